@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
 #include "mission_generation/planner.h"
+#include "tests/support/sample_territory.h"
 
 namespace {
 
@@ -301,27 +301,6 @@ BENCHMARK(BM_GenerateWaysRunLogInMemory)->Apply(Sizes);
 
 // ---- The shipped sample -------------------------------------------------------------------------
 
-// The sample's territory: the Allied side west of the front centre Futema, the front and the
-// open sea contested, the rest Japanese.
-const std::set<std::string> kAlliedPlaces = {"Motobu",
-                                             "Motobu_Ferry",
-                                             "Ie_Shima_Ferry",
-                                             "Ie_Shima_Airstrip",
-                                             "Nago",
-                                             "Yontan_Airfield",
-                                             "Hagushi_Beachhead",
-                                             "Hagushi",
-                                             "Bishi_River_Bridge",
-                                             "Kadena_Airfield",
-                                             "Kadena_Depot",
-                                             "Chatan",
-                                             "Kadena_Rail_Station",
-                                             "Hagushi_Harbor",
-                                             "Kerama_Seaplane_Base",
-                                             "East_China_Sea"};
-const std::set<std::string> kContestedPlaces = {"Futema", "Pacific_Ocean", "Nakagusuku_Bay",
-                                                "Kiyan_Sea"};
-
 class SamplePlanCampaign {
  public:
   SamplePlanCampaign() : folder_("tavrek_plan_bench_sample") {
@@ -349,9 +328,7 @@ class SamplePlanCampaign {
     TargetLocations(f);
     for (int j = 0; j <= f.LastLocation; ++j) {
       LocationEntry& location = f.LocationTable[j];
-      location.LocationArmy = kAlliedPlaces.count(location.LocationName)      ? "1"
-                              : kContestedPlaces.count(location.LocationName) ? "0"
-                                                                              : "2";
+      location.LocationArmy = SampleTerritoryOwner(location.LocationName);
     }
     StationaryList(f);
     LoadStationary(f);

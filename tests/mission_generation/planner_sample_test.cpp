@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,34 +24,10 @@
 #include "platform/text_file.h"
 #include "tests/mission_generation/plan_description.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/sample_territory.h"
 #include "tests/support/test_world.h"
 
 namespace {
-
-const std::set<std::string> kAlliedLocations = {"Motobu",
-                                                "Motobu_Ferry",
-                                                "Ie_Shima_Ferry",
-                                                "Ie_Shima_Airstrip",
-                                                "Nago",
-                                                "Yontan_Airfield",
-                                                "Hagushi_Beachhead",
-                                                "Hagushi",
-                                                "Bishi_River_Bridge",
-                                                "Kadena_Airfield",
-                                                "Kadena_Depot",
-                                                "Chatan",
-                                                "Kadena_Rail_Station",
-                                                "Hagushi_Harbor",
-                                                "Kerama_Seaplane_Base",
-                                                "East_China_Sea"};
-const std::set<std::string> kContestedLocations = {"Futema", "Pacific_Ocean", "Nakagusuku_Bay",
-                                                   "Kiyan_Sea"};
-
-std::string Owner(const std::string& location) {
-  if (kAlliedLocations.count(location)) return "1";
-  if (kContestedLocations.count(location)) return "0";
-  return "2";
-}
 
 // The worth a placed static object adds to its nearest location.
 int ObjectWorth(const std::string& line) {
@@ -116,7 +91,7 @@ class SamplePlanCampaign {
     MapList(form, form.MapName);
     TargetLocations(form);
     for (int j = 0; j <= form.LastLocation; ++j) {
-      form.LocationTable[j].LocationArmy = Owner(form.LocationTable[j].LocationName);
+      form.LocationTable[j].LocationArmy = SampleTerritoryOwner(form.LocationTable[j].LocationName);
     }
     StationaryList(form);
     LoadStationary(form);

@@ -29,6 +29,7 @@
 #include "platform/text_file.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/sample_territory.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -82,33 +83,6 @@ const std::vector<std::string> kLocations = {"Nago",
                                              "Kerama_Seaplane_Base",
                                              "Chinen_Seaplane_Base",
                                              "East_China_Sea"};
-
-// Owners of the sample's territory: the Allied side west of the front centre Futema, the front
-// centre and the open sea contested, everything else Japanese.
-const std::set<std::string> kAlliedLocations = {"Motobu",
-                                                "Motobu_Ferry",
-                                                "Ie_Shima_Ferry",
-                                                "Ie_Shima_Airstrip",
-                                                "Nago",
-                                                "Yontan_Airfield",
-                                                "Hagushi_Beachhead",
-                                                "Hagushi",
-                                                "Bishi_River_Bridge",
-                                                "Kadena_Airfield",
-                                                "Kadena_Depot",
-                                                "Chatan",
-                                                "Kadena_Rail_Station",
-                                                "Hagushi_Harbor",
-                                                "Kerama_Seaplane_Base",
-                                                "East_China_Sea"};
-const std::set<std::string> kContestedLocations = {"Futema", "Pacific_Ocean", "Nakagusuku_Bay",
-                                                   "Kiyan_Sea"};
-
-std::string ExpectedOwner(const std::string& location) {
-  if (kAlliedLocations.count(location)) return "1";
-  if (kContestedLocations.count(location)) return "0";
-  return "2";
-}
 
 const std::vector<std::string> kPatrolAreas = {"Kerama_Retto_Patrol", "Nakagusuku_Patrol"};
 
@@ -182,7 +156,8 @@ class SampleTest : public ::testing::Test {
   // The owners of the sample's territory, as the territory file of the campaign gives them.
   void GiveSampleOwners() {
     for (int j = 0; j <= Form().LastLocation; ++j) {
-      Form().LocationTable[j].LocationArmy = ExpectedOwner(Form().LocationTable[j].LocationName);
+      Form().LocationTable[j].LocationArmy =
+          SampleTerritoryOwner(Form().LocationTable[j].LocationName);
     }
   }
 
