@@ -72,6 +72,19 @@ GunnerEntry* AddGunner(TMainForm& form) {
   return &form.GunnerTable[form.LastGunner];
 }
 
+// A gunner entry carries the career a pilot leaves the roster with; the caller names the seat,
+// the squadron and the man.
+void TakeCareer(GunnerEntry& gunner, const PilotEntry& pilot) {
+  gunner.GunnerKills = pilot.RosterKills;
+  gunner.GunnerGroundKills = pilot.RosterGroundKills;
+  gunner.GunnerSorties = pilot.RosterSorties;
+  gunner.GunnerRank = pilot.RosterRank;
+  gunner.GunnerMedalCount = pilot.RosterMedalCount;
+  gunner.GunnerBirthDate = pilot.RosterBirthDate;
+  gunner.GunnerCity = pilot.RosterHomeTown;
+  gunner.GunnerPhoto = pilot.RosterPhoto;
+}
+
 void CountSortie(PilotEntry& pilot) {
   if (pilot.RosterSeat != "0") return;
   pilot.RosterSorties = NextCount(pilot.RosterSorties);
@@ -170,15 +183,8 @@ void StandardSeat(TMainForm& form, const std::string& line) {
     RosterNameChanged(form, squadron, slot);
     if (scratch.RosterMarker == "^") {
       if (GunnerEntry* gunner = AddGunner(form)) {
-        gunner->GunnerKills = scratch.RosterKills;
-        gunner->GunnerGroundKills = scratch.RosterGroundKills;
-        gunner->GunnerSorties = scratch.RosterSorties;
+        TakeCareer(*gunner, scratch);
         gunner->GunnerName = scratch.RosterName;
-        gunner->GunnerRank = scratch.RosterRank;
-        gunner->GunnerMedalCount = scratch.RosterMedalCount;
-        gunner->GunnerBirthDate = scratch.RosterBirthDate;
-        gunner->GunnerCity = scratch.RosterHomeTown;
-        gunner->GunnerPhoto = scratch.RosterPhoto;
         gunner->GunnerSquadron = form.SquadronTable[squadron].SquadronName;
       }
     }
@@ -214,14 +220,7 @@ void CoopCrewSeat(TMainForm& form, const std::string& line) {
       gunner->GunnerSeat = seat_text;
       gunner->GunnerName = name;
       gunner->GunnerSquadron = squadron_id;
-      gunner->GunnerSorties = pilot.RosterSorties;
-      gunner->GunnerKills = pilot.RosterKills;
-      gunner->GunnerGroundKills = pilot.RosterGroundKills;
-      gunner->GunnerCity = pilot.RosterHomeTown;
-      gunner->GunnerBirthDate = pilot.RosterBirthDate;
-      gunner->GunnerRank = pilot.RosterRank;
-      gunner->GunnerMedalCount = pilot.RosterMedalCount;
-      gunner->GunnerPhoto = pilot.RosterPhoto;
+      TakeCareer(*gunner, pilot);
     }
     NewPilotStats(form, pilot_slot.squadron, pilot_slot.slot);
     pilot.RosterRank = StartRank(form, pilot_slot.squadron, pilot_slot.slot);
