@@ -103,6 +103,34 @@ std::optional<int> TakeScratchLocation(TMainForm& form, int squadron) {
   return next;
 }
 
+std::optional<FollowedColumn> TakeFollowedColumn(
+    TMainForm& form, const PlanRun& run, int squadron,
+    const std::function<bool(const ColumnEntry&)>& also_wanted) {
+  const SquadronEntry& entry = form.SquadronTable[squadron];
+  auto unsuitable = [&](int c) {
+    const ColumnEntry& column = form.ColumnTable[c];
+    return run.ColumnLeftOut(c) || column.ColumnArmy == entry.SquadronArmy ||
+           column.ColumnStatus == "Y" || column.ColumnPlace == "Blank";
+  };
+  const int c = PickColumn(form, unsuitable);
+  if (form.ColumnDensity.Text == "None" || unsuitable(c)) return std::nullopt;
+  const ColumnEntry& column = form.ColumnTable[c];
+  if (!also_wanted(column)) return std::nullopt;
+  if (column.ColumnPlace == column.ColumnDestination && !OnOwnPatrolArea(form, column)) {
+    return std::nullopt;
+  }
+  SquadronReach reach(form, squadron);
+  if (!ColumnReachTest(form, reach, squadron, RoutePointPosition(column.ColumnRoute[1]))) {
+    return std::nullopt;
+  }
+  if (entry.SquadronTakeOffLeg.empty() || column.ColumnRoute[1].empty()) return std::nullopt;
+
+  const std::optional<int> n = TakeScratchLocation(form, squadron);
+  if (!n) return std::nullopt;
+  form.LocationTable[*n].LocationName = column.ColumnPlace;
+  return FollowedColumn{c, *n};
+}
+
 int InterceptionWalk(TMainForm& form, int squadron, int column, int location,
                      const std::string& kept_point, int start, int first, int column_speed,
                      int flight_speed, const std::function<bool(int)>& route_end) {

@@ -57,6 +57,20 @@ bool ColumnReachTest(TMainForm& form, SquadronReach& reach, int squadron,
 // location table has no room left.
 std::optional<int> TakeScratchLocation(TMainForm& form, int squadron);
 
+// An enemy column that a flight follows along its route (a fighter sweep, a route
+// reconnaissance), with the scratch target location taken for it and named after the column's
+// place. The column is drawn by PickColumn among the other side's columns with a place that the
+// run has not left out and no other flight took; `also_wanted` may refuse the one drawn. A
+// column going nowhere must hold its side's patrol area, and the squadron must reach the second
+// point of its route. Nothing when any of this fails.
+struct FollowedColumn {
+  int column;
+  int target_location;
+};
+std::optional<FollowedColumn> TakeFollowedColumn(
+    TMainForm& form, const PlanRun& run, int squadron,
+    const std::function<bool(const ColumnEntry&)>& also_wanted);
+
 // Where a flight meets a moving column: from route point `start`, the point moves on along the
 // route (points `first` to 1000 that exist and pass `route_end`) while the column, at
 // `column_speed`, reaches the next point sooner than the flight at `flight_speed` from its base

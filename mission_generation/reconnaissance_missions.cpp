@@ -53,23 +53,11 @@ void RouteReconnaissance(TMainForm& form, PlanRun& run, ColumnPresence& columns,
   const std::string speed = SetSpeed(form, i);
   if (!SearchesRoutes(squadron) || !columns.Present(form)) return;
 
-  auto unsuitable = [&](int c) {
-    const ColumnEntry& column = form.ColumnTable[c];
-    return run.ColumnLeftOut(c) || column.ColumnArmy == squadron.SquadronArmy ||
-           column.ColumnStatus == "Y" || column.ColumnPlace == "Blank";
-  };
-  const int c = PickColumn(form, unsuitable);
-  if (form.ColumnDensity.Text == "None" || unsuitable(c)) return;
-  const ColumnEntry& column = form.ColumnTable[c];
-  if (column.ColumnPlace == column.ColumnDestination && !OnOwnPatrolArea(form, column)) return;
-  SquadronReach reach(form, i);
-  if (!ColumnReachTest(form, reach, i, RoutePointPosition(column.ColumnRoute[1]))) return;
-  if (squadron.SquadronTakeOffLeg.empty() || column.ColumnRoute[1].empty()) return;
-
-  const std::optional<int> n = TakeScratchLocation(form, i);
-  if (!n) return;
-  LocationEntry& target = form.LocationTable[*n];
-  target.LocationName = column.ColumnPlace;
+  const std::optional<FollowedColumn> followed =
+      TakeFollowedColumn(form, run, i, [](const ColumnEntry&) { return true; });
+  if (!followed) return;
+  const ColumnEntry& column = form.ColumnTable[followed->column];
+  LocationEntry& target = form.LocationTable[followed->target_location];
   SetMissionTexts(form, i, 12, SummaryText(form, kReconnaissanceSummary, target.LocationName));
   squadron.SquadronTaskCode = "3";
   squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
