@@ -78,25 +78,20 @@ void ColumnRouting::RetreatsAndSeizures() {
       const bool may_retreat = !new_campaign && !Contains(column.ColumnPlace, "_Ferry") &&
                                IsLandColumn(column) && column.ColumnStatus != "X" &&
                                column.ColumnStatus != "L";
-      if (may_retreat && column.ColumnArmy == "2" &&
-          Overwhelming(combat.AlliedAttack, combat.AxisDefence)) {
+      const bool axis = column.ColumnArmy == "2";
+      if (may_retreat && (axis || column.ColumnArmy == "1") &&
+          Overwhelming(axis ? combat.AlliedAttack : combat.AxisAttack,
+                       axis ? combat.AxisDefence : combat.AlliedDefence)) {
+        // The column falls back and the place goes to the side that overwhelmed it.
+        const std::string side = column.ColumnArmy;
+        const std::string enemy = axis ? "1" : "2";
         column.ColumnStatus = "R";
-        column.ColumnHeading = "1";
-        column.ColumnPlaceOwner = "2";
-        location.TerritoryStrength[2] = 0;
+        column.ColumnHeading = enemy;
+        column.ColumnPlaceOwner = side;
+        location.TerritoryStrength[axis ? 2 : 1] = 0;
         column.ColumnMobile = "Y";
-        location.LocationArmy = "1";
-        AddNewsItem(kRetreatNews, "2", i, true);
-      }
-      if (may_retreat && column.ColumnArmy == "1" &&
-          Overwhelming(combat.AxisAttack, combat.AlliedDefence)) {
-        column.ColumnStatus = "R";
-        column.ColumnHeading = "2";
-        column.ColumnPlaceOwner = "1";
-        location.TerritoryStrength[1] = 0;
-        column.ColumnMobile = "Y";
-        location.LocationArmy = "2";
-        AddNewsItem(kRetreatNews, "1", i, true);
+        location.LocationArmy = enemy;
+        AddNewsItem(kRetreatNews, side, i, true);
       }
       if (IsLandColumn(column)) {
         if (column.ColumnArmy == "1") ++allied_columns;

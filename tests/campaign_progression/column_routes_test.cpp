@@ -73,6 +73,22 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
   }
 }
 
+TEST(ColumnRoads, AnAlliedColumnRetreatsBeforeAnOverwhelmingAxisAttack) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  world.At("Alden").LocationCombat = {1, 100, 601, 1};
+  world.At("Alden").TerritoryStrength = {0, 20, 0};
+  const int column = world.AddColumn("Vehicles.USACarsColumnA", "1", "Alden");
+  ColumnRoads(form);
+  EXPECT_EQ(world.Column(column).ColumnStatus, "R");
+  EXPECT_EQ(world.Column(column).ColumnHeading, "2");
+  EXPECT_EQ(world.Column(column).ColumnPlaceOwner, "1");
+  EXPECT_EQ(world.At("Alden").LocationArmy, "2");
+  EXPECT_EQ(world.At("Alden").TerritoryStrength[1], 0);
+  EXPECT_THAT(form.CampaignNews, HasSubstr("retreats from Alden"));
+  EXPECT_THAT(form.CampaignNews, Not(HasSubstr("Axis army")));
+}
+
 TEST(ColumnRoads, NoRetreatInANewCampaignOrFromAFerry) {
   RoutesWorld world;
   TMainForm& form = *world.form;
