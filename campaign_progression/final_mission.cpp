@@ -1,11 +1,10 @@
 #include "campaign_progression/final_mission.h"
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
+#include "mission_generation/mission_header.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -13,52 +12,13 @@ namespace {
 constexpr int kLowestCloudHeight = 1000;
 constexpr int kCloudHeightRange = 500;
 
-struct FixedMapLine {
-  std::string_view map;
-  std::string_view path;
-};
-
-// Maps whose load file is not "<map>/load.ini".
-constexpr std::array<FixedMapLine, 12> kFixedMapLines{{
-    {"Marianas_Online", "Marianas/Online_load.ini"},
-    {"Singapore", "singapore/load2.ini"},
-    {"Singapore1", "singapore/load.ini"},
-    {"NEEurope", "NWEurope/load.ini"},
-    {"Murmansk", "murmansk/load.ini"},
-    {"Ardennes", "Ardennes/sload.ini"},
-    {"Crimea41", "Crimea/load.ini"},
-    {"Torch", "SandsofTime/load.ini"},
-    {"Normandy", "Normandy/load2.ini"},
-    {"Normandy1", "Normandy/load1.ini"},
-    {"Guadal", "Guadal/eload.ini"},
-    {"Guadal43", "Guadal/load.ini"},
-}};
-
-bool Winter(int month, int last_summer_month) {
-  return month < 3 || month > last_summer_month;
-}
-
 }  // namespace
 
 std::string FinalMissionMapPath(const TMainForm& form) {
-  const std::string& map = form.MapName;
-  const int month = form.CampaignMonth;
-  std::string path = map + "/load.ini";
-  for (const FixedMapLine& fixed : kFixedMapLines) {
-    if (map == fixed.map) path = std::string(fixed.path);
-  }
-  if (map == "Net8Islands" && !form.PalmTrees.Checked) path = "Net8Islands/load_v2.ini";
-  if (map == "Normandy" && (form.Dogfight.Checked || form.NormandyBaseOption)) {
-    path = "Normandy/load.ini";
-  }
-  if ((map == "Stgrad" || map == "Moscow") && !Winter(month, 10)) path = map + "/sload.ini";
-  if ((map == "Ardennes" || map == "Kurland") && Winter(month, 10)) path = map + "/wload.ini";
-  if (map == "Kurland_Online") {
-    path = Winter(month, 10) ? "Kurland/wload_online.ini" : "Kurland/load_online.ini";
-  }
-  if ((map == "Balaton" || map == "FinsGulf") && Winter(month, 11)) path = map + "/load_w.ini";
-  if (form.MapLoadPath != "None" && form.MapLoadPath.size() > 4) path = form.MapLoadPath;
-  return path;
+  // A dogfight server always flies Normandy on its base-option map.
+  return MissionMapLoadPath({form.MapName, form.MapLoadPath, form.CampaignMonth,
+                             form.PalmTrees.Checked,
+                             form.Dogfight.Checked || form.NormandyBaseOption});
 }
 
 std::string FinalMissionText(TMainForm& form) {
