@@ -9,6 +9,7 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/reference_tables.h"
+#include "campaign_data/startup.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/location_kinds.h"
@@ -88,14 +89,7 @@ void UpdateFront(TMainForm& form) {
 }
 
 void ResetObjects(TMainForm& form) {
-  if (form.LastLocation < 0) {
-    CampaignInfo(form);
-    MapList(form, form.MapName);
-    TargetLocations(form);
-    ReadTerritory(form);
-    SetTgtNation(form, 0);
-    FrontObjects(form);
-  }
+  if (form.LastLocation < 0) LoadCampaignMap(form);
   if (form.LastStationary < 0) StationaryList(form);
   if (form.LastColumn < 0) ColumnList(form);
   StationaryReset(form);
