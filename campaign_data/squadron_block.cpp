@@ -161,11 +161,6 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
   return ParseBlocks(lines, coop_modes, capacity, report);
 }
 
-std::string SquadronBlockText(const SquadronEntry& squadron, bool skin_line) {
-  std::string text;
-  AppendSquadronBlock(text, squadron, skin_line);
-  return text;
-}
 
 void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool skin_line) {
   const auto line = [&text](std::initializer_list<std::string_view> parts) {

@@ -36,10 +36,6 @@ std::string ActorOf(std::string_view line) {
   return Trim(TextBefore(line, " "));
 }
 
-std::string EventPosition(std::string_view line) {
-  return Trim(Copy(TextAfter(line, " at "), 1, 99));
-}
-
 int AircraftSlot(std::string_view aircraft_id) {
   if (aircraft_id.size() < 2) return -1;
   const char flight = aircraft_id[aircraft_id.size() - 2];

@@ -20,8 +20,6 @@ std::string TextAfter(std::string_view text, std::string_view mark);
 std::string CutBefore(std::string_view text, std::string_view mark);
 // The trimmed text before the line's first blank (empty for a line of one word).
 std::string ActorOf(std::string_view line);
-// The map position after the line's first " at ": at most 99 characters, trimmed.
-std::string EventPosition(std::string_view line);
 
 // Roster slot 4 * flight + aircraft named by the last two characters of an aircraft id; -1
 // when they are not two digits 0..3.
