@@ -22,6 +22,8 @@ struct PilotEntry {
   std::string RosterSeat;
 };
 
+// The sixteen pilots of a squadron, slots 0..15.
+inline constexpr int kPilotSlotsPerSquadron = 16;
 inline constexpr int kRosterSlotsPerSquadron = 17;
 inline constexpr int kPilotRosterCapacity = 1029 * kRosterSlotsPerSquadron;
 using PilotRosterType = FixedTable<PilotEntry, kPilotRosterCapacity>;

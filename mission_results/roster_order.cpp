@@ -28,7 +28,7 @@ constexpr std::array<std::string PilotEntry::*, 12> kPilotFields{
     &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto,       &PilotEntry::RosterNoseArt,
     &PilotEntry::RosterBirthDate,  &PilotEntry::RosterHomeTown,    &PilotEntry::RosterSkin};
 
-using SlotOrder = std::array<int, 16>;
+using SlotOrder = std::array<int, kPilotSlotsPerSquadron>;
 
 SlotOrder UnchangedOrder() {
   SlotOrder order;
@@ -41,8 +41,8 @@ SlotOrder UnchangedOrder() {
 // each field moves once per slot, where exchanges would move it three times.
 void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   if (order == UnchangedOrder()) return;
-  std::array<bool, 16> placed{};
-  for (int start = 0; start < 16; ++start) {
+  std::array<bool, kPilotSlotsPerSquadron> placed{};
+  for (int start = 0; start < kPilotSlotsPerSquadron; ++start) {
     if (placed[start] || order[start] == start) continue;
     std::array<std::string, kPilotFields.size()> stepped_out;
     PilotEntry& first = Pilot(form, squadron, start);
@@ -79,12 +79,12 @@ int CompareText(std::string_view a, std::string_view b) {
 // Each slot's place among the squadron's distinct values of `less`: slots of equal value share
 // one, and a value that sorts first has a lower one. The exchange pass then compares numbers.
 template <typename Less>
-std::array<int, 16> DenseOrder(Less less) {
+std::array<int, kPilotSlotsPerSquadron> DenseOrder(Less less) {
   SlotOrder sorted = UnchangedOrder();
   std::sort(sorted.begin(), sorted.end(), less);
-  std::array<int, 16> place{};
+  std::array<int, kPilotSlotsPerSquadron> place{};
   int value = 0;
-  for (int k = 1; k < 16; ++k) {
+  for (int k = 1; k < kPilotSlotsPerSquadron; ++k) {
     if (less(sorted[k - 1], sorted[k])) ++value;
     place[sorted[k]] = value;
   }
@@ -104,22 +104,23 @@ SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
     std::string_view kills;
     std::string_view marker;
   };
-  std::array<Standing, 16> standing;
-  for (int slot = 0; slot < 16; ++slot) {
+  std::array<Standing, kPilotSlotsPerSquadron> standing;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
     standing[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
   }
-  const std::array<int, 16> seniority = DenseOrder([&standing](int a, int b) {
+  const std::array<int, kPilotSlotsPerSquadron> seniority = DenseOrder([&standing](int a, int b) {
     const int rank = CompareText(standing[a].rank, standing[b].rank);
     return rank < 0 || (rank == 0 && CompareText(standing[a].kills, standing[b].kills) < 0);
   });
-  const std::array<int, 16> marker = online ? DenseOrder([&standing](int a, int b) {
-    return CompareText(standing[a].marker, standing[b].marker) < 0;
-  })
-                                            : std::array<int, 16>{};
+  const std::array<int, kPilotSlotsPerSquadron> marker =
+      online ? DenseOrder([&standing](int a, int b) {
+        return CompareText(standing[a].marker, standing[b].marker) < 0;
+      })
+             : std::array<int, kPilotSlotsPerSquadron>{};
   SlotOrder order = UnchangedOrder();
-  for (int i = 0; i < 16; ++i) {
-    for (int j = 0; j < 16; ++j) {
+  for (int i = 0; i < kPilotSlotsPerSquadron; ++i) {
+    for (int j = 0; j < kPilotSlotsPerSquadron; ++j) {
       if (j == i) continue;
       if (!coop && seniority[order[j]] < seniority[order[i]]) std::swap(order[i], order[j]);
       if (online && marker[order[j]] > marker[order[i]]) std::swap(order[i], order[j]);
@@ -143,7 +144,7 @@ void FormFlights(const TMainForm& form, int squadron, SlotOrder& order) {
 // The last slot of squadron 0 that holds the player's name; -1 when none does.
 int PlayerSlot(TMainForm& form) {
   int found = -1;
-  for (int slot = 0; slot < 16; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     if (Pilot(form, 0, slot).RosterName == form.PlayerName) found = slot;
   }
   return found;
@@ -270,7 +271,7 @@ void SortInto(TMainForm& form, RosterSave& save) {
 bool AnySlotWithoutName(const TMainForm& form) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     if (form.SquadronTable[squadron].SquadronName.empty()) continue;
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       if (form.PilotRoster[RosterIndex(squadron, slot)].RosterName.empty()) return true;
     }
   }

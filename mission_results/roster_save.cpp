@@ -64,18 +64,18 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   if (name.empty()) return;
   // A repair changes no slot but its own, and the career roster written before the nose art
   // reads none of it.
-  for (int slot = 0; slot < 16; ++slot) RepairPilot(form, squadron, slot);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) RepairPilot(form, squadron, slot);
   const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
   holds_pilots_ = true;
   if (files_ == RosterFiles::kLeftToLaterSave) {
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       CheckNoseArt(carries_nose_art, form.PilotRoster[RosterIndex(squadron, slot)].RosterNoseArt);
     }
     return;
   }
   pilots_.append("[").append(name).append("]").append(kCrLf);
   paints_and_nose_art_.BeginSquadron(name);
-  for (int slot = 0; slot < 16; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
     CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
     AppendPilotLine(pilots_, pilot);

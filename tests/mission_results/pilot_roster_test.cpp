@@ -303,6 +303,58 @@ TEST(PilotSortThenSave, LeavesWhatTheSortAndASaveAfterItLeaveWritingEachFileOnce
   }
 }
 
+// Custom names that are mostly blank lines draw empty names, so the sort's repairs may leave a
+// slot without a name; the save after it then draws for that slot again, after all the sort's
+// draws. Sorting and saving in one step draws the same and writes what that save writes.
+TEST(PilotSortThenSave, DrawsAgainForASlotTheSortLeftWithoutANameAsTheSaveAfterItDoes) {
+  const std::vector<SquadronSetup> squadrons = {{.name = "A_NN0", .nation = "fr"},
+                                                {.name = "r010", .nation = "ru"}};
+  std::string names;
+  for (int line = 0; line < 10; ++line) {
+    names += line < 7 ? "   \r\n" : "Ivan Petrov" + std::to_string(line) + "\r\n";
+  }
+  const auto any_slot_without_name = [](RosterWorld& w) {
+    for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        if (w.Pilot(squadron, slot).RosterName.empty()) return true;
+      }
+    }
+    return false;
+  };
+  int seeds_leaving_a_slot_without_name = 0;
+  int seeds_drawing_in_the_second_save = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    RosterWorld plain;
+    RosterWorld combined;
+    std::mt19937 random(seed);
+    const std::string text = RandomRoster(random, squadrons, 15);
+    for (RosterWorld* w : {&plain, &combined}) {
+      for (const SquadronSetup& squadron : squadrons) w->AddSquadron(squadron);
+      w->WriteCampaignFile("pilot.tavrek", text);
+      w->WriteCampaignFile("data/RU_names.dat", names);
+      w->form.CampaignDataFolder = w->campaign.Path() + "data/";
+      w->form.Coop.Checked = seed % 3 == 0;
+      CustomPilotNames(w->form);
+      LoadPilots(w->form);
+    }
+    ReplacedFiles replaced(combined.campaign.Path());
+    ASSERT_TRUE(replaced.Watching());
+    replaced.Take();
+    PilotSort(plain.form);
+    if (any_slot_without_name(plain)) ++seeds_leaving_a_slot_without_name;
+    const auto after_sort = plain.form.Rand.Seed();
+    SavePilot(plain.form, 0);
+    if (plain.form.Rand.Seed() != after_sort) ++seeds_drawing_in_the_second_save;
+    PilotSortThenSave(combined.form);
+    EXPECT_TRUE(StateAfterSave(combined) == StateAfterSave(plain)) << "seed " << seed;
+    for (const auto& [name, moves] : replaced.Take()) {
+      EXPECT_LE(moves, 1) << name << ", seed " << seed;
+    }
+  }
+  EXPECT_GT(seeds_leaving_a_slot_without_name, 0);
+  EXPECT_GT(seeds_drawing_in_the_second_save, 0);
+}
+
 // The roster file holds the pilots as the repairs of all squadrons, one after the other, leave
 // them: rosters of broken and empty slots drawn at random, against a file written from the
 // slots after every squadron was repaired.
