@@ -1,35 +1,38 @@
 #include "campaign_data/random_generator.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// The maps of 2^k draws for every bit k of a count of draws, each the square of the one before.
+constexpr std::array<DrawsMap, 64> PowerOfTwoDraws() {
+  std::array<DrawsMap, 64> maps{};
+  maps[0] = RandomGenerator::kOneDraw;
+  for (std::size_t k = 1; k < maps.size(); ++k) maps[k] = maps[k - 1].Then(maps[k - 1]);
+  return maps;
+}
+
+constexpr std::array<DrawsMap, 64> kPowerOfTwoDraws = PowerOfTwoDraws();
+
+}  // namespace
 
 void RandomGenerator::Skip(std::uint64_t draws) {
-  // The steps compose as maps x -> a x + c; squaring the step map covers draws bit by bit.
-  std::uint32_t step_multiplier = kMultiplier;
-  std::uint32_t step_increment = kIncrement;
-  std::uint32_t multiplier = 1u;
-  std::uint32_t increment = 0u;
-  for (; draws != 0; draws >>= 1) {
-    if ((draws & 1u) != 0) {
-      multiplier *= step_multiplier;
-      increment = increment * step_multiplier + step_increment;
-    }
-    step_increment *= step_multiplier + 1u;
-    step_multiplier *= step_multiplier;
+  // Every map is a power of the one step, so the maps of the count's bits compose in any order.
+  DrawsMap skipped;
+  for (std::size_t bit = 0; draws != 0; ++bit, draws >>= 1) {
+    if ((draws & 1u) != 0) skipped = skipped.Then(kPowerOfTwoDraws[bit]);
   }
-  seed_ = seed_ * multiplier + increment;
+  seed_ = skipped.Apply(seed_);
 }
 
 SeedsAhead::SeedsAhead(int most) {
   const auto count = static_cast<std::size_t>(std::max(most, 0)) + 1;
-  multipliers_.reserve(count);
-  increments_.reserve(count);
-  // No draw leaves the seed as it is; each further draw is one more step x -> a x + c.
-  std::uint32_t multiplier = 1u;
-  std::uint32_t increment = 0u;
+  maps_.reserve(count);
+  DrawsMap ahead;  // no draw leaves the seed as it is
   for (std::size_t draws = 0; draws < count; ++draws) {
-    multipliers_.push_back(multiplier);
-    increments_.push_back(increment);
-    multiplier *= RandomGenerator::kMultiplier;
-    increment = increment * RandomGenerator::kMultiplier + RandomGenerator::kIncrement;
+    maps_.push_back(ahead);
+    ahead = ahead.Then(RandomGenerator::kOneDraw);
   }
 }

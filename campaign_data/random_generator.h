@@ -3,6 +3,20 @@
 #include <cstdint>
 #include <vector>
 
+// The seed's change over some number of draws, as the map x -> multiplier x + increment (mod
+// 2^32). No draw is the identity; one draw is the generator's step; and the maps of two runs of
+// draws compose into the map of both, so any count of draws is built from the step alone.
+struct DrawsMap {
+  std::uint32_t multiplier = 1u;
+  std::uint32_t increment = 0u;
+
+  constexpr std::uint32_t Apply(std::uint32_t seed) const { return seed * multiplier + increment; }
+  // These draws followed by `next`.
+  constexpr DrawsMap Then(DrawsMap next) const {
+    return {multiplier * next.multiplier, increment * next.multiplier + next.increment};
+  }
+};
+
 // The single source of chance for the whole run. Each draw steps a 32-bit congruential
 // sequence (multiplier 134775813, increment 1) and scales the new state into 0..n-1 by taking
 // the upper half of the 64-bit product. Because every decision of the campaign pulls from this
@@ -11,6 +25,7 @@ class RandomGenerator {
  public:
   static constexpr std::uint32_t kMultiplier = 134775813u;
   static constexpr std::uint32_t kIncrement = 1u;
+  static constexpr DrawsMap kOneDraw{kMultiplier, kIncrement};
 
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
   std::uint32_t Seed() const { return seed_; }
@@ -39,14 +54,12 @@ class SeedsAhead {
  public:
   explicit SeedsAhead(int most);
 
-  int Most() const { return static_cast<int>(multipliers_.size()) - 1; }
+  int Most() const { return static_cast<int>(maps_.size()) - 1; }
   // The seed after `draws` draws (0..Most()) from `seed`.
   std::uint32_t After(std::uint32_t seed, int draws) const {
-    const auto at = static_cast<std::size_t>(draws);
-    return seed * multipliers_[at] + increments_[at];
+    return maps_[static_cast<std::size_t>(draws)].Apply(seed);
   }
 
  private:
-  std::vector<std::uint32_t> multipliers_;
-  std::vector<std::uint32_t> increments_;
+  std::vector<DrawsMap> maps_;  // by count of draws
 };

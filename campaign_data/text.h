@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,37 @@ std::string_view TrimLeftView(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 // True when any of the parts occurs in the text.
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts);
+// The same answer as ContainsAny for a fixed set of parts, in one pass over the text: the parts
+// are compared only where a character that starts one of them stands. It pays for sets searched
+// again and again in many texts; for a short list ContainsAny is the quicker. Every part has at
+// least one character.
+template <std::size_t N>
+class PartSearch {
+ public:
+  constexpr explicit PartSearch(const std::array<std::string_view, N>& parts) : parts_(parts) {
+    for (const std::string_view part : parts) starts_[static_cast<unsigned char>(part[0])] = true;
+  }
+
+  bool In(std::string_view text) const {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (starts_[static_cast<unsigned char>(text[at])] && AnyStartsAt(text.substr(at))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool AnyStartsAt(std::string_view rest) const {
+    for (const std::string_view part : parts_) {
+      if (rest.starts_with(part)) return true;
+    }
+    return false;
+  }
+
+  std::array<std::string_view, N> parts_;
+  std::array<bool, 256> starts_{};
+};
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 // 1-based position of the first occurrence, 0 when absent (or when part is empty).

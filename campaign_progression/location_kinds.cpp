@@ -1,7 +1,6 @@
 #include "campaign_progression/location_kinds.h"
 
 #include "campaign_data/text.h"
-#include "campaign_progression/part_search.h"
 
 namespace {
 

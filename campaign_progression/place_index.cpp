@@ -19,14 +19,15 @@ void PlaceIndex::Refresh(const TMainForm& form) {
 }
 
 bool PlaceIndex::Same(const TMainForm& form, bool british_bases_on_map) const {
-  if (!built_ || british_bases_on_map != british_bases_on_map_ ||
-      static_cast<size_t>(std::max(form.LastLocation + 1, 0)) != names_.size()) {
+  const State& state = *state_;
+  if (!state.built || british_bases_on_map != state.british_bases_on_map ||
+      static_cast<size_t>(std::max(form.LastLocation + 1, 0)) != state.names.size()) {
     return false;
   }
-  for (size_t i = 0; i < names_.size(); ++i) {
+  for (size_t i = 0; i < state.names.size(); ++i) {
     const LocationEntry& location = form.LocationTable[static_cast<int>(i)];
-    if (location.LocationName != names_[i] ||
-        (location.LocationOffMap == "Y") != (marked_off_map_[i] != 0)) {
+    if (location.LocationName != state.names[i] ||
+        (location.LocationOffMap == "Y") != (state.marked_off_map[i] != 0)) {
       return false;
     }
   }
@@ -34,43 +35,44 @@ bool PlaceIndex::Same(const TMainForm& form, bool british_bases_on_map) const {
 }
 
 void PlaceIndex::Build(const TMainForm& form, bool british_bases_on_map) {
+  State& state = *state_;
   const size_t count = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
-  british_bases_on_map_ = british_bases_on_map;
-  built_ = true;
-  places_.clear();
-  untrimmed_.clear();
-  names_.clear();
-  names_.reserve(count);
-  marked_off_map_.assign(count, 0);
+  state.british_bases_on_map = british_bases_on_map;
+  state.built = true;
+  state.places.clear();
+  state.untrimmed.clear();
+  state.names.clear();
+  state.names.reserve(count);
+  state.marked_off_map.assign(count, 0);
   for (size_t i = 0; i < count; ++i) {
     const LocationEntry& location = form.LocationTable[static_cast<int>(i)];
-    names_.push_back(location.LocationName);
-    marked_off_map_[i] = location.LocationOffMap == "Y" ? 1 : 0;
+    state.names.push_back(location.LocationName);
+    state.marked_off_map[i] = location.LocationOffMap == "Y" ? 1 : 0;
   }
-  places_.reserve(count);
+  state.places.reserve(count);
   std::vector<Place*> place_of(count);
   for (size_t i = 0; i < count; ++i) {
-    const std::string_view name = names_[i];
-    Place& place = places_.try_emplace(name, Place{static_cast<int>(i), false}).first->second;
+    const std::string_view name = state.names[i];
+    Place& place = state.places.try_emplace(name, Place{static_cast<int>(i), false}).first->second;
     place_of[i] = &place;
     const std::string_view trimmed = TrimView(name);
-    if (trimmed.size() != name.size()) untrimmed_.insert(trimmed);
-    if (marked_off_map_[i] == 0) continue;
+    if (trimmed.size() != name.size()) state.untrimmed.insert(trimmed);
+    if (state.marked_off_map[i] == 0) continue;
     if (british_bases_on_map && Contains(name, "English_")) continue;
     place.off_map = true;
   }
-  off_map_at_.resize(count);
-  for (size_t i = 0; i < count; ++i) off_map_at_[i] = place_of[i]->off_map ? 1 : 0;
+  state.off_map_at.resize(count);
+  for (size_t i = 0; i < count; ++i) state.off_map_at[i] = place_of[i]->off_map ? 1 : 0;
 }
 
 int PlaceIndex::Find(std::string_view name) const {
-  const auto found = places_.find(name);
-  return found == places_.end() ? -1 : found->second.first;
+  const auto found = state_->places.find(name);
+  return found == state_->places.end() ? -1 : found->second.first;
 }
 
 bool PlaceIndex::OffMap(std::string_view name) const {
-  const auto found = places_.find(name);
-  return found != places_.end() && found->second.off_map;
+  const auto found = state_->places.find(name);
+  return found != state_->places.end() && found->second.off_map;
 }
 
 const PlaceIndex& CurrentPlaces(TMainForm& form) {

@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "campaign_data/unbuilt_on_copy.h"
+
 class TMainForm;
 
 // The map's locations by name, so that the rules that look a place up by its name do not walk
@@ -16,15 +18,6 @@ class PlaceIndex {
  public:
   PlaceIndex() = default;
   explicit PlaceIndex(const TMainForm& form) { Refresh(form); }
-  // A copy starts unbuilt: the keys are views of the index's own copy of the names.
-  PlaceIndex(const PlaceIndex&) {}
-  PlaceIndex& operator=(const PlaceIndex& other) {
-    if (this != &other) *this = PlaceIndex();
-    return *this;
-  }
-  // A move keeps the names' storage, and so the keys' views.
-  PlaceIndex(PlaceIndex&&) noexcept = default;
-  PlaceIndex& operator=(PlaceIndex&&) noexcept = default;
 
   // Up to date with the form's locations 0..LastLocation.
   void Refresh(const TMainForm& form);
@@ -36,10 +29,10 @@ class PlaceIndex {
   bool OffMap(std::string_view name) const;
   // A location whose name, trimmed, is `trimmed` (itself trimmed).
   bool HasTrimmed(std::string_view trimmed) const {
-    return places_.count(trimmed) > 0 || untrimmed_.count(trimmed) > 0;
+    return state_->places.count(trimmed) > 0 || state_->untrimmed.count(trimmed) > 0;
   }
   // OffMap of the name of location `index` (0..LastLocation as last refreshed).
-  bool OffMapAt(int index) const { return off_map_at_[static_cast<size_t>(index)] != 0; }
+  bool OffMapAt(int index) const { return state_->off_map_at[static_cast<size_t>(index)] != 0; }
 
  private:
   struct Place {
@@ -47,19 +40,24 @@ class PlaceIndex {
     bool off_map;  // any location of the name lies off the map
   };
 
+  // What the last build saw and made; a copy of the index starts unbuilt.
+  struct State {
+    // By location index.
+    std::vector<std::string> names;
+    std::vector<char> marked_off_map;  // the location's own off-map mark is "Y"
+    bool british_bases_on_map = false;
+    bool built = false;
+    // Keys are views of names, which only a build changes.
+    std::unordered_map<std::string_view, Place> places;
+    std::vector<char> off_map_at;
+    // The names that trimming changes, trimmed (views of names).
+    std::unordered_set<std::string_view> untrimmed;
+  };
+
   bool Same(const TMainForm& form, bool british_bases_on_map) const;
   void Build(const TMainForm& form, bool british_bases_on_map);
 
-  // What the last build saw, by location index.
-  std::vector<std::string> names_;
-  std::vector<char> marked_off_map_;  // the location's own off-map mark is "Y"
-  bool british_bases_on_map_ = false;
-  bool built_ = false;
-  // Keys are views of names_, which only a build changes.
-  std::unordered_map<std::string_view, Place> places_;
-  std::vector<char> off_map_at_;
-  // The names that trimming changes, trimmed (views of names_).
-  std::unordered_set<std::string_view> untrimmed_;
+  UnbuiltOnCopy<State> state_;
 };
 
 // The form's place index, brought up to date with its location table.

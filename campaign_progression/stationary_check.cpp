@@ -17,7 +17,6 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/location_kinds.h"
-#include "campaign_progression/part_search.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/stationary_lines.h"
 #include "campaign_progression/transports.h"

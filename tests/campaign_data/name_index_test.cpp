@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/table_lookups.h"
+#include "campaign_data/unbuilt_on_copy.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -116,6 +119,49 @@ TEST(NameIndex, AnswersAsAScanAfterEntriesAreWrittenAgainWithTheSameOrOtherNames
       ASSERT_EQ(index.FirstAfter(read, last, name, after), ScanAfter(read, last, name, after));
     }
   }
+}
+
+// An index's keys are views of its own names: a copy must not share another's views, and a move
+// must keep the storage those views point into.
+TEST(UnbuiltOnCopy, ACopyStartsAsNewAndAMoveKeepsTheViewedStorage) {
+  struct State {
+    std::vector<std::string> names;
+    std::string_view key;  // a view of names[0]
+    int builds = 0;
+  };
+  const auto built = [] {
+    UnbuiltOnCopy<State> index;
+    index->names = {"Kadena_Airfield_North_Runway", "Naha"};
+    index->key = index->names[0];
+    index->builds = 1;
+    return index;
+  };
+  const auto expect_unbuilt = [](const UnbuiltOnCopy<State>& index) {
+    EXPECT_TRUE(index->names.empty());
+    EXPECT_TRUE(index->key.empty());
+    EXPECT_EQ(index->builds, 0);
+  };
+
+  UnbuiltOnCopy<State> original = built();
+  const UnbuiltOnCopy<State> copied = original;
+  expect_unbuilt(copied);
+  UnbuiltOnCopy<State> assigned = built();
+  assigned = original;
+  expect_unbuilt(assigned);
+  UnbuiltOnCopy<State> kept = built();
+  const UnbuiltOnCopy<State>& same = kept;
+  kept = same;  // assigning an index to itself leaves it built
+  EXPECT_EQ(kept->builds, 1);
+
+  const char* storage = original->names[0].data();
+  UnbuiltOnCopy<State> moved = std::move(original);
+  EXPECT_EQ(moved->names[0].data(), storage);
+  EXPECT_EQ(moved->key.data(), storage);
+  EXPECT_EQ(moved->key, "Kadena_Airfield_North_Runway");
+  UnbuiltOnCopy<State> move_assigned = built();
+  move_assigned = std::move(moved);
+  EXPECT_EQ(move_assigned->key.data(), storage);
+  EXPECT_EQ(move_assigned->builds, 1);
 }
 
 // The form's look-ups and the checks built on them, on a map whose names repeat.

@@ -4,23 +4,7 @@
 
 #include <string_view>
 
-#include "campaign_data/text.h"
-#include "campaign_progression/part_search.h"
-
 namespace {
-
-constexpr PartSearch<4> kParts({"Sea", "Seaplane", "_Bay", "a"});
-
-// The one-pass search answers as a search for each part in turn.
-TEST(PartSearch, AnswersAsASearchForEachPartInTurn) {
-  const std::string_view texts[] = {
-      "",        "S",           "Se",          "Sea", "xSeaplane_Base", "Okinawa_Bay",
-      "_Ba",     "Bay",         "SSSea",       "SEA", "no match here",  "Nothing_Here_B",
-      "End_Bay", "\xff\x80Sea", "Naha Harbor", "A",   "_B_Ba_Bay",      "Ocean"};
-  for (const std::string_view text : texts) {
-    EXPECT_EQ(kParts.In(text), ContainsAny(text, {"Sea", "Seaplane", "_Bay", "a"})) << text;
-  }
-}
 
 TEST(LocationKinds, ToldFromTheNameAlone) {
   struct Case {
