@@ -260,7 +260,7 @@ void GetDefaultNation(TMainForm& form) {
     player.SquadronClass = chosen.aircraft;
     player.SquadronHomeBase = "Unknown";
     player.SquadronRole = "1";
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       NewPilotStats(form, 0, slot);
       form.PilotRoster[RosterIndex(0, slot)].RosterRank = StartRank(form, 0, slot);
       PilotNameCheck(form, 0, slot);

@@ -277,7 +277,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
     run.last_flight = 0;
     run.extra_planes = 0;
     if (i == 0) {
-      for (int slot = 0; slot < 16; ++slot) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
         if (Pilot(form, 0, slot).RosterName == form.PlayerName) PilotSwap(form, 0, 0, slot, 0);
       }
     }

@@ -56,7 +56,7 @@ bool HeaderNamesSquadron(const std::string& header, const std::string& squadron_
 int WeakestSlot(TMainForm& form, int squadron) {
   int weakest = -1;
   int fewest = 999;
-  for (int slot = 0; slot < 16; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
     if (pilot.RosterMarker == "^") continue;
     const int sorties = CounterValue(pilot.RosterSorties);
@@ -75,7 +75,7 @@ struct RosterPlace {
 
 std::optional<RosterPlace> FindPilot(TMainForm& form, const std::string& name) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const std::string& held = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
       if (!held.empty() && held == name) return RosterPlace{squadron, slot};
     }

@@ -111,7 +111,7 @@ void SaveGunner(TMainForm& form) {
     // A crewman without a name is no one's record.
     if (gunner.GunnerName.empty()) continue;
     for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-      for (int slot = 0; slot < 16; ++slot) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
         PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
         if (gunner.GunnerName.empty() || pilot.RosterName != gunner.GunnerName) continue;
         MergeIntoPilot(gunner, pilot);

@@ -145,7 +145,7 @@ void WriteAces(TMainForm& form) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     RankAwardSetup(form, squadron);
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       const int victories = StrToIntDef(Trim(pilot.RosterKills), 0);
       if (victories > 4) {

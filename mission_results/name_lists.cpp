@@ -179,7 +179,8 @@ void PilotName(TMainForm& form, int squadron, int slot) {
 RosterNameIndex::RosterNameIndex(const TMainForm& form) {
   const PilotRosterType& roster = form.PilotRoster;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    for (int slot = 0; slot < 16; ++slot) ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
+      ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
   }
 }
 
@@ -203,7 +204,7 @@ void PilotNameCheck(TMainForm& form, int squadron, int slot) {
 
 void PilotNameCheck(TMainForm& form, int squadron, int slot, RosterNameIndex& index) {
   // A slot of the roster counts itself among the holders of its name; the spare slot does not.
-  const int held_by_itself = squadron <= form.LastSquadron && slot < 16 ? 1 : 0;
+  const int held_by_itself = squadron <= form.LastSquadron && slot < kPilotSlotsPerSquadron ? 1 : 0;
   std::string& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
   for (int renames = 0; index.Holds(name, held_by_itself + 1); ++renames) {
     if (renames == kMaxRenames) {

@@ -25,7 +25,7 @@ constexpr size_t kLongestText = 49;
 bool CurrentPilot(TMainForm& form, int& squadron, int& slot) {
   squadron = form.SquadBox.ItemIndex();
   slot = form.PilotListBox.ItemIndex;
-  return squadron >= 0 && slot >= 0 && slot < 16;
+  return squadron >= 0 && slot >= 0 && slot < kPilotSlotsPerSquadron;
 }
 
 PilotEntry& Pilot(TMainForm& form, int squadron, int slot) {
@@ -177,7 +177,9 @@ void PInfoClick(TMainForm& form) {
   int squadron = form.SquadBox.ItemIndex();
   if (squadron < 0) return;
   int chosen = -1;
-  for (int slot = 0; slot < static_cast<int>(form.PilotListBox.Items.size()) && slot < 16; ++slot) {
+  for (int slot = 0;
+       slot < static_cast<int>(form.PilotListBox.Items.size()) && slot < kPilotSlotsPerSquadron;
+       ++slot) {
     if (Pilot(form, squadron, slot).RosterName != form.PlayerName) chosen = slot;
   }
   if (chosen < 0) return;

@@ -17,7 +17,7 @@ namespace {
 bool CurrentPilot(TMainForm& form, int& squadron, int& slot) {
   squadron = form.SquadBox.ItemIndex();
   slot = form.PilotListBox.ItemIndex;
-  return squadron >= 0 && slot >= 0 && slot < 16;
+  return squadron >= 0 && slot >= 0 && slot < kPilotSlotsPerSquadron;
 }
 
 std::string WithBackslashes(std::string path) {

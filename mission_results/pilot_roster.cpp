@@ -37,7 +37,7 @@ void BuildRoster(TMainForm& form) {
   RosterNameIndex names(form);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     text.append("[").append(form.SquadronTable[squadron].SquadronName).append("]").append(kCrLf);
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       std::string before = pilot.RosterName;
       PilotName(form, squadron, slot);
@@ -129,7 +129,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines) {
       report.ExtraSection(line_number);
       continue;
     }
-    if (slot > 15) {
+    if (slot >= kPilotSlotsPerSquadron) {
       report.ExtraPilot(squadron, line_number);
       continue;
     }
@@ -150,7 +150,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines) {
 void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       if (pilot.RosterMarker != "d") continue;
       const std::string lost_name = pilot.RosterName;
@@ -210,7 +210,7 @@ void SeatPlayer(TMainForm& form) {
   const std::string name = Trim(form.PlayerName);
   int player_slot = -1;
   if (!form.PlayerName.empty()) {
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
       if (pilot.RosterName != name) continue;
       pilot.RosterMarker = "^";
@@ -263,8 +263,8 @@ void LoadPilots(TMainForm& form) {
 
 void RepairSquadronPilots(TMainForm& form, int squadron) {
   if (form.SquadronTable[squadron].SquadronName.empty()) return;
-  for (int slot = 0; slot < 16; ++slot) RepairPilot(form, squadron, slot);
-  for (int slot = 0; slot < 16; ++slot) NoseArtCheck(form, squadron, slot);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) RepairPilot(form, squadron, slot);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) NoseArtCheck(form, squadron, slot);
 }
 
 void SavePilot(TMainForm& form, int mode, RosterFiles files) {

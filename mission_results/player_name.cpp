@@ -80,7 +80,7 @@ void PlayerNameCheck(TMainForm& form) {
 void QuickNameChange(TMainForm& form) {
   const int squadron = form.SquadBox.ItemIndex();
   const int slot = form.PilotListBox.ItemIndex;
-  if (squadron < 0 || slot < 0 || slot > 15) return;
+  if (squadron < 0 || slot < 0 || slot >= kPilotSlotsPerSquadron) return;
   PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
   if (IsPlayersPilot(form, squadron, slot)) {
     form.Platform.DialogService().MessageBox("Can't change player name.", form.Application.Title,
@@ -110,7 +110,7 @@ void TrackPlayerRanksClick(TMainForm& form) {
   LoadPilots(form);
   const bool tracked = form.TrackPlayerRanks.Checked;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       if (!tracked && pilot.RosterMarker == "^") {
         pilot.RosterRank = "9";

@@ -208,7 +208,7 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 void AwardAwards(TMainForm& form) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     RankAwardSetup(form, squadron);
-    for (int slot = 0; slot < 16; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
       Decorate(form, squadron, slot, pilot);
