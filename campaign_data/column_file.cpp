@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,7 +52,9 @@ constexpr std::array<std::string_view, 18> kClosedPlaces{"Future",
 constexpr std::array<std::string_view, 3> kClosedPlaceParts{"English_", "Somerton", "Beachhead"};
 
 std::string ColumnFilePath(const TMainForm& form) {
-  return form.CampaignFolder + std::string(kFileName);
+  std::string path = form.CampaignFolder;
+  path.append(kFileName);
+  return path;
 }
 
 bool IsShip(const ColumnEntry& column) {
@@ -178,11 +181,19 @@ std::vector<std::string> ReadColumnLines(TMainForm& form) {
   return columns;
 }
 
-// A location a blank ship or train may come back at.
-struct OwnedLocation {
+// A yard a blank ship or train may come back at, and its place among its side's locations.
+struct OwnedYard {
   int index;
+  int ordinal;
   bool shipyard;
   bool railyard;
+};
+
+// A side's locations, as the reinforcement draws go through them: every one takes its draws,
+// but only the yards can take a column.
+struct OwnedLocations {
+  int count = 0;
+  std::vector<OwnedYard> yards;
 };
 
 // The map's locations by owner, for the standing rules.
@@ -191,18 +202,21 @@ class LocationLookup {
   explicit LocationLookup(const TMainForm& form) {
     for (int j = 0; j <= form.LastLocation; ++j) {
       const LocationEntry& location = form.LocationTable[j];
-      owned_by_[location.LocationArmy].push_back({j, Contains(location.LocationName, "_Shipyard"),
-                                                  Contains(location.LocationName, "_Railyard")});
+      OwnedLocations& owned = owned_by_[location.LocationArmy];
+      const bool shipyard = Contains(location.LocationName, "_Shipyard");
+      const bool railyard = Contains(location.LocationName, "_Railyard");
+      if (shipyard || railyard) owned.yards.push_back({j, owned.count, shipyard, railyard});
+      ++owned.count;
     }
   }
-  const std::vector<OwnedLocation>& OwnedBy(const std::string& army) const {
-    static const std::vector<OwnedLocation> kNone;
+  const OwnedLocations& OwnedBy(const std::string& army) const {
+    static const OwnedLocations kNone;
     const auto found = owned_by_.find(army);
     return found == owned_by_.end() ? kNone : found->second;
   }
 
  private:
-  std::unordered_map<std::string, std::vector<OwnedLocation>> owned_by_;
+  std::unordered_map<std::string, OwnedLocations> owned_by_;
 };
 
 bool IsClosedPlace(const std::string& place) {
@@ -228,23 +242,31 @@ void Reinforce(TMainForm& form, int c, const LocationLookup& locations) {
   const int army = ArmyNumber(column.ColumnArmy);
   const int chance = army == 0 ? 0 : form.ReinforcementChance[army - 1];
   if (!(form.Random(100) < chance || IsShip(column))) return;
-  for (const OwnedLocation& location : locations.OwnedBy(column.ColumnArmy)) {
+  // Each location of the side takes two draws, in order. Only a yard can take the column, and
+  // only while it is blank, so the draws of the others are skipped rather than made.
+  const OwnedLocations& owned = locations.OwnedBy(column.ColumnArmy);
+  int drawn = 0;
+  for (const OwnedYard& yard : owned.yards) {
+    if (!IsBlank(column)) break;
+    form.Rand.Skip(2 * static_cast<std::uint64_t>(yard.ordinal - drawn));
     const bool shipyard_draw = form.Random(3) == 0;
     const bool railyard_draw = form.Random(3) == 0;
-    const std::string& name = std::as_const(form.LocationTable)[location.index].LocationName;
-    if (shipyard_draw && location.shipyard && IsShip(column) && IsBlank(column)) {
+    drawn = yard.ordinal + 1;
+    const std::string& name = std::as_const(form.LocationTable)[yard.index].LocationName;
+    if (shipyard_draw && yard.shipyard && IsShip(column)) {
       std::string harbor = name;
       harbor.replace(harbor.find("_Shipyard"), 9, "_Harbor");
       column.ColumnPlace = harbor;
       column.ColumnStatus = "L";
       MakeTransport(form, c);
     }
-    if (railyard_draw && location.railyard && IsTrain(column) && IsBlank(column)) {
+    if (railyard_draw && yard.railyard && IsTrain(column) && IsBlank(column)) {
       column.ColumnPlace = name;
       column.ColumnStatus = "Y";
       MakeTransport(form, c);
     }
   }
+  form.Rand.Skip(2 * static_cast<std::uint64_t>(owned.count - drawn));
   if (!IsBlank(column) || army == 0) return;
   // A map without rail or sea routes has no entry point to come back at.
   if (IsShip(column)) {
