@@ -52,9 +52,7 @@ constexpr std::array<std::string_view, 18> kClosedPlaces{"Future",
 constexpr std::array<std::string_view, 3> kClosedPlaceParts{"English_", "Somerton", "Beachhead"};
 
 std::string ColumnFilePath(const TMainForm& form) {
-  std::string path = form.CampaignFolder;
-  path.append(kFileName);
-  return path;
+  return form.CampaignFolder + std::string(kFileName);
 }
 
 bool IsShip(const ColumnEntry& column) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -81,7 +82,7 @@ class FixedTable {
   void ForEachEntry(Change change) {
     for (Entry& entry : entries_) change(entry);
     change(blank_);
-    blank_is_empty_ = false;
+    blank_is_empty_ = IsEmpty(blank_);
     ChangeAll();
   }
 
@@ -112,6 +113,15 @@ class FixedTable {
                          std::to_string(Capacity - 1) + ".");
     }
     return static_cast<size_t>(index);
+  }
+  // A change that left the blank entry as it was (clearing what was clear) keeps the growth
+  // cheap; an entry type that cannot be compared is taken as changed.
+  static bool IsEmpty(const Entry& entry) {
+    if constexpr (std::equality_comparable<Entry>) {
+      return entry == Entry{};
+    } else {
+      return false;
+    }
   }
   void ChangeAll() {
     ++changes_;

@@ -13,6 +13,8 @@ struct LocationCombatEntry {
   int AlliedDefence = 1;
   int AxisAttack = 1;
   int AxisDefence = 1;
+
+  bool operator==(const LocationCombatEntry&) const = default;
 };
 
 // One place of the map (town, airfield, port, road, rail or sea node), built from the map's
@@ -28,6 +30,8 @@ struct LocationEntry {
   std::array<int, 3> TerritoryStrength{0, 0, 0};  // troops: entry 1 Allied, entry 2 Axis
   int LocationBridgeState = 0;  // 1 when a route through the place crosses a destroyed bridge
   LocationCombatEntry LocationCombat;
+
+  bool operator==(const LocationEntry&) const = default;
 };
 
 inline constexpr int kLocationCapacity = 50001;

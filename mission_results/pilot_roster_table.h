@@ -20,6 +20,8 @@ struct PilotEntry {
   std::string RosterSkin;
   std::string RosterNoseArt;
   std::string RosterSeat;
+
+  bool operator==(const PilotEntry&) const = default;
 };
 
 // The sixteen pilots of a squadron, slots 0..15.

@@ -67,6 +67,26 @@ TEST(FixedTable, ForEachEntryReachesEntriesNotStoredYet) {
   EXPECT_EQ(table[40].flag, -1) << "after a clear, a stored entry starts empty again";
 }
 
+// An entry type that can be compared, so the table can tell whether a change left its blank
+// entry empty.
+struct Pilot {
+  std::string name;
+  int sorties = 0;
+  bool operator==(const Pilot&) const = default;
+};
+
+TEST(FixedTable, ForEachEntryOnComparableEntriesReachesEntriesStoredLater) {
+  FixedTable<Pilot, 100> table;
+  table[2] = {"Sato", 4};
+  table.ForEachEntry([](Pilot& pilot) { pilot.name.clear(); });
+  EXPECT_EQ(table[2], (Pilot{"", 4}));
+  EXPECT_EQ(table[60], Pilot{}) << "clearing what was clear leaves new entries empty";
+  table.ForEachEntry([](Pilot& pilot) { pilot.sorties = 9; });
+  EXPECT_EQ(table[2].sorties, 9);
+  EXPECT_EQ(table[61].sorties, 9) << "a real change reaches the entries stored after it";
+  EXPECT_EQ(std::as_const(table)[99].sorties, 9);
+}
+
 TEST(FixedTable, ACopyHoldsTheSameEntriesAndGrowsOnItsOwn) {
   Places table;
   table[2].name = "Itoman";
