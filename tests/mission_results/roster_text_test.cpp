@@ -206,6 +206,55 @@ TEST(ReadPilotLine, AgreesWithTheTextHelpersOnLinesDrawnAtRandom) {
   }
 }
 
+TEST(ReadPilotLine, AgreesWithTheTextHelpersOnAwkwardLines) {
+  const std::string long_name(120, 'n');
+  const std::string awkward[] = {
+      "^",
+      "^ 00",
+      "  001 002 003",
+      "  001 002 003 ",
+      "  001 002 003 A",
+      // Each mark missing in turn, and marks out of order.
+      "  001 002 003 Ivan Petrov DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo 31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 1920Tula",
+      "  001 002 003 Ivan Petrov &1920Tula *31 @DGen\\Photo",
+      // Marks in the counters and in the name.
+      "@ 001 002 003 Ivan Petrov @DGen\\Photo *31 &1920Tula",
+      "* 0*1 0&2 0@3 Ivan Petrov @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan *Petrov @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan & Petrov @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan@Petrov@DGen\\Photo*31&1920Tula",
+      // Blanks and control characters where the fixed columns expect a field.
+      "  001 002 003    Ivan Petrov   @  DGen\\Photo   *31 &1920Tula",
+      "\t 0\t1 002 003\tIvan\tPetrov\t@DGen\\Photo\t*\t1 &\t920 Tula\t",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 &1920Tula   \x01",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *  &    ",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *3",
+      "  001 002 003 Ivan Petrov @ *31 &",
+      "  001 002 003 Ivan Petrov @",
+      // A name, a portrait and a town longer than their fields.
+      "  001 002 003 " + long_name + " @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @" + long_name + " *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 &1920" + long_name + "Tula",
+  };
+  for (const std::string& line : awkward) {
+    PilotEntry read;
+    PilotEntry expected;
+    for (PilotEntry* pilot : {&read, &expected}) {
+      pilot->RosterRank = "3";
+      pilot->RosterMedalCount = " ";
+      pilot->RosterBirthDate = "1911";
+      pilot->RosterHomeTown = "\t";
+    }
+    ReadPilotLine(line, read);
+    ReadPilotLineByCopies(line, expected);
+    EXPECT_EQ(PilotLine(read), PilotLine(expected)) << "\"" << line << "\"";
+  }
+}
+
 // The check as first written, with a search for each two-character field mark.
 bool IsCompletePilotLineBySearch(std::string_view line) {
   if (line.size() < 15) return false;
