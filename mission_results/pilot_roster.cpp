@@ -133,9 +133,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines) {
       report.ExtraPilot(squadron, line_number);
       continue;
     }
-    if (!IsCompletePilotLine(line)) report.IncompleteLine(line_number, line);
     PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-    ReadPilotLine(line, pilot);
+    if (!ReadPilotLine(line, pilot)) report.IncompleteLine(line_number, line);
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);
     MakeRosterSafe(pilot.RosterHomeTown);

@@ -217,9 +217,44 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
   return Trimmed(field.substr(0, star_in_field));
 }
 
+// The marker column, then three three-digit counters, each field followed by a blank.
+bool HasCountersInPlace(std::string_view line) {
+  if (line.size() < 15) return false;
+  for (const int blank : {2, 6, 10, 14}) {
+    if (line[blank - 1] != ' ') return false;
+  }
+  for (const int column : {3, 7, 11}) {
+    if (!IsDigit(line[column - 1]) || !IsDigit(line[column]) || !IsDigit(line[column + 1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// " @" from column 15 on, then " *" after it, then " &" after that.
+bool HasFieldMarksInOrder(std::string_view line) {
+  const size_t at = FindFieldMark(line, '@', 14);
+  const size_t star = at == kNone ? at : FindFieldMark(line, '*', at + 2);
+  const size_t ampersand = star == kNone ? star : FindFieldMark(line, '&', star + 2);
+  return ampersand != kNone;
+}
+
+// The same answer for a line whose first marks already stand so, as in every line the roster
+// writes; any other line is searched.
+bool HasFieldMarksInOrder(std::string_view line, const FieldMarks& first) {
+  const auto follows_blank = [line](size_t mark, size_t earliest) {
+    return mark != kNone && mark >= earliest && line[mark - 1] == ' ';
+  };
+  if (follows_blank(first.at, 15) && follows_blank(first.star, first.at + 2) &&
+      follows_blank(first.ampersand, first.star + 2)) {
+    return true;
+  }
+  return HasFieldMarksInOrder(line);
+}
+
 }  // namespace
 
-void ReadPilotLine(std::string_view line, PilotEntry& pilot) {
+bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
   const FieldMarks marks = FirstFieldMarks(line);
   pilot.RosterMarker.assign(line.substr(0, 1));
   pilot.RosterKills.assign(TrimmedField(line, 2, 3));
@@ -241,21 +276,9 @@ void ReadPilotLine(std::string_view line, PilotEntry& pilot) {
     pilot.RosterPhoto.clear();
   }
   pilot.RosterName.assign(NameField(line, marks.at));
+  return HasCountersInPlace(line) && HasFieldMarksInOrder(line, marks);
 }
 
 bool IsCompletePilotLine(std::string_view line) {
-  if (line.size() < 15) return false;
-  for (const int blank : {2, 6, 10, 14}) {
-    if (line[blank - 1] != ' ') return false;
-  }
-  for (const int column : {3, 7, 11}) {
-    if (!IsDigit(line[column - 1]) || !IsDigit(line[column]) || !IsDigit(line[column + 1])) {
-      return false;
-    }
-  }
-  const size_t at = FindFieldMark(line, '@', 14);
-  const size_t star = at == std::string_view::npos ? at : FindFieldMark(line, '*', at + 2);
-  const size_t ampersand =
-      star == std::string_view::npos ? star : FindFieldMark(line, '&', star + 2);
-  return ampersand != std::string_view::npos;
+  return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
 }
