@@ -20,6 +20,11 @@ bool IsMarkedCharacter(char c) {
   return kMarkedCharacter[static_cast<unsigned char>(c)];
 }
 
+// A blank or control character, which trimming takes off.
+bool IsTrimmedByte(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -78,7 +83,8 @@ std::string WithoutRosterMarkers(std::string_view text) {
 }
 
 bool IsSectionHeader(std::string_view line) {
-  return StartsWith(TrimLeftView(line), "[");
+  const auto first = std::find_if_not(line.begin(), line.end(), IsTrimmedByte);
+  return first != line.end() && *first == '[';
 }
 
 std::string FirstNameOf(std::string_view name) {
@@ -158,10 +164,6 @@ size_t FindFieldMark(std::string_view line, char mark, size_t from) {
     if (line[found - 1] == ' ') return found - 1;
   }
   return kNone;
-}
-
-bool IsTrimmedByte(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
 }
 
 // The text without the blanks and control characters at either end, as TrimView cuts it.

@@ -58,6 +58,13 @@ TEST(IsSectionHeader, OnlyALineThatStartsWithABracket) {
   EXPECT_FALSE(IsSectionHeader(""));
 }
 
+TEST(IsSectionHeader, ControlCharactersBeforeTheBracketAreSkippedOtherBytesAreNot) {
+  EXPECT_TRUE(IsSectionHeader("\t\x01\r [VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader("\x7F[VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader("\xA0[VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader(" \t "));
+}
+
 TEST(CareerNames, FirstNameBeforeTheFirstBlankLastNameAfter) {
   struct Case {
     std::string name;
