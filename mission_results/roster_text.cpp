@@ -258,10 +258,18 @@ bool HasFieldMarksInOrder(std::string_view line, const FieldMarks& first) {
 
 bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
   const FieldMarks marks = FirstFieldMarks(line);
+  // Counters of three digits each, as the roster writes them, have nothing to trim.
+  const bool counters_in_place = HasCountersInPlace(line);
   pilot.RosterMarker.assign(line.substr(0, 1));
-  pilot.RosterKills.assign(TrimmedField(line, 2, 3));
-  pilot.RosterGroundKills.assign(TrimmedField(line, 6, 3));
-  pilot.RosterSorties.assign(TrimmedField(line, 10, 3));
+  if (counters_in_place) {
+    pilot.RosterKills.assign(line.substr(2, 3));
+    pilot.RosterGroundKills.assign(line.substr(6, 3));
+    pilot.RosterSorties.assign(line.substr(10, 3));
+  } else {
+    pilot.RosterKills.assign(TrimmedField(line, 2, 3));
+    pilot.RosterGroundKills.assign(TrimmedField(line, 6, 3));
+    pilot.RosterSorties.assign(TrimmedField(line, 10, 3));
+  }
   if (marks.star != kNone) {
     pilot.RosterRank.assign(TrimmedField(line, marks.star + 1, 1));
     pilot.RosterMedalCount.assign(TrimmedField(line, marks.star + 2, 1));
@@ -278,7 +286,7 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
     pilot.RosterPhoto.clear();
   }
   pilot.RosterName.assign(NameField(line, marks.at));
-  return HasCountersInPlace(line) && HasFieldMarksInOrder(line, marks);
+  return counters_in_place && HasFieldMarksInOrder(line, marks);
 }
 
 bool IsCompletePilotLine(std::string_view line) {
