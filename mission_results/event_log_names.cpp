@@ -50,8 +50,9 @@ constexpr int kReplacementsPerSuffix = 31;
 constexpr std::array<bool, 256> kControlOrMarker = [] {
   std::array<bool, 256> marked{};
   for (int c = 0; c < 0x20; ++c) marked[c] = true;
-  for (const char c : std::string_view("*&\\^@#[]\x7F"))
+  for (const char c : std::string_view("*&\\^@#[]\x7F")) {
     marked[static_cast<unsigned char>(c)] = true;
+  }
   return marked;
 }();
 

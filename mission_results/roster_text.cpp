@@ -181,8 +181,8 @@ std::string_view TrimmedField(std::string_view line, size_t from, size_t count) 
   return Trimmed(line.substr(from, count));
 }
 
-// The index of the first '@', '*' and '&' of a pilot line, found in one pass; npos for a mark
-// the line lacks.
+// The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
+// field past the counters is cut at these, so each is looked for once.
 struct FieldMarks {
   size_t at = kNone;
   size_t star = kNone;
@@ -193,9 +193,9 @@ FieldMarks FirstFieldMarks(std::string_view line) {
   return FieldMarks{line.find('@'), line.find('*'), line.find('&')};
 }
 
-// The name field runs from column 15 for 99 characters. With an '@' in the line, the name is
-// cut where the field's first '@' stands, counted from the field's first character other than a
-// blank yet applied from column 15: leading blanks shorten the name by as many characters.
+// The name: the 99 characters from column 15, trimmed. With an '@' in the line it ends before
+// the field's first '@', whose place is counted in the trimmed field but cut from column 15: blanks
+// leading the field shorten the name by as many characters.
 std::string_view NameField(std::string_view line, size_t first_at) {
   constexpr size_t kNameStart = 14;
   const std::string_view field = TrimmedField(line, kNameStart, 99);
