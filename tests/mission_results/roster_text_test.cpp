@@ -270,6 +270,8 @@ TEST(ReadPilotLine, AgreesWithTheTextHelpersOnAwkwardLines) {
       "* 0*1 0&2 0@3 Ivan Petrov @DGen\\Photo *31 &1920Tula",
       "  001 002 003 Ivan *Petrov @DGen\\Photo *31 &1920Tula",
       "  001 002 003 Ivan & Petrov @DGen\\Photo *31 &1920Tula",
+      "  0@1 002 003 Ivan Petrov DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan *Petrov @DGen\\Photo 31 &1920Tula",
       "  001 002 003 @DGen\\Photo *31 &1920Tula",
       "  001 002 003 Ivan@Petrov@DGen\\Photo*31&1920Tula",
       // Blanks and control characters where the fixed columns expect a field.
