@@ -32,12 +32,17 @@ bool CarriesNoseArt(const SquadronEntry& entry) {
 
 void LoadNoseArt(TMainForm& form) {
   if (form.CampaignFolder.empty()) return;
+  // Whether the squadron of the last pilot read carries nose art: a block's pilots follow in a row.
+  int squadron = -1;
+  bool carried = false;
   ReadSquadronBlocks(form, form.CampaignFolder + "noseart.tavrek",
-                     [&form](PilotSlot pilot, std::string_view value) {
-                       const SquadronEntry& entry =
-                           std::as_const(form.SquadronTable)[pilot.squadron];
+                     [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
+                       if (pilot.squadron != squadron) {
+                         squadron = pilot.squadron;
+                         carried = SquadronCarriesNoseArt(form, squadron);
+                       }
                        std::string& nose_art = NoseArtOf(form, pilot);
-                       if (CarriesNoseArt(entry) && Contains(value, ".bmp")) {
+                       if (carried && Contains(value, ".bmp")) {
                          nose_art.assign(value);
                        } else {
                          nose_art = "None";

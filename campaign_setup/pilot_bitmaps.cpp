@@ -25,16 +25,17 @@ void ReadSquadronBlocks(const TMainForm& form, const std::string& path,
                         const std::function<void(PilotSlot, std::string_view)>& take) {
   if (!FileExists(path)) return;
   PilotSlot at;
-  for (const std::string_view line : ReadTextLineViews(path)) {
+  // The lines are taken as they are split off: none is needed twice.
+  ForEachTextLine(ReadFileBytes(path), [&](std::string_view line) {
     if (line.find('[') != std::string_view::npos) {
       ++at.squadron;
       at.slot = 0;
-      continue;
+      return;
     }
-    if (at.squadron < 0 || at.squadron > form.LastSquadron || at.slot >= kPaintedPilots) continue;
+    if (at.squadron < 0 || at.squadron > form.LastSquadron || at.slot >= kPaintedPilots) return;
     take(at, TrimView(line));
     ++at.slot;
-  }
+  });
 }
 
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder) {

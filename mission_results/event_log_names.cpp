@@ -45,22 +45,26 @@ constexpr std::array<std::string_view, 16> kLocationSuffixes = {
     "_Dropzone"};
 constexpr int kReplacementsPerSuffix = 31;
 
-// A control character, or one that marks fields or sections in the roster files.
-bool IsControlOrMarker(char c) {
-  switch (c) {
-    case '*':
-    case '&':
-    case '\\':
-    case '^':
-    case '@':
-    case '#':
-    case '[':
-    case ']':
-    case 0x7F:
-      return true;
-    default:
-      return static_cast<unsigned char>(c) < 0x20;
+// Whether each byte is a control character or one that marks fields or sections in the
+// roster files.
+constexpr std::array<bool, 256> kControlOrMarker = [] {
+  std::array<bool, 256> marked{};
+  for (int c = 0; c < 0x20; ++c) marked[c] = true;
+  for (const char c : std::string_view("*&\\^@#[]\x7F")) {
+    marked[static_cast<unsigned char>(c)] = true;
   }
+  return marked;
+}();
+
+bool IsControlOrMarker(char c) {
+  return kControlOrMarker[static_cast<unsigned char>(c)];
+}
+
+// Whether the name holds any of them: every byte is looked at, with no branch to mispredict.
+bool HoldsControlOrMarker(std::string_view name) {
+  bool holds = false;
+  for (const char c : name) holds |= IsControlOrMarker(c);
+  return holds;
 }
 
 }  // namespace
@@ -96,6 +100,8 @@ std::string FixPilotName(TMainForm& form, const std::string& name) {
 }
 
 void FixPilotNameInPlace(TMainForm& form, std::string& name) {
+  // Most names hold none of these characters, and so no escape, which begins with one.
+  if (!HoldsControlOrMarker(name)) return;
   if (name.find(kEscape) != std::string::npos) name = ConvertUnicode(form, name);
   for (char& c : name) {
     if (IsControlOrMarker(c)) c = '_';

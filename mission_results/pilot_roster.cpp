@@ -102,44 +102,44 @@ class RosterReport {
   int extra_pilots_reported_for_ = -1;
 };
 
-void ReadRoster(TMainForm& form, const TextLines& lines) {
+// The roster's lines are read as they are split off, each once.
+void ReadRoster(TMainForm& form, std::string_view text) {
   RosterReport report(form);
   int squadron = -1;
   int slot = -1;
+  int line_number = 0;
   const auto end_section = [&] {
     if (squadron >= 0 && squadron <= form.LastSquadron && slot < 15) {
       report.ShortSection(squadron, slot + 1);
     }
   };
-  for (size_t index = 0; index < lines.size(); ++index) {
-    const std::string_view line = lines[index];
-    const int line_number = static_cast<int>(index) + 1;
+  ForEachTextLine(text, [&](std::string_view line) {
+    ++line_number;
     if (IsSectionHeader(line)) {
       end_section();
       ++squadron;
       slot = -1;
-      continue;
+      return;
     }
     ++slot;
     if (squadron < 0) {
       report.LineBeforeSections(line_number);
-      continue;
+      return;
     }
     if (squadron > form.LastSquadron) {
       report.ExtraSection(line_number);
-      continue;
+      return;
     }
     if (slot >= kPilotSlotsPerSquadron) {
       report.ExtraPilot(squadron, line_number);
-      continue;
+      return;
     }
-    if (!IsCompletePilotLine(line)) report.IncompleteLine(line_number, line);
     PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-    ReadPilotLine(line, pilot);
+    if (!ReadPilotLine(line, pilot)) report.IncompleteLine(line_number, line);
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);
     MakeRosterSafe(pilot.RosterHomeTown);
-  }
+  });
   end_section();
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
@@ -251,7 +251,7 @@ void LoadPilots(TMainForm& form) {
     ErrorLog(form, "No pilot.tavrek found.");
     throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
   }
-  ReadRoster(form, ReadTextLineViews(RosterFilePath(form)));
+  ReadRoster(form, ReadFileBytes(RosterFilePath(form)));
   LoadPaints(form);
   LoadNoseArt(form);
   ReplaceLostPilots(form);

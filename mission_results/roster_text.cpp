@@ -1,27 +1,28 @@
 #include "mission_results/roster_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "campaign_data/text.h"
 
 namespace {
 
-// The characters that mark fields and sections in the roster and gunner files.
+// Whether each byte is one of the characters that mark fields and sections in the roster and
+// gunner files.
+constexpr std::array<bool, 256> kMarkedCharacter = [] {
+  std::array<bool, 256> marked{};
+  for (const char c : std::string_view("@*&#^\\[]")) marked[static_cast<unsigned char>(c)] = true;
+  return marked;
+}();
+
 bool IsMarkedCharacter(char c) {
-  switch (c) {
-    case '@':
-    case '*':
-    case '&':
-    case '#':
-    case '^':
-    case '\\':
-    case '[':
-    case ']':
-      return true;
-    default:
-      return false;
-  }
+  return kMarkedCharacter[static_cast<unsigned char>(c)];
+}
+
+// A blank or control character, which trimming takes off.
+bool IsTrimmedByte(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
 }
 
 bool IsDigit(char c) {
@@ -82,7 +83,8 @@ std::string WithoutRosterMarkers(std::string_view text) {
 }
 
 bool IsSectionHeader(std::string_view line) {
-  return StartsWith(TrimLeftView(line), "[");
+  const auto first = std::find_if_not(line.begin(), line.end(), IsTrimmedByte);
+  return first != line.end() && *first == '[';
 }
 
 std::string FirstNameOf(std::string_view name) {
@@ -152,72 +154,73 @@ std::string PilotLine(const PilotEntry& pilot) {
 
 namespace {
 
-// Copy's characters as a view into the text.
-std::string_view CopyView(std::string_view text, int column, int count) {
-  if (column < 1) column = 1;
-  if (count <= 0 || static_cast<size_t>(column) > text.size()) return {};
-  return text.substr(static_cast<size_t>(column - 1), static_cast<size_t>(count));
-}
+constexpr size_t kNone = std::string_view::npos;
 
 // Where the first blank followed by `mark` starts, at `from` or later; npos for none. The mark
 // is looked for, as it is rarer than the blank.
 size_t FindFieldMark(std::string_view line, char mark, size_t from) {
-  for (size_t found = line.find(mark, from + 1); found != std::string_view::npos;
+  for (size_t found = line.find(mark, from + 1); found != kNone;
        found = line.find(mark, found + 1)) {
     if (line[found - 1] == ' ') return found - 1;
   }
-  return std::string_view::npos;
+  return kNone;
 }
 
-// Pos of one character: its column, 0 when the text lacks it.
-int CharPos(char c, std::string_view text) {
-  const size_t found = text.find(c);
-  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
-}
-
-// CopyView trimmed as TrimView trims, in one step: a pilot line is cut into some ten of these.
-std::string_view TrimmedCopy(std::string_view text, int column, int count) {
-  const std::string_view copy = CopyView(text, column, count);
-  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+// The text without the blanks and control characters at either end, as TrimView cuts it.
+std::string_view Trimmed(std::string_view text) {
   size_t begin = 0;
-  size_t end = copy.size();
-  while (end > 0 && trimmed(copy[end - 1])) --end;
-  while (begin < end && trimmed(copy[begin])) ++begin;
-  return copy.substr(begin, end - begin);
+  size_t end = text.size();
+  while (end > 0 && IsTrimmedByte(text[end - 1])) --end;
+  while (begin < end && IsTrimmedByte(text[begin])) ++begin;
+  return text.substr(begin, end - begin);
 }
 
-}  // namespace
-
-void ReadPilotLine(std::string_view line, PilotEntry& pilot) {
-  pilot.RosterMarker.assign(line.substr(0, 1));
-  pilot.RosterKills.assign(TrimmedCopy(line, 3, 3));
-  pilot.RosterGroundKills.assign(TrimmedCopy(line, 7, 3));
-  pilot.RosterSorties.assign(TrimmedCopy(line, 11, 3));
-  std::string_view name = TrimmedCopy(line, 15, 99);
-  const int star = CharPos('*', line);
-  if (star > 0) {
-    pilot.RosterRank.assign(TrimmedCopy(line, star + 1, 1));
-    pilot.RosterMedalCount.assign(TrimmedCopy(line, star + 2, 1));
-  }
-  const int at = CharPos('@', line);
-  if (at > 0) name = TrimmedCopy(line, 15, CharPos('@', name) - 1);
-  if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
-  const int ampersand = CharPos('&', line);
-  if (ampersand > 0) {
-    pilot.RosterBirthDate.assign(TrimmedCopy(line, ampersand + 1, 4));
-    pilot.RosterHomeTown.assign(TrimmedCopy(line, ampersand + 5, 99));
-  }
-  if (TrimView(pilot.RosterHomeTown).empty()) pilot.RosterHomeTown = "Unknown";
-  if (at > 0) {
-    const std::string_view after_at = TrimmedCopy(line, at + 1, 99);
-    pilot.RosterPhoto.assign(TrimmedCopy(after_at, 1, CharPos('*', after_at) - 1));
-  } else {
-    pilot.RosterPhoto.clear();
-  }
-  pilot.RosterName.assign(name);
+// Up to `count` characters of the line from index `from`, trimmed; empty past the line's end.
+std::string_view TrimmedField(std::string_view line, size_t from, size_t count) {
+  if (from >= line.size()) return {};
+  return Trimmed(line.substr(from, count));
 }
 
-bool IsCompletePilotLine(std::string_view line) {
+// The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
+// field past the counters is cut at these, so each is looked for once.
+struct FieldMarks {
+  size_t at = kNone;
+  size_t star = kNone;
+  size_t ampersand = kNone;
+};
+
+FieldMarks FirstFieldMarks(std::string_view line) {
+  return FieldMarks{line.find('@'), line.find('*'), line.find('&')};
+}
+
+// The name: the 99 characters from column 15, trimmed. With an '@' in the line it ends before
+// the field's first '@', whose place is counted in the trimmed field but cut from column 15: blanks
+// leading the field shorten the name by as many characters.
+std::string_view NameField(std::string_view line, size_t first_at) {
+  constexpr size_t kNameStart = 14;
+  const std::string_view field = TrimmedField(line, kNameStart, 99);
+  if (first_at == kNone || field.empty()) return field;
+  const auto field_start = static_cast<size_t>(field.data() - line.data());
+  // An '@' at or after the field's start is its first; one before it (in the counters) is not.
+  const size_t at_in_field = first_at >= field_start ? first_at - field_start : field.find('@');
+  if (at_in_field >= field.size()) return {};
+  return TrimmedField(line, kNameStart, at_in_field);
+}
+
+// The portrait: the trimmed 99 characters after the line's first '@', up to the first '*'
+// among them; empty without such a '*'.
+std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
+  const std::string_view field = TrimmedField(line, marks.at + 1, 99);
+  if (marks.star == kNone || field.empty()) return {};
+  const auto field_start = static_cast<size_t>(field.data() - line.data());
+  // A first '*' after the '@' is the field's first; one before it says nothing of the field.
+  const size_t star_in_field = marks.star > marks.at ? marks.star - field_start : field.find('*');
+  if (star_in_field >= field.size()) return {};
+  return Trimmed(field.substr(0, star_in_field));
+}
+
+// The marker column, then three three-digit counters, each field followed by a blank.
+bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
   for (const int blank : {2, 6, 10, 14}) {
     if (line[blank - 1] != ' ') return false;
@@ -227,9 +230,65 @@ bool IsCompletePilotLine(std::string_view line) {
       return false;
     }
   }
+  return true;
+}
+
+// " @" from column 15 on, then " *" after it, then " &" after that.
+bool HasFieldMarksInOrder(std::string_view line) {
   const size_t at = FindFieldMark(line, '@', 14);
-  const size_t star = at == std::string_view::npos ? at : FindFieldMark(line, '*', at + 2);
-  const size_t ampersand =
-      star == std::string_view::npos ? star : FindFieldMark(line, '&', star + 2);
-  return ampersand != std::string_view::npos;
+  const size_t star = at == kNone ? at : FindFieldMark(line, '*', at + 2);
+  const size_t ampersand = star == kNone ? star : FindFieldMark(line, '&', star + 2);
+  return ampersand != kNone;
+}
+
+// The same answer for a line whose first marks already stand so, as in every line the roster
+// writes; any other line is searched.
+bool HasFieldMarksInOrder(std::string_view line, const FieldMarks& first) {
+  const auto follows_blank = [line](size_t mark, size_t earliest) {
+    return mark != kNone && mark >= earliest && line[mark - 1] == ' ';
+  };
+  if (follows_blank(first.at, 15) && follows_blank(first.star, first.at + 2) &&
+      follows_blank(first.ampersand, first.star + 2)) {
+    return true;
+  }
+  return HasFieldMarksInOrder(line);
+}
+
+}  // namespace
+
+bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
+  const FieldMarks marks = FirstFieldMarks(line);
+  // Counters of three digits each, as the roster writes them, have nothing to trim.
+  const bool counters_in_place = HasCountersInPlace(line);
+  pilot.RosterMarker.assign(line.substr(0, 1));
+  if (counters_in_place) {
+    pilot.RosterKills.assign(line.substr(2, 3));
+    pilot.RosterGroundKills.assign(line.substr(6, 3));
+    pilot.RosterSorties.assign(line.substr(10, 3));
+  } else {
+    pilot.RosterKills.assign(TrimmedField(line, 2, 3));
+    pilot.RosterGroundKills.assign(TrimmedField(line, 6, 3));
+    pilot.RosterSorties.assign(TrimmedField(line, 10, 3));
+  }
+  if (marks.star != kNone) {
+    pilot.RosterRank.assign(TrimmedField(line, marks.star + 1, 1));
+    pilot.RosterMedalCount.assign(TrimmedField(line, marks.star + 2, 1));
+  }
+  if (Trimmed(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
+  if (marks.ampersand != kNone) {
+    pilot.RosterBirthDate.assign(TrimmedField(line, marks.ampersand + 1, 4));
+    pilot.RosterHomeTown.assign(TrimmedField(line, marks.ampersand + 5, 99));
+  }
+  if (Trimmed(pilot.RosterHomeTown).empty()) pilot.RosterHomeTown = "Unknown";
+  if (marks.at != kNone) {
+    pilot.RosterPhoto.assign(PhotoField(line, marks));
+  } else {
+    pilot.RosterPhoto.clear();
+  }
+  pilot.RosterName.assign(NameField(line, marks.at));
+  return counters_in_place && HasFieldMarksInOrder(line, marks);
+}
+
+bool IsCompletePilotLine(std::string_view line) {
+  return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
 }

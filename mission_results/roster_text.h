@@ -51,8 +51,9 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot);
 // Takes a pilot line into the entry: marker, counters, name, portrait, rank and medal count,
 // birth year and home town. A field whose marker (" *", " &") the line lacks keeps the value the
 // entry held; an empty medal count becomes "0" and an empty home town "Unknown". The name is
-// taken as it stands in the line.
-void ReadPilotLine(std::string_view line, PilotEntry& pilot);
+// taken as it stands in the line. Answers whether the line is complete, as IsCompletePilotLine
+// does.
+bool ReadPilotLine(std::string_view line, PilotEntry& pilot);
 // Whether the line holds every field of a pilot line in its place: the marker, three-digit
 // counters between blanks, and " @", " *", " &" in this order.
 bool IsCompletePilotLine(std::string_view line);

@@ -576,6 +576,35 @@ TEST(LoadPilots, ALostPilotIsSucceededOneRankBelowHim) {
   }
 }
 
+TEST(LoadPilots, ALostPilotInASlotTheRosterLeavesOutIsSucceededToo) {
+  RosterWorld w(1944);
+  w.AddSquadron({.name = "A_NN0", .nation = "fr", .role = "6"});
+  w.AddSquadron({.name = "B_NN0", .nation = "fr", .role = "6"});
+  const std::pair<int, int> lost_before[] = {{0, 0}, {0, 14}, {1, 2}};
+  for (const auto& [squadron, slot] : lost_before) {
+    PilotEntry& pilot = w.Pilot(squadron, slot);
+    pilot.RosterMarker = "d";
+    pilot.RosterName = "Lost Before";
+    pilot.RosterRank = "3";
+  }
+  w.Pilot(1, 3).RosterMarker = " ";
+  w.Pilot(1, 3).RosterName = "Held Before";
+  // The roster reads over slot 0 of A, stops A's section at 14 pilots and leaves B out.
+  w.WriteCampaignFile("pilot.tavrek", "[A_NN0]\r\n" + PilotLines("Pilot", 14));
+  LoadPilots(w.form);
+  EXPECT_EQ(w.Pilot(0, 0).RosterName, "Pilot 0");
+  EXPECT_EQ(w.Pilot(0, 0).RosterMarker, " ");
+  for (const auto& [squadron, slot] : {std::pair{0, 14}, std::pair{1, 2}}) {
+    const PilotEntry& successor = w.Pilot(squadron, slot);
+    EXPECT_EQ(successor.RosterMarker, " ") << squadron << "/" << slot;
+    EXPECT_NE(successor.RosterName, "Lost Before") << squadron << "/" << slot;
+    EXPECT_NE(successor.RosterName, "") << squadron << "/" << slot;
+  }
+  // A slot left out that held no lost pilot keeps what it held.
+  EXPECT_EQ(w.Pilot(1, 3).RosterMarker, " ");
+  EXPECT_EQ(w.Pilot(1, 3).RosterName, "Held Before");
+}
+
 TEST(LoadPilots, ThePlayerFoundInHisSquadronIsMarkedAndGivesHisStatusLine) {
   RosterWorld w;
   w.AddSquadron({.name = "A_NN0", .nation = "fr"});

@@ -58,6 +58,13 @@ TEST(IsSectionHeader, OnlyALineThatStartsWithABracket) {
   EXPECT_FALSE(IsSectionHeader(""));
 }
 
+TEST(IsSectionHeader, ControlCharactersBeforeTheBracketAreSkippedOtherBytesAreNot) {
+  EXPECT_TRUE(IsSectionHeader("\t\x01\r [VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader("\x7F[VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader("\xA0[VMF_3110]"));
+  EXPECT_FALSE(IsSectionHeader(" \t "));
+}
+
 TEST(CareerNames, FirstNameBeforeTheFirstBlankLastNameAfter) {
   struct Case {
     std::string name;
@@ -237,10 +244,63 @@ TEST(IsCompletePilotLine, AgreesWithASearchForEachMarkOnLinesDrawnAtRandom) {
     const bool expected = IsCompletePilotLineBySearch(line);
     complete += expected ? 1 : 0;
     ASSERT_EQ(IsCompletePilotLine(line), expected) << "\"" << line << "\"";
+    PilotEntry pilot;
+    ASSERT_EQ(ReadPilotLine(line, pilot), expected) << "\"" << line << "\"";
   }
   // Both answers are common among the lines drawn.
   EXPECT_GT(complete, 1000);
   EXPECT_LT(complete, 19000);
+}
+
+TEST(ReadPilotLine, AgreesWithTheTextHelpersOnAwkwardLines) {
+  const std::string long_name(120, 'n');
+  const std::string awkward[] = {
+      "^",
+      "^ 00",
+      "  001 002 003",
+      "  001 002 003 ",
+      "  001 002 003 A",
+      // Each mark missing in turn, and marks out of order.
+      "  001 002 003 Ivan Petrov DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo 31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 1920Tula",
+      "  001 002 003 Ivan Petrov &1920Tula *31 @DGen\\Photo",
+      // Marks in the counters and in the name.
+      "@ 001 002 003 Ivan Petrov @DGen\\Photo *31 &1920Tula",
+      "* 0*1 0&2 0@3 Ivan Petrov @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan *Petrov @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan & Petrov @DGen\\Photo *31 &1920Tula",
+      "  0@1 002 003 Ivan Petrov DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan *Petrov @DGen\\Photo 31 &1920Tula",
+      "  001 002 003 @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan@Petrov@DGen\\Photo*31&1920Tula",
+      // Blanks and control characters where the fixed columns expect a field.
+      "  001 002 003    Ivan Petrov   @  DGen\\Photo   *31 &1920Tula",
+      "\t 0\t1 002 003\tIvan\tPetrov\t@DGen\\Photo\t*\t1 &\t920 Tula\t",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 &1920Tula   \x01",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *  &    ",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *3",
+      "  001 002 003 Ivan Petrov @ *31 &",
+      "  001 002 003 Ivan Petrov @",
+      // A name, a portrait and a town longer than their fields.
+      "  001 002 003 " + long_name + " @DGen\\Photo *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @" + long_name + " *31 &1920Tula",
+      "  001 002 003 Ivan Petrov @DGen\\Photo *31 &1920" + long_name + "Tula",
+  };
+  for (const std::string& line : awkward) {
+    PilotEntry read;
+    PilotEntry expected;
+    for (PilotEntry* pilot : {&read, &expected}) {
+      pilot->RosterRank = "3";
+      pilot->RosterMedalCount = " ";
+      pilot->RosterBirthDate = "1911";
+      pilot->RosterHomeTown = "\t";
+    }
+    EXPECT_EQ(ReadPilotLine(line, read), IsCompletePilotLineBySearch(line)) << "\"" << line << "\"";
+    ReadPilotLineByCopies(line, expected);
+    EXPECT_EQ(PilotLine(read), PilotLine(expected)) << "\"" << line << "\"";
+  }
 }
 
 }  // namespace
