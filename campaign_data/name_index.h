@@ -12,6 +12,7 @@
 
 #include "campaign_data/fixed_table.h"
 #include "campaign_data/unbuilt_on_copy.h"
+#include "platform/text_hash.h"
 
 // The entries 0..last of a table by the text of one field, exact and case-sensitive, in index
 // order: the same answers as a scan from the first entry, without the scan. The index is kept
@@ -45,15 +46,10 @@ class NameIndex {
   }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-
   struct State {
     std::vector<std::string> names;  // of entries 0..last when built
     // Keys are views of names, which is not changed while they are in use.
-    std::unordered_map<std::string_view, int, Hash, std::equal_to<>> first;
+    std::unordered_map<std::string_view, int, TextHash, std::equal_to<>> first;
     std::vector<int> next;
     std::uint64_t built_at_changes = std::numeric_limits<std::uint64_t>::max();
     int built_for_last = -2;

@@ -149,8 +149,13 @@ bool IsAbsolutePath(std::string_view path) {
 namespace {
 
 fs::file_type TypeOfPath(std::string_view path) {
+  FolderCache* const cache = FolderCacheScope::Current();
+  // A path resolved before in this operation is asked after as it is, with no copy of it.
+  if (cache != nullptr && OnlyNames(path)) {
+    if (const fs::path* known = cache->Resolved(path)) return cache->TypeOf(*known);
+  }
   const fs::path resolved = ResolvePath(path);
-  if (FolderCache* const cache = FolderCacheScope::Current()) return cache->TypeOf(resolved);
+  if (cache != nullptr) return cache->TypeOf(resolved);
   std::error_code ec;
   return fs::status(resolved, ec).type();
 }

@@ -61,9 +61,9 @@ std::optional<fs::file_type> FolderCache::TypeFromListing(const fs::path& path) 
   const size_t cut = entry.rfind('/');
   const std::string_view name = cut == std::string_view::npos ? entry : entry.substr(cut + 1);
   if (name.empty() || name == "/") return std::nullopt;
-  const std::string folder(cut == std::string_view::npos
-                               ? std::string_view()
-                               : WithoutClosingSeparators(entry.substr(0, cut == 0 ? 1 : cut)));
+  const std::string_view folder =
+      cut == std::string_view::npos ? std::string_view()
+                                    : WithoutClosingSeparators(entry.substr(0, cut == 0 ? 1 : cut));
 
   const auto folder_type = types_.find(folder);
   if (folder_type != types_.end() && folder_type->second != fs::file_type::directory &&
@@ -72,7 +72,7 @@ std::optional<fs::file_type> FolderCache::TypeFromListing(const fs::path& path) 
   }
   const auto listing = listings_.find(folder);
   if (listing == listings_.end() || !listing->second.readable) return std::nullopt;
-  const auto found = listing->second.types.find(std::string(name));
+  const auto found = listing->second.types.find(name);
   if (found == listing->second.types.end()) return fs::file_type::not_found;
   if (NeedsItsOwnLook(found->second)) return std::nullopt;
   if (folder_only && found->second != fs::file_type::directory) return fs::file_type::not_found;
@@ -111,7 +111,7 @@ const std::string* FolderCache::MatchIgnoringCase(const fs::path& folder, const 
 }
 
 const fs::path* FolderCache::Resolved(std::string_view path_text) const {
-  const auto found = resolved_.find(std::string(path_text));
+  const auto found = resolved_.find(path_text);
   return found == resolved_.end() ? nullptr : &found->second;
 }
 

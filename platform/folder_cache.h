@@ -9,6 +9,7 @@
 
 #include "platform/folder_entries.h"
 #include "platform/text_file.h"
+#include "platform/text_hash.h"
 
 // What finding paths without regard to case learns about the disk, kept while an operation runs:
 // the kind of each path looked at and the entries of each folder listed. Resolving a path or
@@ -56,7 +57,7 @@ class FolderCache {
     // False for a folder that could not be listed: it tells nothing of what is in it.
     bool readable = false;
     // Each entry's kind as listed, by exact name.
-    std::unordered_map<std::string, std::filesystem::file_type> types;
+    std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types;
     std::unordered_map<std::string, std::string> by_lower_name;
   };
   struct Content {
@@ -71,10 +72,11 @@ class FolderCache {
   void ForgetResolvedBelow(const std::string& folder);
 
   int open_scopes_ = 0;
-  std::unordered_map<std::string, std::filesystem::file_type> types_;
+  // The maps below are looked up by views of paths, which need no copy of the text.
+  std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types_;
   // By folder, written without a closing separator.
-  std::unordered_map<std::string, Listing> listings_;
-  std::unordered_map<std::string, std::filesystem::path> resolved_;
+  std::unordered_map<std::string, Listing, TextHash, std::equal_to<>> listings_;
+  std::unordered_map<std::string, std::filesystem::path, TextHash, std::equal_to<>> resolved_;
   // The path texts of resolved_, by the folder their path lies in.
   std::unordered_map<std::string, std::vector<std::string>> resolved_by_folder_;
   std::unordered_map<std::string, Content> contents_;
