@@ -37,18 +37,25 @@ std::string MatchEntry(const fs::path& folder, const std::string& part) {
 
 namespace {
 
-// The path as written, with either separator: what ResolvePath answers when it exists.
+// The path as written, with either separator: what ResolvePath answers when it exists. Runs of
+// separators become one, and a closing one is kept. Built as text and made a path once, since
+// most paths the program asks about exist as written.
 fs::path PathAsWritten(std::string_view path_text) {
-  fs::path path = (!path_text.empty() && IsSeparator(path_text[0])) ? "/" : "";
+  std::string written;
+  written.reserve(path_text.size());
+  if (!path_text.empty() && IsSeparator(path_text[0])) written += '/';
   size_t pos = 0;
   while (pos < path_text.size()) {
     size_t end = pos;
     while (end < path_text.size() && !IsSeparator(path_text[end])) ++end;
-    if (end > pos) path /= std::string(path_text.substr(pos, end - pos));
+    if (end > pos) {
+      if (!written.empty() && written.back() != '/') written += '/';
+      written.append(path_text.substr(pos, end - pos));
+    }
     pos = end + 1;
   }
-  if (!path_text.empty() && IsSeparator(path_text.back()) && path != "/") path /= "";
-  return path;
+  if (!path_text.empty() && IsSeparator(path_text.back()) && written != "/") written += '/';
+  return fs::path(std::move(written));
 }
 
 }  // namespace

@@ -72,6 +72,23 @@ TEST_P(GameTree, ResolvesEachPartWithoutRegardToCase) {
   }
 }
 
+// A path found as written keeps its text: separators turned and joined, a closing one kept.
+TEST_P(GameTree, APathFoundAsWrittenIsWrittenWithOneSeparatorBetweenItsParts) {
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"Missions\\Campaign//RU\\Tavrek\\campaign.ini", "Missions/Campaign/RU/Tavrek/campaign.ini"},
+      {"Missions\\\\Campaign\\/RU\\", "Missions/Campaign/RU/"},
+      {"Data//", "Data/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolvePath(Root() + c.text).native(), Root() + c.expected) << c.text;
+  }
+  EXPECT_EQ(ResolvePath("\\").native(), "/");
+  EXPECT_EQ(ResolvePath("/").native(), "/");
+}
+
 TEST_P(GameTree, ExistenceTestsAndFoldersFollowTheResolution) {
   EXPECT_TRUE(FileExists(Root() + "DATA\\CLASS.tavrek"));
   EXPECT_FALSE(FileExists(Root() + "Data\\"));
