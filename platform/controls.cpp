@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
 void ControlRegistry::Remove(const TControl& control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+  // A window's controls go in the reverse order they came, so the search starts at the back.
+  const auto found = std::find(controls_.rbegin(), controls_.rend(), &control);
+  if (found != controls_.rend()) controls_.erase(std::next(found).base());
 }
 
 TControl* ControlRegistry::Find(std::string_view name) const {
