@@ -1,17 +1,16 @@
 // The order of the pilots in their squadrons: PilotSort, PilotSortThenSave and PilotSwap of
 // pilot_roster.h.
 
-#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
+#include "mission_results/exchange_order.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_save.h"
 
@@ -27,8 +26,6 @@ constexpr std::array<std::string PilotEntry::*, 12> kPilotFields{
     &PilotEntry::RosterSorties,    &PilotEntry::RosterGroundKills, &PilotEntry::RosterRank,
     &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto,       &PilotEntry::RosterNoseArt,
     &PilotEntry::RosterBirthDate,  &PilotEntry::RosterHomeTown,    &PilotEntry::RosterSkin};
-
-using SlotOrder = std::array<int, kPilotSlotsPerSquadron>;
 
 SlotOrder UnchangedOrder() {
   SlotOrder order;
@@ -64,69 +61,16 @@ void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   }
 }
 
-// The byte-wise comparison of std::string (-1, 0 or 1), without a library call for the
-// one- to three-character codes and counters it mostly sees.
-int CompareText(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t k = 0; k < common; ++k) {
-    const auto x = static_cast<unsigned char>(a[k]);
-    const auto y = static_cast<unsigned char>(b[k]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Each slot's place among the squadron's distinct values of `less`: slots of equal value share
-// one, and a value that sorts first has a lower one. The exchange pass then compares numbers.
-template <typename Less>
-std::array<int, kPilotSlotsPerSquadron> DenseOrder(Less less) {
-  SlotOrder sorted = UnchangedOrder();
-  std::sort(sorted.begin(), sorted.end(), less);
-  std::array<int, kPilotSlotsPerSquadron> place{};
-  int value = 0;
-  for (int k = 1; k < kPilotSlotsPerSquadron; ++k) {
-    if (less(sorted[k - 1], sorted[k])) ++value;
-    place[sorted[k]] = value;
-  }
-  return place;
-}
-
-// The exchange pass: for every slot i, every other slot j that ranks below it (rank code, then
-// victories, compared as text) changes places with it; on-line, markers order the pilots
-// (computer " " before human "^" before lost "d"). Several pilots of equal standing end in the
-// order these exchanges leave them, which the game's flights rely on, so no library sort. The
-// exchanges are made on the order of the slots; no pilot moves yet.
+// The exchange pass on the squadron's pilots as they stand; no pilot moves yet.
 SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
-  const bool coop = form.Coop.Checked;
-  const bool online = coop || form.Dogfight.Checked;
-  struct Standing {
-    std::string_view rank;
-    std::string_view kills;
-    std::string_view marker;
-  };
-  std::array<Standing, kPilotSlotsPerSquadron> standing;
+  SquadronStandings standings;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-    standing[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
+    standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
   }
-  const std::array<int, kPilotSlotsPerSquadron> seniority = DenseOrder([&standing](int a, int b) {
-    const int rank = CompareText(standing[a].rank, standing[b].rank);
-    return rank < 0 || (rank == 0 && CompareText(standing[a].kills, standing[b].kills) < 0);
-  });
-  const std::array<int, kPilotSlotsPerSquadron> marker =
-      online ? DenseOrder([&standing](int a, int b) {
-        return CompareText(standing[a].marker, standing[b].marker) < 0;
-      })
-             : std::array<int, kPilotSlotsPerSquadron>{};
-  SlotOrder order = UnchangedOrder();
-  for (int i = 0; i < kPilotSlotsPerSquadron; ++i) {
-    for (int j = 0; j < kPilotSlotsPerSquadron; ++j) {
-      if (j == i) continue;
-      if (!coop && seniority[order[j]] < seniority[order[i]]) std::swap(order[i], order[j]);
-      if (online && marker[order[j]] > marker[order[i]]) std::swap(order[i], order[j]);
-    }
-  }
-  return order;
+  if (form.Coop.Checked) return ExchangeOrder(standings, ExchangeRule::kMarker);
+  if (form.Dogfight.Checked) return ExchangeOrder(standings, ExchangeRule::kSeniorityThenMarker);
+  return ExchangeOrder(standings, ExchangeRule::kSeniority);
 }
 
 // From the order of seniority to the flights: each flight is led by one of the four most
