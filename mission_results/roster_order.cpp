@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -38,23 +39,25 @@ SlotOrder UnchangedOrder() {
 // each field moves once per slot, where exchanges would move it three times.
 void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   if (order == UnchangedOrder()) return;
+  const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
+      SquadronPilots(form.PilotRoster, squadron);
   std::array<bool, kPilotSlotsPerSquadron> placed{};
   for (int start = 0; start < kPilotSlotsPerSquadron; ++start) {
     if (placed[start] || order[start] == start) continue;
     std::array<std::string, kPilotFields.size()> stepped_out;
-    PilotEntry& first = Pilot(form, squadron, start);
+    PilotEntry& first = pilots[start];
     for (size_t k = 0; k < kPilotFields.size(); ++k) {
       stepped_out[k] = std::move(first.*kPilotFields[k]);
     }
     int slot = start;
     placed[start] = true;
     for (; order[slot] != start; slot = order[slot]) {
-      PilotEntry& to = Pilot(form, squadron, slot);
-      PilotEntry& from = Pilot(form, squadron, order[slot]);
+      PilotEntry& to = pilots[slot];
+      PilotEntry& from = pilots[order[slot]];
       for (std::string PilotEntry::*field : kPilotFields) to.*field = std::move(from.*field);
       placed[order[slot]] = true;
     }
-    PilotEntry& last = Pilot(form, squadron, slot);
+    PilotEntry& last = pilots[slot];
     for (size_t k = 0; k < kPilotFields.size(); ++k) {
       last.*kPilotFields[k] = std::move(stepped_out[k]);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "campaign_data/text.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -116,32 +117,61 @@ size_t PilotLineLength(const PilotEntry& pilot) {
          pilot.RosterHomeTown.size() + kSeparators;
 }
 
+namespace {
+
+// Copies `part` to `out` and returns the end of the copy.
+char* Put(char* out, std::string_view part) {
+  std::memcpy(out, part.data(), part.size());
+  return out + part.size();
+}
+
+// The pilot line written at `out`, which has room for PilotLineLength characters; returns its
+// end.
+char* PutPilotLine(char* out, const PilotEntry& pilot) {
+  out = Put(out, pilot.RosterMarker);
+  out = Put(out, " ");
+  out = Put(out, pilot.RosterKills);
+  out = Put(out, " ");
+  out = Put(out, pilot.RosterGroundKills);
+  out = Put(out, " ");
+  out = Put(out, pilot.RosterSorties);
+  out = Put(out, " ");
+  out = Put(out, pilot.RosterName);
+  out = Put(out, " @");
+  out = Put(out, pilot.RosterPhoto);
+  out = Put(out, " *");
+  out = Put(out, pilot.RosterRank);
+  out = Put(out, pilot.RosterMedalCount);
+  out = Put(out, " &");
+  out = Put(out, pilot.RosterBirthDate);
+  return Put(out, pilot.RosterHomeTown);
+}
+
+}  // namespace
+
 void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
   // Sized once and filled in place: a roster is some sixteen thousand of these lines.
   const size_t start = text.size();
   text.resize(start + PilotLineLength(pilot));
+  PutPilotLine(text.data() + start, pilot);
+}
+
+void AppendRosterSection(std::string& text, std::string_view squadron_name,
+                         std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  // The whole section sized once and filled in place.
+  size_t length = squadron_name.size() + 2 + kCrLf.size();
+  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  const size_t start = text.size();
+  text.resize(start + length);
   char* out = text.data() + start;
-  const auto put = [&out](std::string_view part) {
-    std::memcpy(out, part.data(), part.size());
-    out += part.size();
-  };
-  put(pilot.RosterMarker);
-  put(" ");
-  put(pilot.RosterKills);
-  put(" ");
-  put(pilot.RosterGroundKills);
-  put(" ");
-  put(pilot.RosterSorties);
-  put(" ");
-  put(pilot.RosterName);
-  put(" @");
-  put(pilot.RosterPhoto);
-  put(" *");
-  put(pilot.RosterRank);
-  put(pilot.RosterMedalCount);
-  put(" &");
-  put(pilot.RosterBirthDate);
-  put(pilot.RosterHomeTown);
+  out = Put(out, "[");
+  out = Put(out, squadron_name);
+  out = Put(out, "]");
+  out = Put(out, kCrLf);
+  for (const PilotEntry& pilot : pilots) {
+    out = PutPilotLine(out, pilot);
+    out = Put(out, kCrLf);
+  }
 }
 
 std::string PilotLine(const PilotEntry& pilot) {
