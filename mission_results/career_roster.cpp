@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "campaign_data/text_helpers.h"
 #include "campaign_setup/nose_art.h"
 #include "mission_results/rank_awards.h"
@@ -159,10 +159,7 @@ void AppendPilotSection(std::string& text, std::string_view name,
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
-  const auto put = [&out](std::string_view part) {
-    std::memcpy(out, part.data(), part.size());
-    out += part.size();
-  };
+  const auto put = [&out](std::string_view part) { out = PutText(out, part); };
   put("[");
   put(name);
   put("]");

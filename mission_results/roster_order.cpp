@@ -34,6 +34,15 @@ SlotOrder UnchangedOrder() {
   return order;
 }
 
+// Every field of kPilotFields moved from `from` to `to`, one statement per field, so that the
+// offsets are constants.
+void MovePilot(PilotEntry& to, PilotEntry& from) {
+  [&]<size_t... k>(std::index_sequence<k...>) {
+    ((to.*kPilotFields[k] = std::move(from.*kPilotFields[k])), ...);
+  }
+  (std::make_index_sequence<kPilotFields.size()>{});
+}
+
 // Slot k of the squadron takes the pilot of slot order[k]. Along each cycle of the order the
 // first pilot steps out, every slot takes its pilot and the last slot the one who stepped out:
 // each field moves once per slot, where exchanges would move it three times.
@@ -42,25 +51,17 @@ void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
       SquadronPilots(form.PilotRoster, squadron);
   std::array<bool, kPilotSlotsPerSquadron> placed{};
+  PilotEntry stepped_out;  // its seat is never used
   for (int start = 0; start < kPilotSlotsPerSquadron; ++start) {
     if (placed[start] || order[start] == start) continue;
-    std::array<std::string, kPilotFields.size()> stepped_out;
-    PilotEntry& first = pilots[start];
-    for (size_t k = 0; k < kPilotFields.size(); ++k) {
-      stepped_out[k] = std::move(first.*kPilotFields[k]);
-    }
+    MovePilot(stepped_out, pilots[start]);
     int slot = start;
     placed[start] = true;
     for (; order[slot] != start; slot = order[slot]) {
-      PilotEntry& to = pilots[slot];
-      PilotEntry& from = pilots[order[slot]];
-      for (std::string PilotEntry::*field : kPilotFields) to.*field = std::move(from.*field);
+      MovePilot(pilots[slot], pilots[order[slot]]);
       placed[order[slot]] = true;
     }
-    PilotEntry& last = pilots[slot];
-    for (size_t k = 0; k < kPilotFields.size(); ++k) {
-      last.*kPilotFields[k] = std::move(stepped_out[k]);
-    }
+    MovePilot(pilots[slot], stepped_out);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "mission_results/roster_text.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -119,32 +119,26 @@ size_t PilotLineLength(const PilotEntry& pilot) {
 
 namespace {
 
-// Copies `part` to `out` and returns the end of the copy.
-char* Put(char* out, std::string_view part) {
-  std::memcpy(out, part.data(), part.size());
-  return out + part.size();
-}
-
 // The pilot line written at `out`, which has room for PilotLineLength characters; returns its
 // end.
 char* PutPilotLine(char* out, const PilotEntry& pilot) {
-  out = Put(out, pilot.RosterMarker);
-  out = Put(out, " ");
-  out = Put(out, pilot.RosterKills);
-  out = Put(out, " ");
-  out = Put(out, pilot.RosterGroundKills);
-  out = Put(out, " ");
-  out = Put(out, pilot.RosterSorties);
-  out = Put(out, " ");
-  out = Put(out, pilot.RosterName);
-  out = Put(out, " @");
-  out = Put(out, pilot.RosterPhoto);
-  out = Put(out, " *");
-  out = Put(out, pilot.RosterRank);
-  out = Put(out, pilot.RosterMedalCount);
-  out = Put(out, " &");
-  out = Put(out, pilot.RosterBirthDate);
-  return Put(out, pilot.RosterHomeTown);
+  out = PutText(out, pilot.RosterMarker);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterKills);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterGroundKills);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterSorties);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterName);
+  out = PutText(out, " @");
+  out = PutText(out, pilot.RosterPhoto);
+  out = PutText(out, " *");
+  out = PutText(out, pilot.RosterRank);
+  out = PutText(out, pilot.RosterMedalCount);
+  out = PutText(out, " &");
+  out = PutText(out, pilot.RosterBirthDate);
+  return PutText(out, pilot.RosterHomeTown);
 }
 
 }  // namespace
@@ -164,13 +158,13 @@ void AppendRosterSection(std::string& text, std::string_view squadron_name,
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
-  out = Put(out, "[");
-  out = Put(out, squadron_name);
-  out = Put(out, "]");
-  out = Put(out, kCrLf);
+  out = PutText(out, "[");
+  out = PutText(out, squadron_name);
+  out = PutText(out, "]");
+  out = PutText(out, kCrLf);
   for (const PilotEntry& pilot : pilots) {
     out = PutPilotLine(out, pilot);
-    out = Put(out, kCrLf);
+    out = PutText(out, kCrLf);
   }
 }
 
