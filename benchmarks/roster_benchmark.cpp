@@ -93,8 +93,25 @@ void BM_LoadAndSaveRoster(benchmark::State& state) {
   state.counters["pilots"] = 16.0 * static_cast<double>(state.range(0));
 }
 
+// The sort and save of a campaign that opens: the roster as loaded is put in order, its
+// flights formed, and written. Each time from the roster as loaded, which the timing leaves out.
+void BM_SortThenSaveRoster(benchmark::State& state) {
+  const RosterCampaign& campaign = Campaigns().OfSize(static_cast<int>(state.range(0)));
+  std::unique_ptr<TMainForm> form = OpenCampaign(campaign);
+  LoadPilots(*form);
+  SavePilot(*form, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    LoadPilots(*form);
+    state.ResumeTiming();
+    PilotSortThenSave(*form);
+  }
+  state.counters["pilots"] = 16.0 * static_cast<double>(state.range(0));
+}
+
 BENCHMARK(BM_NewCampaignRoster)->Arg(22)->Arg(256)->Arg(1029)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndSaveRoster)->Arg(22)->Arg(256)->Arg(1029)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortThenSaveRoster)->Arg(22)->Arg(256)->Arg(1029)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,17 @@ class FixedTable {
     return at < entries_.size() ? entries_[at] : blank_;
   }
   static bool Contains(int index) { return index >= 0 && index < Capacity; }
+  // Entries first..first+count-1 (count at least 1), stored side by side: one look-up for a run
+  // that is read and changed as a whole. The run counts as changed at this call, as by
+  // operator[] on each entry; writes through it later are not counted again.
+  std::span<Entry> Run(int first, int count) {
+    const size_t begin = Checked(first);
+    const size_t end = Checked(first + count - 1) + 1;
+    ++changes_;
+    lowest_changed_ = std::min(lowest_changed_, first);
+    if (end > entries_.size()) Grow(end);
+    return {entries_.data() + begin, end - begin};
+  }
 
   // Every entry empty again; the storage is kept for the next load.
   void Clear() {

@@ -1,11 +1,13 @@
 #include "mission_results/career_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "campaign_data/text_helpers.h"
 #include "campaign_setup/nose_art.h"
 #include "mission_results/rank_awards.h"
@@ -144,15 +146,43 @@ PaintAndNoseArtFiles::PaintAndNoseArtFiles(const TMainForm& form) {
   nose_art_.reserve(SectionsEstimate(form));
 }
 
-void PaintAndNoseArtFiles::BeginSquadron(const std::string& name) {
-  for (std::string* text : {&paints_, &nose_art_}) {
-    text->append("[").append(name).append("]").append(kLineEnd);
+namespace {
+
+// A section of paints.tavrek or noseart.tavrek: the squadron's name in brackets, then one
+// indented line per pilot, sized once and filled in place.
+void AppendPilotSection(std::string& text, std::string_view name,
+                        const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
+  constexpr std::string_view kIndent = "  ";
+  size_t length = name.size() + 2 + kLineEnd.size();
+  for (const std::string_view line : lines)
+    length += kIndent.size() + line.size() + kLineEnd.size();
+  const size_t start = text.size();
+  text.resize(start + length);
+  char* out = text.data() + start;
+  const auto put = [&out](std::string_view part) { out = PutText(out, part); };
+  put("[");
+  put(name);
+  put("]");
+  put(kLineEnd);
+  for (const std::string_view line : lines) {
+    put(kIndent);
+    put(line);
+    put(kLineEnd);
   }
 }
 
-void PaintAndNoseArtFiles::AddPilot(const PilotEntry& pilot) {
-  paints_.append("  ").append(pilot.RosterSkin).append(kLineEnd);
-  nose_art_.append("  ").append(TrimView(pilot.RosterNoseArt)).append(kLineEnd);
+}  // namespace
+
+void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
+                                       std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  std::array<std::string_view, kPilotSlotsPerSquadron> skins;
+  std::array<std::string_view, kPilotSlotsPerSquadron> nose_art;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    skins[slot] = pilots[slot].RosterSkin;
+    nose_art[slot] = TrimView(pilots[slot].RosterNoseArt);
+  }
+  AppendPilotSection(paints_, name, skins);
+  AppendPilotSection(nose_art_, name, nose_art);
 }
 
 void PaintAndNoseArtFiles::Write(const TMainForm& form) const {

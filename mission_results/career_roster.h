@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mission_results/pilot_roster_table.h"
@@ -21,10 +23,10 @@ void WriteCareerRoster(TMainForm& form);
 class PaintAndNoseArtFiles {
  public:
   explicit PaintAndNoseArtFiles(const TMainForm& form);
-  // Opens the squadron's section in both files.
-  void BeginSquadron(const std::string& name);
-  // The pilot's skin and nose art (taken as already checked), each on a line of its own.
-  void AddPilot(const PilotEntry& pilot);
+  // The squadron's section in both files: its pilots' skins and nose art (taken as already
+  // checked), each on a line of its own.
+  void AddSquadron(std::string_view name,
+                   std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
   void Write(const TMainForm& form) const;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "campaign_data/fixed_table.h"
@@ -32,4 +33,11 @@ using PilotRosterType = FixedTable<PilotEntry, kPilotRosterCapacity>;
 
 inline int RosterIndex(int squadron, int slot) {
   return squadron * kRosterSlotsPerSquadron + slot;
+}
+
+// The sixteen pilots of a squadron, as the roster stores them side by side.
+inline std::span<PilotEntry, kPilotSlotsPerSquadron> SquadronPilots(PilotRosterType& roster,
+                                                                    int squadron) {
+  return roster.Run(RosterIndex(squadron, 0), kPilotSlotsPerSquadron)
+      .first<kPilotSlotsPerSquadron>();
 }

@@ -1,17 +1,17 @@
 // The order of the pilots in their squadrons: PilotSort, PilotSortThenSave and PilotSwap of
 // pilot_roster.h.
 
-#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
+#include "mission_results/exchange_order.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_save.h"
 
@@ -28,12 +28,19 @@ constexpr std::array<std::string PilotEntry::*, 12> kPilotFields{
     &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto,       &PilotEntry::RosterNoseArt,
     &PilotEntry::RosterBirthDate,  &PilotEntry::RosterHomeTown,    &PilotEntry::RosterSkin};
 
-using SlotOrder = std::array<int, kPilotSlotsPerSquadron>;
-
 SlotOrder UnchangedOrder() {
   SlotOrder order;
   std::iota(order.begin(), order.end(), 0);
   return order;
+}
+
+// Every field of kPilotFields moved from `from` to `to`, one statement per field, so that the
+// offsets are constants.
+void MovePilot(PilotEntry& to, PilotEntry& from) {
+  [&]<size_t... k>(std::index_sequence<k...>) {
+    ((to.*kPilotFields[k] = std::move(from.*kPilotFields[k])), ...);
+  }
+  (std::make_index_sequence<kPilotFields.size()>{});
 }
 
 // Slot k of the squadron takes the pilot of slot order[k]. Along each cycle of the order the
@@ -41,92 +48,33 @@ SlotOrder UnchangedOrder() {
 // each field moves once per slot, where exchanges would move it three times.
 void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   if (order == UnchangedOrder()) return;
+  const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
+      SquadronPilots(form.PilotRoster, squadron);
   std::array<bool, kPilotSlotsPerSquadron> placed{};
+  PilotEntry stepped_out;  // its seat is never used
   for (int start = 0; start < kPilotSlotsPerSquadron; ++start) {
     if (placed[start] || order[start] == start) continue;
-    std::array<std::string, kPilotFields.size()> stepped_out;
-    PilotEntry& first = Pilot(form, squadron, start);
-    for (size_t k = 0; k < kPilotFields.size(); ++k) {
-      stepped_out[k] = std::move(first.*kPilotFields[k]);
-    }
+    MovePilot(stepped_out, pilots[start]);
     int slot = start;
     placed[start] = true;
     for (; order[slot] != start; slot = order[slot]) {
-      PilotEntry& to = Pilot(form, squadron, slot);
-      PilotEntry& from = Pilot(form, squadron, order[slot]);
-      for (std::string PilotEntry::*field : kPilotFields) to.*field = std::move(from.*field);
+      MovePilot(pilots[slot], pilots[order[slot]]);
       placed[order[slot]] = true;
     }
-    PilotEntry& last = Pilot(form, squadron, slot);
-    for (size_t k = 0; k < kPilotFields.size(); ++k) {
-      last.*kPilotFields[k] = std::move(stepped_out[k]);
-    }
+    MovePilot(pilots[slot], stepped_out);
   }
 }
 
-// The byte-wise comparison of std::string (-1, 0 or 1), without a library call for the
-// one- to three-character codes and counters it mostly sees.
-int CompareText(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t k = 0; k < common; ++k) {
-    const auto x = static_cast<unsigned char>(a[k]);
-    const auto y = static_cast<unsigned char>(b[k]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Each slot's place among the squadron's distinct values of `less`: slots of equal value share
-// one, and a value that sorts first has a lower one. The exchange pass then compares numbers.
-template <typename Less>
-std::array<int, kPilotSlotsPerSquadron> DenseOrder(Less less) {
-  SlotOrder sorted = UnchangedOrder();
-  std::sort(sorted.begin(), sorted.end(), less);
-  std::array<int, kPilotSlotsPerSquadron> place{};
-  int value = 0;
-  for (int k = 1; k < kPilotSlotsPerSquadron; ++k) {
-    if (less(sorted[k - 1], sorted[k])) ++value;
-    place[sorted[k]] = value;
-  }
-  return place;
-}
-
-// The exchange pass: for every slot i, every other slot j that ranks below it (rank code, then
-// victories, compared as text) changes places with it; on-line, markers order the pilots
-// (computer " " before human "^" before lost "d"). Several pilots of equal standing end in the
-// order these exchanges leave them, which the game's flights rely on, so no library sort. The
-// exchanges are made on the order of the slots; no pilot moves yet.
+// The exchange pass on the squadron's pilots as they stand; no pilot moves yet.
 SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
-  const bool coop = form.Coop.Checked;
-  const bool online = coop || form.Dogfight.Checked;
-  struct Standing {
-    std::string_view rank;
-    std::string_view kills;
-    std::string_view marker;
-  };
-  std::array<Standing, kPilotSlotsPerSquadron> standing;
+  SquadronStandings standings;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-    standing[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
+    standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
   }
-  const std::array<int, kPilotSlotsPerSquadron> seniority = DenseOrder([&standing](int a, int b) {
-    const int rank = CompareText(standing[a].rank, standing[b].rank);
-    return rank < 0 || (rank == 0 && CompareText(standing[a].kills, standing[b].kills) < 0);
-  });
-  const std::array<int, kPilotSlotsPerSquadron> marker =
-      online ? DenseOrder([&standing](int a, int b) {
-        return CompareText(standing[a].marker, standing[b].marker) < 0;
-      })
-             : std::array<int, kPilotSlotsPerSquadron>{};
-  SlotOrder order = UnchangedOrder();
-  for (int i = 0; i < kPilotSlotsPerSquadron; ++i) {
-    for (int j = 0; j < kPilotSlotsPerSquadron; ++j) {
-      if (j == i) continue;
-      if (!coop && seniority[order[j]] < seniority[order[i]]) std::swap(order[i], order[j]);
-      if (online && marker[order[j]] > marker[order[i]]) std::swap(order[i], order[j]);
-    }
-  }
-  return order;
+  if (form.Coop.Checked) return ExchangeOrder(standings, ExchangeRule::kMarker);
+  if (form.Dogfight.Checked) return ExchangeOrder(standings, ExchangeRule::kSeniorityThenMarker);
+  return ExchangeOrder(standings, ExchangeRule::kSeniority);
 }
 
 // From the order of seniority to the flights: each flight is led by one of the four most

@@ -1,5 +1,6 @@
 #include "mission_results/roster_save.h"
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -26,19 +27,8 @@ void RepairMarker(std::string& marker) {
   marker = trimmed.empty() ? std::string(" ") : std::string(trimmed.substr(0, 1));
 }
 
-size_t RosterTextEstimate(const TMainForm& form) {
-  constexpr size_t kUsualLineLength = 80;
-  return static_cast<size_t>(form.LastSquadron + 1) * 17 * kUsualLineLength;
-}
-
-}  // namespace
-
-std::string RosterFilePath(const TMainForm& form) {
-  return form.CampaignFolder + "pilot.tavrek";
-}
-
-void RepairPilot(TMainForm& form, int squadron, int slot) {
-  PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
+// The slot's pilot is `pilot`, looked up once by the caller.
+void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   if (pilot.RosterName.empty()) {
     PilotName(form, squadron, slot);
     PilotNameCheck(form, squadron, slot);
@@ -54,6 +44,21 @@ void RepairPilot(TMainForm& form, int squadron, int slot) {
   if (pilot.RosterBirthDate.size() != 4) pilot.RosterBirthDate = "1920";
 }
 
+size_t RosterTextEstimate(const TMainForm& form) {
+  constexpr size_t kUsualLineLength = 80;
+  return static_cast<size_t>(form.LastSquadron + 1) * 17 * kUsualLineLength;
+}
+
+}  // namespace
+
+std::string RosterFilePath(const TMainForm& form) {
+  return form.CampaignFolder + "pilot.tavrek";
+}
+
+void RepairPilot(TMainForm& form, int squadron, int slot) {
+  RepairPilot(form, squadron, slot, form.PilotRoster[RosterIndex(squadron, slot)]);
+}
+
 RosterSave::RosterSave(const TMainForm& form, RosterFiles files)
     : files_(files), paints_and_nose_art_(form) {
   if (files_ == RosterFiles::kWritten) pilots_.reserve(RosterTextEstimate(form));
@@ -62,26 +67,19 @@ RosterSave::RosterSave(const TMainForm& form, RosterFiles files)
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
   if (name.empty()) return;
+  const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
+      SquadronPilots(form.PilotRoster, squadron);
   // A repair changes no slot but its own, and the career roster written before the nose art
   // reads none of it.
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) RepairPilot(form, squadron, slot);
-  const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-  holds_pilots_ = true;
-  if (files_ == RosterFiles::kLeftToLaterSave) {
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      CheckNoseArt(carries_nose_art, form.PilotRoster[RosterIndex(squadron, slot)].RosterNoseArt);
-    }
-    return;
-  }
-  pilots_.append("[").append(name).append("]").append(kCrLf);
-  paints_and_nose_art_.BeginSquadron(name);
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-    CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
-    AppendPilotLine(pilots_, pilot);
-    pilots_ += kCrLf;
-    paints_and_nose_art_.AddPilot(pilot);
+    RepairPilot(form, squadron, slot, pilots[slot]);
   }
+  const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+  for (PilotEntry& pilot : pilots) CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
+  holds_pilots_ = true;
+  if (files_ == RosterFiles::kLeftToLaterSave) return;
+  AppendRosterSection(pilots_, name, pilots);
+  paints_and_nose_art_.AddSquadron(name, pilots);
 }
 
 void RosterSave::Write(TMainForm& form, int mode) const {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -118,32 +119,55 @@ size_t PilotLineLength(const PilotEntry& pilot) {
          pilot.RosterHomeTown.size() + kSeparators;
 }
 
+namespace {
+
+// The pilot line written at `out`, which has room for PilotLineLength characters; returns its
+// end.
+char* PutPilotLine(char* out, const PilotEntry& pilot) {
+  out = PutText(out, pilot.RosterMarker);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterKills);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterGroundKills);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterSorties);
+  out = PutText(out, " ");
+  out = PutText(out, pilot.RosterName);
+  out = PutText(out, " @");
+  out = PutText(out, pilot.RosterPhoto);
+  out = PutText(out, " *");
+  out = PutText(out, pilot.RosterRank);
+  out = PutText(out, pilot.RosterMedalCount);
+  out = PutText(out, " &");
+  out = PutText(out, pilot.RosterBirthDate);
+  return PutText(out, pilot.RosterHomeTown);
+}
+
+}  // namespace
+
 void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
   // Sized once and filled in place: a roster is some sixteen thousand of these lines.
   const size_t start = text.size();
   text.resize(start + PilotLineLength(pilot));
+  PutPilotLine(text.data() + start, pilot);
+}
+
+void AppendRosterSection(std::string& text, std::string_view squadron_name,
+                         std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  // The whole section sized once and filled in place.
+  size_t length = squadron_name.size() + 2 + kCrLf.size();
+  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  const size_t start = text.size();
+  text.resize(start + length);
   char* out = text.data() + start;
-  const auto put = [&out](std::string_view part) {
-    std::memcpy(out, part.data(), part.size());
-    out += part.size();
-  };
-  put(pilot.RosterMarker);
-  put(" ");
-  put(pilot.RosterKills);
-  put(" ");
-  put(pilot.RosterGroundKills);
-  put(" ");
-  put(pilot.RosterSorties);
-  put(" ");
-  put(pilot.RosterName);
-  put(" @");
-  put(pilot.RosterPhoto);
-  put(" *");
-  put(pilot.RosterRank);
-  put(pilot.RosterMedalCount);
-  put(" &");
-  put(pilot.RosterBirthDate);
-  put(pilot.RosterHomeTown);
+  out = PutText(out, "[");
+  out = PutText(out, squadron_name);
+  out = PutText(out, "]");
+  out = PutText(out, kCrLf);
+  for (const PilotEntry& pilot : pilots) {
+    out = PutPilotLine(out, pilot);
+    out = PutText(out, kCrLf);
+  }
 }
 
 std::string PilotLine(const PilotEntry& pilot) {

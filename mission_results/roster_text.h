@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ std::string PilotLine(const PilotEntry& pilot);
 size_t PilotLineLength(const PilotEntry& pilot);
 // The same line put at the end of `text`.
 void AppendPilotLine(std::string& text, const PilotEntry& pilot);
+// A squadron's section of pilot.tavrek put at the end of `text`: its name in brackets, then
+// its pilot lines, each line with its line end (CR LF).
+void AppendRosterSection(std::string& text, std::string_view squadron_name,
+                         std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
 // Takes a pilot line into the entry: marker, counters, name, portrait, rank and medal count,
 // birth year and home town. A field whose marker (" *", " &") the line lacks keeps the value the
 // entry held; an empty medal count becomes "0" and an empty home town "Unknown". The name is

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,24 @@ TEST(FixedTable, ChangesCountEveryWritableAccessButNoRead) {
   EXPECT_EQ(table.Changes(), before);
   table[4].name = "x";
   EXPECT_GT(table.Changes(), before);
+}
+
+// A run is the entries operator[] reaches, stored up to its end, and counts as a change.
+TEST(FixedTable, ARunIsTheEntriesTheirIndicesReach) {
+  Places table;
+  table[2].name = "Naha";
+  const auto before = table.Changes();
+  const std::span<Place> run = table.Run(1, 4);
+  ASSERT_EQ(run.size(), 4u);
+  EXPECT_GT(table.Changes(), before);
+  EXPECT_EQ(table.StoredCount(), 5);
+  EXPECT_EQ(run[1].name, "Naha");
+  run[3].name = "Shuri";
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(&run[k], &table[1 + k]) << k;
+  EXPECT_EQ(std::as_const(table)[4].name, "Shuri");
+  EXPECT_EQ(table.Run(50000, 1).size(), 1u);
+  EXPECT_THROW(table.Run(49999, 3), ProgramError);
+  EXPECT_THROW(table.Run(-1, 2), ProgramError);
 }
 
 // A plain model of a table: every entry there, as a table reads. Writes and reads go through

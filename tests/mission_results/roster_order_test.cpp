@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -276,6 +277,70 @@ TEST(PilotSort, RandomStandingsEndWhereTheExchangesOneByOneLeaveThem) {
       // By the names alone: the save that ends the sort repairs the codes it finds broken.
       EXPECT_EQ(Order(sorted, squadron), Order(reference, squadron))
           << "round " << round << ", squadron " << squadron;
+    }
+  }
+}
+
+// The exchanges alone, off-line, made one by one on the roster as they are due.
+void ExchangeBySeniorityInPlace(RosterWorld& w, int squadron) {
+  for (int i = 0; i < 16; ++i) {
+    for (int j = 0; j < 16; ++j) {
+      if (j == i) continue;
+      const PilotEntry& at_i = w.Pilot(squadron, i);
+      const PilotEntry& at_j = w.Pilot(squadron, j);
+      if (at_j.RosterRank < at_i.RosterRank ||
+          (at_j.RosterRank == at_i.RosterRank && at_j.RosterKills < at_i.RosterKills)) {
+        PilotSwap(w.form, squadron, squadron, i, j);
+      }
+    }
+  }
+}
+
+// Off-line the sort is the exchange pass, then the flights: slot k takes the pilot the
+// exchanges left at place seniority[k] - 1 (the four-plane flights of the first test). On
+// standings drawn at random, with many ties and blank slots, every pilot must end there.
+TEST(PilotSort, OffLineRandomStandingsEndWhereTheExchangesAndTheFlightsLeaveThem) {
+  const int four_plane_flights[16] = {1, 9, 5, 13, 2, 11, 6, 10, 3, 16, 7, 12, 4, 14, 8, 15};
+  const char* const ranks[] = {"0", "1", "2", "6", "10", "", " ", "\xE9"};
+  const char* const kills[] = {"000", "001", "010", "999", "7", "", "\xFF", "0a", "0000"};
+  std::mt19937 random(909);
+  const auto draw = [&random](const auto& choices, size_t count) {
+    return std::string(choices[random() % std::min(count, std::size(choices))]);
+  };
+  for (int round = 0; round < 30; ++round) {
+    // Two values of each in some rounds, so that ties are common.
+    const size_t spread = round % 3 == 0 ? 2 : 100;
+    RosterWorld sorted;
+    RosterWorld reference;
+    std::vector<PilotEntry> pilots;
+    for (int n = 0; n < 3 * 16; ++n) {
+      PilotEntry pilot = MakePilot("P" + IntToStr(n), draw(ranks, spread), draw(kills, spread));
+      // A blank slot has no name and no standing; the save draws a pilot for it.
+      if (round % 2 == 1 && random() % 4 == 0) pilot = MakePilot("", "", "", "");
+      pilot.RosterSkin = "Skin" + IntToStr(n) + ".bmp";
+      pilot.RosterSeat = IntToStr(n % 16);
+      pilots.push_back(pilot);
+    }
+    for (RosterWorld* w : {&sorted, &reference}) {
+      w->form.PlayerName = "Nobody";
+      for (int squadron = 0; squadron < 3; ++squadron) {
+        w->AddSquadron({.name = "Sq" + IntToStr(squadron), .nation = "us"});
+        for (int slot = 0; slot < 16; ++slot) {
+          w->Pilot(squadron, slot) = pilots[squadron * 16 + slot];
+        }
+      }
+    }
+    PilotSort(sorted.form);
+    for (int squadron = 0; squadron < 3; ++squadron) {
+      ExchangeBySeniorityInPlace(reference, squadron);
+      for (int slot = 0; slot < 16; ++slot) {
+        const PilotEntry& got = sorted.Pilot(squadron, slot);
+        const PilotEntry& expected = reference.Pilot(squadron, four_plane_flights[slot] - 1);
+        // By the skins: the save draws new pilots for the blank slots and repairs the codes.
+        EXPECT_EQ(got.RosterSkin, expected.RosterSkin)
+            << "round " << round << ", squadron " << squadron << ", slot " << slot;
+        EXPECT_EQ(got.RosterSeat, IntToStr(slot));
+      }
     }
   }
 }

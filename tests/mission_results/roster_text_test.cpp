@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <random>
 #include <string>
@@ -111,6 +112,31 @@ TEST(PilotLine, ReadsBackWhatItWrites) {
   PilotEntry read;
   ReadPilotLine(line, read);
   EXPECT_EQ(PilotLine(read), line);
+}
+
+// A section is the header and the pilot lines one by one, each with its line end, added to
+// what the text held; pilots with empty fields and long names included.
+TEST(AppendRosterSection, TheHeaderThenEveryPilotLine) {
+  std::array<PilotEntry, kPilotSlotsPerSquadron> pilots;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    PilotEntry& pilot = pilots[slot];
+    if (slot % 5 == 4) continue;  // a blank slot
+    pilot.RosterMarker = slot % 3 == 0 ? "^" : " ";
+    pilot.RosterKills = ZeroPad(slot * 7, 3);
+    pilot.RosterGroundKills = "000";
+    pilot.RosterSorties = ZeroPad(slot * 11, 3);
+    pilot.RosterName = std::string(static_cast<size_t>(slot * 3), 'a' + slot) + " Smith";
+    pilot.RosterPhoto = "DGen\\Photo" + IntToStr(slot);
+    pilot.RosterRank = IntToStr(slot % 7);
+    pilot.RosterMedalCount = "1";
+    pilot.RosterBirthDate = "1921";
+    pilot.RosterHomeTown = slot % 2 == 0 ? "Tulsa" : "";
+  }
+  std::string expected = "earlier text\r\n[Unit_7]\r\n";
+  for (const PilotEntry& pilot : pilots) expected += PilotLine(pilot) + "\r\n";
+  std::string text = "earlier text\r\n";
+  AppendRosterSection(text, "Unit_7", pilots);
+  EXPECT_EQ(text, expected);
 }
 
 TEST(ReadPilotLine, FieldsWithoutTheirMarkerKeepWhatTheSlotHeld) {

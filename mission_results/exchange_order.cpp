@@ -1,0 +1,152 @@
+#include "mission_results/exchange_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// One number per slot, compared in place of the texts: a lower number for what the texts
+// put first, equal numbers for equal texts.
+using SlotKeys = std::array<std::uint64_t, kPilotSlotsPerSquadron>;
+
+// The byte-wise comparison of std::string (-1, 0 or 1), without a library call for the
+// one- to three-character codes and counters it mostly sees.
+int CompareText(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t k = 0; k < common; ++k) {
+    const auto x = static_cast<unsigned char>(a[k]);
+    const auto y = static_cast<unsigned char>(b[k]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// A text of up to three bytes as a number that orders as the texts do: its bytes from the
+// top, zeros after them, and its length in the lowest byte. Texts that differ in a byte they
+// both have are told apart by it; a text that another one begins with is shorter, and its
+// zeros are at most the other's bytes, so the length puts it first.
+std::optional<std::uint32_t> ShortTextKey(std::string_view text) {
+  constexpr size_t kMaxBytes = 3;
+  if (text.size() > kMaxBytes) return std::nullopt;
+  std::uint32_t key = 0;
+  for (size_t k = 0; k < kMaxBytes; ++k) {
+    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
+  }
+  return key << 8 | static_cast<std::uint32_t>(text.size());
+}
+
+// Each slot's place among the squadron's distinct values of `less`, for texts too long for
+// ShortTextKey.
+template <typename Less>
+SlotKeys DenseKeys(Less less) {
+  SlotOrder sorted;
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::sort(sorted.begin(), sorted.end(), less);
+  SlotKeys place{};
+  std::uint64_t value = 0;
+  for (int k = 1; k < kPilotSlotsPerSquadron; ++k) {
+    if (less(sorted[k - 1], sorted[k])) ++value;
+    place[sorted[k]] = value;
+  }
+  return place;
+}
+
+// Rank code first, victories after.
+SlotKeys SeniorityKeys(const SquadronStandings& standings) {
+  SlotKeys keys;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const std::optional<std::uint32_t> rank = ShortTextKey(standings[slot].rank);
+    const std::optional<std::uint32_t> kills = ShortTextKey(standings[slot].kills);
+    if (!rank || !kills) {
+      return DenseKeys([&standings](int a, int b) {
+        const int by_rank = CompareText(standings[a].rank, standings[b].rank);
+        return by_rank < 0 ||
+               (by_rank == 0 && CompareText(standings[a].kills, standings[b].kills) < 0);
+      });
+    }
+    keys[slot] = std::uint64_t{*rank} << 32 | *kills;
+  }
+  return keys;
+}
+
+// The later marker has the lower key: the exchanges move it the way they move the lower rank.
+SlotKeys ReversedMarkerKeys(const SquadronStandings& standings) {
+  SlotKeys keys;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const std::optional<std::uint32_t> marker = ShortTextKey(standings[slot].marker);
+    if (!marker) {
+      keys = DenseKeys([&standings](int a, int b) {
+        return CompareText(standings[a].marker, standings[b].marker) < 0;
+      });
+      break;
+    }
+    keys[slot] = *marker;
+  }
+  for (std::uint64_t& key : keys) key = ~key;
+  return keys;
+}
+
+// The exchanges by one key. The first round leaves a lowest key in slot 0. Each later round i
+// carries the pilot at i through the slots before it, exchanging him for every lower key, and
+// slot i - 1 holds a lowest key: so slot i ends with a lowest key, and the slots after it,
+// none of them lower, exchange nothing. Those steps are left out.
+void ExchangeByOneKey(SlotKeys& keys, SlotOrder& order) {
+  const auto exchange = [&](int i, int j) {
+    std::swap(keys[i], keys[j]);
+    std::swap(order[i], order[j]);
+  };
+  for (int j = 1; j < kPilotSlotsPerSquadron; ++j) {
+    if (keys[j] < keys[0]) exchange(0, j);
+  }
+  for (int i = 1; i < kPilotSlotsPerSquadron; ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (keys[j] < keys[i]) exchange(i, j);
+    }
+  }
+}
+
+// Both keys at every step: the second exchange of a step may undo the first, so every step is
+// made.
+void ExchangeByTwoKeys(SlotKeys& first, SlotKeys& second, SlotOrder& order) {
+  const auto exchange = [&](int i, int j) {
+    std::swap(first[i], first[j]);
+    std::swap(second[i], second[j]);
+    std::swap(order[i], order[j]);
+  };
+  for (int i = 0; i < kPilotSlotsPerSquadron; ++i) {
+    for (int j = 0; j < kPilotSlotsPerSquadron; ++j) {
+      if (j == i) continue;
+      if (first[j] < first[i]) exchange(i, j);
+      if (second[j] < second[i]) exchange(i, j);
+    }
+  }
+}
+
+}  // namespace
+
+SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule) {
+  SlotOrder order;
+  std::iota(order.begin(), order.end(), 0);
+  switch (rule) {
+    case ExchangeRule::kSeniority: {
+      SlotKeys seniority = SeniorityKeys(standings);
+      ExchangeByOneKey(seniority, order);
+      break;
+    }
+    case ExchangeRule::kMarker: {
+      SlotKeys marker = ReversedMarkerKeys(standings);
+      ExchangeByOneKey(marker, order);
+      break;
+    }
+    case ExchangeRule::kSeniorityThenMarker: {
+      SlotKeys seniority = SeniorityKeys(standings);
+      SlotKeys marker = ReversedMarkerKeys(standings);
+      ExchangeByTwoKeys(seniority, marker, order);
+      break;
+    }
+  }
+  return order;
+}
