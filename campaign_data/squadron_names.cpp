@@ -245,13 +245,16 @@ void JapaneseArmyUnits(NameUnderEdit& name, const OrdinalEndings& endings) {
 
 SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
                                   const std::string& nation) {
+  // A later rule overrides an earlier one, so the last rule that matches decides alone.
+  const std::vector<CountryRule>& rules = CountryRules();
+  const CharacterPairs pairs(name);
+  const auto deciding = std::find_if(rules.rbegin(), rules.rend(), [&](const CountryRule& rule) {
+    return Matches(rule, name, pairs);
+  });
+  if (deciding != rules.rend()) return {deciding->army, deciding->nation};
   SquadronCountry country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
-  const CharacterPairs pairs(name);
-  for (const CountryRule& rule : CountryRules()) {
-    if (Matches(rule, name, pairs)) country = {rule.army, rule.nation};
-  }
   return country;
 }
 
