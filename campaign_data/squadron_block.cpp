@@ -19,11 +19,15 @@ std::string LineText(int line_number) {
   return "line " + IntToStr(line_number);
 }
 
-// The two characters after `mark`, trimmed, and cut where the next count's mark (one of
-// `stops`) begins.
-std::string CountAfter(const std::string& line, char mark, std::string_view stops) {
-  const int at = Pos(std::string(1, mark), line);
-  const std::string count = Trim(Copy(line, at + 1, 2));
+// `count` characters from index `from`; nothing when the line ends before it.
+std::string_view Window(std::string_view line, size_t from, size_t count) {
+  return from < line.size() ? line.substr(from, count) : std::string_view();
+}
+
+// The two characters after the first `mark` (which the line holds), trimmed, and cut where the
+// next count's mark (one of `stops`) begins.
+std::string_view CountAfter(std::string_view line, char mark, std::string_view stops) {
+  const std::string_view count = TrimView(Window(line, line.find(mark) + 1, 2));
   return count.substr(0, count.find_first_of(stops));
 }
 
@@ -141,13 +145,15 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
 }  // namespace
 
 PlanesCounts ParsePlanesLine(const std::string& line) {
+  constexpr size_t kFirstCount = 7;  // just after "Planes "
   PlanesCounts counts;
-  counts.available = Copy(line, 9, 1) == "/" ? Copy(line, 8, 1) : Copy(line, 8, 2);
-  counts.maximum = Pos("/", line) > 0 ? CountAfter(line, '/', "-+") : std::string();
+  const bool one_digit = Window(line, kFirstCount + 1, 1) == "/";
+  counts.available = Window(line, kFirstCount, one_digit ? 1 : 2);
+  if (line.find('/') != std::string::npos) counts.maximum = CountAfter(line, '/', "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
-  counts.minimum = Pos("-", line) > 0 ? CountAfter(line, '-', "+") : std::string();
+  if (line.find('-') != std::string::npos) counts.minimum = CountAfter(line, '-', "+");
   if (counts.minimum.empty()) counts.minimum = "0";
-  if (Pos("+", line) > 0) counts.per_flight = StrToInt(CountAfter(line, '+', ""));
+  if (line.find('+') != std::string::npos) counts.per_flight = StrToInt(CountAfter(line, '+', ""));
   return counts;
 }
 
@@ -160,7 +166,6 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
                                              FileReadReport& report) {
   return ParseBlocks(lines, coop_modes, capacity, report);
 }
-
 
 void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool skin_line) {
   const auto line = [&text](std::initializer_list<std::string_view> parts) {
