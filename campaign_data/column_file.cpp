@@ -65,7 +65,7 @@ bool IsBlank(const ColumnEntry& column) {
   return column.ColumnPlace == "Blank";
 }
 bool IsSunk(const ColumnEntry& column) {
-  return AsciiLowerCase(column.ColumnUnitName) == "sunk";
+  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
 }
 
 // 1 or 2 for the two sides, 0 for anything else.
@@ -94,9 +94,9 @@ std::string Word(std::string_view text, int n) {
   }
 }
 
-std::string TextAfter(std::string_view text, char mark) {
+std::string_view TextAfter(std::string_view text, char mark) {
   const size_t at = text.find(mark);
-  return at == std::string_view::npos ? std::string() : std::string(text.substr(at + 1));
+  return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
 // A ship without a name takes the next free name of the first ship class in its type.
@@ -115,8 +115,8 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
 
 std::string UnitName(TMainForm& form, const std::string& line, const std::string& column_type) {
   if (Contains(line, "$")) {
-    const std::string name = Copy(TextAfter(line, '$'), 1, 99);
-    return Trim(std::string_view(name).substr(0, name.find('~')));
+    const std::string_view name = TextAfter(line, '$').substr(0, 99);
+    return Trim(name.substr(0, name.find('~')));
   }
   std::string name = NextShipName(form, column_type);
   // Name fallback: class Armor.T34 with column 12_Chief gives T34_12.
@@ -134,13 +134,14 @@ void ReadColumn(TMainForm& form, ColumnEntry& column, const std::string& line) {
   column.ColumnType = Trim(std::string_view(line).substr(0, at));
   column.ColumnName = FirstWord(column.ColumnType);
   column.ColumnArmy = Word(line, 3);
-  column.ColumnPlace = at == std::string::npos ? std::string() : FirstWord(line.substr(at + 1));
+  column.ColumnPlace =
+      at == std::string::npos ? std::string() : FirstWord(std::string_view(line).substr(at + 1));
   column.ColumnHits = 0;
   column.ColumnPlaceOwner = column.ColumnArmy;
   column.ColumnHeading = column.ColumnArmy;
   column.ColumnDestinationOwner = column.ColumnPlaceOwner;
   column.ColumnDestination = column.ColumnPlace;
-  const std::string letter = TextAfter(line, '~').substr(0, 1);
+  const std::string_view letter = TextAfter(line, '~').substr(0, 1);
   column.ColumnMarks = letter.empty() ? "A" : letter;
   column.ColumnUnitName = UnitName(form, line, column.ColumnType);
   column.ColumnStatus.clear();
