@@ -28,19 +28,38 @@ class CharacterPairs {
   bool MayHold(std::string_view part) const {
     return part.size() < 2 || bits_.test(Bit(part[0], part[1]));
   }
+  bool HasBit(size_t bit) const { return bits_.test(bit); }
 
- private:
   static size_t Bit(char first, char second) {
     return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % 1021u;
   }
+
+ private:
   std::bitset<1021> bits_;
 };
 
+// A part that the identifier rules look for in every name, with the bit of its first two
+// characters worked out once.
+class RulePart {
+ public:
+  // Not explicit: the rules list their parts as plain texts.
+  RulePart(const char* text)
+      : text_(text), bit_(text_.size() < 2 ? kNoPair : CharacterPairs::Bit(text_[0], text_[1])) {}
+
+  bool In(std::string_view name, const CharacterPairs& pairs) const {
+    return (bit_ == kNoPair || pairs.HasBit(bit_)) && Contains(name, text_);
+  }
+
+ private:
+  static constexpr size_t kNoPair = static_cast<size_t>(-1);
+  std::string_view text_;
+  size_t bit_;
+};
+
 bool ContainsAnyOf(std::string_view text, const CharacterPairs& pairs,
-                   const std::vector<std::string_view>& parts) {
-  return std::any_of(parts.begin(), parts.end(), [text, &pairs](std::string_view part) {
-    return pairs.MayHold(part) && Contains(text, part);
-  });
+                   const std::vector<RulePart>& parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [text, &pairs](const RulePart& part) { return part.In(text, pairs); });
 }
 
 void ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
@@ -54,7 +73,7 @@ void RemoveFirst(std::string& text, std::string_view part) {
 
 // The identifier rules in the order they are tested; a later match overrides an earlier one.
 struct CountryRule {
-  std::vector<std::string_view> parts;
+  std::vector<RulePart> parts;
   const char* army;
   const char* nation;
   bool (*extra)(const std::string& name);  // a further way to match, or the condition to match
