@@ -67,9 +67,17 @@ void ReadActiveLine(std::string_view line, bool coop_modes, SquadronBlock& block
   if (block.ai != "AI True") block.ai = "AI False";
 }
 
+// Whether the text holds ".bmp", its letters in either case.
+bool NamesBitmap(std::string_view text) {
+  for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+    if (EqualsIgnoreCase(text.substr(dot, 4), ".bmp")) return true;
+  }
+  return false;
+}
+
 void ReadSkinLine(std::string_view line, SquadronBlock& block) {
   const std::string skin_line = Trim(line);
-  block.names_skin = Contains(AsciiLowerCase(skin_line), ".bmp");
+  block.names_skin = NamesBitmap(skin_line);
   if (block.names_skin) {
     block.markings = Copy(skin_line, 1, 1);
     block.skin = Trim(skin_line.substr(1));

@@ -51,12 +51,12 @@ void ClearTypeFields(SquadronEntry& squadron) {
   squadron.TypeDowngrade.clear();
 }
 
+// On a server every type counts as installed, once the list has any type at all.
 bool TypeInstalled(const TMainForm& form, const SquadronEntry& squadron) {
+  if (form.LastActivePlane < 0) return false;
+  if (form.ServerActive == "True") return true;
   for (int k = 0; k <= form.LastActivePlane; ++k) {
-    if (EqualsIgnoreCase(form.ActivePlaneList[k], squadron.TypeGameName) ||
-        form.ServerActive == "True") {
-      return true;
-    }
+    if (EqualsIgnoreCase(form.ActivePlaneList[k], squadron.TypeGameName)) return true;
   }
   return false;
 }

@@ -165,6 +165,10 @@ TEST(SquadronBlocks, FlagsSkinAndRadioAreNormalised) {
        "Active False", "AI False", "0", "MY_SKIN.BMP", "Radio"},
       {"no bitmap", false, "  Active False AI False", "  default", "  Silent", "Active False",
        "AI False", "1", "default.bmp", "Radio"},
+      {"bitmap mark after another dot", false, "  Active False AI False", "  2x.bM.Bmp_old",
+       "  Radio", "Active False", "AI False", "2", "x.bM.Bmp_old", "Radio"},
+      {"bitmap mark cut short", false, "  Active False AI False", "  2skin.bm", "  Radio",
+       "Active False", "AI False", "1", "default.bmp", "Radio"},
       {"AI word at character 16", false, "  Active True AI True", "  1a.bmp", "  Radio",
        "Active True ", "AI False", "1", "a.bmp", "Radio"},
   };
