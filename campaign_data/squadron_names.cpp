@@ -1,7 +1,10 @@
 #include "campaign_data/squadron_names.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <bitset>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -18,8 +21,7 @@
 namespace {
 
 // The pairs of neighbouring characters of a text, hashed into bits. A part whose first two
-// characters are no pair of the text is not in it, which most parts of the identifier rules
-// are told by one look at a bit.
+// characters are no pair of the text is not in it, which one look at a bit tells.
 class CharacterPairs {
  public:
   explicit CharacterPairs(std::string_view text) {
@@ -28,39 +30,15 @@ class CharacterPairs {
   bool MayHold(std::string_view part) const {
     return part.size() < 2 || bits_.test(Bit(part[0], part[1]));
   }
-  bool HasBit(size_t bit) const { return bits_.test(bit); }
 
+  static constexpr size_t kBits = 1021;
   static size_t Bit(char first, char second) {
-    return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % 1021u;
+    return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % kBits;
   }
 
  private:
-  std::bitset<1021> bits_;
+  std::bitset<kBits> bits_;
 };
-
-// A part that the identifier rules look for in every name, with the bit of its first two
-// characters worked out once.
-class RulePart {
- public:
-  // Not explicit: the rules list their parts as plain texts.
-  RulePart(const char* text)
-      : text_(text), bit_(text_.size() < 2 ? kNoPair : CharacterPairs::Bit(text_[0], text_[1])) {}
-
-  bool In(std::string_view name, const CharacterPairs& pairs) const {
-    return (bit_ == kNoPair || pairs.HasBit(bit_)) && Contains(name, text_);
-  }
-
- private:
-  static constexpr size_t kNoPair = static_cast<size_t>(-1);
-  std::string_view text_;
-  size_t bit_;
-};
-
-bool ContainsAnyOf(std::string_view text, const CharacterPairs& pairs,
-                   const std::vector<RulePart>& parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [text, &pairs](const RulePart& part) { return part.In(text, pairs); });
-}
 
 void ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
   const size_t at = text.find(old_text);
@@ -73,7 +51,7 @@ void RemoveFirst(std::string& text, std::string_view part) {
 
 // The identifier rules in the order they are tested; a later match overrides an earlier one.
 struct CountryRule {
-  std::vector<RulePart> parts;
+  std::vector<std::string_view> parts;
   const char* army;
   const char* nation;
   bool (*extra)(const std::string& name);  // a further way to match, or the condition to match
@@ -132,11 +110,53 @@ const std::vector<CountryRule>& CountryRules() {
   return rules;
 }
 
-bool Matches(const CountryRule& rule, const std::string& name, const CharacterPairs& pairs) {
-  const bool listed = ContainsAnyOf(name, pairs, rule.parts);
+bool Matches(const CountryRule& rule, const std::string& name) {
+  const bool listed = std::any_of(rule.parts.begin(), rule.parts.end(),
+                                  [&name](std::string_view part) { return Contains(name, part); });
   if (rule.extra == nullptr) return listed;
   if (rule.extra_is_condition) return listed && rule.extra(name);
   return listed || rule.extra(name);
+}
+
+// The rules that may match a name, one bit per rule by its number. A rule is left out only when
+// it cannot match: no pair of neighbouring characters of the name begins one of its parts, and it
+// has no further way to match on its own. Most names leave out all but a few rules.
+class RuleCandidates {
+ public:
+  using Bits = std::uint32_t;
+  static constexpr size_t kMostRules = 32;
+
+  explicit RuleCandidates(const std::vector<CountryRule>& rules) {
+    if (rules.size() > kMostRules) throw ProgramError("Too many squadron identifier rules.");
+    for (size_t r = 0; r < rules.size(); ++r) {
+      const Bits bit = Bits{1} << r;
+      if (rules[r].extra != nullptr && !rules[r].extra_is_condition) always_ |= bit;
+      for (const std::string_view part : rules[r].parts) {
+        if (part.size() < 2) {
+          always_ |= bit;
+        } else {
+          by_pair_[CharacterPairs::Bit(part[0], part[1])] |= bit;
+        }
+      }
+    }
+  }
+
+  Bits For(std::string_view name) const {
+    Bits candidates = always_;
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+      candidates |= by_pair_[CharacterPairs::Bit(name[i], name[i + 1])];
+    }
+    return candidates;
+  }
+
+ private:
+  std::array<Bits, CharacterPairs::kBits> by_pair_{};
+  Bits always_ = 0;
+};
+
+const RuleCandidates& CountryRuleCandidates() {
+  static const RuleCandidates candidates(CountryRules());
+  return candidates;
 }
 
 // A whole number written back without leading zeros; nothing when the text is none.
@@ -266,11 +286,12 @@ SquadronCountry CountryOfSquadron(const std::string& name, const std::string& ar
                                   const std::string& nation) {
   // A later rule overrides an earlier one, so the last rule that matches decides alone.
   const std::vector<CountryRule>& rules = CountryRules();
-  const CharacterPairs pairs(name);
-  const auto deciding = std::find_if(rules.rbegin(), rules.rend(), [&](const CountryRule& rule) {
-    return Matches(rule, name, pairs);
-  });
-  if (deciding != rules.rend()) return {deciding->army, deciding->nation};
+  for (RuleCandidates::Bits left = CountryRuleCandidates().For(name); left != 0;) {
+    const int last = static_cast<int>(std::bit_width(left)) - 1;
+    left &= ~(RuleCandidates::Bits{1} << last);
+    const CountryRule& rule = rules[static_cast<size_t>(last)];
+    if (Matches(rule, name)) return {rule.army, rule.nation};
+  }
   SquadronCountry country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
