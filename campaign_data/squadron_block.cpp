@@ -59,12 +59,13 @@ class ViewCursor {
   bool read_past_end_ = false;
 };
 
+// The active word fills characters 3 to 14 and the AI word starts at character 16. "Never"
+// holds only in the co-op modes; any other word is "False".
 void ReadActiveLine(std::string_view line, bool coop_modes, SquadronBlock& block) {
-  block.active = Copy(line, 3, 12);
-  block.ai = Trim(Copy(line, 16, 99));
-  if (block.active != kActiveTrue && block.active != kActiveNever) block.active = kActiveFalse;
-  if (block.active == kActiveNever && !coop_modes) block.active = kActiveFalse;
-  if (block.ai != "AI True") block.ai = "AI False";
+  const std::string_view active = Window(line, 2, 12);
+  const bool kept = active == kActiveTrue || (active == kActiveNever && coop_modes);
+  block.active = kept ? active : kActiveFalse;
+  block.ai = TrimView(Window(line, 15, 99)) == "AI True" ? "AI True" : "AI False";
 }
 
 // Whether the text holds ".bmp", its letters in either case.
@@ -82,7 +83,9 @@ void ReadSkinLine(std::string_view line, SquadronBlock& block) {
     block.markings = Copy(skin_line, 1, 1);
     block.skin = Trim(skin_line.substr(1));
   } else {
-    block.markings = "1";
+    // Assigned as a character: GCC 12, inlining this, takes the copy of a one-character literal
+    // for an overlapping one and warns.
+    block.markings.assign(1, '1');
     block.skin = "default.bmp";
   }
 }
@@ -95,7 +98,7 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
     throw ProgramError("Squadron file is corrupt: " + LineText(cursor.LineNumber()) + " (\"" +
                        Excerpt(header) + "\") names no squadron.");
   }
-  const std::string planes_line = Trim(cursor.Next());
+  const std::string_view planes_line = TrimView(cursor.Next());
   try {
     block.planes = ParsePlanesLine(planes_line);
   } catch (const ConversionError& error) {
@@ -152,16 +155,17 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
 
 }  // namespace
 
-PlanesCounts ParsePlanesLine(const std::string& line) {
+PlanesCounts ParsePlanesLine(std::string_view line) {
   constexpr size_t kFirstCount = 7;  // just after "Planes "
   PlanesCounts counts;
   const bool one_digit = Window(line, kFirstCount + 1, 1) == "/";
   counts.available = Window(line, kFirstCount, one_digit ? 1 : 2);
-  if (line.find('/') != std::string::npos) counts.maximum = CountAfter(line, '/', "-+");
+  if (line.find('/') != std::string_view::npos) counts.maximum = CountAfter(line, '/', "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
-  if (line.find('-') != std::string::npos) counts.minimum = CountAfter(line, '-', "+");
-  if (counts.minimum.empty()) counts.minimum = "0";
-  if (line.find('+') != std::string::npos) counts.per_flight = StrToInt(CountAfter(line, '+', ""));
+  if (line.find('-') != std::string_view::npos) counts.minimum = CountAfter(line, '-', "+");
+  if (counts.minimum.empty()) counts.minimum.assign(1, '0');  // a character, as in ReadSkinLine
+  if (line.find('+') != std::string_view::npos)
+    counts.per_flight = StrToInt(CountAfter(line, '+', ""));
   return counts;
 }
 
