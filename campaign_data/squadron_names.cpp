@@ -187,11 +187,7 @@ class NameUnderEdit {
                        [this](std::string_view part) { return Holds(part); });
   }
   void ReplaceFirst(std::string_view old_text, std::string_view new_text) {
-    if (!pairs_.MayHold(old_text)) return;
-    const size_t at = text_.find(old_text);
-    if (at == std::string::npos) return;
-    text_.replace(at, old_text.size(), new_text);
-    pairs_ = CharacterPairs(text_);
+    if (pairs_.MayHold(old_text)) ReplaceFirstFound(old_text, new_text);
   }
   void Assign(std::string text) {
     text_ = std::move(text);
@@ -199,6 +195,13 @@ class NameUnderEdit {
   }
 
  private:
+  void ReplaceFirstFound(std::string_view old_text, std::string_view new_text) {
+    const size_t at = text_.find(old_text);
+    if (at == std::string::npos) return;
+    text_.replace(at, old_text.size(), new_text);
+    pairs_ = CharacterPairs(text_);
+  }
+
   std::string text_;
   CharacterPairs pairs_;
 };
@@ -275,6 +278,8 @@ void JapaneseArmyUnits(NameUnderEdit& name, const OrdinalEndings& endings) {
       {"IJA_F_H_", " Dokuritsu Hikotai"}, {"IJA_F_K_", " Hyo-iku Hikotai"},
       {"IJA_F_L_", " Lensei Hikotai"},    {"IJA_F_S_", " Hiko Sentai"},
   };
+  // Every prefix begins so: a name without it changes in none of the steps.
+  if (!name.Holds("IJA_F_")) return;
   for (const auto& [prefix, unit_word] : units) {
     if (name.Holds(prefix)) NumberedUnit(name, prefix, unit_word, endings);
   }
