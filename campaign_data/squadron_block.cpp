@@ -110,7 +110,7 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
   ReadActiveLine(cursor.Next(), coop_modes, block);
   ReadSkinLine(cursor.Next(), block);
   block.base = Trim(cursor.Next());
-  const std::string radio = Trim(cursor.Next());
+  const std::string_view radio = TrimView(cursor.Next());
   block.radio = Contains(radio, "Radio") ? radio : "Radio";
   return block;
 }

@@ -25,7 +25,7 @@ namespace {
 // A service date (yyyymm) of class.tavrek as a number.
 int ServiceDate(TMainForm& form, const AircraftClassEntry& type, const std::string& date) {
   try {
-    return StrToInt(Trim(date));
+    return StrToInt(TrimView(date));
   } catch (const ConversionError& error) {
     const std::string message = "Aircraft class " + type.ClassName +
                                 ": the service date is not a whole number (" + error.what() + ")";
