@@ -65,7 +65,7 @@ bool IsBlank(const ColumnEntry& column) {
   return column.ColumnPlace == "Blank";
 }
 bool IsSunk(const ColumnEntry& column) {
-  return AsciiLowerCase(column.ColumnUnitName) == "sunk";
+  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
 }
 
 // 1 or 2 for the two sides, 0 for anything else.
@@ -94,9 +94,9 @@ std::string Word(std::string_view text, int n) {
   }
 }
 
-std::string TextAfter(std::string_view text, char mark) {
+std::string_view TextAfter(std::string_view text, char mark) {
   const size_t at = text.find(mark);
-  return at == std::string_view::npos ? std::string() : std::string(text.substr(at + 1));
+  return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
 // A ship without a name takes the next free name of the first ship class in its type.
@@ -115,8 +115,8 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
 
 std::string UnitName(TMainForm& form, const std::string& line, const std::string& column_type) {
   if (Contains(line, "$")) {
-    const std::string name = Copy(TextAfter(line, '$'), 1, 99);
-    return Trim(std::string_view(name).substr(0, name.find('~')));
+    const std::string_view name = TextAfter(line, '$').substr(0, 99);
+    return Trim(name.substr(0, name.find('~')));
   }
   std::string name = NextShipName(form, column_type);
   // Name fallback: class Armor.T34 with column 12_Chief gives T34_12.
@@ -134,13 +134,14 @@ void ReadColumn(TMainForm& form, ColumnEntry& column, const std::string& line) {
   column.ColumnType = Trim(std::string_view(line).substr(0, at));
   column.ColumnName = FirstWord(column.ColumnType);
   column.ColumnArmy = Word(line, 3);
-  column.ColumnPlace = at == std::string::npos ? std::string() : FirstWord(line.substr(at + 1));
+  column.ColumnPlace =
+      at == std::string::npos ? std::string() : FirstWord(std::string_view(line).substr(at + 1));
   column.ColumnHits = 0;
   column.ColumnPlaceOwner = column.ColumnArmy;
   column.ColumnHeading = column.ColumnArmy;
   column.ColumnDestinationOwner = column.ColumnPlaceOwner;
   column.ColumnDestination = column.ColumnPlace;
-  const std::string letter = TextAfter(line, '~').substr(0, 1);
+  const std::string_view letter = TextAfter(line, '~').substr(0, 1);
   column.ColumnMarks = letter.empty() ? "A" : letter;
   column.ColumnUnitName = UnitName(form, line, column.ColumnType);
   column.ColumnStatus.clear();
@@ -233,13 +234,21 @@ bool AtOwnShipEntry(const TMainForm& form, const ColumnEntry& column) {
          (column.ColumnArmy == "2" && column.ColumnPlace == form.AxisShipEntry);
 }
 
+// What a column's type makes it, told once: the rules below ask again and again, and nothing
+// they do changes the type.
+struct ColumnKind {
+  explicit ColumnKind(const ColumnEntry& column) : ship(IsShip(column)), train(IsTrain(column)) {}
+  bool ship;
+  bool train;
+};
+
 // A blank train or ship may come back at a shipyard or railyard of its side, or else at its
 // side's entry point; a car column only when the reinforcement draw allows it.
-void Reinforce(TMainForm& form, int c, const LocationLookup& locations) {
+void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLookup& locations) {
   ColumnEntry& column = form.ColumnTable[c];
   const int army = ArmyNumber(column.ColumnArmy);
   const int chance = army == 0 ? 0 : form.ReinforcementChance[army - 1];
-  if (!(form.Random(100) < chance || IsShip(column))) return;
+  if (!(form.Random(100) < chance || kind.ship)) return;
   // Each location of the side takes two draws, in order. Only a yard can take the column, and
   // only while it is blank, so the draws of the others are skipped rather than made.
   const OwnedLocations& owned = locations.OwnedBy(column.ColumnArmy);
@@ -251,14 +260,14 @@ void Reinforce(TMainForm& form, int c, const LocationLookup& locations) {
     const bool railyard_draw = form.Random(3) == 0;
     drawn = yard.ordinal + 1;
     const std::string& name = std::as_const(form.LocationTable)[yard.index].LocationName;
-    if (shipyard_draw && yard.shipyard && IsShip(column)) {
+    if (shipyard_draw && yard.shipyard && kind.ship) {
       std::string harbor = name;
       harbor.replace(harbor.find("_Shipyard"), 9, "_Harbor");
       column.ColumnPlace = harbor;
       column.ColumnStatus = "L";
       MakeTransport(form, c);
     }
-    if (railyard_draw && yard.railyard && IsTrain(column) && IsBlank(column)) {
+    if (railyard_draw && yard.railyard && kind.train && IsBlank(column)) {
       column.ColumnPlace = name;
       column.ColumnStatus = "Y";
       MakeTransport(form, c);
@@ -267,13 +276,13 @@ void Reinforce(TMainForm& form, int c, const LocationLookup& locations) {
   form.Rand.Skip(2 * static_cast<std::uint64_t>(owned.count - drawn));
   if (!IsBlank(column) || army == 0) return;
   // A map without rail or sea routes has no entry point to come back at.
-  if (IsShip(column)) {
+  if (kind.ship) {
     const std::string& entry = army == 1 ? form.AlliedShipEntry : form.AxisShipEntry;
     if (entry.empty()) return;
     column.ColumnPlace = entry;
     column.ColumnStatus = "L";
     MakeTransport(form, c);
-  } else if (IsTrain(column)) {
+  } else if (kind.train) {
     const std::string& entry = army == 1 ? form.AlliedRailEntry : form.AxisRailEntry;
     if (entry.empty()) return;
     column.ColumnPlace = entry;
@@ -284,21 +293,22 @@ void Reinforce(TMainForm& form, int c, const LocationLookup& locations) {
 
 void ApplyStandingRules(TMainForm& form, int c, const LocationLookup& locations) {
   ColumnEntry& column = form.ColumnTable[c];
+  const ColumnKind kind(column);
   const int at = FindLocation(form, column.ColumnPlace);
   if (at >= 0) {
     const LocationEntry& location = std::as_const(form.LocationTable)[at];
-    if (IsTrain(column) && location.LocationArmy != column.ColumnArmy) column.ColumnPlace = "Blank";
-    if (!IsShip(column) && location.LocationOffMap == "Y") column.ColumnPlace = "Blank";
+    if (kind.train && location.LocationArmy != column.ColumnArmy) column.ColumnPlace = "Blank";
+    if (!kind.ship && location.LocationOffMap == "Y") column.ColumnPlace = "Blank";
   }
   if (IsClosedPlace(column.ColumnPlace)) column.ColumnPlace = "Blank";
-  if ((IsShip(column) && AtOwnShipEntry(form, column)) ||
-      ((IsShip(column) || IsTrain(column)) && form.NewCampaignFlag == "Y")) {
+  if ((kind.ship && AtOwnShipEntry(form, column)) ||
+      ((kind.ship || kind.train) && form.NewCampaignFlag == "Y")) {
     MakeTransport(form, c);
   }
   column.ColumnDestination = column.ColumnPlace;
-  if (IsBlank(column)) Reinforce(form, c, locations);
+  if (IsBlank(column)) Reinforce(form, c, kind, locations);
   if (IsSunk(column)) column.ColumnPlace = "Blank";
-  if (form.MapSeason == "Winter" && IsShip(column) && form.MapName != "Murmansk") {
+  if (form.MapSeason == "Winter" && kind.ship && form.MapName != "Murmansk") {
     column.ColumnPlace = "Blank";
     column.ColumnStatus.clear();
   }

@@ -92,10 +92,10 @@ void RemoveReservedBase(SquadronEntry& squadron) {
   const std::string& nation = squadron.SquadronNation;
   const bool soviet_or_axis = nation == "ru" || squadron.SquadronArmy == "2";
   const bool japanese = nation == "in" || nation == "ja";
-  if ((Contains(base, "English_") && soviet_or_axis) ||
-      (Contains(base, "Rabaul_Airfield") && !japanese) ||
-      (Contains(base, "Townsville_Airfield") && soviet_or_axis) ||
-      (Contains(base, "Lunga_Airstrip") && japanese)) {
+  if ((soviet_or_axis && Contains(base, "English_")) ||
+      (!japanese && Contains(base, "Rabaul_Airfield")) ||
+      (soviet_or_axis && Contains(base, "Townsville_Airfield")) ||
+      (japanese && Contains(base, "Lunga_Airstrip"))) {
     RemoveBase(squadron);
   }
 }

@@ -19,11 +19,15 @@ std::string LineText(int line_number) {
   return "line " + IntToStr(line_number);
 }
 
-// The two characters after `mark`, trimmed, and cut where the next count's mark (one of
-// `stops`) begins.
-std::string CountAfter(const std::string& line, char mark, std::string_view stops) {
-  const int at = Pos(std::string(1, mark), line);
-  const std::string count = Trim(Copy(line, at + 1, 2));
+// `count` characters from index `from`; nothing when the line ends before it.
+std::string_view Window(std::string_view line, size_t from, size_t count) {
+  return from < line.size() ? line.substr(from, count) : std::string_view();
+}
+
+// The two characters after the first `mark` (which the line holds), trimmed, and cut where the
+// next count's mark (one of `stops`) begins.
+std::string_view CountAfter(std::string_view line, char mark, std::string_view stops) {
+  const std::string_view count = TrimView(Window(line, line.find(mark) + 1, 2));
   return count.substr(0, count.find_first_of(stops));
 }
 
@@ -55,22 +59,33 @@ class ViewCursor {
   bool read_past_end_ = false;
 };
 
+// The active word fills characters 3 to 14 and the AI word starts at character 16. "Never"
+// holds only in the co-op modes; any other word is "False".
 void ReadActiveLine(std::string_view line, bool coop_modes, SquadronBlock& block) {
-  block.active = Copy(line, 3, 12);
-  block.ai = Trim(Copy(line, 16, 99));
-  if (block.active != kActiveTrue && block.active != kActiveNever) block.active = kActiveFalse;
-  if (block.active == kActiveNever && !coop_modes) block.active = kActiveFalse;
-  if (block.ai != "AI True") block.ai = "AI False";
+  const std::string_view active = Window(line, 2, 12);
+  const bool kept = active == kActiveTrue || (active == kActiveNever && coop_modes);
+  block.active = kept ? active : kActiveFalse;
+  block.ai = TrimView(Window(line, 15, 99)) == "AI True" ? "AI True" : "AI False";
+}
+
+// Whether the text holds ".bmp", its letters in either case.
+bool NamesBitmap(std::string_view text) {
+  for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+    if (EqualsIgnoreCase(text.substr(dot, 4), ".bmp")) return true;
+  }
+  return false;
 }
 
 void ReadSkinLine(std::string_view line, SquadronBlock& block) {
   const std::string skin_line = Trim(line);
-  block.names_skin = Contains(AsciiLowerCase(skin_line), ".bmp");
+  block.names_skin = NamesBitmap(skin_line);
   if (block.names_skin) {
     block.markings = Copy(skin_line, 1, 1);
     block.skin = Trim(skin_line.substr(1));
   } else {
-    block.markings = "1";
+    // Assigned as a character: GCC 12, inlining this, takes the copy of a one-character literal
+    // for an overlapping one and warns.
+    block.markings.assign(1, '1');
     block.skin = "default.bmp";
   }
 }
@@ -83,7 +98,7 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
     throw ProgramError("Squadron file is corrupt: " + LineText(cursor.LineNumber()) + " (\"" +
                        Excerpt(header) + "\") names no squadron.");
   }
-  const std::string planes_line = Trim(cursor.Next());
+  const std::string_view planes_line = TrimView(cursor.Next());
   try {
     block.planes = ParsePlanesLine(planes_line);
   } catch (const ConversionError& error) {
@@ -95,7 +110,7 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
   ReadActiveLine(cursor.Next(), coop_modes, block);
   ReadSkinLine(cursor.Next(), block);
   block.base = Trim(cursor.Next());
-  const std::string radio = Trim(cursor.Next());
+  const std::string_view radio = TrimView(cursor.Next());
   block.radio = Contains(radio, "Radio") ? radio : "Radio";
   return block;
 }
@@ -140,14 +155,17 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
 
 }  // namespace
 
-PlanesCounts ParsePlanesLine(const std::string& line) {
+PlanesCounts ParsePlanesLine(std::string_view line) {
+  constexpr size_t kFirstCount = 7;  // just after "Planes "
   PlanesCounts counts;
-  counts.available = Copy(line, 9, 1) == "/" ? Copy(line, 8, 1) : Copy(line, 8, 2);
-  counts.maximum = Pos("/", line) > 0 ? CountAfter(line, '/', "-+") : std::string();
+  const bool one_digit = Window(line, kFirstCount + 1, 1) == "/";
+  counts.available = Window(line, kFirstCount, one_digit ? 1 : 2);
+  if (line.find('/') != std::string_view::npos) counts.maximum = CountAfter(line, '/', "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
-  counts.minimum = Pos("-", line) > 0 ? CountAfter(line, '-', "+") : std::string();
-  if (counts.minimum.empty()) counts.minimum = "0";
-  if (Pos("+", line) > 0) counts.per_flight = StrToInt(CountAfter(line, '+', ""));
+  if (line.find('-') != std::string_view::npos) counts.minimum = CountAfter(line, '-', "+");
+  if (counts.minimum.empty()) counts.minimum.assign(1, '0');  // a character, as in ReadSkinLine
+  if (line.find('+') != std::string_view::npos)
+    counts.per_flight = StrToInt(CountAfter(line, '+', ""));
   return counts;
 }
 
@@ -160,7 +178,6 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
                                              FileReadReport& report) {
   return ParseBlocks(lines, coop_modes, capacity, report);
 }
-
 
 void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool skin_line) {
   const auto line = [&text](std::initializer_list<std::string_view> parts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
@@ -28,7 +29,7 @@ struct PlanesCounts {
 
 // `line` is the trimmed Planes line ("Planes 8/16-4+2"). Throws ConversionError when the
 // number after "+" is not a whole number.
-PlanesCounts ParsePlanesLine(const std::string& line);
+PlanesCounts ParsePlanesLine(std::string_view line);
 
 // A block as read, its texts normalised as the file's rules say.
 struct SquadronBlock {

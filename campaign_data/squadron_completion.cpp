@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ namespace {
 // A service date (yyyymm) of class.tavrek as a number.
 int ServiceDate(TMainForm& form, const AircraftClassEntry& type, const std::string& date) {
   try {
-    return StrToInt(Trim(date));
+    return StrToInt(TrimView(date));
   } catch (const ConversionError& error) {
     const std::string message = "Aircraft class " + type.ClassName +
                                 ": the service date is not a whole number (" + error.what() + ")";
@@ -51,20 +52,31 @@ void ClearTypeFields(SquadronEntry& squadron) {
   squadron.TypeDowngrade.clear();
 }
 
-bool TypeInstalled(const TMainForm& form, const SquadronEntry& squadron) {
-  for (int k = 0; k <= form.LastActivePlane; ++k) {
-    if (EqualsIgnoreCase(form.ActivePlaneList[k], squadron.TypeGameName) ||
-        form.ServerActive == "True") {
-      return true;
+// The game's installed types, in lower case, as one load checks every squadron against them. On a
+// server every type counts as installed, once the list has any type at all.
+class InstalledTypes {
+ public:
+  explicit InstalledTypes(const TMainForm& form)
+      : any_(form.LastActivePlane >= 0), server_(form.ServerActive == "True") {
+    for (int k = 0; k <= form.LastActivePlane; ++k) {
+      names_.insert(AsciiLowerCase(std::as_const(form.ActivePlaneList)[k]));
     }
   }
-  return false;
-}
+  bool Has(const SquadronEntry& squadron) const {
+    if (!any_) return false;
+    return server_ || names_.contains(AsciiLowerCase(squadron.TypeGameName));
+  }
+
+ private:
+  bool any_;
+  bool server_;
+  std::unordered_set<std::string> names_;
+};
 
 // A type that the game does not have is replaced by another one.
-void CheckTypeInstalled(TMainForm& form, int index) {
+void CheckTypeInstalled(TMainForm& form, int index, const InstalledTypes& installed) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  if (TypeInstalled(form, squadron)) return;
+  if (installed.Has(squadron)) return;
   const std::string message =
       ReplaceTextProcedure(ReplaceTextProcedure(form.Messages.Text(MessageSection::kErrors, 8),
                                                 "<SQUAD>", squadron.SquadronName),
@@ -154,7 +166,9 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index) {
 
 void SetReconRole(SquadronEntry& squadron) {
   if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6") {
-    squadron.SquadronRole = "5";
+    // Assigned as one character: GCC 12 takes the copy of a literal, inlined here, for an
+    // overlapping one and warns.
+    squadron.SquadronRole.assign(1, '5');
   }
 }
 
@@ -190,7 +204,8 @@ void GetSquadronInfo(TMainForm& form, int squadron_index) {
 void LoadSquadrons(TMainForm& form) {
   if (form.GameID.empty()) GameIDCheck(form);
   LoadPlaneInfo(form);
-  const bool check_types = form.LastSquadron >= 0 && InstalledTypesKnown(form);
+  std::optional<InstalledTypes> installed;
+  if (form.LastSquadron >= 0 && InstalledTypesKnown(form)) installed.emplace(form);
   ClassesByName classes;
   for (int i = 0; i <= form.LastSquadron; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
@@ -203,6 +218,6 @@ void LoadSquadrons(TMainForm& form) {
     }
     SquadCountry(form, i);
     SetUpgradeDate(form, squadron, classes);
-    if (check_types) CheckTypeInstalled(form, i);
+    if (installed) CheckTypeInstalled(form, i, *installed);
   }
 }

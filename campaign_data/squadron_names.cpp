@@ -1,9 +1,14 @@
 #include "campaign_data/squadron_names.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <bitset>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -16,8 +21,7 @@
 namespace {
 
 // The pairs of neighbouring characters of a text, hashed into bits. A part whose first two
-// characters are no pair of the text is not in it, which most parts of the identifier rules
-// are told by one look at a bit.
+// characters are no pair of the text is not in it, which one look at a bit tells.
 class CharacterPairs {
  public:
   explicit CharacterPairs(std::string_view text) {
@@ -27,19 +31,14 @@ class CharacterPairs {
     return part.size() < 2 || bits_.test(Bit(part[0], part[1]));
   }
 
- private:
+  static constexpr size_t kBits = 1021;
   static size_t Bit(char first, char second) {
-    return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % 1021u;
+    return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % kBits;
   }
-  std::bitset<1021> bits_;
-};
 
-bool ContainsAnyOf(std::string_view text, const CharacterPairs& pairs,
-                   const std::vector<std::string_view>& parts) {
-  return std::any_of(parts.begin(), parts.end(), [text, &pairs](std::string_view part) {
-    return pairs.MayHold(part) && Contains(text, part);
-  });
-}
+ private:
+  std::bitset<kBits> bits_;
+};
 
 void ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
   const size_t at = text.find(old_text);
@@ -111,11 +110,53 @@ const std::vector<CountryRule>& CountryRules() {
   return rules;
 }
 
-bool Matches(const CountryRule& rule, const std::string& name, const CharacterPairs& pairs) {
-  const bool listed = ContainsAnyOf(name, pairs, rule.parts);
+bool Matches(const CountryRule& rule, const std::string& name) {
+  const bool listed = std::any_of(rule.parts.begin(), rule.parts.end(),
+                                  [&name](std::string_view part) { return Contains(name, part); });
   if (rule.extra == nullptr) return listed;
   if (rule.extra_is_condition) return listed && rule.extra(name);
   return listed || rule.extra(name);
+}
+
+// The rules that may match a name, one bit per rule by its number. A rule is left out only when
+// it cannot match: no pair of neighbouring characters of the name begins one of its parts, and it
+// has no further way to match on its own. Most names leave out all but a few rules.
+class RuleCandidates {
+ public:
+  using Bits = std::uint32_t;
+  static constexpr size_t kMostRules = 32;
+
+  explicit RuleCandidates(const std::vector<CountryRule>& rules) {
+    if (rules.size() > kMostRules) throw ProgramError("Too many squadron identifier rules.");
+    for (size_t r = 0; r < rules.size(); ++r) {
+      const Bits bit = Bits{1} << r;
+      if (rules[r].extra != nullptr && !rules[r].extra_is_condition) always_ |= bit;
+      for (const std::string_view part : rules[r].parts) {
+        if (part.size() < 2) {
+          always_ |= bit;
+        } else {
+          by_pair_[CharacterPairs::Bit(part[0], part[1])] |= bit;
+        }
+      }
+    }
+  }
+
+  Bits For(std::string_view name) const {
+    Bits candidates = always_;
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+      candidates |= by_pair_[CharacterPairs::Bit(name[i], name[i + 1])];
+    }
+    return candidates;
+  }
+
+ private:
+  std::array<Bits, CharacterPairs::kBits> by_pair_{};
+  Bits always_ = 0;
+};
+
+const RuleCandidates& CountryRuleCandidates() {
+  static const RuleCandidates candidates(CountryRules());
+  return candidates;
 }
 
 // A whole number written back without leading zeros; nothing when the text is none.
@@ -127,47 +168,86 @@ std::optional<std::string> WholeNumber(const std::string& text) {
   }
 }
 
+// A display name being built from an identifier, with the pairs of neighbouring characters it
+// holds: a search for a part whose first two characters are no pair of the name is known to fail
+// without a look at the text. Most identifiers hold none of the many unit words, so most
+// searches end there. The pairs are taken anew at every change of the name.
+class NameUnderEdit {
+ public:
+  explicit NameUnderEdit(std::string text) : text_(std::move(text)), pairs_(text_) {}
+
+  const std::string& Text() const { return text_; }
+  std::string&& Release() { return std::move(text_); }
+
+  bool Holds(std::string_view part) const {
+    return pairs_.MayHold(part) && ::Contains(text_, part);
+  }
+  bool HoldsAny(std::initializer_list<std::string_view> parts) const {
+    return std::any_of(parts.begin(), parts.end(),
+                       [this](std::string_view part) { return Holds(part); });
+  }
+  void ReplaceFirst(std::string_view old_text, std::string_view new_text) {
+    if (pairs_.MayHold(old_text)) ReplaceFirstFound(old_text, new_text);
+  }
+  void Assign(std::string text) {
+    text_ = std::move(text);
+    pairs_ = CharacterPairs(text_);
+  }
+
+ private:
+  void ReplaceFirstFound(std::string_view old_text, std::string_view new_text) {
+    const size_t at = text_.find(old_text);
+    if (at == std::string::npos) return;
+    text_.replace(at, old_text.size(), new_text);
+    pairs_ = CharacterPairs(text_);
+  }
+
+  std::string text_;
+  CharacterPairs pairs_;
+};
+
 // A numbered unit: the first "z" and the unit's prefix removed, the rest is its number. A rest
 // that is no number leaves the name as it was.
-void NumberedUnit(std::string& name, std::string_view prefix, std::string_view unit_word,
+void NumberedUnit(NameUnderEdit& name, std::string_view prefix, std::string_view unit_word,
                   const OrdinalEndings& endings) {
-  std::string rest = name;
+  std::string rest = name.Text();
   RemoveFirst(rest, "z");
   RemoveFirst(rest, prefix);
   const std::optional<std::string> number = WholeNumber(rest);
   if (!number) return;
-  name = *number + OrdinalEnding(*number, endings) + std::string(unit_word);
+  name.Assign(*number + OrdinalEnding(*number, endings) + std::string(unit_word));
 }
 
-void UnitWords(std::string& name) {
-  ReplaceFirst(name, "_JG", "/Jagdgeschwader ");
-  ReplaceFirst(name, "_EJG", "/EJG ");
-  ReplaceFirst(name, "_SG", "/Schlachtgeschwader ");
-  ReplaceFirst(name, "_NJG", "/Nachtjagdgeschwader ");
-  ReplaceFirst(name, "_ZG", "/Zerst\xF6rergeschwader ");  // Windows-1252 o-umlaut
-  if (!Contains(name, "KGrzbV")) ReplaceFirst(name, "_KG", "/Kampfgeschwader ");
-  ReplaceFirst(name, "_KGrzbV", "/KGrzb V ");
-  ReplaceFirst(name, "_LG", "/Lehrgeschwader ");
-  ReplaceFirst(name, "_StG", "/Sturzkampfgeschwader ");
-  ReplaceFirst(name, "Stab", "Stab.");
-  ReplaceFirst(name, "GvIAP", "th Guards IAP");
-  ReplaceFirst(name, "GvShAP", "th Guards ShAP");
-  ReplaceFirst(name, "BAP", "th BAP");
+void UnitWords(NameUnderEdit& name) {
+  name.ReplaceFirst("_JG", "/Jagdgeschwader ");
+  name.ReplaceFirst("_EJG", "/EJG ");
+  name.ReplaceFirst("_SG", "/Schlachtgeschwader ");
+  name.ReplaceFirst("_NJG", "/Nachtjagdgeschwader ");
+  name.ReplaceFirst("_ZG", "/Zerst\xF6rergeschwader ");  // Windows-1252 o-umlaut
+  if (!name.Holds("KGrzbV")) name.ReplaceFirst("_KG", "/Kampfgeschwader ");
+  name.ReplaceFirst("_KGrzbV", "/KGrzb V ");
+  name.ReplaceFirst("_LG", "/Lehrgeschwader ");
+  name.ReplaceFirst("_StG", "/Sturzkampfgeschwader ");
+  name.ReplaceFirst("Stab", "Stab.");
+  name.ReplaceFirst("GvIAP", "th Guards IAP");
+  name.ReplaceFirst("GvShAP", "th Guards ShAP");
+  name.ReplaceFirst("BAP", "th BAP");
 }
 
-void UnitedStatesSquadron(std::string& name, std::string_view marker, std::string_view prefix,
+void UnitedStatesSquadron(NameUnderEdit& name, std::string_view marker, std::string_view prefix,
                           std::string_view unit_word, const OrdinalEndings& endings) {
-  if (!Contains(name, "USA") || !Contains(name, marker)) return;
-  const std::string after = Copy(name, Pos(prefix, name) + static_cast<int>(prefix.size()), 99);
+  if (!name.Holds("USA") || !name.Holds(marker)) return;
+  const std::string& text = name.Text();
+  const std::string after = Copy(text, Pos(prefix, text) + static_cast<int>(prefix.size()), 99);
   std::string rest = after;
   RemoveFirst(rest, "z");
   RemoveFirst(rest, prefix);
   const std::optional<std::string> number = WholeNumber(rest);
   if (!number) return;
-  name = *number + OrdinalEnding(*number, endings) + std::string(unit_word);
+  name.Assign(*number + OrdinalEnding(*number, endings) + std::string(unit_word));
 }
 
-void JapaneseNavyGroups(std::string& name, const OrdinalEndings& endings) {
+void JapaneseNavyGroups(NameUnderEdit& name, const OrdinalEndings& endings) {
   const auto strip = [](std::string text) {
     RemoveFirst(text, "z");
     RemoveFirst(text, "IJN_AG_");
@@ -180,26 +260,28 @@ void JapaneseNavyGroups(std::string& name, const OrdinalEndings& endings) {
     ReplaceFirst(text, "_", " ");
     return text;
   };
-  if (ContainsAny(name, {"Kaga", "Soryu", "Hiryu", "Akagi", "Ryuho"})) {
-    name = kokutai(strip(name));
+  if (name.HoldsAny({"Kaga", "Soryu", "Hiryu", "Akagi", "Ryuho"})) {
+    name.Assign(kokutai(strip(name.Text())));
   }
-  if (ContainsAny(name, {"IJN_AG_", "IJN_C_"})) {
-    std::string rest = strip(name);
+  if (name.HoldsAny({"IJN_AG_", "IJN_C_"})) {
+    std::string rest = strip(name.Text());
     if (const std::optional<std::string> number = WholeNumber(rest)) {
       rest = *number + OrdinalEnding(*number, endings);
     }
-    name = kokutai(rest);
+    name.Assign(kokutai(rest));
   }
 }
 
-void JapaneseArmyUnits(std::string& name, const OrdinalEndings& endings) {
+void JapaneseArmyUnits(NameUnderEdit& name, const OrdinalEndings& endings) {
   static const std::vector<std::pair<std::string_view, std::string_view>> units{
       {"IJA_F_C_", " Dokuritsu Chutai"},  {"IJA_F_D_", " Hiko Daitai"},
       {"IJA_F_H_", " Dokuritsu Hikotai"}, {"IJA_F_K_", " Hyo-iku Hikotai"},
       {"IJA_F_L_", " Lensei Hikotai"},    {"IJA_F_S_", " Hiko Sentai"},
   };
+  // Every prefix begins so: a name without it changes in none of the steps.
+  if (!name.Holds("IJA_F_")) return;
   for (const auto& [prefix, unit_word] : units) {
-    if (Contains(name, prefix)) NumberedUnit(name, prefix, unit_word, endings);
+    if (name.Holds(prefix)) NumberedUnit(name, prefix, unit_word, endings);
   }
 }
 
@@ -207,13 +289,17 @@ void JapaneseArmyUnits(std::string& name, const OrdinalEndings& endings) {
 
 SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
                                   const std::string& nation) {
+  // A later rule overrides an earlier one, so the last rule that matches decides alone.
+  const std::vector<CountryRule>& rules = CountryRules();
+  for (RuleCandidates::Bits left = CountryRuleCandidates().For(name); left != 0;) {
+    const int last = static_cast<int>(std::bit_width(left)) - 1;
+    left &= ~(RuleCandidates::Bits{1} << last);
+    const CountryRule& rule = rules[static_cast<size_t>(last)];
+    if (Matches(rule, name)) return {rule.army, rule.nation};
+  }
   SquadronCountry country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
-  const CharacterPairs pairs(name);
-  for (const CountryRule& rule : CountryRules()) {
-    if (Matches(rule, name, pairs)) country = {rule.army, rule.nation};
-  }
   return country;
 }
 
@@ -295,21 +381,21 @@ std::string FullSquadronName(const std::string& name, const std::vector<std::str
 std::string FullSquadronName(const std::string& name, const SquadronNameOverrides& overrides,
                              const OrdinalEndings& endings) {
   const std::string trimmed = Trim(name);
-  std::string full = trimmed.empty() ? trimmed : trimmed.substr(0, trimmed.size() - 1);
-  const std::string key = " " + full + " ";
+  NameUnderEdit full(trimmed.empty() ? trimmed : trimmed.substr(0, trimmed.size() - 1));
+  const std::string key = " " + full.Text() + " ";
   UnitWords(full);
   UnitedStatesSquadron(full, "_FS_", "FS_", " Fighter Squadron", endings);
   UnitedStatesSquadron(full, "_BS_", "BS_", " Bomber Squadron", endings);
   JapaneseNavyGroups(full, endings);
   JapaneseArmyUnits(full, endings);
-  if (!Contains(full, "Guards")) {
-    ReplaceFirst(full, "IAP", "th IAP");
-    ReplaceFirst(full, "ShAP", "th ShAP");
+  if (!full.Holds("Guards")) {
+    full.ReplaceFirst("IAP", "th IAP");
+    full.ReplaceFirst("ShAP", "th ShAP");
   }
   if (std::optional<std::string> override_name = overrides.NameFor(key)) {
-    full = std::move(*override_name);
+    return std::move(*override_name);
   }
-  return full;
+  return full.Release();
 }
 
 std::vector<std::string> ReadSquadronIds(TMainForm& form) {

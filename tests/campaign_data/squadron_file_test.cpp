@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/squadron_completion.h"
+#include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tests/campaign_data/campaign_tables_fixture.h"
@@ -85,6 +88,51 @@ TEST(PlanesLine, CountsComeFromTwoCharacterWindows) {
   EXPECT_THROW(ParsePlanesLine("Planes 8/16-4+"), ConversionError);
 }
 
+// The Planes line as first read: every window copied out as a text of its own.
+PlanesCounts PlainPlanesLine(const std::string& line) {
+  const auto count_after = [&line](char mark, std::string_view stops) {
+    const int at = Pos(std::string(1, mark), line);
+    const std::string count = Trim(Copy(line, at + 1, 2));
+    return count.substr(0, count.find_first_of(stops));
+  };
+  PlanesCounts counts;
+  counts.available = Copy(line, 9, 1) == "/" ? Copy(line, 8, 1) : Copy(line, 8, 2);
+  counts.maximum = Pos("/", line) > 0 ? count_after('/', "-+") : std::string();
+  if (counts.maximum.empty()) counts.maximum = counts.available;
+  counts.minimum = Pos("-", line) > 0 ? count_after('-', "+") : std::string();
+  if (counts.minimum.empty()) counts.minimum = "0";
+  if (Pos("+", line) > 0) counts.per_flight = StrToInt(count_after('+', ""));
+  return counts;
+}
+
+TEST(PlanesLine, AgreesWithTheCopyingReadingOnRandomLines) {
+  const std::string characters = "0123456789/-+ \tx";
+  std::mt19937 random(20261212);
+  auto pick = [&random](size_t count) {
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+  };
+  int refused = 0;
+  for (int n = 0; n < 50000; ++n) {
+    std::string line = pick(8) == 0 ? "Plane" : "Planes ";
+    for (size_t count = pick(14); count > 0; --count) line += characters[pick(characters.size())];
+    std::optional<PlanesCounts> expected;
+    try {
+      expected = PlainPlanesLine(line);
+    } catch (const ConversionError&) {
+      ++refused;
+      ASSERT_THROW(ParsePlanesLine(line), ConversionError) << '"' << line << '"';
+      continue;
+    }
+    const PlanesCounts counts = ParsePlanesLine(line);
+    ASSERT_EQ(counts.available, expected->available) << '"' << line << '"';
+    ASSERT_EQ(counts.maximum, expected->maximum) << '"' << line << '"';
+    ASSERT_EQ(counts.minimum, expected->minimum) << '"' << line << '"';
+    ASSERT_EQ(counts.per_flight, expected->per_flight) << '"' << line << '"';
+  }
+  EXPECT_GT(refused, 1000);
+  EXPECT_LT(refused, 40000);
+}
+
 std::vector<std::string> Block(const std::string& name, const std::string& active_line,
                                const std::string& skin_line, const std::string& radio_line) {
   return {"[" + name + "]", "  Planes 8/16-4+2", "  Skill 2",        "  Class air.LA_5FN",
@@ -117,6 +165,10 @@ TEST(SquadronBlocks, FlagsSkinAndRadioAreNormalised) {
        "Active False", "AI False", "0", "MY_SKIN.BMP", "Radio"},
       {"no bitmap", false, "  Active False AI False", "  default", "  Silent", "Active False",
        "AI False", "1", "default.bmp", "Radio"},
+      {"bitmap mark after another dot", false, "  Active False AI False", "  2x.bM.Bmp_old",
+       "  Radio", "Active False", "AI False", "2", "x.bM.Bmp_old", "Radio"},
+      {"bitmap mark cut short", false, "  Active False AI False", "  2skin.bm", "  Radio",
+       "Active False", "AI False", "1", "default.bmp", "Radio"},
       {"AI word at character 16", false, "  Active True AI True", "  1a.bmp", "  Radio",
        "Active True ", "AI False", "1", "a.bmp", "Radio"},
   };

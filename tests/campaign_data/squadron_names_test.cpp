@@ -6,6 +6,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
@@ -274,6 +277,119 @@ TEST(SquadCountry, AgreesWithASearchForEveryPartOnRandomIdentifiers) {
     ASSERT_EQ(country.army, expected.army) << name;
     ASSERT_EQ(country.nation, expected.nation) << name;
   }
+}
+
+// The display name as first written: every unit word searched for in the whole name.
+std::string PlainFullSquadronName(const std::string& name, const OrdinalEndings& endings) {
+  const auto replace_first = [](std::string& text, std::string_view old_text,
+                                std::string_view new_text) {
+    const size_t at = text.find(old_text);
+    if (at != std::string::npos) text.replace(at, old_text.size(), new_text);
+  };
+  const auto number_of = [](const std::string& text) -> std::optional<std::string> {
+    try {
+      return IntToStr(StrToInt(text));
+    } catch (const ConversionError&) {
+      return std::nullopt;
+    }
+  };
+  const auto numbered = [&](std::string& text, std::string rest, std::string_view prefix,
+                            std::string_view unit_word) {
+    replace_first(rest, "z", "");
+    replace_first(rest, prefix, "");
+    if (const std::optional<std::string> number = number_of(rest)) {
+      text = *number + OrdinalEnding(*number, endings) + std::string(unit_word);
+    }
+  };
+  const auto kokutai = [&](std::string text) {
+    text = "Kokutai " + text;
+    replace_first(text, "_", " ");
+    replace_first(text, "_", " ");
+    return text;
+  };
+  const auto strip = [&](std::string text) {
+    replace_first(text, "z", "");
+    replace_first(text, "IJN_AG_", "");
+    replace_first(text, "IJN_C_", "");
+    return text;
+  };
+  const std::string trimmed = Trim(name);
+  std::string full = trimmed.empty() ? trimmed : trimmed.substr(0, trimmed.size() - 1);
+  const std::pair<const char*, const char*> words[] = {
+      {"_JG", "/Jagdgeschwader "},
+      {"_EJG", "/EJG "},
+      {"_SG", "/Schlachtgeschwader "},
+      {"_NJG", "/Nachtjagdgeschwader "},
+      {"_ZG", "/Zerst\xF6rergeschwader "},
+      {"_KG", "/Kampfgeschwader "},
+      {"_KGrzbV", "/KGrzb V "},
+      {"_LG", "/Lehrgeschwader "},
+      {"_StG", "/Sturzkampfgeschwader "},
+      {"Stab", "Stab."},
+      {"GvIAP", "th Guards IAP"},
+      {"GvShAP", "th Guards ShAP"},
+      {"BAP", "th BAP"},
+  };
+  for (const auto& [word, display] : words) {
+    if (std::string_view(word) == "_KG" && Contains(full, "KGrzbV")) continue;
+    replace_first(full, word, display);
+  }
+  for (const auto& [marker, prefix, unit_word] :
+       {std::tuple<const char*, const char*, const char*>{"_FS_", "FS_", " Fighter Squadron"},
+        {"_BS_", "BS_", " Bomber Squadron"}}) {
+    if (Contains(full, "USA") && Contains(full, marker)) {
+      const int after = Pos(prefix, full) + static_cast<int>(std::string_view(prefix).size());
+      numbered(full, Copy(full, after, 99), prefix, unit_word);
+    }
+  }
+  if (ContainsAny(full, {"Kaga", "Soryu", "Hiryu", "Akagi", "Ryuho"})) full = kokutai(strip(full));
+  if (ContainsAny(full, {"IJN_AG_", "IJN_C_"})) {
+    std::string rest = strip(full);
+    if (const std::optional<std::string> number = number_of(rest)) {
+      rest = *number + OrdinalEnding(*number, endings);
+    }
+    full = kokutai(rest);
+  }
+  for (const auto& [prefix, unit_word] :
+       std::vector<std::pair<const char*, const char*>>{{"IJA_F_C_", " Dokuritsu Chutai"},
+                                                        {"IJA_F_D_", " Hiko Daitai"},
+                                                        {"IJA_F_H_", " Dokuritsu Hikotai"},
+                                                        {"IJA_F_K_", " Hyo-iku Hikotai"},
+                                                        {"IJA_F_L_", " Lensei Hikotai"},
+                                                        {"IJA_F_S_", " Hiko Sentai"}}) {
+    if (Contains(full, prefix)) numbered(full, full, prefix, unit_word);
+  }
+  if (!Contains(full, "Guards")) {
+    replace_first(full, "IAP", "th IAP");
+    replace_first(full, "ShAP", "th ShAP");
+  }
+  return full;
+}
+
+TEST(GetFullName, AgreesWithASearchForEveryUnitWordOnRandomIdentifiers) {
+  // Unit words whole and cut, numbers, and characters that join them into new pairs.
+  const std::vector<std::string> pieces{
+      "_JG",   "_EJG",  "_SG",    "_NJG", "_ZG", "_KG", "KGrzbV",  "_LG",    "_StG",
+      "Stab",  "Gv",    "IAP",    "ShAP", "BAP", "USA", "_FS_",    "_BS_",   "FS_",
+      "BS_",   "z",     "0",      "12",   "3",   "_",   "IJN_AG_", "IJN_C_", "Kaga",
+      "Akagi", "Ryuho", "IJA_F_", "C_",   "S_",  "K_",  "Guards",  "G",      "J",
+      "A",     "P",     " ",      "St",   "Sh",  "X"};
+  std::mt19937 random(20261212);
+  auto pick = [&random](size_t count) {
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+  };
+  int changed = 0;
+  for (int n = 0; n < 100000; ++n) {
+    std::string name;
+    for (size_t count = 1 + pick(6); count > 0; --count) name += pieces[pick(pieces.size())];
+    name += "1";
+    const std::string expected = PlainFullSquadronName(name, kEndings);
+    ASSERT_EQ(FullSquadronName(name, {}, kEndings), expected) << '"' << name << '"';
+    changed += expected != name.substr(0, name.size() - 1) ? 1 : 0;
+  }
+  // The pieces must reach the rules: many names are changed, many are not.
+  EXPECT_GT(changed, 20000);
+  EXPECT_LT(changed, 90000);
 }
 
 }  // namespace
