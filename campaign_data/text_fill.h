@@ -4,6 +4,22 @@
 #include <cstring>
 #include <string_view>
 
+namespace text_fill_detail {
+
+// Copies `size` bytes, at least one Word and at most two, by a load and a store of a Word at
+// each end; the two may overlap.
+template <typename Word>
+void PutHeadAndTail(char* out, const char* from, size_t size) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, from, sizeof(Word));
+  std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+  std::memcpy(out, &head, sizeof(Word));
+  std::memcpy(out + size - sizeof(Word), &tail, sizeof(Word));
+}
+
+}  // namespace text_fill_detail
+
 // Copies `part` to `out` and returns the end of the copy: for filling a text sized beforehand
 // with many short pieces (counters, codes, names). A piece of up to sixteen bytes is copied by
 // two loads and two stores of a fixed width, which may overlap, in place of a library call.
@@ -13,19 +29,9 @@ inline char* PutText(char* out, std::string_view part) {
   if (size > 16) {
     std::memcpy(out, from, size);
   } else if (size >= 8) {
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + size - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + size - 8, &tail, 8);
+    text_fill_detail::PutHeadAndTail<std::uint64_t>(out, from, size);
   } else if (size >= 4) {
-    std::uint32_t head;
-    std::uint32_t tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + size - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + size - 4, &tail, 4);
+    text_fill_detail::PutHeadAndTail<std::uint32_t>(out, from, size);
   } else if (size > 0) {
     const char first = from[0];
     const char middle = from[size / 2];
