@@ -83,9 +83,7 @@ void ReadSkinLine(std::string_view line, SquadronBlock& block) {
     block.markings = Copy(skin_line, 1, 1);
     block.skin = Trim(skin_line.substr(1));
   } else {
-    // Assigned as a character: GCC 12, inlining this, takes the copy of a one-character literal
-    // for an overlapping one and warns.
-    block.markings.assign(1, '1');
+    block.markings = "1";
     block.skin = "default.bmp";
   }
 }
@@ -163,7 +161,7 @@ PlanesCounts ParsePlanesLine(std::string_view line) {
   if (line.find('/') != std::string_view::npos) counts.maximum = CountAfter(line, '/', "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
   if (line.find('-') != std::string_view::npos) counts.minimum = CountAfter(line, '-', "+");
-  if (counts.minimum.empty()) counts.minimum.assign(1, '0');  // a character, as in ReadSkinLine
+  if (counts.minimum.empty()) counts.minimum = "0";
   if (line.find('+') != std::string_view::npos)
     counts.per_flight = StrToInt(CountAfter(line, '+', ""));
   return counts;

@@ -166,9 +166,7 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index) {
 
 void SetReconRole(SquadronEntry& squadron) {
   if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6") {
-    // Assigned as one character: GCC 12 takes the copy of a literal, inlined here, for an
-    // overlapping one and warns.
-    squadron.SquadronRole.assign(1, '5');
+    squadron.SquadronRole = "5";
   }
 }
 
