@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "campaign_setup/master_mission_reader.h"
 
@@ -15,6 +16,34 @@ namespace {
 
 void Check(bool condition) {
   if (!condition) std::abort();
+}
+
+// The lines of a text whose every line ends in CR LF.
+std::vector<std::string_view> CrLfLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find("\r\n");
+    Check(end != std::string_view::npos);
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+// The blocks of a squadron group: eight lines each. The lines the reader makes stand in their
+// places; the skill, class and skin lines are copied from the mission and may hold any text,
+// even that of a made line, so blocks are counted by lines, not by a text.
+size_t CheckedBlocks(std::string_view group) {
+  const std::vector<std::string_view> lines = CrLfLines(group);
+  Check(lines.size() % 8 == 0);
+  for (size_t k = 0; k < lines.size(); k += 8) {
+    Check(lines[k].starts_with("["));
+    Check(lines[k + 1].starts_with("  Planes "));
+    Check(lines[k + 4].starts_with("  Active False AI "));
+    Check(lines[k + 6] == "  Unknown");
+    Check(lines[k + 7] == "  Radio" || lines[k + 7] == "  NoRadio");
+  }
+  return lines.size() / 8;
 }
 
 size_t Count(std::string_view text, std::string_view part) {
@@ -48,10 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(mission.cameras_text.rfind("[StaticCamera]\r\n", 0) == 0);
   Check(static_cast<int>(Count(mission.column_text, " @Blank\r\n")) >= mission.column_count);
   size_t blocks = 0;
-  for (const std::string& group : mission.squadron_groups) {
-    blocks += Count(group, "\r\n  Unknown\r\n");
-    Check(group.empty() || group.size() >= 2);
-  }
+  for (const std::string& group : mission.squadron_groups) blocks += CheckedBlocks(group);
   Check(static_cast<int>(blocks) == mission.squadron_count);
   Check(mission.stationary_lines.size() <= lines.size());
   return 0;
