@@ -40,9 +40,12 @@ class CharacterPairs {
   std::bitset<kBits> bits_;
 };
 
-void ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
+// Whether `old_text` was found, and so replaced.
+bool ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
   const size_t at = text.find(old_text);
-  if (at != std::string::npos) text.replace(at, old_text.size(), new_text);
+  if (at == std::string::npos) return false;
+  text.replace(at, old_text.size(), new_text);
+  return true;
 }
 
 void RemoveFirst(std::string& text, std::string_view part) {
@@ -187,7 +190,9 @@ class NameUnderEdit {
                        [this](std::string_view part) { return Holds(part); });
   }
   void ReplaceFirst(std::string_view old_text, std::string_view new_text) {
-    if (pairs_.MayHold(old_text)) ReplaceFirstFound(old_text, new_text);
+    if (pairs_.MayHold(old_text) && ::ReplaceFirst(text_, old_text, new_text)) {
+      pairs_ = CharacterPairs(text_);
+    }
   }
   void Assign(std::string text) {
     text_ = std::move(text);
@@ -195,13 +200,6 @@ class NameUnderEdit {
   }
 
  private:
-  void ReplaceFirstFound(std::string_view old_text, std::string_view new_text) {
-    const size_t at = text_.find(old_text);
-    if (at == std::string::npos) return;
-    text_.replace(at, old_text.size(), new_text);
-    pairs_ = CharacterPairs(text_);
-  }
-
   std::string text_;
   CharacterPairs pairs_;
 };

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool IsTrimmed(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
 [[noreturn]] void ThrowNotANumber(std::string_view text, const char* kind) {
   throw ConversionError("'" + Excerpt(text) + "' is not a valid " + kind + " value");
 }
@@ -26,25 +22,13 @@ std::string Excerpt(std::string_view text) {
   return std::string(text.substr(0, kExcerptLength)) + "...";
 }
 
-std::string_view TrimLeftView(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && IsTrimmed(text[start])) ++start;
-  return text.substr(start);
-}
-
-std::string_view TrimView(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && IsTrimmed(text[end - 1])) --end;
-  return TrimLeftView(text.substr(0, end));
-}
-
 std::string TrimLeft(std::string_view text) {
   return std::string(TrimLeftView(text));
 }
 
 std::string TrimRight(std::string_view text) {
   size_t end = text.size();
-  while (end > 0 && IsTrimmed(text[end - 1])) --end;
+  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
   return std::string(text.substr(0, end));
 }
 

@@ -12,9 +12,22 @@
 std::string Trim(std::string_view text);  // blanks and control characters at both ends
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
-// The same as Trim and TrimLeft, as a view into the text.
-std::string_view TrimView(std::string_view text);
-std::string_view TrimLeftView(std::string_view text);
+// What Trim takes off: a blank or a control character.
+inline bool IsTrimmedChar(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+// The same as Trim and TrimLeft, as a view into the text. Inline: the file readers cut every
+// field of every line with them.
+inline std::string_view TrimLeftView(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && IsTrimmedChar(text[start])) ++start;
+  return text.substr(start);
+}
+inline std::string_view TrimView(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
+  return TrimLeftView(text.substr(0, end));
+}
 bool Contains(std::string_view text, std::string_view part);
 // True when any of the parts occurs in the text.
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts);

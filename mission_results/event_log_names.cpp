@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "mission_results/roster_text.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -50,9 +51,8 @@ constexpr int kReplacementsPerSuffix = 31;
 constexpr std::array<bool, 256> kControlOrMarker = [] {
   std::array<bool, 256> marked{};
   for (int c = 0; c < 0x20; ++c) marked[c] = true;
-  for (const char c : std::string_view("*&\\^@#[]\x7F")) {
-    marked[static_cast<unsigned char>(c)] = true;
-  }
+  marked[0x7F] = true;
+  for (const char c : kRosterMarkers) marked[static_cast<unsigned char>(c)] = true;
   return marked;
 }();
 

@@ -12,18 +12,6 @@ namespace {
 // put first, equal numbers for equal texts.
 using SlotKeys = std::array<std::uint64_t, kPilotSlotsPerSquadron>;
 
-// The byte-wise comparison of std::string (-1, 0 or 1), without a library call for the
-// one- to three-character codes and counters it mostly sees.
-int CompareText(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t k = 0; k < common; ++k) {
-    const auto x = static_cast<unsigned char>(a[k]);
-    const auto y = static_cast<unsigned char>(b[k]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // A text of up to three bytes as a number that orders as the texts do: its bytes from the
 // top, zeros after them, and its length in the lowest byte. Texts that differ in a byte they
 // both have are told apart by it; a text that another one begins with is shorter, and its
@@ -39,7 +27,7 @@ std::optional<std::uint32_t> ShortTextKey(std::string_view text) {
 }
 
 // Each slot's place among the squadron's distinct values of `less`, for texts too long for
-// ShortTextKey.
+// ShortTextKey. The texts compare byte-wise, as std::string does.
 template <typename Less>
 SlotKeys DenseKeys(Less less) {
   SlotOrder sorted;
@@ -62,9 +50,8 @@ SlotKeys SeniorityKeys(const SquadronStandings& standings) {
     const std::optional<std::uint32_t> kills = ShortTextKey(standings[slot].kills);
     if (!rank || !kills) {
       return DenseKeys([&standings](int a, int b) {
-        const int by_rank = CompareText(standings[a].rank, standings[b].rank);
-        return by_rank < 0 ||
-               (by_rank == 0 && CompareText(standings[a].kills, standings[b].kills) < 0);
+        const int by_rank = standings[a].rank.compare(standings[b].rank);
+        return by_rank < 0 || (by_rank == 0 && standings[a].kills.compare(standings[b].kills) < 0);
       });
     }
     keys[slot] = std::uint64_t{*rank} << 32 | *kills;
@@ -78,9 +65,8 @@ SlotKeys ReversedMarkerKeys(const SquadronStandings& standings) {
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const std::optional<std::uint32_t> marker = ShortTextKey(standings[slot].marker);
     if (!marker) {
-      keys = DenseKeys([&standings](int a, int b) {
-        return CompareText(standings[a].marker, standings[b].marker) < 0;
-      });
+      keys = DenseKeys(
+          [&standings](int a, int b) { return standings[a].marker < standings[b].marker; });
       break;
     }
     keys[slot] = *marker;

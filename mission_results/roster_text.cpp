@@ -13,17 +13,12 @@ namespace {
 // gunner files.
 constexpr std::array<bool, 256> kMarkedCharacter = [] {
   std::array<bool, 256> marked{};
-  for (const char c : std::string_view("@*&#^\\[]")) marked[static_cast<unsigned char>(c)] = true;
+  for (const char c : kRosterMarkers) marked[static_cast<unsigned char>(c)] = true;
   return marked;
 }();
 
 bool IsMarkedCharacter(char c) {
   return kMarkedCharacter[static_cast<unsigned char>(c)];
-}
-
-// A blank or control character, which trimming takes off.
-bool IsTrimmedByte(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
 }
 
 bool IsDigit(char c) {
@@ -84,7 +79,7 @@ std::string WithoutRosterMarkers(std::string_view text) {
 }
 
 bool IsSectionHeader(std::string_view line) {
-  const auto first = std::find_if_not(line.begin(), line.end(), IsTrimmedByte);
+  const auto first = std::find_if_not(line.begin(), line.end(), IsTrimmedChar);
   return first != line.end() && *first == '[';
 }
 
@@ -190,19 +185,10 @@ size_t FindFieldMark(std::string_view line, char mark, size_t from) {
   return kNone;
 }
 
-// The text without the blanks and control characters at either end, as TrimView cuts it.
-std::string_view Trimmed(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (end > 0 && IsTrimmedByte(text[end - 1])) --end;
-  while (begin < end && IsTrimmedByte(text[begin])) ++begin;
-  return text.substr(begin, end - begin);
-}
-
 // Up to `count` characters of the line from index `from`, trimmed; empty past the line's end.
 std::string_view TrimmedField(std::string_view line, size_t from, size_t count) {
   if (from >= line.size()) return {};
-  return Trimmed(line.substr(from, count));
+  return TrimView(line.substr(from, count));
 }
 
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
@@ -240,7 +226,7 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
   // A first '*' after the '@' is the field's first; one before it says nothing of the field.
   const size_t star_in_field = marks.star > marks.at ? marks.star - field_start : field.find('*');
   if (star_in_field >= field.size()) return {};
-  return Trimmed(field.substr(0, star_in_field));
+  return TrimView(field.substr(0, star_in_field));
 }
 
 // The marker column, then three three-digit counters, each field followed by a blank.
@@ -298,12 +284,12 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
     pilot.RosterRank.assign(TrimmedField(line, marks.star + 1, 1));
     pilot.RosterMedalCount.assign(TrimmedField(line, marks.star + 2, 1));
   }
-  if (Trimmed(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
+  if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
   if (marks.ampersand != kNone) {
     pilot.RosterBirthDate.assign(TrimmedField(line, marks.ampersand + 1, 4));
     pilot.RosterHomeTown.assign(TrimmedField(line, marks.ampersand + 5, 99));
   }
-  if (Trimmed(pilot.RosterHomeTown).empty()) pilot.RosterHomeTown = "Unknown";
+  if (TrimView(pilot.RosterHomeTown).empty()) pilot.RosterHomeTown = "Unknown";
   if (marks.at != kNone) {
     pilot.RosterPhoto.assign(PhotoField(line, marks));
   } else {

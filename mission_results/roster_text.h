@@ -22,6 +22,9 @@ int CounterValue(std::string_view counter);
 // Whether the text is one decimal digit ("0".."9").
 bool IsSingleDigit(std::string_view text);
 
+// The characters that mark fields and sections in the roster and gunner files.
+inline constexpr std::string_view kRosterMarkers = "@*&#^\\[]";
+
 // A name or home town as the roster files can hold it: the characters that mark fields in the
 // roster and gunner files ("@", "*", "&", "#", "^", "\") and the brackets of a section header
 // become "_".
