@@ -19,15 +19,10 @@ std::string LineText(int line_number) {
   return "line " + IntToStr(line_number);
 }
 
-// `count` characters from index `from`; nothing when the line ends before it.
-std::string_view Window(std::string_view line, size_t from, size_t count) {
-  return from < line.size() ? line.substr(from, count) : std::string_view();
-}
-
 // The two characters after the first `mark` (which the line holds), trimmed, and cut where the
 // next count's mark (one of `stops`) begins.
 std::string_view CountAfter(std::string_view line, char mark, std::string_view stops) {
-  const std::string_view count = TrimView(Window(line, line.find(mark) + 1, 2));
+  const std::string_view count = TrimView(SubView(line, line.find(mark) + 1, 2));
   return count.substr(0, count.find_first_of(stops));
 }
 
@@ -62,10 +57,10 @@ class ViewCursor {
 // The active word fills characters 3 to 14 and the AI word starts at character 16. "Never"
 // holds only in the co-op modes; any other word is "False".
 void ReadActiveLine(std::string_view line, bool coop_modes, SquadronBlock& block) {
-  const std::string_view active = Window(line, 2, 12);
+  const std::string_view active = SubView(line, 2, 12);
   const bool kept = active == kActiveTrue || (active == kActiveNever && coop_modes);
   block.active = kept ? active : kActiveFalse;
-  block.ai = TrimView(Window(line, 15, 99)) == "AI True" ? "AI True" : "AI False";
+  block.ai = TrimView(SubView(line, 15, 99)) == "AI True" ? "AI True" : "AI False";
 }
 
 // Whether the text holds ".bmp", its letters in either case.
@@ -156,8 +151,8 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
 PlanesCounts ParsePlanesLine(std::string_view line) {
   constexpr size_t kFirstCount = 7;  // just after "Planes "
   PlanesCounts counts;
-  const bool one_digit = Window(line, kFirstCount + 1, 1) == "/";
-  counts.available = Window(line, kFirstCount, one_digit ? 1 : 2);
+  const bool one_digit = SubView(line, kFirstCount + 1, 1) == "/";
+  counts.available = SubView(line, kFirstCount, one_digit ? 1 : 2);
   if (line.find('/') != std::string_view::npos) counts.maximum = CountAfter(line, '/', "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
   if (line.find('-') != std::string_view::npos) counts.minimum = CountAfter(line, '-', "+");

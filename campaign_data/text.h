@@ -68,6 +68,11 @@ bool EndsWith(std::string_view text, std::string_view suffix);
 int Pos(std::string_view part, std::string_view text);
 // `count` characters from 1-based `column`; what lies outside the text is left out.
 std::string Copy(std::string_view text, int column, int count);
+// Up to `count` characters from 0-based index `from`, as a view; nothing when the text ends
+// before it.
+inline std::string_view SubView(std::string_view text, size_t from, size_t count) {
+  return from < text.size() ? text.substr(from, count) : std::string_view();
+}
 // The text after the first "=" (the whole text without one), cut to `limit` characters,
 // trimmed.
 std::string ValueAfterEquals(std::string_view line, std::size_t limit = 99);

@@ -187,8 +187,7 @@ size_t FindFieldMark(std::string_view line, char mark, size_t from) {
 
 // Up to `count` characters of the line from index `from`, trimmed; empty past the line's end.
 std::string_view TrimmedField(std::string_view line, size_t from, size_t count) {
-  if (from >= line.size()) return {};
-  return TrimView(line.substr(from, count));
+  return TrimView(SubView(line, from, count));
 }
 
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
