@@ -3,6 +3,11 @@
 add_library(tavrek_options INTERFACE)
 target_compile_options(tavrek_options INTERFACE -Wall -Wextra)
 target_include_directories(tavrek_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 at -O3 reports overlapping and oversized copies inside std::string's own inlined code
+  # (its bug 105329); none of them is in ours.
+  target_compile_options(tavrek_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
+endif()
 if(TAVREK_SANITIZE)
   target_compile_options(tavrek_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -19,10 +24,34 @@ if(TAVREK_FUZZ)
   target_compile_definitions(tavrek_options INTERFACE TAVREK_SANITIZED)
 endif()
 
-# tavrek_folder_library(<name> [DEPENDS libs...])
-# Every .cpp file of the calling folder goes into the static library <name>.
+# Most sources include the main window's header, which brings in every campaign table and much
+# of the standard library; parsing it is most of a file's compile time under clang. The subsystem
+# libraries share one precompiled copy of it, made by a target of its own so that no library
+# waits for another to build it. GCC's precompiled header of it is some 130 MB, and loading it
+# costs more than parsing the header, so a GCC build does without.
+set(tavrek_window_header ${PROJECT_SOURCE_DIR}/app/main_form.h)
+set(TAVREK_WINDOW_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TAVREK_WINDOW_PCH ON)
+  file(WRITE ${CMAKE_BINARY_DIR}/window_header_pch.cpp "")
+  add_library(tavrek_window_pch OBJECT ${CMAKE_BINARY_DIR}/window_header_pch.cpp)
+  target_link_libraries(tavrek_window_pch PRIVATE tavrek_options)
+  target_precompile_headers(tavrek_window_pch PRIVATE ${tavrek_window_header})
+endif()
+
+# tavrek_use_window_pch(<target>): under clang, <target> includes the main window's header first
+# in every file, from the shared precompiled copy.
+function(tavrek_use_window_pch target)
+  if(TAVREK_WINDOW_PCH)
+    target_precompile_headers(${target} REUSE_FROM tavrek_window_pch)
+  endif()
+endfunction()
+
+# tavrek_folder_library(<name> [WINDOW_PCH] [DEPENDS libs...])
+# Every .cpp file of the calling folder goes into the static library <name>; with WINDOW_PCH
+# they are compiled with the main window's precompiled header.
 function(tavrek_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_PCH" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # A folder whose code is headers only so far.
@@ -32,4 +61,7 @@ function(tavrek_folder_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC tavrek_options ${ARG_DEPENDS})
+  if(ARG_WINDOW_PCH)
+    tavrek_use_window_pch(${name})
+  endif()
 endfunction()

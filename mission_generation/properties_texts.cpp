@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kBreak = "\\n";
-
 std::string Title(const TMainForm& form, int line) {
   return form.Messages.Text(MessageSection::kTitles, line);
 }

@@ -42,5 +42,5 @@ std::optional<std::vector<FolderEntry>> ReadFolderEntries(const fs::path& folder
     entries.push_back(FolderEntry{std::string(name), TypeOfEntry(entry->d_type)});
   }
   ::closedir(listing);
-  return std::move(entries);
+  return entries;
 }
