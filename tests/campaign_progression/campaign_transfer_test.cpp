@@ -217,6 +217,17 @@ TEST_F(TransferTest, AFailedStepLeavesTheCampaignAsItWas) {
   EXPECT_EQ(Form().DayStep, 1);
 }
 
+TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
+  // The import has rewritten the squadrons, columns and static objects by the time it finds
+  // it cannot write the buildings.
+  std::filesystem::create_directories(campaign.CampaignFolder() + "buildings.tavrek");
+  const std::map<std::string, std::string> before = Files();
+  Transfer("Red");
+  ASSERT_TRUE(campaign.LogHolds("Transfering campaigns."));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Form().BattleName, "Okinawa45");
+}
+
 TEST_F(TransferTest, AKeptFileThatCannotBeMadeStopsTheTransferBeforeAnythingIsLost) {
   std::filesystem::create_directories(campaign.CampaignFolder() + "keepsquadrons.tavrek/locked");
   const std::string squadrons = campaign.CampaignFile("squadrons.tavrek");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/main_form.h"
 #include "mission_results/air_losses.h"
 #include "mission_results/air_victories.h"
 #include "mission_results/event_dispatch.h"
+#include "mission_results/event_log.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
 
@@ -87,12 +90,63 @@ TEST_F(AirResultsTest, AReconnaissanceCrashLowersItsSidesReconnaissanceNotBelowN
   EXPECT_EQ(form().ReconCount[2], 3);
 }
 
+// A crashed reconnaissance aircraft costs its side 5 for a front-line reconnaissance and 1 for
+// an armed one, 6 when its line names both; the other side keeps its count.
+TEST(ReconCheck, EachReconnaissanceKindCostsItsSideItsOwnAmount) {
+  struct Case {
+    const char* name;
+    bool front_line;  // the squadron's line names a front-line reconnaissance
+    bool armed;       // ... an armed reconnaissance
+    const char* listed;
+    int allied_after;
+  };
+  const Case cases[] = {
+      {"front-line", true, false, "USN_VT_830", 7},
+      {"armed", false, true, "USN_VT_830", 11},
+      {"both on one line", true, true, "USN_VT_830", 6},
+      {"another squadron listed", true, false, "USN_VT_831", 12},
+  };
+  for (const Case& c : cases) {
+    ResultsCampaign campaign;
+    TMainForm& form = campaign.form();
+    std::string kind;
+    if (c.front_line) kind += form.Messages.Text(MessageSection::kBriefs, 23);
+    if (c.armed) kind += " " + form.Messages.Text(MessageSection::kBriefs, 24);
+    campaign.world.program_folder.Write("campaign/Tavrek/recons.dat",
+                                        std::string(c.listed) + ": " + kind + "\r\n\r\n");
+    form.ReconCount = {0, 12, 12};
+    StandardCrash(form, "USN_VT_83000 crashed at 1.00 2.00");
+    EXPECT_EQ(form.ReconCount[1], c.allied_after) << c.name;
+    EXPECT_EQ(form.ReconCount[2], 12) << c.name;
+  }
+}
+
 TEST_F(AirResultsTest, ADogfightLossFallsOnThePilotNamedBeforeTheColon) {
   form().Dogfight.Checked = true;
   const std::string pilot = campaign.PilotName(2, 2);
   const std::string army =
       DogFightShotDown(form(), pilot + ":Whatever shot down by X:Y at 1.00 2.00");
   EXPECT_EQ(army, "2");
+  EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
+}
+
+// A whole on-line dogfight of the later editions: a pilot who crashes is recorded as crashed,
+// not as shot down.
+TEST_F(AirResultsTest, ACrashInAnAcesDogfightIsRecordedAsACrash) {
+  campaign.WriteCampaignFiles();
+  form().Dogfight.Checked = true;
+  form().GameCampaignFolder = campaign.game_folder + "Missions\\Net\\Dogfight\\Tavrek\\";
+  std::filesystem::create_directories(campaign.game_folder + "Missions/Net/Dogfight/Tavrek");
+  EventLogWriter log(ResultsCampaign::MissionText(), "Net/dogfight/Tavrek/tavrekmission.mis",
+                     EventLogWriter::Clock::k24Hour);
+  const std::string pilot = campaign.PilotName(2, 2);
+  log.Line(EventLogWriter::DogfightPilot(pilot, "A6M5") + " crashed at 60000.00 60000.00");
+  campaign.WriteEventLog(log.Text());
+  MasterLog(form());
+  const std::string events = campaign.CampaignFile("events.dat");
+  EXPECT_TRUE(HasLineEnding(events, Event(pilot, "Crashed while flying an A6M5 Zero."))) << events;
+  EXPECT_EQ(CountOf(events, "Shot down"), 0) << events;
+  EXPECT_TRUE(HasLineEnding(form().NewsText, "A A6M5 Zero crashed.")) << form().NewsText;
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
 }
 

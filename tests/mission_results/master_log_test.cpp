@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "mission_results/bomber_crew.h"
 #include "mission_results/event_log.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -227,6 +228,34 @@ TEST_F(MasterLogTest, ANothingMissionLeavesTheNothingOfNoteDebriefing) {
   MasterLog(form());
   EXPECT_EQ(campaign.CampaignFile("debriefing.txt"),
             "Debriefing: \r\n \r\nNothing of note was reported after the last mission.");
+}
+
+// The player flies an Avenger in the off-line career; its gunner is captured. The crew file
+// the next mission reads holds his replacement.
+TEST_F(MasterLogTest, ABomberCrewmanLostIsReplacedInTheCrewFile) {
+  form().DGENBoot.Checked = true;
+  campaign.Unit(0).SquadronClass = "Class air.TBF1C";  // pilot, radioman, gunner
+  std::string crew = "[Crew Pool]\r\n";
+  const char* positions[] = {"Co-Pilot", "Bombadier", "Radioman", "Engineer", "Gunner#1",
+                             "Gunner#2", "Gunner#3",  "Gunner#4", "Gunner#5", "Gunner#6"};
+  for (const char* position : positions) {
+    crew += std::string("  007 ") + position + " Man (" + position + ")\r\n";
+  }
+  campaign.world.program_folder.Write("campaign/Tavrek/crew.tavrek", crew);
+  LoadCrewSeats(form());
+  LoadCrew(form());
+
+  EventLogWriter log = campaign.Log();
+  const std::string player = log.Aircraft("USMC_VMF_31101", 2);
+  log.Seat(player, "Player").Captured(player, 2).Landed(player);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(form());
+
+  const std::string gunner = form().CrewPositionTable.CrewMemberName[5];
+  EXPECT_NE(gunner, "Gunner#1 Man");
+  std::string expected = crew;
+  expected.replace(expected.find("007 Gunner#1 Man"), 16, "000 " + gunner);
+  EXPECT_EQ(campaign.CampaignFile("crew.tavrek"), expected);
 }
 
 struct BadInput {
