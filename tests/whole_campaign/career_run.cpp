@@ -29,7 +29,7 @@ CareerRun::CareerRun() {
   // What the game's career screen writes for a new Marine Corps career on Okinawa.
   world.program_folder.Write(
       "game/DGen/confUM.ini",
-      JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311", "dir=Missions\\Campaign\\UM\\Tavrek",
+      JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z", "dir=Missions\\Campaign\\UM\\Tavrek",
                      "game line four", "game line five", "Okinawa45 F4U1D"}));
 }
 

@@ -44,12 +44,12 @@ void ExpectGoldens(const CareerRun& run, const std::string& name) {
 // The sample's war is short: within three missions the Marines, driving on from Futema, reach
 // Shuri, the Japanese zone, while the Japanese reserve armour, loaded on the landing craft at
 // Tomari when the campaign is made, lands at Hagushi behind them. The next start finds the Japanese
-// zone lost and the grand campaign moves the career on to Kyushu, where the Allies win the war nine
-// missions later. The career is flown until then (the files reviewed after the first two
+// zone lost and the grand campaign moves the career on to Kyushu, where the Allies win the war
+// twenty-two missions later. The career is flown until then (the files reviewed after the first two
 // missions), and the start that finds the war won says so, leaves the campaign as it was and
 // installs the final mission.
 TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReviewedFiles) {
-  constexpr int kMissionsBeforeTheEnd = 12;
+  constexpr int kMissionsBeforeTheEnd = 25;
   constexpr int kReviewedMissions = 2;
   CareerRun run;
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
