@@ -76,7 +76,8 @@ void WriteTargetSection(TMainForm& form, MissionBuild& build) {
   // line: the 500 stands before the position, the radius after it.
   std::string line = PlayerTargetLine(form, "1");
   const SquadronEntry& player = form.SquadronTable[0];
-  if (player.SquadronMoveKind == 0) {
+  // Without a player's squadron there is no side to patrol for.
+  if (player.SquadronMoveKind == 0 && form.LastSquadron >= 0) {
     line = "  3 1 " + player.SquadronArmy + " 0 500 " + form.TargetPosition + " 500\r\n";
   }
   text = "[Target]\r\n  6 0 1 1 0 0 0 500\r\n" + line;

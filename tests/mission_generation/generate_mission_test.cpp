@@ -75,6 +75,9 @@ TEST(GenerateMission, ACampaignWithoutSquadronsStillGivesALoadableMission) {
   GenerateMission(form);
   ExpectLoadableMission(form);
   EXPECT_THAT(form.MissionFileText, HasSubstr("  playerNum 0\r\n[Wing]\r\n[Stationary]\r\n"));
+  // No squadron, no side to patrol for: the fixed target line alone.
+  EXPECT_THAT(form.MissionFileText,
+              HasSubstr("[Target]\r\n  6 0 1 1 0 0 0 500\r\n[StaticCamera]\r\n"));
   EXPECT_THAT(form.ErrorText, HasSubstr("the mission's target is the front centre"));
   EXPECT_THAT(campaign.CampaignFile("recons.dat"), ::testing::Not(HasSubstr(":")));
 }
