@@ -1,4 +1,5 @@
-// The test-side mission checker finds each kind of fault the game would trip over.
+// The test-side mission checker finds each kind of fault the game would trip over, and the
+// flights the game would not know by their regiment.
 
 #include "tests/support/mission_checker.h"
 
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tests/support/game_regiments.h"
 
 namespace {
 
@@ -118,6 +121,12 @@ TEST(MissionChecker, FindsEachFault) {
     for (const std::string& problem : MissionProblems(c.text)) all += problem + "\n";
     EXPECT_THAT(all, HasSubstr(c.problem)) << c.text;
   }
+}
+
+TEST(MissionChecker, NamesTheFlightsOfNoGameRegiment) {
+  EXPECT_THAT(FlightsOfNoGameRegiment("[Wing]\r\n  USMC_VMF_311z00\r\n  USMC_VMF_31100\r\n"
+                                      "  IJN_AG_721z01\r\n  USMC_VMF_311z0\r\n  USN_VR_2A3x\r\n"),
+              ElementsAre("USMC_VMF_31100", "USMC_VMF_311z0", "USN_VR_2A3x"));
 }
 
 TEST(MissionChecker, ReadsSectionsAndRows) {

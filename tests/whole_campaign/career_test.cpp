@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "tests/support/campaign_invariants.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/mission_checker.h"
 #include "tests/support/test_world.h"
@@ -63,6 +64,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
     EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     // The block just flown is the one scored, and the earlier ones in the log stay scored.
     EXPECT_THAT(run.RunLog(), HasSubstr("] Log Parsed.\r\n"));
@@ -107,6 +109,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
 
     transports_sunk += tally.transports_sunk;
     EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     EXPECT_THAT(
         ReloadSaveProblems(run.world.program_folder.Path(), run.CampaignFolder(), run.GameFolder()),
