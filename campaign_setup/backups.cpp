@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
+#include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "platform/file_system.h"
 
@@ -94,6 +95,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& des
   form.LastSquadron = -1;
   form.LastLocation = -1;
   form.LastColumn = -1;
+  ShowCampaignAgainInOpenEditors(form);
 }
 
 }  // namespace
