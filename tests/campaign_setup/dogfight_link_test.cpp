@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -400,6 +406,52 @@ TEST(DogfightLink, APortTakenIsReportedWithoutADialog) {
               HasSubstr("The dogfight-server link cannot listen on 127.0.0.1 port " +
                         second.DogfightLink.Port));
   EXPECT_TRUE(other.dialogs->shown.empty());
+}
+
+// Whether a connection to the address and port is taken.
+bool Connects(in_addr_t address, int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in target{};
+  target.sin_family = AF_INET;
+  target.sin_port = htons(static_cast<std::uint16_t>(port));
+  target.sin_addr.s_addr = address;
+  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
+  ::close(fd);
+  return connected;
+}
+
+// The IPv4 addresses of this machine other than 127.0.0.1, and one more of the loopback net.
+std::vector<in_addr_t> OtherAddresses() {
+  std::vector<in_addr_t> addresses{htonl(0x7f000002)};  // 127.0.0.2
+  ifaddrs* interfaces = nullptr;
+  if (::getifaddrs(&interfaces) != 0) return addresses;
+  for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
+    if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
+    const in_addr_t address =
+        reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
+    if (address != htonl(INADDR_LOOPBACK)) addresses.push_back(address);
+  }
+  ::freeifaddrs(interfaces);
+  return addresses;
+}
+
+// The link as it starts in the program: on port 2002 of the loopback address, where the server tool
+// of this machine reaches it, and on no other address, where others could.
+TEST(DogfightLink, ListensAtPort2002OfTheLoopbackAddressOnly) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  FBDListen(form);
+  if (form.SocketServer.State() != TSocketState::wsListening) {
+    ASSERT_THAT(form.DescLabel.Caption,
+                HasSubstr("The dogfight-server link cannot listen on 127.0.0.1 port 2002: "));
+    GTEST_SKIP() << "Another program on this machine holds port 2002: " << form.DescLabel.Caption;
+  }
+  EXPECT_EQ(form.SocketServer.GetBoundAddr(), "127.0.0.1");
+  EXPECT_EQ(form.SocketServer.GetBoundPort(), "2002");
+  EXPECT_TRUE(Connects(htonl(INADDR_LOOPBACK), 2002));
+  for (const in_addr_t address : OtherAddresses()) {
+    EXPECT_FALSE(Connects(address, 2002)) << inet_ntoa(in_addr{address});
+  }
 }
 
 // Garbage, names with folders, over-long lines, silent visits and resets, a hundred times
