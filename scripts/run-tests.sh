@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed and builds everything once with clang, instrumented for
 # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage (light optimisation:
-# the build is most of this step's time). Then runs every test, and the fuzz targets of the same
-# build for their shared time budget (FUZZ_SECONDS). The benchmarks are built too, so they keep
+# the build is most of this step's time). Then runs every test, the one test that cannot run
+# under the sanitizers from a small build without them, and the fuzz targets of the first build
+# for their shared time budget (FUZZ_SECONDS). The benchmarks are built too, so they keep
 # compiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,4 +17,12 @@ CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# The listener out of descriptors cannot run under the sanitizers, which need descriptors of
+# their own: one small program, on the listener alone, built without them and unoptimised.
+plain=$build-plain
+CXX=clang++ cmake -S . -B "$plain" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  -DTAVREK_TESTS=ON
+cmake --build "$plain" -j"$jobs" --target listener_descriptor_tests
+"$plain/tests/listener_descriptor_tests"
 BUILD_DIR=$build scripts/run-fuzz.sh

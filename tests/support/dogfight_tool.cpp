@@ -59,6 +59,23 @@ void DogfightTool::Send(std::string_view bytes) {
   }
 }
 
+void DogfightTool::ShutdownWrite() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
+}
+
+bool DogfightTool::ClosedByListener() {
+  if (fd_ < 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    loop_.RunUntil([this] { return Readable(fd_); }, std::chrono::milliseconds(200));
+    if (!Readable(fd_)) continue;
+    char buffer[256];
+    const ssize_t got = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got <= 0) return true;  // the end of the stream, or a reset
+  }
+  return false;
+}
+
 void DogfightTool::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
