@@ -72,11 +72,13 @@ void ClearSeats(TMainForm& form) {
   }
 }
 
-// The event log's lines, read from the copy the pass keeps in the campaign folder.
+// The event log's lines, read from the copy the pass keeps in the campaign folder. A game that
+// writes no event log stops the pass with the instructions to switch it on (a hidden run logs
+// them and goes on without a log).
 std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
   std::string event_log = form.GameFolder + form.LogFileName;
   if (form.LogFileName.empty() || !FileExists(event_log)) {
-    FindLogFileName(form);
+    SetLogFile(form);
     event_log = form.GameFolder + form.LogFileName;
   }
   if (form.LogFileName.empty() || form.LogFileName == "None" || !FileExists(event_log)) {

@@ -267,7 +267,6 @@ struct BadInput {
 
 TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
   const BadInput cases[] = {
-      {"no conf.ini", nullptr, "", "No game configuration file can be found."},
       {"no event log", "eventlog=eventlog.lst\r\n", std::nullopt, "No event log found"},
       {"an empty log", "eventlog=eventlog.lst\r\n", "", "The event log holds no mission"},
       {"binary garbage", "eventlog=eventlog.lst\r\n",
@@ -286,6 +285,45 @@ TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
     EXPECT_EQ(fresh.CampaignFile("squadrons.tavrek"), squadrons) << c.name;
     EXPECT_FALSE(FileExists(fresh.campaign_folder + "debriefing.txt")) << c.name;
   }
+}
+
+// The game writes its event log only when its conf.ini says so: without the key (or without
+// conf.ini) a run at the window stops with the instructions and changes nothing; a hidden run
+// logs them, ends as failed and wraps up what it has.
+TEST(MasterLogWithoutEventLogKey, ARunAtTheWindowIsToldHowToSwitchTheLogOn) {
+  for (const char* conf : {"[game]\r\nArcade=0\r\n", static_cast<const char*>(nullptr)}) {
+    const std::string name = conf ? "no key" : "no conf.ini";
+    ResultsCampaign campaign;
+    campaign.WriteCampaignFiles();
+    fs::remove(campaign.game_folder + "conf.ini");
+    if (conf) campaign.world.program_folder.Write("game/conf.ini", conf);
+    const std::string squadrons = campaign.CampaignFile("squadrons.tavrek");
+    try {
+      MasterLog(campaign.form());
+      ADD_FAILURE() << name << ": no stop";
+    } catch (const ProgramError& error) {
+      EXPECT_NE(std::string(error.what()).find("please activate the IL-2 Event Log file"),
+                std::string::npos)
+          << name;
+    }
+    EXPECT_NE(campaign.form().ErrorText.find("Must activate IL-2 Event Log."), std::string::npos)
+        << name;
+    EXPECT_FALSE(campaign.form().GMMenu.Enabled) << name;
+    EXPECT_EQ(campaign.CampaignFile("squadrons.tavrek"), squadrons) << name;
+    EXPECT_FALSE(FileExists(campaign.campaign_folder + "debriefing.txt")) << name;
+  }
+}
+
+TEST(MasterLogWithoutEventLogKey, AHiddenRunLogsHowToSwitchTheLogOnAndEndsAsFailed) {
+  ResultsCampaign campaign({"tavrek", "generate"});
+  campaign.WriteCampaignFiles();
+  campaign.world.program_folder.Write("game/conf.ini", "[game]\r\nArcade=0\r\n");
+  EXPECT_NO_THROW(MasterLog(campaign.form()));
+  const std::string& log = campaign.form().ErrorText;
+  EXPECT_NE(log.find("Must activate IL-2 Event Log."), std::string::npos);
+  EXPECT_NE(log.find("please activate the IL-2 Event Log file"), std::string::npos);
+  EXPECT_TRUE(campaign.form().Application.Failed());
+  EXPECT_TRUE(campaign.world.dialogs->shown.empty());
 }
 
 TEST_F(MasterLogTest, ALogOfAnotherMapNamesNothingOfTheCampaignAndChangesNothing) {
