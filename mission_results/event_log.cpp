@@ -217,7 +217,13 @@ void ScoreEventLog(TMainForm& form) {
   if (form.Coop.Checked) LoadGunner(form);
 
   const std::optional<std::vector<std::string>> lines = ReadEventLog(form);
-  if (!lines) return;
+  if (!lines) {
+    // Without any event log the mission is wrapped up on empty texts all the same: the game
+    // gets a debriefing of its own, and promotions and medals due are given. No block is read,
+    // so none is marked as scored.
+    if (!form.LogFileDate.empty()) ResultsWrapUp(form, ScoredBlock{});
+    return;
+  }
   const MissionBlock block = FindLastMissionBlock(*lines);
   if (!block.found) {
     ErrorLog(form, "The event log holds no mission: no mission is scored.");

@@ -267,7 +267,6 @@ struct BadInput {
 
 TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
   const BadInput cases[] = {
-      {"no event log", "eventlog=eventlog.lst\r\n", std::nullopt, "No event log found"},
       {"an empty log", "eventlog=eventlog.lst\r\n", "", "The event log holds no mission"},
       {"binary garbage", "eventlog=eventlog.lst\r\n",
        std::string("\x01\xff\x00\x7f]]][[\x1a\x02", 11), "The event log holds no mission"},
@@ -324,6 +323,41 @@ TEST(MasterLogWithoutEventLogKey, AHiddenRunLogsHowToSwitchTheLogOnAndEndsAsFail
   EXPECT_NE(log.find("please activate the IL-2 Event Log file"), std::string::npos);
   EXPECT_TRUE(campaign.form().Application.Failed());
   EXPECT_TRUE(campaign.world.dialogs->shown.empty());
+}
+
+// With no event log at all the wrap-up still runs, on empty texts: the game gets a debriefing
+// of its own for this mission (not the last one's again), and promotions and medals due are
+// given; no mission block is marked as scored.
+TEST(MasterLogWithoutEventLog, TheWrapUpRunsWithEmptyTexts) {
+  ResultsCampaign campaign;
+  campaign.WriteCampaignFiles();
+  campaign.NoPilotDueAnything();
+  campaign.world.program_folder.Write("campaign/Tavrek/debriefing.txt", "The last mission's.");
+  const std::string roster = campaign.RosterDump();
+  MasterLog(campaign.form());
+  EXPECT_NE(campaign.form().ErrorText.find("No event log found"), std::string::npos);
+  EXPECT_EQ(campaign.CampaignFile("debriefing.txt"),
+            "Debriefing: \r\n \r\nNothing of note was reported after the last mission.");
+  EXPECT_EQ(campaign.RosterDump(), roster);
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 1, 2026 10:00:00]");
+  EXPECT_NE(campaign.form().ErrorText.find("Log Parsed."), std::string::npos);
+}
+
+TEST(MasterLogWithoutEventLog, AwardsDueAreGivenAndTheBlockOfTheNextLogIsScored) {
+  ResultsCampaign campaign({"tavrek", "generate"});
+  campaign.WriteCampaignFiles();
+  const std::string roster = campaign.RosterDump();
+  MasterLog(campaign.form());
+  EXPECT_NE(campaign.RosterDump(), roster);  // the pilots due a promotion or medal get it
+  EXPECT_NE(campaign.CampaignFile("debriefing.txt").find("\\n"), std::string::npos);
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 1, 2026 10:00:00]");
+
+  // The game writes its log later: its mission is scored as usual.
+  EventLogWriter log = campaign.Log();
+  FlyTheMission(log);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(campaign.form());
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 8, 2026 14:00:00]");
 }
 
 TEST_F(MasterLogTest, ALogOfAnotherMapNamesNothingOfTheCampaignAndChangesNothing) {
