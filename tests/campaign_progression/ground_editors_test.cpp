@@ -218,6 +218,30 @@ TEST_F(GroundEditorsTest, TheChosenStaticObjectIsShown) {
   EXPECT_EQ(Form().SActiveBox.Text, "Yes");
 }
 
+// Only the mark in front of its line says an object is switched off, as everywhere else: an
+// "X " later in the line (a class whose name ends in X) is part of the object.
+TEST(GroundObjectsEditor, OnlyTheMarkInFrontSaysAnObjectIsSwitchedOff) {
+  struct Case {
+    const char* object;
+    const char* active;
+  };
+  const Case cases[] = {
+      {"  3_Static vehicles.artillery.Artillery$M16_USX 1 61650.00 75250.00 90.00 0.0", "Yes"},
+      {"X 3_Static vehicles.artillery.Artillery$M16_USX 1 61650.00 75250.00 90.00 0.0", "No"},
+      {"X 3_Static vehicles.artillery.Artillery$M16_US 1 61650.00 75250.00 90.00 0.0", "No"},
+  };
+  for (const Case& c : cases) {
+    CourseCampaign campaign;
+    std::vector<std::string> lines = campaign.CampaignLines("stationary.tavrek");
+    ASSERT_THAT(lines[4], ::testing::HasSubstr("3_Static"));
+    lines[4] = c.object;
+    WriteTextFile(campaign.CampaignFolder() + "stationary.tavrek", JoinLinesCrLf(lines));
+    const std::string shown =
+        TerminalSession(campaign.world).Run("click ColumnButton\nchoose SObBox 3\n");
+    EXPECT_EQ(campaign.Form().SActiveBox.Text, c.active) << c.object << "\n" << shown;
+  }
+}
+
 TEST(GroundObjectsEditor, StaticObjectsAreSwitchedOffAndOnInTheirFile) {
   struct Case {
     const char* choices;
