@@ -113,6 +113,26 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   EXPECT_EQ(Location("Motobu")->TerritoryStrength[1], 20);
 }
 
+// Each section of the battle found in the list is read; a later one overrides the first.
+TEST_F(NewCampaignTest, ALaterSectionOfTheBattleOverridesTheFirst) {
+  const std::string list = Form().ProgramFolder + "data\\allcampaigns.tavrek";
+  WriteTextFile(list, ReadFileBytes(list) +
+                          "[Okinawa45]\r\nCampaign=GrandCampaign\r\nMap=Okinawa\r\n"
+                          "Date=15/04/1945\r\nLocaleSide=Red\r\nFrontCenter=Chatan\r\n"
+                          "AxisZone=Shuri\r\nAlliedZone=Hagushi\r\nAxisPlace=Naha\r\n"
+                          "AlliedPlace=Kadena_Airfield\r\nLocale=Motobu\r\n");
+  Choose("Okinawa45", "US Army");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignDateText, "15/04/1945");
+  EXPECT_EQ(Form().FrontCenterName, "Chatan");
+  EXPECT_EQ(Location("Chatan")->LocationArmy, "0");
+  // Nago was a Locale place of the first section only.
+  EXPECT_EQ(Location("Nago")->LocationArmy, "2");
+  EXPECT_EQ(Location("Motobu")->LocationArmy, "1");
+}
+
 class NewCampaignForService
     : public NewCampaignTest,
       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
