@@ -51,6 +51,19 @@ class NewCampaignTest : public ::testing::Test {
   std::string active_folder;
 };
 
+// The boxes of the new-campaign screen as the window is built, before the window's creation
+// sets the nation box to its default.
+TEST(NewCampaignScreen, TheBoxesStartWithTheirTextsAndHint) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  EXPECT_EQ(form.NewCampBox.Text, "Select New Campaign");
+  EXPECT_EQ(form.DefaultNation.Text, "Nation/Service");
+  EXPECT_EQ(form.DefaultNation.Hint,
+            "The nation the player squadron when starting a new campaign.");
+  SetOptionDefaults(form);
+  EXPECT_EQ(form.DefaultNation.Text, "Campaign Default");
+}
+
 TEST_F(NewCampaignTest, TheScreenOffersTheBattleAndEveryServiceWithoutScoringTheEventLog) {
   const std::string log_date = Form().LogFileDate;
   NewCampaignClick(Form());
