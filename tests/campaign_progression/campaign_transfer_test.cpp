@@ -226,7 +226,10 @@ TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
   // it cannot write the buildings.
   std::filesystem::create_directories(campaign.CampaignFolder() + "buildings.tavrek");
   const std::map<std::string, std::string> before = Files();
+  campaign.world.dialogs->ExpectMessage("The transfer to Kyushu45 failed: Cannot write file",
+                                        ModalResult::kOk);
   Transfer("Red");
+  EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
   ASSERT_TRUE(campaign.LogHolds("Transfering campaigns."));
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Form().BattleName, "Okinawa45");
