@@ -24,6 +24,16 @@ mkdir -p "$target/Backup"
 program_folder="$target/"
 campaign_folder="$target/sample/campaign/Okinawa45/"
 game_folder="$target/sample/game/"
+backup_folder="$target/Backup/Okinawa45_UM/"
+
+# The copied campaign keeps its backups in the program folder, as a new campaign does: the
+# value line after "[BackUp]" in its campaign.tavrek names the folder.
+campaign_file="${campaign_folder}campaign.tavrek"
+awk -v folder="$backup_folder" '
+  named { printf "%s\r\n", folder; named = 0; next }
+  $0 == "[BackUp]\r" { named = 1 }
+  { print }' "$campaign_file" >"$campaign_file.new"
+mv "$campaign_file.new" "$campaign_file"
 
 # The settings file: three folders, eleven option texts, then 65 key=value lines, in this order.
 settings=(

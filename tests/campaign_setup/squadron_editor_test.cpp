@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/squadron_file.h"
@@ -189,6 +190,104 @@ TEST(SquadronEditor, RefusedChangesStoreNothing) {
     EXPECT_EQ(now.SquadronClass, kept.SquadronClass) << c.name;
     EXPECT_EQ(now.SquadronHomeBase, kept.SquadronHomeBase) << c.name;
     EXPECT_EQ(w.Form().SquadIDBox.Text + w.Form().SquadNoBox.Text, kept.SquadronName) << c.name;
+  }
+}
+
+// What the terminal showed from the echo of a command to the echo of the next one, its last
+// line end included.
+std::string AfterCommand(const std::string& shown, const std::string& command) {
+  const size_t start = shown.find("> " + command + "\n");
+  if (start == std::string::npos) return std::string();
+  const size_t end = shown.find("\n> ", start + 1);
+  return shown.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+// The editor left open while the campaign's files change under it (a restore, a mission
+// generated) shows them again on the squadron it showed, and takes the next change.
+TEST(SquadronEditor, AnEditorLeftOpenShowsTheCampaignAgainAfterARestoreOrAGeneratedMission) {
+  SquadronEditorWorld w;
+  TMainForm& form = w.Form();
+  const TempFolder backups;
+  form.BackupFolder = backups.Path() + "Okinawa45_UM/";
+  const std::string shown = w.User(
+      "click QEButton\n"
+      "choose SquadBox USMC_VMF_323z0\n"
+      "click BackupCampaignOption\n"
+      "choose SkillBox Ace\n"
+      "click RestoreCampaign\n"
+      "choose SkillBox Rookie\n"
+      "click MissionButton\n");
+  const std::string restored = AfterCommand(shown, "click RestoreCampaign");
+  EXPECT_THAT(restored, HasSubstr("  Info: \"Campaign Restored\"\n")) << shown;
+  EXPECT_THAT(restored, HasSubstr("    SkillBox  combo box \"Veteran\"")) << shown;
+  EXPECT_THAT(AfterCommand(shown, "choose SkillBox Rookie"), Not(HasSubstr("not saved")));
+  // The mission moved the campaign on; the editor shows its squadrons as they are now.
+  EXPECT_THAT(form.InfoLabel.Caption, ::testing::StartsWith("Mission Generated")) << shown;
+  EXPECT_EQ(form.DayStep, 1);
+  EXPECT_TRUE(form.QEPanel.Showing());
+  EXPECT_EQ(form.SquadBox.Text, "USMC_VMF_323z0");
+  ASSERT_EQ(form.SquadBox.Items.size(), static_cast<size_t>(form.LastSquadron) + 2);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    EXPECT_EQ(form.SquadBox.Items[s], form.SquadronTable[s].SquadronName) << s;
+  }
+  EXPECT_EQ(form.SkillBox.Text, "Rookie");
+  const std::string squadrons = w.CampaignFile("squadrons.tavrek");
+  const size_t block = squadrons.find("[USMC_VMF_323z0]");
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_THAT(squadrons.substr(block, squadrons.find('[', block + 1) - block),
+              HasSubstr("\r\n  Skill 0\r\n"));
+}
+
+// A change the editor cannot save says why: no squadron chosen, or an editor filled before the
+// campaign's tables were read again (marked for reading, or read in another order), which is
+// then filled again from the files.
+TEST(SquadronEditor, AChangeThatCannotBeSavedSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(TMainForm&)> change;
+    const char* message;
+    bool filled_again;
+  };
+  const Case cases[] = {
+      {"no squadron chosen",
+       [](TMainForm& form) {
+         form.SquadBox.Text = "USMC_VMF_9990";
+         form.SkillBox.UserChoose("Ace");
+       },
+       "Choose the squadron to change in the squadron list first.", false},
+      {"tables to be read again",
+       [](TMainForm& form) {
+         form.LastSquadron = -1;
+         form.SkillBox.UserChoose("Ace");
+       },
+       "The change was not saved", true},
+      {"squadrons read in another order",
+       [](TMainForm& form) {
+         std::swap(form.SquadronTable[3], form.SquadronTable[4]);
+         form.AirfieldBox.UserChoose("Kadena_Airfield");
+       },
+       "The change was not saved", true},
+  };
+  for (const Case& c : cases) {
+    SquadronEditorWorld w;
+    TMainForm& form = w.Form();
+    w.Edit("USMC_VMF_323z0");
+    const std::string squadrons = w.CampaignFile("squadrons.tavrek");
+    try {
+      c.change(form);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const ProgramError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.name;
+    }
+    EXPECT_EQ(w.CampaignFile("squadrons.tavrek"), squadrons) << c.name;
+    if (c.filled_again) {
+      EXPECT_EQ(form.SquadBox.Text, "USMC_VMF_323z0") << c.name;
+      EXPECT_EQ(form.SkillBox.Text, "Veteran") << c.name;
+      EXPECT_EQ(form.AirfieldBox.Text,
+                form.SquadronTable[w.Squadron("USMC_VMF_323z0")].SquadronHomeBase)
+          << c.name;
+      EXPECT_EQ(form.SquadBox.Items[3], form.SquadronTable[3].SquadronName) << c.name;
+    }
   }
 }
 

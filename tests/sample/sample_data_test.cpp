@@ -578,7 +578,8 @@ TEST_F(SampleTest, DetermineCampFolderWithNothingLoadedLoadsTheCampaignFirst) {
 }
 
 // The main job's start: the sample prepared by its script, the program started from that folder
-// without parameters, and the campaign loaded without a question to the user.
+// without parameters, and the campaign loaded without a question to the user, with a backup
+// folder of its own.
 TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) {
   TestWorld world;
   const std::string script = std::string(TAVREK_SOURCE_DIR) + "/scripts/prepare-sample.sh";
@@ -598,6 +599,8 @@ TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) 
   EXPECT_EQ(form.GameFolder, settings[2]);
   EXPECT_EQ(form.GameID, "1946");
   EXPECT_EQ(form.MapName, "Okinawa");
+  // Its backups go to a folder of the program folder, as a new campaign's do.
+  EXPECT_EQ(form.BackupFolder, world.program_folder.Path() + "Backup/Okinawa45_UM/");
   EXPECT_EQ(form.LastLocation, 40);
   EXPECT_EQ(form.LastSquadron, 21);
   EXPECT_TRUE(world.dialogs->shown.empty());
