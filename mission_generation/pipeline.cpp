@@ -235,6 +235,16 @@ void SetDefaultMissionPaths(TMainForm& form) {
   if (!folder.empty() && !DirectoryExists(folder)) CreateDir(folder);
 }
 
+// The game gives the player no seat in a mission without his squadron: the window says so
+// beside the mission's briefing and in its title line.
+void TellPlayerFliesNoAircraft(TMainForm& form) {
+  form.DescLabel.Caption =
+      "Warning: The player's squadron flies no aircraft in this mission, so the game has no seat "
+      "for the player.\r\n" +
+      form.DescLabel.Caption;
+  form.InfoLabel.Caption += " - No aircraft for the player";
+}
+
 // Pass steps 3 to 34: the campaign is read again, moved on, planned, built and installed.
 void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("CampaignInfo", CampaignInfo);
@@ -312,6 +322,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 
   form.DescLabel.Caption = ConvertUnicode(form, form.MissionBriefText);
   form.InfoLabel.Caption = "Mission Generated  [" + form.CampaignDateText + "]";
+  if (form.PlayerFliesNoAircraft) TellPlayerFliesNoAircraft(form);
   ErrorLog(form, form.InfoLabel.Caption);
 }
 
