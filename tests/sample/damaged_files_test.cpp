@@ -164,7 +164,7 @@ TEST_P(DamagedClassFile, IsKeptWithThePayloadFileBeforeTheEditorSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, DamagedClassFile,
-    ::testing::Values(ClassDamage{"CutInLine50", true, "its last line is cut short"},
+    ::testing::Values(ClassDamage{"CutInLine50", true, "its last line, line 50, is cut short"},
                       ClassDamage{"CtrlZAfterLine49", false, "it stops at a Ctrl-Z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
