@@ -278,11 +278,13 @@ void LoadPaints(TMainForm& form) {
   }
   if (form.CampaignFolder.empty()) return;
   PilotPaints paints(form);
-  ReadSquadronBlocks(form, form.CampaignFolder + "paints.tavrek",
-                     [&form, &paints](PilotSlot pilot, std::string_view value) {
-                       form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
-                           paints.Checked(pilot.squadron, value);
-                     });
+  form.PaintFileRead =
+      ReadSquadronBlocks(form, form.CampaignFolder + "paints.tavrek",
+                         [&form, &paints](PilotSlot pilot, std::string_view value) {
+                           form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
+                               paints.Checked(pilot.squadron, value);
+                         });
+  LogIncompleteRead(form, form.PaintFileRead);
 }
 
 void SkinBoxList(TMainForm& form) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -185,7 +185,11 @@ void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
   AppendPilotSection(nose_art_, name, nose_art);
 }
 
-void PaintAndNoseArtFiles::Write(const TMainForm& form) const {
-  WriteTextFile(form.CampaignFolder + "paints.tavrek", paints_);
-  WriteTextFile(form.CampaignFolder + "noseart.tavrek", nose_art_);
+void PaintAndNoseArtFiles::Write(TMainForm& form) const {
+  const std::string paints = form.CampaignFolder + "paints.tavrek";
+  KeepDamagedOriginal(form, form.PaintFileRead, paints);
+  WriteTextFile(paints, paints_);
+  const std::string nose_art = form.CampaignFolder + "noseart.tavrek";
+  KeepDamagedOriginal(form, form.NoseArtFileRead, nose_art);
+  WriteTextFile(nose_art, nose_art_);
 }

@@ -27,7 +27,7 @@ class PaintAndNoseArtFiles {
   // checked), each on a line of its own.
   void AddSquadron(std::string_view name,
                    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
-  void Write(const TMainForm& form) const;
+  void Write(TMainForm& form) const;
 
  private:
   std::string paints_;
