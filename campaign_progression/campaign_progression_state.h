@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "campaign_data/damaged_files.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory_places.h"
@@ -16,6 +17,9 @@ struct CampaignProgressionState {
   std::string ColumnChiefsText;
   std::string ColumnRoadText;
   std::string FrontMarkerText;
+  // territory.tavrek as last read, with what its read found wrong, so that its next write keeps
+  // a damaged file first.
+  LoadedFile TerritoryFileRead;
   std::string ColumnNews;
   std::string ColumnNewsRu;
   std::array<int, 2> OilSupply{0, 0};  // whole percent, entry 0 Allied, entry 1 Axis

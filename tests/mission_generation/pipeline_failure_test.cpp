@@ -148,6 +148,56 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+std::string InCampaign(TestWorld& world, const std::string& name) {
+  return SampleCampaignFolder(world) + name;
+}
+
+// Campaign and reference files damaged: each stops the run with its file, line and fault
+// named, and leaves the file as it is.
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, FailingGenerateTest,
+    ::testing::Values(
+        // Cut on a line boundary, 87 of its bytes left: no date and no end date any more,
+        // which defaults would make up.
+        BadInputCase{"CampaignFileCutOnALineBoundary",
+                     [](TestWorld& world) {
+                       const std::string path = InCampaign(world, "campaign.tavrek");
+                       WriteTextFile(path, ReadFileBytes(path).substr(0, 87));
+                     },
+                     "is damaged: it ends at line 11 without the section [Date]. It is left as "
+                     "it is"},
+        BadInputCase{
+            "EmptyCampaignFile",
+            [](TestWorld& world) { WriteTextFile(InCampaign(world, "campaign.tavrek"), ""); },
+            "is damaged: it is empty, without the sections [Map], [Front] and [Date]. It is "
+            "left as it is"},
+        BadInputCase{"NulInAStrength",
+                     [](TestWorld& world) {
+                       const std::string path = InCampaign(world, "squadrons.tavrek");
+                       std::string text = ReadFileBytes(path);
+                       text.replace(text.find("Planes 16/16"), 12,
+                                    std::string("Planes 1\0 6/16", 14));
+                       WriteTextFile(path, text);
+                     },
+                     "Error in squadrons.tavrek: Squadron file is corrupt: line 2 holds a "
+                     "control character."},
+        BadInputCase{
+            "EmptySquadronFile",
+            [](TestWorld& world) { WriteTextFile(InCampaign(world, "squadrons.tavrek"), ""); },
+            "Error in squadrons.tavrek line 1: the file holds no squadron"},
+        BadInputCase{"ArmorLineCutShort",
+                     [](TestWorld& world) {
+                       const std::string path = world.program_folder.Path() + "data/armor.tavrek";
+                       const std::string text = ReadFileBytes(path);
+                       WriteTextFile(
+                           path, text.substr(0, 19) + "\r\n" + text.substr(text.find('\n') + 1));
+                     },
+                     "Error in armor.tavrek line 1: the service start \"\" of 3-M3A1Stuart is no "
+                     "yyyymm date"}),
+    [](const ::testing::TestParamInfo<BadInputCase>& info) {
+      return std::string(info.param.name);
+    });
+
 // The files of the campaign and game folders, with the world's own folder in them written as
 // "<PROGRAM>/", so that two worlds compare.
 FileTree CampaignAndGameFiles(const TestWorld& world) {

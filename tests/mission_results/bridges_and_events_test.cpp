@@ -135,7 +135,12 @@ TEST_F(EventsLogTest, BridgesAreCountedDownOnceAndListedOnceForTheNextMission) {
       "Bridge15 - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n"
       "Bridge768 - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n"
       "BridgeZ - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n");
+  // A bridge line without its bridge's number is damage: the line is dropped, and the file is
+  // kept as it was first.
+  campaign.world.dialogs->ExpectMessage(
+      "events.dat was not read whole (line 8 of no bridge number was dropped)", ModalResult::kOk);
   WriteEventsLog(form());
+  EXPECT_NE(campaign.CampaignFile("events.dat.damaged").find("BridgeZ - EVENT"), std::string::npos);
   EXPECT_EQ(Events(),
             "Bridge5 - EVENT: 01/04/1945: has been destroyed. [1.00 2.00] <~2~>\r\n"
             "Bridge100 - EVENT: 01/04/1945: has been destroyed. [1.00 2.00] <~0~>\r\n"
