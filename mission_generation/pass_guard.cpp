@@ -13,6 +13,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -270,19 +271,27 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
 }
 
 void PassGuard::CoverCampaignAndSettings() {
+  if (outer_ != nullptr) {
+    outer_->CoverCampaignAndSettings();
+    return;
+  }
+  std::vector<std::string> files{form_.ProgramFolder + "tavrek.ini"};
+  bool kept = false;
   if (!form_.CampaignFolder.empty()) {
     JoinCampaignFolder(form_.CampaignFolder);
-    CoverFolder(form_.CampaignFolder);
+    kept = KeepFolder(form_.CampaignFolder);
     // Written when a flown mission is scored; named here as well, so that a debriefing of a
     // pass killed midway is always undone with it.
-    CoverFile(form_.CampaignFolder + "debriefing.txt");
+    files.push_back(form_.CampaignFolder + "debriefing.txt");
   }
-  CoverFile(form_.ProgramFolder + "tavrek.ini");
   if (!form_.GameFolder.empty()) {
-    CoverFile(form_.GameFolder + "tavrek.ini");
+    files.push_back(form_.GameFolder + "tavrek.ini");
     // The debriefing the game's career screen shows, written when a flown mission is scored.
-    CoverFile(form_.GameFolder + "DGEN\\debrifing.txt");
+    files.push_back(form_.GameFolder + "DGEN\\debrifing.txt");
   }
+  for (const std::string& path : files) kept = Keep(HostPath(path)) || kept;
+  // One record for all of them.
+  if (kept) WriteRecord();
 }
 
 PassGuard::~PassGuard() {
@@ -299,16 +308,18 @@ void PassGuard::CoverFolder(const std::string& folder) {
     outer_->CoverFolder(folder);
     return;
   }
-  if (!open_ || !DirectoryExists(folder)) return;
+  if (open_ && KeepFolder(folder)) WriteRecord();
+}
+
+bool PassGuard::KeepFolder(const std::string& folder) {
+  if (!DirectoryExists(folder)) return false;
   const std::string resolved = FolderText(HostPath(FolderText(folder)));
-  for (const std::string& known : folders_) {
-    if (known == resolved) return;
-  }
+  if (std::ranges::find(folders_, resolved) != folders_.end()) return false;
   folders_.push_back(resolved);
   for (const std::string& name : ListDirectory(resolved, "*", EntryKind::kFiles)) {
     if (!EqualsIgnoreCase(name, kRunLogName)) Keep(HostPath(resolved + name));
   }
-  WriteRecord();
+  return true;
 }
 
 void PassGuard::CoverFile(const std::string& path) {
@@ -316,11 +327,7 @@ void PassGuard::CoverFile(const std::string& path) {
     outer_->CoverFile(path);
     return;
   }
-  if (!open_ || path.empty()) return;
-  const std::string resolved = HostPath(path);
-  if (kept_paths_.count(resolved) != 0) return;
-  Keep(resolved);
-  WriteRecord();
+  if (open_ && !path.empty() && Keep(HostPath(path))) WriteRecord();
 }
 
 void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
@@ -329,10 +336,11 @@ void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
     return;
   }
   if (!open_) return;
+  bool kept = false;
   for (const std::string& path : paths) {
-    if (!path.empty()) Keep(HostPath(path));
+    if (!path.empty()) kept = Keep(HostPath(path)) || kept;
   }
-  WriteRecord();
+  if (kept) WriteRecord();
 }
 
 void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
@@ -348,19 +356,23 @@ void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
   WriteRecord();
 }
 
-void PassGuard::Keep(const std::string& resolved) {
-  if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return;
+bool PassGuard::Keep(const std::string& resolved) {
+  if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return false;
   KeptFile kept{resolved, -1};
   if (FileExists(resolved)) {
     kept.copy = static_cast<int>(files_.size());
     const std::string copy = CopyPath(journal_, kept.copy);
-    if (!CopyFile(resolved, copy, false)) {
+    // Every write puts a new file in the old one's place and leaves the old one as it was, so
+    // a second name of the old file keeps its bytes; they are copied only where the file
+    // cannot have a name in the journal (another file system).
+    if (!LinkFile(resolved, copy) && !CopyFile(resolved, copy, false)) {
       throw FileError("No copy of " + resolved + " could be kept in " + journal_ +
                       " before the pass; nothing was changed.");
     }
   }
   kept_paths_.insert(resolved);
   files_.push_back(std::move(kept));
+  return true;
 }
 
 void PassGuard::WriteRecord() const {

@@ -14,14 +14,14 @@ class TMainForm;
 // middle of it, the campaign folder, the settings files and the game-side files it wrote are put
 // back as they were before it.
 //
-// While a unit runs, its campaign folder holds "pass_snapshot\": copies of the files as they were
-// and a record of them, "marker.txt". The record is written before the first file it covers
-// changes and removed once the unit is done, so a record found there means a unit died midway,
-// whichever program folder the copy of the program that finds it runs from. A campaign folder
-// the unit moves on to holds a record that leads to the first. The unit holds every campaign
-// folder it works in, so no other copy of the program writes there or rolls it back meanwhile.
-// A rollback moves each copy back in one step, which needs no room on a full disk when the
-// copies lie on the files' own disk.
+// While a unit runs, its campaign folder holds "pass_snapshot\": the files as they were (a second
+// name of each, or a copy where it lies on another file system) and a record of them,
+// "marker.txt". The record is written before the first file it covers changes and removed once
+// the unit is done, so a record found there means a unit died midway, whichever program folder
+// the copy of the program that finds it runs from. A campaign folder the unit moves on to holds
+// a record that leads to the first. The unit holds every campaign folder it works in, so no
+// other copy of the program writes there or rolls it back meanwhile. A rollback moves each kept
+// file back in one step, which needs no room on a full disk.
 class PassGuard {
  public:
   // Opens the guard for the work named `unit` ("Generate Mission"): claims the campaign folder
@@ -55,7 +55,9 @@ class PassGuard {
     int copy = -1;     // its earlier bytes in the snapshot folder; -1: it did not exist
   };
 
-  void Keep(const std::string& resolved);
+  // Each answers whether it kept something new, which the record does not list yet.
+  bool Keep(const std::string& resolved);
+  bool KeepFolder(const std::string& folder);
   void WriteRecord() const;
 
   void CoverCampaignAndSettings();

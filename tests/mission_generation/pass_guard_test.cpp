@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,43 @@ TEST_F(PassGuardTest, ARollbackPutsEveryFileAndTheRunsValuesBack) {
                        "left on device)"));
   EXPECT_THAT(RunLogMessages(form),
               Contains("The files written by Pass 2 are as they were before it."));
+}
+
+// The undo of a file is the file itself under a second name in the journal: every write puts a
+// new file in the old one's place, so the old one keeps its bytes without a copy. A file on
+// another file system than the journal's is copied, and is put back all the same.
+TEST_F(PassGuardTest, TheUndoOfAFileIsTheFileItselfUnlessItLiesOnAnotherFileSystem) {
+  const auto names_of = [](const std::string& path) -> nlink_t {
+    struct stat info {};
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 ? info.st_nlink : 0;
+  };
+  const auto device_of = [](const std::string& path) -> dev_t {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_dev : 0;
+  };
+  const std::string elsewhere = "/dev/shm/tavrek_test_" + std::to_string(::getpid()) + "/";
+  if (device_of("/dev/shm") == 0 || device_of("/dev/shm") == device_of(campaign)) {
+    GTEST_SKIP() << "no second file system to lay a file on";
+  }
+  fs::create_directories(elsewhere);
+  const std::string other_disk = elsewhere + "campaign.ini";
+  WriteTextFile(other_disk, "list on another disk");
+  const FileTree before = Files();
+  {
+    PassGuard guard(form, "Generate Mission");
+    guard.CoverFile(other_disk);
+    EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 2u);
+    EXPECT_EQ(names_of(ProgramFile(world, "tavrek.ini")), 2u);
+    EXPECT_EQ(names_of(other_disk), 1u);
+    ChangeEverything(guard);
+    WriteTextFile(other_disk, "list changed");
+    EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 1u);
+    guard.RollBack("the test undoes it");
+  }
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(ReadFileBytes(other_disk), "list on another disk");
+  EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 1u);
+  fs::remove_all(elsewhere);
 }
 
 TEST_F(PassGuardTest, AGuardLeftOpenRollsBackAndACommitKeepsTheChanges) {
