@@ -158,6 +158,9 @@ struct CampaignDataState {
   // run writes nothing there.
   std::unique_ptr<FolderLock> ProgramFolderLock;
   bool ProgramFolderInUse = false;
+  // This run's claim on the campaign folder it was started on or chosen: another copy of the
+  // program, from any program folder, writes nothing there while it holds.
+  std::unique_ptr<FolderLock> CampaignFolderLock;
 
   // Locations, static objects and ground columns: what the map's route files, stationary.tavrek
   // and columns.tavrek leave beside their tables.

@@ -362,28 +362,32 @@ void BetweenMissionCompiler(TMainForm& form) {
   // forgotten when the run ends.
   const FileReadScope read_once(form.FileReads);
   const RouteFileScope route_files(form.ParsedRouteFiles);
-  // Each pass is all or nothing together with the work before it (the grand-campaign check,
-  // before the first) and after it (the ground war, or the rebuilds after the last).
-  for (int pass = passes; pass >= 1; --pass) {
-    // Files the game or a user wrote before this pass are seen: nothing is known of the folders.
-    const FolderCacheScope known_folders(form.Folders);
-    RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
-      if (pass == passes && form.ErrorWarning.empty()) {
-        TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
-      }
-      MissionCompiler(form, pass);
-      if (pass != 1) {
-        TracedCalls after(form, "After pass " + IntToStr(pass));
-        after("ResolveGroundCombat", ResolveGroundCombat);
-        after("BonusNPCMissions", BonusNPCMissions);
-      } else {
-        form.NewCampaignFlag = "N";
-        TracedCalls after(form, "After the passes");
-        after("TargetInitialization", TargetInitialization);
-        after("DefineTerritory", DefineTerritory);
-      }
-    });
-  }
+  // The passes are all or nothing together, with the work before them (the grand-campaign
+  // check), between them (the ground war) and after them (the rebuilds): a run killed or
+  // failing after any pass leaves the campaign as it was before the first.
+  RunGuarded(form, "Generate Mission", [&form, passes](PassGuard&) {
+    for (int pass = passes; pass >= 1; --pass) {
+      // Files the game or a user wrote before this pass are seen: nothing is known of the
+      // folders.
+      const FolderCacheScope known_folders(form.Folders);
+      RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
+        if (pass == passes && form.ErrorWarning.empty()) {
+          TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
+        }
+        MissionCompiler(form, pass);
+        if (pass != 1) {
+          TracedCalls after(form, "After pass " + IntToStr(pass));
+          after("ResolveGroundCombat", ResolveGroundCombat);
+          after("BonusNPCMissions", BonusNPCMissions);
+        } else {
+          form.NewCampaignFlag = "N";
+          TracedCalls after(form, "After the passes");
+          after("TargetInitialization", TargetInitialization);
+          after("DefineTerritory", DefineTerritory);
+        }
+      });
+    }
+  });
   if (!form.CommandLineRun()) {
     ShowWhereTheMissionWent(form);
     ShowCampaignAgainInOpenEditors(form);

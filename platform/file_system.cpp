@@ -1,5 +1,8 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <system_error>
@@ -247,8 +250,10 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   fs::rename(source, target, ec);
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);
-  if (!ec) FileChanged();
-  return !ec;
+  if (ec) return false;
+  FlushFolder(target.parent_path().string());
+  FileChanged();
+  return true;
 }
 
 bool DeleteFolder(std::string_view path) {
@@ -256,6 +261,16 @@ bool DeleteFolder(std::string_view path) {
   fs::remove_all(ResolvePath(path), ec);
   FolderCacheScope::NoteFolderChange();
   return !ec;
+}
+
+bool FlushFolder(std::string_view path) {
+  const fs::path resolved = ResolvePath(path);
+  const int fd =
+      ::open(resolved.empty() ? "." : resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  ::close(fd);
+  return flushed;
 }
 
 namespace {

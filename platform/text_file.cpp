@@ -237,8 +237,10 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
 
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) Fail("Cannot create file: ", path, errno);
+  // The bytes reach the disk before the new file takes the old one's place: a power cut after
+  // the rename must not leave an empty file where the old one stood.
   const bool written = (!mode || ::fchmod(fd, static_cast<mode_t>(*mode & fs::perms::mask)) == 0) &&
-                       WriteAll(fd, content);
+                       WriteAll(fd, content) && ::fsync(fd) == 0;
   const int write_error = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -251,6 +253,9 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
     ::unlink(temporary.c_str());
     Fail("Cannot write file: ", path, error);
   }
+  // And the new name after: without it, the folder may still name the old file after a power
+  // cut. A file system that cannot flush a folder keeps its names in order on its own.
+  FlushFolder(target.parent_path().string());
   FolderCacheScope::NoteChange(target);
   FileChanged();
 }

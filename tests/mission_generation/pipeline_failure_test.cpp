@@ -254,21 +254,23 @@ TEST(FailedPass, TheNextGenerateStartsFromTheSameState) {
             Strengths(ReadFileBytes(SourceSampleCampaignFolder() + "squadrons.tavrek")));
 }
 
-// Passes are all or nothing one by one: a failure in the last pass keeps the two before it.
-TEST(FailedPass, TheEarlierPassesOfTheRunStay) {
+// A Generate Mission is all or nothing over its passes: a failure in the last pass undoes the
+// two before it as well.
+TEST(FailedPass, AFailureInTheLastPassUndoesTheWholeRun) {
   TestWorld world;
   PrepareSample(world);
   TMainForm& form = *world.form;
   form.CopyMission.Checked = true;  // the last pass copies the mission into Missions\Single\...
   fs::remove_all(SampleGameFolder(world) + "Missions/Single");  // ...which cannot be made
-  const std::string squadrons = ReadFileBytes(SampleCampaignFolder(world) + "squadrons.tavrek");
+  const FileTree before = ProgramFiles(world);
   EXPECT_THROW(MissionButtonClick(form), FileError);
   const std::vector<std::string> log = RunLogMessages(form);
   EXPECT_THAT(log, Contains("After pass 2: BonusNPCMissions."));
-  EXPECT_THAT(log, Contains(HasSubstr("Pass 1 stopped: The mission could not be installed")));
-  EXPECT_NE(ReadFileBytes(SampleCampaignFolder(world) + "squadrons.tavrek"), squadrons);
+  EXPECT_THAT(log,
+              Contains(HasSubstr("Generate Mission stopped: The mission could not be installed")));
+  EXPECT_THAT(log, Contains("The files written by Generate Mission are as they were before it."));
+  EXPECT_THAT(ChangedPaths(before, ProgramFiles(world)), IsEmpty());
   EXPECT_FALSE(DirectoryExists(SampleGameFolder(world) + "Missions/Single"));
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
 }
 
 }  // namespace

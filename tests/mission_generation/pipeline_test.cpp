@@ -100,8 +100,11 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
   // The player's squadron flies, and the player flies it.
   EXPECT_EQ(form.SquadronTable[0].SquadronActive, "Active True ");
   EXPECT_EQ(form.SquadronTable[0].SquadronAI, "AI False");
-  // Nothing of the pass's snapshot is left once it is done.
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
+  // Nothing of the snapshot is left once the mission is done, wherever the run worked.
+  for (const std::string& folder :
+       {world.program_folder.Path(), SampleCampaignFolder(world), form.CampaignFolder}) {
+    EXPECT_FALSE(DirectoryExists(folder + "pass_snapshot")) << folder;
+  }
 }
 
 // With no aircraft the player's squadron has no flight in the mission and the game no seat for
