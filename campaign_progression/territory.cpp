@@ -119,6 +119,14 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
   return records;
 }
 
+// Sea, rail and other places that are no land hold no troops.
+void ClearNonLandTroops(TMainForm& form) {
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    LocationEntry& location = form.LocationTable[i];
+    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
+  }
+}
+
 }  // namespace
 
 void ReadTerritory(TMainForm& form) {
@@ -164,9 +172,14 @@ void DefineTerritory(TMainForm& form) {
     ReadTerritory(form);
     SetTgtNation(form, 0);
   }
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    LocationEntry& location = form.LocationTable[i];
-    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
-  }
+  ClearNonLandTroops(form);
   WriteTerritoryFiles(form);
+}
+
+void DefineTerritoryInMemory(TMainForm& form) {
+  if (form.LastLocation < 0) {
+    DefineTerritory(form);
+    return;
+  }
+  ClearNonLandTroops(form);
 }

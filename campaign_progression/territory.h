@@ -8,3 +8,7 @@ void ReadTerritory(TMainForm& form);
 void SetTgtNation(TMainForm& form, int mode);
 // Writes territory.tavrek and locations.tavrek from owners and troops.
 void DefineTerritory(TMainForm& form);
+// DefineTerritory for a step whose territory files are written again before anything reads
+// them: the table is set as DefineTerritory sets it, and the files are left as they are. A map
+// without locations goes the whole way.
+void DefineTerritoryInMemory(TMainForm& form);

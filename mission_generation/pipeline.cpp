@@ -306,7 +306,9 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  call("DefineTerritory", DefineTerritory);
+  // After the last pass the territory files are rebuilt from the map again (see
+  // BetweenMissionCompiler) and nothing reads them before: they are written there only.
+  call("DefineTerritory", pass == 1 ? DefineTerritoryInMemory : DefineTerritory);
   call("UpdateFront", UpdateFront);
 
   form.DescLabel.Caption = ConvertUnicode(form, form.MissionBriefText);
