@@ -152,6 +152,11 @@ Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
     throw std::runtime_error("the launcher reported nothing for " + arguments[2]);
   }
   if (!WIFEXITED(status)) throw std::runtime_error(arguments[2] + " did not end by itself");
+  // A run that failed did other work than the one measured (a pass undone, say).
+  if (WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(arguments[2] + " failed with exit status " +
+                             std::to_string(WEXITSTATUS(status)));
+  }
   measured.seconds = static_cast<double>(nanoseconds) / 1e9;
   return measured;
 }
@@ -347,6 +352,12 @@ class ProgramFolder {
           fs::rename(campaign.Folder(), folder_);
         }
         fs::remove_all(folder_ / "campaign_as_loaded");
+        // The game folder as the sample's: the game's program, which the first start looks
+        // for, and its settings with the event log on, which a pass needs.
+        for (const char* name : {"il2fb.exe", "conf.ini"}) {
+          fs::copy_file(kSourceFolder / "sample" / "game" / name, folder_ / "game" / name,
+                        fs::copy_options::overwrite_existing);
+        }
         const std::unique_ptr<PlatformServices> platform =
             PlatformServices::ForThisMachine(std::make_unique<HeadlessDialogs>());
         auto form = bench::NewBenchmarkForm(*platform, folder_);
