@@ -55,6 +55,15 @@ void WriteTerritoryFiles(TMainForm& form) {
     AppendLocationsLine(locations, location);
     locations += kCrLf;
   }
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (kept.open_scopes > 0) {
+    kept.pending = true;
+    kept.territory_path = TerritoryPath(form);
+    kept.territory = std::move(territory);
+    kept.locations_path = LocationsPath(form);
+    kept.locations = std::move(locations);
+    return;
+  }
   WriteTextFile(TerritoryPath(form), territory);
   WriteTextFile(LocationsPath(form), locations);
 }
@@ -132,7 +141,11 @@ void ClearNonLandTroops(TMainForm& form) {
 void ReadTerritory(TMainForm& form) {
   const std::string path = TerritoryPath(form);
   form.FrontMarkerText = std::string(kFrontMarkerHeader);
-  if (!FileExists(path)) RebuildTerritoryFile(form);
+  WritePendingTerritoryFiles(form);
+  if (!FileExists(path)) {
+    RebuildTerritoryFile(form);
+    WritePendingTerritoryFiles(form);
+  }
   TextLines lines;
   std::vector<TerritoryRecord> records;
   if (FileExists(path)) {
@@ -182,4 +195,27 @@ void DefineTerritoryInMemory(TMainForm& form) {
     return;
   }
   ClearNonLandTroops(form);
+}
+
+void WritePendingTerritoryFiles(TMainForm& form) {
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (!kept.pending) return;
+  kept.pending = false;
+  const std::string territory = std::exchange(kept.territory, {});
+  const std::string locations = std::exchange(kept.locations, {});
+  WriteTextFile(kept.territory_path, territory);
+  WriteTextFile(kept.locations_path, locations);
+}
+
+TerritoryWriteBehind::TerritoryWriteBehind(TMainForm& form) : form_(form) {
+  ++form_.PendingTerritory.open_scopes;
+}
+
+TerritoryWriteBehind::~TerritoryWriteBehind() {
+  PendingTerritoryFiles& kept = form_.PendingTerritory;
+  if (--kept.open_scopes == 0) kept = PendingTerritoryFiles{};
+}
+
+void TerritoryWriteBehind::Complete() {
+  if (form_.PendingTerritory.open_scopes == 1) WritePendingTerritoryFiles(form_);
 }

@@ -345,6 +345,8 @@ void BetweenMissionCompiler(TMainForm& form) {
     // Files the game or a user wrote before this pass are seen: nothing is known of the folders.
     const FolderCacheScope known_folders(form.Folders);
     RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
+      // The territory is defined many times in a pass; its files are written once, at the end.
+      TerritoryWriteBehind territory_files(form);
       if (pass == passes && form.ErrorWarning.empty()) {
         TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
       }
@@ -359,6 +361,7 @@ void BetweenMissionCompiler(TMainForm& form) {
         after("TargetInitialization", TargetInitialization);
         after("DefineTerritory", DefineTerritory);
       }
+      territory_files.Complete();
     });
   }
 }
