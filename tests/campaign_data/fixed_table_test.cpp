@@ -91,7 +91,7 @@ TEST(FixedTable, ForEachEntryOnComparableEntriesReachesEntriesStoredLater) {
   table.ForEachEntry([](Pilot& pilot) { pilot.name = "Reserve"; });
   EXPECT_EQ(table[70], (Pilot{"Reserve", 9}));
   // A change that captures a value of its own reaches later entries too.
-  const int sorties = 3;
+  const int sorties = table[2].sorties - 6;  // 3, known only when the test runs
   table.ForEachEntry([sorties](Pilot& pilot) { pilot.sorties = sorties; });
   EXPECT_EQ(table[80], (Pilot{"Reserve", 3}));
   FixedTable<Pilot, 100> copy = table;
