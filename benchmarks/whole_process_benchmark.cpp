@@ -91,6 +91,7 @@ std::string CampaignName(int size) {
 struct Measured {
   double seconds = 0;
   long peak_kib = 0;
+  double cpu_seconds = 0;  // user and system time
 };
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -148,7 +149,8 @@ Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
   long long nanoseconds = 0;
   int status = -1;
   Measured measured;
-  if (!(fields >> measured.peak_kib >> nanoseconds >> status)) {
+  long long cpu_nanoseconds = 0;
+  if (!(fields >> measured.peak_kib >> nanoseconds >> status >> cpu_nanoseconds)) {
     throw std::runtime_error("the launcher reported nothing for " + arguments[2]);
   }
   if (!WIFEXITED(status)) throw std::runtime_error(arguments[2] + " did not end by itself");
@@ -158,6 +160,7 @@ Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
                              std::to_string(WEXITSTATUS(status)));
   }
   measured.seconds = static_cast<double>(nanoseconds) / 1e9;
+  measured.cpu_seconds = static_cast<double>(cpu_nanoseconds) / 1e9;
   return measured;
 }
 
@@ -441,6 +444,7 @@ ProgramFolder& FolderOfSize(int size) {
 
 void RunWhole(benchmark::State& state, Job job, int size, Side side) {
   long peak_kib = 0;
+  double cpu_seconds = 0;
   try {
     ProgramFolder& folder = FolderOfSize(size);
     for (auto _ : state) {
@@ -448,12 +452,15 @@ void RunWhole(benchmark::State& state, Job job, int size, Side side) {
       const Measured run = side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
       state.SetIterationTime(run.seconds);
       peak_kib = std::max(peak_kib, run.peak_kib);
+      cpu_seconds += run.cpu_seconds;
     }
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
     return;
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpu_seconds * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 // ---- The table ------------------------------------------------------------------------------
@@ -461,6 +468,7 @@ void RunWhole(benchmark::State& state, Job job, int size, Side side) {
 struct Figures {
   double ms = 0;
   double peak_mib = 0;
+  double cpu_ms = 0;
 };
 
 // Google Benchmark's lines, then one row per job and campaign: the medians of the program and
@@ -472,27 +480,33 @@ class RatioTable : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      const auto peak = run.counters.find("peak_MiB");
+      const auto counter = [&run](const char* name) {
+        const auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0.0 : found->second.value;
+      };
       figures_[run.run_name.function_name] =
-          Figures{run.GetAdjustedRealTime(), peak == run.counters.end() ? 0.0 : peak->second.value};
+          Figures{run.GetAdjustedRealTime(), counter("peak_MiB"), counter("cpu_ms")};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nMedians, whole processes (ms; peak resident MiB)\n");
-    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %s\n", "job", "campaign", "program", "floor",
-                "ratio", "target", "program MiB", "floor MiB", "memory target");
+    std::printf("\nMedians, whole processes (wall and CPU ms; peak resident MiB)\n");
+    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %7s %12s %10s %s\n", "job", "campaign",
+                "program", "floor", "ratio", "target", "program CPU", "floor CPU", "ratio",
+                "program MiB", "floor MiB", "memory target");
     for (const Job job : {Job::kStart, Job::kPass}) {
       for (const int size : {0, 1000, 50000}) {
         const std::string name = std::string(JobName(job)) + "/" + CampaignName(size);
         const auto program = figures_.find(name + "/program");
         const auto floor = figures_.find(name + "/floor");
         if (program == figures_.end() || floor == figures_.end()) continue;
-        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.1f %10.1f %s\n", JobName(job),
-                    CampaignName(size).c_str(), program->second.ms, floor->second.ms,
-                    program->second.ms / floor->second.ms, Target(job, size),
-                    program->second.peak_mib, floor->second.peak_mib,
+        const Figures& ours = program->second;
+        const Figures& least = floor->second;
+        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.2f %10.2f %6.2fx %12.1f %10.1f %s\n",
+                    JobName(job), CampaignName(size).c_str(), ours.ms, least.ms, ours.ms / least.ms,
+                    Target(job, size), ours.cpu_ms, least.cpu_ms, ours.cpu_ms / least.cpu_ms,
+                    ours.peak_mib, least.peak_mib,
                     job == Job::kPass && size == 50000 ? "< 60 MiB" : "");
       }
     }

@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return 1;
   const long long wall = Now() - start;
-  std::printf("%ld %lld %d\n", usage.ru_maxrss, wall, status);
+  const long long cpu =
+      (static_cast<long long>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000000LL +
+      (static_cast<long long>(usage.ru_utime.tv_usec) + usage.ru_stime.tv_usec) * 1000LL;
+  std::printf("%ld %lld %d %lld\n", usage.ru_maxrss, wall, status, cpu);
   return 0;
 }
