@@ -392,6 +392,8 @@ std::string TransferTablePath(const TMainForm& form) {
 }
 
 void CampaignTransfer(TMainForm& form, const std::string& victor, const std::string& reason) {
+  // The files of the battle that ends are copied, kept aside and replaced from here.
+  WritePendingTerritoryFiles(form);
   LoadPilots(form);
   SavePilot(form, 0);
   const std::string old_map = form.MapName;

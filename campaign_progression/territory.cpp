@@ -58,6 +58,15 @@ void WriteTerritoryFiles(TMainForm& form) {
     locations += kCrLf;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (kept.open_scopes > 0) {
+    kept.pending = true;
+    kept.territory_path = TerritoryPath(form);
+    kept.territory = std::move(territory);
+    kept.locations_path = LocationsPath(form);
+    kept.locations = std::move(locations);
+    return;
+  }
   WriteTextFile(TerritoryPath(form), territory);
   WriteTextFile(LocationsPath(form), locations);
 }
@@ -142,12 +151,24 @@ bool ReadTerritoryFile(TMainForm& form, const std::string& path, InspectedTextFi
   return bytes_whole && records.size() >= static_cast<size_t>(std::max(form.LastLocation + 1, 0));
 }
 
+// Sea, rail and other places that are no land hold no troops.
+void ClearNonLandTroops(TMainForm& form) {
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    LocationEntry& location = form.LocationTable[i];
+    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
+  }
+}
+
 }  // namespace
 
 void ReadTerritory(TMainForm& form) {
   const std::string path = TerritoryPath(form);
   form.FrontMarkerText = std::string(kFrontMarkerHeader);
-  if (!FileExists(path)) RebuildTerritoryFile(form);
+  WritePendingTerritoryFiles(form);
+  if (!FileExists(path)) {
+    RebuildTerritoryFile(form);
+    WritePendingTerritoryFiles(form);
+  }
   InspectedTextFile file;
   std::vector<TerritoryRecord> records;
   if (FileExists(path) && !ReadTerritoryFile(form, path, file, records)) {
@@ -157,6 +178,7 @@ void ReadTerritory(TMainForm& form) {
     const int fatal_errors = form.FatalErrorCount;
     RebuildTerritoryFile(form);
     if (form.FatalErrorCount != fatal_errors) return;
+    WritePendingTerritoryFiles(form);
     if (!ReadTerritoryFile(form, path, file, records)) {
       const std::string message = "territory.tavrek could not be rebuilt (" +
                                   form.TerritoryFileRead.report.Faults() +
@@ -198,9 +220,37 @@ void DefineTerritory(TMainForm& form) {
     ReadTerritory(form);
     SetTgtNation(form, 0);
   }
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    LocationEntry& location = form.LocationTable[i];
-    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
-  }
+  ClearNonLandTroops(form);
   WriteTerritoryFiles(form);
+}
+
+void DefineTerritoryInMemory(TMainForm& form) {
+  if (form.LastLocation < 0) {
+    DefineTerritory(form);
+    return;
+  }
+  ClearNonLandTroops(form);
+}
+
+void WritePendingTerritoryFiles(TMainForm& form) {
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (!kept.pending) return;
+  kept.pending = false;
+  const std::string territory = std::exchange(kept.territory, {});
+  const std::string locations = std::exchange(kept.locations, {});
+  WriteTextFile(kept.territory_path, territory);
+  WriteTextFile(kept.locations_path, locations);
+}
+
+TerritoryWriteBehind::TerritoryWriteBehind(TMainForm& form) : form_(form) {
+  ++form_.PendingTerritory.open_scopes;
+}
+
+TerritoryWriteBehind::~TerritoryWriteBehind() {
+  PendingTerritoryFiles& kept = form_.PendingTerritory;
+  if (--kept.open_scopes == 0) kept = PendingTerritoryFiles{};
+}
+
+void TerritoryWriteBehind::Complete() {
+  if (form_.PendingTerritory.open_scopes == 1) WritePendingTerritoryFiles(form_);
 }

@@ -317,7 +317,9 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  call("DefineTerritory", DefineTerritory);
+  // After the last pass the territory files are rebuilt from the map again (see
+  // BetweenMissionCompiler) and nothing reads them before: they are written there only.
+  call("DefineTerritory", pass == 1 ? DefineTerritoryInMemory : DefineTerritory);
   call("UpdateFront", UpdateFront);
 
   form.DescLabel.Caption = ConvertUnicode(form, form.MissionBriefText);
@@ -371,6 +373,8 @@ void BetweenMissionCompiler(TMainForm& form) {
       // folders.
       const FolderCacheScope known_folders(form.Folders);
       RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
+        // The territory is defined many times in a pass; its files are written once, at the end.
+        TerritoryWriteBehind territory_files(form);
         if (pass == passes && form.ErrorWarning.empty()) {
           TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
         }
@@ -385,6 +389,7 @@ void BetweenMissionCompiler(TMainForm& form) {
           after("TargetInitialization", TargetInitialization);
           after("DefineTerritory", DefineTerritory);
         }
+        territory_files.Complete();
       });
     }
   });

@@ -11,6 +11,7 @@
 
 #include "campaign_data/text.h"
 #include "campaign_progression/territory_file.h"
+#include "campaign_setup/backups.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -428,6 +429,70 @@ TEST(ReadTerritory, WithoutACampaignFolderWritesNothingInTheWorkingFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
   EXPECT_THAT(form.ErrorText,
               HasSubstr("No campaign folder: the territory files are not written."));
+}
+
+// Within a unit of work the territory files are written once, at its end, with the territory as
+// last defined; a unit that does not complete leaves them as they were.
+TEST(TerritoryWriteBehind, WritesTheLastDefinitionOnceTheOutermostUnitCompletes) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  ReadTerritory(form);
+  const std::string territory = world.CampaignFile("territory.tavrek");
+  const std::string locations = world.CampaignFile("locations.tavrek");
+  {
+    TerritoryWriteBehind unit(form);
+    world.Hold({{"Bexley", "1", 7, 0}});
+    DefineTerritory(form);
+    world.Hold({{"Bexley", "1", 8, 0}});
+    DefineTerritory(form);
+    {
+      TerritoryWriteBehind inner(form);
+      inner.Complete();
+    }
+    EXPECT_EQ(world.CampaignFile("territory.tavrek"), territory);
+    EXPECT_EQ(world.CampaignFile("locations.tavrek"), locations);
+    // Changed after the last definition: not written.
+    world.At("Bexley").TerritoryStrength[1] = 9;
+    unit.Complete();
+  }
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 1 allied=8 axis=0\r\n"));
+  EXPECT_THAT(world.CampaignFile("locations.tavrek"), HasSubstr("\r\nBexley 1 "));
+
+  {
+    TerritoryWriteBehind failed(form);
+    world.Hold({{"Bexley", "2", 0, 5}});
+    DefineTerritory(form);
+  }
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 1 allied=8 axis=0\r\n"));
+  // Outside a unit the files are written at once again.
+  DefineTerritory(form);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 2 allied=0 axis=5\r\n"));
+}
+
+// A step that reads the territory files, or copies them, inside a unit finds what was defined.
+TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritoryWritesWhatIsKeptFirst) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  ReadTerritory(form);
+  TempFolder backups;
+  form.BackupFolder = backups.Path();
+  TerritoryWriteBehind unit(form);
+  world.Hold({{"Bexley", "1", 7, 0}});
+  DefineTerritory(form);
+  LastBackup(form);
+  EXPECT_THAT(backups.Read("territory.bkl"), HasSubstr("\r\nBexley 1 allied=7 axis=0\r\n"));
+
+  world.Hold({{"Bexley", "2", 0, 6}});
+  DefineTerritory(form);
+  world.Hold({{"Bexley", "1", 1, 1}});
+  ReadTerritory(form);
+  EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
+  EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 6);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 2 allied=0 axis=6\r\n"));
 }
 
 }  // namespace
