@@ -19,6 +19,16 @@ void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded) {
            ExtractFileName(loaded.path) + " was not read whole: " + loaded.report.Faults() + ".");
 }
 
+std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
+  std::string text;
+  if (!FileExists(path)) return text;
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  loaded = LoadedFile{path, std::move(file.report)};
+  LogIncompleteRead(form, loaded);
+  for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
+  return text;
+}
+
 void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string& path) {
   if (loaded.original_kept || loaded.path != path || loaded.report.WholeAndClean()) return;
   if (!FileExists(path)) {

@@ -21,6 +21,11 @@ std::string DamagedCopyName(const std::string& path);
 // Logs "<file> was not read whole: <faults>." when the read of `loaded` found anything wrong.
 void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded);
 
+// The text of a file that is to be written back with more lines after it: its lines, each
+// ending in CR LF, or nothing when the file is not there. `loaded` takes the read, which is
+// logged when it was not whole, so that the write can keep a damaged original first.
+std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded);
+
 // Call before `path` is written from a table that `loaded` describes. When the table came from
 // that very file and its read was not whole and clean, the file as it is now is first copied
 // beside it (DamagedCopyName), which is logged and, in a run with a window, told to the user.

@@ -205,14 +205,8 @@ bool ActiveAce(TMainForm& form, const std::string& ace_text) {
 
 void AceList(TMainForm& form, const std::string& name) {
   const std::string path = AceListPath(form);
-  std::string text;
   LoadedFile aces;
-  if (FileExists(path)) {
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-    aces = LoadedFile{path, std::move(file.report)};
-    LogIncompleteRead(form, aces);
-    for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
-  }
+  std::string text = ReadLinesToExtend(form, path, aces);
   text += name + std::string(kCrLf);
   KeepDamagedOriginal(form, aces, path);
   WriteTextFile(path, text);

@@ -12,14 +12,8 @@
 void ArchivePilot(TMainForm& form, int roster_index, const std::string& death_text) {
   if (form.GameID == "IL2" || form.ServerActive == "True") return;
   const std::string path = form.GameCampaignFolder + "archive.dat";
-  std::string text;
   LoadedFile archive;
-  if (FileExists(path)) {
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-    archive = LoadedFile{path, std::move(file.report)};
-    LogIncompleteRead(form, archive);
-    for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
-  }
+  std::string text = ReadLinesToExtend(form, path, archive);
   const PilotEntry& pilot = form.PilotRoster[roster_index];
   text += CareerRecordFields(pilot);
   const std::string events = form.CampaignFolder + "events.dat";
