@@ -131,6 +131,8 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
       continue;
     }
     resolved /= lookup.Match(resolved, part);
+    // A drive ("C:") is the root of what follows, not its current folder.
+    if (resolved.has_root_name() && !resolved.has_root_directory()) resolved += "/";
     parent_exists = lookup.IsFolder(resolved);
   }
   // A trailing separator marks a folder; keep it so that callers can append names.
@@ -324,12 +326,6 @@ std::string ExtractFilePath(std::string_view path) {
 std::string ExtractFileName(std::string_view path) {
   const size_t cut = path.find_last_of("\\/:");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
-}
-
-std::string ExecutablePath() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : self.string();
 }
 
 std::string ExecutableFolder() {

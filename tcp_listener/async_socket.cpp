@@ -1,16 +1,15 @@
 #include "tcp_listener/async_socket.h"
 
-#include <arpa/inet.h>
-#include <sys/ioctl.h>
+#include "platform/socket_system.h"
 
 #include <cctype>
 #include <chrono>
 #include <utility>
 
-#include "tcp_listener/dns_request.h"
-#include "tcp_listener/host_lookup.h"
+#include "platform/dns_request.h"
+#include "platform/host_lookup.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 TCustomAsyncSocket::TCustomAsyncSocket(EventLoop& loop, std::string name,
                                        std::shared_ptr<WinSockBinding> binding)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <netinet/in.h>
+#include "platform/socket_system.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,7 +17,7 @@
 #include "tcp_listener/sock_buf.h"
 #include "tcp_listener/sock_logger.h"
 #include "tcp_listener/socket_window.h"
-#include "tcp_listener/winsock_binding.h"
+#include "platform/winsock_binding.h"
 
 class DnsRequest;
 struct HostReply;

@@ -1,13 +1,12 @@
 // Setting connections up: listening, accepting, taking over an accepted socket, connecting.
 
-#include <arpa/inet.h>
-#include <netinet/tcp.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 
 #include "tcp_listener/async_socket.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Host look-ups of the socket component.
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 
 #include <system_error>
 #include <utility>
 
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/dns_request.h"
-#include "tcp_listener/host_lookup.h"
+#include "platform/dns_request.h"
+#include "platform/host_lookup.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Receiving and the send buffer of the socket component.
 
-#include <sys/ioctl.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 // Receiving.
 

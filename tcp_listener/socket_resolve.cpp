@@ -1,13 +1,13 @@
 #include "tcp_listener/socket_resolve.h"
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/host_lookup.h"
-#include "tcp_listener/winsock_errors.h"
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <netinet/in.h>
+#include "platform/socket_system.h"
 
 #include <string>
 #include <vector>

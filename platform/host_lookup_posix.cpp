@@ -1,4 +1,4 @@
-#include "tcp_listener/host_lookup.h"
+#include "platform/host_lookup.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "platform/socket_system.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "tcp_listener/winsock_binding.h"
+#include "platform/winsock_binding.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -6,16 +6,7 @@
 
 #include <cerrno>
 
-#include "tcp_listener/winsock_errors.h"
-
-void WinSockBinding::ComponentCreated() {
-  ++live_count_;
-}
-
-void WinSockBinding::ComponentDestroyed() {
-  --live_count_;
-  if (live_count_ < 1) AsyncSocketUnloadLibrary();
-}
+#include "platform/winsock_errors.h"
 
 void WinSockBinding::AsyncSocketUnloadLibrary() {
   if (!loaded_ || live_count_ > 0) return;

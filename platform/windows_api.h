@@ -1,0 +1,26 @@
+#pragma once
+
+// The Windows API for the platform layer's *_win32.cpp files, and only for them. The names
+// that windows.h turns into macros and that this program uses for its own functions
+// (DeleteFile, CopyFile, MessageBox, ...) are given back to the program.
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <winsock2.h>
+#include <windows.h>
+
+#include <string>
+
+#undef CopyFile
+#undef DeleteFile
+#undef MessageBox
+#undef GlobalAddAtom
+#undef PostMessage
+#undef SendMessage
+
+// The system's text of an error number (GetLastError), without its closing line end.
+std::string WindowsErrorText(DWORD error);
