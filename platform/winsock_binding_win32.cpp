@@ -17,7 +17,7 @@ int NumberOf(SOCKET s) {
   return static_cast<int>(static_cast<std::intptr_t>(s));
 }
 
-// A socket of the program is neither blocking nor handed down to the programs it starts.
+// An accepted socket is not blocking; no socket is handed down to the programs this one starts.
 bool Prepare(SOCKET s) {
   u_long non_blocking = 1;
   ::SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
@@ -53,7 +53,7 @@ int WinSockBinding::socket(int af, int type, int protocol) {
   AsyncSocketLoadProc();
   const SOCKET s = ::socket(af, type, protocol);
   if (s == ~SOCKET{0}) return Failed();
-  Prepare(s);
+  ::SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
   return NumberOf(s);
 }
 

@@ -5,6 +5,7 @@
 # copies. The target is used as the program folder (put or build the executable there).
 #
 #   scripts/prepare-sample.sh <target dir>
+#   WINDOWS_PATHS=1 scripts/prepare-sample.sh <target dir>   (for tavrek.exe under Wine)
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: $0 <target dir>" >&2
@@ -24,6 +25,13 @@ mkdir -p "$target/Backup"
 program_folder="$target/"
 campaign_folder="$target/sample/campaign/Okinawa45/"
 game_folder="$target/sample/game/"
+# For the Windows program under Wine (WINDOWS_PATHS=1) the folders are named as it sees them:
+# Wine shows the Unix root as drive Z:.
+if [[ ${WINDOWS_PATHS:-0} == 1 ]]; then
+  program_folder="Z:${program_folder//\//\\}"
+  campaign_folder="Z:${campaign_folder//\//\\}"
+  game_folder="Z:${game_folder//\//\\}"
+fi
 
 # The settings file: three folders, eleven option texts, then 65 key=value lines, in this order.
 settings=(

@@ -1,12 +1,13 @@
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/process.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +57,7 @@ std::optional<std::string> ScriptedDialogs::InputQuery(const std::string& captio
 
 TempFolder::TempFolder() {
   static std::atomic<unsigned> sequence{0};
-  const fs::path base = fs::temp_directory_path() / ("tavrek_test_" + std::to_string(::getpid()) +
+  const fs::path base = fs::temp_directory_path() / ("tavrek_test_" + std::to_string(CurrentProcessId()) +
                                                      "_" + std::to_string(sequence++));
   fs::remove_all(base);
   fs::create_directories(base);

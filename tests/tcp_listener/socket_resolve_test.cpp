@@ -1,6 +1,6 @@
 #include "tcp_listener/socket_resolve.h"
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 #include <gtest/gtest.h>
 
 #include <functional>
