@@ -5,6 +5,6 @@
 LocalDateTime SystemClock::LocalNow() const {
   SYSTEMTIME local{};
   ::GetLocalTime(&local);
-  return {local.wYear, local.wMonth,  local.wDay,         local.wHour,
+  return {local.wYear,   local.wMonth,  local.wDay,         local.wHour,
           local.wMinute, local.wSecond, local.wMilliseconds};
 }

@@ -8,9 +8,8 @@ int CurrentProcessId() {
 
 bool ProcessRunning(int process_id) {
   if (process_id <= 0) return false;
-  const HANDLE process =
-      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
-                    static_cast<DWORD>(process_id));
+  const HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                       static_cast<DWORD>(process_id));
   if (process == nullptr) {
     // No such process; one that may not be looked at is running all the same.
     return ::GetLastError() == ERROR_ACCESS_DENIED;

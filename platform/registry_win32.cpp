@@ -2,8 +2,8 @@
 
 #include "platform/windows_api.h"
 
-std::optional<std::string> WindowsRegistry::ReadLocalMachineString(
-    const std::string& key, const std::string& value) const {
+std::optional<std::string> WindowsRegistry::ReadLocalMachineString(const std::string& key,
+                                                                   const std::string& value) const {
   // The keys are written with a leading "\", as the game's installer documents them.
   std::string subkey = key;
   while (!subkey.empty() && subkey.front() == '\\') subkey.erase(0, 1);

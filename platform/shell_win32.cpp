@@ -27,14 +27,13 @@ bool WindowsShell::Open(const std::string& file, const std::string& parameters,
   if (!address && !FileExists(file) && !DirectoryExists(file)) return false;
   const std::string target = address ? file : ResolvedText(file);
   const std::string working_folder = ResolvedText(folder);
-  return Started(::ShellExecuteA(nullptr, "open", target.c_str(),
-                                 parameters.empty() ? nullptr : parameters.c_str(),
-                                 working_folder.empty() ? nullptr : working_folder.c_str(),
-                                 SW_SHOWNORMAL));
+  return Started(::ShellExecuteA(
+      nullptr, "open", target.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
+      working_folder.empty() ? nullptr : working_folder.c_str(), SW_SHOWNORMAL));
 }
 
 bool WindowsShell::Explore(const std::string& folder) {
   if (!DirectoryExists(folder)) return false;
-  return Started(::ShellExecuteA(nullptr, "explore", ResolvedText(folder).c_str(), nullptr,
-                                 nullptr, SW_SHOWNORMAL));
+  return Started(::ShellExecuteA(nullptr, "explore", ResolvedText(folder).c_str(), nullptr, nullptr,
+                                 SW_SHOWNORMAL));
 }

@@ -33,8 +33,8 @@ void StandardStreamReader::ReadUntilTheEnd() {
   std::array<char, 4096> chunk;
   for (;;) {
     DWORD count = 0;
-    const bool read = ::ReadFile(input_, chunk.data(), static_cast<DWORD>(chunk.size()), &count,
-                                 nullptr);
+    const bool read =
+        ::ReadFile(input_, chunk.data(), static_cast<DWORD>(chunk.size()), &count, nullptr);
     ::EnterCriticalSection(&lock_);
     // Nothing read is the end of a pipe or file, and Ctrl+Z on a console.
     if (!read || count == 0) {

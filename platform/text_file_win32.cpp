@@ -87,8 +87,7 @@ bool ReadAll(HANDLE file, size_t expected, std::string& bytes) {
   size_t got = 0;
   for (;;) {
     if (got == bytes.size()) bytes.resize(bytes.size() * 2);
-    const DWORD wanted =
-        static_cast<DWORD>(std::min<size_t>(bytes.size() - got, size_t{1} << 30));
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(bytes.size() - got, size_t{1} << 30));
     DWORD read = 0;
     if (!::ReadFile(file, bytes.data() + got, wanted, &read, nullptr)) return false;
     if (read == 0) break;
@@ -109,8 +108,8 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
   }
   const bool complete = ReadAll(file.Get(), static_cast<size_t>(read.stamp.size), read.bytes);
   FileStamp after;
-  read.unchanged = check_after && complete && StampOfHandle(file.Get(), after) &&
-                   after == read.stamp;
+  read.unchanged =
+      check_after && complete && StampOfHandle(file.Get(), after) && after == read.stamp;
   if (!complete) throw FileError("Cannot read file: " + std::string(path));
   return read;
 }
@@ -119,8 +118,7 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
   const FileHandle file(::CreateFileA(resolved.string().c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                      nullptr));
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
@@ -235,8 +233,8 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   const bool found = existing != INVALID_FILE_ATTRIBUTES;
   // A file replaced keeps whether it may be written, unless told otherwise.
   const bool read_only = mode ? ReadOnly(*mode) : found && (existing & FILE_ATTRIBUTE_READONLY);
-  const std::string temporary = target + ".tmp" + std::to_string(::GetCurrentProcessId()) + "_" +
-                                std::to_string(sequence++);
+  const std::string temporary =
+      target + ".tmp" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(sequence++);
   {
     const FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));

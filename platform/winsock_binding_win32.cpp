@@ -59,9 +59,8 @@ int WinSockBinding::socket(int af, int type, int protocol) {
 
 int WinSockBinding::bind(int s, const sockaddr_in& name) {
   AsyncSocketLoadProc();
-  return ::bind(SocketOf(s), reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0
-             ? Failed()
-             : 0;
+  return ::bind(SocketOf(s), reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0 ? Failed()
+                                                                                         : 0;
 }
 
 int WinSockBinding::listen(int s, int backlog) {
@@ -154,13 +153,11 @@ int WinSockBinding::ioctlsocket(int s, unsigned long cmd, unsigned long* argp) {
 int WinSockBinding::getsockname(int s, sockaddr_in* name) {
   AsyncSocketLoadProc();
   int length = sizeof *name;
-  return ::getsockname(SocketOf(s), reinterpret_cast<sockaddr*>(name), &length) != 0 ? Failed()
-                                                                                      : 0;
+  return ::getsockname(SocketOf(s), reinterpret_cast<sockaddr*>(name), &length) != 0 ? Failed() : 0;
 }
 
 int WinSockBinding::getpeername(int s, sockaddr_in* name) {
   AsyncSocketLoadProc();
   int length = sizeof *name;
-  return ::getpeername(SocketOf(s), reinterpret_cast<sockaddr*>(name), &length) != 0 ? Failed()
-                                                                                      : 0;
+  return ::getpeername(SocketOf(s), reinterpret_cast<sockaddr*>(name), &length) != 0 ? Failed() : 0;
 }

@@ -3,7 +3,8 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage (light optimisation:
 # the build is most of this step's time). Then runs every test, and the fuzz targets of the same
 # build for their shared time budget (FUZZ_SECONDS). The benchmarks are built too, so they keep
-# compiling.
+# compiling. Last, the Windows program is cross-built and tested under Wine (scripts/build-windows.sh,
+# scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,3 +18,5 @@ cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$build" --output-on-failure -j"$jobs"
 BUILD_DIR=$build scripts/run-fuzz.sh
+scripts/build-windows.sh
+ASAN_OPTIONS=detect_leaks=0 scripts/test-windows.sh "$build/program/tavrek"

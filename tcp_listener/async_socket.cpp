@@ -8,8 +8,8 @@
 
 #include "platform/dns_request.h"
 #include "platform/host_lookup.h"
-#include "tcp_listener/socket_resolve.h"
 #include "platform/winsock_errors.h"
+#include "tcp_listener/socket_resolve.h"
 
 TCustomAsyncSocket::TCustomAsyncSocket(EventLoop& loop, std::string name,
                                        std::shared_ptr<WinSockBinding> binding)

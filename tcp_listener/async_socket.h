@@ -14,10 +14,10 @@
 
 #include "platform/errors.h"
 #include "platform/event_loop.h"
+#include "platform/winsock_binding.h"
 #include "tcp_listener/sock_buf.h"
 #include "tcp_listener/sock_logger.h"
 #include "tcp_listener/socket_window.h"
-#include "platform/winsock_binding.h"
 
 class DnsRequest;
 struct HostReply;

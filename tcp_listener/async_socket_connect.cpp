@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/winsock_errors.h"
 #include "tcp_listener/async_socket.h"
 #include "tcp_listener/socket_resolve.h"
-#include "platform/winsock_errors.h"
 
 namespace {
 

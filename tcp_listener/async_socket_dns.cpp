@@ -5,11 +5,11 @@
 #include <system_error>
 #include <utility>
 
-#include "tcp_listener/async_socket.h"
 #include "platform/dns_request.h"
 #include "platform/host_lookup.h"
-#include "tcp_listener/socket_resolve.h"
 #include "platform/winsock_errors.h"
+#include "tcp_listener/async_socket.h"
+#include "tcp_listener/socket_resolve.h"
 
 namespace {
 

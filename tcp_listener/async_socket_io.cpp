@@ -6,8 +6,8 @@
 #include <chrono>
 #include <mutex>
 
-#include "tcp_listener/async_socket.h"
 #include "platform/winsock_errors.h"
+#include "tcp_listener/async_socket.h"
 
 // Receiving.
 

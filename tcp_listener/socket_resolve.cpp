@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tcp_listener/async_socket.h"
 #include "platform/host_lookup.h"
 #include "platform/winsock_errors.h"
+#include "tcp_listener/async_socket.h"
 
 namespace {
 

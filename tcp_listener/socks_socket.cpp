@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "platform/host_lookup.h"
-#include "tcp_listener/socket_resolve.h"
 #include "platform/winsock_errors.h"
+#include "tcp_listener/socket_resolve.h"
 
 namespace {
 

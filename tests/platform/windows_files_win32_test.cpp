@@ -58,8 +58,7 @@ TEST(WindowsPaths, TheFolderCacheSeesAChangeUnderAnotherSpelling) {
   EXPECT_EQ(ReadFileBytes(root + "MISSIONS/NET/DOGFIGHT/TAVREK/MISSIONS.TXT"), "one\r\n");
   ASSERT_TRUE(DeleteFile(root + "missions/net/dogfight/tavrek/MISSIONS.txt"));
   EXPECT_FALSE(FileExists(root + "Missions/Net/Dogfight/Tavrek/missions.txt"));
-  EXPECT_EQ(ListDirectory(root + "Missions/Net/Dogfight/Tavrek/", "*"),
-            std::vector<std::string>());
+  EXPECT_EQ(ListDirectory(root + "Missions/Net/Dogfight/Tavrek/", "*"), std::vector<std::string>());
 }
 
 TEST(WindowsFiles, AWholeWriteReplacesAReadOnlyFileAndLeavesNoTemporary) {

@@ -3,8 +3,9 @@
 
 // Windows' own headers first, with the window functions the test posts by hand; the
 // platform's socket header then takes back the names the program uses for its own.
-#include <winsock2.h>
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <winsock2.h>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST(WindowsEventLoop, ASocketATimerAndPostedMessagesAreDeliveredInTheirOrder) {
   ASSERT_TRUE(loop.RunUntil([&] { return pair.accepted != INVALID_SOCKET; }, milliseconds(5000)));
 
   loop.Post([&] { seen.push_back("posted"); });
-  const EventLoop::TimerId timer = loop.StartTimer(milliseconds(30), [&] { seen.push_back("tick"); });
+  const EventLoop::TimerId timer =
+      loop.StartTimer(milliseconds(30), [&] { seen.push_back("tick"); });
   ASSERT_EQ(pair.sockets.send(pair.client, "G", 1, 0), 1);
   ASSERT_TRUE(loop.RunUntil([&] { return seen.size() >= 4; }, milliseconds(5000)));
   loop.StopTimer(timer);
@@ -122,8 +124,8 @@ TEST(WindowsProcesses, ALiveProcessIsToldFromOneThatHasEnded) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION child{};
   char command[] = "cmd.exe /c exit 0";
-  ASSERT_TRUE(::CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                               nullptr, nullptr, &startup, &child));
+  ASSERT_TRUE(::CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                               nullptr, &startup, &child));
   ::WaitForSingleObject(child.hProcess, 10000);
   const int id = static_cast<int>(child.dwProcessId);
   ::CloseHandle(child.hThread);

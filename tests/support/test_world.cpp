@@ -57,8 +57,9 @@ std::optional<std::string> ScriptedDialogs::InputQuery(const std::string& captio
 
 TempFolder::TempFolder() {
   static std::atomic<unsigned> sequence{0};
-  const fs::path base = fs::temp_directory_path() / ("tavrek_test_" + std::to_string(CurrentProcessId()) +
-                                                     "_" + std::to_string(sequence++));
+  const fs::path base =
+      fs::temp_directory_path() /
+      ("tavrek_test_" + std::to_string(CurrentProcessId()) + "_" + std::to_string(sequence++));
   fs::remove_all(base);
   fs::create_directories(base);
   path_ = base.string() + "/";

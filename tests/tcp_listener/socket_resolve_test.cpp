@@ -1,7 +1,7 @@
 #include "tcp_listener/socket_resolve.h"
 
-#include "platform/socket_system.h"
 #include <gtest/gtest.h>
+#include "platform/socket_system.h"
 
 #include <functional>
 #include <string>
