@@ -89,10 +89,14 @@ TEST(WindowsFiles, AKeptFileIsExtendedOnlyWhileThePathStillNamesIt) {
   log.Keep(path, 5);
   ASSERT_TRUE(log.ReplaceTail(path, 5, 3, "\r\ntwo\r\n"));
   EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\n");
-  // Replaced by a whole write (the handle kept open must not stand in its way).
+  // Renamed away while kept open, and another file written under its name: that one is not
+  // the kept file, and neither is extended.
+  fs::rename(path, path + ".old");
   WriteTextFile(path, "three\r\n");
   EXPECT_FALSE(log.ReplaceTail(path, 10, 8, "\r\nfour\r\n"));
   EXPECT_EQ(ReadFileBytes(path), "three\r\n");
+  EXPECT_EQ(ReadFileBytes(path + ".old"), "one\r\ntwo\r\n");
+  log.Close();
 }
 
 TEST(WindowsFolderLock, AClaimHoldsAgainstEverySpellingOfTheFolder) {
