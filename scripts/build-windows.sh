@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=${WINDOWS_BUILD_DIR:-build-windows}
+build=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
 tests=${TESTS:-1}
 jobs=${JOBS:-$(nproc)}
 
@@ -34,10 +34,10 @@ if [[ $tests == 1 ]]; then
   if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
     cmake -S /usr/src/googletest -B "$build/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
-      -DCMAKE_INSTALL_PREFIX="$root/$gtest" >/dev/null
+      -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
     cmake --build "$build/googletest-build" -j"$jobs" --target install >/dev/null
   fi
-  test_options=(-DTAVREK_TESTS=ON -DGTest_DIR="$root/$gtest/lib/cmake/GTest")
+  test_options=(-DTAVREK_TESTS=ON -DGTest_DIR="$gtest/lib/cmake/GTest")
 fi
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
