@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/winsock_errors.h"
+
 namespace {
 
 constexpr std::chrono::milliseconds kWait(5000);
