@@ -34,6 +34,7 @@ void SetBoxDefaults(TMainForm& form) {
   form.SCUseBox.Text = "No";
   form.SCPlaneLimitBox.Text = "No";
   form.SCTimeLimitBox.Text = "No Time Limit";
+  form.ServerInfo.Text = kDefaultServerInfo;
 }
 
 void SetMenuDefaults(TMainForm& form) {

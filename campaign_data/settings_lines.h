@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign_data/option_defaults.h"
+
 class TMainForm;
 
 // Layout of tavrek.ini. Settings are identified by position (line number) rather than by key
@@ -12,8 +14,8 @@ inline constexpr int kSettingsLineCount = 79;
 
 // What a read hands on to be applied once the whole file has been read.
 struct SettingsReadLeftovers {
-  int BornPlaceRadius = 3000;  // line 66
-  std::string ServerInfo;      // line 68; empty when the line is missing
+  int BornPlaceRadius = 3000;                   // line 66
+  std::string ServerInfo = kDefaultServerInfo;  // line 68; the default when it is missing
 };
 
 // The 79 lines as the settings stand now, without line ends. An empty LogFileDate is saved as

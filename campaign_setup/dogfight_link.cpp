@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -10,6 +11,7 @@
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/campaign_modes.h"
+#include "campaign_setup/dogfight_mission_names.h"
 #include "campaign_setup/panels.h"
 #include "mission_generation/pipeline.h"
 #include "mission_results/dogfight_results.h"
@@ -20,23 +22,17 @@
 namespace {
 
 constexpr const char* kPreferencesFileName = "tavrekfbd.ini";
-constexpr std::size_t kLongestMissionName = 64;
 constexpr int kLineLimit = 255;
+// A request is taken up at the next turn of the message loop, after the requests that came in
+// with it; while a generation of something else runs, it is tried again after a while.
+constexpr int kFirstTryMilliseconds = 1;
 constexpr int kRetryMilliseconds = 250;
 
-bool IsNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-' || c == '.';
-}
-
-// A received text quoted in the run log: printable characters only, cut short.
+// A received text quoted in the run log: control characters shown as "?", cut short.
 std::string Printable(const std::string& text) {
-  std::string shown;
-  for (const char c : text.substr(0, kLongestMissionName)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte < 0x20 || byte >= 0x7f) ? '?' : c;
-  }
-  if (text.size() > kLongestMissionName) shown += "...";
+  std::string shown = text.substr(0, kLongestDogfightMissionName);
+  std::replace_if(shown.begin(), shown.end(), IsCodePageControl, '?');
+  if (text.size() > kLongestDogfightMissionName) shown += "...";
   return shown;
 }
 
@@ -99,9 +95,9 @@ bool GenerationRunning(const TMainForm& form) {
   return form.DogfightLink.Generating || form.OpenPassGuard != nullptr;
 }
 
-// The next try of the missions held back, once the generation running now has ended.
-void RetryLater(TMainForm& form) {
-  form.FBDWaitTimer.SetInterval(kRetryMilliseconds);
+// Generates the mission waiting at the timer's next tick.
+void GenerateAfter(TMainForm& form, int milliseconds) {
+  form.FBDWaitTimer.SetInterval(milliseconds);
   form.FBDWaitTimer.SetEnabled(true);
 }
 
@@ -130,12 +126,6 @@ void ListenerFailed(TMainForm& form, const std::exception& error) {
 
 }  // namespace
 
-bool IsAcceptedDogfightMissionName(const std::string& name) {
-  if (name.empty() || name.size() > kLongestMissionName) return false;
-  if (Contains(name, "..")) return false;
-  return std::all_of(name.begin(), name.end(), IsNameCharacter);
-}
-
 void WireDogfightLink(TMainForm& form) {
   form.SocketServer.OnClientConnect = [&form](TCustomAsyncSocketServer& sender,
                                               TAsyncSocketClient& client, std::uint16_t error) {
@@ -158,7 +148,7 @@ void WireDogfightLink(TMainForm& form) {
   form.FBDWaitTimer.SetEnabled(false);
   form.FBDWaitTimer.OnTimer = [&form] {
     form.FBDWaitTimer.SetEnabled(false);
-    GenerateWaitingDogfightMissions(form);
+    GenerateWaitingDogfightMission(form);
   };
 }
 
@@ -237,13 +227,23 @@ void FBDDataAvailable(TMainForm& form, TCustomAsyncSocket& sender, std::uint16_t
   auto* tool = dynamic_cast<TDogfightToolClient*>(&sender);
   if (tool == nullptr) return;
   tool->RcvdLine = line;
+  // Only the rest of a connection that closed comes without its line end: the tool (or
+  // whoever it is) left before it had said the name whole.
+  if (!EndsWith(line, "\n")) {
+    ErrorLog(form, "The dogfight-server tool left without ending its line \"" +
+                       Printable(Trim(line)) + "\"; it is ignored.");
+    return;
+  }
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  const std::string name = Trim(line);
+  const std::string received = Trim(line);
   // Every line replaces what the connection asked for; the last one counts.
   tool->MissionName.clear();
-  if (!name.empty() && !IsAcceptedDogfightMissionName(name)) {
+  if (received.empty()) return;
+  const std::string name = DogfightMissionNameText(received);
+  const std::string fault = DogfightMissionNameFault(received);
+  if (!fault.empty()) {
     ErrorLog(form, "The dogfight-server tool sent \"" + Printable(name) +
-                       "\", which is no mission name; it is ignored.");
+                       "\", which is no mission name: " + fault + "; it is ignored.");
     form.DescLabel.Caption = "Connection Made to Tavrek: no mission name received.";
     return;
   }
@@ -256,25 +256,35 @@ void SocketServerClientDisconnect(TMainForm& form, TCustomAsyncSocketServer&,
   form.DescLabel.Caption = "FBDaemon Disconnected";
   auto* tool = dynamic_cast<TDogfightToolClient*>(&client);
   if (tool == nullptr || tool->MissionName.empty()) return;
-  form.DogfightLink.Waiting.push_back(tool->MissionName);
+  RequestDogfightMission(form, tool->MissionName);
   tool->MissionName.clear();
-  GenerateWaitingDogfightMissions(form);
 }
 
-void GenerateWaitingDogfightMissions(TMainForm& form) {
-  if (form.DogfightLink.Waiting.empty()) return;
+void RequestDogfightMission(TMainForm& form, const std::string& name) {
+  std::string& waiting = form.DogfightLink.Waiting;
+  if (!waiting.empty() && waiting != name) {
+    ErrorLog(form, "The mission " + name + " of the dogfight-server tool takes the place of " +
+                       waiting + ", which had not been generated yet.");
+  }
+  waiting = name;
   if (GenerationRunning(form)) {
-    ErrorLog(form, "The mission " + form.DogfightLink.Waiting.back() +
+    ErrorLog(form, "The mission " + name +
                        " of the dogfight-server tool waits for the generation running now.");
-    RetryLater(form);
+    GenerateAfter(form, kRetryMilliseconds);
+    return;
+  }
+  GenerateAfter(form, kFirstTryMilliseconds);
+}
+
+void GenerateWaitingDogfightMission(TMainForm& form) {
+  if (form.DogfightLink.Waiting.empty() || form.Closed) return;
+  if (GenerationRunning(form)) {
+    GenerateAfter(form, kRetryMilliseconds);
     return;
   }
   const GenerationMark running(form);
-  while (!form.DogfightLink.Waiting.empty() && !form.Closed) {
-    const std::string name = form.DogfightLink.Waiting.front();
-    form.DogfightLink.Waiting.pop_front();
-    GenerateDogfightMission(form, name);
-  }
+  const std::string name = std::exchange(form.DogfightLink.Waiting, std::string());
+  GenerateDogfightMission(form, name);
 }
 
 void FBDaemonSettingsClickSender(TMainForm& form) {

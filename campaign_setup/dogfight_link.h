@@ -22,11 +22,6 @@ class TDogfightToolClient : public TListenerClient {
   std::string MissionName;
 };
 
-// A name received from the tool names a file of the dogfight folder only when it is 1 to 64
-// letters, digits, "_", "-" and ".", without "..": no folder, no drive, nothing the game or
-// Windows would read otherwise.
-bool IsAcceptedDogfightMissionName(const std::string& name);
-
 // Connects the listener's events, the dogfight-server settings boxes and menu items.
 void WireDogfightLink(TMainForm& form);
 
@@ -42,14 +37,18 @@ void FBDListen(TMainForm& form);
 // A dogfight-server tool connected.
 void SocketServerClientConnect(TMainForm& form, TCustomAsyncSocketServer& sender,
                                TAsyncSocketClient& client, std::uint16_t error);
-// One line from the tool.
+// One line from the tool. A name counts only with its line end and only when it can name a
+// file of the dogfight folder; a refused one is logged with the reason.
 void FBDDataAvailable(TMainForm& form, TCustomAsyncSocket& sender, std::uint16_t error);
-// The tool left: generates the mission it named, if it named one. A generation running now
-// (of the link or of anything else) is never entered: the name waits for it to end.
+// The tool left: asks for the mission it named, if it named one.
 void SocketServerClientDisconnect(TMainForm& form, TCustomAsyncSocketServer& sender,
                                   TAsyncSocketClient& client, std::uint16_t error);
-// Generates the missions waiting, unless a generation runs now; then it tries again shortly.
-void GenerateWaitingDogfightMissions(TMainForm& form);
+// The tool's request for a mission. It waits for the next turn of the message loop, so that
+// the requests that came in together, or while a generation ran, come to one: the mission
+// named last. A generation running now (of the link or of anything else) is never entered.
+void RequestDogfightMission(TMainForm& form, const std::string& name);
+// Generates the mission waiting, unless a generation runs now; then it tries again shortly.
+void GenerateWaitingDogfightMission(TMainForm& form);
 
 void FBDaemonSettingsClickSender(TMainForm& form);
 void FBDaemonClick(TMainForm& form);

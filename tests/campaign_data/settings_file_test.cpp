@@ -169,7 +169,7 @@ TEST(SettingsFile, AnOlderShorterFileKeepsTheDefaultsOfWhatItLacks) {
   EXPECT_EQ(form.ActionRadiusKm, 100);
   EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
-  EXPECT_EQ(form.ServerInfo.Text, "");
+  EXPECT_EQ(form.ServerInfo.Text, "Welcome to our Tavrek server!");
   EXPECT_EQ(form.BornPlaceTrackBar.Position, 3000);
   EXPECT_THAT(
       RunLogMessages(form),
@@ -188,7 +188,7 @@ TEST(SettingsFile, WithoutAFileTheDefaultsStand) {
   form.ServerInfo.Text = "left from before";
   ReadIni(form);
   EXPECT_EQ(SettingsFileLines(form), GoldenLines(world));
-  EXPECT_EQ(form.ServerInfo.Text, "");
+  EXPECT_EQ(form.ServerInfo.Text, "Welcome to our Tavrek server!");
   EXPECT_EQ(form.FlightsPerSquadron, 2);
   EXPECT_EQ(form.InfoLabel.Caption, "Read Tavrek.ini");
   EXPECT_TRUE(DirectoryExists(ProgramFile(world, "Backup")));
@@ -287,6 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TMainForm& f) { f.BornPlaceTrackBar.SetPosition(700); },
                  [](const TMainForm& f) { return std::to_string(f.BornPlaceTrackBar.Position); },
                  "3000"},
+        // A greeting the user emptied stays empty; the default is only for a line not there.
+        LineCase{"EmptyServerInfoStaysEmpty", 68,
+                 "ServerInfo=", [](TMainForm& f) { f.ServerInfo.Text = "left from before"; },
+                 [](const TMainForm& f) { return f.ServerInfo.Text; }, ""},
         LineCase{"ServerActiveOtherThanTrueIsFalse", 69, "ServerActive=yes", nullptr,
                  [](const TMainForm& f) { return f.ServerActive; }, "False"},
         LineCase{"SupplyRateLineTooShortIsSkipped", 54,

@@ -65,6 +65,23 @@ void DogfightTool::Send(std::string_view bytes) {
   }
 }
 
+void DogfightTool::ShutdownWrite() {
+  if (fd_ >= 0) sockets_.shutdown(fd_, SHUT_WR);
+}
+
+bool DogfightTool::ClosedByListener() {
+  if (fd_ < 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    loop_.RunUntil([this] { return Readable(); }, std::chrono::milliseconds(200));
+    if (!Readable()) continue;
+    char buffer[256];
+    const int got = sockets_.recv(fd_, buffer, sizeof buffer, 0);
+    if (got <= 0) return true;  // the end of the stream, or a reset
+  }
+  return false;
+}
+
 void DogfightTool::Close() {
   if (fd_ >= 0) sockets_.closesocket(fd_);
   fd_ = -1;

@@ -20,6 +20,10 @@ class DogfightTool {
   // The first line the listener sent, with its line end; empty when none came in time.
   std::string Banner();
   void Send(std::string_view bytes);
+  // Says it has no more to send but keeps its end open.
+  void ShutdownWrite();
+  // Whether the listener closed the connection (after the banner) within a few seconds.
+  bool ClosedByListener();
   void Close();
   // Closes so that the listener sees a reset.
   void Reset();

@@ -194,12 +194,3 @@ TEST(Listener, BoundToTheLoopbackAddressItTakesNoConnectionElsewhere) {
   listening.RunUntil([] { return false; }, std::chrono::milliseconds(50));
   EXPECT_EQ(listening.server.ClientCount(), 0);
 }
-
-// The product's side: the dogfight link starts the main window's listener on 127.0.0.1 port
-// 2002 and nowhere else. That start (FBDListen) is built with the dogfight link; this test is
-// to check it then, through the link's own start, not through a fixture's settings.
-TEST(Listener, TheDogfightLinksListenerListensOnTheLoopbackAddressOnly) {
-  GTEST_SKIP() << "The dogfight link's start of the listener (FBDListen) is not built yet; "
-                  "when it is, start it here and check SocketServer's bound address "
-                  "(127.0.0.1) and port (2002).";
-}

@@ -84,8 +84,11 @@ class DogfightRun {
     if (tool.Banner() != "Welcome to TcpSrv\r\n") return false;
     tool.Send(mission + "\r\n");
     tool.Close();
-    return form.Platform.Loop().RunUntil([&form] { return form.SocketServer.ClientCount() == 0; },
-                                         kGenerationWait);
+    return form.Platform.Loop().RunUntil(
+        [&form] {
+          return form.SocketServer.ClientCount() == 0 && form.DogfightLink.Waiting.empty();
+        },
+        kGenerationWait);
   }
 
   void WriteToolResults(const std::string& text) const {
