@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/socket_system.h"
+#include "platform/windows_api.h"
 #include "platform/winsock_startup_win32.h"
 
 // The end of a look-up is signalled through a pair of connected loopback sockets, since the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/windows_api.h"
 #include "platform/winsock_errors.h"
 #include "platform/winsock_startup_win32.h"
 
@@ -18,7 +19,7 @@ HostAddresses LookUpHostByName(const std::string& name) {
     return result;
   }
   for (char** address = found->h_addr_list; *address != nullptr; ++address) {
-    in_addr_t value;
+    Ipv4Address value;
     std::copy_n(*address, sizeof value, reinterpret_cast<char*>(&value));
     result.addresses.push_back(value);
   }
@@ -26,7 +27,7 @@ HostAddresses LookUpHostByName(const std::string& name) {
   return result;
 }
 
-HostNames LookUpHostByAddress(in_addr_t address) {
+HostNames LookUpHostByAddress(Ipv4Address address) {
   EnsureWinSockStarted();
   HostNames result;
   const hostent* const found =
@@ -56,10 +57,14 @@ int LookUpService(const std::string& name, const std::string& protocol) {
   return found == nullptr ? -1 : ntohs(static_cast<std::uint16_t>(found->s_port));
 }
 
-std::string DottedAddress(in_addr_t address) {
+std::string DottedAddress(Ipv4Address address) {
   char text[INET_ADDRSTRLEN] = {};
   in_addr value{};
   value.s_addr = address;
   ::inet_ntop(AF_INET, &value, text, sizeof text);
   return text;
+}
+
+Ipv4Address InetAddress(const std::string& text) {
+  return ::inet_addr(text.c_str());
 }

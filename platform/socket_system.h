@@ -1,73 +1,109 @@
 #pragma once
 
-// The machine's socket library: the BSD socket declarations that POSIX and WinSock share
-// (sockaddr_in, htons, SOL_SOCKET, ...), and under one name the few they spell differently.
-// Code above the platform layer includes this in place of the system's socket headers.
-
-#ifdef _WIN32
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-// Without the window and drawing functions, whose macros (PostMessage, SendMessage,
-// MessageBox, ERROR) would rename members of this program's own classes.
-#ifndef NOUSER
-#define NOUSER
-#endif
-#ifndef NOGDI
-#define NOGDI
-#endif
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
-// WinSock's headers bring windows.h along, into every file that sees a socket, the main
-// window's among them. Its macros that stand for names of this program go again.
-#undef near
-#undef far
-#undef CopyFile
-#undef DeleteFile
-#undef MoveFile
-#undef CreateDirectory
-#undef GlobalAddAtom
-#undef ReadEventLog
-
+#include <bit>
 #include <cstdint>
 
-// The socket components name WinSock's notification bits, and their socket handles, with
-// constants of their own under the same names and numbers.
-#undef FD_READ
-#undef FD_WRITE
-#undef FD_OOB
-#undef FD_ACCEPT
-#undef FD_CONNECT
-#undef FD_CLOSE
-#undef INVALID_SOCKET
-#undef SOCKET_ERROR
+// The socket library as code above the platform layer sees it: a socket handle, an IPv4 end
+// point, and the socket types, options and flags the components use, all in this program's own
+// types. The platform's binding (platform/winsock_binding.h) turns them into the system's own,
+// POSIX sockets or WinSock 2, so no system socket header is seen outside the platform's own
+// files.
 
-using in_addr_t = std::uint32_t;
-inline constexpr int SHUT_RD = SD_RECEIVE;
-inline constexpr int SHUT_WR = SD_SEND;
-inline constexpr int SHUT_RDWR = SD_BOTH;
-// Every socket of the components is non-blocking already.
-inline constexpr int MSG_DONTWAIT = 0;
-// The keep-alive times in seconds, as TCP options (Windows 10 1709 and later).
-#ifndef TCP_KEEPIDLE
-inline constexpr int TCP_KEEPIDLE = 3;
-#endif
-#ifndef TCP_KEEPINTVL
-inline constexpr int TCP_KEEPINTVL = 17;
-#endif
+// A socket: a POSIX descriptor, or a WinSock handle (Windows hands out handles that fit in 32
+// bits also to a 64-bit process).
+using SocketHandle = int;
+inline constexpr SocketHandle INVALID_SOCKET = -1;
+inline constexpr int SOCKET_ERROR = -1;
 
-#else
+// An IPv4 address, in network byte order as it goes on the wire.
+using Ipv4Address = std::uint32_t;
+inline constexpr Ipv4Address kAddressAny = 0;
+// 255.255.255.255, also what a text that is no address reads as.
+inline constexpr Ipv4Address kAddressNone = 0xFFFFFFFFu;
+inline constexpr Ipv4Address kAddressBroadcast = 0xFFFFFFFFu;
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
+// An IPv4 end point; the port and the address in network byte order.
+struct Ipv4EndPoint {
+  std::uint16_t family = 0;
+  std::uint16_t port = 0;
+  Ipv4Address address = 0;
+};
 
-#endif
+// The numbers below are the same on every system the program runs on (the protocol numbers are
+// the Internet's own), so they go to the system unchanged.
+inline constexpr int kAddressFamilyInet = 2;
+inline constexpr int kSocketStream = 1;
+inline constexpr int kSocketDatagram = 2;
+inline constexpr int kSocketRaw = 3;
+inline constexpr int kProtocolIp = 0;
+inline constexpr int kProtocolTcp = 6;
+inline constexpr int kProtocolUdp = 17;
+inline constexpr int kProtocolRaw = 255;
+
+// Flags of a send or a receive; the binding gives the system its own.
+inline constexpr int kMessageOutOfBand = 0x1;
+inline constexpr int kMessagePeek = 0x2;
+// Returns at once when nothing waits (every socket of the components is non-blocking already;
+// POSIX also takes it for a single call).
+inline constexpr int kMessageDontWait = 0x40;
+
+// What a shutdown closes (the same numbers on every system).
+inline constexpr int kShutdownReceive = 0;
+inline constexpr int kShutdownSend = 1;
+inline constexpr int kShutdownBoth = 2;
+
+// The socket options the components set or read. The value of each is an int, but for
+// kLinger (a SocketLinger), kAddMembership (a MulticastMembership) and kMulticastInterface
+// (an Ipv4Address).
+enum class SocketOption {
+  kReuseAddress,
+  kKeepAlive,
+  kBroadcast,
+  kLinger,
+  kError,
+  kSendBuffer,
+  kReceiveBuffer,
+  kNoDelay,
+  kKeepAliveIdle,      // seconds
+  kKeepAliveInterval,  // seconds
+  kAddMembership,
+  kMulticastTimeToLive,
+  kMulticastInterface,
+};
+
+struct SocketLinger {
+  int on = 0;
+  int seconds = 0;
+};
+
+struct MulticastMembership {
+  Ipv4Address group = 0;
+  Ipv4Address interface_address = 0;
+};
+
+// The I/O controls of a socket.
+enum class SocketControl {
+  kBytesWaiting,  // how many bytes a receive would take now
+  kNonBlocking,   // 1 turns the non-blocking mode on, 0 off
+};
+
+// Byte order conversions between this machine and the network.
+constexpr std::uint16_t HostToNetwork16(std::uint16_t value) {
+  return std::endian::native == std::endian::big
+             ? value
+             : static_cast<std::uint16_t>((value >> 8) | (value << 8));
+}
+constexpr std::uint16_t NetworkToHost16(std::uint16_t value) {
+  return HostToNetwork16(value);
+}
+constexpr std::uint32_t HostToNetwork32(std::uint32_t value) {
+  return std::endian::native == std::endian::big ? value
+                                                 : (value >> 24) | ((value >> 8) & 0xFF00u) |
+                                                       ((value << 8) & 0xFF0000u) | (value << 24);
+}
+constexpr std::uint32_t NetworkToHost32(std::uint32_t value) {
+  return HostToNetwork32(value);
+}
+
+// 127.0.0.1.
+inline constexpr Ipv4Address kAddressLoopback = HostToNetwork32(0x7F000001u);

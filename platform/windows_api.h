@@ -12,6 +12,7 @@
 #endif
 #include <windows.h>
 #include <winsock2.h>
+#include <ws2tcpip.h>
 
 #include <string>
 
@@ -21,6 +22,9 @@
 #undef GlobalAddAtom
 #undef PostMessage
 #undef SendMessage
+// The program's own socket handles (platform/socket_system.h) keep these names.
+#undef INVALID_SOCKET
+#undef SOCKET_ERROR
 
 // The system's text of an error number (GetLastError), without its closing line end.
 std::string WindowsErrorText(DWORD error);

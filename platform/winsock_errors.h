@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "platform/socket_system.h"
-
 // WinSock's error numbers, under which every socket failure is reported (the dogfight tool and
 // its users know them from the Windows build), and their English texts. On POSIX the socket
-// calls fail with errno values, which are turned into these numbers in one table; on Windows
-// the numbers come with WinSock's own headers.
+// calls fail with errno values, which are turned into these numbers in one table; WinSock's
+// calls give them as they are.
 
-#ifndef _WIN32
+// Windows' own headers give the same numbers as macros; a file that saw those first uses them.
+#ifndef WSAEWOULDBLOCK
 inline constexpr int WSAEINTR = 10004;
 inline constexpr int WSAEBADF = 10009;
 inline constexpr int WSAEACCES = 10013;

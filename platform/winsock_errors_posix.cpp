@@ -1,5 +1,7 @@
 #include "platform/winsock_errors.h"
 
+#include <netdb.h>
+
 #include <array>
 #include <cerrno>
 

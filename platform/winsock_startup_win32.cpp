@@ -1,6 +1,6 @@
 #include "platform/winsock_startup_win32.h"
 
-#include "platform/socket_system.h"
+#include "platform/windows_api.h"
 
 void EnsureWinSockStarted() {
   // Never cleaned up: it serves until the process ends.

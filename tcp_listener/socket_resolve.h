@@ -22,4 +22,4 @@ int AsyncSocketResolveProto(WinSockBinding& binding, const std::string& text);
 int AsyncSocketResolvePort(WinSockBinding& binding, const std::string& port,
                            const std::string& proto);
 // The address in network byte order.
-in_addr_t AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text);
+Ipv4Address AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text);

@@ -1,23 +1,17 @@
 // The message loop on Windows: sockets, timers and posted messages in one wait, the hot key's
 // message window, and processes by their ids.
 
-// Windows' own headers first, with the window functions the test posts by hand; the
-// platform's socket header then takes back the names the program uses for its own.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#include <winsock2.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "platform/winsock_binding.h"  // before the others: see above
-
 #include "platform/event_loop.h"
 #include "platform/hot_keys.h"
 #include "platform/process.h"
+#include "platform/windows_api.h"
+#include "platform/winsock_binding.h"
 
 namespace {
 
@@ -26,14 +20,14 @@ using std::chrono::milliseconds;
 // A listening socket on 127.0.0.1 and a client connected to it, through the platform's binding.
 struct LoopbackPair {
   LoopbackPair() {
-    listener = sockets.socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    listener = sockets.socket(kAddressFamilyInet, kSocketStream, kProtocolTcp);
+    Ipv4EndPoint address{};
+    address.family = kAddressFamilyInet;
+    address.address = kAddressLoopback;
     sockets.bind(listener, address);
     sockets.listen(listener, 5);
     sockets.getsockname(listener, &address);
-    client = sockets.socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    client = sockets.socket(kAddressFamilyInet, kSocketStream, kProtocolTcp);
     sockets.connect(client, address);
   }
   ~LoopbackPair() {

@@ -13,11 +13,11 @@ constexpr std::chrono::milliseconds kWait(5000);
 // The tool's calls go through the platform's socket binding, so it runs wherever the program
 // does.
 DogfightTool::DogfightTool(EventLoop& loop, int port) : loop_(loop) {
-  fd_ = sockets_.socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  fd_ = sockets_.socket(kAddressFamilyInet, kSocketStream, 0);
+  Ipv4EndPoint address{};
+  address.family = kAddressFamilyInet;
+  address.port = HostToNetwork16(static_cast<std::uint16_t>(port));
+  address.address = kAddressLoopback;
   if (fd_ != INVALID_SOCKET && sockets_.connect(fd_, address) != 0) {
     sockets_.closesocket(fd_);
     fd_ = -1;
@@ -26,14 +26,15 @@ DogfightTool::DogfightTool(EventLoop& loop, int port) : loop_(loop) {
 
 bool DogfightTool::Readable() {
   unsigned long waiting = 0;
-  if (sockets_.ioctlsocket(fd_, FIONREAD, &waiting) == 0 && waiting > 0) return true;
+  if (sockets_.ioctlsocket(fd_, SocketControl::kBytesWaiting, &waiting) == 0 && waiting > 0)
+    return true;
   // The end of the stream, or a reset, is readable too.
   unsigned long non_blocking = 1;
-  sockets_.ioctlsocket(fd_, FIONBIO, &non_blocking);
+  sockets_.ioctlsocket(fd_, SocketControl::kNonBlocking, &non_blocking);
   char probe;
-  const int peeked = sockets_.recv(fd_, &probe, 1, MSG_PEEK);
+  const int peeked = sockets_.recv(fd_, &probe, 1, kMessagePeek);
   non_blocking = 0;
-  sockets_.ioctlsocket(fd_, FIONBIO, &non_blocking);
+  sockets_.ioctlsocket(fd_, SocketControl::kNonBlocking, &non_blocking);
   return peeked >= 0 || sockets_.WSAGetLastError() != WSAEWOULDBLOCK;
 }
 
@@ -66,7 +67,7 @@ void DogfightTool::Send(std::string_view bytes) {
 }
 
 void DogfightTool::ShutdownWrite() {
-  if (fd_ >= 0) sockets_.shutdown(fd_, SHUT_WR);
+  if (fd_ >= 0) sockets_.shutdown(fd_, kShutdownSend);
 }
 
 bool DogfightTool::ClosedByListener() {
@@ -89,8 +90,8 @@ void DogfightTool::Close() {
 
 void DogfightTool::Reset() {
   if (fd_ < 0) return;
-  const linger abort_on_close{1, 0};
-  sockets_.setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort_on_close, sizeof abort_on_close);
+  const SocketLinger abort_on_close{1, 0};
+  sockets_.setsockopt(fd_, SocketOption::kLinger, &abort_on_close, sizeof abort_on_close);
   Close();
 }
 

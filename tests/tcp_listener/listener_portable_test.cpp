@@ -53,11 +53,11 @@ struct Listener {
 // The tool's end: a blocking socket of the binding.
 struct Tool {
   explicit Tool(int port) {
-    fd = sockets.socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    fd = sockets.socket(kAddressFamilyInet, kSocketStream, kProtocolTcp);
+    Ipv4EndPoint address{};
+    address.family = kAddressFamilyInet;
+    address.port = HostToNetwork16(static_cast<std::uint16_t>(port));
+    address.address = kAddressLoopback;
     connected = fd != INVALID_SOCKET && sockets.connect(fd, address) == 0;
   }
   ~Tool() {
@@ -66,7 +66,8 @@ struct Tool {
   // Whatever has arrived, without waiting.
   std::string Received() {
     unsigned long waiting = 0;
-    if (sockets.ioctlsocket(fd, FIONREAD, &waiting) != 0 || waiting == 0) return {};
+    if (sockets.ioctlsocket(fd, SocketControl::kBytesWaiting, &waiting) != 0 || waiting == 0)
+      return {};
     std::string text(waiting, '\0');
     const int got = sockets.recv(fd, text.data(), static_cast<int>(waiting), 0);
     text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
