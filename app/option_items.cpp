@@ -144,6 +144,14 @@ void SetDesignTexts(MainWindowControls& c) {
 
 void SetMenus(MainWindowControls& c) {
   c.FrontMovement.Visible = false;
+  // Every option of the Options and Mode menus is ticked or not, and shows which.
+  for (TControl* option : c.OptionsMenu.Children()) {
+    if (auto* item = dynamic_cast<TMenuItem*>(option)) item->CheckItem = true;
+  }
+  for (TMenuItem* item : {&c.AutoGeneration, &c.Coop, &c.Dogfight, &c.CopyMission, &c.DGENBoot,
+                          &c.NGenBoot, &c.Scoring, &c.ThirdPartyPathMenu}) {
+    item->CheckItem = true;
+  }
   // These items turn their tick over themselves before their handler runs.
   for (TMenuItem* item : {&c.ActiveFront, &c.FixedStartDates, &c.Primary, &c.RandomNoseArt,
                           &c.ShipSunk, &c.SquadronManagement}) {

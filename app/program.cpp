@@ -82,7 +82,8 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
   std::unique_ptr<TerminalFrontEnd> front_end;
   if (application.ShowMainForm && terminal != nullptr && !platform.Loop().QuitRequested()) {
     front_end = std::make_unique<TerminalFrontEnd>(form->Controls, platform.Loop(),
-                                                   platform.HotKeyService(), *terminal, std::cout);
+                                                   platform.HotKeyService(), *terminal, std::cout,
+                                                   [&form] { return RunLogPath(*form); });
     front_end->Start();
   }
   platform.Loop().Run();

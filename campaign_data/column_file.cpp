@@ -128,6 +128,15 @@ std::string UnitName(TMainForm& form, const std::string& line, const std::string
   return name;
 }
 
+// "3-M4A2_US" without its vehicle count: "M4A2_US".
+std::string_view WithoutVehicleCount(std::string_view class_word) {
+  const size_t digits = class_word.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos || class_word[digits] != '-') {
+    return class_word;
+  }
+  return class_word.substr(digits + 1);
+}
+
 void ReadColumn(TMainForm& form, ColumnEntry& column, const std::string& line) {
   const size_t at = line.find('@');
   column.ColumnHeader = "[" + FirstWord(line) + "_Road]";
@@ -410,4 +419,14 @@ void WriteColumnList(TMainForm& form) {
   }
   KeepDamagedOriginal(form, form.ColumnFileRead, path);
   WriteTextFile(path, content);
+}
+
+bool IsTypeMadeUnitName(const ColumnEntry& column) {
+  const std::string& name = column.ColumnUnitName;
+  const std::string number = column.ColumnName.substr(0, column.ColumnName.find('_'));
+  const std::string suffix = "_" + number;
+  if (number.empty() || name.size() <= suffix.size() || !EndsWith(name, suffix)) return false;
+  const std::string_view stem = std::string_view(name).substr(0, name.size() - suffix.size());
+  const std::string class_word = FirstWord(TextAfter(column.ColumnType, '.'));
+  return WithoutVehicleCount(stem) == WithoutVehicleCount(class_word);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class TMainForm;
+struct ColumnEntry;
 
 // The ground-column table and columns.tavrek of the campaign folder, one column per line:
 //   name kind.class army @place $unit ~letter
@@ -14,3 +15,9 @@ class TMainForm;
 void ColumnList(TMainForm& form);
 // Rewrites columns.tavrek from the table, each column at its destination.
 void WriteColumnList(TMainForm& form);
+
+// A unit name the loader made from the column's type and number, for a column that came
+// without one and is no named ship (the column 12_Chief of the class Armor.T34 is T34_12): a
+// name that tells the program which column it is, not one a player knows the unit by. The
+// vehicle count in front of the class ("3-M4A2_US") may have changed since.
+bool IsTypeMadeUnitName(const ColumnEntry& column);

@@ -21,7 +21,7 @@ namespace {
 // cleared log, another folder, a file deleted or changed by someone else) the file is written
 // whole and kept open anew.
 void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view line) {
-  const std::string path = form.ProgramFolder + "tavrekerror.txt";
+  const std::string path = RunLogPath(form);
   const std::string tail = std::string(line) + "\r\n";
   if (form.RunLogFile.ReplaceTail(path, logged_before + 2, logged_before, tail)) return;
   form.RunLogFile.Close();
@@ -30,6 +30,10 @@ void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view lin
 }
 
 }  // namespace
+
+std::string RunLogPath(const TMainForm& form) {
+  return form.ProgramFolder + "tavrekerror.txt";
+}
 
 void ErrorLog(TMainForm& form, const std::string& message) {
   const size_t logged_before = form.ErrorText.size();

@@ -13,6 +13,9 @@ class TMainForm;
 // "[yyyy/mm/dd hh:mm:ss.z] ": milliseconds without leading zeros.
 std::string RunLogStamp(const LocalDateTime& time);
 
+// The run-log file: tavrekerror.txt in the program folder.
+std::string RunLogPath(const TMainForm& form);
+
 // Appends the line to the log and to the run-log file. A log file that cannot be written never
 // stops the work: the line stays in memory and the failure is reported once on stderr.
 void ErrorLog(TMainForm& form, const std::string& message);

@@ -33,7 +33,7 @@ std::string FinalMissionText(TMainForm& form) {
       "  player " + flight,
       "  army " + player.SquadronArmy,
       "  playerNum 0",
-      "[WING]",
+      "[Wing]",
       "  " + flight,
       "[" + flight + "]",
       "  Planes 1",

@@ -6,12 +6,25 @@
 
 namespace {
 
-constexpr const char* kWebsite = "https://tavrek.example.org/";
-constexpr const char* kOnlineHelp = "https://tavrek.example.org/help/";
+constexpr const char* kReadme = "README.md";
 
-void OpenPage(TMainForm& form, const char* address) {
-  if (!form.Platform.ShellService().Open(address, "", "")) {
-    ErrorLog(form, std::string("The page ") + address + " could not be opened.");
+// The help and the web site are the README that comes with the program, in its folder: it is
+// opened where this machine can show it, and the window says where it lies either way.
+void ShowReadme(TMainForm& form, const std::string& title) {
+  const std::string readme = form.ProgramFolder + kReadme;
+  form.InfoLabel.Caption = title;
+  if (!FileExists(readme)) {
+    ErrorLog(form, "The README is missing from the program folder " + form.ProgramFolder + ".");
+    form.DescLabel.Caption =
+        "The README that comes with Tavrek is missing from the program folder " +
+        form.ProgramFolder + "; it is " + kReadme + " at the top of Tavrek's source folder.";
+    return;
+  }
+  const std::string shown = ResolvePath(readme).string();
+  form.DescLabel.Caption = "Tavrek's help is its README: " + shown;
+  if (!form.Platform.ShellService().Open(readme, "", "")) {
+    ErrorLog(form, "The README " + shown + " could not be opened.");
+    form.DescLabel.Caption += "\r\n(Nothing here can open it; read it with any text viewer.)";
   }
 }
 
@@ -32,16 +45,16 @@ void ExitMainClick(TMainForm& form) {
 void InfoClick(TMainForm& form) {
   form.InfoLabel.Caption = "Tavrek, a campaign engine for IL-2 Sturmovik";
   form.DescLabel.Caption =
-      "Written by the Tavrek developers.\r\nQuestions and reports: see the web site "
-      "(About, Visit Website).";
+      "Written by the Tavrek developers.\r\nQuestions and reports: see the README that comes "
+      "with the program (About, On-line Help).";
 }
 
 void Website1Click(TMainForm& form) {
-  OpenPage(form, kWebsite);
+  ShowReadme(form, "Tavrek Website");
 }
 
 void OnlineDocumentationClick(TMainForm& form) {
-  OpenPage(form, kOnlineHelp);
+  ShowReadme(form, "Tavrek Help");
 }
 
 void WireAboutItems(TMainForm& form) {

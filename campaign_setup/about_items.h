@@ -8,6 +8,8 @@ class TMainForm;
 void StatusBarClick(TMainForm& form);
 void ExitMainClick(TMainForm& form);
 void InfoClick(TMainForm& form);
+// Visit Website and On-line Help: the README that comes with the program, in the program
+// folder; the window says where it lies.
 void Website1Click(TMainForm& form);
 void OnlineDocumentationClick(TMainForm& form);
 

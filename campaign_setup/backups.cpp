@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
+#include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "platform/file_system.h"
 
@@ -85,12 +86,16 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& des
   if (FileExists(log_book_backup) && !form.GameCampaignFolder.empty()) {
     CopyFile(log_book_backup, form.GameCampaignFolder + std::string(kLogBook), false);
   }
+  // The campaign record in memory is the one the restore replaced: read the restored one, so
+  // that the next save of the record does not put the replaced one back.
+  if (FileExists(form.CampaignFolder + "campaign.tavrek")) CampaignInfo(form);
   form.InfoLabel.Caption = "Campaign Restored";
   form.DescLabel.Caption = description;
   form.GMMenu.Enabled = true;
   form.LastSquadron = -1;
   form.LastLocation = -1;
   form.LastColumn = -1;
+  ShowCampaignAgainInOpenEditors(form);
 }
 
 }  // namespace
@@ -113,6 +118,13 @@ void BackupCampaign(TMainForm& form) {
 
 void BackupCampaignOptionClick(TMainForm& form) {
   BackupCampaign(form);
+  if (form.BackupFolder.empty()) {
+    form.InfoLabel.Caption = "Campaign Not Backed Up";
+    form.DescLabel.Caption =
+        "This campaign has no backup folder (the [BackUp] section of campaign.tavrek is empty), "
+        "so nothing was backed up.\r\nWithout one, Restore From Backup and Restore From Last "
+        "Mission have nothing to restore.";
+  }
 }
 
 void RestoreCampaignClick(TMainForm& form) {

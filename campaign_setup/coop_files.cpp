@@ -126,7 +126,7 @@ std::vector<std::string> MissionWings(const std::vector<std::string>& mission_li
   bool in_wings = false;
   for (const std::string& line : mission_lines) {
     if (Contains(line, "[")) {
-      in_wings = Trim(line) == "[Wing]";
+      in_wings = EqualsIgnoreCase(Trim(line), "[Wing]");
       continue;
     }
     if (in_wings && !Trim(line).empty()) wings.push_back(Trim(line));

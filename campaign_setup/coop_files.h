@@ -41,8 +41,8 @@ std::string CoopCampaignFileText(const std::string& battle, const std::string& m
                                  const std::string& year, const std::vector<CoopWing>& wings,
                                  bool dead_is_dead);
 
-// The wing identifiers of a mission's "[Wing]" section (to the next line holding "["), trimmed,
-// in file order.
+// The wing identifiers of a mission's "[Wing]" section, the header in any letter case (to the
+// next line holding "["), trimmed, in file order.
 std::vector<std::string> MissionWings(const std::vector<std::string>& mission_lines);
 
 // The line names the squadron (see above).

@@ -15,6 +15,7 @@
 #include "campaign_setup/generator_files.h"
 #include "campaign_setup/paints.h"
 #include "campaign_setup/panels.h"
+#include "campaign_setup/setup_errors.h"
 #include "mission_results/event_log.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -216,6 +217,18 @@ void VersionInfoDisplay(TMainForm& form) {
 
 void IL2GameClick(TMainForm& form) {
   const std::string file = GameLaunchFile(form.GameFolder);
-  if (file.empty()) return;
-  form.Platform.ShellService().Open(form.GameFolder + file, "", "");
+  if (file.empty()) {
+    LogAndStop(form, "Run Game: no game program in the game folder " + form.GameFolder + ".",
+               "Run Game found nothing to start: the game folder " + form.GameFolder +
+                   " holds none of pf.exe, il2fb.exe, il2.exe, il2server.exe and "
+                   "il2server_new.exe (Files menu, Game Program Location).");
+  }
+  const std::string program = form.GameFolder + file;
+  if (!form.Platform.ShellService().Open(program, "", "")) {
+    LogAndStop(form, "Run Game could not start " + program + ".",
+               "Run Game could not start " + program +
+                   ": this machine cannot run it as a program (the game runs on its own "
+                   "machine).");
+  }
+  ErrorLog(form, "Run Game started " + program + ".");
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "campaign_data/text.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -14,13 +16,6 @@ constexpr std::string_view kCrLfText = "\r\n";
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
   text += kCrLfText;
-}
-
-// The text with the first occurrence of `part` taken out.
-std::string Without(std::string_view text, std::string_view part) {
-  std::string result(text);
-  if (const size_t at = result.find(part); at != std::string::npos) result.erase(at, part.size());
-  return result;
 }
 
 // The name of a section header: the text between its "[" and the next "]".
@@ -91,108 +86,122 @@ void ReadSections(const TextLines& lines, const MasterMissionTypes& types, Maste
   }
 }
 
-// The flight sections: those whose name has a waypoint section "[<name>_Way]" beside it.
-std::unordered_set<std::string> FlightSectionNames(const TextLines& lines) {
-  std::unordered_set<std::string> names;
-  for (const std::string_view line : lines) {
-    if (!Contains(line, "[")) continue;
-    const std::string_view name = SectionName(line);
-    if (EndsWith(name, "_Way")) names.emplace(name.substr(0, name.size() - 4));
+// A section of the mission: its name and the lines from its header up to the next header.
+struct SectionSpan {
+  std::string_view name;
+  size_t header = 0;  // the index of the header line
+  size_t end = 0;     // the index of the next header line, or the number of lines
+};
+
+std::vector<SectionSpan> SectionsOf(const TextLines& lines) {
+  std::vector<SectionSpan> sections;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!Contains(lines[i], "[")) continue;
+    if (!sections.empty()) sections.back().end = i;
+    sections.push_back({SectionName(lines[i]), i, lines.size()});
   }
-  return names;
+  return sections;
 }
 
-// One flight block of a flight section, read in the fixed order of the game's flight lines.
-class FlightBlockReader {
- public:
-  FlightBlockReader(const TextLines& lines, size_t planes_line) : lines_(lines), at_(planes_line) {}
-
-  struct Block {
-    std::string text;
-    std::string aircraft_type;
-    size_t end = 0;  // the index of the block's last line (the first waypoint)
-  };
-
-  // The block, or nothing with `problem` telling why it cannot be read.
-  std::optional<Block> Read(std::string& problem) {
-    const std::string_view planes_line = lines_[at_];
-    const int planes = StrToIntDef(Trim(Copy(planes_line, 10, 2)), -1);
-    if (planes < 0) return Fail(problem, "holds no number of planes");
-    std::string ai = "AI False";
-    if (!Next()) return CutShort(problem);
-    if (Contains(Current(), "OnlyAI")) {
-      ai = "AI True";
-      if (!Next()) return CutShort(problem);
-    }
-    std::string skill(Current());
-    if (Contains(skill, "Skill0")) skill = "  Skill " + Trim(Without(skill, "Skill0"));
-    if (!Next() || !SkipLinesHolding({"Skill1", "Skill2", "Skill3"})) return CutShort(problem);
-    std::string skin = "  1default.bmp";
-    if (Contains(Current(), "skin0")) {
-      skin = "  1" + Trim(Without(Current(), "skin0"));
-      if (!Next()) return CutShort(problem);
-    }
-    if (!SkipLinesHolding({"skin1", "skin2", "skin3"})) return CutShort(problem);
-    if (Contains(Current(), "numberOn0")) {
-      if (Contains(Current(), "numberOn0 0")) skin.replace(0, 3, "  0");
-      if (!Next()) return CutShort(problem);
-    }
-    if (!SkipLinesHolding({"numberOn1", "numberOn2", "numberOn3"})) return CutShort(problem);
-    const std::string class_line(Current());
-    if (!Contains(class_line, "Class")) return Fail(problem, "has no Class line where it belongs");
-    // Two further lines of the flight section, then its waypoint section's header.
-    if (!Next() || !Next() || !Next()) return CutShort(problem);
-    if (!Contains(Current(), "[") && !Next()) return CutShort(problem);
-    const std::string_view way_name = SectionName(Current());
-    const size_t way = way_name.find("_Way");
-    if (way == std::string_view::npos || way < 2) {
-      return Fail(problem, "is not followed by its waypoint section");
-    }
-    // The flight name less its flight digit names the squadron.
-    const std::string identifier(way_name.substr(0, way - 1));
-    if (!Next()) return CutShort(problem);
-    const bool no_radio = Contains(Current(), " &1");
-
-    Block block;
-    const std::string count = IntToStr(4 * planes);
-    AppendLine(block.text, "[" + identifier + "]");
-    AppendLine(block.text, "  Planes " + count + "/" + count + "-0+0");
-    AppendLine(block.text, skill);
-    AppendLine(block.text, class_line);
-    AppendLine(block.text, "  Active False " + ai);
-    AppendLine(block.text, skin);
-    AppendLine(block.text, "  Unknown");
-    AppendLine(block.text, no_radio ? "  NoRadio" : "  Radio");
-    block.aircraft_type = Trim(Copy(class_line, 13, 99));
-    block.end = at_;
-    return block;
-  }
-
- private:
-  std::string_view Current() const { return lines_[at_]; }
-  bool Next() {
-    if (at_ + 1 >= lines_.size()) return false;
-    ++at_;
-    return true;
-  }
-  // Passes each line that holds the next of `parts` in turn.
-  bool SkipLinesHolding(std::initializer_list<std::string_view> parts) {
-    for (std::string_view part : parts) {
-      if (Contains(Current(), part) && !Next()) return false;
-    }
-    return true;
-  }
-  std::optional<Block> Fail(std::string& problem, std::string_view why) {
-    problem = std::string(why);
-    return std::nullopt;
-  }
-  std::optional<Block> CutShort(std::string& problem) {
-    return Fail(problem, "is cut short by the end of the file");
-  }
-
-  const TextLines& lines_;
-  size_t at_;
+// A line of a flight or waypoint section: a key, then its value after blanks.
+struct KeyLine {
+  std::string_view key;
+  std::string_view value;
 };
+
+KeyLine KeyLineOf(std::string_view line) {
+  const std::string_view text = TrimView(line);
+  const size_t blank = text.find_first_of(" \t");
+  if (blank == std::string_view::npos) return {text, {}};
+  return {text.substr(0, blank), TrimView(text.substr(blank))};
+}
+
+// What the squadron block takes from a flight section, by key: the editor writes the per-plane
+// lines in any order and further keys after the loadout, so no line is known by its place.
+// Each key counts once, at its first line; the keys' letter case does not matter.
+struct FlightKeys {
+  std::optional<std::string_view> planes;
+  std::optional<std::string_view> skill;         // one skill for the flight
+  std::optional<std::string_view> first_skill;   // "Skill0": the first plane's
+  std::optional<std::string_view> first_skin;    // "skin0"
+  std::optional<std::string_view> first_number;  // "numberOn0": the first plane's markings
+  std::optional<std::string_view> aircraft;      // "Class": "air." and the type
+  bool only_ai = false;
+};
+
+FlightKeys FlightKeysOf(const TextLines& lines, const SectionSpan& section) {
+  FlightKeys keys;
+  const auto take = [](std::optional<std::string_view>& field, std::string_view value) {
+    if (!field) field = value;
+  };
+  for (size_t i = section.header + 1; i < section.end; ++i) {
+    const KeyLine line = KeyLineOf(lines[i]);
+    if (EqualsIgnoreCase(line.key, "Planes")) take(keys.planes, line.value);
+    if (EqualsIgnoreCase(line.key, "Skill")) take(keys.skill, line.value);
+    if (EqualsIgnoreCase(line.key, "Skill0")) take(keys.first_skill, line.value);
+    if (EqualsIgnoreCase(line.key, "skin0")) take(keys.first_skin, line.value);
+    if (EqualsIgnoreCase(line.key, "numberOn0")) take(keys.first_number, line.value);
+    if (EqualsIgnoreCase(line.key, "Class")) take(keys.aircraft, line.value);
+    if (EqualsIgnoreCase(line.key, "OnlyAI")) keys.only_ai = true;
+  }
+  return keys;
+}
+
+// Radio silence is marked on the first waypoint of the flight.
+bool FliesWithoutRadio(const TextLines& lines, const SectionSpan& waypoints) {
+  for (size_t i = waypoints.header + 1; i < waypoints.end; ++i) {
+    if (!TrimView(lines[i]).empty()) return Contains(lines[i], " &1");
+  }
+  return false;
+}
+
+struct FlightBlock {
+  std::string text;
+  std::string aircraft_type;
+};
+
+// The eight-line squadron block of a flight, or nothing with `problem` telling why the flight
+// cannot give one. The flight name less its flight digit names the squadron.
+std::optional<FlightBlock> SquadronBlockOf(std::string_view flight, const FlightKeys& keys,
+                                           bool no_radio, std::string& problem) {
+  if (!keys.planes) {
+    problem = "has no Planes line";
+  } else if (!keys.aircraft) {
+    problem = "has no Class line";
+  } else if (StrToIntDef(*keys.planes, -1) < 0) {
+    problem = "holds no number of planes";
+  } else if (keys.aircraft->empty()) {
+    problem = "names no aircraft type";
+  } else if (flight.size() < 2) {
+    problem = "has a name too short to name a squadron";
+  }
+  if (!problem.empty()) return std::nullopt;
+
+  // A flight without a skill line is taken as average, the skill a new squadron starts with.
+  std::string skill = "1";
+  if (keys.skill && !keys.skill->empty()) {
+    skill = *keys.skill;
+  } else if (keys.first_skill && !keys.first_skill->empty()) {
+    skill = *keys.first_skill;
+  }
+  const std::string markings = keys.first_number && *keys.first_number == "0" ? "0" : "1";
+  const std::string skin(keys.first_skin ? *keys.first_skin : "default.bmp");
+  const std::string count = IntToStr(4LL * StrToInt(*keys.planes));
+
+  FlightBlock block;
+  AppendLine(block.text, "[" + std::string(flight.substr(0, flight.size() - 1)) + "]");
+  AppendLine(block.text, "  Planes " + count + "/" + count + "-0+0");
+  AppendLine(block.text, "  Skill " + skill);
+  AppendLine(block.text, "  Class " + std::string(*keys.aircraft));
+  AppendLine(block.text, std::string("  Active False ") + (keys.only_ai ? "AI True" : "AI False"));
+  AppendLine(block.text, "  " + markings + skin);
+  AppendLine(block.text, "  Unknown");
+  AppendLine(block.text, no_radio ? "  NoRadio" : "  Radio");
+  std::string_view type = *keys.aircraft;
+  if (StartsWith(type, "air.")) type.remove_prefix(4);
+  block.aircraft_type = std::string(type);
+  return block;
+}
 
 // The group of a flight's block by the class-table entries of its aircraft type.
 int GroupOf(const std::string& aircraft_type, const MasterMissionTypes& types, bool& flyable) {
@@ -211,22 +220,26 @@ int GroupOf(const std::string& aircraft_type, const MasterMissionTypes& types, b
   return std::clamp(group, 0, kSquadronGroups - 1);
 }
 
+// The flights are the sections that have a waypoint section "[<name>_Way]": the flight list's
+// header, "[Wing]" in whatever letter case, plays no part.
 void ReadFlights(const TextLines& lines, const MasterMissionTypes& types, MasterMission& mission) {
-  const std::unordered_set<std::string> flight_sections = FlightSectionNames(lines);
-  bool in_flight_section = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (Contains(line, "[")) {
-      in_flight_section = flight_sections.count(std::string(SectionName(line))) > 0;
-      continue;
+  const std::vector<SectionSpan> sections = SectionsOf(lines);
+  std::unordered_map<std::string_view, const SectionSpan*> waypoints;
+  for (const SectionSpan& section : sections) {
+    if (EndsWith(section.name, "_Way")) {
+      waypoints.try_emplace(section.name.substr(0, section.name.size() - 4), &section);
     }
-    if (!in_flight_section || !Contains(line, "Planes")) continue;
+  }
+  for (const SectionSpan& section : sections) {
+    const auto way = waypoints.find(section.name);
+    if (way == waypoints.end()) continue;
     std::string problem;
-    const auto block = FlightBlockReader(lines, i).Read(problem);
+    const auto block = SquadronBlockOf(section.name, FlightKeysOf(lines, section),
+                                       FliesWithoutRadio(lines, *way->second), problem);
     if (!block) {
-      mission.skipped_blocks.push_back("Master mission line " +
-                                       IntToStr(static_cast<long long>(i) + 1) +
-                                       ": the flight block " + problem + "; it is left out.");
+      mission.skipped_blocks.push_back(
+          "Master mission line " + IntToStr(static_cast<long long>(section.header) + 1) +
+          ": the flight " + std::string(section.name) + " " + problem + "; it is left out.");
       continue;
     }
     bool flyable = false;
@@ -234,9 +247,6 @@ void ReadFlights(const TextLines& lines, const MasterMissionTypes& types, Master
     mission.has_flyable_squadron = mission.has_flyable_squadron || flyable;
     mission.squadron_groups[static_cast<size_t>(group)] += block->text;
     ++mission.squadron_count;
-    i = block->end;
-    // The scan goes on in the waypoint section, which is no flight section.
-    in_flight_section = false;
   }
 }
 

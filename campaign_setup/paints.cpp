@@ -13,6 +13,7 @@
 #include "campaign_data/text.h"
 #include "campaign_setup/pilot_bitmaps.h"
 #include "campaign_setup/setup_errors.h"
+#include "campaign_setup/squadron_editor.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -291,14 +292,13 @@ void SkinBoxList(TMainForm& form) {
 }
 
 void SkinBoxChange(TMainForm& form) {
-  const std::optional<int> squadron = SelectedSquadron(form);
-  if (!squadron) return;
-  SquadronEntry& entry = form.SquadronTable[*squadron];
+  const int squadron = EditedSquadron(form);
+  SquadronEntry& entry = form.SquadronTable[squadron];
   entry.SquadronSkin = form.SkinBox.Text;
   form.SqMark.Text = "Yes";
   entry.SquadronMarkings = "1";
   form.SkinImage.Visible = false;
-  SetPilotPaints(form, *squadron, "1" + entry.SquadronSkin);
+  SetPilotPaints(form, squadron, "1" + entry.SquadronSkin);
   SaveSquadronsAndPilots(form);
   SkinBoxSelection(form);
 }
@@ -310,11 +310,10 @@ void SkinBoxSelection(TMainForm& form) {
 }
 
 void MarkingsOnClick(TMainForm& form) {
-  const std::optional<int> squadron = SelectedSquadron(form);
-  if (!squadron) return;
-  SquadronEntry& entry = form.SquadronTable[*squadron];
+  const int squadron = EditedSquadron(form);
+  SquadronEntry& entry = form.SquadronTable[squadron];
   entry.SquadronMarkings = form.SqMark.ItemIndex() == 0 ? "0" : "1";
-  SetPilotPaints(form, *squadron, entry.SquadronMarkings + form.SkinBox.Text);
+  SetPilotPaints(form, squadron, entry.SquadronMarkings + form.SkinBox.Text);
   SaveSquadronsAndPilots(form);
 }
 

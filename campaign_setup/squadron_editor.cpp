@@ -8,11 +8,13 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/home_bases.h"
 #include "campaign_data/reference_tables.h"
+#include "campaign_data/run_log.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/game_edition.h"
+#include "campaign_setup/open_editors.h"
 #include "campaign_setup/paints.h"
 #include "campaign_setup/panels.h"
 #include "campaign_setup/squadron_editor_lists.h"
@@ -236,6 +238,21 @@ void ManualSquadron(TMainForm& form, int s) {
   ManualAirfield(form, s);
   form.UnitLabel.Caption = UnitLabelText(form, s);
   form.SetRadioBox.Text = squadron.SquadronRadio == "NoRadio" ? "No" : "Yes";
+}
+
+int EditedSquadron(TMainForm& form) {
+  const int s = form.SquadBox.ItemIndex();
+  if (s < 0) throw ProgramError("Choose the squadron to change in the squadron list first.");
+  if (s <= form.LastSquadron &&
+      form.SquadBox.Items[s] == std::as_const(form.SquadronTable)[s].SquadronName) {
+    return s;
+  }
+  const std::string message =
+      "The change was not saved: the squadron editor showed the squadrons as they were before "
+      "the campaign was read again. It shows them as they are now; make the change again.";
+  ErrorLog(form, message);
+  ShowCampaignAgainInOpenEditors(form);
+  throw ProgramError(message);
 }
 
 void SquadBoxChange(TMainForm& form) {

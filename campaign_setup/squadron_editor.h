@@ -25,6 +25,12 @@ void APlaneLabelUpdate(TMainForm& form);
 // Shows the insignia of the chosen squadron's side and nation.
 void IconDisplay(TMainForm& form);
 
+// The squadron whose change the editor takes: the one chosen in SquadBox, as the campaign's
+// tables hold it now. A change with none chosen is refused; so is one made on an editor filled
+// before the tables were read again (they no longer match what it shows): the editor is then
+// filled again from the files and the refusal says why.
+int EditedSquadron(TMainForm& form);
+
 // Change handlers of the panel's controls; each works on the squadron chosen in SquadBox.
 // Unit id or number changed: renames the squadron.
 void SquadIDBoxChange(TMainForm& form);

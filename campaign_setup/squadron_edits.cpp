@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kPilots = 16;
 
-int ChosenSquadron(const TMainForm& form) {
-  const int s = form.SquadBox.ItemIndex();
-  return s >= 0 && s <= form.LastSquadron ? s : -1;
-}
-
 // The player flies squadron 0 off-line and in the dogfight; only in co-op may the computer.
 bool PlayersOwn(const TMainForm& form, int s) {
   return s == 0 && !form.Coop.Checked;
@@ -94,8 +89,7 @@ void GiveNewNames(TMainForm& form, int s) {
 }  // namespace
 
 void SquadIDBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   const std::string old_name = squadron.SquadronName;
   const std::string old_full_name = squadron.SquadronFullName;
@@ -141,8 +135,7 @@ void SquadIDBoxChange(TMainForm& form) {
 }
 
 void PlaneBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   const int chosen = form.PlaneBox.ItemIndex();
   if (chosen < 0 || chosen >= static_cast<int>(form.SClassBox.Items.size())) {
@@ -186,15 +179,13 @@ void PlaneBoxChange(TMainForm& form) {
 }
 
 void SkillBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   form.SquadronTable[s].SquadronSkill = SkillOfItem(form.SkillBox.Text);
   SaveSquadrons(form, 0);
 }
 
 void AirfieldBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   const std::string base = form.AirfieldBox.Text;
   if (form.AirfieldBox.ItemIndex() < 0) {
@@ -211,8 +202,7 @@ void AirfieldBoxChange(TMainForm& form) {
 }
 
 void MaxBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   const int max = OfferedNumber(form.MaxBox);
   const int min = OfferedNumber(form.MinBox);
@@ -241,8 +231,7 @@ void MaxBoxChange(TMainForm& form) {
 }
 
 void SetRadioBoxChange(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   if (form.SetRadioBox.Text == "No") {
     squadron.SquadronRadio = "NoRadio";
@@ -256,16 +245,14 @@ void SetRadioBoxChange(TMainForm& form) {
 }
 
 void ActiveBoxClick(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   if (PlayersOwn(form, s)) form.ActiveBox.Checked = true;
   form.SquadronTable[s].SquadronActive = form.ActiveBox.Checked ? "Active True " : "Active False";
   SaveSquadrons(form, 0);
 }
 
 void AIBoxClick(TMainForm& form) {
-  const int s = ChosenSquadron(form);
-  if (s < 0) return;
+  const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
   if (PlayersOwn(form, s)) form.AIBox.Checked = false;
   if (squadron.SquadronFlyable == "0") form.AIBox.Checked = true;

@@ -129,8 +129,7 @@ void SquadCleanUp(TMainForm& form) {
 }
 
 void SqRemoveClick(TMainForm& form) {
-  const int s = form.SquadBox.ItemIndex();
-  if (s < 0 || s > form.LastSquadron) return;
+  const int s = EditedSquadron(form);
   if (s == 0) {
     throw ProgramError(
         "The player's squadron cannot be removed. Choose another aircraft or name for it "

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -198,6 +199,13 @@ class ColumnDefence {
     }
   }
 
+  // The unit the briefing names: a column that has no name of its own but the one the loader
+  // made from its type is named by where it stands, as a player would look for it.
+  static const std::string& BriefedName(const ColumnEntry& column) {
+    const bool placed = !column.ColumnPlace.empty() && column.ColumnPlace != "Blank";
+    return placed && IsTypeMadeUnitName(column) ? column.ColumnPlace : column.ColumnUnitName;
+  }
+
   void Assign(int c, int t) {
     const ColumnEntry& column = form_.ColumnTable[c];
     LocationEntry& target = form_.LocationTable[t];
@@ -212,7 +220,7 @@ class ColumnDefence {
     target.LocationName = column.ColumnPlace;
     // The column is the squadron's own side's.
     target.LocationArmy = entry_.SquadronArmy;
-    SetMissionTexts(form_, i_, 10, SummaryText(form_, 22, column.ColumnUnitName));
+    SetMissionTexts(form_, i_, 10, SummaryText(form_, 22, BriefedName(column)));
     entry_.SquadronEscortOf = -1;
     entry_.SquadronTargetObject.clear();
     entry_.SquadronWeapons = entry_.TypeDefaultWeapons;

@@ -109,7 +109,7 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
     if (own_type) {
       const std::string skin_file = Trim(Copy(skin, 2, static_cast<int>(skin.size())));
       if (skin != "1default.bmp" && !skin_file.empty()) {
-        skins += "  Skin" + plane + " " + skin_file + "\r\n";
+        skins += "  skin" + plane + " " + skin_file + "\r\n";
         numbers += "  numberOn" + plane + " " + skin.substr(0, 1) + "\r\n";
       }
       const std::string art = Trim(pilot.RosterNoseArt);
@@ -118,7 +118,7 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
       const std::string paint_file =
           Trim(Copy(downgrade_paint, 2, static_cast<int>(downgrade_paint.size())));
       if (downgrade_paint != "1default.bmp" && !paint_file.empty()) {
-        skins += "  Skin" + plane + " " + paint_file + "\r\n";
+        skins += "  skin" + plane + " " + paint_file + "\r\n";
       }
       if (!downgrade_paint.empty() && downgrade_paint[0] != '1') {
         numbers += "  numberOn" + plane + " " + downgrade_paint.substr(0, 1) + "\r\n";

@@ -6,7 +6,7 @@ class TMainForm;
 struct MissionBuild;
 struct SquadronRun;
 
-// Writes the "[WING]" list and one section per flight: the squadron's flight count and planes
+// Writes the "[Wing]" list and one section per flight: the squadron's flight count and planes
 // per flight, pilot skill, the aircraft type with its skin, nose art, tail numbers and pilot
 // portraits, its fuel load and loadout, plus any companion aircraft a type carries or tows.
 

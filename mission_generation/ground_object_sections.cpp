@@ -99,6 +99,7 @@ void WriteBridgeSection(TMainForm& form, MissionBuild& build) {
 
 void WriteBuildingsAndCameras(TMainForm& form, const MissionBuild& build) {
   BuildingList(form);
-  form.CamerasText += "  " + form.TargetPosition + " 1\r\n";
-  form.CamerasText += "  " + build.front_centre_x + " " + build.front_centre_y + " 2\r\n";
+  // The game reads a camera as x, y, height and army.
+  form.CamerasText += "  " + form.TargetPosition + " 100 1\r\n";
+  form.CamerasText += "  " + build.front_centre_x + " " + build.front_centre_y + " 100 2\r\n";
 }

@@ -39,7 +39,7 @@ std::string StubTakeOffLine(const std::string& leg) {
 std::string StubMission(const TMainForm& form) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string flight = player.SquadronName + "0";
-  std::string text = "[WING]\r\n  " + flight + "\r\n";
+  std::string text = "[Wing]\r\n  " + flight + "\r\n";
   text += "[" + flight + "]\r\n  Planes " + IntToStr(StubPlanes(form)) + "\r\n";
   text += "  " + player.SquadronSkill + "\r\n  " + player.SquadronClass + "\r\n  " +
           player.SquadronFuel + "\r\n  weapons default\r\n";

@@ -17,7 +17,7 @@ class TextLines;
 struct MissionBuild {
   BaseDirectory bases;
 
-  // Flights: the "[WING]" list and every flight and waypoint section in writing order.
+  // Flights: the "[Wing]" list and every flight and waypoint section in writing order.
   std::string wing_list;
   std::string flights_text;
   // The ranks and names of the player's pilots who fly, for the off-line briefing.

@@ -95,7 +95,7 @@ void WriteFlight(TMainForm& form, MissionBuild& build, SquadronRun& run) {
 }
 
 void WriteSquadrons(TMainForm& form, MissionBuild& build) {
-  build.wing_list = "[WING]\r\n";
+  build.wing_list = "[Wing]\r\n";
   build.flights_text.clear();
   form.InfoLabel.Caption = "Start Mission Generation";
   for (int i = 0; i <= form.LastSquadron; ++i) {

@@ -36,6 +36,7 @@
 #include "campaign_setup/coop_campaign.h"
 #include "campaign_setup/coop_generator.h"
 #include "campaign_setup/flight_sizes.h"
+#include "campaign_setup/open_editors.h"
 #include "campaign_setup/squadron_list_changes.h"
 #include "mission_generation/aircraft_replacements.h"
 #include "mission_generation/campaign_date_advance.h"
@@ -314,6 +315,19 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   ErrorLog(form, form.InfoLabel.Caption);
 }
 
+// Below the briefing: the file the game will load, as it lies on this machine, and a word when
+// no backup of the campaign before this mission was made.
+void ShowWhereTheMissionWent(TMainForm& form) {
+  if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
+  form.DescLabel.Caption +=
+      "\r\n\r\nMission written to " + ResolvePath(form.MissionPath).string() + ".";
+  if (form.BackupFolder.empty()) {
+    form.DescLabel.Caption +=
+        "\r\nThis campaign has no backup folder: Restore From Last Mission cannot undo this "
+        "mission.";
+  }
+}
+
 }  // namespace
 
 void MissionButtonClick(TMainForm& form) {
@@ -358,6 +372,10 @@ void BetweenMissionCompiler(TMainForm& form) {
         after("DefineTerritory", DefineTerritory);
       }
     });
+  }
+  if (!form.CommandLineRun()) {
+    ShowWhereTheMissionWent(form);
+    ShowCampaignAgainInOpenEditors(form);
   }
 }
 

@@ -72,11 +72,13 @@ void WriteTargetSection(TMainForm& form, MissionBuild& build) {
   }
   // Secondary objectives: the fixed line first, then the task's line, which a squadron that
   // stays at its base has replaced by the patrol over its target. One header holds both: the
-  // game reads a section once.
+  // game reads a section once. The game reads the patrol line as it reads the task's type-3
+  // line: the 500 stands before the position, the radius after it.
   std::string line = PlayerTargetLine(form, "1");
   const SquadronEntry& player = form.SquadronTable[0];
-  if (player.SquadronMoveKind == 0) {
-    line = "  3 1 " + player.SquadronArmy + " 0 " + form.TargetPosition + " 500\r\n";
+  // Without a player's squadron there is no side to patrol for.
+  if (player.SquadronMoveKind == 0 && form.LastSquadron >= 0) {
+    line = "  3 1 " + player.SquadronArmy + " 0 500 " + form.TargetPosition + " 500\r\n";
   }
   text = "[Target]\r\n  6 0 1 1 0 0 0 500\r\n" + line;
 }

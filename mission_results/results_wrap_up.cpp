@@ -124,11 +124,12 @@ void SaveColumnsWhereTheyStand(TMainForm& form) {
 void SaveCampaignFiles(TMainForm& form) {
   SaveSquadrons(form, 0);
   SavePilot(form, 0);
+  // The roster's reload reads the crew file again: the crew the mission changed goes first.
+  if (form.ResultsPass.CrewChanged) SaveCrew(form);
   LoadPilots(form);
   SavePilot(form, 0);
   SaveColumnsWhereTheyStand(form);
   if (form.InitialStationary >= 0) SaveStationary(form);
-  if (form.ResultsPass.CrewChanged) SaveCrew(form);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ class TCheckBox : public TControl {
 
 // A menu entry; entries without a parent are the menu bar's titles. An AutoCheck entry turns
 // its check mark over when the user picks it; a RadioItem is checked and unchecks the others of
-// its GroupIndex under the same parent.
+// its GroupIndex under the same parent. A CheckItem is an option the user ticks and unticks,
+// whose handler turns its mark over: like the AutoCheck ones, it shows its mark on or off.
 class TMenuItem : public TControl {
  public:
   using TControl::TControl;
@@ -115,6 +116,7 @@ class TMenuItem : public TControl {
 
   bool Checked = false;
   bool AutoCheck = false;
+  bool CheckItem = false;
   bool RadioItem = false;
   int GroupIndex = 0;
 };

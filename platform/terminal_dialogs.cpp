@@ -1,5 +1,8 @@
 #include "platform/terminal_dialogs.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -39,6 +42,68 @@ ModalResult WayOut(MessageButtons buttons) {
       return ModalResult::kCancel;
   }
   return ModalResult::kCancel;
+}
+
+// The patterns of a dialog's filter ("Description|pattern;pattern|..."): every second field.
+std::vector<std::string> FilterPatterns(const std::string& filter) {
+  std::vector<std::string> patterns;
+  size_t field = 0;
+  for (size_t start = 0; start <= filter.size(); ++field) {
+    const size_t end = std::min(filter.find('|', start), filter.size());
+    if (field % 2 == 1) {
+      const std::string list = filter.substr(start, end - start);
+      for (size_t from = 0; from <= list.size();) {
+        const size_t stop = std::min(list.find(';', from), list.size());
+        const std::string pattern = TrimBlanks(list.substr(from, stop - from));
+        if (!pattern.empty()) patterns.push_back(pattern);
+        from = stop + 1;
+      }
+    }
+    start = end + 1;
+  }
+  return patterns;
+}
+
+// A program of this machine that carries no ".exe": what a dialog asking for one is given here.
+bool IsProgramWithoutExtension(const std::filesystem::path& file) {
+  if (file.filename().string().find('.') != std::string::npos) return false;
+  std::error_code error;
+  const std::filesystem::perms rights = std::filesystem::status(file, error).permissions();
+  constexpr auto kRun = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                        std::filesystem::perms::others_exec;
+  return !error && (rights & kRun) != std::filesystem::perms::none;
+}
+
+bool IsOfKind(const std::filesystem::path& file, const std::vector<std::string>& patterns) {
+  if (patterns.empty()) return true;
+  const std::string name = file.filename().string();
+  for (const std::string& pattern : patterns) {
+    if (WildcardMatch(pattern, name)) return true;
+    if (EqualsIgnoreCase(pattern, "*.exe") && IsProgramWithoutExtension(file)) return true;
+  }
+  return false;
+}
+
+// The path a typed answer names: a relative one is taken from the current folder.
+std::string WholePath(const std::string& typed) {
+  if (IsAbsolutePath(typed)) return typed;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  if (error) return typed;
+  return (here / std::filesystem::path(typed)).lexically_normal().string();
+}
+
+// Why the dialog cannot take the file; empty when it can. Paths are shown as the file system
+// names them.
+std::string Refusal(const std::filesystem::path& file, const OpenDialogRequest& request) {
+  const std::string shown = file.string();
+  if (DirectoryExists(file.string())) return shown + " is a folder; give a file in it.";
+  if (!FileExists(file.string())) return "There is no file " + shown + ".";
+  if (!IsOfKind(file, FilterPatterns(request.filter))) {
+    return file.filename().string() + " is not a file this dialog takes (" +
+           TerminalText(request.filter) + ").";
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -112,18 +177,25 @@ std::optional<std::string> TerminalDialogs::OpenFile(const OpenDialogRequest& re
     out_ << "  Folder: " << TerminalText(request.initial_dir) << "\n";
   }
   if (!request.file_name.empty()) out_ << "  Name: " << TerminalText(request.file_name) << "\n";
-  out_ << "File (an empty line cancels): ";
-  const std::optional<std::string> answer = Answer();
-  if (!answer || answer->empty()) {
-    out_ << "\n(cancelled)\n";
-    return std::nullopt;
+  std::error_code error;
+  const std::string here = std::filesystem::current_path(error).string();
+  if (!error) out_ << "  A relative path is taken from " << here << "\n";
+  while (true) {
+    out_ << "File (an empty line cancels): ";
+    const std::optional<std::string> answer = Answer();
+    if (!answer || answer->empty()) {
+      out_ << "\n(cancelled)\n";
+      return std::nullopt;
+    }
+    const std::filesystem::path typed = WholePath(*answer);
+    const std::string refusal = Refusal(typed, request);
+    if (refusal.empty()) {
+      const std::string taken = ResolvePath(typed.string()).string();
+      out_ << "  Taken: " << taken << "\n";
+      return taken;
+    }
+    out_ << "  " << refusal << "\n";
   }
-  const bool relative = (*answer)[0] != '/' && (*answer)[0] != '\\';
-  if (relative && !request.initial_dir.empty()) {
-    const char last = request.initial_dir.back();
-    return request.initial_dir + (last == '/' || last == '\\' ? "" : "/") + *answer;
-  }
-  return answer;
 }
 
 std::optional<std::string> TerminalDialogs::InputQuery(const std::string& caption,

@@ -17,7 +17,9 @@ class TerminalDialogs : public Dialogs {
 
   ModalResult MessageBox(const std::string& text, const std::string& caption,
                          MessageButtons buttons) override;
-  // A path typed relative to the dialog's start folder is taken from there.
+  // Takes only an existing file of the kind the dialog asks for (its filter), as the system's
+  // dialogs do: any other answer is refused with the reason and the question asked again. A
+  // relative path is taken from the current folder; the whole path taken is shown.
   std::optional<std::string> OpenFile(const OpenDialogRequest& request) override;
   // An empty line cancels.
   std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,

@@ -2,27 +2,33 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 
 #include "platform/ascii.h"
 #include "platform/code_page.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/terminal_dialogs.h"
+#include "platform/text_file.h"
 
 namespace {
 
 constexpr unsigned kVirtualKeyG = 71;
+// A list's line in the window shows this many of its items; "show NAME" shows them all.
 constexpr size_t kItemsShown = 15;
+constexpr int kRunLogLinesShown = 20;
 
 const char* const kHelp =
     "Commands (names are the controls' names as shown; items count from 0):\n"
     "  show                        the whole window\n"
+    "  show <name or caption>      one control whole, with every item of its list\n"
     "  click <name or caption>     a button, menu item, check box or other control\n"
     "  dblclick <name or caption>  a double click\n"
-    "  choose <combo> <item>       an item of a combo box, by its text or number\n"
+    "  choose <combo> <item>       an item of a combo box or list, by its text or number\n"
     "  type <name> <text>          text into an edit or combo box, a number into a track bar\n"
     "  tick <name> [item]          turn a check mark over (menu item, check box, check list)\n"
     "  select <name> <item>        an item of a list box or radio group\n"
     "  hotkey                      press Ctrl+Shift+G\n"
+    "  log [count]                 the last lines of the run log (20 unless a count is given)\n"
     "  help                        this list\n"
     "  quit                        end the program\n"
     "A dialog waits for its answer on the next line: ok, cancel, yes or no; a file dialog\n"
@@ -97,16 +103,26 @@ std::optional<int> FindItem(const std::vector<std::string>& items, const std::st
   return std::nullopt;
 }
 
-std::string ItemList(const std::vector<std::string>& items, int selected,
-                     const std::vector<bool>* checked = nullptr) {
+// How a list's items are written: the first ones in the control's line (the window), all of
+// them in its line (what the front end compares), or one a line below it ("show NAME").
+enum class ListForm { kCut, kWhole, kOneALine };
+
+std::string ItemList(const TControl& control, const std::vector<std::string>& items, int selected,
+                     ListForm form, int depth, const std::vector<bool>* checked = nullptr) {
+  const size_t shown_items =
+      form == ListForm::kCut ? std::min(items.size(), kItemsShown) : items.size();
   std::string shown;
-  for (size_t i = 0; i < items.size() && i < kItemsShown; ++i) {
-    shown += "  [" + std::to_string(i) + "]";
+  for (size_t i = 0; i < shown_items; ++i) {
+    shown += form == ListForm::kOneALine ? "\n" + std::string(2 * depth + 4, ' ') : "  ";
+    shown += "[" + std::to_string(i) + "]";
     if (checked != nullptr) shown += i < checked->size() && (*checked)[i] ? "[x]" : "[ ]";
     shown += static_cast<int>(i) == selected ? "*" : " ";
     shown += TerminalText(items[i]);
   }
-  if (items.size() > kItemsShown) shown += "  ... (" + std::to_string(items.size()) + " items)";
+  if (shown_items < items.size()) {
+    shown += "  ... " + std::to_string(items.size() - shown_items) + " more (\"show " +
+             control.Name() + "\" lists all " + std::to_string(items.size()) + ")";
+  }
   return shown;
 }
 
@@ -125,26 +141,48 @@ bool IsShownInList(const TControl& control) {
 std::string CheckMark(const TMenuItem& item) {
   if (item.RadioItem) return item.Checked ? "(*) " : "( ) ";
   if (item.Checked) return "[x] ";
-  return item.AutoCheck ? "[ ] " : "";
+  return item.AutoCheck || item.CheckItem ? "[ ] " : "";
 }
 
-// One line about the control: its name, kind and value.
-std::string ControlLine(const TControl& control, int depth) {
+bool IsMenuItem(const TControl& control) {
+  return dynamic_cast<const TMenuItem*>(&control) != nullptr;
+}
+
+// Controls the window never shows: they work behind it.
+bool IsBehindTheWindow(const TControl& control) {
+  return dynamic_cast<const TTimer*>(&control) != nullptr ||
+         dynamic_cast<const TOpenDialog*>(&control) != nullptr;
+}
+
+int DepthOf(const TControl& control) {
+  int depth = 1;
+  for (const TControl* parent = control.Parent(); parent != nullptr; parent = parent->Parent()) {
+    ++depth;
+  }
+  return depth;
+}
+
+// One line about the control: its name, kind, value and state, then the items of its list.
+std::string ControlLine(const TControl& control, int depth, ListForm lists = ListForm::kCut) {
   std::string line = control.Name() + "  ";
+  std::string items;
   if (const auto* item = dynamic_cast<const TMenuItem*>(&control)) {
     line += "menu item " + CheckMark(*item) + Quoted(CaptionText(item->Caption), depth);
   } else if (const auto* box = dynamic_cast<const TCheckBox*>(&control)) {
     line += std::string("check box ") + (box->Checked ? "[x] " : "[ ] ") +
             Quoted(CaptionText(box->Caption), depth);
   } else if (const auto* combo = dynamic_cast<const TComboBox*>(&control)) {
-    line += "combo box " + Quoted(combo->Text, depth) + ItemList(combo->Items, combo->ItemIndex());
+    line += "combo box " + Quoted(combo->Text, depth);
+    items = ItemList(control, combo->Items, combo->ItemIndex(), lists, depth);
   } else if (const auto* list = dynamic_cast<const TCheckListBox*>(&control)) {
-    line += "check list" + ItemList(list->Items, list->ItemIndex, &list->Checked);
+    line += "check list";
+    items = ItemList(control, list->Items, list->ItemIndex, lists, depth, &list->Checked);
   } else if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
-    line += "list box" + ItemList(list->Items, list->ItemIndex);
+    line += "list box";
+    items = ItemList(control, list->Items, list->ItemIndex, lists, depth);
   } else if (const auto* group = dynamic_cast<const TRadioGroup*>(&control)) {
-    line += "radio group " + Quoted(CaptionText(group->Caption), depth) +
-            ItemList(group->Items, group->ItemIndex);
+    line += "radio group " + Quoted(CaptionText(group->Caption), depth);
+    items = ItemList(control, group->Items, group->ItemIndex, lists, depth);
   } else if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
     line += "edit " + Quoted(edit->Text, depth);
   } else if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
@@ -169,18 +207,21 @@ std::string ControlLine(const TControl& control, int depth) {
     line += std::string(control.TypeName()) + " " + Quoted(CaptionText(control.Caption), depth);
   }
   if (!control.Enabled) line += "  (disabled)";
-  return line;
+  if (lists == ListForm::kOneALine && !control.Visible) line += "  (hidden)";
+  return line + items;
 }
 
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(ControlRegistry& window, EventLoop& loop, HotKeys& hot_keys,
-                                   TerminalInput& input, std::ostream& out)
+                                   TerminalInput& input, std::ostream& out,
+                                   std::function<std::string()> run_log_file)
     : window_(window),
       loop_(loop),
       hot_keys_(hot_keys),
       input_(input),
       out_(out),
+      run_log_file_(std::move(run_log_file)),
       self_(std::make_shared<TerminalFrontEnd*>(this)) {}
 
 TerminalFrontEnd::~TerminalFrontEnd() {
@@ -251,24 +292,51 @@ void TerminalFrontEnd::PostNextLine() {
 
 void TerminalFrontEnd::ShowChanges() {
   try {
-    std::vector<std::string> now = SplitLines(RenderChanging());
-    std::unordered_multiset<std::string> before(shown_.begin(), shown_.end());
-    for (const std::string& line : now) {
-      const auto same = before.find(line);
-      if (same != before.end()) {
-        before.erase(same);
-      } else if (TrimBlanks(line) != acted_line_) {
-        out_ << line << "\n";
+    std::unordered_map<const TControl*, SeenState> now;
+    for (const TControl* control : window_.All()) now[control] = SeenStateOf(*control);
+    const auto before = [this](const TControl* control) {
+      const auto seen = shown_.find(control);
+      return seen == shown_.end() ? SeenState() : seen->second;
+    };
+    const auto changed = [&](const TControl* control) {
+      const SeenState was = before(control);
+      const SeenState& is = now[control];
+      return was.showing != is.showing || was.line != is.line;
+    };
+    std::string report;
+    for (const TControl* control : window_.All()) {
+      if (IsHeaderControl(*control) && changed(control) && now[control].showing) {
+        report += now[control].line + "\n";
       }
     }
-    std::vector<std::string> panels = ShowingPanels();
-    for (const std::string& panel : shown_panels_) {
-      if (std::find(panels.begin(), panels.end(), panel) == panels.end()) {
-        out_ << "  " << panel << " is no longer shown\n";
+    for (const TControl* control : window_.All()) {
+      if (IsHeaderControl(*control) || IsBehindTheWindow(*control) || !changed(control)) continue;
+      const SeenState was = before(control);
+      const SeenState& is = now[control];
+      const TControl* parent = control->Parent();
+      // A control that came or went with the one it sits on is told with it.
+      const bool parent_came_or_went =
+          parent != nullptr && before(parent).showing != now[parent].showing;
+      if (was.showing && !is.showing) {
+        if (!parent_came_or_went) {
+          report +=
+              std::string(2 * DepthOf(*control), ' ') + control->Name() + " is no longer shown\n";
+        }
+      } else if (!was.showing && is.showing) {
+        if (parent_came_or_went) continue;
+        if (IsMenuItem(*control)) {
+          report += std::string(2 * DepthOf(*control), ' ') + ControlLine(*control, 0) + "\n";
+        } else {
+          RenderControl(*control, DepthOf(*control), report);
+        }
+      } else if (is.showing && !(control == acted_ && ControlLine(*control, 0) == acted_line_)) {
+        report += std::string(2 * DepthOf(*control), ' ') +
+                  ControlLine(*control, DepthOf(*control)) + "\n";
       }
     }
+    out_ << report;
     shown_ = std::move(now);
-    shown_panels_ = std::move(panels);
+    acted_ = nullptr;
     acted_line_.clear();
     out_.flush();
   } catch (const std::exception&) {
@@ -277,19 +345,23 @@ void TerminalFrontEnd::ShowChanges() {
 }
 
 void TerminalFrontEnd::RememberShown() {
-  shown_ = SplitLines(RenderChanging());
-  shown_panels_ = ShowingPanels();
+  shown_.clear();
+  for (const TControl* control : window_.All()) shown_[control] = SeenStateOf(*control);
 }
 
-std::vector<std::string> TerminalFrontEnd::ShowingPanels() const {
-  std::vector<std::string> names;
-  for (const TControl* control : window_.All()) {
-    if (control->Parent() == nullptr && dynamic_cast<const TPanel*>(control) != nullptr &&
-        control->Visible) {
-      names.push_back(control->Name());
-    }
+TerminalFrontEnd::SeenState TerminalFrontEnd::SeenStateOf(const TControl& control) const {
+  SeenState seen;
+  seen.showing = control.Showing() && !IsBehindTheWindow(control) && control.Caption != "-";
+  if (control.Name() == "InfoLabel") {
+    seen.line = "  Info: " + Quoted(control.Caption, 0);
+  } else if (control.Name() == "DescLabel") {
+    seen.line = "  Description: " + Quoted(control.Caption, 0);
+  } else if (const auto* bar = dynamic_cast<const TStatusBar*>(&control)) {
+    seen.line = "  Status: " + Quoted(bar->SimpleText, 0);
+  } else {
+    seen.line = ControlLine(control, DepthOf(control), ListForm::kWhole);
   }
-  return names;
+  return seen;
 }
 
 void TerminalFrontEnd::Prompt() {
@@ -303,9 +375,13 @@ void TerminalFrontEnd::Execute(const std::string& line) {
   const std::string command = AsciiLowerCase(word);
   if (command == "help" || command == "?") {
     out_ << kHelp;
-  } else if (command == "show") {
+  } else if (command == "show" && arguments.empty()) {
     out_ << RenderWindow();
     RememberShown();
+  } else if (command == "show") {
+    ShowControl(TrimBlanks(arguments));
+  } else if (command == "log") {
+    ShowRunLog(TrimBlanks(arguments));
   } else if (command == "quit" || command == "exit") {
     out_ << "Quitting.\n";
     loop_.RequestQuit();
@@ -407,6 +483,7 @@ std::optional<int> TerminalFrontEnd::ItemOf(const TControl& control,
 }
 
 void TerminalFrontEnd::Acted(const TControl& control) {
+  acted_ = &control;
   acted_line_ = ControlLine(control, 0);
   out_ << acted_line_ << "\n";
 }
@@ -513,7 +590,7 @@ void TerminalFrontEnd::PressHotKey() {
   }
 }
 
-std::string TerminalFrontEnd::RenderChanging() const {
+std::string TerminalFrontEnd::RenderLabelsAndPanels() const {
   std::string out = "Window\n";
   const TControl* info = window_.Find("InfoLabel");
   const TControl* description = window_.Find("DescLabel");
@@ -534,7 +611,7 @@ std::string TerminalFrontEnd::RenderChanging() const {
 }
 
 std::string TerminalFrontEnd::RenderWindow() const {
-  std::string out = RenderChanging();
+  std::string out = RenderLabelsAndPanels();
   out += "Menus\n";
   for (const TControl* control : window_.All()) {
     if (control->Parent() == nullptr && dynamic_cast<const TMenuItem*>(control) != nullptr) {
@@ -562,4 +639,56 @@ void TerminalFrontEnd::RenderMenu(const TControl& control, int depth, std::strin
   out += std::string(2 * depth, ' ') + CheckMark(*item) + TerminalText(CaptionText(item->Caption)) +
          "  (" + item->Name() + ")" + (item->Enabled ? "" : "  (disabled)") + "\n";
   for (const TControl* child : item->Children()) RenderMenu(*child, depth + 1, out);
+}
+
+std::string TerminalFrontEnd::RenderWhole(const TControl& control) const {
+  std::string out;
+  RenderWholeControl(control, 0, out);
+  return out;
+}
+
+void TerminalFrontEnd::RenderWholeControl(const TControl& control, int depth,
+                                          std::string& out) const {
+  if (IsBehindTheWindow(control)) return;
+  out += std::string(2 * depth, ' ') + ControlLine(control, depth, ListForm::kOneALine) + "\n";
+  for (const TControl* child : control.Children()) RenderWholeControl(*child, depth + 1, out);
+}
+
+void TerminalFrontEnd::ShowControl(const std::string& target) {
+  if (const TControl* control = NamedOrCaptioned(target)) out_ << RenderWhole(*control);
+}
+
+void TerminalFrontEnd::ShowRunLog(const std::string& count) {
+  int lines_wanted = kRunLogLinesShown;
+  if (!count.empty()) {
+    const std::optional<int> number = ParseIndex(count);
+    if (!number || *number <= 0) {
+      out_ << "log takes a number of lines, such as \"log 50\".\n";
+      return;
+    }
+    lines_wanted = *number;
+  }
+  const std::string file = run_log_file_ ? run_log_file_() : std::string();
+  if (file.empty()) {
+    out_ << "No run log is kept here.\n";
+    return;
+  }
+  std::vector<std::string> lines;
+  try {
+    if (FileExists(file)) lines = SplitLines(TerminalText(ReadFileBytes(file)));
+  } catch (const FileError& error) {
+    out_ << "The run log " << TerminalText(file) << " cannot be read: " << error.what() << "\n";
+    return;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.empty()) {
+    out_ << "The run log " << TerminalText(file) << " holds nothing yet.\n";
+    return;
+  }
+  const size_t first = lines.size() > static_cast<size_t>(lines_wanted)
+                           ? lines.size() - static_cast<size_t>(lines_wanted)
+                           : 0;
+  out_ << "The run log " << TerminalText(file) << ", its last " << lines.size() - first << " of "
+       << lines.size() << " lines:\n";
+  for (size_t i = first; i < lines.size(); ++i) out_ << "  " << lines[i] << "\n";
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -14,12 +16,17 @@
 // The main window on a terminal: it prints the window's state (the labels "InfoLabel" and
 // "DescLabel", the status bar, the menus with their check marks, the visible panels and
 // controls with their values) and carries out the commands read from the input, one line at a
-// time, through the message loop, so timers, the hot key and sockets go on meanwhile. The end
-// of the input, like "quit", asks the loop to quit. Type "help" for the commands.
+// time, through the message loop, so timers, the hot key and sockets go on meanwhile. After
+// each command it prints every control on the screen whose value, items, check mark or
+// visibility the command changed. The end of the input, like "quit", asks the loop to quit.
+// Type "help" for the commands.
 class TerminalFrontEnd {
  public:
+  // run_log_file names the file whose last lines the "log" command shows; without it the
+  // command has nothing to show.
   TerminalFrontEnd(ControlRegistry& window, EventLoop& loop, HotKeys& hot_keys,
-                   TerminalInput& input, std::ostream& out);
+                   TerminalInput& input, std::ostream& out,
+                   std::function<std::string()> run_log_file = {});
   ~TerminalFrontEnd();
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -31,20 +38,30 @@ class TerminalFrontEnd {
   void Execute(const std::string& line);
   // The whole window, as "show" prints it.
   std::string RenderWindow() const;
+  // One control whole, as "show NAME" prints it: every item of its list, every control on it.
+  std::string RenderWhole(const TControl& control) const;
 
  private:
+  // What the user sees of a control: whether it is on the screen, and its line with every
+  // item of its list.
+  struct SeenState {
+    bool showing = false;
+    std::string line;
+  };
+
   void OnInput();
   void RunNextLine();
   void PostNextLine();
-  // Prints the lines of the window's changing part (labels, status, panels) that differ from
-  // what was shown last.
+  // Prints every control whose state differs from what was shown last: the labels and the
+  // status line at the top first, then the others in the window's order.
   void ShowChanges();
   void RememberShown();
-  std::vector<std::string> ShowingPanels() const;
+  SeenState SeenStateOf(const TControl& control) const;
   void Prompt();
 
-  void Help();
   void Act(const std::string& command, const std::string& arguments);
+  void ShowControl(const std::string& target);
+  void ShowRunLog(const std::string& count);
   void Click(const std::string& target, bool twice);
   void Choose(const std::string& name, const std::string& item);
   void Type(const std::string& name, const std::string& text);
@@ -66,9 +83,10 @@ class TerminalFrontEnd {
   bool Reachable(const TControl& control);
   void Acted(const TControl& control);
 
-  std::string RenderChanging() const;
+  std::string RenderLabelsAndPanels() const;
   void RenderControl(const TControl& control, int depth, std::string& out) const;
   void RenderMenu(const TControl& item, int depth, std::string& out) const;
+  void RenderWholeControl(const TControl& control, int depth, std::string& out) const;
 
   ControlRegistry& window_;
   EventLoop& loop_;
@@ -76,10 +94,12 @@ class TerminalFrontEnd {
   TerminalInput& input_;
   std::ostream& out_;
   std::optional<EventLoop::WatchId> watch_;
+  std::function<std::string()> run_log_file_;
   bool next_line_posted_ = false;
-  std::vector<std::string> shown_;  // the changing part of the window as last printed
-  std::vector<std::string> shown_panels_;
-  std::string acted_line_;  // what the last command printed about its control
+  // Each control as last printed (by address; a control is never looked at through it).
+  std::unordered_map<const TControl*, SeenState> shown_;
+  const TControl* acted_ = nullptr;  // the control the last command acted on
+  std::string acted_line_;           // and what it printed about it
   // Messages posted by the front end reach it only while it exists.
   std::shared_ptr<TerminalFrontEnd*> self_;
 };

@@ -27,11 +27,14 @@ cp "$windows_program" "$work/windows/tavrek.exe"
   TAVREK_SEED=$seed "$source_dir/scripts/wine-run.sh" tavrek.exe generate >output.txt 2>&1)
 
 # Every file below the sample's campaign and game folders, the mission among them. A file that
-# names the program folder (the campaign's data folder) names it as each system writes it; that
-# name is put the same way in both before the bytes are compared.
+# names the program folder (the campaign's data folder, its backup folder) names it as each
+# system writes it; that name, and the separators of the path it starts, are put the same way in
+# both before the bytes are compared.
 linux_folder="$work/linux/"
 windows_folder="Z:${work//\//\\}\\windows\\"
-same_folder_name() { FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E/<PROGRAM>\\/g' "$2"; }
+same_folder_name() {
+  FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge' "$2"
+}
 status=0
 compared=0
 cd "$work/linux/sample"

@@ -12,7 +12,7 @@ run_dir=build/sample-run
 program_dir=$run_dir/program
 rm -rf "$run_dir"
 mkdir -p "$program_dir"
-cp build/program/tavrek "$program_dir/"
+cp build/program/tavrek build/program/README.md "$program_dir/"
 cp -R data "$program_dir/data"
 
 # ---- The sample campaign -------------------------------------------------------------------

@@ -15,8 +15,9 @@ void CloseIfOpen(int& fd) {
   fd = -1;
 }
 
-[[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              int input, int output) {
+[[noreturn]] void ExecProgram(const std::string& folder, const std::string& program,
+                              const std::vector<std::string>& arguments, int input, int output) {
+  if (::chdir(folder.c_str()) != 0) ::_exit(127);
   ::dup2(input, STDIN_FILENO);
   ::dup2(output, STDOUT_FILENO);
   ::dup2(output, STDERR_FILENO);
@@ -31,6 +32,8 @@ void CloseIfOpen(int& fd) {
 
 void InstallBuiltProgram(const TempFolder& folder) {
   std::filesystem::copy_file(TAVREK_PROGRAM, folder.Path() + "tavrek");
+  std::filesystem::copy_file(std::string(TAVREK_SOURCE_DIR) + "/README.md",
+                             folder.Path() + "README.md");
   std::filesystem::copy(SourceDataFolder(), folder.Path() + "data",
                         std::filesystem::copy_options::recursive);
 }
@@ -47,7 +50,9 @@ ProgramRun RunBuiltProgram(const TempFolder& folder, const std::vector<std::stri
   }
   // The script is written at once: it fits the pipe, and a closed pipe reads as the end.
   const pid_t child = ::fork();
-  if (child == 0) ExecProgram(folder.Path() + "tavrek", arguments, to_child[0], from_child[1]);
+  if (child == 0) {
+    ExecProgram(folder.Path(), folder.Path() + "tavrek", arguments, to_child[0], from_child[1]);
+  }
   CloseIfOpen(to_child[0]);
   CloseIfOpen(from_child[1]);
   ProgramRun run;

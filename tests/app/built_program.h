@@ -14,11 +14,12 @@ struct ProgramRun {
   std::string output;    // what it wrote to standard output and standard error
 };
 
-// Copies the built program into `folder`, with the shipped data/ beside it.
+// Copies the built program into `folder`, with the shipped data/ and README beside it.
 void InstallBuiltProgram(const TempFolder& folder);
 
-// Runs the program installed in `folder` with these arguments, feeding `input` to its standard
-// input through a pipe that is closed after it. A run still going after `limit` is killed.
+// Runs the program installed in `folder`, from that folder, with these arguments, feeding
+// `input` to its standard input through a pipe that is closed after it. A run still going
+// after `limit` is killed.
 ProgramRun RunBuiltProgram(const TempFolder& folder, const std::vector<std::string>& arguments,
                            const std::string& input,
                            std::chrono::seconds limit = std::chrono::seconds(60));

@@ -10,6 +10,7 @@
 #include "campaign_data/run_log.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/first_run.h"
 #include "tests/support/installed_program.h"
@@ -210,16 +211,20 @@ TEST(Program, TheBuiltProgramAsksForTheGameTwiceAtMostAndGoesOnWithoutIt) {
   InstallReferenceFixture(folder);
   const TempFolder not_a_game;
   not_a_game.Write("readme.txt", "");
-  // The first answer names a folder without the game (nor its event log); the second cancels.
-  const ProgramRun run = RunBuiltProgram(folder, {}, not_a_game.Path() + "readme.txt\n\nquit\n");
+  // The first dialog refuses a file that is no game program and asks again; an empty line
+  // cancels it, and the second dialog too.
+  const ProgramRun run = RunBuiltProgram(folder, {}, not_a_game.Path() + "readme.txt\n\n\nquit\n");
   ASSERT_TRUE(run.ended) << "the program did not end within 60 s\n" << run.output;
   EXPECT_EQ(run.exit_status, 0) << run.output;
   EXPECT_EQ(Occurrences(run.output, kWelcomeOnTheTerminal), 1u) << run.output;
   EXPECT_EQ(Occurrences(run.output, kGameDialogOnTheTerminal), 2u) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("please activate the IL-2 Event Log file."));
+  EXPECT_THAT(run.output, HasSubstr("readme.txt\n  readme.txt is not a file this dialog takes "
+                                    "(IL-2 Game|*.exe).\nFile (an empty line cancels): \n"));
   EXPECT_NE(run.output.find("> quit\nQuitting.\n"), std::string::npos) << run.output;
   EXPECT_THAT(folder.Read("tavrekerror.txt"), HasSubstr("] Game version checked [IL2].\r\n"));
   EXPECT_THAT(folder.Read("tavrekerror.txt"), HasSubstr("] Form Create Complete\r\n"));
+  EXPECT_THAT(SplitTextLines(folder.Read("tavrek.ini"))[2], ::testing::IsEmpty())
+      << "no game folder was taken";
 }
 #endif
 

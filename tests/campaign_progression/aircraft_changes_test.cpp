@@ -171,7 +171,7 @@ class HistoricDateTest : public ::testing::Test {
 
 TEST_F(HistoricDateTest, APlannedUpgradeReEquipsTheSquadronOnceItsTypeHasEnded) {
   SetMonth(1944, 2);
-  const int s = Fly("USN_VF_830", "F4F4");
+  const int s = Fly("USN_VF_83A0", "F4F4");
   ClassEntry("FM2").ClassDowngrade = "none";
   const std::string shared_classes =
       ReadFileBytes(campaign.world.program_folder.Path() + "data/class.tavrek");
@@ -218,7 +218,7 @@ TEST_F(HistoricDateTest, UpgradesFollowTheServiceDatesOfBothTypes) {
     form.CampaignMonth = c.month;
     form.CampaignDay = 1;
     CampaignDate(form);
-    const int s = fresh.Squadron("USN_VF_830");
+    const int s = fresh.Squadron("USN_VF_83A0");
     form.SquadronTable[s].SquadronClass = "Class air.F4F4";
     form.SquadronTable[s].SquadronBaseClass = "Class air.F4F4";
     SaveSquadrons(form, 0);
@@ -272,7 +272,7 @@ TEST_F(HistoricDateTest, ThePlayersSquadronKeepsItsTypeWhenTheSuccessorCannotBeF
 TEST_F(HistoricDateTest, ATypeNotYetInServiceIsReplacedByAnAlternate) {
   Form().HistDates.Checked = true;
   SetMonth(1944, 2);
-  const int s = Fly("USN_VF_830", "F6F5");
+  const int s = Fly("USN_VF_83A0", "F6F5");
   Form().NewCampaignFlag = "Y";
   HistoricDate(Form(), s, 33);
   EXPECT_EQ(Form().SquadronTable[s].SquadronArmy, "1");
@@ -282,8 +282,8 @@ TEST_F(HistoricDateTest, ATypeNotYetInServiceIsReplacedByAnAlternate) {
 
 TEST_F(HistoricDateTest, PlaneDownGradeStepsComputerSquadronsDownButNeverThePlayers) {
   SetMonth(1946, 6);
-  const int s = Fly("USN_VF_830", "F6F5");
-  Fly("USMC_VMF_3110", "F6F5");
+  const int s = Fly("USN_VF_83A0", "F6F5");
+  Fly("USMC_VMF_311z0", "F6F5");
   PlaneDownGrade(Form());
   EXPECT_EQ(Form().SquadronTable[0].SquadronClass, "Class air.F6F5");
   const std::string stepped = Form().SquadronTable[s].SquadronClass;

@@ -247,9 +247,9 @@ TEST(CampaignEnd, WritesTheFinalMissionAndItsDatedCopyForTheCareer) {
   const std::string mission =
       "[MAIN]\r\n  MAP Okinawa/load.ini\r\n  TIME 12.0\r\n  CloudType 0\r\n  CloudHeight " +
       IntToStr(cloud_height) +
-      "\r\n  player USMC_VMF_31100\r\n  army 1\r\n  playerNum 0\r\n[WING]\r\n  USMC_VMF_31100\r\n"
-      "[USMC_VMF_31100]\r\n  Planes 1\r\n  Skill 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
-      "  weapons default\r\n[USMC_VMF_31100_Way]\r\n"
+      "\r\n  player USMC_VMF_311z00\r\n  army 1\r\n  playerNum 0\r\n[Wing]\r\n  USMC_VMF_311z00\r\n"
+      "[USMC_VMF_311z00]\r\n  Planes 1\r\n  Skill 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
+      "  weapons default\r\n[USMC_VMF_311z00_Way]\r\n"
       "  NORMFLY 5000.00 5000.00 1000.0 300.0 \r\n  NORMFLY 10000.00 10000.00 1000.0 300.0 \r\n"
       "[Chiefs]\r\n[Stationary]\r\n[NStationary]\r\n[Target]\r\n[StaticCamera]\r\n[Bridge]\r\n"
       "[House]";

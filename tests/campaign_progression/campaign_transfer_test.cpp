@@ -140,7 +140,7 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
   for (const char* kept : {"keepsquadrons.tavrek", "keeppilot.tavrek", "keeppaints.tavrek"}) {
     EXPECT_FALSE(FileExists(campaign.CampaignFolder() + kept)) << kept;
   }
-  EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr("[USMC_VMF_3110]"));
+  EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr("[USMC_VMF_311z0]"));
   EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
 }
 
@@ -204,8 +204,8 @@ TEST_F(TransferTest, AnAxisPlayerInHawaiiGoesToTheCoralSea) {
 TEST_F(TransferTest, AFailedStepLeavesTheCampaignAsItWas) {
   // The next battle's master mission is cut short inside its first flight.
   campaign.WriteData("Kyushu45.mis",
-                     "[MAIN]\r\n  MAP Japan1/load.ini\r\n[Wing]\r\n  USN_VF_8300\r\n"
-                     "[USN_VF_8300]\r\n  Planes ");
+                     "[MAIN]\r\n  MAP Japan1/load.ini\r\n[Wing]\r\n  USN_VF_83A00\r\n"
+                     "[USN_VF_83A00]\r\n  Planes ");
   const std::map<std::string, std::string> before = Files();
   Transfer("Red");
   EXPECT_EQ(Files(), before);
@@ -215,6 +215,17 @@ TEST_F(TransferTest, AFailedStepLeavesTheCampaignAsItWas) {
   EXPECT_EQ(Form().MapName, "Okinawa");
   EXPECT_EQ(Form().ErrorWarning, "");
   EXPECT_EQ(Form().DayStep, 1);
+}
+
+TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
+  // The import has rewritten the squadrons, columns and static objects by the time it finds
+  // it cannot write the buildings.
+  std::filesystem::create_directories(campaign.CampaignFolder() + "buildings.tavrek");
+  const std::map<std::string, std::string> before = Files();
+  Transfer("Red");
+  ASSERT_TRUE(campaign.LogHolds("Transfering campaigns."));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Form().BattleName, "Okinawa45");
 }
 
 TEST_F(TransferTest, AKeptFileThatCannotBeMadeStopsTheTransferBeforeAnythingIsLost) {

@@ -159,6 +159,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  100}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Both sides' default oil bonus grows from March to September; every fuel carrier is lost, so
+// the supply is the bonus alone.
+TEST(OilSupplies, TheDefaultBonusesGrowFromMarchToSeptember) {
+  struct Case {
+    int month;
+    int allied_oil;
+    int axis_oil;
+  };
+  const Case cases[] = {{2, 30, 20}, {3, 40, 40}, {9, 40, 40}, {10, 30, 20}};
+  for (const Case& c : cases) {
+    TestWorld world;
+    TMainForm& form = *world.form;
+    form.StationaryObjectTable[0].StationaryLine = kAxisFuelLost;
+    form.StationaryObjectTable[1].StationaryLine = kAlliedTankerLost;
+    form.InitialStationary = 1;
+    form.RuSupplyBox.Text = "+0%";
+    form.DeSupplyBox.Text = "+0%";
+    form.RuOilBox.Text = "Default";
+    form.DeOilBox.Text = "Default";
+    form.CampaignYear = 1943;
+    form.CampaignMonth = c.month;
+    OilSupplies(form);
+    EXPECT_EQ(form.OilSupply[0], c.allied_oil) << "month " << c.month;
+    EXPECT_EQ(form.OilSupply[1], c.axis_oil) << "month " << c.month;
+  }
+}
+
 TEST(OilSupplies, OnlineScriptRunsWriteThemToSupplyDat) {
   for (const char* parameter : {"netcoop", "netdogfight", "netupdate", "de"}) {
     TestWorld world({"tavrek", parameter});

@@ -187,15 +187,15 @@ TEST_F(TimetableTest, SquadronCommandsChangeTheNamedSquadronsAndSaveThem) {
     const char* saved;  // a line of the squadron's block after the run
   };
   const Case cases[] = {
-      {"19450410 SetSkill USN_VF_830 =3", "USN_VF_830", "  Skill 3"},
-      {"19450410 SetSkill USN_VF_830 =7", "USN_VF_830", "  Skill 0"},
-      {"19450410 MaxPlanes USA_BS_8220 =10", "USA_BS_8220", "  Planes 12/10-4+4"},
-      {"19450410 MinPlanes USA_BS_8220 =2", "USA_BS_8220", "  Planes 12/12-2+4"},
-      {"19450410 ActivePlanes USA_BS_8220 =9", "USA_BS_8220", "  Planes 9/12-4+4"},
-      {"19450410 FlightSize USA_BS_8220 =2", "USA_BS_8220", "  Planes 12/12-4+2"},
-      {"19450401 AlwaysActive IJN_AG_7210 False", "IJN_AG_7210", "  Active False AI True"},
-      {"19450410 MoveSquad USN_VF_830 Kadena_Airfield", "USN_VF_830", "  Kadena_Airfield"},
-      {"19450401 Radio USN_VF_830 Off", "USN_VF_830", "  NoRadio"},
+      {"19450410 SetSkill USN_VF_83A0 =3", "USN_VF_83A0", "  Skill 3"},
+      {"19450410 SetSkill USN_VF_83A0 =7", "USN_VF_83A0", "  Skill 0"},
+      {"19450410 MaxPlanes USA_BG_345_BS_498z0 =10", "USA_BG_345_BS_498z0", "  Planes 12/10-4+4"},
+      {"19450410 MinPlanes USA_BG_345_BS_498z0 =2", "USA_BG_345_BS_498z0", "  Planes 12/12-2+4"},
+      {"19450410 ActivePlanes USA_BG_345_BS_498z0 =9", "USA_BG_345_BS_498z0", "  Planes 9/12-4+4"},
+      {"19450410 FlightSize USA_BG_345_BS_498z0 =2", "USA_BG_345_BS_498z0", "  Planes 12/12-4+2"},
+      {"19450401 AlwaysActive IJN_AG_721z0 False", "IJN_AG_721z0", "  Active False AI True"},
+      {"19450410 MoveSquad USN_VF_83A0 Kadena_Airfield", "USN_VF_83A0", "  Kadena_Airfield"},
+      {"19450401 Radio USN_VF_83A0 Off", "USN_VF_83A0", "  NoRadio"},
   };
   for (const Case& c : cases) {
     TimetableCampaign fresh_test;
@@ -206,38 +206,38 @@ TEST_F(TimetableTest, SquadronCommandsChangeTheNamedSquadronsAndSaveThem) {
 
 TEST_F(TimetableTest, ACommandNamingNoSquadronAsAWordChangesNothing) {
   const std::string before = campaign.CampaignFile("squadrons.tavrek");
-  RunLines({"19450410 SetSkill USN_VF_83 =3", "19450410 SetSkill XUSN_VF_830 =3"});
+  RunLines({"19450410 SetSkill USN_VF_83A =3", "19450410 SetSkill XUSN_VF_83A0 =3"});
   EXPECT_EQ(campaign.CampaignFile("squadrons.tavrek"), before);
 }
 
 TEST_F(TimetableTest, RenamingThePlayersSquadronPutsItIntoTheBriefingNews) {
-  RunLines({"19450410 NameSquad USMC_VMF_3110 USMC_VMF_3230"});
-  EXPECT_EQ(Form().SquadronTable[0].SquadronName, "USMC_VMF_3230");
+  RunLines({"19450410 NameSquad USMC_VMF_311z0 USMC_VMF_323z0"});
+  EXPECT_EQ(Form().SquadronTable[0].SquadronName, "USMC_VMF_323z0");
   EXPECT_THAT(Form().BriefingNewsText, HasSubstr("Your squadron has been redesignated VMF-323"));
-  EXPECT_EQ(campaign.CampaignLines("squadrons.tavrek")[0], "[USMC_VMF_3230]");
+  EXPECT_EQ(campaign.CampaignLines("squadrons.tavrek")[0], "[USMC_VMF_323z0]");
 }
 
 TEST_F(TimetableTest, NewPlaneReEquipsTheSquadronWithItsStandardPaint) {
-  RunLines({"19450410 NewPlane USN_VF_830 F4U1D"});
-  const SquadronEntry& squadron = Squadron("USN_VF_830");
+  RunLines({"19450410 NewPlane USN_VF_83A0 F4U1D"});
+  const SquadronEntry& squadron = Squadron("USN_VF_83A0");
   EXPECT_EQ(squadron.SquadronClass, "Class air.F4U1D");
   EXPECT_EQ(squadron.TypeGameName, "F4U-1D");
   EXPECT_EQ(squadron.SquadronSkin, "default.bmp");
-  EXPECT_EQ(Form().PilotRoster[RosterIndex(campaign.Squadron("USN_VF_830"), 15)].RosterSkin,
+  EXPECT_EQ(Form().PilotRoster[RosterIndex(campaign.Squadron("USN_VF_83A0"), 15)].RosterSkin,
             "1default.bmp");
-  EXPECT_THAT(SquadronBlock("USN_VF_830"), HasSubstr("Class air.F4U1D"));
+  EXPECT_THAT(SquadronBlock("USN_VF_83A0"), HasSubstr("Class air.F4U1D"));
 }
 
 TEST_F(TimetableTest, NewPlaneOfATypeNotInTheClassTableIsBadDataAndSkipped) {
-  RunLines({"19450410 NewPlane USN_VF_830 F99X", "19450410 SetTaskForceSpeed Allied =18"});
-  EXPECT_EQ(Squadron("USN_VF_830").SquadronClass, "Class air.F6F5");
+  RunLines({"19450410 NewPlane USN_VF_83A0 F99X", "19450410 SetTaskForceSpeed Allied =18"});
+  EXPECT_EQ(Squadron("USN_VF_83A0").SquadronClass, "Class air.F6F5");
   EXPECT_TRUE(campaign.LogHolds("Bad data in NewPlane command"));
   EXPECT_EQ(Form().TaskForceSpeed[1], 18);
 }
 
 TEST_F(TimetableTest, AddSquadOfAnExistingSquadronUsesTheLineUp) {
   Form().RuSupplyBox.Text = "Default";
-  RunLines({"19450410 AddSquad USN_VF_830 SetSupply Allied 30"});
+  RunLines({"19450410 AddSquad USN_VF_83A0 SetSupply Allied 30"});
   EXPECT_EQ(Form().RuSupplyBox.Text, "Default");
 }
 
@@ -247,16 +247,16 @@ TEST_F(TimetableTest, SetPaintNeedsTheExactIdentifierAndAnInstalledSkin) {
     const char* skin;
   };
   const Case cases[] = {
-      {"19450410 SetPaint USN_VF_830=1VF-83.bmp", "VF-83.bmp"},
+      {"19450410 SetPaint USN_VF_83A0=1VF-83.bmp", "VF-83.bmp"},
       {"19450410 SetPaint usn_vf_830=1VF-83.bmp", "old.bmp"},
-      {"19450410 SetPaint USN_VF_830=1Missing.bmp", "old.bmp"},
-      {"19450410 SetPaint USN_VF_830=2VF-83.bmp", "old.bmp"},
+      {"19450410 SetPaint USN_VF_83A0=1Missing.bmp", "old.bmp"},
+      {"19450410 SetPaint USN_VF_83A0=2VF-83.bmp", "old.bmp"},
   };
   for (const Case& c : cases) {
     TimetableCampaign fresh_test;
-    fresh_test.Squadron("USN_VF_830").SquadronSkin = "old.bmp";
+    fresh_test.Squadron("USN_VF_83A0").SquadronSkin = "old.bmp";
     fresh_test.RunLines({c.line});
-    EXPECT_EQ(fresh_test.Squadron("USN_VF_830").SquadronSkin, c.skin) << c.line;
+    EXPECT_EQ(fresh_test.Squadron("USN_VF_83A0").SquadronSkin, c.skin) << c.line;
   }
 }
 
@@ -269,8 +269,8 @@ TEST_F(TimetableTest, ColumnCommandsRenameRemoveAndAddColumns) {
   EXPECT_THAT(lines[16], HasSubstr("$Sunk ~X"));
   EXPECT_EQ(lines[21], "21_Chief Armor.3-M4A2_US 1 @Hagushi $711_Tank_Battalion ~L");
   // Squadrons based on the carrier follow its new name.
-  EXPECT_EQ(Squadron("USN_VF_830").SquadronHomeBase, "USS_Enterprise");
-  EXPECT_THAT(SquadronBlock("USN_VF_830"), HasSubstr("  USS_Enterprise"));
+  EXPECT_EQ(Squadron("USN_VF_83A0").SquadronHomeBase, "USS_Enterprise");
+  EXPECT_THAT(SquadronBlock("USN_VF_83A0"), HasSubstr("  USS_Enterprise"));
 }
 
 TEST_F(TimetableTest, NewColumnOfAKnownNameOrBeyondTheTableChangesNothing) {
@@ -371,9 +371,9 @@ TEST_F(TimetableTest, SetTroopsWithABadValueIsLoggedAndTheRestGoesOn) {
 
 TEST_F(TimetableTest, BadInputIsLoggedSkippedAndTheRestApplies) {
   RunLines({"garbage without a date", "19451399 SetTaskForceSpeed Allied =30",
-            "19450410 LaunchRockets Allied", "19450410 FlightSize USA_BS_8220 =four",
+            "19450410 LaunchRockets Allied", "19450410 FlightSize USA_BG_345_BS_498z0 =four",
             "19450410 SetDate =31/02/1945", "19450410 SetMissionTime =25",
-            "19450410 AttackRendezvous Allied =here", "19450401 SetFuel USN_VF_830 =lots",
+            "19450410 AttackRendezvous Allied =here", "19450401 SetFuel USN_VF_83A0 =lots",
             "[Okinawa45", "[Okinawa45]", "19450410 SetTaskForceSpeed Allied =19"});
   for (const char* logged :
        {"Timetable line without a date: garbage", "date out of range skipped: 19451399",
@@ -386,7 +386,7 @@ TEST_F(TimetableTest, BadInputIsLoggedSkippedAndTheRestApplies) {
   EXPECT_EQ(Form().CampaignDateText, "10/04/1945");
   EXPECT_EQ(Form().MissionTimeOverride, "");
   EXPECT_EQ(Form().AttackRendezvous[0], "Off");
-  EXPECT_THAT(SquadronBlock("USA_BS_8220"), HasSubstr("Planes 12/12-4+4"));
+  EXPECT_THAT(SquadronBlock("USA_BG_345_BS_498z0"), HasSubstr("Planes 12/12-4+4"));
   EXPECT_EQ(Form().TaskForceSpeed[1], 19);
   EXPECT_TRUE(Form().TimeOutTimer.IsEnabled());
 }
@@ -418,7 +418,7 @@ TEST_F(TimetableTest, CommandsFireOnTheirDatesAcrossSeveralPasses) {
       JoinLinesCrLf({"[Okinawa45]", "19450411 NewsBrief Allied English =Day two.",
                      "19450412 SetSupply Allied 20", "19450412 SetTaskForceSpeed Allied =24",
                      "19450413 NewColumn 21_Chief Armor.3-M4A2_US 1 @Hagushi $711_Tank_Battalion",
-                     "19450414 SetSkill USN_VF_830 =3", "19450414 TCapture Allied Shuri "}));
+                     "19450414 SetSkill USN_VF_83A0 =3", "19450414 TCapture Allied Shuri "}));
   struct Day {
     int day;
     const char* news;
@@ -446,7 +446,7 @@ TEST_F(TimetableTest, CommandsFireOnTheirDatesAcrossSeveralPasses) {
     EXPECT_EQ(Form().TaskForceSpeed[1], d.speed) << when;
     EXPECT_EQ(campaign.CampaignLines("columns.tavrek").size(), static_cast<size_t>(d.columns))
         << when;
-    EXPECT_EQ(Squadron("USN_VF_830").SquadronSkill, d.skill) << when;
+    EXPECT_EQ(Squadron("USN_VF_83A0").SquadronSkill, d.skill) << when;
     EXPECT_EQ(Form().LocationTable[campaign.Location("Shuri")].TerritoryStrength[1],
               d.shuri_allied_troops)
         << when;

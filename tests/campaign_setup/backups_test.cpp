@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_setup/backups.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -28,19 +30,33 @@ struct BackupSet {
   const char* extension;
 };
 
+// The campaign record is the sample's, naming the backup folder, read in as a campaign is
+// loaded; the other files are stand-ins.
 class BackupTest : public ::testing::TestWithParam<BackupSet> {
  protected:
   void SetUp() override {
+    world.InstallProgramData();
     Form().CampaignFolder = world.program_folder.Path() + "Okinawa45_UM\\";
     Form().GameCampaignFolder = world.program_folder.Path() + "game\\Career\\";
-    Form().BackupFolder = world.program_folder.Path() + "Backup\\Deep\\Okinawa45_UM\\";
     ASSERT_TRUE(ForceDirectories(Form().CampaignFolder));
     ASSERT_TRUE(ForceDirectories(Form().GameCampaignFolder));
     for (const char* file : kFiles) WriteTextFile(Form().CampaignFolder + file, Original(file));
     WriteTextFile(Form().GameCampaignFolder + "logbook.dat", Original("logbook.dat"));
+    CampaignInfo(Form());
+    ASSERT_EQ(Form().BackupFolder, BackupFolder());
   }
   TMainForm& Form() { return *world.form; }
-  static std::string Original(const std::string& file) { return "first " + file + "\r\n"; }
+  std::string BackupFolder() const {
+    return world.program_folder.Path() + "Backup\\Deep\\Okinawa45_UM\\";
+  }
+  std::string Original(const std::string& file) const {
+    if (file != "campaign.tavrek") return "first " + file + "\r\n";
+    std::string record = ReadFileBytes(SourceSampleCampaignFolder() + file);
+    const std::string no_folder = "[BackUp]\r\n\r\n";
+    record.replace(record.find(no_folder), no_folder.size(),
+                   "[BackUp]\r\n" + BackupFolder() + "\r\n");
+    return record;
+  }
   std::string Kept(const std::string& file) {
     return Form().BackupFolder + file.substr(0, file.rfind('.')) + GetParam().extension;
   }
@@ -64,6 +80,20 @@ TEST_P(BackupTest, EveryFileComesBackOnARestore) {
     }
   }
   EXPECT_EQ(ReadFileBytes(Form().GameCampaignFolder + "logbook.dat"), Original("logbook.dat"));
+}
+
+// The campaign record in memory is the restored one, so the next save of the record does not
+// put the one the restore replaced back into the file.
+TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
+  GetParam().back_up(Form());
+  ASSERT_EQ(Form().CampaignDateText, "06/04/1945");
+  Form().CampaignDateText = "20/04/1945";
+  UpDateCampaignInfo(Form());
+  GetParam().restore(Form());
+  EXPECT_EQ(Form().CampaignDateText, "06/04/1945");
+  UpDateCampaignInfo(Form());
+  EXPECT_NE(ReadFileBytes(Form().CampaignFolder + "campaign.tavrek").find("[Date]\r\n06/04/1945"),
+            std::string::npos);
 }
 
 TEST_P(BackupTest, AFileMissingAtBackupTimeLeavesNoStaleCopy) {
@@ -116,5 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackupSet{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
                       BackupSet{"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Backup Campaign on a campaign without a backup folder backs nothing up and says so on the
+// screen, not only in the run log.
+TEST(BackupCampaignOption, ACampaignWithoutABackupFolderIsToldSo) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  form.CampaignFolder = world.program_folder.Path() + "Okinawa45_UM/";
+  ASSERT_TRUE(ForceDirectories(form.CampaignFolder));
+  WriteTextFile(form.CampaignFolder + "squadrons.tavrek", "[USMC_VMF_3110]\r\n");
+  BackupCampaignOptionClick(form);
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Not Backed Up");
+  EXPECT_NE(form.DescLabel.Caption.find("no backup folder"), std::string::npos);
+  EXPECT_NE(form.ErrorText.find("No backup folder is set"), std::string::npos);
+}
 
 }  // namespace

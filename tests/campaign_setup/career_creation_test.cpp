@@ -28,9 +28,10 @@ class CareerCreationTest : public ::testing::Test {
   TMainForm& Form() { return *world.form; }
 
   void WriteStartFile(const std::string& code, const std::string& battle_line) {
-    WriteTextFile(Form().GameFolder + "DGEN\\conf" + code + ".ini",
-                  JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311", "dir=Missions\\Campaign\\UM\\Hale",
-                                 "game line four", "game line five", battle_line}));
+    WriteTextFile(
+        Form().GameFolder + "DGEN\\conf" + code + ".ini",
+        JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z", "dir=Missions\\Campaign\\UM\\Hale",
+                       "game line four", "game line five", battle_line}));
   }
 
   TestWorld world{{"tavrek", "um", "3"}};
@@ -48,7 +49,7 @@ TEST_F(CareerCreationTest, BuildsTheCampaignInTheCareerFolderAndWritesItsConf) {
   EXPECT_EQ(
       ReadTextLines(career + "conf.dat"),
       (std::vector<std::string>{
-          "status 3 1 0", "USMC_VMF_311", "dir=Missions\\Campaign\\UM\\Hale\\", "game line four",
+          "status 3 1 0", "USMC_VMF_311z", "dir=Missions\\Campaign\\UM\\Hale\\", "game line four",
           "game line five", "Okinawa " + Form().SquadronTable[0].SquadronClass.substr(10)}));
   EXPECT_TRUE(Contains(Form().ErrorText, "Campaign Created."));
 }

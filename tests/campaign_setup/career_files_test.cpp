@@ -44,7 +44,7 @@ class CareerFilesTest : public ::testing::Test {
     form.CampaignFolder = world.program_folder.Path() + "campaign/";
     ASSERT_TRUE(ForceDirectories(form.CampaignFolder));
     SquadronEntry& player = form.SquadronTable[0];
-    player.SquadronName = "USMC_VMF_3110";
+    player.SquadronName = "USMC_VMF_311z0";
     player.SquadronNation = "um";
     player.SquadronArmy = "2";
     player.SquadronFullName = "VMF-311";
@@ -154,7 +154,7 @@ class DateChangeTest : public CareerFilesTest {
     game.Write("Missions/Campaign/UM/Tavrek/campaign.ini", kList);
   }
   static constexpr const char* kConf =
-      "Hale,John,Ohio,1918\r\nUSMC_VMF_311\r\ndir=Missions\\Campaign\\UM\\Tavrek\\\r\n4\r\n5\r\n"
+      "Hale,John,Ohio,1918\r\nUSMC_VMF_311z\r\ndir=Missions\\Campaign\\UM\\Tavrek\\\r\n4\r\n5\r\n"
       "Okinawa F4U1C\r\n  19410901.mis\r\n  194109011.mis\r\n19410901.mis\r\n";
   static constexpr const char* kList =
       "[Main]\r\nExecGenerator DGen.exe\r\n\r\n[list]\r\n19410831.mis\r\n19410901.mis\r\n"
@@ -165,7 +165,7 @@ TEST_F(DateChangeTest, RenamesTheDatedMissionLinesAndTakesTheDate) {
   SetDateBoxes("03", "09", "1941");
   UpdateCampaign(form);
   EXPECT_EQ(ReadFileBytes(CareerFolder() + "conf.dat"),
-            "Hale,John,Ohio,1918\r\nUSMC_VMF_311\r\ndir=Missions\\Campaign\\UM\\Tavrek\\\r\n4\r\n5"
+            "Hale,John,Ohio,1918\r\nUSMC_VMF_311z\r\ndir=Missions\\Campaign\\UM\\Tavrek\\\r\n4\r\n5"
             "\r\nOkinawa F4U1C\r\n  19410903.mis\r\n  194109011.mis\r\n19410901.mis\r\n");
   EXPECT_EQ(ReadFileBytes(CareerFolder() + "campaign.ini"),
             "[Main]\r\nExecGenerator DGen.exe\r\n\r\n[list]\r\n19410831.mis\r\n19410903.mis\r\n"
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "[list] section is missing"},
         RefusedChange{"ListWithoutMain", nullptr, "19410901.mis\r\n[list]\r\n", "Futema", "03",
                       "[Main] section is missing"},
-        RefusedChange{"TruncatedConf", "Hale,John\r\nUSMC_VMF_311\r\n  19410901.mis\r\n", nullptr,
+        RefusedChange{"TruncatedConf", "Hale,John\r\nUSMC_VMF_311z\r\n  19410901.mis\r\n", nullptr,
                       "Futema", "03", "of its six lines"},
         RefusedChange{"ConfWithoutDir", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n  19410901.mis\r\n", nullptr,
                       "Futema", "03", "\"dir=\""}),
@@ -264,7 +264,7 @@ TEST_F(ConfDatSquadronTest, OutsideTheReplacedCareerTheFileStays) {
 
 TEST_F(ConfDatSquadronTest, ADamagedConfDatIsReportedAndStays) {
   const std::string damaged_texts[] = {
-      "", "Hale\r\nUSMC_VMF_311\r\ndir=x\r\n",
+      "", "Hale\r\nUSMC_VMF_311z\r\ndir=x\r\n",
       std::string("\x00\x01\x02garbage\r\n\r\n\r\n\r\n\r\n\r\n", 22)};
   for (const std::string& damaged : damaged_texts) {
     game.Write("Missions/Campaign/UM/Tavrek/conf.dat", damaged);
@@ -284,7 +284,7 @@ class MissionStatusTest : public CareerFilesTest {
     form.CampaignDay = 15;
     form.PlayerStatusLine = "Hale,John,Ohio,1918";
     form.LastSquadron = 2;
-    const char* names[] = {"USMC_VMF_3110", "USN_VF_830", "JA_Sentai_250"};
+    const char* names[] = {"USMC_VMF_311z0", "USN_VF_83A0", "JA_Sentai_250"};
     const char* types[] = {"Class air.F4U1C", "Class air.F6F5 ", "Class air.Ki_84_Ia"};
     for (int s = 0; s < 3; ++s) {
       form.SquadronTable[s].SquadronName = names[s];
@@ -308,8 +308,8 @@ TEST_F(MissionStatusTest, WritesTheHeaderAndSixteenRowsPerSquadron) {
   ASSERT_EQ(lines.size(), 9u + 48u);
   EXPECT_EQ(lines[0], "19410815");
   EXPECT_EQ(lines[2], "19410815.mis");
-  EXPECT_EQ(lines[9], "1 USMC_VMF_311000 F4U1C Hale,John");
-  EXPECT_EQ(lines[14], "1 USMC_VMF_311011 F4U1C Boyington,");
+  EXPECT_EQ(lines[9], "1 USMC_VMF_311z000 F4U1C Hale,John");
+  EXPECT_EQ(lines[14], "1 USMC_VMF_311z011 F4U1C Boyington,");
   EXPECT_EQ(lines[56], "2 JA_Sentai_25033 Ki_84_Ia Sakai Jr,Saburo");
 }
 

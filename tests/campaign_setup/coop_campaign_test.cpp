@@ -34,10 +34,10 @@ constexpr const char* kCoopFolder = "game/Missions/Net/NGen/Tavrek_Okinawa/";
 std::string CoopConfText(const std::string& data_line = "Okinawa45.mis") {
   return JoinLinesCrLf({"[$select]",
                         "DiD Immortal",
-                        "USMC_VMF_31100 rnd",
-                        "USMC_VMF_31101 all",
-                        "USN_VF_8300 nvr",
-                        "USN_VF_83000 all",
+                        "USMC_VMF_311z00 rnd",
+                        "USMC_VMF_311z01 all",
+                        "USN_VF_83A00 nvr",
+                        "USN_VF_83A000 all",
                         "[$missions]",
                         "[$locale]",
                         "name Tavrek Okinawa45",
@@ -48,7 +48,7 @@ std::string CoopConfText(const std::string& data_line = "Okinawa45.mis") {
                         "[DiD]",
                         "  DiDmode     Dead is Dead",
                         "  Immortal    Immortal Warriors",
-                        "[USN_VF_8300]",
+                        "[USN_VF_83A00]",
                         "  rnd Spawn: Random",
                         "  all Spawn: Yes",
                         "  nvr Spawn: No"});
@@ -115,11 +115,11 @@ TEST_F(CoopRunTest, TheGamesStartCreatesTheCampaignFromConfDatAndGeneratesItsMis
   EXPECT_FALSE(FileExists(CoopPath("keepsquadrons.tavrek")));
   EXPECT_FALSE(FileExists(CoopPath("notes.txt")));
 
-  // The spawn choices: a later "all" beats "rnd"; "USN_VF_83000" is no wing of USN_VF_830.
+  // The spawn choices: a later "all" beats "rnd"; "USN_VF_83A000" is no wing of USN_VF_83A0.
   const std::string squadrons =
       world.program_folder.Read(std::string(kCoopFolder) + "squadrons.tavrek");
-  EXPECT_TRUE(BlockHolds(squadrons, "USMC_VMF_3110", "Active True ")) << squadrons;
-  EXPECT_TRUE(BlockHolds(squadrons, "USN_VF_830", "Active Never")) << squadrons;
+  EXPECT_TRUE(BlockHolds(squadrons, "USMC_VMF_311z0", "Active True ")) << squadrons;
+  EXPECT_TRUE(BlockHolds(squadrons, "USN_VF_83A0", "Active Never")) << squadrons;
 
   // The new mission is listed in the campaign's conf.dat before its [$locale] line.
   const std::vector<std::string> conf = ReadTextLines(CoopPath("conf.dat"));
@@ -189,7 +189,7 @@ TEST_P(CoopRunFailure, StopsTheRunWithItsMessageAndCreatesNothing) {
 
 const std::string kUnknownBattle = CoopConfText("Midway42.mis");
 const std::string kNoData = "[$select]\r\nDiD DiDmode\r\n[$missions]\r\n[$locale]\r\n";
-const std::string kTruncated = "[$select]\r\nUSN_VF_8300 rnd\r\n[$da";
+const std::string kTruncated = "[$select]\r\nUSN_VF_83A00 rnd\r\n[$da";
 const std::string kGarbage = std::string("\x7f\x45LF\x01\x00\x00\x1a[$data]\r\nx", 15);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,17 +238,17 @@ class CoopConfTest : public CoopRunTest {
 };
 
 TEST_F(CoopConfTest, TheChoicesBecomeTheSquadronsStateAndAreSaved) {
-  WriteConf(JoinLinesCrLf({"[$select]", "DiD DiDmode", "USMC_VMF_31100 rnd", "USMC_VMF_31101 all",
-                           "USN_VF_8300 nvr", "USN_VT_83000 rnd", "[$data]", "Okinawa45"}));
+  WriteConf(JoinLinesCrLf({"[$select]", "DiD DiDmode", "USMC_VMF_311z00 rnd", "USMC_VMF_311z01 all",
+                           "USN_VF_83A00 nvr", "USN_VT_83A000 rnd", "[$data]", "Okinawa45"}));
   NGenConfLoad(Form());  // loads the squadrons itself when none are loaded
   EXPECT_TRUE(Form().Death.Checked);
-  ASSERT_GE(IndexOf("USN_VT_830"), 0);
-  EXPECT_EQ(Form().SquadronTable[IndexOf("USMC_VMF_3110")].SquadronActive, "Active True ");
-  EXPECT_EQ(Form().SquadronTable[IndexOf("USN_VF_830")].SquadronActive, "Active Never");
-  EXPECT_NE(Form().SquadronTable[IndexOf("USN_VT_830")].SquadronActive, "Active False");
+  ASSERT_GE(IndexOf("USN_VT_83A0"), 0);
+  EXPECT_EQ(Form().SquadronTable[IndexOf("USMC_VMF_311z0")].SquadronActive, "Active True ");
+  EXPECT_EQ(Form().SquadronTable[IndexOf("USN_VF_83A0")].SquadronActive, "Active Never");
+  EXPECT_NE(Form().SquadronTable[IndexOf("USN_VT_83A0")].SquadronActive, "Active False");
   const std::string saved =
       world.program_folder.Read(std::string(kCoopFolder) + "squadrons.tavrek");
-  EXPECT_TRUE(BlockHolds(saved, "USN_VF_830", "Active Never"));
+  EXPECT_TRUE(BlockHolds(saved, "USN_VF_83A0", "Active Never"));
 }
 
 TEST_F(CoopConfTest, AConfDatWithoutItsSelectPartIsRefusedAndKept) {
@@ -266,38 +266,38 @@ TEST_F(CoopConfTest, AConfDatWithoutItsSelectPartIsRefusedAndKept) {
 TEST_F(CoopConfTest, SquadronChangesKeepTheConfDatInStep) {
   WriteConf(CoopConfText());
   SquadronList(Form(), "OFF");
-  const int s = IndexOf("USN_VF_830");
+  const int s = IndexOf("USN_VF_83A0");
   ASSERT_GE(s, 0);
   const std::string old_name = Form().SquadronTable[s].SquadronFullName;
-  Form().SquadronTable[s].SquadronName = "USN_VF_832";
-  UpdateNGenConf(Form(), s, "USN_VF_830", old_name, "Rename");
+  Form().SquadronTable[s].SquadronName = "USN_VF_83A2";
+  UpdateNGenConf(Form(), s, "USN_VF_83A0", old_name, "Rename");
   std::string conf = Conf();
-  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_8320 nvr\r\n")) << conf;
-  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_83000 all\r\n")) << conf;  // another squadron's
-  EXPECT_TRUE(Contains(conf, "\r\n[USN_VF_8320]\r\n")) << conf;
+  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_83A20 nvr\r\n")) << conf;
+  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_83A000 all\r\n")) << conf;  // another squadron's
+  EXPECT_TRUE(Contains(conf, "\r\n[USN_VF_83A20]\r\n")) << conf;
 
-  UpdateNGenConf(Form(), s, "USN_VF_832", "", "Add");
+  UpdateNGenConf(Form(), s, "USN_VF_83A2", "", "Add");
   conf = Conf();
-  EXPECT_TRUE(Contains(conf, "\r\n  USN_VF_832\r\n[$missions]\r\n")) << conf;
+  EXPECT_TRUE(Contains(conf, "\r\n  USN_VF_83A2\r\n[$missions]\r\n")) << conf;
   EXPECT_TRUE(Contains(conf, " (3)\r\n[$data]\r\n")) << conf;
 
-  UpdateNGenConf(Form(), s, "USN_VF_832", "", "Remove");
+  UpdateNGenConf(Form(), s, "USN_VF_83A2", "", "Remove");
   conf = Conf();
-  EXPECT_FALSE(Contains(conf, "USN_VF_832")) << conf;
-  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_83000 all\r\n")) << conf;
+  EXPECT_FALSE(Contains(conf, "USN_VF_83A2")) << conf;
+  EXPECT_TRUE(Contains(conf, "\r\nUSN_VF_83A000 all\r\n")) << conf;
   EXPECT_TRUE(Contains(conf, "\r\n[DiD]\r\n")) << conf;
 }
 
 TEST_F(CoopConfTest, OutsideACoopFolderOrOnABrokenFileNothingIsWritten) {
-  const std::string broken = "[$select]\r\nUSN_VF_8300 nvr\r\n";
+  const std::string broken = "[$select]\r\nUSN_VF_83A00 nvr\r\n";
   WriteConf(broken);
   SquadronList(Form(), "OFF");
-  EXPECT_THROW(UpdateNGenConf(Form(), 1, "USN_VF_830", "", "Add"), ProgramError);
+  EXPECT_THROW(UpdateNGenConf(Form(), 1, "USN_VF_83A0", "", "Add"), ProgramError);
   EXPECT_EQ(Conf(), broken);
 
   Form().CampaignFolder = SampleCampaignFolder(world);
   world.program_folder.Write("campaign/Okinawa45/conf.dat", broken);
-  UpdateNGenConf(Form(), 1, "USN_VF_830", "", "Remove");
+  UpdateNGenConf(Form(), 1, "USN_VF_83A0", "", "Remove");
   EXPECT_EQ(world.program_folder.Read("campaign/Okinawa45/conf.dat"), broken);
 }
 

@@ -44,6 +44,8 @@ TEST(CoopCampaignFile, WingsAreTheWingSectionsLines) {
   EXPECT_EQ(MissionWings({"[MAIN]", "  MAP x/load.ini", "[Wing]", "  r0100", "", " g0120 ",
                           "[r0100]", "  Planes 4"}),
             (Lines{"r0100", "g0120"}));
+  EXPECT_EQ(MissionWings({"[WING]", "  r0100", "[wing]", "  g0120", "[r0100]", "  Planes 4"}),
+            (Lines{"r0100", "g0120"}));
   EXPECT_TRUE(MissionWings({"[MAIN]", "  r0100"}).empty());
 }
 

@@ -94,6 +94,20 @@ TEST(SchwarmNumber, FillsEveryMissingOrOversizedFlightAndSaves) {
   EXPECT_EQ(w.PlanesLine(1), "Planes 12/16-4+3");
 }
 
+// An oversized or missing flight takes its own side's size, also where that is not four: the
+// Soviets flew threes in 1942, and the Axis here chose pairs.
+TEST(SchwarmNumber, AFlightItReplacesTakesItsSidesSizeWhereThatIsNotFour) {
+  FlightSizeWorld w;
+  w.form.CampaignYear = 1942;
+  w.form.DeSchwarm.Text = "Two";
+  for (const char* planes : {"-0+9", ""}) {
+    w.WriteSquadrons(std::string("Planes 8/16") + planes, std::string("Planes 12/16") + planes);
+    SchwarmNumber(w.form);
+    EXPECT_EQ(w.PlanesLine(0), "Planes 8/16-0+3") << planes;
+    EXPECT_EQ(w.PlanesLine(1), "Planes 12/16-0+2") << planes;
+  }
+}
+
 TEST(SchwarmNumber, WithoutASquadronFileSetsTheSizesOnly) {
   FlightSizeWorld w;
   w.form.RuSchwarm.Text = "Two";

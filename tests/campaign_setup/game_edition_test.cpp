@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "campaign_setup/game_edition.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/first_run.h"
@@ -21,6 +22,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Writes the files of a game folder; names ending in "/" are folders.
@@ -327,22 +329,46 @@ TEST(GameEdition, TheVersionChooserSetsTheEdition) {
 TEST(GameEdition, RunGameStartsTheFirstProgramTheFolderHolds) {
   struct Start {
     std::vector<std::string> files;
-    const char* started;  // empty: nothing
+    const char* started;
   };
   for (const Start& start :
        {Start{{"il2fb.exe", "pf.exe"}, "pf.exe"}, Start{{"il2.exe", "il2fb.exe"}, "il2fb.exe"},
-        Start{{"il2server_new.exe"}, "GS_il2server.exe"}, Start{{"readme.txt"}, ""}}) {
+        Start{{"il2server_new.exe"}, "GS_il2server.exe"}}) {
     TestWorld world;
     TempFolder game;
     MakeGameFolder(game, start.files);
     world.form->GameFolder = game.Path();
     ASSERT_TRUE(world.form->IL2Game.UserClick());
-    if (std::string(start.started).empty()) {
-      EXPECT_THAT(world.shell->requests, IsEmpty());
-      continue;
-    }
     EXPECT_THAT(world.shell->requests,
                 ElementsAre(RecordingShell::Request{"open", game.Path() + start.started, "", ""}));
+  }
+}
+
+// Run Game that starts nothing says what failed, on the screen and in the run log.
+TEST(GameEdition, RunGameThatStartsNothingSaysWhy) {
+  struct Failure {
+    const char* name;
+    std::vector<std::string> files;
+    bool shell_starts;
+    const char* message;
+  };
+  for (const Failure& failure :
+       {Failure{"no game program", {"readme.txt"}, true, "Run Game found nothing to start"},
+        Failure{
+            "a program that cannot run here", {"il2fb.exe"}, false, "Run Game could not start "}}) {
+    TestWorld world;
+    TempFolder game;
+    MakeGameFolder(game, failure.files);
+    world.form->GameFolder = game.Path();
+    world.shell->result = failure.shell_starts;
+    try {
+      world.form->IL2Game.UserClick();
+      ADD_FAILURE() << failure.name << ": nothing said";
+    } catch (const ProgramError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(failure.message)) << failure.name;
+      EXPECT_THAT(error.what(), HasSubstr(game.Path())) << failure.name;
+    }
+    EXPECT_THAT(world.form->ErrorText, HasSubstr("Run Game")) << failure.name;
   }
 }
 

@@ -26,6 +26,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 struct OptionItem {
@@ -388,6 +389,41 @@ TEST(AboutItems, TheStatusBarShowsItsFolderOnlyWhenItExists) {
   ExitMainClick(form);
   EXPECT_TRUE(form.Closed);
   EXPECT_TRUE(form.Application.Terminated());
+}
+
+// Visit Website and On-line Help show the README beside the program and say where it lies,
+// also when nothing here can open it; a README missing from the program folder is told so.
+TEST(AboutItems, HelpAndWebsiteShowTheReadmeBesideTheProgram) {
+  struct Case {
+    const char* name;
+    void (*click)(TMainForm&);
+    bool readme_there;
+    bool shell_opens;
+    const char* told;
+  };
+  for (const Case& c : {Case{"help", OnlineDocumentationClick, true, true, "Tavrek's help is"},
+                        Case{"website", Website1Click, true, false,
+                             "Nothing here can open it; read it with any text viewer."},
+                        Case{"missing", OnlineDocumentationClick, false, true,
+                             "is missing from the program folder"}}) {
+    TestWorld world;
+    TMainForm& form = *world.form;
+    form.ProgramFolder = world.program_folder.Path();
+    const std::string readme =
+        c.readme_there ? world.program_folder.Write("README.md", "# Tavrek\n") : std::string();
+    world.shell->result = c.shell_opens;
+    c.click(form);
+    EXPECT_THAT(form.DescLabel.Caption, HasSubstr(c.told)) << c.name;
+    if (c.readme_there) {
+      EXPECT_THAT(form.DescLabel.Caption, HasSubstr("README: " + readme)) << c.name;
+      EXPECT_THAT(world.shell->requests,
+                  ElementsAre(RecordingShell::Request{"open", readme, "", ""}))
+          << c.name;
+    } else {
+      EXPECT_THAT(form.DescLabel.Caption, HasSubstr(world.program_folder.Path())) << c.name;
+      EXPECT_THAT(world.shell->requests, IsEmpty()) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -114,13 +114,13 @@ TEST(InsigniaShown, TheNationsInsigniaStandsInForItsSides) {
 }
 
 TEST(SquadronIdsOf, LinesAreTrimmedAndCutBeforeTheirFirstBlank) {
-  EXPECT_EQ(SquadronIdsOf({"USN_VF_83 VF-83 Fighting Squadron", "  II_JG52  ", "", "   ",
+  EXPECT_EQ(SquadronIdsOf({"USN_VF_83A VF-83 Fighting Squadron", "  II_JG52  ", "", "   ",
                            "1GvIAP 1st Guards"}),
-            (std::vector<std::string>{"USN_VF_83", "II_JG52", "1GvIAP"}));
+            (std::vector<std::string>{"USN_VF_83A", "II_JG52", "1GvIAP"}));
 }
 
 TEST(UsableSquadronName, ASquadronFileHeaderMustHoldTheName) {
-  EXPECT_TRUE(UsableSquadronName("USN_VF_831"));
+  EXPECT_TRUE(UsableSquadronName("USN_VF_83A1"));
   for (const std::string& name :
        std::vector<std::string>{"", "USN VF", "USN]x", "[USN", "USN\tVF", "U\x01"}) {
     EXPECT_FALSE(UsableSquadronName(name)) << name;

@@ -11,7 +11,7 @@
 #include "tests/support/test_world.h"
 
 // The shipped Okinawa sample loaded as the program loads a campaign, for the squadron editor
-// and the squadron list changes. Its player flies USMC_VMF_3110 (F4U-1C Corsair, Yontan).
+// and the squadron list changes. Its player flies USMC_VMF_311z0 (F4U-1C Corsair, Yontan).
 struct SquadronEditorWorld {
   explicit SquadronEditorWorld(std::vector<std::string> command_line = {"tavrek"})
       : world(std::move(command_line)) {

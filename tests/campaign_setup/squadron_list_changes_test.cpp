@@ -62,7 +62,7 @@ TEST(AddNewSquadron, AFullTableOrATakenNameIsRefusedAndTold) {
   };
   const Case cases[] = {
       {"New0", kSquadronCapacity - 1, "as many as it can hold"},
-      {"USN_VT_830", 21, "Another squadron already has this name."},
+      {"USN_VT_83A0", 21, "Another squadron already has this name."},
   };
   for (const Case& c : cases) {
     SquadronEditorWorld w;
@@ -95,10 +95,10 @@ TEST(SquadDeleteAndCleanUp, LaterSquadronsAndTheirPilotsMoveUpAndTheRemovedOneIs
   EXPECT_EQ(form.LastSquadron, 21) << "nothing moves before the clean-up";
   SquadCleanUp(form);
   EXPECT_EQ(form.LastSquadron, 20);
-  EXPECT_EQ(form.SquadronTable[3].SquadronName, "USMC_VMSB_3310");
+  EXPECT_EQ(form.SquadronTable[3].SquadronName, "USMC_VMSB_331z0");
   EXPECT_EQ(form.PilotRoster[RosterIndex(3, 0)].RosterName, next_pilot);
-  EXPECT_THAT(w.CampaignFile("squadrons.tavrek"), Not(HasSubstr("USMC_VMF_3230")));
-  EXPECT_THAT(w.CampaignFile("pilot.tavrek"), Not(HasSubstr("USMC_VMF_3230")));
+  EXPECT_THAT(w.CampaignFile("squadrons.tavrek"), Not(HasSubstr("USMC_VMF_323z0")));
+  EXPECT_THAT(w.CampaignFile("pilot.tavrek"), Not(HasSubstr("USMC_VMF_323z0")));
   for (const char* line : {"Pilots saved.", "Squadrons saved.", "Pilots reloaded."}) {
     EXPECT_TRUE(Logged(form, line)) << line;
   }
@@ -124,9 +124,9 @@ TEST(SquadDeleteAndCleanUp, ASquadronAddedAfterARemovalInheritsNothing) {
 TEST(SqRemoveClick, CancellingTheQuestionRemovesNothing) {
   SquadronEditorWorld w;
   TMainForm& form = w.Form();
-  w.Edit("USN_VT_830");
+  w.Edit("USN_VT_83A0");
   const std::string squadrons = w.CampaignFile("squadrons.tavrek");
-  w.world.dialogs->ExpectMessage("Remove Squad USN_VT_830?", ModalResult::kCancel);
+  w.world.dialogs->ExpectMessage("Remove Squad USN_VT_83A0?", ModalResult::kCancel);
   form.SqRemove.UserClick();
   EXPECT_TRUE(w.world.dialogs->AllAnswered());
   EXPECT_EQ(form.LastSquadron, 21);

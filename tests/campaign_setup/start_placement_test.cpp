@@ -58,4 +58,51 @@ TEST(GetColumnStartLocation, APlacedColumnLosesTheMarkItHadWhileOffTheMapOrAboar
             "2_Chief Armor.3-Type97_ChiHa_JA 2 @Blank $Chiha_2 ~X\r\n");
 }
 
+// A column starts at a place of its own side or a contested one, a squadron only at an
+// airfield of its own side; an enemy place is passed over however near it lies. The column's
+// road and the squadron's flight both start 1 km from the near airfield, 2 km from the far one.
+TEST(StartPlacement, ColumnsAndSquadronsStartOnlyWhereTheirSideMay) {
+  struct Case {
+    const char* name;
+    const char* army;
+    const char* near_owner;
+    const char* far_owner;
+    const char* column_place;
+    const char* squadron_base;
+  };
+  const Case cases[] = {
+      {"Allied, own near", "1", "1", "2", "Near_Airfield", "Near_Airfield"},
+      {"Allied, enemy near", "1", "2", "1", "Far_Airfield", "Far_Airfield"},
+      {"Axis, enemy near", "2", "1", "2", "Far_Airfield", "Far_Airfield"},
+      {"Allied, contested near", "1", "0", "1", "Near_Airfield", "Far_Airfield"},
+      {"Axis, contested near", "2", "0", "2", "Near_Airfield", "Far_Airfield"},
+      {"Allied, only enemy places", "1", "2", "2", "Blank", "Unknown"},
+  };
+  for (const Case& c : cases) {
+    CampaignWorld w;
+    TMainForm& form = w.form;
+    form.LastLocation = -1;
+    AddLocation(form, "Near_Airfield", "11000.00 10000.00", c.near_owner);
+    AddLocation(form, "Far_Airfield", "10000.00 12000.00", c.far_owner);
+    form.LastColumn = -1;
+    AddColumn(form, std::string("0_Chief Armor.3-M4A2_US ") + c.army, "Blank", "X", "Tanks");
+    form.LastSquadron = 0;
+    SquadronEntry& squadron = form.SquadronTable[0];
+    squadron.SquadronName = "4GvIAP1";
+    squadron.SquadronArmy = c.army;
+    squadron.SquadronRole = "1";
+    squadron.SquadronNation = "ru";
+    squadron.SquadronHomeBase = "Unknown";
+    w.campaign.Write("columns.tavrek", "");
+    const std::string mission =
+        w.campaign.Write("master.mis",
+                         "[4GvIAP10_Way]\r\n  TAKEOFF 10000.00 10000.00 0 0 &0\r\n"
+                         "[0_Chief_Road]\r\n  10000.00 10000.00 120.00 0 2 3.6\r\n");
+    GetColumnStartLocation(form, mission);
+    GetAirfield(form, mission);
+    EXPECT_EQ(form.ColumnTable[0].ColumnPlace, c.column_place) << c.name;
+    EXPECT_EQ(squadron.SquadronHomeBase, c.squadron_base) << c.name;
+  }
+}
+
 }  // namespace

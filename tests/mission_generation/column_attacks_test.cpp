@@ -477,6 +477,47 @@ TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
           at(1000, 20000), at(13000, 8000), at(25000, 20000), at(13000, 32000)}));
 }
 
+// The briefing names the column by its own name; a column whose only name is the one the loader
+// made from its type and number is named by the place it stands at.
+struct BriefedColumnCase {
+  const char* name;
+  const char* kind;
+  const char* unit_name;
+  const char* briefing;
+};
+
+class BriefedColumnTest : public ::testing::TestWithParam<BriefedColumnCase> {};
+
+TEST_P(BriefedColumnTest, TheBriefingNamesAColumnAsAPlayerKnowsIt) {
+  const BriefedColumnCase& c = GetParam();
+  PlannerCampaign campaign;
+  campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
+  const int fighter = campaign.AddSquadron("JG1", "2", "1", C::kAxisAirfield);
+  const int column = campaign.AddColumn(c.kind, "2", "Axis_Town", "Axis_Town", DefendedRoute());
+  campaign.form().ColumnTable[column].ColumnUnitName = c.unit_name;
+  PlanRun& run = campaign.Prepare();
+  campaign.Fly(fighter);
+  campaign.form().SquadronTable[fighter].SquadronTargetLocation = C::kFarAirfield;
+  PlanColumnDefence(campaign.form(), run);
+  EXPECT_EQ(campaign.form().SquadronTable[fighter].SquadronBriefing, c.briefing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planner, BriefedColumnTest,
+    ::testing::Values(BriefedColumnCase{"OwnName", "Armor.3-M4A2_US", "706_Tank_Battalion",
+                                        "S22 706_Tank_Battalion <PLANE>"},
+                      BriefedColumnCase{"MadeFromTheType", "Armor.3-M4A2_US", "3-M4A2_US_0",
+                                        "S22 Axis_Town <PLANE>"},
+                      BriefedColumnCase{"MadeFromTheTypeBeforeLosses", "Armor.1-M4A2_US",
+                                        "3-M4A2_US_0", "S22 Axis_Town <PLANE>"},
+                      BriefedColumnCase{"MadeFromATypeWithoutCount", "Vehicles.USACarsColumnA",
+                                        "USACarsColumnA_0", "S22 Axis_Town <PLANE>"},
+                      BriefedColumnCase{"AnotherColumnsNumber", "Armor.3-M4A2_US", "3-M4A2_US_5",
+                                        "S22 3-M4A2_US_5 <PLANE>"},
+                      BriefedColumnCase{"AnotherType", "Armor.3-M4A2_US", "T34_0",
+                                        "S22 T34_0 <PLANE>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ColumnDefence, AShipBasedFighterCoversItsOwnShip) {
   PlannerCampaign campaign;
   campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);

@@ -61,7 +61,7 @@ class FlightSectionsTest : public ::testing::Test {
   }
   std::vector<std::string> Wing() {
     std::vector<std::string> flights;
-    for (const auto& row : ParseMission(Form().MissionFileText).Rows("WING"))
+    for (const auto& row : ParseMission(Form().MissionFileText).Rows("Wing"))
       flights.push_back(row[0]);
     return flights;
   }
@@ -132,7 +132,7 @@ TEST_F(FlightSectionsTest, PilotsPaintNoseArtAndPortraitsOrTheDowngradePaintForE
   first.RosterPhoto = "DGen\\US\\Ace";
   Generate();
   EXPECT_THAT(Form().MissionFileText,
-              HasSubstr("  Skill1 1\r\n  Skin0 Hellcat.bmp\r\n  NoseArt0 Lady.bmp\r\n"
+              HasSubstr("  Skill1 1\r\n  skin0 Hellcat.bmp\r\n  NoseArt0 Lady.bmp\r\n"
                         "  numberOn0 3\r\n  pilot0 us_ace.bmp\r\n  Class air.Test4\r\n"));
 
   BuilderCampaign downgraded;
@@ -143,7 +143,7 @@ TEST_F(FlightSectionsTest, PilotsPaintNoseArtAndPortraitsOrTheDowngradePaintForE
   downgraded.form().PilotRoster[RosterIndex(d, 0)].RosterNoseArt = "Lady.bmp";
   GenerateMission(downgraded.form());
   EXPECT_THAT(downgraded.form().MissionFileText,
-              HasSubstr("  Skin0 Old.bmp\r\n  Skin1 Old.bmp\r\n  numberOn0 5\r\n  numberOn1 5\r\n"
+              HasSubstr("  skin0 Old.bmp\r\n  skin1 Old.bmp\r\n  numberOn0 5\r\n  numberOn1 5\r\n"
                         "  Class air.Test1\r\n"));
 }
 

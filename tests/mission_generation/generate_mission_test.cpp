@@ -55,7 +55,7 @@ TEST_F(GenerateMissionTest, WritesEveryFlightInSectionOrderAndTheGameCanLoadIt) 
   ExpectLoadableMission(Form());
   const std::vector<std::string> names = SectionNames(Form().MissionFileText);
   const std::vector<std::string> expected = {
-      "MAIN",       "WING",        "VMF_10",    "VMF_10_Way",    "VMF_11",    "VMF_11_Way",
+      "MAIN",       "Wing",        "VMF_10",    "VMF_10_Way",    "VMF_11",    "VMF_11_Way",
       "BS_20",      "BS_20_Way",   "BS_21",     "BS_21_Way",     "FS_30",     "FS_30_Way",
       "FS_31",      "FS_31_Way",   "SENTAI_40", "SENTAI_40_Way", "SENTAI_41", "SENTAI_41_Way",
       "Stationary", "NStationary", "Rocket",    "Buildings",     "Target",    "StaticCamera",
@@ -74,7 +74,10 @@ TEST(GenerateMission, ACampaignWithoutSquadronsStillGivesALoadableMission) {
   TMainForm& form = campaign.form();
   GenerateMission(form);
   ExpectLoadableMission(form);
-  EXPECT_THAT(form.MissionFileText, HasSubstr("  playerNum 0\r\n[WING]\r\n[Stationary]\r\n"));
+  EXPECT_THAT(form.MissionFileText, HasSubstr("  playerNum 0\r\n[Wing]\r\n[Stationary]\r\n"));
+  // No squadron, no side to patrol for: the fixed target line alone.
+  EXPECT_THAT(form.MissionFileText,
+              HasSubstr("[Target]\r\n  6 0 1 1 0 0 0 500\r\n[StaticCamera]\r\n"));
   EXPECT_THAT(form.ErrorText, HasSubstr("the mission's target is the front centre"));
   EXPECT_THAT(campaign.CampaignFile("recons.dat"), ::testing::Not(HasSubstr(":")));
 }
@@ -87,7 +90,7 @@ TEST(GenerateMission, AnOfflinePlayerWithoutATargetLooksAtTheFrontCentre) {
   form.SquadronTable[0].SquadronTargetLocation = -1;
   GenerateMission(form);
   ExpectLoadableMission(form);
-  EXPECT_THAT(form.MissionFileText, HasSubstr("[StaticCamera]\r\n  30000 30000 1\r\n"));
+  EXPECT_THAT(form.MissionFileText, HasSubstr("[StaticCamera]\r\n  30000 30000 100 1\r\n  30000 30000 100 2\r\n"));
   EXPECT_THAT(form.MissionFileText, ::testing::Not(HasSubstr("  player ")));
 }
 

@@ -1,4 +1,5 @@
-// The test-side mission checker finds each kind of fault the game would trip over.
+// The test-side mission checker finds each kind of fault the game would trip over, and the
+// flights the game would not know by their regiment.
 
 #include "tests/support/mission_checker.h"
 
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tests/support/game_regiments.h"
 
 namespace {
 
@@ -28,7 +31,14 @@ std::string Mission(const std::string& main, const std::string& wing, const std:
 }
 
 TEST(MissionChecker, AcceptsALoadableMission) {
-  EXPECT_THAT(MissionProblems(Mission(kMain, "[WING]\r\n  A0\r\n", kFlight, kRoute)), IsEmpty());
+  EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, kRoute)), IsEmpty());
+  const std::string targets_and_cameras =
+      "[Target]\r\n  6 0 1 1 0 0 0 500\r\n  3 1 1 0 500 40000 20000 500\r\n"
+      "  2 1 0 0 500 40000 20000 0 0 Bridge12 40000 20000\r\n"
+      "[StaticCamera]\r\n  40000 20000 100 1\r\n";
+  EXPECT_THAT(
+      MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, kRoute) + targets_and_cameras),
+      IsEmpty());
 }
 
 // A seaplane squadron moving to a harbour near its own ends its flight passing over it twice.
@@ -36,7 +46,7 @@ TEST(MissionChecker, AcceptsASeaplaneFlightEndingOverANearbyHarbour) {
   const std::string route =
       "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00\r\n"
       "  NORMFLY 5000.00 3000.00 300.0 300.00\r\n  NORMFLY 5000.00 3000.00 300.0 300.00\r\n";
-  EXPECT_THAT(MissionProblems(Mission(kMain, "[WING]\r\n  A0\r\n", kFlight, route)), IsEmpty());
+  EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, route)), IsEmpty());
 }
 
 // The Ohka a bomber carries is launched at the target, here a ship off the bomber's own base,
@@ -46,11 +56,11 @@ TEST(MissionChecker, AcceptsARocketBombThatDoesNotComeBack) {
       "[A1]\r\n  Planes 1\r\n  Class air.MXY_7\r\n  Fuel 100\r\n  weapons default\r\n"
       "[A1_Way]\r\n  TAKEOFF 0.00 0.00 0 0 A0 0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00\r\n"
       "  GATTACK 5000.00 3000.00 500.0 300.00 8_Chief 0\r\n";
-  EXPECT_THAT(MissionProblems(Mission(kMain, "[WING]\r\n  A0\r\n  A1\r\n", kFlight, kRoute) + ohka),
+  EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n  A1\r\n", kFlight, kRoute) + ohka),
               IsEmpty());
   const std::string bomber_route =
       "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0\r\n  GATTACK 5000.00 3000.00 500.0 300.00\r\n";
-  EXPECT_THAT(MissionProblems(Mission(kMain, "[WING]\r\n  A0\r\n", kFlight, bomber_route)),
+  EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, bomber_route)),
               ElementsAre(HasSubstr("comes back to its base and does not land")));
 }
 
@@ -59,11 +69,11 @@ TEST(MissionChecker, FindsEachFault) {
     std::string text;
     std::string problem;
   };
-  const std::string wing = "[WING]\r\n  A0\r\n";
+  const std::string wing = "[Wing]\r\n  A0\r\n";
   const Case cases[] = {
       {Mission(kMain, wing, kFlight, kRoute) + "[A0]\r\n", "[A0] is written twice"},
       {Mission(kMain, wing, kFlight, ""), "Flight A0 has no waypoint section"},
-      {Mission(kMain, "[WING]\r\n  A0\r\n  B0\r\n", kFlight, kRoute), "Flight B0 has no section"},
+      {Mission(kMain, "[Wing]\r\n  A0\r\n  B0\r\n", kFlight, kRoute), "Flight B0 has no section"},
       {Mission(kMain, wing, kFlight, kRoute) + "[C0_Way]\r\n", "[C0_Way] belongs to no flight"},
       {Mission(kMain, wing, kFlight, "[A0_Way]\r\n  NORMFLY 1.00 2.00 <ALTITUDE> 300.00\r\n"),
        "keeps an altitude placeholder"},
@@ -81,22 +91,42 @@ TEST(MissionChecker, FindsEachFault) {
       {Mission(kMain, wing, "[A0]\r\n  Planes 0\r\n  Class air.X\r\n  Fuel 100\r\n  weapons x\r\n",
                kRoute),
        "has no whole number of planes"},
-      {Mission(kMain, "[WING]\r\n  B0\r\n",
+      {Mission(kMain, "[Wing]\r\n  B0\r\n",
                "[B0]\r\n  Planes 1\r\n  Class air.X\r\n  Fuel 1\r\n"
                "  weapons x\r\n",
                "[B0_Way]\r\n  NORMFLY 1.00 2.00 3.0 4.00\r\n"),
-       "The player's flight A0 is not in [WING]"},
+       "The player's flight A0 is not in [Wing]"},
       {Mission(kMain, wing, "[A0]\r\n  Planes 1\r\n  Class air.X\r\n  Fuel 1\r\n  weapons x\r\n",
                kRoute),
        "The player's plane 1 is not in flight A0"},
       {"[MAIN]\n  MAP x\r\n", "line break that is no CR LF"},
       {Mission(kMain, wing, kFlight, kRoute) + "[House]", "does not end in CR LF"},
+      {Mission(kMain, "[WING]\r\n  A0\r\n", kFlight, kRoute),
+       "The flights are listed under [WING], not [Wing]"},
+      {Mission(kMain, "", kFlight, kRoute), "The mission has no [Wing] section"},
+      {Mission(kMain, wing,
+               "[A0]\r\n  Planes 2\r\n  Skin1 a.bmp\r\n  Class air.X\r\n  Fuel 1\r\n"
+               "  weapons x\r\n",
+               kRoute),
+       "[A0] writes Skin1, which the game does not read as a skin"},
+      {Mission(kMain, wing, kFlight, kRoute) + "[Target]\r\n  3 1 1 0 40000 20000 500\r\n",
+       "[Target] line of 7 fields is not one the game reads"},
+      {Mission(kMain, wing, kFlight, kRoute) + "[Target]\r\n  0 0 0 0 500 1 2 0 0 X 1\r\n",
+       "[Target] line of 11 fields is not one the game reads"},
+      {Mission(kMain, wing, kFlight, kRoute) + "[StaticCamera]\r\n  40000 20000 1\r\n",
+       "[StaticCamera] line of 3 fields is no x, y, height and army"},
   };
   for (const Case& c : cases) {
     std::string all;
     for (const std::string& problem : MissionProblems(c.text)) all += problem + "\n";
     EXPECT_THAT(all, HasSubstr(c.problem)) << c.text;
   }
+}
+
+TEST(MissionChecker, NamesTheFlightsOfNoGameRegiment) {
+  EXPECT_THAT(FlightsOfNoGameRegiment("[Wing]\r\n  USMC_VMF_311z00\r\n  USMC_VMF_31100\r\n"
+                                      "  IJN_AG_721z01\r\n  USMC_VMF_311z0\r\n  USN_VR_2A3x\r\n"),
+              ElementsAre("USMC_VMF_31100", "USMC_VMF_311z0", "USN_VR_2A3x"));
 }
 
 TEST(MissionChecker, ReadsSectionsAndRows) {

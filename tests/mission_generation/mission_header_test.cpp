@@ -42,6 +42,39 @@ TEST(MissionMapLoadPath, RulesByMapMonthAndOptionsWithTheMapsOwnPathWinning) {
   }
 }
 
+// The months on either side of each change of a map's look: October and March still show the
+// summer map, November and February the winter one (December on the maps that turn late).
+TEST(MissionMapLoadPath, EachSeasonalMapTurnsInItsOwnMonths) {
+  struct Case {
+    const char* map;
+    int month;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"Ardennes", 10, "Ardennes/sload.ini"},
+      {"Ardennes", 11, "Ardennes/wload.ini"},
+      {"Ardennes", 2, "Ardennes/wload.ini"},
+      {"Ardennes", 3, "Ardennes/sload.ini"},
+      {"Kurland", 10, "Kurland/load.ini"},
+      {"Kurland", 11, "Kurland/wload.ini"},
+      {"Kurland", 2, "Kurland/wload.ini"},
+      {"Kurland", 3, "Kurland/load.ini"},
+      {"Kurland_Online", 10, "Kurland/load_online.ini"},
+      {"Kurland_Online", 11, "Kurland/wload_online.ini"},
+      {"Stgrad", 10, "Stgrad/sload.ini"},
+      {"Stgrad", 11, "Stgrad/load.ini"},
+      {"Moscow", 2, "Moscow/load.ini"},
+      {"Moscow", 3, "Moscow/sload.ini"},
+      {"Balaton", 11, "Balaton/load.ini"},
+      {"Balaton", 12, "Balaton/load_w.ini"},
+      {"FinsGulf", 2, "FinsGulf/load_w.ini"},
+      {"FinsGulf", 3, "FinsGulf/load.ini"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MissionMapLoadPath({c.map, "None", c.month}), c.path) << c.map << " " << c.month;
+  }
+}
+
 TEST(TimeLine, MinutesBecomeHundredthsOfTheHour) {
   EXPECT_EQ(TimeLine("13", "00"), "  TIME 13.0");
   EXPECT_EQ(TimeLine(" 7", "30"), "  TIME 7.50");

@@ -62,7 +62,7 @@ TEST_F(MissionTextsTest, TargetLineByTaskCodePrimaryAndMove) {
       {"7", true, 0, "[Target]\r\n  7 0 0 0 500 40000 20000 30 0 Bridge12 40000 20000\r\n"},
       {"4", true, 0, ""},
       {"-1", true, 0, ""},
-      {"2", false, 0, fixed + "  3 1 1 0 40000 20000 500\r\n"},
+      {"2", false, 0, fixed + "  3 1 1 0 500 40000 20000 500\r\n"},
       {"2", false, 2, fixed + "  2 1 0 0 500 40000 20000 0 0 Bridge12 40000 20000\r\n"},
       {"-1", false, 2, fixed},
   };
@@ -300,7 +300,7 @@ TEST_F(MissionTextsTest, PendingWarningGivesTheLoadableStubWithTheMessage) {
   GenerateMission(Form());
   ExpectLoadableMission(Form());
   EXPECT_THAT(Form().MissionFileText,
-              HasSubstr("[WING]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
+              HasSubstr("[Wing]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
                         "  Class air.Test1\r\n  Fuel 100\r\n  weapons default\r\n[VMF_10_Way]\r\n"
                         "  TAKEOFF 10000.00 10000.00 0 0\r\n  LANDING 10000.00 10000.00 0 0\r\n"
                         "[StaticCamera]\r\n"));

@@ -12,6 +12,7 @@
 #include "campaign_data/text.h"
 #include "mission_generation/pipeline.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/mission_checker.h"
 #include "tests/support/sample_campaign.h"
@@ -137,6 +138,7 @@ TEST_P(PipelineGoldenTest, OneGenerateWritesTheReviewedFiles) {
     const std::string& bytes = after.at(path);
     if (EndsWith(path, ".mis") && !EndsWith(path, "info.mis")) {
       EXPECT_THAT(MissionProblems(bytes), IsEmpty()) << path;
+      EXPECT_THAT(FlightsOfNoGameRegiment(bytes), IsEmpty()) << path;
     }
     EXPECT_TRUE(MatchesGolden(WithoutProgramFolder(bytes, root), GoldenName(c.name, path)));
   }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/main_form.h"
 #include "mission_results/air_losses.h"
 #include "mission_results/air_victories.h"
 #include "mission_results/event_dispatch.h"
+#include "mission_results/event_log.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
 
@@ -25,7 +28,7 @@ class AirResultsTest : public ::testing::Test {
 TEST_F(AirResultsTest, AShotDownPilotIsReportedAndHisSquadronLosesTheAircraft) {
   const std::string pilot = campaign.PilotName(0, 6);  // flight 1, aircraft 2
   const std::string army = StandardShotDown(form(),
-                                            "USMC_VMF_311012 shot down by landscape at "
+                                            "USMC_VMF_311z012 shot down by landscape at "
                                             "1.00 2.00");
   EXPECT_EQ(army, "1");
   EXPECT_TRUE(HasLineEnding(form().Events.Caption,
@@ -48,10 +51,10 @@ TEST_F(AirResultsTest, APilotWhoseEventsAreNotPostedGetsNoDebriefingLine) {
 
 TEST_F(AirResultsTest, ADowngradingSquadronKeepsItsStrengthWhenShotDownButNotWhenCrashing) {
   campaign.Unit(0).DowngradeFlag = "Y";
-  StandardShotDown(form(), "USMC_VMF_311003 shot down by IJN_S_252000 at 1.00 2.00");
+  StandardShotDown(form(), "USMC_VMF_311z003 shot down by IJN_S_252000 at 1.00 2.00");
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "12");
   EXPECT_FALSE(form().Events.Caption.empty());
-  StandardCrash(form(), "USMC_VMF_311013 crashed at 1.00 2.00");
+  StandardCrash(form(), "USMC_VMF_311z013 crashed at 1.00 2.00");
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "11");
 }
 
@@ -64,10 +67,10 @@ TEST_F(AirResultsTest, ASquadronWithoutAircraftPassesTheLossToOneSisterSquadron)
 }
 
 TEST_F(AirResultsTest, OneAircraftIsLostOnceHoweverManyLinesReportIt) {
-  Score("IJN_S_252010 shot down by USMC_VMF_311001 at 1.00 2.00");
+  Score("IJN_S_252010 shot down by USMC_VMF_311z001 at 1.00 2.00");
   Score("IJN_S_252010 crashed at 1.00 2.00");
-  Score("IJN_S_252010 shot down by USMC_VMF_311002 at 1.00 2.00");
-  DispatchEventLine(form(), 4, "IJN_S_252010 damaged by USMC_VMF_311003 at 90000.00 2.00",
+  Score("IJN_S_252010 shot down by USMC_VMF_311z002 at 1.00 2.00");
+  DispatchEventLine(form(), 4, "IJN_S_252010 damaged by USMC_VMF_311z003 at 90000.00 2.00",
                     "Standard");
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
   EXPECT_EQ(CountOf(form().Events.Caption, campaign.PilotName(2, 4)), 1);
@@ -78,13 +81,44 @@ TEST_F(AirResultsTest, OneAircraftIsLostOnceHoweverManyLinesReportIt) {
 TEST_F(AirResultsTest, AReconnaissanceCrashLowersItsSidesReconnaissanceNotBelowNothing) {
   campaign.world.program_folder.Write(
       "campaign/Tavrek/recons.dat",
-      "USN_VT_830: " + form().Messages.Text(MessageSection::kBriefs, 23) +
+      "USN_VT_83A0: " + form().Messages.Text(MessageSection::kBriefs, 23) +
           "\r\nIJN_S_2520: " + form().Messages.Text(MessageSection::kBriefs, 24) + "\r\n");
   form().ReconCount = {0, 3, 4};
-  StandardCrash(form(), "USN_VT_83000 crashed at 1.00 2.00");
+  StandardCrash(form(), "USN_VT_83A000 crashed at 1.00 2.00");
   StandardCrash(form(), "IJN_S_252000 crashed at 1.00 2.00");
   EXPECT_EQ(form().ReconCount[1], 0);
   EXPECT_EQ(form().ReconCount[2], 3);
+}
+
+// A crashed reconnaissance aircraft costs its side 5 for a front-line reconnaissance and 1 for
+// an armed one, 6 when its line names both; the other side keeps its count.
+TEST(ReconCheck, EachReconnaissanceKindCostsItsSideItsOwnAmount) {
+  struct Case {
+    const char* name;
+    bool front_line;  // the squadron's line names a front-line reconnaissance
+    bool armed;       // ... an armed reconnaissance
+    const char* listed;
+    int allied_after;
+  };
+  const Case cases[] = {
+      {"front-line", true, false, "USN_VT_83A0", 7},
+      {"armed", false, true, "USN_VT_83A0", 11},
+      {"both on one line", true, true, "USN_VT_83A0", 6},
+      {"another squadron listed", true, false, "USN_VT_83A1", 12},
+  };
+  for (const Case& c : cases) {
+    ResultsCampaign campaign;
+    TMainForm& form = campaign.form();
+    std::string kind;
+    if (c.front_line) kind += form.Messages.Text(MessageSection::kBriefs, 23);
+    if (c.armed) kind += " " + form.Messages.Text(MessageSection::kBriefs, 24);
+    campaign.world.program_folder.Write("campaign/Tavrek/recons.dat",
+                                        std::string(c.listed) + ": " + kind + "\r\n\r\n");
+    form.ReconCount = {0, 12, 12};
+    StandardCrash(form, "USN_VT_83A000 crashed at 1.00 2.00");
+    EXPECT_EQ(form.ReconCount[1], c.allied_after) << c.name;
+    EXPECT_EQ(form.ReconCount[2], 12) << c.name;
+  }
 }
 
 TEST_F(AirResultsTest, ADogfightLossFallsOnThePilotNamedBeforeTheColon) {
@@ -96,12 +130,32 @@ TEST_F(AirResultsTest, ADogfightLossFallsOnThePilotNamedBeforeTheColon) {
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
 }
 
+// A whole on-line dogfight of the later editions: a pilot who crashes is recorded as crashed,
+// not as shot down.
+TEST_F(AirResultsTest, ACrashInAnAcesDogfightIsRecordedAsACrash) {
+  campaign.WriteCampaignFiles();
+  form().Dogfight.Checked = true;
+  form().GameCampaignFolder = campaign.game_folder + "Missions\\Net\\Dogfight\\Tavrek\\";
+  std::filesystem::create_directories(campaign.game_folder + "Missions/Net/Dogfight/Tavrek");
+  EventLogWriter log(ResultsCampaign::MissionText(), "Net/dogfight/Tavrek/tavrekmission.mis",
+                     EventLogWriter::Clock::k24Hour);
+  const std::string pilot = campaign.PilotName(2, 2);
+  log.Line(EventLogWriter::DogfightPilot(pilot, "A6M5") + " crashed at 60000.00 60000.00");
+  campaign.WriteEventLog(log.Text());
+  MasterLog(form());
+  const std::string events = campaign.CampaignFile("events.dat");
+  EXPECT_TRUE(HasLineEnding(events, Event(pilot, "Crashed while flying an A6M5 Zero."))) << events;
+  EXPECT_EQ(CountOf(events, "Shot down"), 0) << events;
+  EXPECT_TRUE(HasLineEnding(form().NewsText, "A A6M5 Zero crashed.")) << form().NewsText;
+  EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
+}
+
 TEST_F(AirResultsTest, AVictoryCountsAndCarriesItsOrdinalAndTheVictimsAircraft) {
   form().LastAircraftClass = 0;
   form().AircraftClassTable[0].ClassGameName = "A6M5";
   form().AircraftClassTable[0].ClassDescription = "Mitsubishi A6M5";
   campaign.Pilot(0, 0).RosterKills = "009";
-  Score("IJN_S_252000 shot down by USMC_VMF_311000 at 1.00 2.00");
+  Score("IJN_S_252000 shot down by USMC_VMF_311z000 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 0).RosterKills, "010");
   EXPECT_TRUE(HasLineEnding(form().Debrief.Caption,
                             "Frank Carter shot down a Mitsubishi A6M5, his 10th air victory."));
@@ -111,7 +165,7 @@ TEST_F(AirResultsTest, AVictoryCountsAndCarriesItsOrdinalAndTheVictimsAircraft) 
 }
 
 TEST_F(AirResultsTest, AFriendlyVictoryIsReportedAndNotCounted) {
-  Score("USN_VT_83000 shot down by USMC_VMF_311001 at 1.00 2.00");
+  Score("USN_VT_83A000 shot down by USMC_VMF_311z001 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 1).RosterKills, "005");
   EXPECT_TRUE(
       HasLineEnding(form().Debrief.Caption, "Walter Carter shot down a friendly aircraft!"));
@@ -121,20 +175,20 @@ TEST_F(AirResultsTest, AFriendlyVictoryIsReportedAndNotCounted) {
 
 TEST_F(AirResultsTest, AnAceFallingMakesNewsWhereHisVictorIsPosted) {
   // Slot 1 of every squadron has 5 victories, slot 2 only one.
-  Score("IJN_S_252001 shot down by USMC_VMF_311002 at 1.00 2.00");
+  Score("IJN_S_252001 shot down by USMC_VMF_311z002 at 1.00 2.00");
   EXPECT_EQ(CountOf(form().Debrief.Caption, "ace"), 1);
   EXPECT_NE(form().Debrief.Caption.find("Kenji Oda"), std::string::npos);
-  Score("IJN_S_252002 shot down by USMC_VMF_311003 at 1.00 2.00");
+  Score("IJN_S_252002 shot down by USMC_VMF_311z003 at 1.00 2.00");
   EXPECT_EQ(CountOf(form().Debrief.Caption, "ace"), 1);  // one victory is no ace
 
   // An unposted victor: the news tells it.
-  Score("USMC_VMF_311001 shot down by IJN_S_253000 at 1.00 2.00");
+  Score("USMC_VMF_311z001 shot down by IJN_S_253000 at 1.00 2.00");
   EXPECT_NE(form().NewsText.find("Walter Carter has been shot down by"), std::string::npos);
   EXPECT_NE(form().NewsText.find("Akira Ikeda."), std::string::npos);
 }
 
 TEST_F(AirResultsTest, AnUnknownVictimStillCreditsTheKiller) {
-  Score("XX_99900 shot down by USMC_VMF_311003 at 1.00 2.00");
+  Score("XX_99900 shot down by USMC_VMF_311z003 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 3).RosterKills, "002");
   EXPECT_NE(form().ErrorText.find("names no aircraft of the campaign"), std::string::npos);
 }
@@ -144,13 +198,13 @@ TEST_F(AirResultsTest, ACoopGunnerIsCreditedByHisSquadronAndSeat) {
   form().LastGunner = 1;
   GunnerEntry& gunner = form().GunnerTable[1];
   gunner.GunnerName = "Tail Gunner";
-  gunner.GunnerSquadron = "USN_VT_830";
+  gunner.GunnerSquadron = "USN_VT_83A0";
   gunner.GunnerSeat = "00(2)";
   gunner.GunnerKills = "";
   form().LastAircraftClass = 0;
   form().AircraftClassTable[0].ClassGameName = "A6M5";
   form().AircraftClassTable[0].ClassDescription = "Mitsubishi A6M5";
-  Score("IJN_S_252000 shot down by USN_VT_83000(2) at 1.00 2.00");
+  Score("IJN_S_252000 shot down by USN_VT_83A000(2) at 1.00 2.00");
   EXPECT_EQ(gunner.GunnerKills, "001");
   EXPECT_TRUE(HasLineEnding(form().Debrief.Caption,
                             "Tail Gunner shot down a Mitsubishi A6M5, his 1st air victory."));

@@ -18,10 +18,10 @@ class AirmenTest : public ::testing::Test {
   std::string Event(const std::string& name, const std::string& text) {
     return name + " - EVENT: 06/04/1945: " + text;
   }
-  // The player's bomber crew in the career-generator mode, flying aircraft USMC_VMF_311000.
+  // The player's bomber crew in the career-generator mode, flying aircraft USMC_VMF_311z000.
   void CrewTheBomber() {
     form().DGENBoot.Checked = true;
-    form().PlayerAircraftId = "USMC_VMF_311000";
+    form().PlayerAircraftId = "USMC_VMF_311z000";
     CrewPositionTableType& crew = form().CrewPositionTable;
     const char* labels[] = {"Pilot",    "Co-Pilot", "Bombadier", "Radioman", "Engineer", "Gunner#1",
                             "Gunner#2", "Gunner#3", "Gunner#4",  "Gunner#5", "Gunner#6"};
@@ -36,11 +36,11 @@ class AirmenTest : public ::testing::Test {
 };
 
 TEST_F(AirmenTest, APostedPilotBailingOutIsReportedAndCostsNoAircraft) {
-  BailOut(form(), "USMC_VMF_311002(0) bailed out at 1.00 2.00", "Standard");
+  BailOut(form(), "USMC_VMF_311z002(0) bailed out at 1.00 2.00", "Standard");
   EXPECT_TRUE(HasLineEnding(form().Debrief.Caption, "Eddie Carter bailed out."));
   EXPECT_TRUE(HasLineEnding(form().Events.Caption, Event("Eddie Carter", "Bailed out.")));
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "12");
-  BailOut(form(), "USMC_VMF_311000(0) bailed out at 1.00 2.00", "Standard");
+  BailOut(form(), "USMC_VMF_311z000(0) bailed out at 1.00 2.00", "Standard");
   EXPECT_EQ(form().PlayerLogText, "EVENT: Bailed out.\r\n");
   // In the oldest editions' dogfights nobody's bail-out is recorded.
   const std::string before = form().Debrief.Caption;
@@ -51,11 +51,11 @@ TEST_F(AirmenTest, APostedPilotBailingOutIsReportedAndCostsNoAircraft) {
 TEST_F(AirmenTest, TheBomberCrewsGunnerBailingOutIsNamedAndTheRosterIsLeftAlone) {
   CrewTheBomber();
   const std::string roster = campaign.RosterDump();
-  BailOut(form(), "USMC_VMF_311000(2) bailed out at 1.00 2.00", "Standard");
+  BailOut(form(), "USMC_VMF_311z000(2) bailed out at 1.00 2.00", "Standard");
   EXPECT_EQ(form().Debrief.Caption, "Gunner#1 Crewman 5 bailed out.\r\n");
   EXPECT_EQ(campaign.RosterDump(), roster);
   // Paratroopers leave the aircraft through no crew seat of it.
-  BailOut(form(), "USMC_VMF_311000(255) bailed out at 1.00 2.00", "Standard");
+  BailOut(form(), "USMC_VMF_311z000(255) bailed out at 1.00 2.00", "Standard");
   EXPECT_EQ(form().Debrief.Caption, "Gunner#1 Crewman 5 bailed out.\r\n");
   EXPECT_NE(form().ErrorText.find("Crew seat outside the player's aircraft"), std::string::npos);
 }
@@ -78,7 +78,7 @@ TEST_F(AirmenTest, ADamagedAircraftIsWrittenOffOnlyFarFromABaseOnTheMap) {
     ResultsCampaign fresh;
     fresh.Unit(0).SquadronHomeBase = c.base;
     StandardDamaged(fresh.form(),
-                    std::string("USMC_VMF_311001 damaged by IJN_S_252000 at ") + c.position);
+                    std::string("USMC_VMF_311z001 damaged by IJN_S_252000 at ") + c.position);
     EXPECT_EQ(fresh.Unit(0).PlanesFlight, c.written_off ? "11" : "12") << c.name;
     EXPECT_EQ(HasLineEnding(fresh.form().NewsText,
                             "A damaged F4U-1C Corsair came down away from its base and was "
@@ -89,21 +89,21 @@ TEST_F(AirmenTest, ADamagedAircraftIsWrittenOffOnlyFarFromABaseOnTheMap) {
 }
 
 TEST_F(AirmenTest, ThePlayersAircraftWrittenOffIsACrashInHisLogBook) {
-  StandardDamaged(form(), "USMC_VMF_311000 damaged by IJN_S_252000 at 70000.00 92000.00");
+  StandardDamaged(form(), "USMC_VMF_311z000 damaged by IJN_S_252000 at 70000.00 92000.00");
   EXPECT_TRUE(
       HasLineEnding(form().Events.Caption, Event("Frank Carter",
                                                  "Brought a damaged F4U-1C Corsair down away "
                                                  "from base; the aircraft was written off.")));
   EXPECT_EQ(form().PlayerLogText, "EVENT: Crashed while flying a F4U-1C Corsair.\r\n");
   // Damage without a position cannot be placed: the line is skipped.
-  DispatchEventLine(form(), 4, "USMC_VMF_311001 damaged by IJN_S_252000 at", "Standard");
+  DispatchEventLine(form(), 4, "USMC_VMF_311z001 damaged by IJN_S_252000 at", "Standard");
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "11");
 }
 
 TEST_F(AirmenTest, AnAircraftShotDownAndThenReportedDamagedIsLostOnce) {
-  DispatchEventLine(form(), 3, "USMC_VMF_311001 shot down by IJN_S_252000 at 1.00 2.00",
+  DispatchEventLine(form(), 3, "USMC_VMF_311z001 shot down by IJN_S_252000 at 1.00 2.00",
                     "Standard");
-  DispatchEventLine(form(), 4, "USMC_VMF_311001 damaged by IJN_S_252000 at 90000.00 2.00",
+  DispatchEventLine(form(), 4, "USMC_VMF_311z001 damaged by IJN_S_252000 at 90000.00 2.00",
                     "Standard");
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "11");
   EXPECT_EQ(CountOf(form().Events.Caption, "Walter Carter"), 1);
@@ -121,7 +121,7 @@ TEST_F(AirmenTest, AComputerPilotOfAnotherSquadronKilledMakesNewsOnlyAsAnAce) {
 }
 
 TEST_F(AirmenTest, APostedPilotOfThePlayersSquadronCapturedIsACasualtyAndIsArchived) {
-  RecordMIA(form(), "USMC_VMF_311001(0) was captured at 1.00 2.00", "Standard");
+  RecordMIA(form(), "USMC_VMF_311z001(0) was captured at 1.00 2.00", "Standard");
   EXPECT_TRUE(HasLineEnding(form().LossText, "Walter Carter was taken prisoner."));
   EXPECT_TRUE(
       HasLineEnding(form().Events.Caption, Event("Walter Carter", "Taken prisoner by the enemy.")));
@@ -130,7 +130,7 @@ TEST_F(AirmenTest, APostedPilotOfThePlayersSquadronCapturedIsACasualtyAndIsArchi
   EXPECT_EQ(form().ResultsPass.PendingWrites.size(), 1u);  // the archive entry, at the wrap-up
 
   // Reported again, he is lost once.
-  RecordMIA(form(), "USMC_VMF_311001(0) was killed at 1.00 2.00", "Standard");
+  RecordMIA(form(), "USMC_VMF_311z001(0) was killed at 1.00 2.00", "Standard");
   EXPECT_EQ(CountOf(form().LossText, "Walter Carter"), 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(AirmenTest, ThePlayerLostOffLineStartsHisCareerPapersAnew) {
   form().PlayerLogText = "EVENT: Shot down a A6M5 Zero.\r\n";
   form().Events.Caption = "Someone - EVENT: 06/04/1945: Bailed out.\r\n";
 
-  RecordMIA(form(), "USMC_VMF_311000(0) was killed at 1.00 2.00", "Standard");
+  RecordMIA(form(), "USMC_VMF_311z000(0) was killed at 1.00 2.00", "Standard");
   EXPECT_EQ(form().PlayerLossStatus, 1);
   EXPECT_EQ(form().PlayerLogText, "");
   EXPECT_EQ(form().Events.Caption, "");
@@ -182,14 +182,14 @@ TEST_F(AirmenTest, ThePlayerLostOffLineStartsHisCareerPapersAnew) {
 TEST_F(AirmenTest, ALostBomberCrewmanIsReplacedAndParatroopersAreNoCrew) {
   CrewTheBomber();
   campaign.Pilot(0, 16).RosterName = "Drawn Name";
-  RecordMIA(form(), "USMC_VMF_311000(3) was captured at 1.00 2.00", "Standard");
+  RecordMIA(form(), "USMC_VMF_311z000(3) was captured at 1.00 2.00", "Standard");
   const CrewPositionTableType& crew = form().CrewPositionTable;
   EXPECT_EQ(form().Debrief.Caption, "Gunner#2 Crewman 6 was taken prisoner.\r\n");
   EXPECT_EQ(crew.CrewMemberName[6], campaign.PilotName(0, 16));
   EXPECT_EQ(crew.CrewMemberMissions[6], "000");
   EXPECT_TRUE(form().ResultsPass.CrewChanged);
 
-  RecordMIA(form(), "USMC_VMF_311000(255) was captured at 1.00 2.00", "Standard");
+  RecordMIA(form(), "USMC_VMF_311z000(255) was captured at 1.00 2.00", "Standard");
   EXPECT_EQ(crew.CrewMemberName[3], "Crewman 3");  // position 2, the radioman, stays
   EXPECT_EQ(crew.CrewMemberMissions[3], "007");
 }

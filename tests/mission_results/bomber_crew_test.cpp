@@ -10,7 +10,8 @@ namespace {
 
 struct CrewWorld : RosterWorld {
   explicit CrewWorld(const std::string& aircraft = "Class air.B_25J1") {
-    AddSquadron({.name = "USA_BS_8220", .nation = "us", .role = "2", .class_line = aircraft});
+    AddSquadron(
+        {.name = "USA_BG_345_BS_498z0", .nation = "us", .role = "2", .class_line = aircraft});
     form.PlayerName = "Jack Ransom";
   }
   void CareerGenerator() {

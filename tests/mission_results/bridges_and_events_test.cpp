@@ -50,9 +50,11 @@ TEST_F(BridgesTest, ABridgeIsNamedAfterTheLocationsItsRouteJoins) {
 
 TEST_F(BridgesTest, ADestroyedBridgeIsReportedOnceAndKeptDownInTheEventsLog) {
   form().BridgeRepairTimeBox.Text = "3 Missions";
-  BridgeDestroyed(form(), "Bridge12 destroyed by USMC_VMF_311002 at 15000.00 10000.00", "Standard");
-  BridgeDestroyed(form(), "Bridge12 destroyed by USMC_VMF_311003 at 15000.00 10000.00", "Standard");
-  BridgeDestroyed(form(), "Bridge1 destroyed by USMC_VMF_311003 at 12000.00 10000.00", "Standard");
+  BridgeDestroyed(form(), "Bridge12 destroyed by USMC_VMF_311z002 at 15000.00 10000.00",
+                  "Standard");
+  BridgeDestroyed(form(), "Bridge12 destroyed by USMC_VMF_311z003 at 15000.00 10000.00",
+                  "Standard");
+  BridgeDestroyed(form(), "Bridge1 destroyed by USMC_VMF_311z003 at 12000.00 10000.00", "Standard");
 
   EXPECT_TRUE(
       HasLineEnding(form().Debrief.Caption, "Eddie Carter destroyed the Alpha-Bravo_Rail_Bridge."));

@@ -22,8 +22,8 @@ const std::string kSeparator = "----------------------------------\r\n";
 
 struct CareerWorld : RosterWorld {
   CareerWorld() {
-    AddSquadron({.name = "USMC_VMF_3110", .nation = "um", .planes_max = "12"});
-    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_3110]\r\n" + PilotLines("Pilot"));
+    AddSquadron({.name = "USMC_VMF_311z0", .nation = "um", .planes_max = "12"});
+    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_311z0]\r\n" + PilotLines("Pilot"));
     LoadPilots(form);
     PilotEntry& player = Pilot(0, 2);
     player.RosterName = "Joe Smith";
@@ -73,7 +73,7 @@ TEST(WriteCareerRoster, ASuccessorOfYesterdayIsNewsOfTheFirstBriefingOfTheDay) {
                       "Pilot 4 - EVENT: 05/04/1945: Reported for duty with the squadron.\r\n"
                       "Pilot 5 - EVENT: 01/04/1945: Reported for duty with the squadron.\r\n");
   SavePilot(w.form, 1);
-  EXPECT_EQ(w.form.BriefingNewsText, " Sergeant Pilot 4 has joined USMC_VMF_3110 Squadron. ");
+  EXPECT_EQ(w.form.BriefingNewsText, " Sergeant Pilot 4 has joined USMC_VMF_311z0 Squadron. ");
   w.form.MissionTime = "1";
   SavePilot(w.form, 1);
   EXPECT_EQ(Count(w.form.BriefingNewsText, "has joined"), 1);

@@ -17,7 +17,7 @@ struct EditorWorld : RosterWorld {
     fs::copy(SourceSampleGameFolder() + "DGen", game.Path() + "DGen", fs::copy_options::recursive);
     fs::copy(SourceSampleGameFolder() + "Missions", game.Path() + "Missions",
              fs::copy_options::recursive);
-    AddSquadron({.name = "USA_FS_0190", .nation = "us", .planes_max = "12"});
+    AddSquadron({.name = "USA_FG_318_FS_019z0", .nation = "us", .planes_max = "12"});
     AddSquadron({.name = "USA_FS_0200", .nation = "us"});
     std::string section;
     for (int slot = 0; slot < 16; ++slot) {
@@ -26,11 +26,11 @@ struct EditorWorld : RosterWorld {
                  std::to_string(slot < 4 ? 3 : 1) + "0 &1920Town\r\n";
     }
     WriteCampaignFile("pilot.tavrek",
-                      "[USA_FS_0190]\r\n" + section + "[USA_FS_0200]\r\n" + section);
+                      "[USA_FG_318_FS_019z0]\r\n" + section + "[USA_FS_0200]\r\n" + section);
     LoadPilots(form);
     form.QEPanel.Visible = true;
-    form.SquadBox.Items = {"USA_FS_0190", "USA_FS_0200"};
-    form.SquadBox.Text = "USA_FS_0190";
+    form.SquadBox.Items = {"USA_FG_318_FS_019z0", "USA_FS_0200"};
+    form.SquadBox.Text = "USA_FG_318_FS_019z0";
     RankAwardSetup(form, 0);
     PilotBox(form, 0);
   }

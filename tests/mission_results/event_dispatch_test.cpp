@@ -143,10 +143,10 @@ TEST(EventDispatch, ALineHoldingTextWhereANumberMustStandIsSkippedAndTheRestGoes
   TMainForm& form = campaign.form();
   campaign.Pilot(0, 2).RosterKills = "lots";
   campaign.Unit(2).PlanesFlight = "ten";
-  DispatchEventLine(form, 3, "IJN_S_252000 shot down by USMC_VMF_311002 at 1.00 2.00", "Standard");
+  DispatchEventLine(form, 3, "IJN_S_252000 shot down by USMC_VMF_311z002 at 1.00 2.00", "Standard");
   EXPECT_NE(form.ErrorText.find("Event-log line skipped"), std::string::npos);
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "ten");
-  DispatchEventLine(form, 3, "IJN_S_253001 shot down by USMC_VMF_311003 at 1.00 2.00", "Standard");
+  DispatchEventLine(form, 3, "IJN_S_253001 shot down by USMC_VMF_311z003 at 1.00 2.00", "Standard");
   EXPECT_EQ(campaign.Pilot(0, 3).RosterKills, "002");
 }
 

@@ -15,12 +15,12 @@
 namespace {
 
 TEST(EventLineText, BothStampFormsGiveTheSamePreparedLine) {
-  const std::string expected = "USMC_VMF_311012 shot down by IJN_S_252000 at 100.00 200.00";
+  const std::string expected = "USMC_VMF_311z012 shot down by IJN_S_252000 at 100.00 200.00";
   for (const char* line :
-       {"[14:05:40] USMC_VMF_311012 shot down by IJN_S_252000 at 100.00 200.00",
-        "[2:05:40 PM] USMC_VMF_311012 shot down by IJN_S_252000 at 100.00 200.00",
-        "[9:05:40 AM]   USMC_VMF_311012 shot down by IJN_S_252000 at 100.00 200.00",
-        "14:05:40 USMC_VMF_311012 shot down by IJN_S_252000 at 100.00 200.00"}) {
+       {"[14:05:40] USMC_VMF_311z012 shot down by IJN_S_252000 at 100.00 200.00",
+        "[2:05:40 PM] USMC_VMF_311z012 shot down by IJN_S_252000 at 100.00 200.00",
+        "[9:05:40 AM]   USMC_VMF_311z012 shot down by IJN_S_252000 at 100.00 200.00",
+        "14:05:40 USMC_VMF_311z012 shot down by IJN_S_252000 at 100.00 200.00"}) {
     EXPECT_EQ(PrepareEventLine(line), expected) << line;
   }
   // Only the stamp's own mark goes: a pilot named "Sam PM]" keeps his name.
@@ -117,7 +117,7 @@ TEST(EventLineText, AircraftIdsNameSlotsOnlyForFlightAndAircraftDigitsUpToThree)
                                                {"r01003", 3},  {"r01040", -1}, {"r01004", -1},
                                                {"r010x1", -1}, {"1", -1},      {"", -1}};
   for (const auto& [id, slot] : cases) EXPECT_EQ(AircraftSlot(id), slot) << id;
-  EXPECT_EQ(AircraftSquadronId("USMC_VMF_311012"), "USMC_VMF_3110");
+  EXPECT_EQ(AircraftSquadronId("USMC_VMF_311z012"), "USMC_VMF_311z0");
   EXPECT_EQ(AircraftSquadronId("12"), "");
   EXPECT_EQ(SeatNumber("r01012(2) bailed out"), 2);
   EXPECT_EQ(SeatNumber("r01012(255) was captured"), 255);

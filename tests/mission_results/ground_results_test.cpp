@@ -25,7 +25,7 @@ class GroundResultsTest : public ::testing::Test {
 };
 
 TEST_F(GroundResultsTest, AStaticObjectDestroyedGoesInactiveAndItsSideLosesTroops) {
-  Score("0_Static destroyed by USMC_VMF_311002 at 60100.00 60100.00");
+  Score("0_Static destroyed by USMC_VMF_311z002 at 60100.00 60100.00");
   EXPECT_EQ(form().StationaryObjectTable[0].StationaryLine,
             "X 0_Static vehicles.artillery.Artillery$Type88_75mm_AA 2 60100.00 60100.00 0.00 0.0");
   EXPECT_EQ(AxisTroopsAt(ResultsCampaign::kNaha), 15);
@@ -37,16 +37,16 @@ TEST_F(GroundResultsTest, AStaticObjectDestroyedGoesInactiveAndItsSideLosesTroop
                     Event("Eddie Carter", "Destroyed a gun position (3rd ground victory).")));
 
   AxisTroopsAt(ResultsCampaign::kNaha) = 7;
-  Score("3_Static destroyed by USMC_VMF_311002 at 62000.00 58000.00");
+  Score("3_Static destroyed by USMC_VMF_311z002 at 62000.00 58000.00");
   EXPECT_EQ(AxisTroopsAt(ResultsCampaign::kNaha), 0);
   EXPECT_TRUE(
       HasLineEnding(form().Debrief.Caption, "Eddie Carter sank a ship, his 4th ground victory."));
 }
 
 TEST_F(GroundResultsTest, AnObjectAlreadyDestroyedIsNotDestroyedAndCountedAgain) {
-  Score("2_Static destroyed by USMC_VMF_311002 at 68100.00 62100.00");  // destroyed before
-  Score("0_Static destroyed by USMC_VMF_311002 at 60100.00 60100.00");
-  Score("0_Static destroyed by USMC_VMF_311003 at 60100.00 60100.00");  // reported again
+  Score("2_Static destroyed by USMC_VMF_311z002 at 68100.00 62100.00");  // destroyed before
+  Score("0_Static destroyed by USMC_VMF_311z002 at 60100.00 60100.00");
+  Score("0_Static destroyed by USMC_VMF_311z003 at 60100.00 60100.00");  // reported again
   EXPECT_EQ(AxisTroopsAt(ResultsCampaign::kShuri), 25);
   EXPECT_EQ(AxisTroopsAt(ResultsCampaign::kNaha), 15);
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "003");
@@ -54,7 +54,7 @@ TEST_F(GroundResultsTest, AnObjectAlreadyDestroyedIsNotDestroyedAndCountedAgain)
 }
 
 TEST_F(GroundResultsTest, AParkedAircraftCostsTheLastSquadronOfItsTypeAtTheFieldOneAircraft) {
-  Score("1_Static destroyed by USMC_VMF_311002 at 60200.00 60200.00");
+  Score("1_Static destroyed by USMC_VMF_311z002 at 60200.00 60200.00");
   EXPECT_EQ(campaign.Unit(4).PlanesAvailable, "5");
   EXPECT_EQ(campaign.Unit(4).PlanesFlight, "5");
   EXPECT_EQ(campaign.Unit(2).PlanesAvailable, "10");
@@ -63,13 +63,13 @@ TEST_F(GroundResultsTest, AParkedAircraftCostsTheLastSquadronOfItsTypeAtTheField
 
   ResultsCampaign other;
   other.Unit(4).PlanesAvailable = other.Unit(4).PlanesFlight = "0";
-  DispatchEventLine(other.form(), 3, "1_Static destroyed by USMC_VMF_311002 at 1.00 2.00",
+  DispatchEventLine(other.form(), 3, "1_Static destroyed by USMC_VMF_311z002 at 1.00 2.00",
                     "Standard");
   EXPECT_EQ(other.Unit(2).PlanesAvailable, "9");  // a squadron without aircraft is passed over
 }
 
 TEST_F(GroundResultsTest, ATargetOfOnesOwnSideIsReportedWhenPostedAndNotCounted) {
-  Score("4_Static destroyed by USMC_VMF_311002 at 50200.00 92200.00");
+  Score("4_Static destroyed by USMC_VMF_311z002 at 50200.00 92200.00");
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "002");
   EXPECT_TRUE(HasLineEnding(form().Debrief.Caption,
                             "Eddie Carter destroyed a friendly stationary object!"));
@@ -90,11 +90,11 @@ TEST_F(GroundResultsTest, AnAcesDogfightActorIsCreditedByName) {
 TEST_F(GroundResultsTest, ACarsColumnIsDestroyedWithItsFifthVehicle) {
   for (int vehicle = 0; vehicle < 4; ++vehicle) {
     Score("0_Chief" + std::to_string(vehicle) +
-          " destroyed by USMC_VMF_311002 at 68000.00 62000.00");
+          " destroyed by USMC_VMF_311z002 at 68000.00 62000.00");
   }
   EXPECT_EQ(form().ColumnTable[0].ColumnPlace, "Shuri");
   EXPECT_EQ(form().ColumnTable[0].ColumnHits, 4);
-  Score("0_Chief12 destroyed by USMC_VMF_311002 at 68000.00 62000.00");  // a two-digit index
+  Score("0_Chief12 destroyed by USMC_VMF_311z002 at 68000.00 62000.00");  // a two-digit index
   EXPECT_EQ(form().ColumnTable[0].ColumnPlace, "Blank");
   EXPECT_EQ(form().ColumnTable[0].ColumnDestination, "Blank");
   EXPECT_NE(form().NewsText.find("motor column was destroyed near Shuri"), std::string::npos);
@@ -107,21 +107,21 @@ TEST_F(GroundResultsTest, AVehicleWithATwoDigitIndexBelongsToItsColumnAndItsSide
   Score("0_Chief12 destroyed by IJN_S_252002 at 68000.00 62000.00");
   EXPECT_EQ(form().ColumnTable[0].ColumnHits, 1);
   EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");              // his own side's vehicle
-  Score("0_Chief12 destroyed by USMC_VMF_311002 at 68000.00 62000.00");  // reported again
+  Score("0_Chief12 destroyed by USMC_VMF_311z002 at 68000.00 62000.00");  // reported again
   EXPECT_EQ(form().ColumnTable[0].ColumnHits, 1);
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "002");
 }
 
 TEST_F(GroundResultsTest, ATrainGoesWithItsEngineAndOtherwiseOnlyCounts) {
-  Score("1_Chief3 destroyed by USMC_VMF_311002 at 66500.00 60500.00");
+  Score("1_Chief3 destroyed by USMC_VMF_311z002 at 66500.00 60500.00");
   EXPECT_EQ(form().ColumnTable[1].ColumnPlace, "Shuri");
-  Score("1_Chief0 destroyed by USMC_VMF_311002 at 66500.00 60500.00");
+  Score("1_Chief0 destroyed by USMC_VMF_311z002 at 66500.00 60500.00");
   EXPECT_EQ(form().ColumnTable[1].ColumnPlace, "Blank");
   EXPECT_NE(form().NewsText.find("train was destroyed near Shuri"), std::string::npos);
 }
 
 TEST_F(GroundResultsTest, AShipSunkIsTheTypeOfTheKillAndSinksForGoodOnlyWhenTheRulesSay) {
-  Score("2_Chief0 destroyed by USMC_VMF_311002 at 66000.00 40000.00");
+  Score("2_Chief0 destroyed by USMC_VMF_311z002 at 66000.00 40000.00");
   const ColumnEntry& destroyer = form().ColumnTable[2];
   EXPECT_EQ(destroyer.ColumnPlace, "Blank");
   EXPECT_EQ(destroyer.ColumnUnitName, "Suzutsuki");
@@ -144,11 +144,11 @@ TEST_F(GroundResultsTest, AShipSunkIsTheTypeOfTheKillAndSinksForGoodOnlyWhenTheR
 }
 
 TEST_F(GroundResultsTest, AnArmourUnitLosesItsTanksOneByOneAndIsWipedOutWithTheLast) {
-  Score("3_Chief0 destroyed by USMC_VMF_311002 at 68200.00 62200.00");
-  Score("3_Chief1 destroyed by USMC_VMF_311002 at 68200.00 62200.00");
+  Score("3_Chief0 destroyed by USMC_VMF_311z002 at 68200.00 62200.00");
+  Score("3_Chief1 destroyed by USMC_VMF_311z002 at 68200.00 62200.00");
   EXPECT_EQ(form().ColumnTable[3].ColumnType, "3_Chief Armor.1-Type97_ChiHa_JA 2");
   EXPECT_EQ(form().ColumnTable[3].ColumnPlace, "Shuri");
-  Score("3_Chief2 destroyed by USMC_VMF_311002 at 68200.00 62200.00");
+  Score("3_Chief2 destroyed by USMC_VMF_311z002 at 68200.00 62200.00");
   EXPECT_EQ(form().ColumnTable[3].ColumnType, "3_Chief Armor.3-Type97_ChiHa_JA 2");
   EXPECT_EQ(form().ColumnTable[3].ColumnPlace, "Blank");
   EXPECT_NE(form().NewsText.find("An armoured unit of Type97_ChiHa_JA tanks was wiped out near "
@@ -183,8 +183,8 @@ TEST_F(GroundResultsTest, TheNewsNamesTheSidesAsTheTheatreKnowsThem) {
 }
 
 TEST_F(GroundResultsTest, ObjectsTheCampaignDoesNotHaveAreLoggedAndStillCredited) {
-  Score("77_Static destroyed by USMC_VMF_311002 at 1.00 2.00");
-  Score("99_Chief1 destroyed by USMC_VMF_311002 at 1.00 2.00");
+  Score("77_Static destroyed by USMC_VMF_311z002 at 1.00 2.00");
+  Score("99_Chief1 destroyed by USMC_VMF_311z002 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "004");
   EXPECT_NE(form().ErrorText.find("Static object not in the campaign"), std::string::npos);
   EXPECT_NE(form().ErrorText.find("Vehicle of no column of the campaign"), std::string::npos);

@@ -11,9 +11,9 @@ namespace {
 
 struct GunnerWorld : RosterWorld {
   GunnerWorld() {
-    AddSquadron({.name = "USN_VF_830", .nation = "un", .army = "1"});
+    AddSquadron({.name = "USN_VF_83A0", .nation = "un", .army = "1"});
     AddSquadron({.name = "IJN_KOKU_3430", .nation = "in", .army = "2"});
-    WriteCampaignFile("pilot.tavrek", "[USN_VF_830]\r\n" + PilotLines("Navy") +
+    WriteCampaignFile("pilot.tavrek", "[USN_VF_83A0]\r\n" + PilotLines("Navy") +
                                           "[IJN_KOKU_3430]\r\n" + PilotLines("Kaigun"));
   }
 };
@@ -22,14 +22,14 @@ TEST(LoadGunner, ReadsEachCrewmanAndTheArmyOfHisSquadron) {
   GunnerWorld w;
   w.WriteCampaignFile("gunner.tavrek",
                       "[Human Gunners]\r\n"
-                      "  002 000 014 Jim Brown @USN_VF_830 #DGen\\Photo *10 &1921Norfolk\r\n"
+                      "  002 000 014 Jim Brown @USN_VF_83A0 #DGen\\Photo *10 &1921Norfolk\r\n"
                       "  001 003 020 Ken Sato @IJN_KOKU_3430 #DGen\\JA\\02 *21 &1920Kure\r\n"
                       "  000 000 001 Lone Wolf @NoSuchUnit #DGen\\Photo *00 &1922Nowhere\r\n");
   LoadGunner(w.form);
   ASSERT_EQ(w.form.LastGunner, 3);
   const GunnerEntry& jim = w.form.GunnerTable[1];
   EXPECT_EQ(jim.GunnerName, "Jim Brown");
-  EXPECT_EQ(jim.GunnerSquadron, "USN_VF_830");
+  EXPECT_EQ(jim.GunnerSquadron, "USN_VF_83A0");
   EXPECT_EQ(jim.GunnerKills, "002");
   EXPECT_EQ(jim.GunnerSorties, "014");
   EXPECT_EQ(jim.GunnerRank, "1");
@@ -59,8 +59,8 @@ TEST(SaveGunner, ACrewmanWhoIsARosterPilotJoinsHisRecord) {
   LoadPilots(w.form);
   w.WriteCampaignFile("gunner.tavrek",
                       "[Human Gunners]\r\n"
-                      "  009 004 900 Navy 3 @USN_VF_830 #DGen\\UN\\02 *31 &1917Akron\r\n"
-                      "  001 000 002 Jim Brown @USN_VF_830 #DGen\\Photo *00 &1921Norfolk\r\n");
+                      "  009 004 900 Navy 3 @USN_VF_83A0 #DGen\\UN\\02 *31 &1917Akron\r\n"
+                      "  001 000 002 Jim Brown @USN_VF_83A0 #DGen\\Photo *00 &1921Norfolk\r\n");
   LoadGunner(w.form);
   w.Pilot(0, 3).RosterKills = "002";
   w.Pilot(0, 3).RosterSorties = "200";
@@ -76,7 +76,7 @@ TEST(SaveGunner, ACrewmanWhoIsARosterPilotJoinsHisRecord) {
   EXPECT_EQ(pilot.RosterPhoto, "DGen\\UN\\02");
   EXPECT_EQ(w.CampaignFile("gunner.tavrek"),
             "[Human Gunners]\r\n"
-            "  001 000 002 Jim Brown @USN_VF_830 #DGen\\Photo *00 &1921Norfolk\r\n");
+            "  001 000 002 Jim Brown @USN_VF_83A0 #DGen\\Photo *00 &1921Norfolk\r\n");
   EXPECT_NE(
       w.CampaignFile("pilot.tavrek").find("  011 004 999 Navy 3 @DGen\\UN\\02 *31 &1917Akron"),
       std::string::npos);
@@ -88,7 +88,7 @@ TEST(SaveGunner, RecordsAreRepairedBeforeTheyAreWritten) {
   w.form.LastGunner = 2;
   GunnerEntry& gunner = w.form.GunnerTable[1];
   gunner.GunnerName = "Ted Ross";
-  gunner.GunnerSquadron = "USN_VF_830";
+  gunner.GunnerSquadron = "USN_VF_83A0";
   gunner.GunnerKills = "7";
   gunner.GunnerGroundKills = "bad";
   gunner.GunnerSorties = "1234";
@@ -105,8 +105,8 @@ TEST(SaveGunner, RecordsAreRepairedBeforeTheyAreWritten) {
   SaveGunner(w.form);
   EXPECT_EQ(w.CampaignFile("gunner.tavrek"),
             "[Human Gunners]\r\n"
-            "  007 000 999 Ted Ross @USN_VF_830 #DGen\\Photo *00 &1920Unknown\r\n"
-            "  007 000 999 Al Hunt @USN_VF_830 #dgen\\US\\03 *00 &1920Ely\r\n");
+            "  007 000 999 Ted Ross @USN_VF_83A0 #DGen\\Photo *00 &1920Unknown\r\n"
+            "  007 000 999 Al Hunt @USN_VF_83A0 #dgen\\US\\03 *00 &1920Ely\r\n");
 }
 
 TEST(SaveGunner, AnEmptyNameNeverMatchesAnEmptyRosterSlot) {

@@ -19,10 +19,10 @@ struct LogBookWorld : RosterWorld {
   explicit LogBookWorld(std::vector<std::string> command_line = {"tavrek"},
                         const std::string& career_folder = "")
       : RosterWorld(1945, std::move(command_line)) {
-    AddSquadron({.name = "USMC_VMF_3110", .nation = "um", .home_base = "Yontan_Airfield"});
+    AddSquadron({.name = "USMC_VMF_311z0", .nation = "um", .home_base = "Yontan_Airfield"});
     AddSquadron({.name = "II_JG52_2", .nation = "de", .home_base = "Yontan_Airfield"});
     AddSquadron({.name = "r01031", .nation = "ru", .home_base = "Yontan_Airfield"});
-    AddSquadron({.name = "USN_VF_830", .nation = "un", .home_base = "USS_Essex"});
+    AddSquadron({.name = "USN_VF_83A0", .nation = "un", .home_base = "USS_Essex"});
     std::string roster;
     for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
       roster += "[" + form.SquadronTable[squadron].SquadronName + "]\r\n" +

@@ -125,7 +125,7 @@ class DogfightToolTest : public ::testing::Test {
     const std::string path = SampleCampaignFolder(world) + "squadrons.tavrek";
     std::string text = world.program_folder.Read("campaign/Okinawa45/squadrons.tavrek");
     text.replace(text.find("Planes 16/16-4+4"), 16, "Planes 2/2-1+1  ");
-    const size_t second = text.find("[USN_VF_830]");
+    const size_t second = text.find("[USN_VF_83A0]");
     text.replace(text.find("Planes 16/16-4+4", second), 16, "Planes 4/4-1+1  ");
     text.replace(text.find("Class air.F6F5"), 14, "Class air.F4U1C");
     std::ofstream(path, std::ios::binary) << text;
@@ -187,18 +187,18 @@ TEST_F(DogfightToolTest, FiguresALogLeavesOutAreNoLossesAndBadFiguresChangeNothi
 TEST(EventLogWriterTest, WritesTheMissionsNamesAndRefusesOthers) {
   EventLogWriter log(ResultsCampaign::MissionText(), "Campaign/UM/Tavrek/tavrekmission.mis",
                      EventLogWriter::Clock::k12Hour, 13 * 3600 + 59 * 60 + 50);
-  EXPECT_EQ(log.Aircraft("USMC_VMF_31101", 3), "USMC_VMF_311013");
-  EXPECT_THROW(log.Aircraft("USMC_VMF_31101", 4), std::invalid_argument);
-  EXPECT_THROW(log.Aircraft("USMC_VMF_31109", 0), std::invalid_argument);
+  EXPECT_EQ(log.Aircraft("USMC_VMF_311z01", 3), "USMC_VMF_311z013");
+  EXPECT_THROW(log.Aircraft("USMC_VMF_311z01", 4), std::invalid_argument);
+  EXPECT_THROW(log.Aircraft("USMC_VMF_311z09", 0), std::invalid_argument);
   EXPECT_THROW(log.Static(2), std::invalid_argument);  // destroyed before: not in the mission
   EXPECT_THROW(log.Vehicle(9, 0), std::invalid_argument);
-  log.ShotDown(log.Aircraft("IJN_S_25200", 0), log.Aircraft("USMC_VMF_31100", 1))
-      .StaticDestroyed(3, log.Aircraft("USMC_VMF_31100", 1));
+  log.ShotDown(log.Aircraft("IJN_S_25200", 0), log.Aircraft("USMC_VMF_311z00", 1))
+      .StaticDestroyed(3, log.Aircraft("USMC_VMF_311z00", 1));
   EXPECT_EQ(log.Text(),
             "[Dec 8, 2026 1:59:50 PM] Mission: Campaign/UM/Tavrek/tavrekmission.mis is Playing\r\n"
             "[1:59:50 PM] Mission BEGIN\r\n"
-            "[2:00:10 PM] IJN_S_252000 shot down by USMC_VMF_311001 at 60000.00 60000.00\r\n"
-            "[2:00:30 PM] 3_Static destroyed by USMC_VMF_311001 at 62000.00 58000.00\r\n"
+            "[2:00:10 PM] IJN_S_252000 shot down by USMC_VMF_311z001 at 60000.00 60000.00\r\n"
+            "[2:00:30 PM] 3_Static destroyed by USMC_VMF_311z001 at 62000.00 58000.00\r\n"
             "[2:00:50 PM] Mission END\r\n");
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "mission_results/bomber_crew.h"
 #include "mission_results/event_log.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 // destroyer and loses an aircraft to damage; a Corsair pilot bails out and is captured; the
 // Japanese lose a Zero and its pilot, a parked Zero and a gun; paratroopers come down at Shuri.
 void FlyTheMission(EventLogWriter& log) {
-  const std::string player = log.Aircraft("USMC_VMF_31101", 2);
-  const std::string wingman = log.Aircraft("USMC_VMF_31100", 1);
+  const std::string player = log.Aircraft("USMC_VMF_311z01", 2);
+  const std::string wingman = log.Aircraft("USMC_VMF_311z00", 1);
   log.Seat(player, "Player")
       .ShotDown(log.Aircraft("IJN_S_25200", 0), player)
       .Crashed(log.Aircraft("IJN_S_25200", 0))
@@ -30,15 +31,15 @@ void FlyTheMission(EventLogWriter& log) {
       .BailedOut(wingman)
       .Crashed(wingman)
       .StaticDestroyed(0, player)
-      .StaticDestroyed(1, log.Aircraft("USMC_VMF_31100", 3))
+      .StaticDestroyed(1, log.Aircraft("USMC_VMF_311z00", 3))
       .BridgeDestroyed(12, "57500.00 80500.00", player);
   for (int vehicle = 0; vehicle < 5; ++vehicle) {
-    log.VehicleDestroyed(0, vehicle, log.Aircraft("USMC_VMF_31100", 2));
+    log.VehicleDestroyed(0, vehicle, log.Aircraft("USMC_VMF_311z00", 2));
   }
-  log.VehicleDestroyed(2, 0, log.Aircraft("USN_VT_8300", 0))
-      .VehicleDestroyed(3, 0, log.Aircraft("USN_VT_8300", 1))
-      .Damaged(log.Aircraft("USN_VT_8300", 2), log.Aircraft("IJN_S_25300", 0), "40000.00 40000.00")
-      .ShotDown(log.Aircraft("IJN_S_25300", 0), log.Aircraft("USMC_VMF_31101", 3))
+  log.VehicleDestroyed(2, 0, log.Aircraft("USN_VT_83A00", 0))
+      .VehicleDestroyed(3, 0, log.Aircraft("USN_VT_83A00", 1))
+      .Damaged(log.Aircraft("USN_VT_83A00", 2), log.Aircraft("IJN_S_25300", 0), "40000.00 40000.00")
+      .ShotDown(log.Aircraft("IJN_S_25300", 0), log.Aircraft("USMC_VMF_311z01", 3))
       .Killed(log.Aircraft("IJN_S_25300", 0))
       .ParatroopersLanded(log.Aircraft("IJA_TR_101", 0), "68100.00 62100.00")
       .Captured(wingman)
@@ -153,9 +154,9 @@ TEST_F(MasterLogTest, AMissionIsScoredOnce) {
 
 TEST_F(MasterLogTest, OnlyTheLastMissionOfTheLogIsScored) {
   EventLogWriter first = campaign.Log(EventLogWriter::Clock::k24Hour, 10 * 3600);
-  first.ShotDown(first.Aircraft("IJN_S_25200", 0), first.Aircraft("USMC_VMF_31100", 1));
+  first.ShotDown(first.Aircraft("IJN_S_25200", 0), first.Aircraft("USMC_VMF_311z00", 1));
   EventLogWriter second = campaign.Log(EventLogWriter::Clock::k24Hour, 15 * 3600);
-  second.ShotDown(second.Aircraft("IJN_S_25200", 1), second.Aircraft("USMC_VMF_31100", 2));
+  second.ShotDown(second.Aircraft("IJN_S_25200", 1), second.Aircraft("USMC_VMF_311z00", 2));
   campaign.WriteEventLog(first.Text() + second.Text());
   MasterLog(form());
   EXPECT_EQ(campaign.Pilot(0, 1).RosterKills, "005");
@@ -200,7 +201,7 @@ TEST_F(MasterLogTest, AMissionWithoutItsEndIsScoredAndMarkedAllTheSame) {
 
 TEST_F(MasterLogTest, ThePlayerKilledWithoutStatsResetOnDeathScrubsTheMission) {
   EventLogWriter log = campaign.Log();
-  const std::string player = log.Aircraft("USMC_VMF_31101", 2);
+  const std::string player = log.Aircraft("USMC_VMF_311z01", 2);
   log.Seat(player, "Player")
       .ShotDown(log.Aircraft("IJN_S_25200", 0), player)
       .ShotDown(player, log.Aircraft("IJN_S_25200", 1))
@@ -222,11 +223,39 @@ TEST_F(MasterLogTest, ThePlayerKilledWithoutStatsResetOnDeathScrubsTheMission) {
 TEST_F(MasterLogTest, ANothingMissionLeavesTheNothingOfNoteDebriefing) {
   campaign.NoPilotDueAnything();
   EventLogWriter log = campaign.Log();
-  log.Landed(log.Aircraft("USMC_VMF_31100", 0));
+  log.Landed(log.Aircraft("USMC_VMF_311z00", 0));
   campaign.WriteEventLog(log.Text());
   MasterLog(form());
   EXPECT_EQ(campaign.CampaignFile("debriefing.txt"),
             "Debriefing: \r\n \r\nNothing of note was reported after the last mission.");
+}
+
+// The player flies an Avenger in the off-line career; its gunner is captured. The crew file
+// the next mission reads holds his replacement.
+TEST_F(MasterLogTest, ABomberCrewmanLostIsReplacedInTheCrewFile) {
+  form().DGENBoot.Checked = true;
+  campaign.Unit(0).SquadronClass = "Class air.TBF1C";  // pilot, radioman, gunner
+  std::string crew = "[Crew Pool]\r\n";
+  const char* positions[] = {"Co-Pilot", "Bombadier", "Radioman", "Engineer", "Gunner#1",
+                             "Gunner#2", "Gunner#3",  "Gunner#4", "Gunner#5", "Gunner#6"};
+  for (const char* position : positions) {
+    crew += std::string("  007 ") + position + " Man (" + position + ")\r\n";
+  }
+  campaign.world.program_folder.Write("campaign/Tavrek/crew.tavrek", crew);
+  LoadCrewSeats(form());
+  LoadCrew(form());
+
+  EventLogWriter log = campaign.Log();
+  const std::string player = log.Aircraft("USMC_VMF_311z01", 2);
+  log.Seat(player, "Player").Captured(player, 2).Landed(player);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(form());
+
+  const std::string gunner = form().CrewPositionTable.CrewMemberName[5];
+  EXPECT_NE(gunner, "Gunner#1 Man");
+  std::string expected = crew;
+  expected.replace(expected.find("007 Gunner#1 Man"), 16, "000 " + gunner);
+  EXPECT_EQ(campaign.CampaignFile("crew.tavrek"), expected);
 }
 
 struct BadInput {

@@ -82,7 +82,7 @@ TEST(PilotName, ANewZealandPilotIsNamedAsABritonWithAnAustralianPortraitAndHisOw
 
 TEST(PilotName, PortraitsFromTheNationsFolderWhenTheGameHasThem) {
   RosterWorld w;
-  w.AddSquadron({.name = "USN_VF_830", .nation = "un"});
+  w.AddSquadron({.name = "USN_VF_83A0", .nation = "un"});
   w.AddSquadron({.name = "fr010", .nation = "fr"});
   InstallPortraits(w, "DGen/UN/");
   std::set<std::string> american;
@@ -132,7 +132,7 @@ TEST(CustomPilotNames, TenNamesOrMoreReplaceTheNationsLists) {
 
 TEST(CustomPilotNames, AShortFileIsReportedAndTheBuiltInNamesStay) {
   RosterWorld w;
-  w.AddSquadron({.name = "USA_FS_0190", .nation = "us"});
+  w.AddSquadron({.name = "USA_FG_318_FS_019z0", .nation = "us"});
   w.WriteCampaignFile("data/US_names.dat", "Joe Smith\r\nBill Jones\r\nTed [Ace] Brown\r\n");
   w.form.CampaignDataFolder = w.campaign.Path() + "data/";
   CustomPilotNames(w.form);

@@ -17,12 +17,18 @@ TEST(StartRank, SeniorRanksInTheFirstSlotsShiftedByNationAndUnit) {
     std::string rank;
   };
   const Case cases[] = {
-      {"fi", "LeLv24_1", 0, "6"},        {"ja", "IJA_64_Sentai1", 0, "6"},
-      {"de", "II_JG52_0", 0, "4"},       {"de", "Stab_JG52_0", 0, "5"},
-      {"de", "II_JG52_2", 0, "3"},       {"in", "IJN_KOKU_3431", 0, "3"},
-      {"us", "USA_FS_0190", 0, "5"},     {"us", "USA_FS_0191", 0, "4"},
-      {"it", "356squadriglia0", 4, "3"}, {"it", "356squadriglia1", 4, "2"},
-      {"ru", "r01012", 15, "0"},         {"fi", "LeLv24_1", 15, "0"},
+      {"fi", "LeLv24_1", 0, "6"},
+      {"ja", "IJA_64_Sentai1", 0, "6"},
+      {"de", "II_JG52_0", 0, "4"},
+      {"de", "Stab_JG52_0", 0, "5"},
+      {"de", "II_JG52_2", 0, "3"},
+      {"in", "IJN_KOKU_3431", 0, "3"},
+      {"us", "USA_FG_318_FS_019z0", 0, "5"},
+      {"us", "USA_FG_318_FS_019z1", 0, "4"},
+      {"it", "356squadriglia0", 4, "3"},
+      {"it", "356squadriglia1", 4, "2"},
+      {"ru", "r01012", 15, "0"},
+      {"fi", "LeLv24_1", 15, "0"},
       {"xx", "Unknown1", 7, "2"},
   };
   RosterWorld w;

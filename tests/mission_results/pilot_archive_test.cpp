@@ -12,8 +12,8 @@ namespace {
 
 struct ArchiveWorld : RosterWorld {
   explicit ArchiveWorld(const std::string& career_folder = "Missions/Campaign/US/DGen_Smith/") {
-    AddSquadron({.name = "USMC_VMF_3110", .nation = "um"});
-    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_3110]\r\n" + PilotLines("Pilot"));
+    AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
+    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_311z0]\r\n" + PilotLines("Pilot"));
     LoadPilots(form);
     form.GameCampaignFolder = game.Path() + career_folder;
     WriteGameFile(career_folder + "logbook.dat", "");

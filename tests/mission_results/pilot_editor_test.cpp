@@ -100,7 +100,7 @@ TEST(NameEditChange, ATakenNameIsDrawnAgainAndAHumanBecomesAComputerPilot) {
   EXPECT_NE(w.Pilot(0, 3).RosterName, "Pilot 7");
   EXPECT_EQ(w.form.NameEdit.Text, "Pilot 7") << "the edit keeps what was typed";
   EXPECT_EQ(w.Pilot(0, 3).RosterMarker, " ");
-  EXPECT_TRUE(w.Logged("USA_FS_0190 #3 pilot's name changed due to duplication."));
+  EXPECT_TRUE(w.Logged("USA_FG_318_FS_019z0 #3 pilot's name changed due to duplication."));
 }
 
 TEST(PilotEditor, ThePlayersOwnNameTownAndBirthAreNotEditedOffLine) {

@@ -33,8 +33,8 @@ std::string Fixture(const std::string& name) {
 // The three squadrons of the roster fixture: the player's Marine fighters, a Navy fighter
 // squadron with a human pilot whose rank is not tracked, and a Japanese Navy squadron.
 void AddFixtureSquadrons(RosterWorld& w) {
-  w.AddSquadron({.name = "USMC_VMF_3110", .nation = "um", .class_line = "Class air.B_25J1"});
-  w.AddSquadron({.name = "USN_VF_830", .nation = "un", .type_game_name = "F6F-5"});
+  w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um", .class_line = "Class air.B_25J1"});
+  w.AddSquadron({.name = "USN_VF_83A0", .nation = "un", .type_game_name = "F6F-5"});
   w.AddSquadron({.name = "IJN_KOKU_3430", .nation = "in", .type_game_name = "A6M5"});
 }
 
@@ -88,8 +88,8 @@ TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
   };
   for (const Case& c : cases) {
     RosterWorld w;
-    w.AddSquadron({.name = "USMC_VMF_3110", .nation = "um"});
-    w.WriteCampaignFile("pilot.tavrek", "[USMC_VMF_3110]\r\n" + PilotLines("Pilot"));
+    w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
+    w.WriteCampaignFile("pilot.tavrek", "[USMC_VMF_311z0]\r\n" + PilotLines("Pilot"));
     LoadPilots(w.form);
     w.Pilot(0, 3).*c.field = c.held;
     SavePilot(w.form, 0);
@@ -402,8 +402,8 @@ TEST(SavePilot, WritesThePilotsAsTheRepairsOfEverySquadronLeaveThem) {
 
 TEST(SavePilot, AnEmptySlotGetsANewPilotOfItsStartRank) {
   RosterWorld w;
-  w.AddSquadron({.name = "USMC_VMF_3110", .nation = "um"});
-  w.WriteCampaignFile("pilot.tavrek", "[USMC_VMF_3110]\r\n" + PilotLines("Pilot", 4) + "\r\n" +
+  w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
+  w.WriteCampaignFile("pilot.tavrek", "[USMC_VMF_311z0]\r\n" + PilotLines("Pilot", 4) + "\r\n" +
                                           PilotLines("Wingman", 11));
   LoadPilots(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterName, "");
@@ -421,14 +421,14 @@ TEST(LoadPilots, ANewCampaignGetsSixteenRankedPilotsPerSquadron) {
   std::string first_roster;
   for (int run = 0; run < 2; ++run) {
     RosterWorld w;
-    w.AddSquadron({.name = "USMC_VMF_3110", .nation = "um"});
+    w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
     w.AddSquadron({.name = "II_JG52_2", .nation = "de", .role = "1"});
     w.AddSquadron({.name = "IJA_64_Sentai1", .nation = "ja", .role = "2"});
     LoadPilots(w.form);
     const std::string roster = w.CampaignFile("pilot.tavrek");
     const std::vector<std::string> lines = Lines(roster);
     ASSERT_EQ(lines.size(), 51u);
-    EXPECT_EQ(lines[0], "[USMC_VMF_3110]");
+    EXPECT_EQ(lines[0], "[USMC_VMF_311z0]");
     EXPECT_EQ(lines[17], "[II_JG52_2]");
     std::set<std::string> names;
     for (int squadron = 0; squadron < 3; ++squadron) {
@@ -459,8 +459,8 @@ TEST(LoadPilots, ANewCampaignGetsSixteenRankedPilotsPerSquadron) {
 // case: only the odd numbers of the nation's folder are installed, some in capitals.
 TEST(LoadPilots, ANewRosterKeepsExactlyThePortraitsTheGameFolderHolds) {
   RosterWorld w;
-  w.AddSquadron({.name = "USN_VF_830", .nation = "un"});
-  w.AddSquadron({.name = "USN_VF_831", .nation = "un"});
+  w.AddSquadron({.name = "USN_VF_83A0", .nation = "un"});
+  w.AddSquadron({.name = "USN_VF_83A1", .nation = "un"});
   for (int number = 1; number <= 30; number += 2) {
     w.WriteGameFile("DGen/UN/" + ZeroPad(number, 2) + (number % 3 == 0 ? ".BMP" : ".bmp"),
                     "portrait");
@@ -679,9 +679,9 @@ TEST(SavePilot, EveryNamedSquadronHasItsSectionOfSkinsAndNoseArt) {
   SavePilot(w.form, 0);
   const std::vector<std::string> paints = Lines(w.CampaignFile("paints.tavrek"));
   ASSERT_EQ(paints.size(), 51u);
-  EXPECT_EQ(paints[0], "[USMC_VMF_3110]");
+  EXPECT_EQ(paints[0], "[USMC_VMF_311z0]");
   EXPECT_EQ(paints[1], "  ");
-  EXPECT_EQ(paints[17], "[USN_VF_830]");
+  EXPECT_EQ(paints[17], "[USN_VF_83A0]");
   EXPECT_EQ(paints[18], "  1VF-83.bmp");
   EXPECT_EQ(paints[34], "[IJN_KOKU_3430]");
   const std::vector<std::string> nose_art = Lines(w.CampaignFile("noseart.tavrek"));

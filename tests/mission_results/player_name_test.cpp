@@ -60,15 +60,15 @@ TEST(PlayerNameCheck, OnLineThePlayerIsThePilotOfSlotFifteen) {
 // A roster of two squadrons, the second opened in the pilot editor.
 struct RenameWorld : RosterWorld {
   RenameWorld() {
-    AddSquadron({.name = "USMC_VMF_3110", .nation = "um"});
+    AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
     AddSquadron({.name = "488Squadronfe0", .nation = "rz"});
-    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_3110]\r\n" + PilotLines("Marine") +
+    WriteCampaignFile("pilot.tavrek", "[USMC_VMF_311z0]\r\n" + PilotLines("Marine") +
                                           "[488Squadronfe0]\r\n" + PilotLines("Kiwi"));
     WriteCampaignFile("data/cities.dat", "[GB]\r\nLeeds\r\n[RZ]\r\nNelson\r\nNapier\r\n");
     form.CampaignDataFolder = campaign.Path() + "data/";
     CityNames(form);
     LoadPilots(form);
-    form.SquadBox.Items = {"USMC_VMF_3110", "488Squadronfe0"};
+    form.SquadBox.Items = {"USMC_VMF_311z0", "488Squadronfe0"};
   }
   void Open(int squadron, int slot) {
     form.SquadBox.Text = form.SquadBox.Items[squadron];

@@ -32,7 +32,7 @@ struct UnitData {
 };
 
 const UnitData kUnits[] = {
-    {"USMC_VMF_3110",
+    {"USMC_VMF_311z0",
      "VMF-311",
      "1",
      "1",
@@ -43,7 +43,7 @@ const UnitData kUnits[] = {
      "um",
      {"Frank", "Walter", "Eddie", "Roy"},
      {"Carter", "Hughes", "Brennan", "Dawson"}},
-    {"USN_VT_830",
+    {"USN_VT_83A0",
      "VT-83",
      "1",
      "2",

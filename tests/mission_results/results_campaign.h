@@ -12,8 +12,8 @@
 // shipped reference data and messages, a campaign folder and a game folder whose conf.ini
 // names the event log.
 //
-//   0 USMC_VMF_3110  Allied fighters (the player's), F4U1C, Yontan_Airfield, 12 aircraft
-//   1 USN_VT_830     Allied torpedo bombers, TBF1C, on the carrier USS_Essex, 8 aircraft
+//   0 USMC_VMF_311z0  Allied fighters (the player's), F4U1C, Yontan_Airfield, 12 aircraft
+//   1 USN_VT_83A0     Allied torpedo bombers, TBF1C, on the carrier USS_Essex, 8 aircraft
 //   2 IJN_S_2520     Japanese fighters, A6M5, Naha_Airfield, 10 aircraft
 //   3 IJA_TR_10      Japanese transports, Ki_57, Kikai_Airfield (off the map), 0 aircraft
 //   4 IJN_S_2530     Japanese fighters, A6M5, Naha_Airfield, 6 aircraft

@@ -57,8 +57,8 @@ TEST(RosterLife, FourMissionsOfACampaignGiveTheKeptRosterFiles) {
   RosterWorld w;
   namespace fs = std::filesystem;
   fs::copy(SourceSampleGameFolder(), w.game.Path(), fs::copy_options::recursive);
-  w.AddSquadron({.name = "USMC_VMF_3110", .nation = "um", .class_line = "Class air.TBF1C"});
-  w.AddSquadron({.name = "USN_VT_830", .nation = "un", .role = "2", .type_game_name = "TBF-1C"});
+  w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um", .class_line = "Class air.TBF1C"});
+  w.AddSquadron({.name = "USN_VT_83A0", .nation = "un", .role = "2", .type_game_name = "TBF-1C"});
   w.AddSquadron({.name = "IJN_KOKU_3430", .nation = "in", .type_game_name = "A6M5"});
   w.form.AutoGeneration.Checked = true;
   w.form.DGENBoot.Checked = true;

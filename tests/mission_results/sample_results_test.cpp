@@ -85,7 +85,7 @@ class SampleResultsTest : public ::testing::Test {
 
 TEST_F(SampleResultsTest, AMissionBuiltForTheSampleIsScoredOnceFromItsOwnNames) {
   world.program_folder.Write("game/eventlog.lst", FlownLog());
-  const int enemy = SquadronNamed(form(), "IJN_AG_3430");
+  const int enemy = SquadronNamed(form(), "IJN_AG_343z0");
   ASSERT_GE(enemy, 0);
   const int enemy_planes = Number(form().SquadronTable[enemy].PlanesFlight);
   ASSERT_GT(enemy_planes, 0);

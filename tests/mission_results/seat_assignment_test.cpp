@@ -17,7 +17,7 @@ class SeatTest : public ::testing::Test {
 
 TEST_F(SeatTest, ThePlayerMovesIntoTheSlotOfHisAircraftAndFliesOneSortie) {
   const std::string occupant = campaign.PilotName(0, 6);
-  StandardSeat(form(), "USMC_VMF_311012(0) seat occupied by Player at 50100.00 92100.00");
+  StandardSeat(form(), "USMC_VMF_311z012(0) seat occupied by Player at 50100.00 92100.00");
 
   EXPECT_EQ(campaign.PilotName(0, 6), "Frank Carter");
   EXPECT_EQ(campaign.Pilot(0, 6).RosterMarker, "^");
@@ -26,7 +26,7 @@ TEST_F(SeatTest, ThePlayerMovesIntoTheSlotOfHisAircraftAndFliesOneSortie) {
   EXPECT_EQ(campaign.Pilot(0, 6).RosterSkin, "1default.bmp");  // the skin stays with the slot
 
   // A second seat line for the slot moves nobody again and counts no second sortie.
-  StandardSeat(form(), "USMC_VMF_311012(0) seat occupied by Player at 50100.00 92100.00");
+  StandardSeat(form(), "USMC_VMF_311z012(0) seat occupied by Player at 50100.00 92100.00");
   EXPECT_EQ(campaign.PilotName(0, 6), "Frank Carter");
   EXPECT_EQ(campaign.Pilot(0, 6).RosterSorties, "011");
 }
@@ -52,7 +52,7 @@ TEST_F(SeatTest, ACoopPilotSeenFirstGetsANewRecordAndPushesAHumanOutToTheGunners
 
 TEST_F(SeatTest, ACoopPilotCalledPlayerIsSeatedLikeAnyOther) {
   form().Coop.Checked = true;
-  DispatchEventLine(form(), 3, "USN_VT_83010(0) seat occupied by Player One at 30000.00 70000.00",
+  DispatchEventLine(form(), 3, "USN_VT_83A010(0) seat occupied by Player One at 30000.00 70000.00",
                     "Standard");
   EXPECT_EQ(campaign.PilotName(1, 4), "Player One");
   EXPECT_EQ(campaign.Pilot(1, 4).RosterMarker, "^");
@@ -60,8 +60,8 @@ TEST_F(SeatTest, ACoopPilotCalledPlayerIsSeatedLikeAnyOther) {
 
 TEST_F(SeatTest, SeatsOutsideTheRosterOrTheCampaignChangeNothing) {
   const std::string before = campaign.RosterDump();
-  for (const char* line : {"USMC_VMF_311042(0) seat occupied by Player at 1.00 2.00",
-                           "USMC_VMF_3110x2(0) seat occupied by Player at 1.00 2.00",
+  for (const char* line : {"USMC_VMF_311z042(0) seat occupied by Player at 1.00 2.00",
+                           "USMC_VMF_311z0x2(0) seat occupied by Player at 1.00 2.00",
                            "XX_VMF_311012(0) seat occupied by Player at 1.00 2.00",
                            "(0) seat occupied by Player at 1.00 2.00"}) {
     StandardSeat(form(), line);
@@ -75,13 +75,13 @@ TEST_F(SeatTest, SeatsOutsideTheRosterOrTheCampaignChangeNothing) {
 TEST_F(SeatTest, ACrewmanWhoFlewAsPilotLeavesTheRosterForTheGunnerTable) {
   form().Coop.Checked = true;
   const std::string pilot = campaign.PilotName(1, 5);
-  CoopCrewSeat(form(), "USN_VT_83000(1) seat occupied by " + pilot + " at 30000.00 70000.00");
+  CoopCrewSeat(form(), "USN_VT_83A000(1) seat occupied by " + pilot + " at 30000.00 70000.00");
 
   ASSERT_EQ(form().LastGunner, 1);
   const GunnerEntry& gunner = form().GunnerTable[1];
   EXPECT_EQ(gunner.GunnerName, pilot);
   EXPECT_EQ(gunner.GunnerSeat, "00(1)");
-  EXPECT_EQ(gunner.GunnerSquadron, "USN_VT_830");
+  EXPECT_EQ(gunner.GunnerSquadron, "USN_VT_83A0");
   EXPECT_EQ(gunner.GunnerKills, "001");
   EXPECT_EQ(gunner.GunnerSorties, "011");  // his sorties, and one for this mission
   EXPECT_EQ(campaign.Pilot(1, 5).RosterMarker, " ");
@@ -90,15 +90,15 @@ TEST_F(SeatTest, ACrewmanWhoFlewAsPilotLeavesTheRosterForTheGunnerTable) {
   // The same seat again counts no second sortie. (The slot holds the new pilot the roster
   // operations posted there.)
   campaign.Pilot(1, 5).RosterName = "Posted Replacement";
-  CoopCrewSeat(form(), "USN_VT_83000(1) seat occupied by " + pilot + " at 30000.00 70000.00");
+  CoopCrewSeat(form(), "USN_VT_83A000(1) seat occupied by " + pilot + " at 30000.00 70000.00");
   EXPECT_EQ(form().GunnerTable[1].GunnerSorties, "011");
   EXPECT_EQ(form().LastGunner, 1);
 }
 
 TEST_F(SeatTest, ACrewSeatTheAircraftDoesNotHaveIsIgnoredWithALogLine) {
   form().Coop.Checked = true;
-  CoopCrewSeat(form(), "USN_VT_83000(255) seat occupied by Para Trooper at 1.00 2.00");
-  CoopCrewSeat(form(), "USN_VT_83000(11) seat occupied by Eleventh Man at 1.00 2.00");
+  CoopCrewSeat(form(), "USN_VT_83A000(255) seat occupied by Para Trooper at 1.00 2.00");
+  CoopCrewSeat(form(), "USN_VT_83A000(11) seat occupied by Eleventh Man at 1.00 2.00");
   EXPECT_EQ(form().LastGunner, 0);
   EXPECT_NE(form().ErrorText.find("Crew seat outside the aircraft's seats"), std::string::npos);
 }

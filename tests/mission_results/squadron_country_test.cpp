@@ -32,7 +32,7 @@ TEST(SquadronCountry, TheLastPatternThatMatchesDecides) {
       {"RAAF_75", "Australian"},
       {"Slovakian_13", "Slovak"},
       {"ro01_Eskadrila", "Romanian"},
-      {"USA_FS_0190", "American"},
+      {"USA_FG_318_FS_019z0", "American"},
       {"zzz", ""},
       {"", ""},
   };

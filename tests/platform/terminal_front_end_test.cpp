@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/terminal_dialogs.h"
 #include "tests/support/test_pipe.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ class TerminalWindow : public ::testing::Test {
     pilots.Items = {"Lt. Ivanov", "Cpt. Petrov"};
     run.Enabled = false;
     set_camp.Title = "Locate Tavrek Campaign Squadron File";
+    set_camp.Filter = "Squadron File|squadrons.tavrek";
     set_camp.InitialDir = "/tavrek/";
     set_camp.OnCanClose = [this](bool&) { status.SimpleText = set_camp.FileName; };
     select_camp.OnClick = [this] { set_camp.Execute(); };
@@ -85,6 +90,7 @@ class TerminalWindow : public ::testing::Test {
   TCheckListBox targets{window, "Targets"};
   TOpenDialog set_camp{window, "SetCampPath"};
   std::vector<std::string> events;
+  TempFolder temp;
 };
 
 TEST_F(TerminalWindow, ShowsTheWindowAndCarriesOutAScript) {
@@ -115,8 +121,9 @@ TEST_F(TerminalWindow, ShowsTheWindowAndCarriesOutAScript) {
       "choose FlightBox Three\n"
       "choose CityBox k\xC3\xB6ln\n"
       "choose FlightBox Nine\n"
-      "click &Select Campaign\n"
-      "squadrons.tavrek\n"
+      "click &Select Campaign\n" +
+      temp.Write("Okinawa45/squadrons.tavrek", "") +
+      "\n"
       "click MissionButton\n"
       "maybe\n"
       "answer yes\n"
@@ -148,8 +155,9 @@ TEST_F(TerminalWindow, ShowsTheWindowAndCarriesOutAScript) {
   EXPECT_EQ(flights.Text, "Three");
   EXPECT_EQ(cities.Text, "K\xF6ln");
   EXPECT_NE(text.find("FlightBox has no item \"Nine\"."), std::string::npos);
-  EXPECT_EQ(set_camp.FileName, "/tavrek/squadrons.tavrek");
-  EXPECT_NE(text.find("Status: \"/tavrek/squadrons.tavrek\""), std::string::npos);
+  EXPECT_EQ(set_camp.FileName, temp.Path() + "Okinawa45/squadrons.tavrek");
+  EXPECT_NE(text.find("Status: \"" + temp.Path() + "Okinawa45/squadrons.tavrek\""),
+            std::string::npos);
   EXPECT_NE(text.find("[Tavrek] Generate?\nAnswer yes/no: maybe\nNot an answer here.\n"
                       "Answer yes/no: answer yes\nMissionButton  button \"Generate Mission\"\n"
                       "  Info: \"Yes\"\n"),
@@ -199,6 +207,197 @@ TEST_F(TerminalWindow, DialogsTakeTheWayOutWhenTheInputEnds) {
   EXPECT_EQ(dialogs.MessageBox("Done.", "Tavrek", MessageButtons::kOk), ModalResult::kOk);
   EXPECT_EQ(dialogs.OpenFile({"Select Tavrek Program", "", "", "", ""}), std::nullopt);
   EXPECT_EQ(dialogs.InputQuery("Tavrek", "Name", ""), std::nullopt);
+}
+
+// A list longer than the window shows: the window shows its first items and how to see all;
+// "show NAME" prints that one control whole, and "choose" takes any of its items.
+TEST_F(TerminalWindow, ShowNamePrintsOneControlWholeAndChooseTakesAnyItem) {
+  TComboBox squadrons{window, "SquadBox"};
+  for (int i = 0; i < 23; ++i) squadrons.Items.push_back("VMF_" + std::to_string(300 + i));
+  squadrons.SetItemIndex(0);
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  const std::string window_text = out.str();
+  EXPECT_NE(window_text.find("[14] VMF_314  ... 8 more (\"show SquadBox\" lists all 23)\n"),
+            std::string::npos)
+      << window_text;
+  EXPECT_EQ(window_text.find("VMF_315"), std::string::npos);
+
+  Type(
+      "show squadbox\nshow PilotPanel\nchoose SquadBox VMF_322\nchoose SquadBox 16\n"
+      "show NoSuchBox\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(window_text.size());
+  std::string all_items = "> show squadbox\nSquadBox  combo box \"VMF_300\"\n    [0]*VMF_300\n";
+  for (int i = 1; i < 23; ++i) {
+    all_items += "    [" + std::to_string(i) + "] VMF_" + std::to_string(300 + i) + "\n";
+  }
+  EXPECT_NE(text.find(all_items + "> show PilotPanel\n"), std::string::npos) << text;
+  // A hidden panel is shown whole too, marked as hidden, with everything on it.
+  EXPECT_NE(text.find("PilotPanel  panel \"Pilot\"  (hidden)\n"
+                      "  NameEdit  edit \"\"\n"
+                      "  PilotListBox  list box\n      [0] Lt. Ivanov\n      [1] Cpt. Petrov\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("> choose SquadBox VMF_322\nSquadBox  combo box \"VMF_322\""),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(squadrons.Text, "VMF_316");
+  EXPECT_NE(text.find("No control is named or captioned \"NoSuchBox\"."), std::string::npos);
+}
+
+// After a command the front end names every control on the screen whose value, items, check
+// mark or visibility changed, the ones outside the panels and the menu items included; a
+// check item shows its mark off as well as on; a text of several lines is shown whole.
+TEST_F(TerminalWindow, ACommandReportsEveryControlItChangedOnTheScreen) {
+  TMenuItem paras{window, "Paras", &options, "Paratroopers"};
+  paras.CheckItem = true;
+  paras.Checked = true;
+  TButton wizard{window, "Wizard", nullptr, "Wizard"};
+  TEdit hidden_edit{window, "HiddenEdit"};
+  hidden_edit.Visible = false;
+  wizard.OnClick = [&] {
+    flights.SetItemIndex(3);
+    paras.Checked = false;
+    cities.Items = {"K\xF6ln", "Berlin", "Hamburg"};
+    fail.Visible = false;
+    panel.Visible = true;
+    desc.Caption = "Line one\r\nline three";
+    hidden_edit.Text = "not on the screen";
+  };
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  EXPECT_NE(out.str().find("    [x] Paratroopers  (Paras)\n"), std::string::npos) << out.str();
+  const size_t before = out.str().size();
+  Type("click Wizard\nclick Wizard\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(before);
+  EXPECT_NE(text.find("> click Wizard\nWizard  button \"Wizard\"\n"
+                      "  Description: \"Line one\n    line three\"\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n    Paras  menu item [ ] \"Paratroopers\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  FlightBox  combo box \"Four\"  [0] One"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  CityBox  combo box \"\"  [0] K\u00F6ln  [1] Berlin  [2] Hamburg\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n  Fail is no longer shown\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  PilotPanel  panel \"Pilot\"\n    NameEdit  edit \"\"\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("HiddenEdit"), std::string::npos) << text;
+  // The second click changed nothing: only its own line follows it.
+  EXPECT_NE(text.find("> click Wizard\nWizard  button \"Wizard\"\n\nEnd of input."),
+            std::string::npos)
+      << text;
+}
+
+// "log" shows the last lines of the run log, 20 unless a count is given.
+TEST_F(TerminalWindow, LogShowsTheLastLinesOfTheRunLog) {
+  std::string log;
+  for (int i = 1; i <= 30; ++i)
+    log += "[2026/12/08 19:37:05.42] Step " + std::to_string(i) + "\r\n";
+  const std::string log_file = temp.Write("tavrekerror.txt", log + "\r\n");
+  std::string named_file = log_file;
+  TerminalFrontEnd front_end(window, loop, keys, input, out, [&] { return named_file; });
+  front_end.Start();
+  const size_t before = out.str().size();
+  Type("log\nlog 3\nlog many\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(before);
+  EXPECT_NE(text.find("> log\nThe run log " + log_file +
+                      ", its last 20 of 30 lines:\n"
+                      "  [2026/12/08 19:37:05.42] Step 11\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  [2026/12/08 19:37:05.42] Step 30\n> log 3\n"
+                      "The run log " +
+                      log_file +
+                      ", its last 3 of 30 lines:\n"
+                      "  [2026/12/08 19:37:05.42] Step 28\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Step 10\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("> log many\nlog takes a number of lines"), std::string::npos) << text;
+}
+
+TEST_F(TerminalWindow, LogSaysSoWhenThereIsNoRunLog) {
+  const std::string missing = temp.Path() + "tavrekerror.txt";
+  TerminalFrontEnd with_a_file(window, loop, keys, input, out, [&] { return missing; });
+  with_a_file.Execute("log");
+  EXPECT_NE(out.str().find("The run log " + missing + " holds nothing yet.\n"), std::string::npos);
+  TerminalFrontEnd without(window, loop, keys, input, out);
+  without.Execute("log");
+  EXPECT_NE(out.str().find("No run log is kept here.\n"), std::string::npos);
+}
+
+// The current folder of the process while a test runs; the one before comes back after it.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(before_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+// A file dialog takes only an existing file of the kind it asks for; anything else is refused
+// with the reason and asked again. A relative path is taken from the current folder, and the
+// whole path taken is shown.
+TEST_F(TerminalWindow, AFileDialogTakesOnlyAnExistingFileOfItsKind) {
+  const std::string squadrons = temp.Write("camp/squadrons.tavrek", "");
+  temp.Write("camp/pilot.tavrek", "");
+  const CurrentFolder here(temp.Path());
+  struct Refused {
+    std::string typed;
+    std::string reason;
+  };
+  const Refused refused[] = {
+      {"camp/missing/squadrons.tavrek",
+       "There is no file " + temp.Path() + "camp/missing/squadrons.tavrek."},
+      {"camp", temp.Path() + "camp is a folder; give a file in it."},
+      {temp.Path() + "camp/pilot.tavrek",
+       "pilot.tavrek is not a file this dialog takes (Squadron File|squadrons.tavrek)."},
+  };
+  std::string script;
+  for (const Refused& r : refused) script += r.typed + "\n";
+  Type(script + "camp/../camp/SQUADRONS.tavrek\n");
+  const OpenDialogRequest request{"Locate Tavrek Campaign Squadron File",
+                                  "Squadron File|squadrons.tavrek", "*.tavrek", "/tavrek/", ""};
+  EXPECT_EQ(dialogs.OpenFile(request), squadrons);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("  A relative path is taken from " +
+                      std::filesystem::current_path().string() + "\n"),
+            std::string::npos)
+      << text;
+  for (const Refused& r : refused) {
+    EXPECT_NE(text.find(r.typed + "\n  " + r.reason + "\nFile (an empty line cancels): "),
+              std::string::npos)
+        << r.typed << "\n"
+        << text;
+  }
+  EXPECT_NE(text.find("  Taken: " + squadrons + "\n"), std::string::npos) << text;
+}
+
+// A dialog that asks for a program (*.exe) takes a program of this machine, which has no
+// ".exe", but not any file without an extension.
+TEST_F(TerminalWindow, AProgramDialogTakesAProgramOfThisMachine) {
+  const std::string program = temp.Write("tavrek", "");
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  const std::string notes = temp.Write("notes", "");
+  Type(notes + "\n" + program + "\n");
+  const OpenDialogRequest request{"Select Tavrek Program", "Tavrek Executable|*.exe", "*.exe", "",
+                                  ""};
+  EXPECT_EQ(dialogs.OpenFile(request), program);
+  EXPECT_NE(out.str().find("notes is not a file this dialog takes"), std::string::npos)
+      << out.str();
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(DamagedSample, AByteOrderMarkBeforeTheSquadronsIsNoPartOfTheFirstName) {
 
   TMainForm& form = Start();
 
-  EXPECT_EQ(form.SquadronTable[0].SquadronName, "USMC_VMF_3110");
+  EXPECT_EQ(form.SquadronTable[0].SquadronName, "USMC_VMF_311z0");
   EXPECT_EQ(Read(kCampaign + "squadrons.tavrek"), original);
   EXPECT_TRUE(world.dialogs->shown.empty());
 }

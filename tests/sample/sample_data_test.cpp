@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/game_edition.h"
+#include "mission_results/squadron_country.h"
 #include "platform/ascii.h"
 #include "platform/text_file.h"
 #include "tests/support/installed_program.h"
@@ -453,15 +454,6 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
       EXPECT_TRUE(roles_by_army.count(std::string(army) + role)) << army << " " << role;
     }
   }
-  const std::map<int, std::pair<std::string, std::string>> names = {
-      {0, {"um", "VMF-311 Hell's Belles"}},  {1, {"un", "VF-83 Fighting Squadron Eighty-Three"}},
-      {5, {"us", "822nd Bomber Squadron"}},  {6, {"us", "19th Fighter Squadron"}},
-      {10, {"in", "343rd Kokutai"}},         {12, {"ja", "101st Hiko Sentai"}},
-      {18, {"ja", "18th Dokuritsu Chutai"}}, {19, {"ja", "15th Dokuritsu Hikotai"}}};
-  for (const auto& [s, nation_and_name] : names) {
-    EXPECT_EQ(Form().SquadronTable[s].SquadronNation, nation_and_name.first) << s;
-    EXPECT_EQ(Form().SquadronTable[s].SquadronFullName, nation_and_name.second) << s;
-  }
   EXPECT_EQ(Form().SquadronTable[0].SquadronActive, "Active True ");
   EXPECT_EQ(Form().SquadronTable[21].SquadronActive, "Active False");
   EXPECT_EQ(Form().SquadronTable[16].SquadronRadio, "NoRadio");
@@ -505,6 +497,55 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
             ReadFileBytes(SourceSampleCampaignFolder() + "squadrons.tavrek"));
 }
 
+// Every squadron is a regiment of the game's own list (its code, then the squadron digit), and
+// what the program derives from the code reads as the unit's name, nation, side and country.
+TEST_F(SampleTest, EverySquadronIsAGameRegimentWithItsNameNationAndCountry) {
+  struct Regiment {
+    const char* identifier;
+    const char* full_name;
+    const char* nation;
+    const char* army;
+    const char* country;
+  };
+  const Regiment regiments[] = {
+      {"USMC_VMF_311z0", "VMF-311 Hell's Belles", "um", "1", "American"},
+      {"USN_VF_83A0", "VF-83 Fighting Squadron Eighty-Three", "un", "1", "American"},
+      {"USN_VT_83A0", "VT-83 Torpedo Squadron Eighty-Three", "un", "1", "American"},
+      {"USMC_VMF_323z0", "VMF-323 Death Rattlers", "um", "1", "American"},
+      {"USMC_VMSB_331z0", "VMSB-331", "um", "1", "American"},
+      {"USA_BG_345_BS_498z0", "498th Bomber Squadron", "us", "1", "American"},
+      {"USA_FG_318_FS_019z0", "19th Fighter Squadron", "us", "1", "American"},
+      {"USA_RS_082z0", "82nd Tactical Reconnaissance Squadron", "us", "1", "American"},
+      {"USN_VR_2A0", "VR-2", "un", "1", "American"},
+      {"USN_VPB_27A0", "VPB-27 Patrol Bombing Squadron Twenty-Seven", "un", "1", "American"},
+      {"IJN_AG_343z0", "343rd Kokutai", "in", "2", "Japanese"},
+      {"IJN_AG_252z0", "252nd Kokutai", "in", "2", "Japanese"},
+      {"IJA_F_S_101z0", "101st Hiko Sentai", "ja", "2", "Japanese"},
+      {"IJA_F_S_19z0", "19th Hiko Sentai", "ja", "2", "Japanese"},
+      {"IJN_AG_201z0", "201st Kokutai", "in", "2", "Japanese"},
+      {"IJN_AG_701z0", "701st Kokutai", "in", "2", "Japanese"},
+      {"IJN_AG_721z0", "721st Kokutai Jinrai Butai", "in", "2", "Japanese"},
+      {"IJA_F_S_60z0", "60th Hiko Sentai", "ja", "2", "Japanese"},
+      {"IJA_F_C_18z0", "18th Dokuritsu Chutai", "ja", "2", "Japanese"},
+      {"IJA_F_H_16z0", "16th Dokuritsu Hikotai", "ja", "2", "Japanese"},
+      {"IJN_AG_951z0", "951st Kokutai", "in", "2", "Japanese"},
+      {"IJA_F_S_20z0", "20th Hiko Sentai", "ja", "2", "Japanese"},
+  };
+  LoadMap();
+  SquadronList(Form(), "OFF");
+  ASSERT_EQ(Form().LastSquadron + 1, static_cast<int>(std::size(regiments)));
+  for (int s = 0; s <= Form().LastSquadron; ++s) {
+    const Regiment& regiment = regiments[s];
+    const SquadronEntry& squadron = Form().SquadronTable[s];
+    SCOPED_TRACE(regiment.identifier);
+    EXPECT_EQ(squadron.SquadronName, regiment.identifier);
+    EXPECT_EQ(squadron.SquadronFullName, regiment.full_name);
+    EXPECT_EQ(squadron.SquadronNation, regiment.nation);
+    EXPECT_EQ(squadron.SquadronArmy, regiment.army);
+    EXPECT_EQ(SquadronCountry(Form(), squadron.SquadronName), regiment.country);
+  }
+}
+
 // The whole campaign load of start-up on the sample: every table filled and the campaign's own
 // files as shipped.
 TEST_F(SampleTest, InitializeCampaignLoadsEveryTableAndKeepsTheCampaignFiles) {
@@ -537,7 +578,8 @@ TEST_F(SampleTest, DetermineCampFolderWithNothingLoadedLoadsTheCampaignFirst) {
 }
 
 // The main job's start: the sample prepared by its script, the program started from that folder
-// without parameters, and the campaign loaded without a question to the user.
+// without parameters, and the campaign loaded without a question to the user, with a backup
+// folder of its own.
 TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) {
   TestWorld world;
   const std::string script = std::string(TAVREK_SOURCE_DIR) + "/scripts/prepare-sample.sh";
@@ -557,6 +599,8 @@ TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) 
   EXPECT_EQ(form.GameFolder, settings[2]);
   EXPECT_EQ(form.GameID, "1946");
   EXPECT_EQ(form.MapName, "Okinawa");
+  // Its backups go to a folder of the program folder, as a new campaign's do.
+  EXPECT_EQ(form.BackupFolder, world.program_folder.Path() + "Backup/Okinawa45_UM/");
   EXPECT_EQ(form.LastLocation, 40);
   EXPECT_EQ(form.LastSquadron, 21);
   EXPECT_TRUE(world.dialogs->shown.empty());

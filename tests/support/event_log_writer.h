@@ -6,7 +6,7 @@
 
 // Writes the event log the game writes for a flown mission, from the mission file's text and a
 // script of what happened. Every name is the mission's own: aircraft are a flight of the
-// [Wing] section followed by their number in the flight ("USMC_VMF_31101" + "2"), static
+// [Wing] section followed by their number in the flight ("USMC_VMF_311z01" + "2"), static
 // objects "<n>_Static" of [NStationary], vehicles "<n>_Chief<k>" of a column of [Chiefs],
 // bridges "Bridge<n>". An aircraft, object or column the mission does not have is refused
 // (std::invalid_argument), so a script cannot drift from its mission. Events happen at the

@@ -1,10 +1,13 @@
 #include "tests/support/mission_checker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include "platform/ascii.h"
 
 namespace {
 
@@ -95,6 +98,12 @@ int PlanesOf(const ParsedMission& mission, const std::string& flight,
     if (row[0] == "StartTime" && (row.size() != 2 || !IsWholeNumber(row[1]))) {
       problems.push_back("[" + flight + "] StartTime is no whole number of minutes.");
     }
+    const bool skin_key = IsWholeNumber(row[0].substr(std::min<size_t>(4, row[0].size()))) &&
+                          EqualsIgnoreCase(row[0].substr(0, 4), "skin");
+    if (skin_key && row[0].compare(0, 4, "skin") != 0) {
+      problems.push_back("[" + flight + "] writes " + row[0] +
+                         ", which the game does not read as " + "a skin.");
+    }
   }
   if (!has_class) problems.push_back("[" + flight + "] names no aircraft class.");
   if (!has_fuel) problems.push_back("[" + flight + "] has no fuel line.");
@@ -167,6 +176,47 @@ void CheckRoute(const ParsedMission& mission, const std::string& flight,
   }
 }
 
+// A target line: type, importance, two fields, a radius or delay, x, y and one more field; the
+// types that name an object add two fields, the name and its position.
+void CheckTargets(const ParsedMission& mission, std::vector<std::string>& problems) {
+  for (const auto& row : mission.Rows("Target")) {
+    if (row.empty()) continue;
+    const bool named = row.size() == 12;
+    bool numbers = row.size() == 8 || named;
+    for (size_t f = 0; numbers && f < 8; ++f) numbers = IsNumber(row[f]);
+    if (named) numbers = numbers && IsNumber(row[10]) && IsNumber(row[11]);
+    if (!numbers) {
+      problems.push_back("[Target] line of " + std::to_string(row.size()) +
+                         " fields is not one the game reads.");
+    }
+  }
+}
+
+// A camera: x, y, height and army.
+void CheckCameras(const ParsedMission& mission, std::vector<std::string>& problems) {
+  for (const auto& row : mission.Rows("StaticCamera")) {
+    if (row.empty()) continue;
+    bool numbers = row.size() == 4;
+    for (size_t f = 0; numbers && f < 4; ++f) numbers = IsNumber(row[f]);
+    if (!numbers) {
+      problems.push_back("[StaticCamera] line of " + std::to_string(row.size()) +
+                         " fields is no x, y, height and army.");
+    }
+  }
+}
+
+// The game finds the flights under "[Wing]" in that spelling.
+void CheckWingHeader(const ParsedMission& mission, std::vector<std::string>& problems) {
+  if (mission.Find("Wing") != nullptr) return;
+  for (const MissionSection& section : mission.sections) {
+    if (EqualsIgnoreCase(section.name, "Wing")) {
+      problems.push_back("The flights are listed under [" + section.name + "], not [Wing].");
+      return;
+    }
+  }
+  problems.push_back("The mission has no [Wing] section.");
+}
+
 void CheckPlayer(const ParsedMission& mission, const std::map<std::string, int>& planes,
                  std::vector<std::string>& problems) {
   std::string flight;
@@ -180,7 +230,7 @@ void CheckPlayer(const ParsedMission& mission, const std::map<std::string, int>&
   if (flight.empty()) return;
   const auto found = planes.find(flight);
   if (found == planes.end()) {
-    problems.push_back("The player's flight " + flight + " is not in [WING].");
+    problems.push_back("The player's flight " + flight + " is not in [Wing].");
   } else if (place >= found->second) {
     problems.push_back("The player's plane " + std::to_string(place) + " is not in flight " +
                        flight + " of " + std::to_string(found->second) + " planes.");
@@ -231,12 +281,11 @@ std::vector<std::string> MissionProblems(const std::string& text) {
   CheckMain(mission, problems);
 
   std::map<std::string, int> planes;
-  const MissionSection* wing = mission.Find("WING");
-  if (wing == nullptr) problems.push_back("The mission has no [WING] section.");
+  CheckWingHeader(mission, problems);
   std::set<std::string> flights;
-  for (const auto& row : mission.Rows("WING")) {
+  for (const auto& row : mission.Rows("Wing")) {
     if (row.size() != 1) {
-      problems.push_back("[WING] line is no flight name.");
+      problems.push_back("[Wing] line is no flight name.");
       continue;
     }
     const std::string& flight = row[0];
@@ -253,9 +302,11 @@ std::vector<std::string> MissionProblems(const std::string& text) {
     const std::string& name = section.name;
     const bool waypoints = name.size() > 4 && name.compare(name.size() - 4, 4, "_Way") == 0;
     if (waypoints && !flights.count(name.substr(0, name.size() - 4))) {
-      problems.push_back("[" + name + "] belongs to no flight of [WING].");
+      problems.push_back("[" + name + "] belongs to no flight of [Wing].");
     }
   }
   CheckPlayer(mission, planes, problems);
+  CheckTargets(mission, problems);
+  CheckCameras(mission, problems);
   return problems;
 }

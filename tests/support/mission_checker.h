@@ -24,12 +24,16 @@ ParsedMission ParseMission(const std::string& text);
 // Everything wrong with a mission text; empty when the game can load and fly it:
 // - every line ends in CR LF;
 // - "[MAIN]" comes first with its map, time and clouds, and no section is written twice;
-// - every flight of "[WING]" has its section and its "_Way" section, and every flight and
-//   waypoint section belongs to a flight of "[WING]";
-// - a flight section names its planes (a whole number from 1), its class, fuel and weapons;
+// - the flights are listed under "[Wing]" (the game's spelling);
+// - every flight of "[Wing]" has its section and its "_Way" section, and every flight and
+//   waypoint section belongs to a flight of "[Wing]";
+// - a flight section names its planes (a whole number from 1), its class, fuel and weapons, and
+//   writes its skins under the game's key "skin" + plane;
 // - a waypoint section begins with a take-off or, for an air start, a cruise point; every
 //   waypoint has the game's keyword and x, y, altitude and speed as numbers, and no altitude
 //   is left as a placeholder; a landing comes last; a flight that takes off and comes back
 //   near its base ends with a landing or over its base (a harbour or port);
-// - the "player" line names a flight of "[WING]" and "playerNum" a plane of that flight.
+// - the "player" line names a flight of "[Wing]" and "playerNum" a plane of that flight;
+// - every "[Target]" line has the game's eight fields (twelve for a target named by object) and
+//   every "[StaticCamera]" line its x, y, height and army.
 std::vector<std::string> MissionProblems(const std::string& text);

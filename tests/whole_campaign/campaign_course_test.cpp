@@ -29,7 +29,7 @@ constexpr unsigned kSeed = 19450401;
 constexpr const char* kAlliedVictory =
     "The enemy has surrendered unconditionally. The war is over and the Allies are victorious!";
 
-constexpr const char* kPlayerSquadron = "USMC_VMF_3110";
+constexpr const char* kPlayerSquadron = "USMC_VMF_311z0";
 
 // The pilots listed under a squadron's block of pilot.tavrek, by name.
 std::vector<std::string> PilotsOf(const std::string& pilot_text, const std::string& squadron) {
@@ -187,7 +187,7 @@ TEST(CampaignCourse, TheGrandCampaignTransfersToItsNextBattleAndGoesOnThere) {
   EXPECT_EQ(CampaignValue(campaign, "Date"), "31/10/1945");
   EXPECT_THAT(course.run.InstalledMission(), HasSubstr("MAP Japan1/load.ini"));
   EXPECT_THAT(ReadFileBytes(course.run.CampaignFolder() + "squadrons.tavrek"),
-              HasSubstr("USMC_VMF_311"));
+              HasSubstr("USMC_VMF_311z"));
   EXPECT_EQ(
       PilotsOf(ReadFileBytes(course.run.CampaignFolder() + "pilot.tavrek"), kPlayerSquadron).size(),
       player_pilots.size());

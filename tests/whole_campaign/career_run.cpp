@@ -29,7 +29,7 @@ CareerRun::CareerRun() {
   // What the game's career screen writes for a new Marine Corps career on Okinawa.
   world.program_folder.Write(
       "game/DGen/confUM.ini",
-      JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311", "dir=Missions\\Campaign\\UM\\Tavrek",
+      JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z", "dir=Missions\\Campaign\\UM\\Tavrek",
                      "game line four", "game line five", "Okinawa45 F4U1D"}));
 }
 
@@ -95,8 +95,8 @@ std::vector<std::string> FinalMissionProblems(const CareerRun& run, const std::s
   // The stub ends on its last section header without a line end, which the game reads as it
   // is; everything else the checker asks of a mission holds for it.
   std::vector<std::string> problems = MissionProblems(mission + "\r\n");
-  const size_t flights = ParseMission(mission).Rows("WING").size();
-  if (flights != 1) problems.push_back(std::to_string(flights) + " flights in [WING], not one");
+  const size_t flights = ParseMission(mission).Rows("Wing").size();
+  if (flights != 1) problems.push_back(std::to_string(flights) + " flights in [Wing], not one");
   const std::string properties = ReadFileBytes(run.CampaignFolder() + "tavrekmission.properties");
   if (properties.find("Description \\n\\n" + message) == std::string::npos) {
     problems.push_back("the briefing is not the end message: " + properties);

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "tests/support/campaign_invariants.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/mission_checker.h"
 #include "tests/support/test_world.h"
@@ -44,12 +45,12 @@ void ExpectGoldens(const CareerRun& run, const std::string& name) {
 // The sample's war is short: within three missions the Marines, driving on from Futema, reach
 // Shuri, the Japanese zone, while the Japanese reserve armour, loaded on the landing craft at
 // Tomari when the campaign is made, lands at Hagushi behind them. The next start finds the Japanese
-// zone lost and the grand campaign moves the career on to Kyushu, where the Allies win the war nine
-// missions later. The career is flown until then (the files reviewed after the first two
+// zone lost and the grand campaign moves the career on to Kyushu, where the Allies win the war
+// twenty-two missions later. The career is flown until then (the files reviewed after the first two
 // missions), and the start that finds the war won says so, leaves the campaign as it was and
 // installs the final mission.
 TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReviewedFiles) {
-  constexpr int kMissionsBeforeTheEnd = 12;
+  constexpr int kMissionsBeforeTheEnd = 25;
   constexpr int kReviewedMissions = 2;
   CareerRun run;
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
@@ -63,6 +64,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
     EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     // The block just flown is the one scored, and the earlier ones in the log stay scored.
     EXPECT_THAT(run.RunLog(), HasSubstr("] Log Parsed.\r\n"));
@@ -107,6 +109,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
 
     transports_sunk += tally.transports_sunk;
     EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     EXPECT_THAT(
         ReloadSaveProblems(run.world.program_folder.Path(), run.CampaignFolder(), run.GameFolder()),

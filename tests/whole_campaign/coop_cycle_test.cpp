@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "tests/support/campaign_invariants.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/mission_checker.h"
 #include "tests/support/test_world.h"
@@ -66,6 +67,7 @@ TEST(CoopCampaign, TenMissionsFlownKeepTheInvariantsAndTheReviewedFiles) {
     offered.push_back(run.OfferedMissionPath());
     EXPECT_EQ(run.OfferedMission(), ReadFileBytes(run.CampaignFolder() + "tavrekmission.mis"));
     EXPECT_THAT(MissionProblems(run.OfferedMission()), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.OfferedMission()), IsEmpty());
     EXPECT_THAT(
         ReloadSaveProblems(run.world.program_folder.Path(), run.CampaignFolder(), run.GameFolder()),
         IsEmpty());

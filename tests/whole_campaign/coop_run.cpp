@@ -19,7 +19,7 @@ constexpr const char* kCoopParameter = "missions/net/ngen/Tavrek_Okinawa/conf.da
 // What the game's co-op screen writes for a new co-op campaign of the Okinawa battle: every
 // Marine and Navy wing may spawn, Japanese ones at random, and no one dies for good.
 std::string NewCoopConf() {
-  return JoinLinesCrLf({"[$select]", "DiD Immortal", "USMC_VMF_31100 all", "USN_VF_8300 all",
+  return JoinLinesCrLf({"[$select]", "DiD Immortal", "USMC_VMF_311z00 all", "USN_VF_83A00 all",
                         "[$missions]", "[$locale]", "name Tavrek Okinawa45", "note Okinawa: 1945",
                         "[$data]", "Okinawa45.mis", "lang=English", "[DiD]",
                         "  DiDmode     Dead is Dead", "  Immortal    Immortal Warriors"});

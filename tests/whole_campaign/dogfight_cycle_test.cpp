@@ -20,6 +20,7 @@
 #include "tests/support/campaign_invariants.h"
 #include "tests/support/dogfight_tool.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/mission_checker.h"
@@ -164,6 +165,7 @@ TEST(DogfightCampaign, TenMapsFoughtKeepTheInvariantsAndTheReviewedFiles) {
     EXPECT_EQ(ReadFileBytes(run.world.program_folder.Path() + "missions.txt"),
               "dogfight\\Tavrek\\" + MissionName(cycle) + ".mis");
     EXPECT_THAT(MissionProblems(run.Mission(MissionName(cycle))), IsEmpty());
+    EXPECT_THAT(FlightsOfNoGameRegiment(run.Mission(MissionName(cycle))), IsEmpty());
     if (cycle == 5) {
       // The server loads another map before any dogfight on this one: nothing is scored again.
       const std::string scored = run.ScoredMark();

@@ -147,11 +147,11 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
   ExpectCampaignSound(first.output);
   const ParsedMission mission1 = ParseMission(Mission());
   const std::string locations = Campaign("locations.tavrek");
-  ASSERT_EQ(MainValue(mission1, "player"), "USMC_VMF_31100") << Mission();
+  ASSERT_EQ(MainValue(mission1, "player"), "USMC_VMF_311z00") << Mission();
   const std::optional<Point> yontan = LocationOf(locations, "Yontan_Airfield");
   const std::optional<Point> kadena = LocationOf(locations, "Kadena_Airfield");
   ASSERT_TRUE(yontan && kadena);
-  const std::optional<Point> takeoff1 = PlayersTakeOff(mission1, "USMC_VMF_31100");
+  const std::optional<Point> takeoff1 = PlayersTakeOff(mission1, "USMC_VMF_311z00");
   ASSERT_TRUE(takeoff1) << Mission();
   EXPECT_LT(Distance(*takeoff1, *yontan), 1000.0);
 
@@ -188,16 +188,16 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
 
   // The saved squadron and the second mission carry the new name and base.
   const std::string squadrons = Campaign("squadrons.tavrek");
-  EXPECT_THAT(squadrons, HasSubstr("[USMC_VMF_3112]\r\n"));
-  EXPECT_THAT(squadrons, Not(HasSubstr("[USMC_VMF_3110]")));
-  const size_t block = squadrons.find("[USMC_VMF_3112]");
+  EXPECT_THAT(squadrons, HasSubstr("[USMC_VMF_311z2]\r\n"));
+  EXPECT_THAT(squadrons, Not(HasSubstr("[USMC_VMF_311z0]")));
+  const size_t block = squadrons.find("[USMC_VMF_311z2]");
   ASSERT_NE(block, std::string::npos);
   EXPECT_THAT(squadrons.substr(block, squadrons.find('[', block + 1) - block),
               HasSubstr("\r\n  Kadena_Airfield\r\n"));
   const ParsedMission mission2 = ParseMission(Mission());
-  EXPECT_EQ(MainValue(mission2, "player"), "USMC_VMF_31120") << Mission();
-  EXPECT_EQ(mission2.Find("USMC_VMF_31100"), nullptr);
-  const std::optional<Point> takeoff2 = PlayersTakeOff(mission2, "USMC_VMF_31120");
+  EXPECT_EQ(MainValue(mission2, "player"), "USMC_VMF_311z20") << Mission();
+  EXPECT_EQ(mission2.Find("USMC_VMF_311z00"), nullptr);
+  const std::optional<Point> takeoff2 = PlayersTakeOff(mission2, "USMC_VMF_311z20");
   ASSERT_TRUE(takeoff2) << Mission();
   EXPECT_LT(Distance(*takeoff2, *kadena), 1000.0);
 }

@@ -1,0 +1,235 @@
+// A newcomer's first hour with the built program on the terminal, typed as he types it: the
+// dialogs that open files, a campaign without a backup folder, an editor left open across a
+// restore, long lists, what a command changed, the help, Run Game, where the mission went, the
+// run log, and the briefing of a new campaign.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/app/built_program.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+
+#ifdef TAVREK_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr std::chrono::seconds kStartLimit{120};
+constexpr const char* kNewCampaign =
+    "click NewCampaign\n"
+    "choose NewCampBox Okinawa45\n"
+    "choose DefaultNation US Marines\n"
+    "click CampStartButton\n";
+
+// What the terminal showed from the echo of a command to the echo of the next one, its last
+// line end included.
+std::string AfterCommand(const std::string& output, const std::string& command) {
+  const size_t start = output.find("> " + command + "\n");
+  if (start == std::string::npos) return std::string();
+  const size_t end = output.find("\n> ", start + 1);
+  return output.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+// The squadron's block of squadrons.tavrek, from its bracketed name to the next one.
+std::string SquadronBlock(const std::string& squadrons, int index) {
+  size_t at = 0;
+  for (int s = 0; s <= index; ++s) {
+    at = squadrons.find('[', s == 0 ? 0 : at + 1);
+    if (at == std::string::npos) return std::string();
+  }
+  const size_t next = squadrons.find('[', at + 1);
+  return squadrons.substr(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+class FirstHour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBuiltProgram(folder);
+    fs::copy(SourceSampleGameFolder(), folder.Path() + "game", fs::copy_options::recursive);
+  }
+
+  // One start of the program from its folder, the lines typed in; the game is given first,
+  // as the first start asks for it.
+  ProgramRun Start(const std::string& typed, const char* seed = "19450401") {
+    ::setenv("TAVREK_SEED", seed, 1);
+    ProgramRun run = RunBuiltProgram(folder, {}, Game() + "il2fb.exe\n" + typed, kStartLimit);
+    ::unsetenv("TAVREK_SEED");
+    EXPECT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    return run;
+  }
+  std::string Game() const { return folder.Path() + "game/"; }
+  std::vector<std::string> Settings() const { return SplitTextLines(folder.Read("tavrek.ini")); }
+
+  TempFolder folder;
+};
+
+// A file dialog takes only an existing file of the kind it asks for; a relative path is taken
+// from the folder the program runs in; a refusal says why and leaves the settings alone.
+TEST_F(FirstHour, FileDialogsTakeOnlyExistingFilesOfTheirKind) {
+  ::setenv("TAVREK_SEED", "1", 1);
+  const ProgramRun run = RunBuiltProgram(folder, {},
+                                         "game/nothing.exe\n"
+                                         "game\n"
+                                         "game/il2fb.exe\n"
+                                         "click SelectCampPath\n"
+                                         "game/conf.ini\n"
+                                         "Okinawa45_UM/squadrons.tavrek\n"
+                                         "\n"
+                                         "quit\n",
+                                         kStartLimit);
+  ::unsetenv("TAVREK_SEED");
+  ASSERT_TRUE(run.ended) << run.output;
+  const std::string& out = run.output;
+  EXPECT_THAT(out, HasSubstr("  A relative path is taken from " +
+                             folder.Path().substr(0, folder.Path().size() - 1) + "\n"));
+  EXPECT_THAT(out, HasSubstr("game/nothing.exe\n  There is no file " + Game() + "nothing.exe.\n"));
+  EXPECT_THAT(out,
+              HasSubstr("game\n  " + folder.Path() + "game is a folder; give a file in it.\n"));
+  EXPECT_THAT(out, HasSubstr("game/il2fb.exe\n  Taken: " + Game() + "il2fb.exe\n"));
+  EXPECT_THAT(out, HasSubstr("game/conf.ini\n  conf.ini is not a file this dialog takes "
+                             "(Squadron File|squadrons.tavrek).\n"));
+  EXPECT_THAT(out, HasSubstr("Okinawa45_UM/squadrons.tavrek\n  There is no file " + folder.Path() +
+                             "Okinawa45_UM/squadrons.tavrek.\n"));
+  EXPECT_THAT(out, HasSubstr("> quit\nQuitting.\n"));
+  const std::vector<std::string> settings = Settings();
+  ASSERT_GE(settings.size(), 3u);
+  EXPECT_EQ(settings[1], "");  // no campaign chosen
+  EXPECT_EQ(settings[2], Game());
+  EXPECT_FALSE(fs::exists(folder.Path() + "Okinawa45_UM"));
+}
+
+// The sample's campaign folder has no backup folder of its own: Backup Campaign and Generate
+// Mission say on the screen that nothing is backed up.
+TEST_F(FirstHour, ACampaignWithoutABackupFolderSaysSoOnTheScreen) {
+  fs::copy(SourceSampleCampaignFolder(), folder.Path() + "Okinawa45", fs::copy_options::recursive);
+  const ProgramRun run = Start(
+      "click SelectCampPath\n"
+      "Okinawa45/squadrons.tavrek\n"
+      "click BackupCampaignOption\n"
+      "click MissionButton\n"
+      "quit\n");
+  const std::string backup = AfterCommand(run.output, "click BackupCampaignOption");
+  EXPECT_THAT(backup, HasSubstr("  Info: \"Campaign Not Backed Up\"\n")) << run.output;
+  EXPECT_THAT(backup, HasSubstr("  Description: \"This campaign has no backup folder"));
+  EXPECT_THAT(AfterCommand(run.output, "click MissionButton"),
+              HasSubstr("This campaign has no backup folder: Restore From Last Mission cannot "
+                        "undo this mission."))
+      << run.output;
+}
+
+// The squadron editor left open across a restore shows the restored squadron, and the next
+// change is saved to the restored file.
+TEST_F(FirstHour, AnEditorOpenAcrossARestoreShowsTheRestoredCampaign) {
+  const ProgramRun run = Start(std::string(kNewCampaign) +
+                               "click QEButton\n"
+                               "click BackupCampaignOption\n"
+                               "choose SkillBox Ace\n"
+                               "click RestoreCampaign\n"
+                               "choose AirfieldBox Kadena_Airfield\n"
+                               "quit\n");
+  const std::string opened = AfterCommand(run.output, "click QEButton");
+  ASSERT_THAT(opened, HasSubstr("    SkillBox  combo box \"Veteran\"")) << run.output;
+  EXPECT_THAT(AfterCommand(run.output, "click RestoreCampaign"),
+              HasSubstr("    SkillBox  combo box \"Veteran\""))
+      << run.output;
+  const std::string player = SquadronBlock(folder.Read("Okinawa45_UM/squadrons.tavrek"), 0);
+  EXPECT_THAT(player, HasSubstr("[USMC_VMF_311z0]"));
+  EXPECT_THAT(player, HasSubstr("\r\n  Kadena_Airfield\r\n"));
+  EXPECT_THAT(player, Not(HasSubstr("Skill 3")));  // Ace went with the restore
+}
+
+// A long list is shown whole on request, and any of its items can be chosen.
+TEST_F(FirstHour, LongListsAreShownWholeAndAnyItemCanBeChosen) {
+  const ProgramRun run = Start(
+      "click NewCampaign\n"
+      "show DefaultNation\n"
+      "choose DefaultNation US Marines\n"
+      "click CampStartButton\n"
+      "click QEButton\n"
+      "choose SquadBox 17\n"
+      "quit\n");
+  const std::string window = AfterCommand(run.output, "click NewCampaign");
+  EXPECT_THAT(window, HasSubstr("... 4 more (\"show DefaultNation\" lists all 19)")) << window;
+  const std::string nations = AfterCommand(run.output, "show DefaultNation");
+  for (const char* service :
+       {"    [16] US Navy\n", "    [17] US Marines\n", "    [18] US Army\n"}) {
+    EXPECT_THAT(nations, HasSubstr(service)) << run.output;
+  }
+  EXPECT_THAT(AfterCommand(run.output, "choose SquadBox 17"),
+              HasSubstr("UnitLabel  label \"Unit to Edit: No.17 Squadron\""))
+      << run.output;
+}
+
+// The set-up wizard's changes to the options are shown, and the options' check marks show
+// whether they are on or off.
+TEST_F(FirstHour, TheWizardsChangesAndTheOptionsCheckMarksAreShown) {
+  const ProgramRun run = Start(
+      "click WizardMenu\n"
+      "yes\nyes\nno\nyes\nyes\n"
+      "quit\n");
+  EXPECT_THAT(run.output, HasSubstr("    [ ] Massed Bombers  (MassedBombers)\n"));
+  EXPECT_THAT(run.output, HasSubstr("    [x] Delayed Start Times  (DSTimes)\n"));
+  const std::string wizard = AfterCommand(run.output, "click WizardMenu");
+  EXPECT_THAT(wizard, HasSubstr("\n  FlightBox  combo box \"Four\"")) << run.output;
+  EXPECT_THAT(wizard, HasSubstr("\n  SquadronDensity  combo box \"Heavy\""));
+  EXPECT_THAT(wizard, HasSubstr("\n  ActionRadius  combo box \"150 Kilometers\""));
+}
+
+// No dead ends: the help names the README beside the program, Run Game says why it started
+// nothing, Generate Mission says where the mission went, and "log" shows the run log.
+TEST_F(FirstHour, HelpRunGameTheMissionAndTheRunLogSayWhereThingsAre) {
+  const ProgramRun run = Start(std::string(kNewCampaign) +
+                               "click OnlineDocumentation\n"
+                               "click GameButton\n"
+                               "log 2\n"
+                               "click MissionButton\n"
+                               "quit\n");
+  EXPECT_THAT(AfterCommand(run.output, "click OnlineDocumentation"),
+              HasSubstr("Tavrek's help is its README: " + folder.Path() + "README.md"))
+      << run.output;
+  EXPECT_THAT(AfterCommand(run.output, "click GameButton"),
+              HasSubstr("[Tavrek] Run Game could not start " + Game() + "il2fb.exe: "))
+      << run.output;
+  const std::string log = AfterCommand(run.output, "log 2");
+  EXPECT_THAT(log, HasSubstr("The run log " + folder.Path() + "tavrekerror.txt, its last 2 of "))
+      << run.output;
+  EXPECT_THAT(log, HasSubstr("] Run Game could not start " + Game() + "il2fb.exe."));
+  EXPECT_THAT(
+      AfterCommand(run.output, "click MissionButton"),
+      HasSubstr("Mission written to " + Game() + "Missions/Campaign/UM/Tavrek/tavrekmission.mis."))
+      << run.output;
+}
+
+// A new campaign's columns carry the names the loader makes from their type ("3-M4A2_US_5");
+// the briefing of a patrol over one names where it stands instead.
+TEST_F(FirstHour, ANewCampaignsBriefingNamesWhereAColumnStands) {
+  const ProgramRun run = Start(std::string(kNewCampaign) +
+                                   "click MSelectButton\n"
+                                   "select MissionRadio Defense\n"
+                                   "click CMSaveButton\n"
+                                   "click MissionButton\n"
+                                   "quit\n",
+                               "1");
+  EXPECT_THAT(folder.Read("Okinawa45_UM/columns.tavrek"), HasSubstr("5_Chief Armor.3-M4A2_US 1 @"));
+  const std::string generated = AfterCommand(run.output, "click MissionButton");
+  EXPECT_THAT(generated, HasSubstr("Description: \"Patrol over ")) << run.output;
+  EXPECT_THAT(generated, Not(HasSubstr("3-M4A2")));
+  EXPECT_THAT(generated, Not(HasSubstr("CarsColumn")));
+}
+
+}  // namespace
+
+#endif
