@@ -183,7 +183,7 @@ void TCustomAsyncSocket::ResolveProto() {
     proto_ = AsyncSocketResolveProto(*binding_, proto_str_);
     socket_type_ = proto_ == kProtocolUdp ? kSocketDatagram : kSocketStream;
   } else {
-    socket_type_ = SOCK_RAW;
+    socket_type_ = kSocketRaw;
     proto_ = AsyncSocketResolveProto(*binding_, proto_str_.substr(4, 10));
   }
   proto_resolved_ = true;
