@@ -51,3 +51,19 @@ void RestoreFilesBelow(const std::string& folder, const FileTree& tree,
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
 }
+
+namespace {
+
+fs::path WithoutClosingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return fs::path(folder);
+}
+
+}  // namespace
+
+void CopyFolderContents(const std::string& from, const std::string& to) {
+  const fs::path target = WithoutClosingSeparator(to);
+  fs::create_directories(target);
+  fs::copy(WithoutClosingSeparator(from), target,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}

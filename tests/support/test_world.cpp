@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/process.h"
+#include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +107,5 @@ TestWorld::TestWorld(std::vector<std::string> command_line) {
 }
 
 void TestWorld::InstallProgramData() const {
-  fs::copy(SourceDataFolder(), fs::path(program_folder.Path()) / "data",
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyFolderContents(SourceDataFolder(), program_folder.Path() + "data");
 }
