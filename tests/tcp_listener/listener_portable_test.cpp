@@ -94,11 +94,14 @@ TEST(ListenerOverLoopback, GreetsTheToolTakesItsLinesAndSeesItLeave) {
   }));
   EXPECT_EQ(banner, "Welcome to TcpSrv\r\n");
 
-  // A line in two pieces, a second one with it, and one longer than the limit, which is
-  // thrown away whole.
+  // A line in two pieces, a second one with it, and one that grows past the limit before its
+  // end comes, which is thrown away whole.
   tool.Send("okinawa");
   listener.loop.RunUntil([] { return false; }, milliseconds(200));
-  tool.Send("45\r\nnext\r\n" + std::string(300, 'x') + "\r\nlast\r\n");
+  tool.Send("45\r\nnext\r\n" + std::string(300, 'x'));
+  ASSERT_TRUE(listener.RunUntil([&] { return listener.lines.size() >= 2; }));
+  listener.loop.RunUntil([] { return false; }, milliseconds(200));
+  tool.Send("xx\r\nlast\r\n");
   ASSERT_TRUE(listener.RunUntil([&] { return listener.lines.size() >= 3; }));
   listener.loop.RunUntil([] { return false; }, milliseconds(200));
   EXPECT_EQ(listener.lines, (std::vector<std::string>{"okinawa45\r\n", "next\r\n", "last\r\n"}));
