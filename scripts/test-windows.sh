@@ -25,7 +25,10 @@ fi
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX
-trap 'rm -rf "$WINEPREFIX"' EXIT
+# Wine's server still writes to the prefix for a moment after the last program: it is stopped,
+# and waited for, before the prefix goes.
+trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
+rm -rf "$WINEPREFIX"' EXIT
 # Made once here, so that the tests running side by side do not each try to make it.
 scripts/wine-run.sh wineboot --init >/dev/null 2>&1
 
