@@ -69,7 +69,7 @@ struct MainWindowControls {
   TMenuItem Dogfight{Controls, "Dogfight", &ModeMenu, "On-Line &Dogfight"};
   TMenuItem CopyMission{Controls, "CopyMission", &ModeMenu, "Save Copy of &Mission"};
   TMenuItem DGENBoot{Controls, "DGENBoot", &ModeMenu, "Replace Career Generator"};
-  TMenuItem NGenBoot{Controls, "NGenBoot", &ModeMenu, "Replace Co-op Generator"};
+  TMenuItem NGenBoot{Controls, "NGenBoot", &ModeMenu, "Replace Coop Campaign Generator (&NGen)"};
   TMenuItem Scoring{Controls, "Scoring", &ModeMenu, "Scoring"};
 
   // Language menu: one radio group.

@@ -87,6 +87,7 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
     front_end->Start();
   }
   platform.Loop().Run();
+  LogRepeatCounts(*form);
   platform.Loop().SetExceptionHandler({});
   platform.HotKeyService().UnregisterHotKey(form->HotKeyId);
   return application.ExitCode();

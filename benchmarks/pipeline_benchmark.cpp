@@ -83,8 +83,8 @@ void ReadAndWriteTheFiles(benchmark::State& state, int size) {
   state.SetComplexityN(size);
 }
 
-// What the pass guard adds to a pass: the copies of the campaign and settings files kept
-// while it runs, and their removal at its end.
+// What the pass guard adds to a pass: the campaign and settings files kept (a second name of
+// each) and its record, written while it runs, and their removal at its end.
 template <typename Campaign>
 void KeepTheFilesOfAPass(benchmark::State& state, int size) {
   const Campaign& campaign = Shared<Campaign>().OfSize(size);

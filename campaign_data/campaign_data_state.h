@@ -11,6 +11,7 @@
 #include "campaign_data/location_table.h"
 #include "campaign_data/message_table.h"
 #include "campaign_data/reference_data_tables.h"
+#include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
 #include "campaign_data/stationary_table.h"
 #include "platform/extended_file.h"
@@ -52,6 +53,8 @@ struct CampaignDataState {
   // The run-log file last written, kept open; while it still holds ErrorText (and its closing
   // CR LF) it is extended line by line instead of being written whole.
   ExtendedFile RunLogFile;
+  // The repeats of the messages about the input, counted rather than written.
+  RunLogRepeats RunLogRepeatCounts;
   std::string ErrorWarning;  // a pending campaign-end or stop message
   std::string CampaignEnded;
   int PlayerRankIndex = -1;
@@ -155,6 +158,9 @@ struct CampaignDataState {
   // run writes nothing there.
   std::unique_ptr<FolderLock> ProgramFolderLock;
   bool ProgramFolderInUse = false;
+  // This run's claim on the campaign folder it was started on or chosen: another copy of the
+  // program, from any program folder, writes nothing there while it holds.
+  std::unique_ptr<FolderLock> CampaignFolderLock;
 
   // Locations, static objects and ground columns: what the map's route files, stationary.tavrek
   // and columns.tavrek leave beside their tables.

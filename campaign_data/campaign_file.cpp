@@ -1,6 +1,8 @@
 #include "campaign_data/campaign_file.h"
 
+#include <array>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -151,9 +153,19 @@ const std::vector<MissionKey>& MissionKeys() {
   return keys;
 }
 
-void ReadLine(TMainForm& form, LineCursor& cursor, std::string line, int& preference) {
+// The sections a campaign cannot be run without, for which no default stands in: a file that
+// lacks one is no whole campaign file (one cut short, most likely).
+constexpr std::array<std::string_view, 3> kRequiredSections{"[Map]", "[Front]", "[Date]"};
+
+// The section headers a read met, each with the line it stood on.
+using SectionsFound = std::map<std::string_view, int>;
+
+void ReadLine(TMainForm& form, LineCursor& cursor, std::string line, int& preference,
+              SectionsFound& found) {
   for (const Section& section : Sections()) {
-    if (line == section.header) section.read(form, cursor, line);
+    if (line != section.header) continue;
+    found.emplace(section.header, cursor.LineNumber());
+    section.read(form, cursor, line);
   }
   for (const MissionKey& key : MissionKeys()) {
     if (Contains(line, key.key)) key.read(form, ValueAfterEquals(line), preference);
@@ -163,22 +175,80 @@ void ReadLine(TMainForm& form, LineCursor& cursor, std::string line, int& prefer
   }
 }
 
-// Reads the sections and keys; a number that is none stops the read with the line named.
-void ReadCampaignLines(TMainForm& form, const std::string& path, int& preference) {
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-  if (!file.report.WholeAndClean()) {
-    ErrorLog(form, std::string(kFileName) + " was not read whole: " + file.report.Faults() + ".");
+// The required sections the file lacks, and a section its end cuts short, as faults of the
+// read; what the file is missing, in words ("it ends at line 11 without the section [Date]"),
+// or nothing when it is whole.
+std::string MissingSections(const SectionsFound& found, const LineCursor& cursor,
+                            FileReadReport& report) {
+  std::vector<std::string_view> missing;
+  for (const std::string_view header : kRequiredSections) {
+    if (found.count(header) == 0) missing.push_back(header);
   }
-  form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
+  std::string what;
+  if (cursor.ReadPastEnd()) {
+    what = "its last section is cut short by its end at line " + IntToStr(cursor.LineNumber());
+    report.Add(what);
+  }
+  if (missing.empty()) return what;
+  std::string list;
+  for (size_t k = 0; k < missing.size(); ++k) {
+    if (k > 0) list += k + 1 == missing.size() ? " and " : ", ";
+    list += missing[k];
+  }
+  const std::string end =
+      cursor.LineNumber() == 0
+          ? std::string("it is empty, without the ")
+          : "it ends at line " + IntToStr(cursor.LineNumber()) + " without the ";
+  const std::string lack = end + (missing.size() == 1 ? "section " : "sections ") + list;
+  report.Add(lack);
+  return what.empty() ? lack : what + "; " + lack;
+}
+
+// What a read found of the file's layout.
+struct CampaignFileLayout {
+  std::string missing;  // what the file lacks of a whole campaign file (MissingSections)
+  int map_line = 0;     // the line of the "[Map]" header
+};
+
+// Reads the sections and keys; a number that is none stops the read with the line named.
+CampaignFileLayout ReadCampaignLines(TMainForm& form, const std::string& path, int& preference) {
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
   LineCursor cursor(file.LineCopies());
+  SectionsFound found;
   try {
-    while (!cursor.AtEnd()) ReadLine(form, cursor, cursor.Next(), preference);
+    while (!cursor.AtEnd()) ReadLine(form, cursor, cursor.Next(), preference, found);
   } catch (const ConversionError& error) {
+    form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string message = "Error in " + std::string(kFileName) + " line " +
                                 IntToStr(cursor.LineNumber()) + ": " + error.what();
     ErrorLog(form, message);
     throw ConversionError(message);
   }
+  CampaignFileLayout layout{MissingSections(found, cursor, file.report)};
+  if (const auto map = found.find("[Map]"); map != found.end()) layout.map_line = map->second;
+  form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
+  if (!form.CampaignFileRead.report.WholeAndClean()) {
+    ErrorLog(form, std::string(kFileName) +
+                       " was not read whole: " + form.CampaignFileRead.report.Faults() + ".");
+  }
+  return layout;
+}
+
+// Where the campaign file was looked for, in words: the settings line that names its folder,
+// or that folder.
+std::string WhyNoCampaignFile(const TMainForm& form) {
+  constexpr int kCampaignFolderLine = 2;
+  const std::string settings = form.ProgramFolder + "tavrek.ini";
+  if (!form.CampaignFolder.empty()) {
+    return "The campaign folder " + form.CampaignFolder + " (tavrek.ini line " +
+           IntToStr(kCampaignFolderLine) + ") holds none.";
+  }
+  if (!FileExists(settings)) {
+    return "There is no tavrek.ini in " + form.ProgramFolder +
+           " to name the campaign folder: please select a campaign.";
+  }
+  return "tavrek.ini line " + IntToStr(kCampaignFolderLine) +
+         " names no campaign folder: please select a campaign.";
 }
 
 void ResetCustomMission(TMainForm& form) {
@@ -269,11 +339,19 @@ void CampaignInfo(TMainForm& form) {
   if (form.CampaignFolder.empty() || !FileExists(path)) {
     ErrorLog(form, "No campaign path located.");
     form.DescLabel.Caption = "Please create or select a campaign.";
-    ErrorTrap(form, "No campaign.tavrek file found.\r\n");
+    ErrorTrap(form, "No campaign.tavrek file found. " + WhyNoCampaignFile(form) + "\r\n");
     FinishCampaignRead(form, false, preference);
     return;
   }
-  ReadCampaignLines(form, path, preference);
+  const CampaignFileLayout layout = ReadCampaignLines(form, path, preference);
+  if (!layout.missing.empty()) {
+    // Defaults in the place of what the file lost would be saved over it: the campaign stops
+    // here, and the file stays as it is.
+    ErrorTrap(form, std::string(kFileName) + " in " + form.CampaignFolder + " is damaged: " +
+                        layout.missing + ". It is left as it is; restore it from a backup.");
+    FinishCampaignRead(form, false, preference);
+    return;
+  }
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
@@ -293,7 +371,8 @@ void CampaignInfo(TMainForm& form) {
     // A file without a date leaves the date parts as they were.
     if (!form.CampaignDateText.empty()) SetDateParts(form);
   } else {
-    ErrorTrap(form, form.Messages.Text(MessageSection::kErrors, 5));
+    ErrorTrap(form, std::string(kFileName) + " line " + IntToStr(layout.map_line + 1) +
+                        " names no map: " + form.Messages.Text(MessageSection::kErrors, 5));
   }
   ListBriefingSounds(form);
   FinishCampaignRead(form, true, preference);

@@ -13,6 +13,12 @@ std::string DamagedCopyName(const std::string& path) {
   return name;
 }
 
+void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded) {
+  if (loaded.report.WholeAndClean()) return;
+  ErrorLog(form,
+           ExtractFileName(loaded.path) + " was not read whole: " + loaded.report.Faults() + ".");
+}
+
 void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string& path) {
   if (loaded.original_kept || loaded.path != path || loaded.report.WholeAndClean()) return;
   if (!FileExists(path)) {

@@ -18,6 +18,9 @@ struct LoadedFile {
 // after it when an earlier one is there already.
 std::string DamagedCopyName(const std::string& path);
 
+// Logs "<file> was not read whole: <faults>." when the read of `loaded` found anything wrong.
+void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded);
+
 // Call before `path` is written from a table that `loaded` describes. When the table came from
 // that very file and its read was not whole and clean, the file as it is now is first copied
 // beside it (DamagedCopyName), which is logged and, in a run with a window, told to the user.

@@ -3,6 +3,7 @@
 #include "campaign_data/text.h"
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -12,6 +13,33 @@ constexpr size_t kRefusedLinesNamed = 3;
 
 bool IsBlankByte(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfTextMark;
+}
+
+bool IsControlByte(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
+// Reports each line (up to a Ctrl-Z) that holds a control character. The text is split into
+// lines only when it holds one besides its line ends.
+void ReportControlCharacters(std::string_view bytes, FileReadReport& report) {
+  const std::string_view text = bytes.substr(0, bytes.find(kEndOfTextMark));
+  const bool any = std::any_of(text.begin(), text.end(),
+                               [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; });
+  if (!any) return;
+  int line_number = 0;
+  ForEachTextLine(bytes, [&](std::string_view line) {
+    ++line_number;
+    if (HoldsControlCharacter(line)) report.ControlCharacterIn(line_number);
+  });
+}
+
+// The number of the line the text's end falls in: the line after its last line end, or its
+// last line when that has none.
+int LineOfEnd(std::string_view text) {
+  int lines = 0;
+  ForEachTextLine(text, [&lines](std::string_view) { ++lines; });
+  const bool ends_a_line = text.empty() || text.back() == '\n' || text.back() == '\r';
+  return ends_a_line ? lines + 1 : lines;
 }
 
 }  // namespace
@@ -40,6 +68,11 @@ void FileReadReport::Refused(int line_number, const std::string& why) {
   }
 }
 
+void FileReadReport::ControlCharacterIn(int line_number) {
+  if (first_control_line_ == 0) first_control_line_ = line_number;
+  Refused(line_number, "holds a control character");
+}
+
 FileReadReport InspectFileText(std::string_view bytes) {
   FileReadReport report;
   std::string_view text = bytes;
@@ -47,15 +80,28 @@ FileReadReport InspectFileText(std::string_view bytes) {
     text = bytes.substr(0, mark);
     for (char c : bytes.substr(mark)) {
       if (IsBlankByte(c)) continue;
-      report.Add("it stops at a Ctrl-Z at byte " + IntToStr(static_cast<long long>(mark) + 1) +
-                 " with more text after it");
+      report.Add("it stops at a Ctrl-Z in line " + IntToStr(LineOfEnd(text)) + " (byte " +
+                 IntToStr(static_cast<long long>(mark) + 1) + ") with more text after it");
       break;
     }
   }
   if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
-    report.Add("its last line is cut short (no line end)");
+    report.Add("its last line, line " + IntToStr(LineOfEnd(text)) + ", is cut short (no line end)");
   }
+  ReportControlCharacters(bytes, report);
   return report;
+}
+
+bool HoldsControlCharacter(std::string_view line) {
+  return std::any_of(line.begin(), line.end(), IsControlByte);
+}
+
+void BlankControlCharacters(std::string& text) {
+  const size_t end = std::min(text.find(kEndOfTextMark), text.size());
+  for (size_t at = 0; at < end; ++at) {
+    char& c = text[at];
+    if (IsControlByte(c) && c != '\r' && c != '\n') c = ' ';
+  }
 }
 
 std::vector<std::string> InspectedTextFile::LineCopies() const {
@@ -68,5 +114,10 @@ std::vector<std::string> InspectedTextFile::LineCopies() const {
 InspectedTextFile ReadInspectedTextFile(FileReadCache& reads, std::string_view path) {
   std::shared_ptr<const TextLines> text = reads.Lines(path);
   FileReadReport report = InspectFileText(text->Bytes());
+  if (report.FirstLineWithControlCharacter() > 0) {
+    std::string blanked = text->Bytes();
+    BlankControlCharacters(blanked);
+    text = std::make_shared<const TextLines>(std::move(blanked));
+  }
   return InspectedTextFile{std::move(text), std::move(report)};
 }

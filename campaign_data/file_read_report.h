@@ -20,19 +20,34 @@ class FileReadReport {
   void Add(std::string fault);
   // A line the loader skipped or refused; the first few are named, the rest counted.
   void Refused(int line_number, const std::string& why);
+  // A line that holds a control character, which no field holds: a refused line.
+  void ControlCharacterIn(int line_number);
+  // The first such line; 0 when there is none.
+  int FirstLineWithControlCharacter() const { return first_control_line_; }
 
  private:
   std::vector<std::string> faults_;
   std::vector<std::string> refused_lines_;
   int refused_ = 0;
+  int first_control_line_ = 0;
 };
 
-// What the bytes of a text file say about it: a Ctrl-Z followed by more text, or text that
-// ends inside a line. A Ctrl-Z at the very end (an old editor's end mark) is no fault.
+// What the bytes of a text file say about it: a Ctrl-Z followed by more text, text that ends
+// inside a line, lines that hold a control character. A Ctrl-Z at the very end (an old
+// editor's end mark) is no fault.
 FileReadReport InspectFileText(std::string_view bytes);
 
+// Whether the line holds a byte below 32 other than a tab: no field of a text file does, so such
+// a line is damaged.
+bool HoldsControlCharacter(std::string_view line);
+// The text with every such byte before its first Ctrl-Z (line ends aside) made a blank: what a
+// reader takes of a damaged line, so that a table saved from it is clean again (the file as it
+// was is kept beside it, damaged_files.h).
+void BlankControlCharacters(std::string& text);
+
 // A text file's lines, read once per operation through `reads`, together with the report on
-// its bytes.
+// its bytes. Control characters in the lines are blanks (BlankControlCharacters); the report
+// names the lines that held them.
 struct InspectedTextFile {
   std::shared_ptr<const TextLines> text = std::make_shared<const TextLines>();
   FileReadReport report;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,13 +32,16 @@ class FixedTable {
   FixedTable() = default;
   // A copy sets aside the whole capacity too, so its entries stay in place as it grows.
   FixedTable(const FixedTable& other)
-      : blank_(other.blank_), blank_is_empty_(other.blank_is_empty_) {
+      : blank_(other.blank_),
+        blank_is_empty_(other.blank_is_empty_),
+        make_blank_(other.make_blank_) {
     CopyEntries(other);
   }
   FixedTable& operator=(const FixedTable& other) {
     if (this != &other) {
       blank_ = other.blank_;
       blank_is_empty_ = other.blank_is_empty_;
+      make_blank_ = other.make_blank_;
       CopyEntries(other);
       ChangeAll();
     }
@@ -51,6 +55,7 @@ class FixedTable {
       entries_ = std::move(other.entries_);
       blank_ = std::move(other.blank_);
       blank_is_empty_ = other.blank_is_empty_;
+      make_blank_ = other.make_blank_;
       changes_ = std::max(changes_, other.changes_);
       ChangeAll();
     }
@@ -86,6 +91,7 @@ class FixedTable {
     entries_.clear();
     blank_ = Entry{};
     blank_is_empty_ = true;
+    make_blank_ = nullptr;
     ChangeAll();
   }
 
@@ -95,6 +101,7 @@ class FixedTable {
     for (Entry& entry : entries_) change(entry);
     change(blank_);
     blank_is_empty_ = IsEmpty(blank_);
+    make_blank_ = blank_is_empty_ ? nullptr : BlankMakerOf(change);
     ChangeAll();
   }
 
@@ -135,6 +142,21 @@ class FixedTable {
       return false;
     }
   }
+  // A change that makes the blank entry out of an empty one, kept so the table can grow by
+  // empty entries changed the same way instead of by copies of the blank one. Only a change
+  // that captures nothing can be kept: it cannot outlive what it refers to.
+  using BlankMaker = void (*)(Entry&);
+  template <typename Change>
+  BlankMaker BlankMakerOf(Change& change) const {
+    if constexpr (std::equality_comparable<Entry> && std::is_convertible_v<Change, BlankMaker>) {
+      const BlankMaker maker = change;
+      Entry made{};
+      maker(made);
+      return made == blank_ ? maker : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
   void ChangeAll() {
     ++changes_;
     lowest_changed_ = 0;
@@ -152,6 +174,10 @@ class FixedTable {
     // An empty entry is made in place; copying one field by field costs several times more.
     if (blank_is_empty_) {
       entries_.resize(count);
+    } else if (make_blank_ != nullptr) {
+      const size_t first_new = entries_.size();
+      entries_.resize(count);
+      for (size_t i = first_new; i < count; ++i) make_blank_(entries_[i]);
     } else {
       entries_.resize(count, blank_);
     }
@@ -159,7 +185,8 @@ class FixedTable {
 
   std::vector<Entry> entries_;
   Entry blank_{};
-  bool blank_is_empty_ = true;  // blank_ is Entry{}: no ForEachEntry changed it
+  bool blank_is_empty_ = true;       // blank_ is Entry{}: no ForEachEntry changed it
+  BlankMaker make_blank_ = nullptr;  // makes blank_ out of Entry{}, when one is known
   std::uint64_t changes_ = 0;
   // What WatchChangesFromNow follows: a mark on the table, not part of its contents.
   mutable std::uint64_t watched_from_ = 0;

@@ -32,10 +32,13 @@ bool SameFolder(std::string_view a, std::string_view b) {
 
 namespace {
 
-void RefuseProgramFolder(TMainForm& form, const std::string& folder) {
-  form.ProgramFolderInUse = true;
-  const std::string message = "Another copy of Tavrek is running on the program folder " + folder +
-                              ". This copy does not write there and stops.";
+std::string FolderInUseMessage(const std::string& kind, const std::string& folder) {
+  return "Another copy of Tavrek is running on the " + kind + " folder " + folder +
+         ". This copy does not write there and stops.";
+}
+
+// Tells the user why the run ends, and ends it; a hidden run with an error status.
+void RefuseRun(TMainForm& form, const std::string& message) {
   ErrorLog(form, message);
   if (form.CommandLineRun()) {
     std::fprintf(stderr, "tavrek: %s\n", message.c_str());
@@ -46,16 +49,22 @@ void RefuseProgramFolder(TMainForm& form, const std::string& folder) {
   form.Close();
 }
 
+void RefuseProgramFolder(TMainForm& form, const std::string& folder) {
+  form.ProgramFolderInUse = true;
+  RefuseRun(form, FolderInUseMessage("program", folder));
+}
+
+bool Holds(const std::unique_ptr<FolderLock>& lock, const std::string& folder) {
+  return lock && (lock->Folder() == folder || SameFolder(lock->Folder(), folder));
+}
+
 }  // namespace
 
 bool ClaimProgramFolder(TMainForm& form) {
   if (form.ProgramFolderInUse) return false;
   const std::string folder =
       form.ProgramFolder.empty() ? RunningProgramFolder(form) : form.ProgramFolder;
-  if (form.ProgramFolderLock && (form.ProgramFolderLock->Folder() == folder ||
-                                 SameFolder(form.ProgramFolderLock->Folder(), folder))) {
-    return true;
-  }
+  if (Holds(form.ProgramFolderLock, folder)) return true;
   std::unique_ptr<FolderLock> lock;
   switch (FolderLock::Claim(folder, lock)) {
     case FolderLock::Outcome::kClaimed:
@@ -67,5 +76,36 @@ bool ClaimProgramFolder(TMainForm& form) {
       break;
   }
   RefuseProgramFolder(form, folder);
+  return false;
+}
+
+std::string CampaignFolderInUseMessage(const std::string& folder) {
+  return FolderInUseMessage("campaign", folder);
+}
+
+FolderLock::Outcome ClaimFolderOnce(const TMainForm& form, const std::string& folder,
+                                    std::unique_ptr<FolderLock>& lock) {
+  // A second claim of this process on a folder it holds would be refused like another's.
+  if (Holds(form.ProgramFolderLock, folder) || Holds(form.CampaignFolderLock, folder)) {
+    return FolderLock::Outcome::kClaimed;
+  }
+  return FolderLock::Claim(folder, lock);
+}
+
+bool ClaimCampaignFolder(TMainForm& form) {
+  const std::string& folder = form.CampaignFolder;
+  if (folder.empty() || Holds(form.CampaignFolderLock, folder)) return true;
+  std::unique_ptr<FolderLock> lock;
+  switch (ClaimFolderOnce(form, folder, lock)) {
+    case FolderLock::Outcome::kClaimed:
+      form.CampaignFolderLock = std::move(lock);  // the campaign chosen before is free again
+      return true;
+    case FolderLock::Outcome::kNotPossible:
+      form.CampaignFolderLock.reset();
+      return true;
+    case FolderLock::Outcome::kInUse:
+      break;
+  }
+  RefuseRun(form, CampaignFolderInUseMessage(folder));
   return false;
 }

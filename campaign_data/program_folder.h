@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/folder_lock.h"
 
 class TMainForm;
 
@@ -25,3 +28,16 @@ bool SameFolder(std::string_view a, std::string_view b);
 // Answers whether the run may go on. A folder that cannot be claimed at all (missing, not
 // readable) is no refusal: writing there fails on its own, and says so.
 bool ClaimProgramFolder(TMainForm& form);
+
+// The refusal of another copy's campaign folder ("Another copy of Tavrek is running on the
+// campaign folder ...").
+std::string CampaignFolderInUseMessage(const std::string& folder);
+// A claim on `folder` for work on a campaign there, unless this run holds it already (as its
+// program folder or its campaign folder): then `lock` stays empty and the answer is kClaimed.
+FolderLock::Outcome ClaimFolderOnce(const TMainForm& form, const std::string& folder,
+                                    std::unique_ptr<FolderLock>& lock);
+// Claims the campaign folder (CampaignFolder) for this run, in place of the one it held, so that
+// two copies of the program, from one program folder or two, never write one campaign. A folder
+// another copy holds is refused as a program folder is: the user is told, and the run ends.
+// Answers whether the run may go on.
+bool ClaimCampaignFolder(TMainForm& form);

@@ -29,6 +29,22 @@ void LogOverCapacity(TMainForm& form, const std::string& file_name, int capacity
                      "; only the first " + IntToStr(capacity) + " are loaded.");
 }
 
+// A vehicle's service start is compared as a number wherever the vehicle is used; a line whose
+// start is none (a line cut short, say) stops the load here, where its file and line are known.
+void CheckArmorServiceStart(TMainForm& form, std::string_view line, int line_number) {
+  if (Trim(Copy(line, 1, 18)).empty()) return;
+  const std::string start = Copy(line, 21, 6);
+  try {
+    StrToInt(start);
+  } catch (const ConversionError& error) {
+    const std::string message =
+        "Error in armor.tavrek line " + IntToStr(line_number) + ": the service start \"" + start +
+        "\" of " + Trim(Copy(line, 1, 18)) + " is no yyyymm date (" + error.what() + ").";
+    ErrorLog(form, message);
+    throw ConversionError(message);
+  }
+}
+
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
   return std::find(choices.begin(), choices.end(), text) != choices.end();
 }
@@ -181,6 +197,7 @@ void ArmorList(TMainForm& form) {
       LogOverCapacity(form, "armor.tavrek", kArmorCapacity, "vehicle types");
       break;
     }
+    CheckArmorServiceStart(form, line, last + 2);
     ArmorEntry& entry = form.ArmorTable[++last];
     entry.ArmorName = Trim(Copy(line, 1, 18));
     entry.ArmorArmy = Copy(line, 19, 1);

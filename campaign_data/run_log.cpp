@@ -1,9 +1,11 @@
 #include "campaign_data/run_log.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "app/main_form.h"
+#include "campaign_data/run_log_repeats.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -12,6 +14,10 @@ std::string RunLogStamp(const LocalDateTime& time) {
   return "[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" + ZeroPad(time.day, 2) +
          " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) + ":" +
          ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ";
+}
+
+std::string RunLogPath(const TMainForm& form) {
+  return form.ProgramFolder + "tavrekerror.txt";
 }
 
 namespace {
@@ -29,15 +35,11 @@ void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view lin
   form.RunLogFile.Keep(path, form.ErrorText.size() + 2);
 }
 
-}  // namespace
-
-std::string RunLogPath(const TMainForm& form) {
-  return form.ProgramFolder + "tavrekerror.txt";
-}
-
-void ErrorLog(TMainForm& form, const std::string& message) {
+// Appends the line as it stands.
+void AppendRunLogLine(TMainForm& form, const std::string& message) {
   const size_t logged_before = form.ErrorText.size();
   form.ErrorText += RunLogStamp(form.Platform.ClockService().LocalNow()) + message + "\r\n";
+  form.RunLogRepeatCounts.Written(form.ErrorText.size());
   if (form.ProgramFolderInUse) return;  // the log there is another copy's
   try {
     WriteRunLogFile(form, logged_before, std::string_view(form.ErrorText).substr(logged_before));
@@ -47,6 +49,20 @@ void ErrorLog(TMainForm& form, const std::string& message) {
                    error.what());
       form.RunLogWriteFailed = true;
     }
+  }
+}
+
+}  // namespace
+
+void ErrorLog(TMainForm& form, const std::string& message) {
+  const std::optional<std::string> line =
+      form.RunLogRepeatCounts.LineFor(BoundedRunLogMessage(message), form.ErrorText.size());
+  if (line) AppendRunLogLine(form, *line);
+}
+
+void LogRepeatCounts(TMainForm& form) {
+  for (const std::string& line : form.RunLogRepeatCounts.TakeUntoldCounts()) {
+    AppendRunLogLine(form, line);
   }
 }
 

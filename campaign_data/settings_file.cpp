@@ -27,12 +27,6 @@ std::string StockDataFolder(const TMainForm& form) {
   return form.ProgramFolder + "Data\\";
 }
 
-// Settings are text; a line holding control characters is a damaged one.
-bool IsTextLine(const std::string& line) {
-  return std::none_of(line.begin(), line.end(),
-                      [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
-}
-
 // The lines of the settings file; none when it is missing or cannot be read.
 std::vector<std::string> ReadSettingsFile(TMainForm& form, bool& found) {
   const std::string path = form.ProgramFolder + kSettingsFileName;
@@ -42,7 +36,8 @@ std::vector<std::string> ReadSettingsFile(TMainForm& form, bool& found) {
   try {
     InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
     form.SettingsFileRead = LoadedFile{path, std::move(file.report)};
-    return file.LineCopies();
+    // The lines as they stand: one that holds a control character is ignored whole.
+    return SplitTextLines(form.FileReads.Lines(path)->Bytes());
   } catch (const FileError& error) {
     found = false;
     ErrorLog(form, std::string("tavrek.ini could not be read (") + error.what() +
@@ -56,9 +51,10 @@ void ApplySettingsLines(TMainForm& form, const std::vector<std::string>& lines,
   const int count = std::min(static_cast<int>(lines.size()), kSettingsLineCount);
   for (int number = 1; number <= count; ++number) {
     const std::string& line = lines[number - 1];
-    if (!IsTextLine(line)) {
+    // Settings are text; a line holding control characters is a damaged one, which the
+    // read's report holds already.
+    if (HoldsControlCharacter(line)) {
       ErrorLog(form, "tavrek.ini line " + IntToStr(number) + " is not text; it is ignored.");
-      form.SettingsFileRead.report.Refused(number, "is not text");
       continue;
     }
     ReadSettingsLine(form, number, line, leftovers);

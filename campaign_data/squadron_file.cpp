@@ -110,15 +110,32 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   std::vector<SquadronBlock> blocks;
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
   try {
+    // A control character in a field is damage that no value of the field may hide (a NUL in
+    // a count read it as another number).
+    if (const int line = file.report.FirstLineWithControlCharacter(); line > 0) {
+      throw ProgramError("Squadron file is corrupt: line " + IntToStr(line) +
+                         " holds a control character.");
+    }
     const bool coop_modes = form.Coop.Checked || form.NGenBoot.Checked;
     blocks = ParseSquadronFile(file.lines(), coop_modes, kSquadronCapacity, file.report);
   } catch (const ProgramError& error) {
     // Nothing is taken from a corrupt file; a table loaded before stays, and a save of it
     // keeps this file first.
-    ErrorLog(form, error.what());
+    const std::string message = "Error in squadrons.tavrek: " + std::string(error.what());
+    ErrorLog(form, message);
     file.report.Add(std::string("it was refused whole: ") + error.what());
     form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
-    throw;
+    throw ProgramError(message);
+  }
+  if (blocks.empty()) {
+    // A campaign flies at least the player's squadron; a file without one lost them all.
+    const std::string message =
+        "Error in squadrons.tavrek line 1: the file holds no squadron, not even the player's; it "
+        "is left as it is.";
+    ErrorLog(form, message);
+    file.report.Add("it holds no squadron");
+    form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
+    throw ProgramError(message);
   }
   if (!file.report.WholeAndClean()) {
     ErrorLog(form, "squadrons.tavrek was not read whole: " + file.report.Faults() + ".");

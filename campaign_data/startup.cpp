@@ -226,12 +226,14 @@ void StartupExecute(TMainForm& form) {
   DeleteFile(form.ProgramFolder + "tavrekerror.txt");
   LogParameters(form);
   ErrorLog(form, "Tavrek.ini processed.");
+  if (!ClaimCampaignFolder(form)) return;
   RemoveInterruptedSaves(form);
   // Before anything reads the campaign: a mission generation that died midway is undone, and
   // the settings it had changed are read again.
   if (RecoverInterruptedPass(form)) {
     ReadIni(form);
     ReadFBDIni(form);
+    if (!ClaimCampaignFolder(form)) return;
   }
   GetMessages(form);
   ErrorLog(form, "Loaded messages processed.");

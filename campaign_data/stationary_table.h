@@ -13,6 +13,7 @@ struct StationaryEntry {
   int StationaryNearestLocation = -1;
   std::string StationaryMissionLine;
   std::string StationaryMissionPosition;
+  bool operator==(const StationaryEntry&) const = default;
 };
 
 inline constexpr int kStationaryCapacity = 50001;

@@ -74,8 +74,12 @@ class BattleDecision {
   bool made_ = false;
 };
 
-void ReloadCampaign(TMainForm& form) {
+// False when the campaign file could not be read, which a fatal error has told: in a
+// command-line run, whatever came after would fail for that same reason and say another.
+bool ReloadCampaign(TMainForm& form) {
+  const int fatal_errors = form.FatalErrorCount;
   CampaignInfo(form);
+  if (form.FatalErrorCount != fatal_errors) return false;
   MapList(form, form.MapName);
   TargetLocations(form);
   StationaryList(form);
@@ -86,6 +90,7 @@ void ReloadCampaign(TMainForm& form) {
   LoadPilots(form);
   SavePilot(form, 0);
   LoadStationary(form);
+  return true;
 }
 
 void RaiseBaseState(int& state, const LocationEntry& place, TMainForm& form) {
@@ -217,7 +222,7 @@ void CampaignEnd(TMainForm& form, const std::string& message) {
 
 void GrandCampaign(TMainForm& form) {
   ErrorLog(form, "Grand Campaign Trigger Check.");
-  ReloadCampaign(form);
+  if (!ReloadCampaign(form)) return;
   ErrorLog(form, "Grand Campaign Master Log Check.");
   if (!OnlineScriptRun(form)) MasterLog(form);
   ReadTerritory(form);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "campaign_data/damaged_files.h"
+#include "campaign_progression/pending_territory.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory_places.h"
@@ -16,6 +18,9 @@ struct CampaignProgressionState {
   std::string ColumnChiefsText;
   std::string ColumnRoadText;
   std::string FrontMarkerText;
+  // territory.tavrek as last read, with what its read found wrong, so that its next write keeps
+  // a damaged file first.
+  LoadedFile TerritoryFileRead;
   std::string ColumnNews;
   std::string ColumnNewsRu;
   std::array<int, 2> OilSupply{0, 0};  // whole percent, entry 0 Allied, entry 1 Axis
@@ -32,4 +37,6 @@ struct CampaignProgressionState {
   TerritoryPlaces OwnerRulePlaces;
   // The map's places by name as the ground-war steps last looked them up (CurrentPlaces).
   PlaceIndex Places;
+  // The territory files as last defined, while a unit of work leaves their writing to its end.
+  PendingTerritoryFiles PendingTerritory;
 };

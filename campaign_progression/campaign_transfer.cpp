@@ -291,12 +291,21 @@ void ReloadOldCampaign(TMainForm& form) {
   MapList(form, form.MapName);
 }
 
+// The campaign stays in its battle, and the user is told why: in the run log, and at the
+// window in a message box as well. Every run tries the transfer again, and tells it again.
+void TellTransferFailed(TMainForm& form, const std::string& reason) {
+  ErrorLog(form, reason);
+  if (!form.CommandLineRun()) {
+    form.Controls.DialogService().MessageBox(reason, form.Application.Title, MessageButtons::kOk);
+  }
+}
+
 bool Transfer(TMainForm& form, const TransferRecord& record, const std::string& victor) {
   const std::string mission_path = MasterMissionPath(form, record);
   if (mission_path.empty()) {
-    ErrorLog(form, "No master mission of " + record.next_battle + " or of the map " + record.map +
-                       " found: the campaign cannot transfer and stays at " + form.BattleName +
-                       ".");
+    TellTransferFailed(form, "No master mission of " + record.next_battle + " or of the map " +
+                                 record.map + " found: the campaign cannot transfer and stays at " +
+                                 form.BattleName + ".");
     return false;
   }
   const int last_old = form.LastSquadron;
@@ -315,9 +324,9 @@ bool Transfer(TMainForm& form, const TransferRecord& record, const std::string& 
     return true;
   } catch (const std::exception& error) {
     const bool restored = snapshot.Restore();
-    ErrorLog(form, "The transfer to " + record.next_battle + " failed: " + error.what() +
-                       (restored ? " The campaign stays at " + old_battle + "."
-                                 : " The campaign folder could not be put back whole."));
+    TellTransferFailed(form, "The transfer to " + record.next_battle + " failed: " + error.what() +
+                                 (restored ? " The campaign stays at " + old_battle + "."
+                                           : " The campaign folder could not be put back whole."));
     ReloadOldCampaign(form);
     return false;
   }
@@ -383,6 +392,8 @@ std::string TransferTablePath(const TMainForm& form) {
 }
 
 void CampaignTransfer(TMainForm& form, const std::string& victor, const std::string& reason) {
+  // The files of the battle that ends are copied, kept aside and replaced from here.
+  WritePendingTerritoryFiles(form);
   LoadPilots(form);
   SavePilot(form, 0);
   const std::string old_map = form.MapName;

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/armour_types.h"
 #include "campaign_progression/column_logistics.h"
 #include "campaign_progression/place_index.h"
 
@@ -53,12 +54,14 @@ bool LostToArmour(const TMainForm& form, const PlaceIndex& places, int c) {
   return facing_armour && !supported;
 }
 
+// The column's type holds an armour type's key, not its whole name: the count digit in front
+// of the key falls as the column loses vehicles.
 bool NotYetInService(const TMainForm& form, const std::string& type) {
   const int today = form.CampaignYear * 100 + form.CampaignMonth;
   for (int k = 0; k <= form.LastArmor; ++k) {
     const ArmorEntry& armour = form.ArmorTable[k];
-    if (!armour.ArmorName.empty() && Contains(type, armour.ArmorName) &&
-        StrToInt(armour.ArmorServiceStart) > today) {
+    const std::string key = ArmourKey(armour.ArmorName);
+    if (!Trim(key).empty() && Contains(type, key) && StrToInt(armour.ArmorServiceStart) > today) {
       return true;
     }
   }

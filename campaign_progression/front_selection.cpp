@@ -54,8 +54,7 @@ void SelectFrontChange(TMainForm& form) {
   Take(form.SelectFront, form.FrontCenterName);
   Take(form.DeZone, form.DeZoneText);
   Take(form.RuZone, form.RuZoneText);
-  Take(form.DeCampEndBox, form.DeTrigger);
-  Take(form.RuCampEndBox, form.RuTrigger);
+  // The key places are the user's choice in their own boxes (CampEndBoxChange) alone.
   UpdateCampaign(form);
   SetTgtNation(form, 1);
   DefineTerritory(form);

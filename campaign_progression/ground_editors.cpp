@@ -96,6 +96,10 @@ std::vector<std::string> KeyPlaces(TMainForm& form, const std::string& army) {
   return places;
 }
 
+void ShowKeyPlace(TComboBox& box, const std::string& trigger) {
+  box.Text = Trim(trigger).empty() ? "None" : trigger;
+}
+
 std::string GroundObjectFile(const TMainForm& form) {
   const std::string own = form.CampaignDataFolder + "gobjects.tavrek";
   if (!form.CampaignDataFolder.empty() && FileExists(own)) return own;
@@ -242,7 +246,8 @@ void SetUpGround(TMainForm& form) {
   SelectFirst(form.SObBox);
   form.DeCampEndBox.Items = KeyPlaces(form, "2");
   form.RuCampEndBox.Items = KeyPlaces(form, "1");
-  form.DeCampEndBox.Text = "None";
-  form.RuCampEndBox.Text = "None";
+  // The boxes show the campaign's key places: refilling a list chooses none.
+  ShowKeyPlace(form.DeCampEndBox, form.DeTrigger);
+  ShowKeyPlace(form.RuCampEndBox, form.RuTrigger);
   SObBoxChange(form);
 }

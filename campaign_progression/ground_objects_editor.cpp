@@ -12,6 +12,7 @@
 #include "campaign_progression/campaign_date.h"
 #include "campaign_progression/ground_editors.h"
 #include "campaign_progression/location_kinds.h"
+#include "campaign_progression/stationary_lines.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 
@@ -162,7 +163,7 @@ void SObBoxChange(TMainForm& form) {
   form.SLocationEdit.Text = nearest >= 0 && nearest <= form.LastLocation
                                 ? std::as_const(form.LocationTable)[nearest].LocationName
                                 : std::string();
-  form.SActiveBox.Text = Contains(object.StationaryLine, "X ") ? "No" : "Yes";
+  form.SActiveBox.Text = IsInactiveLine(object.StationaryLine) ? "No" : "Yes";
 }
 
 void SActiveBoxChange(TMainForm& form) {

@@ -7,6 +7,8 @@
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
@@ -55,6 +57,16 @@ void WriteTerritoryFiles(TMainForm& form) {
     AppendLocationsLine(locations, location);
     locations += kCrLf;
   }
+  KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (kept.open_scopes > 0) {
+    kept.pending = true;
+    kept.territory_path = TerritoryPath(form);
+    kept.territory = std::move(territory);
+    kept.locations_path = LocationsPath(form);
+    kept.locations = std::move(locations);
+    return;
+  }
   WriteTextFile(TerritoryPath(form), territory);
   WriteTextFile(LocationsPath(form), locations);
 }
@@ -79,17 +91,27 @@ void RebuildTerritoryFile(TMainForm& form) {
   DefineTerritory(form);
 }
 
-// Every line the locations have, checked before any of them is applied; the records view
-// `lines`.
+// Every line the locations have, checked before any of them is applied; the records view the
+// file's lines. What makes the file damaged goes to its report: a line that cannot be read, and
+// fewer lines than locations (a file cut short, or empty). Lines beyond the locations are
+// ignored, which the report keeps too, so that the next write keeps the file first.
 std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::string& path,
-                                                  const TextLines& lines) {
+                                                  InspectedTextFile& file) {
+  const TextLines& lines = file.lines();
+  FileReadReport& report = file.report;
   size_t count = lines.size();
   while (count > 0 && TrimView(lines[count - 1]).empty()) --count;
   const size_t locations = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
   if (count > locations) {
     ErrorLog(form, path + " holds " + IntToStr(count) + " lines for " + IntToStr(locations) +
                        " locations; the lines after line " + IntToStr(locations) + " are ignored.");
+    report.Add("the lines after line " + IntToStr(locations) + " are beyond the map's " +
+               IntToStr(locations) + " locations");
     count = locations;
+  }
+  if (count < locations) {
+    report.Add("it holds " + IntToStr(count) + " lines for the map's " + IntToStr(locations) +
+               " locations");
   }
   std::vector<TerritoryRecord> records;
   records.reserve(count);
@@ -98,11 +120,10 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
     try {
       records.push_back(ParseTerritoryLine(lines[k]));
     } catch (const ConversionError& error) {
-      const std::string message = path + ", line " + IntToStr(k + 1) + ": \"" +
-                                  std::string(lines[k]) + "\" cannot be read: " + error.what() +
-                                  ". The territory is left as it was.";
-      ErrorLog(form, message);
-      throw ProgramError(message);
+      ErrorLog(form, path + ", line " + IntToStr(k + 1) + ": \"" + Excerpt(lines[k]) +
+                         "\" cannot be read: " + error.what() + ".");
+      report.Refused(static_cast<int>(k) + 1, std::string("cannot be read: ") + error.what());
+      break;
     }
     const std::string& place = std::as_const(form.LocationTable)[static_cast<int>(k)].LocationName;
     if (records.back().name == place) continue;
@@ -119,17 +140,52 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
   return records;
 }
 
+// Reads the file's records, the read kept in TerritoryFileRead; false when the file is damaged:
+// its bytes, a line that cannot be read or fewer lines than the map has locations.
+bool ReadTerritoryFile(TMainForm& form, const std::string& path, InspectedTextFile& file,
+                       std::vector<TerritoryRecord>& records) {
+  file = ReadInspectedTextFile(form.FileReads, path);
+  const bool bytes_whole = file.report.WholeAndClean();
+  records = ReadTerritoryRecords(form, path, file);
+  form.TerritoryFileRead = LoadedFile{path, file.report};
+  return bytes_whole && records.size() >= static_cast<size_t>(std::max(form.LastLocation + 1, 0));
+}
+
+// Sea, rail and other places that are no land hold no troops.
+void ClearNonLandTroops(TMainForm& form) {
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    LocationEntry& location = form.LocationTable[i];
+    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
+  }
+}
+
 }  // namespace
 
 void ReadTerritory(TMainForm& form) {
   const std::string path = TerritoryPath(form);
   form.FrontMarkerText = std::string(kFrontMarkerHeader);
-  if (!FileExists(path)) RebuildTerritoryFile(form);
-  TextLines lines;
+  WritePendingTerritoryFiles(form);
+  if (!FileExists(path)) {
+    RebuildTerritoryFile(form);
+    WritePendingTerritoryFiles(form);
+  }
+  InspectedTextFile file;
   std::vector<TerritoryRecord> records;
-  if (FileExists(path)) {
-    lines = ReadTextLineViews(path);
-    records = ReadTerritoryRecords(form, path, lines);
+  if (FileExists(path) && !ReadTerritoryFile(form, path, file, records)) {
+    // A damaged file is rebuilt from the front, as a missing one is; the write keeps it first.
+    ErrorLog(form, "territory.tavrek is damaged (" + form.TerritoryFileRead.report.Faults() +
+                       "); it is rebuilt from the front.");
+    const int fatal_errors = form.FatalErrorCount;
+    RebuildTerritoryFile(form);
+    if (form.FatalErrorCount != fatal_errors) return;
+    WritePendingTerritoryFiles(form);
+    if (!ReadTerritoryFile(form, path, file, records)) {
+      const std::string message = "territory.tavrek could not be rebuilt (" +
+                                  form.TerritoryFileRead.report.Faults() +
+                                  "); the territory is left as it was.";
+      ErrorLog(form, message);
+      throw ProgramError(message);
+    }
   }
   const int cap = TroopCap(form);
 
@@ -164,9 +220,37 @@ void DefineTerritory(TMainForm& form) {
     ReadTerritory(form);
     SetTgtNation(form, 0);
   }
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    LocationEntry& location = form.LocationTable[i];
-    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
-  }
+  ClearNonLandTroops(form);
   WriteTerritoryFiles(form);
+}
+
+void DefineTerritoryInMemory(TMainForm& form) {
+  if (form.LastLocation < 0) {
+    DefineTerritory(form);
+    return;
+  }
+  ClearNonLandTroops(form);
+}
+
+void WritePendingTerritoryFiles(TMainForm& form) {
+  PendingTerritoryFiles& kept = form.PendingTerritory;
+  if (!kept.pending) return;
+  kept.pending = false;
+  const std::string territory = std::exchange(kept.territory, {});
+  const std::string locations = std::exchange(kept.locations, {});
+  WriteTextFile(kept.territory_path, territory);
+  WriteTextFile(kept.locations_path, locations);
+}
+
+TerritoryWriteBehind::TerritoryWriteBehind(TMainForm& form) : form_(form) {
+  ++form_.PendingTerritory.open_scopes;
+}
+
+TerritoryWriteBehind::~TerritoryWriteBehind() {
+  PendingTerritoryFiles& kept = form_.PendingTerritory;
+  if (--kept.open_scopes == 0) kept = PendingTerritoryFiles{};
+}
+
+void TerritoryWriteBehind::Complete() {
+  if (form_.PendingTerritory.open_scopes == 1) WritePendingTerritoryFiles(form_);
 }

@@ -7,6 +7,7 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_date.h"
 #include "campaign_progression/timetable_command_set.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -108,8 +109,11 @@ void ApplyTimetableCommands(TMainForm& form, TimetableLine& line) {
     try {
       command.apply(form, line);
     } catch (const ConversionError& error) {
-      ErrorLog(form, "Bad data in " + std::string(command.keyword) + " command (" + error.what() +
-                         "): " + text);
+      // The message first, as the timetable's authors know it; then why, and the line.
+      std::string reason = error.what();
+      if (!reason.empty()) reason[0] = AsciiUpper(reason[0]);
+      ErrorLog(form,
+               "Bad data in " + std::string(command.keyword) + " command. " + reason + ": " + text);
     }
   }
 }

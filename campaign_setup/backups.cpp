@@ -8,6 +8,7 @@
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/open_editors.h"
+#include "campaign_progression/territory.h"
 #include "campaign_setup/setup_errors.h"
 #include "platform/file_system.h"
 
@@ -51,6 +52,7 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
 }
 
 void BackUpCampaignFiles(TMainForm& form, std::string_view extension) {
+  WritePendingTerritoryFiles(form);
   for (std::string_view file : kCampaignFiles) {
     BackUpFile(form, form.CampaignFolder, file, extension);
   }

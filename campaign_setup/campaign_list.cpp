@@ -1,5 +1,7 @@
 #include "campaign_setup/campaign_list.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
@@ -27,7 +29,9 @@ std::string HeaderName(std::string line) {
   return Trim(line);
 }
 
-CampaignListEntry ReadSection(const std::vector<std::string>& lines, size_t header) {
+// The section from its header on; `end` receives the index of the first line after it, the
+// line that closed its Locale list.
+CampaignListEntry ReadSection(const std::vector<std::string>& lines, size_t header, size_t& end) {
   CampaignListEntry entry;
   size_t at = header;
   auto next = [&lines, &at] { return LineAt(lines, ++at); };
@@ -50,11 +54,11 @@ CampaignListEntry ReadSection(const std::vector<std::string>& lines, size_t head
   entry.allied_zone = ValueAfterEquals(next());
   entry.further_axis = ValueAfterEquals(next());
   entry.further_allied = ValueAfterEquals(next());
-  while (static_cast<int>(entry.locales.size()) < kMaxLocales && at + 1 < lines.size()) {
-    line = next();
-    if (!Contains(line, "Locale")) break;
-    entry.locales.push_back(ValueAfterEquals(line));
+  while (static_cast<int>(entry.locales.size()) < kMaxLocales && at + 1 < lines.size() &&
+         Contains(lines[at + 1], "Locale")) {
+    entry.locales.push_back(ValueAfterEquals(next()));
   }
+  end = at + 1;
   return entry;
 }
 
@@ -82,10 +86,17 @@ std::optional<CampaignListEntry> FindBattleSection(const std::vector<std::string
                                                    std::string_view battle,
                                                    BattleHeaderMatch match) {
   if (Trim(battle).empty()) return std::nullopt;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (IsHeaderOf(lines[i], battle, match)) return ReadSection(lines, i);
+  std::optional<CampaignListEntry> found;
+  for (size_t i = 0; i < lines.size();) {
+    if (!IsHeaderOf(lines[i], battle, match)) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    found = ReadSection(lines, i, end);
+    i = std::max(end, i + 1);
   }
-  return std::nullopt;
+  return found;
 }
 
 std::string SectionProblem(const CampaignListEntry& entry) {

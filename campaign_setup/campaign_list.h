@@ -48,7 +48,9 @@ enum class BattleHeaderMatch { kCaseSensitive, kIgnoreCase };
 
 // The battles the new-campaign list offers, in file order.
 std::vector<std::string> OfferedBattles(const std::vector<std::string>& lines);
-// The first section of the battle, read from its header on; nothing when no header matches.
+// The battle's section, read from its header on. Every section of the battle is read, the
+// search going on after its last Locale line, and a later one overrides an earlier one;
+// nothing when no header matches.
 std::optional<CampaignListEntry> FindBattleSection(const std::vector<std::string>& lines,
                                                    std::string_view battle,
                                                    BattleHeaderMatch match);

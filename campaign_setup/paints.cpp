@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_file.h"
@@ -38,12 +40,21 @@ const std::string& SeasonValue(const TMainForm& form, const PaintLine& line) {
   return Winter(form) ? line.winter : line.summer;
 }
 
-std::vector<PaintLine> ReadPaintFile(const std::string& path) {
+// The lines of the standard paints, with the read that found them (so that a write over a
+// damaged file keeps it first).
+struct PaintFile {
   std::vector<PaintLine> lines;
-  for (const std::string& line : ReadTextLines(path)) {
-    if (!Trim(line).empty()) lines.push_back(ReadPaintLine(line));
+  LoadedFile read;
+};
+
+PaintFile ReadPaintFile(TMainForm& form, const std::string& path) {
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  PaintFile paints{{}, LoadedFile{path, std::move(file.report)}};
+  LogIncompleteRead(form, paints.read);
+  for (const std::string_view line : file.lines()) {
+    if (!TrimView(line).empty()) paints.lines.push_back(ReadPaintLine(std::string(line)));
   }
-  return lines;
+  return paints;
 }
 
 std::string PaintFileText(const std::vector<PaintLine>& lines) {
@@ -183,8 +194,12 @@ std::string SkinFolder(const TMainForm& form, int squadron) {
 void UniversalPaints(TMainForm& form) {
   const std::string paints_path = ReferenceFilePath(form, "allpaints.tavrek");
   std::multimap<std::string, std::string> known;  // type -> its lines, in file order
+  LoadedFile paints_read;
   if (FileExists(paints_path)) {
-    for (const std::string& line : ReadTextLines(paints_path)) {
+    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, paints_path);
+    paints_read = LoadedFile{paints_path, std::move(file.report)};
+    LogIncompleteRead(form, paints_read);
+    for (const std::string_view line : file.lines()) {
       const std::string trimmed = Trim(line);
       const size_t equals = trimmed.find('=');
       if (equals != std::string::npos) known.emplace(trimmed.substr(0, equals), trimmed);
@@ -203,6 +218,7 @@ void UniversalPaints(TMainForm& form) {
   // Written beside the class file it was made from.
   const std::string target = ExtractFilePath(class_path) + "allpaints.tavrek";
   if (FileExists(target) && ReadFileBytes(target) == text) return;
+  KeepDamagedOriginal(form, paints_read, target);
   WriteTextFile(target, text);
 }
 
@@ -214,7 +230,7 @@ void ApplyUniversalPaints(TMainForm& form) {
     squadrons_of_type[PaintType(std::as_const(form.SquadronTable)[s])].push_back(s);
   }
   SkinFiles skins(form);
-  for (const PaintLine& line : ReadPaintFile(path)) {
+  for (const PaintLine& line : ReadPaintFile(form, path).lines) {
     const auto found = squadrons_of_type.find(line.type);
     if (found == squadrons_of_type.end()) continue;
     for (const int s : found->second) {
@@ -232,7 +248,7 @@ void ApplySingleUniversalPaint(TMainForm& form, int squadron) {
   const std::string path = ExistingReferenceFile(form, "allpaints.tavrek");
   if (path.empty()) return;
   const std::string type = PaintType(std::as_const(form.SquadronTable)[squadron]);
-  for (const PaintLine& line : ReadPaintFile(path)) {
+  for (const PaintLine& line : ReadPaintFile(form, path).lines) {
     if (line.type == type) TakePaint(form, squadron, SeasonValue(form, line));
   }
   SaveSquadronsAndPilots(form);
@@ -279,11 +295,13 @@ void LoadPaints(TMainForm& form) {
   }
   if (form.CampaignFolder.empty()) return;
   PilotPaints paints(form);
-  ReadSquadronBlocks(form, form.CampaignFolder + "paints.tavrek",
-                     [&form, &paints](PilotSlot pilot, std::string_view value) {
-                       form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
-                           paints.Checked(pilot.squadron, value);
-                     });
+  form.PaintFileRead =
+      ReadSquadronBlocks(form, form.CampaignFolder + "paints.tavrek",
+                         [&form, &paints](PilotSlot pilot, std::string_view value) {
+                           form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
+                               paints.Checked(pilot.squadron, value);
+                         });
+  LogIncompleteRead(form, form.PaintFileRead);
 }
 
 void SkinBoxList(TMainForm& form) {
@@ -322,7 +340,8 @@ void UniformButtonClick(TMainForm& form) {
   if (!selected) return;
   const std::string path = ExistingReferenceFile(form, "allpaints.tavrek");
   if (path.empty()) LogAndStop(form, "No allpaints.tavrek found.", "No allpaints.tavrek found.");
-  std::vector<PaintLine> lines = ReadPaintFile(path);
+  PaintFile paints = ReadPaintFile(form, path);
+  std::vector<PaintLine>& lines = paints.lines;
 
   const SquadronEntry chosen = std::as_const(form.SquadronTable)[*selected];
   const std::string paint = chosen.SquadronMarkings + form.SkinBox.Text;
@@ -347,6 +366,7 @@ void UniformButtonClick(TMainForm& form) {
     (Winter(form) ? line.winter : line.summer) = paint;
     lines.push_back(line);
   }
+  KeepDamagedOriginal(form, paints.read, path);
   WriteTextFile(path, PaintFileText(lines));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
@@ -21,21 +22,58 @@ std::optional<PilotSlot> SelectedPilot(const TMainForm& form) {
   return PilotSlot{*squadron, slot};
 }
 
-void ReadSquadronBlocks(const TMainForm& form, const std::string& path,
-                        const std::function<void(PilotSlot, std::string_view)>& take) {
-  if (!FileExists(path)) return;
+LoadedFile ReadSquadronBlocks(const TMainForm& form, const std::string& path,
+                              const std::function<void(PilotSlot, std::string_view)>& take) {
+  if (!FileExists(path)) return LoadedFile{};
+  std::string bytes = ReadFileBytes(path);
+  LoadedFile read{path, InspectFileText(bytes)};
+  BlankControlCharacters(bytes);
+  FileReadReport& report = read.report;
   PilotSlot at;
+  int line_number = 0;
+  bool extra_blocks_reported = false;
+  int extra_lines_reported_for = -1;
+  const auto end_block = [&] {
+    if (at.squadron >= 0 && at.squadron <= form.LastSquadron && at.slot < kPaintedPilots) {
+      report.Add("the block of " + form.SquadronTable[at.squadron].SquadronName + " holds " +
+                 IntToStr(at.slot) + " of its 16 pilots");
+    }
+  };
   // The lines are taken as they are split off: none is needed twice.
-  ForEachTextLine(ReadFileBytes(path), [&](std::string_view line) {
+  ForEachTextLine(bytes, [&](std::string_view line) {
+    ++line_number;
     if (line.find('[') != std::string_view::npos) {
+      end_block();
       ++at.squadron;
       at.slot = 0;
       return;
     }
-    if (at.squadron < 0 || at.squadron > form.LastSquadron || at.slot >= kPaintedPilots) return;
-    take(at, TrimView(line));
-    ++at.slot;
+    if (at.squadron < 0) {
+      report.Refused(line_number, "lies before the first squadron's block");
+    } else if (at.squadron > form.LastSquadron) {
+      // Without squadrons loaded no block has a place; that is no fault of the file.
+      if (!extra_blocks_reported && form.LastSquadron >= 0) {
+        report.Add("more blocks than the campaign's " + IntToStr(form.LastSquadron + 1) +
+                   " squadrons from line " + IntToStr(line_number) + " on");
+      }
+      extra_blocks_reported = true;
+    } else if (at.slot >= kPaintedPilots) {
+      if (extra_lines_reported_for != at.squadron) {
+        report.Add("the block of " + form.SquadronTable[at.squadron].SquadronName +
+                   " holds more than 16 pilots from line " + IntToStr(line_number) + " on");
+      }
+      extra_lines_reported_for = at.squadron;
+    } else {
+      take(at, TrimView(line));
+      ++at.slot;
+    }
   });
+  end_block();
+  if (at.squadron < form.LastSquadron) {
+    report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +
+               IntToStr(form.LastSquadron + 1) + " squadrons");
+  }
+  return read;
 }
 
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder) {

@@ -7,6 +7,11 @@
 #include "campaign_setup/setup_wizard.h"
 
 void WireCampaignSetup(TMainForm& form) {
+  // The new-campaign screen's boxes as designed; the window's creation then sets the nation box
+  // to its default, and the screen fills both.
+  form.NewCampBox.Text = "Select New Campaign";
+  form.DefaultNation.Text = "Nation/Service";
+  form.DefaultNation.Hint = "The nation the player squadron when starting a new campaign.";
   form.NewCampaign.OnClick = [&form] { NewCampaignClick(form); };
   form.GenerateCampaign.OnClick = [&form] { NewCampaignClick(form); };
   form.CampStartButton.OnClick = [&form] { CampStartButtonClick(form); };

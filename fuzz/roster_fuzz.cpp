@@ -1,5 +1,5 @@
-// The pilot roster and the other roster files (bomber crews, human gunners), read with the
-// campaign.
+// The pilot roster and the other roster files (bomber crews, human gunners, the pilots' paints
+// and nose art), read with the campaign.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,8 @@
 #include "fuzz/fuzz_campaign.h"
 
 namespace {
-const std::string kFiles[] = {"pilot.tavrek", "crew.tavrek", "gunner.tavrek"};
+const std::string kFiles[] = {"pilot.tavrek", "crew.tavrek", "gunner.tavrek", "paints.tavrek",
+                              "noseart.tavrek"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -111,6 +111,7 @@ void RemovePlannerBridgeNumbers(TMainForm& form) {
 
 void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
   int place = 0;
+  form.PlayerFliesNoAircraft = false;
   if (!Online(form)) {
     ErrorLog(form, "Set up player plane slot.");
     std::set<int> seats = build.player_slots_flown;
@@ -121,6 +122,7 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
     const int seat = PlayerSeat(form, seats);
     if (seat < 0) {
       ErrorLog(form, "The player's squadron flies no aircraft in this mission.");
+      form.PlayerFliesNoAircraft = true;
     } else {
       if (seat != PlayerRosterSlot(form)) {
         ErrorLog(form, "The player's pilot has no aircraft of his own; he takes seat " +

@@ -29,6 +29,8 @@ struct MissionGenerationState {
   std::string MissionPath;       // where the mission text is written last in the pass
   std::string MissionPropertiesPath;
   PassGuard* OpenPassGuard = nullptr;  // the guard of the pass running now (pass_guard.h)
+  // Off-line, the player's squadron has no aircraft in the pass's mission: no seat for him.
+  bool PlayerFliesNoAircraft = false;
 
   // Base occupancy, indexed by base: map location l uses entry 0 of row l, ground column c (an
   // aircraft-carrying ship) uses entry 1 of row c. The planner keeps its launch loads in A; the

@@ -1,17 +1,19 @@
 #include "mission_generation/pass_guard.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
-#include "platform/process.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -21,8 +23,19 @@ namespace fs = std::filesystem;
 constexpr const char* kRecordTitle = "Tavrek pass snapshot";
 constexpr const char* kRunLogName = "tavrekerror.txt";
 
-std::string SnapshotFolder(const TMainForm& form) {
-  return form.ProgramFolder + "pass_snapshot\\";
+std::string FolderText(std::string folder) {
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder;
+}
+
+// The path as the host names it, so that two spellings of one file are one entry.
+std::string HostPath(const std::string& path) {
+  return ResolvePath(path).string();
+}
+
+// Where a unit working in `folder` keeps its copies and record, as the host names it.
+std::string JournalOf(const std::string& folder) {
+  return FolderText(HostPath(FolderText(folder) + "pass_snapshot"));
 }
 
 std::string RecordPath(const std::string& snapshot) {
@@ -33,9 +46,8 @@ std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
 }
 
-// The path as the host names it, so that two spellings of one file are one entry.
-std::string HostPath(const std::string& path) {
-  return ResolvePath(path).string();
+std::string FolderOfJournal(const std::string& journal) {
+  return FolderText(fs::path(journal).parent_path().parent_path().string());
 }
 
 bool IsSymlink(const std::string& path) {
@@ -51,9 +63,10 @@ struct RecordEntry {
 };
 
 struct Record {
-  int process = 0;
   std::string unit;
   std::vector<RecordEntry> entries;
+  std::string journal;              // set in the record that leads to the unit's own
+  std::vector<std::string> joined;  // the journals that hold such a record
 };
 
 std::optional<Record> ReadRecord(const std::string& snapshot) {
@@ -65,8 +78,10 @@ std::optional<Record> ReadRecord(const std::string& snapshot) {
     if (blank == std::string::npos) continue;
     const std::string kind = line.substr(0, blank);
     std::string rest = line.substr(blank + 1);
-    if (kind == "Process") {
-      record.process = StrToIntDef(rest, 0);
+    if (kind == "Journal") {
+      record.journal = rest;
+    } else if (kind == "Joined") {
+      record.joined.push_back(rest);
     } else if (kind == "Unit") {
       record.unit = rest;
     } else if (kind == "Saved") {
@@ -134,13 +149,60 @@ bool RollBackRecord(TMainForm& form, const std::string& snapshot, const Record& 
   if (complete) {
     DeleteFile(RecordPath(snapshot));
     DeleteFolder(snapshot);
+    for (const std::string& joined : record.joined) DeleteFolder(joined);
   }
   return complete;
 }
 
-std::string FolderText(std::string folder) {
-  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-  return folder;
+// What was found of a unit that did not end.
+struct LeftUnit {
+  bool found = false;
+  std::string held_by_another;  // its campaign folder, when a running copy holds it
+  bool complete = false;
+  std::string unit;
+
+  // Throws when the unit is in the way of a new one: it is another copy's, or not all of it
+  // could be put back.
+  void ThrowUnlessGone() const {
+    if (!held_by_another.empty()) throw ProgramError(CampaignFolderInUseMessage(held_by_another));
+    if (found && !complete) {
+      throw FileError("The files of the unfinished " + unit +
+                      " could not all be put back; no mission is generated.");
+    }
+  }
+};
+
+// Rolls back the unit whose record lies in `journal`, in a folder this run holds: its own
+// record, or one that leads to the record in another campaign folder, which is held for the
+// rollback. A record that leads to none is left over from a unit that ended, and goes.
+LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
+  LeftUnit left;
+  std::optional<Record> record = ReadRecord(journal);
+  if (!record) return left;
+  std::string own_journal = journal;
+  std::unique_ptr<FolderLock> claim;
+  if (!record->journal.empty()) {
+    own_journal = record->journal;
+    const std::string folder = FolderOfJournal(own_journal);
+    if (ClaimFolderOnce(form, folder, claim) == FolderLock::Outcome::kInUse) {
+      left.held_by_another = folder;
+      return left;
+    }
+    record = ReadRecord(own_journal);
+    if (!record || !record->journal.empty()) {
+      DeleteFolder(journal);
+      return left;
+    }
+  }
+  left.found = true;
+  left.unit = record->unit;
+  ErrorLog(form, "The " + left.unit + " of an earlier run did not finish; rolling it back.");
+  left.complete = RollBackRecord(form, own_journal, *record);
+  if (left.complete) {
+    DeleteFolder(journal);
+    ErrorLog(form, "The campaign and game files are as they were before it.");
+  }
+  return left;
 }
 
 }  // namespace
@@ -151,21 +213,14 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
     CoverCampaignAndSettings();
     return;
   }
-  const std::string snapshot = SnapshotFolder(form_);
-  if (const std::optional<Record> left = ReadRecord(snapshot)) {
-    if (left->process != CurrentProcessId() && ProcessRunning(left->process)) {
-      throw ProgramError("Another run of Tavrek (process " + IntToStr(left->process) +
-                         ") is generating a mission; try again when it has ended.");
-    }
-    ErrorLog(form_, "Rolling back the unfinished " + left->unit + " of an earlier run.");
-    if (!RollBackRecord(form_, snapshot, *left)) {
-      throw FileError("The files of the unfinished " + left->unit +
-                      " could not all be put back; no mission is generated.");
-    }
-  }
-  DeleteFolder(snapshot);
-  if (!ForceDirectories(snapshot)) {
-    throw FileError("The folder " + snapshot +
+  // A campaign folder the unit makes is joined once it exists.
+  home_ = DirectoryExists(form_.CampaignFolder) ? form_.CampaignFolder : form_.ProgramFolder;
+  Claim(home_);
+  journal_ = JournalOf(home_);
+  RollBackLeftUnit(form_, journal_).ThrowUnlessGone();
+  DeleteFolder(journal_);
+  if (!ForceDirectories(journal_)) {
+    throw FileError("The folder " + journal_ +
                     " for the copies of the campaign files cannot be made.");
   }
   log_file_date_ = form_.LogFileDate;
@@ -184,19 +239,59 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   }
 }
 
+void PassGuard::Claim(const std::string& folder) {
+  std::unique_ptr<FolderLock> claim;
+  if (ClaimFolderOnce(form_, folder, claim) == FolderLock::Outcome::kInUse) {
+    throw ProgramError(CampaignFolderInUseMessage(folder));
+  }
+  if (claim) claims_.push_back(std::move(claim));
+}
+
+void PassGuard::JoinCampaignFolder(const std::string& folder) {
+  if (outer_ != nullptr) {
+    outer_->JoinCampaignFolder(folder);
+    return;
+  }
+  if (!open_ || folder.empty() || !DirectoryExists(folder)) return;
+  const std::string journal = JournalOf(folder);
+  if (journal == journal_ ||
+      std::ranges::find(joined_journals_, journal) != joined_journals_.end()) {
+    return;
+  }
+  Claim(folder);
+  RollBackLeftUnit(form_, journal).ThrowUnlessGone();
+  if (!ForceDirectories(journal)) {
+    throw FileError("The folder " + journal + " for the record of the " + unit_ +
+                    " cannot be made.");
+  }
+  WriteTextFile(RecordPath(journal),
+                JoinLinesCrLf({kRecordTitle, "Unit " + unit_, "Journal " + journal_}));
+  joined_journals_.push_back(journal);
+  WriteRecord();
+}
+
 void PassGuard::CoverCampaignAndSettings() {
+  if (outer_ != nullptr) {
+    outer_->CoverCampaignAndSettings();
+    return;
+  }
+  std::vector<std::string> files{form_.ProgramFolder + "tavrek.ini"};
+  bool kept = false;
   if (!form_.CampaignFolder.empty()) {
-    CoverFolder(form_.CampaignFolder);
+    JoinCampaignFolder(form_.CampaignFolder);
+    kept = KeepFolder(form_.CampaignFolder);
     // Written when a flown mission is scored; named here as well, so that a debriefing of a
     // pass killed midway is always undone with it.
-    CoverFile(form_.CampaignFolder + "debriefing.txt");
+    files.push_back(form_.CampaignFolder + "debriefing.txt");
   }
-  CoverFile(form_.ProgramFolder + "tavrek.ini");
   if (!form_.GameFolder.empty()) {
-    CoverFile(form_.GameFolder + "tavrek.ini");
+    files.push_back(form_.GameFolder + "tavrek.ini");
     // The debriefing the game's career screen shows, written when a flown mission is scored.
-    CoverFile(form_.GameFolder + "DGEN\\debrifing.txt");
+    files.push_back(form_.GameFolder + "DGEN\\debrifing.txt");
   }
+  for (const std::string& path : files) kept = Keep(HostPath(path)) || kept;
+  // One record for all of them.
+  if (kept) WriteRecord();
 }
 
 PassGuard::~PassGuard() {
@@ -213,16 +308,18 @@ void PassGuard::CoverFolder(const std::string& folder) {
     outer_->CoverFolder(folder);
     return;
   }
-  if (!open_ || !DirectoryExists(folder)) return;
+  if (open_ && KeepFolder(folder)) WriteRecord();
+}
+
+bool PassGuard::KeepFolder(const std::string& folder) {
+  if (!DirectoryExists(folder)) return false;
   const std::string resolved = FolderText(HostPath(FolderText(folder)));
-  for (const std::string& known : folders_) {
-    if (known == resolved) return;
-  }
+  if (std::ranges::find(folders_, resolved) != folders_.end()) return false;
   folders_.push_back(resolved);
   for (const std::string& name : ListDirectory(resolved, "*", EntryKind::kFiles)) {
     if (!EqualsIgnoreCase(name, kRunLogName)) Keep(HostPath(resolved + name));
   }
-  WriteRecord();
+  return true;
 }
 
 void PassGuard::CoverFile(const std::string& path) {
@@ -230,11 +327,7 @@ void PassGuard::CoverFile(const std::string& path) {
     outer_->CoverFile(path);
     return;
   }
-  if (!open_ || path.empty()) return;
-  const std::string resolved = HostPath(path);
-  if (kept_paths_.count(resolved) != 0) return;
-  Keep(resolved);
-  WriteRecord();
+  if (open_ && !path.empty() && Keep(HostPath(path))) WriteRecord();
 }
 
 void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
@@ -243,10 +336,11 @@ void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
     return;
   }
   if (!open_) return;
+  bool kept = false;
   for (const std::string& path : paths) {
-    if (!path.empty()) Keep(HostPath(path));
+    if (!path.empty()) kept = Keep(HostPath(path)) || kept;
   }
-  WriteRecord();
+  if (kept) WriteRecord();
 }
 
 void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
@@ -262,24 +356,28 @@ void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
   WriteRecord();
 }
 
-void PassGuard::Keep(const std::string& resolved) {
-  if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return;
+bool PassGuard::Keep(const std::string& resolved) {
+  if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return false;
   KeptFile kept{resolved, -1};
   if (FileExists(resolved)) {
     kept.copy = static_cast<int>(files_.size());
-    const std::string copy = CopyPath(SnapshotFolder(form_), kept.copy);
-    if (!CopyFile(resolved, copy, false)) {
-      throw FileError("No copy of " + resolved + " could be kept in " + SnapshotFolder(form_) +
+    const std::string copy = CopyPath(journal_, kept.copy);
+    // Every write puts a new file in the old one's place and leaves the old one as it was, so
+    // a second name of the old file keeps its bytes; they are copied only where the file
+    // cannot have a name in the journal (another file system).
+    if (!LinkFile(resolved, copy) && !CopyFile(resolved, copy, false)) {
+      throw FileError("No copy of " + resolved + " could be kept in " + journal_ +
                       " before the pass; nothing was changed.");
     }
   }
   kept_paths_.insert(resolved);
   files_.push_back(std::move(kept));
+  return true;
 }
 
 void PassGuard::WriteRecord() const {
-  std::vector<std::string> lines{kRecordTitle, "Process " + IntToStr(CurrentProcessId()),
-                                 "Unit " + unit_};
+  std::vector<std::string> lines{kRecordTitle, "Unit " + unit_};
+  for (const std::string& joined : joined_journals_) lines.push_back("Joined " + joined);
   for (const std::string& folder : folders_) lines.push_back("Folder " + folder);
   for (const KeptFile& file : files_) {
     if (file.copy < 0) {
@@ -289,19 +387,20 @@ void PassGuard::WriteRecord() const {
     }
   }
   for (const std::string& path : left_paths_) lines.push_back("Leave " + path);
-  WriteTextFile(RecordPath(SnapshotFolder(form_)), JoinLinesCrLf(lines));
+  WriteTextFile(RecordPath(journal_), JoinLinesCrLf(lines));
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
-  const std::string snapshot = SnapshotFolder(form_);
-  if (!DeleteFile(RecordPath(snapshot)) && FileExists(RecordPath(snapshot))) {
-    throw FileError("The record " + RecordPath(snapshot) + " of the finished " + unit_ +
+  if (!DeleteFile(RecordPath(journal_)) && FileExists(RecordPath(journal_))) {
+    throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
   }
-  DeleteFolder(snapshot);
+  DeleteFolder(journal_);
+  for (const std::string& joined : joined_journals_) DeleteFolder(joined);
   form_.OpenPassGuard = nullptr;
   open_ = false;
+  claims_.clear();
 }
 
 void PassGuard::RollBack(const std::string& reason) {
@@ -309,9 +408,9 @@ void PassGuard::RollBack(const std::string& reason) {
   open_ = false;
   form_.OpenPassGuard = nullptr;
   ErrorLog(form_, unit_ + " stopped: " + TrimRight(reason));
-  const std::string snapshot = SnapshotFolder(form_);
-  std::optional<Record> record = ReadRecord(snapshot);
-  const bool complete = !record || RollBackRecord(form_, snapshot, *record);
+  std::optional<Record> record = ReadRecord(journal_);
+  const bool complete = !record || RollBackRecord(form_, journal_, *record);
+  claims_.clear();
   form_.LogFileDate = log_file_date_;
   form_.ErrorWarning = error_warning_;
   form_.DogfightMissionName = dogfight_mission_name_;
@@ -327,19 +426,20 @@ void PassGuard::RollBack(const std::string& reason) {
 }
 
 bool RecoverInterruptedPass(TMainForm& form) {
-  const std::string snapshot = SnapshotFolder(form);
-  std::optional<Record> record;
-  try {
-    record = ReadRecord(snapshot);
-  } catch (const ProgramError& error) {
-    ErrorLog(form, std::string("The record of an unfinished pass cannot be read: ") + error.what());
-    return false;
+  bool rolled_back = false;
+  // A unit with no campaign folder kept its record in the program folder.
+  for (const std::string& folder : {form.CampaignFolder, form.ProgramFolder}) {
+    if (folder.empty()) continue;
+    const std::string journal = JournalOf(folder);
+    if (!FileExists(RecordPath(journal))) continue;
+    std::unique_ptr<FolderLock> claim;
+    if (ClaimFolderOnce(form, folder, claim) == FolderLock::Outcome::kInUse) continue;
+    try {
+      rolled_back = RollBackLeftUnit(form, journal).found || rolled_back;
+    } catch (const ProgramError& error) {
+      ErrorLog(form,
+               "The record of an unfinished pass cannot be read: " + std::string(error.what()));
+    }
   }
-  if (!record) return false;
-  if (ProcessRunning(record->process) && record->process != CurrentProcessId()) return false;
-  ErrorLog(form, "The " + record->unit + " of an earlier run did not finish; rolling it back.");
-  if (RollBackRecord(form, snapshot, *record)) {
-    ErrorLog(form, "The campaign and game files are as they were before that pass.");
-  }
-  return true;
+  return rolled_back;
 }

@@ -1,26 +1,34 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/folder_lock.h"
+
 class TMainForm;
 
-// A pass of the between-mission pipeline is all or nothing for the files it writes: when one
-// of its steps raises, or the process dies in the middle of it, the campaign folder, the
-// settings files and the game-side files it wrote are put back as they were before it.
+// A unit of work on the campaign (a whole Generate Mission, however many passes it runs) is all
+// or nothing for the files it writes: when one of its steps raises, or the process dies in the
+// middle of it, the campaign folder, the settings files and the game-side files it wrote are put
+// back as they were before it.
 //
-// While a pass runs, the program folder holds "pass_snapshot\": copies of the files as they
-// were and a record of them, "marker.txt". The record is written before the first file it
-// covers changes and removed once the pass is done, so a record found at start-up means a pass
-// died midway. A rollback moves each copy back in one step, which needs no room on a full disk
-// when the copies lie on the files' own disk.
+// While a unit runs, its campaign folder holds "pass_snapshot\": the files as they were (a second
+// name of each, or a copy where it lies on another file system) and a record of them,
+// "marker.txt". The record is written before the first file it covers changes and removed once
+// the unit is done, so a record found there means a unit died midway, whichever program folder
+// the copy of the program that finds it runs from. A campaign folder the unit moves on to holds
+// a record that leads to the first. The unit holds every campaign folder it works in, so no
+// other copy of the program writes there or rolls it back meanwhile. A rollback moves each kept
+// file back in one step, which needs no room on a full disk.
 class PassGuard {
  public:
-  // Opens the guard for the work named `unit` ("Pass 3"): first rolls back what a dead process
-  // left unfinished, then keeps the files of the campaign folder and the settings files. A
-  // guard opened while another is open (work nested in a pass) hands what it covers to that
-  // one, which alone commits or rolls back.
+  // Opens the guard for the work named `unit` ("Generate Mission"): claims the campaign folder
+  // (a ProgramError when another copy of the program holds it), rolls back what a dead process
+  // left unfinished there, then keeps the files of the campaign folder and the settings files.
+  // A guard opened while another is open (a pass of a Generate Mission) hands what it covers to
+  // that one, which alone commits or rolls back.
   PassGuard(TMainForm& form, std::string unit);
   ~PassGuard();  // a guard still open rolls back
   PassGuard(const PassGuard&) = delete;
@@ -47,15 +55,26 @@ class PassGuard {
     int copy = -1;     // its earlier bytes in the snapshot folder; -1: it did not exist
   };
 
-  void Keep(const std::string& resolved);
+  // Each answers whether it kept something new, which the record does not list yet.
+  bool Keep(const std::string& resolved);
+  bool KeepFolder(const std::string& folder);
   void WriteRecord() const;
 
   void CoverCampaignAndSettings();
+  // Holds `folder` until the unit ends; a ProgramError when another copy of the program does.
+  void Claim(const std::string& folder);
+  // A campaign folder other than the first that the unit works in: held, and given a record
+  // that leads to the unit's own.
+  void JoinCampaignFolder(const std::string& folder);
 
   TMainForm& form_;
   std::string unit_;
   PassGuard* outer_ = nullptr;  // the guard this one is nested in
   bool open_ = false;
+  std::string home_;     // the campaign folder the unit started in
+  std::string journal_;  // its "pass_snapshot" folder, as the host names it
+  std::vector<std::unique_ptr<FolderLock>> claims_;
+  std::vector<std::string> joined_journals_;  // of the other campaign folders, with their records
   std::vector<KeptFile> files_;
   std::set<std::string> kept_paths_;
   std::vector<std::string> folders_;
@@ -69,6 +88,8 @@ class PassGuard {
   std::string player_name_;  // the roster's human pilot, as the pass may have named him
 };
 
-// At start-up: a pass that a process which has ended left unfinished is rolled back. True when
-// files were put back (the settings among them), false when there was nothing to do.
+// At start-up: a unit that a process which has ended left unfinished in the campaign folder (or,
+// with no campaign, in the program folder) is rolled back; one that a running copy of the
+// program holds is left to it. True when files were put back (the settings among them), false
+// when there was nothing to do.
 bool RecoverInterruptedPass(TMainForm& form);

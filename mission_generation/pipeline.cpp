@@ -235,6 +235,16 @@ void SetDefaultMissionPaths(TMainForm& form) {
   if (!folder.empty() && !DirectoryExists(folder)) CreateDir(folder);
 }
 
+// The game gives the player no seat in a mission without his squadron: the window says so
+// beside the mission's briefing and in its title line.
+void TellPlayerFliesNoAircraft(TMainForm& form) {
+  form.DescLabel.Caption =
+      "Warning: The player's squadron flies no aircraft in this mission, so the game has no seat "
+      "for the player.\r\n" +
+      form.DescLabel.Caption;
+  form.InfoLabel.Caption += " - No aircraft for the player";
+}
+
 // Pass steps 3 to 34: the campaign is read again, moved on, planned, built and installed.
 void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("CampaignInfo", CampaignInfo);
@@ -307,11 +317,14 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  call("DefineTerritory", DefineTerritory);
+  // After the last pass the territory files are rebuilt from the map again (see
+  // BetweenMissionCompiler) and nothing reads them before: they are written there only.
+  call("DefineTerritory", pass == 1 ? DefineTerritoryInMemory : DefineTerritory);
   call("UpdateFront", UpdateFront);
 
   form.DescLabel.Caption = ConvertUnicode(form, form.MissionBriefText);
   form.InfoLabel.Caption = "Mission Generated  [" + form.CampaignDateText + "]";
+  if (form.PlayerFliesNoAircraft) TellPlayerFliesNoAircraft(form);
   ErrorLog(form, form.InfoLabel.Caption);
 }
 
@@ -351,28 +364,35 @@ void BetweenMissionCompiler(TMainForm& form) {
   // forgotten when the run ends.
   const FileReadScope read_once(form.FileReads);
   const RouteFileScope route_files(form.ParsedRouteFiles);
-  // Each pass is all or nothing together with the work before it (the grand-campaign check,
-  // before the first) and after it (the ground war, or the rebuilds after the last).
-  for (int pass = passes; pass >= 1; --pass) {
-    // Files the game or a user wrote before this pass are seen: nothing is known of the folders.
-    const FolderCacheScope known_folders(form.Folders);
-    RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
-      if (pass == passes && form.ErrorWarning.empty()) {
-        TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
-      }
-      MissionCompiler(form, pass);
-      if (pass != 1) {
-        TracedCalls after(form, "After pass " + IntToStr(pass));
-        after("ResolveGroundCombat", ResolveGroundCombat);
-        after("BonusNPCMissions", BonusNPCMissions);
-      } else {
-        form.NewCampaignFlag = "N";
-        TracedCalls after(form, "After the passes");
-        after("TargetInitialization", TargetInitialization);
-        after("DefineTerritory", DefineTerritory);
-      }
-    });
-  }
+  // The passes are all or nothing together, with the work before them (the grand-campaign
+  // check), between them (the ground war) and after them (the rebuilds): a run killed or
+  // failing after any pass leaves the campaign as it was before the first.
+  RunGuarded(form, "Generate Mission", [&form, passes](PassGuard&) {
+    for (int pass = passes; pass >= 1; --pass) {
+      // Files the game or a user wrote before this pass are seen: nothing is known of the
+      // folders.
+      const FolderCacheScope known_folders(form.Folders);
+      RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
+        // The territory is defined many times in a pass; its files are written once, at the end.
+        TerritoryWriteBehind territory_files(form);
+        if (pass == passes && form.ErrorWarning.empty()) {
+          TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
+        }
+        MissionCompiler(form, pass);
+        if (pass != 1) {
+          TracedCalls after(form, "After pass " + IntToStr(pass));
+          after("ResolveGroundCombat", ResolveGroundCombat);
+          after("BonusNPCMissions", BonusNPCMissions);
+        } else {
+          form.NewCampaignFlag = "N";
+          TracedCalls after(form, "After the passes");
+          after("TargetInitialization", TargetInitialization);
+          after("DefineTerritory", DefineTerritory);
+        }
+        territory_files.Complete();
+      });
+    }
+  });
   if (!form.CommandLineRun()) {
     ShowWhereTheMissionWent(form);
     ShowCampaignAgainInOpenEditors(form);

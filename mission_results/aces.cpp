@@ -1,9 +1,12 @@
 #include "mission_results/aces.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -201,11 +204,16 @@ bool ActiveAce(TMainForm& form, const std::string& ace_text) {
 }
 
 void AceList(TMainForm& form, const std::string& name) {
+  const std::string path = AceListPath(form);
   std::string text;
-  if (FileExists(AceListPath(form))) {
-    for (const std::string& line : ReadTextLines(AceListPath(form)))
-      text += line + std::string(kCrLf);
+  LoadedFile aces;
+  if (FileExists(path)) {
+    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+    aces = LoadedFile{path, std::move(file.report)};
+    LogIncompleteRead(form, aces);
+    for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
   }
   text += name + std::string(kCrLf);
-  WriteTextFile(AceListPath(form), text);
+  KeepDamagedOriginal(form, aces, path);
+  WriteTextFile(path, text);
 }

@@ -1,8 +1,11 @@
 #include "mission_results/bomber_crew.h"
 
 #include <array>
+#include <string_view>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
@@ -92,23 +95,41 @@ void LoadCrew(TMainForm& form) {
   SetPositionNames(crew);
   crew.CrewMemberName.fill(std::string());
   crew.CrewMemberMissions.fill(std::string());
-  if (!FileExists(CrewPath(form))) return;
+  form.CrewFileRead = LoadedFile{};
+  const std::string path = CrewPath(form);
+  if (!FileExists(path)) return;
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  FileReadReport& report = file.report;
   bool in_pool = false;
   int expected = 1;
-  for (const std::string& line : ReadTextLines(CrewPath(form))) {
+  int line_number = 0;
+  for (const std::string_view view : file.lines()) {
+    ++line_number;
+    const std::string line(view);
     if (StartsWith(Trim(line), "[")) {
       in_pool = true;
       crew.CrewMemberName[0] = form.PlayerName;
       crew.CrewMemberMissions[0] = "000";
       continue;
     }
-    if (Contains(line, "[") || !in_pool || expected == kCrewPositions) continue;
-    // Lines out of the order of the positions are skipped.
-    if (PositionOfLine(line) != crew.CrewPositionName[expected]) continue;
+    if (Trim(line).empty()) continue;
+    // Lines out of the order of the positions, and lines before the pool's header or after its
+    // last position, are skipped: the file is not the one the crew was saved to.
+    if (Contains(line, "[") || !in_pool || expected == kCrewPositions ||
+        PositionOfLine(line) != crew.CrewPositionName[expected]) {
+      report.Refused(line_number, "is not the line of the crew's next position");
+      continue;
+    }
     crew.CrewMemberMissions[expected] = Trim(Copy(line, 3, 3));
     crew.CrewMemberName[expected] = CrewmanOfLine(line);
     ++expected;
   }
+  if (expected < kCrewPositions) {
+    report.Add("it holds " + IntToStr(expected - 1) + " of the crew's " +
+               IntToStr(kCrewPositions - 1) + " positions");
+  }
+  form.CrewFileRead = LoadedFile{path, std::move(report)};
+  LogIncompleteRead(form, form.CrewFileRead);
 }
 
 void SaveCrew(TMainForm& form) {
@@ -120,5 +141,7 @@ void SaveCrew(TMainForm& form) {
             Trim(crew.CrewMemberName[position]) + " (" + kPositionNames[position] + ")" +
             std::string(kCrLf);
   }
-  WriteTextFile(CrewPath(form), text);
+  const std::string path = CrewPath(form);
+  KeepDamagedOriginal(form, form.CrewFileRead, path);
+  WriteTextFile(path, text);
 }

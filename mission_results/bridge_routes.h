@@ -6,13 +6,13 @@
 class TMainForm;
 
 // The road and rail routes of the current map as the bridge rules read them: each route with
-// its start and end location and its points in whole metres. A point whose third field holds
-// "-" is a marked point, the only kind a bridge is matched against.
+// its start and end location and its marked points in whole metres. A point whose third field
+// holds "-" is a marked point, the only kind a bridge is matched against; routes without one
+// are left out.
 
 struct BridgeRoutePoint {
   long long x = 0;
   long long y = 0;
-  bool marked = false;
   int number = 0;  // 1 for the route's first point line
 };
 
@@ -26,7 +26,8 @@ struct BridgeRoute {
 using BridgeRoutes = std::vector<BridgeRoute>;
 
 // Reads MapName + ".rds", then ".rls" (campaign data folder first, then the program's data
-// folder). A point line that holds no numbers is left out with a log line.
+// folder), through the form's FileReads: the lines the location build read are not read again.
+// A point line that holds no numbers is left out with a log line.
 BridgeRoutes ReadBridgeRoutes(TMainForm& form);
 // The routes of the current results pass, read once per pass; read afresh outside a pass.
 const BridgeRoutes& ResultsPassBridgeRoutes(TMainForm& form);

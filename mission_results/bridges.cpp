@@ -1,6 +1,8 @@
 #include "mission_results/bridges.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -82,7 +84,7 @@ std::string BridgeName(TMainForm& form, const std::string& position) {
   std::string suffix;
   for (const BridgeRoute& route : ResultsPassBridgeRoutes(form)) {
     for (const BridgeRoutePoint& point : route.points) {
-      if (!point.marked || !NearBridge(point, at)) continue;
+      if (!NearBridge(point, at)) continue;
       if (route.rail) suffix = "_Rail";
       start = route.start_name;
       end = point.number <= kFirstPointsOfRoute ? std::string() : route.end_name;
@@ -135,7 +137,17 @@ void BridgeList(TMainForm& form) {
   for (int l = 0; l <= form.LastLocation; ++l) form.LocationTable[l].LocationBridgeState = 0;
   const std::string events = form.CampaignFolder + "events.dat";
   if (form.CampaignFolder.empty() || !FileExists(events)) return;
-  const BridgeRoutes routes = ReadBridgeRoutes(form);
+  // The routes are looked at only for a bridge that the events log keeps down.
+  std::vector<WholePosition> down;
+  for (const std::string& line : ReadTextLines(events)) {
+    if (!Contains(ActorOf(Trim(line)), "Bridge")) continue;
+    try {
+      down.push_back(ReadBridgePosition(TextAfter(line, "[")));
+    } catch (const ConversionError&) {
+      ErrorLog(form, "Bridge line without a position left out of the bridge check: " + line);
+    }
+  }
+  if (down.empty()) return;
   const auto mark = [&](const std::string& route_end) {
     if (route_end.empty()) return;
     for (int l = 0; l <= form.LastLocation; ++l) {
@@ -143,18 +155,11 @@ void BridgeList(TMainForm& form) {
       if (Contains(location.LocationName, route_end)) location.LocationBridgeState = 1;
     }
   };
-  for (const std::string& line : ReadTextLines(events)) {
-    if (!Contains(ActorOf(Trim(line)), "Bridge")) continue;
-    WholePosition at;
-    try {
-      at = ReadBridgePosition(TextAfter(line, "["));
-    } catch (const ConversionError&) {
-      ErrorLog(form, "Bridge line without a position left out of the bridge check: " + line);
-      continue;
-    }
+  const BridgeRoutes routes = ReadBridgeRoutes(form);
+  for (const WholePosition& at : down) {
     for (const BridgeRoute& route : routes) {
       for (const BridgeRoutePoint& point : route.points) {
-        if (!point.marked || !NearBridge(point, at)) continue;
+        if (!NearBridge(point, at)) continue;
         mark(route.start_name);
         mark(route.end_name);
       }

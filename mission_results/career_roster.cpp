@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -18,7 +18,6 @@
 namespace {
 
 const std::string kLineEnd(kCrLf);
-constexpr int kWholeText = std::numeric_limits<int>::max();
 
 // A message text found in a line; an empty message text is found nowhere.
 bool HoldsMessage(const std::string& line, const std::string& message) {
@@ -70,7 +69,7 @@ std::string CareerBlock(TMainForm& form, int squadron, const PilotEntry& pilot,
   for (const std::string& line : events) {
     if (!IsEventOfPilot(line, pilot.RosterName)) continue;
     AddSuccessorNews(form, squadron, pilot, line);
-    if (!IsLossEvent(form, line)) block += EventText(line, kWholeText) + kLineEnd;
+    if (!IsLossEvent(form, line)) block += EventText(line) + kLineEnd;
   }
   return block + CareerRecordEnd();
 }
@@ -106,9 +105,10 @@ bool IsEventOfPilot(const std::string& event_line, const std::string& pilot_name
   return pilot_part == Trim(pilot_name);
 }
 
-std::string EventText(const std::string& event_line, int limit) {
+std::string EventText(const std::string& event_line) {
+  constexpr int kLimit = 128;
   const int dash = Pos("-", event_line);
-  return Trim(Copy(event_line, dash + 1, limit));
+  return Trim(Copy(event_line, dash + 1, kLimit));
 }
 
 bool IsLossEvent(const TMainForm& form, const std::string& event_line) {
@@ -185,7 +185,11 @@ void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
   AppendPilotSection(nose_art_, name, nose_art);
 }
 
-void PaintAndNoseArtFiles::Write(const TMainForm& form) const {
-  WriteTextFile(form.CampaignFolder + "paints.tavrek", paints_);
-  WriteTextFile(form.CampaignFolder + "noseart.tavrek", nose_art_);
+void PaintAndNoseArtFiles::Write(TMainForm& form) const {
+  const std::string paints = form.CampaignFolder + "paints.tavrek";
+  KeepDamagedOriginal(form, form.PaintFileRead, paints);
+  WriteTextFile(paints, paints_);
+  const std::string nose_art = form.CampaignFolder + "noseart.tavrek";
+  KeepDamagedOriginal(form, form.NoseArtFileRead, nose_art);
+  WriteTextFile(nose_art, nose_art_);
 }

@@ -27,7 +27,7 @@ class PaintAndNoseArtFiles {
   // checked), each on a line of its own.
   void AddSquadron(std::string_view name,
                    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
-  void Write(const TMainForm& form) const;
+  void Write(TMainForm& form) const;
 
  private:
   std::string paints_;
@@ -41,7 +41,9 @@ std::string CareerRecordFields(const PilotEntry& pilot);
 std::string CareerRecordEnd();
 // Whether an events.dat line belongs to the pilot: the text before its first "-" is his name.
 bool IsEventOfPilot(const std::string& event_line, const std::string& pilot_name);
-// The text after the first "-" of an events.dat line, cut to `limit` characters and trimmed.
-std::string EventText(const std::string& event_line, int limit);
+// The text after the first "-" of an events.dat line, cut to 128 characters and trimmed: a
+// line of any length in the file gives a record line of squadron.dat or archive.dat of a
+// length the game reads.
+std::string EventText(const std::string& event_line);
 // An events.dat line that reports a pilot killed or captured ([Events] lines 6 and 7).
 bool IsLossEvent(const TMainForm& form, const std::string& event_line);

@@ -72,11 +72,13 @@ void ClearSeats(TMainForm& form) {
   }
 }
 
-// The event log's lines, read from the copy the pass keeps in the campaign folder.
+// The event log's lines, read from the copy the pass keeps in the campaign folder. A game that
+// writes no event log stops the pass with the instructions to switch it on (a hidden run logs
+// them and goes on without a log).
 std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
   std::string event_log = form.GameFolder + form.LogFileName;
   if (form.LogFileName.empty() || !FileExists(event_log)) {
-    FindLogFileName(form);
+    SetLogFile(form);
     event_log = form.GameFolder + form.LogFileName;
   }
   if (form.LogFileName.empty() || form.LogFileName == "None" || !FileExists(event_log)) {
@@ -215,7 +217,13 @@ void ScoreEventLog(TMainForm& form) {
   if (form.Coop.Checked) LoadGunner(form);
 
   const std::optional<std::vector<std::string>> lines = ReadEventLog(form);
-  if (!lines) return;
+  if (!lines) {
+    // Without any event log the mission is wrapped up on empty texts all the same: the game
+    // gets a debriefing of its own, and promotions and medals due are given. No block is read,
+    // so none is marked as scored.
+    if (!form.LogFileDate.empty()) ResultsWrapUp(form, ScoredBlock{});
+    return;
+  }
   const MissionBlock block = FindLastMissionBlock(*lines);
   if (!block.found) {
     ErrorLog(form, "The event log holds no mission: no mission is scored.");

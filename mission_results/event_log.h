@@ -13,8 +13,5 @@ void MasterLog(TMainForm& form);
 // Finds the event-log file name from the game's configuration file; stops the run through
 // ErrorTrap when the game writes no event log.
 void SetLogFile(TMainForm& form);
-// The same search without the stop: answers whether a name was found. A missing configuration
-// file or key is logged.
-bool FindLogFileName(TMainForm& form);
 // Copies the event log into the campaign and marks its missions as scored.
 void SetLogDate(TMainForm& form);

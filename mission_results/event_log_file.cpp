@@ -20,8 +20,8 @@ std::string ConfigurationFile(const TMainForm& form) {
   return client;
 }
 
-}  // namespace
-
+// The name of the event log from the game's configuration file; answers whether one was
+// found. A missing configuration file is logged.
 bool FindLogFileName(TMainForm& form) {
   ErrorLog(form, "Game Path = " + form.GameFolder);
   ErrorLog(form, "Finding configuration file to determine log file name.");
@@ -41,6 +41,8 @@ bool FindLogFileName(TMainForm& form) {
   }
   return !form.LogFileName.empty() && form.LogFileName != "None";
 }
+
+}  // namespace
 
 void SetLogFile(TMainForm& form) {
   if (FindLogFileName(form)) return;

@@ -1,8 +1,11 @@
 #include "mission_results/human_gunners.h"
 
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/pilot_roster.h"
@@ -22,6 +25,18 @@ std::string WordAfter(const std::string& line, const char* marker) {
   const std::string after = Trim(Copy(line, Pos(marker, line) + 1, static_cast<int>(line.size())));
   const int blank = Pos(" ", after);
   return blank == 0 ? after : Copy(after, 1, blank - 1);
+}
+
+// A crewman's line as it is written: its three counts, then a name and each of its marked
+// fields in their order. An empty line is no crewman and no damage.
+bool IsCompleteGunnerLine(std::string_view line) {
+  if (line.empty()) return true;
+  size_t at = 0;
+  for (const std::string_view mark : {" @", " #", " *", " &"}) {
+    at = line.find(mark, at);
+    if (at == std::string_view::npos) return false;
+  }
+  return true;
 }
 
 void ReadGunnerLine(const std::string& text, GunnerEntry& gunner) {
@@ -90,19 +105,34 @@ std::string GunnerLine(const GunnerEntry& gunner) {
 
 void LoadGunner(TMainForm& form) {
   form.LastGunner = 0;
-  if (!FileExists(GunnerPath(form))) return;
-  const std::vector<std::string> lines = ReadTextLines(GunnerPath(form));
+  form.GunnerFileRead = LoadedFile{};
+  const std::string path = GunnerPath(form);
+  if (!FileExists(path)) return;
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  FileReadReport& report = file.report;
+  const TextLines& lines = file.lines();
+  // The file is written with its header line, whatever the crewmen.
+  if (lines.empty()) report.Add("it is empty");
+  if (!lines.empty() && !IsSectionHeader(lines[0])) report.Refused(1, "is no header line");
   for (size_t index = 1; index < lines.size(); ++index) {
     if (form.LastGunner + 1 >= kGunnerCapacity) {
+      report.Add("it holds more than " + IntToStr(kGunnerCapacity - 1) + " crewmen from line " +
+                 IntToStr(index + 1) + " on");
       ErrorLog(form, "gunner.tavrek holds more than " + IntToStr(kGunnerCapacity - 1) +
                          " crewmen; the further lines are left out.");
       break;
     }
+    const std::string line = Trim(lines[index]);
+    if (!IsCompleteGunnerLine(line)) {
+      report.Refused(static_cast<int>(index) + 1, "is no complete crewman line");
+    }
     GunnerEntry& gunner = form.GunnerTable[++form.LastGunner];
     gunner = GunnerEntry{};
-    ReadGunnerLine(Trim(lines[index]), gunner);
+    ReadGunnerLine(line, gunner);
     gunner.GunnerArmy = ArmyOfSquadron(form, gunner.GunnerSquadron);
   }
+  form.GunnerFileRead = LoadedFile{path, std::move(report)};
+  LogIncompleteRead(form, form.GunnerFileRead);
 }
 
 void SaveGunner(TMainForm& form) {
@@ -127,5 +157,7 @@ void SaveGunner(TMainForm& form) {
     RepairGunner(gunner);
     text += GunnerLine(gunner) + std::string(kCrLf);
   }
-  WriteTextFile(GunnerPath(form), text);
+  const std::string path = GunnerPath(form);
+  KeepDamagedOriginal(form, form.GunnerFileRead, path);
+  WriteTextFile(path, text);
 }

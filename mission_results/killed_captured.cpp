@@ -1,6 +1,8 @@
 #include "mission_results/killed_captured.h"
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "mission_results/event_log_names.h"
@@ -32,12 +34,16 @@ constexpr LossTexts kCaptured{7, 7};
 void StartCareerPapersAnew(TMainForm& form) {
   const std::string log_book = form.GameCampaignFolder + "logbook.dat";
   if (FileExists(log_book)) {
+    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, log_book);
+    LoadedFile read{log_book, std::move(file.report)};
+    LogIncompleteRead(form, read);
     std::string kept;
-    for (const std::string& line : ReadTextLines(log_book)) {
+    for (const std::string_view line : file.lines()) {
       if (Contains(line, "DATE:") || Contains(line, "PLANE:") || Contains(line, "MISSION:")) {
-        kept += line + std::string(kCrLf);
+        kept.append(line).append(kCrLf);
       }
     }
+    KeepDamagedOriginal(form, read, log_book);
     WriteTextFile(log_book, kept);
   }
   DeleteFile(form.CampaignFolder + "events.dat");

@@ -1,9 +1,12 @@
 #include "mission_results/log_book.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -98,10 +101,14 @@ void WriteLogBook(TMainForm& form) {
   const std::string path = form.GameCampaignFolder + "logbook.dat";
   std::string text;
   std::string last_line;
+  LoadedFile log_book;
   if (FileExists(path)) {
     ErrorLog(form, "Write Log Book.");
-    for (const std::string& line : ReadTextLines(path)) {
-      text += line + kLineEnd;
+    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+    log_book = LoadedFile{path, std::move(file.report)};
+    LogIncompleteRead(form, log_book);
+    for (const std::string_view line : file.lines()) {
+      text.append(line).append(kLineEnd);
       last_line = line;
     }
   }
@@ -117,6 +124,7 @@ void WriteLogBook(TMainForm& form) {
             kLineEnd + "MISSION: " + form.BattleName + ": " + unit.SquadronMissionType + kLineEnd;
   }
   if (!DirectoryExists(form.GameCampaignFolder)) ForceDirectories(form.GameCampaignFolder);
+  KeepDamagedOriginal(form, log_book, path);
   WriteTextFile(path, text);
 }
 

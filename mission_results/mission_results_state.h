@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "campaign_data/damaged_files.h"
 #include "mission_results/crew_table.h"
 #include "mission_results/gunner_table.h"
 #include "mission_results/name_tables.h"
@@ -30,6 +31,13 @@ struct MissionResultsState {
   int LastGunner = 0;
   // The player's bomber crew (crew.tavrek) and the seats of his aircraft type.
   CrewPositionTableType CrewPositionTable;
+  // The roster files as last read, each with what its read found wrong, so that a save over a
+  // damaged file keeps the original first.
+  LoadedFile PilotFileRead;
+  LoadedFile PaintFileRead;
+  LoadedFile NoseArtFileRead;
+  LoadedFile GunnerFileRead;
+  LoadedFile CrewFileRead;
   // Names of the campaign's own name files, by CustomNameCode; in force for a nation while its
   // CustomNameCount (lines read at the last load) is above 9.
   std::array<CustomNameList, kCustomNameCodes> CustomPilotNameLists;

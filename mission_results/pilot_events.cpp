@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
@@ -53,25 +55,31 @@ class BridgeSection {
   std::unordered_set<std::string> listed_;
 };
 
-// A bridge line counted down; false when the bridge is repaired or the line is unreadable.
-bool CountBridgeDown(TMainForm& form, std::string& line, std::string& code) {
+enum class BridgeCount { kCountedDown, kRepaired, kUnreadable };
+
+// A bridge line counted down, `code` set to its bridge's code; a line of a repaired bridge is
+// dropped, and so is one that cannot be read, which the events file's report keeps.
+BridgeCount CountBridgeDown(TMainForm& form, std::string& line, int line_number,
+                            FileReadReport& report, std::string& code) {
+  const auto unreadable = [&](const std::string& what) {
+    ErrorLog(form, "events.dat line " + IntToStr(line_number) + " of " + what + " dropped: \"" +
+                       Excerpt(line) + "\"");
+    report.Refused(line_number, "of " + what + " was dropped");
+    return BridgeCount::kUnreadable;
+  };
   const size_t open = line.find("<~");
   if (open == std::string::npos || open + 5 > line.size() || line.compare(open + 3, 2, "~>") != 0) {
-    ErrorLog(form, "Events line of no readable repair count dropped: " + line);
-    return false;
+    return unreadable("no readable repair count");
   }
   char& count = line[open + 2];
   if (count < '0' || count > '9') count = '1';
-  if (count == '0') return false;
+  if (count == '0') return BridgeCount::kRepaired;
   --count;
   const std::string number = Trim(TextAfter(CutBefore(line, " - "), "Bridge"));
   const int bridge = StrToIntDef(number, -1);
-  if (bridge < 0 || number.empty()) {
-    ErrorLog(form, "Events line of no bridge number dropped: " + line);
-    return false;
-  }
+  if (bridge < 0 || number.empty()) return unreadable("no bridge number");
   code = BridgeCode(bridge);
-  return true;
+  return BridgeCount::kCountedDown;
 }
 
 }  // namespace
@@ -90,10 +98,17 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   std::unordered_set<std::string> written;
   std::unordered_set<std::string> pilots_with_lines;
   form.DestroyedBridgeText.clear();
+  LoadedFile events;
   if (FileExists(path)) {
     const std::unordered_set<std::string> keeping = PilotsKeepingLines(form);
     BridgeSection bridges(form);
-    for (std::string line : ReadTextLines(path)) {
+    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+    events = LoadedFile{path, std::move(file.report)};
+    LogIncompleteRead(form, events);
+    int line_number = 0;
+    for (const std::string_view view : file.lines()) {
+      ++line_number;
+      std::string line(view);
       if ((holds(line, joined) || holds(line, bailed)) && written.count(line) != 0) continue;
       const std::string pilot = Trim(TextBefore(line, " - "));
       if (!line.empty() && keeping.count(pilot) != 0 && !Contains(line, "Bridge") &&
@@ -103,7 +118,10 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
         text += line + std::string(kCrLf);
       } else if (Contains(line, "Bridge") && Contains(line, "<~") && Contains(line, "~>")) {
         std::string code;
-        if (!CountBridgeDown(form, line, code)) continue;
+        if (CountBridgeDown(form, line, line_number, events.report, code) !=
+            BridgeCount::kCountedDown) {
+          continue;
+        }
         text += line + std::string(kCrLf);
         bridges.Add(code, form.DestroyedBridgeText);
       }
@@ -126,6 +144,7 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   if (form.Language == "English") {
     text = FixRepeatedly(std::move(text), kArticleFixes, ArticleFix);
   }
+  KeepDamagedOriginal(form, events, path);
   WriteTextFile(path, text);
   // The new pilots' first sortie is kept. The roster is not read back here: the mission builder
   // calls this in the middle of its work on the roster in memory, and the results pass reads

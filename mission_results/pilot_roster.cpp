@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
@@ -57,54 +59,70 @@ void BuildRoster(TMainForm& form) {
   ErrorLog(form, "New pilot roster written for " + IntToStr(form.LastSquadron + 1) + " squadrons.");
 }
 
-// What the reader found wrong with the file's layout, each reported once.
+// What the reader found wrong with the file's layout, each logged once and kept in the read's
+// report: a roster that lacks a pilot or holds one the table cannot take is no whole roster,
+// and its save keeps the file first.
 class RosterReport {
  public:
-  explicit RosterReport(TMainForm& form) : form_(form) {}
+  RosterReport(TMainForm& form, FileReadReport& report) : form_(form), report_(report) {}
   void LineBeforeSections(int line_number) {
+    report_.Refused(line_number, "lies before the first squadron's section");
     Log("line " + IntToStr(line_number) + " lies before the first squadron's section");
   }
+  // Without squadrons loaded no section has a place (a change of battle reads the roster so);
+  // that is no fault of the file.
   void ExtraSection(int line_number) {
     if (extra_sections_reported_) return;
     extra_sections_reported_ = true;
-    Log("more sections than the campaign's " + IntToStr(form_.LastSquadron + 1) +
-        " squadrons from line " + IntToStr(line_number) + " on; they are left out");
+    const std::string what = "more sections than the campaign's " +
+                             IntToStr(form_.LastSquadron + 1) + " squadrons from line " +
+                             IntToStr(line_number) + " on; they are left out";
+    if (form_.LastSquadron >= 0) report_.Add(what);
+    Log(what);
   }
   void ExtraPilot(int squadron, int line_number) {
     if (squadron == extra_pilots_reported_for_) return;
     extra_pilots_reported_for_ = squadron;
-    Log("the section of " + SquadronName(squadron) + " holds more than 16 pilots from line " +
-        IntToStr(line_number) + " on; they are left out");
+    Fault("the section of " + SquadronName(squadron) + " holds more than 16 pilots from line " +
+          IntToStr(line_number) + " on; they are left out");
   }
   void IncompleteLine(int line_number, std::string_view line) {
+    report_.Refused(line_number, "is no complete pilot line");
     Log("line " + IntToStr(line_number) + " is no complete pilot line: \"" + std::string(line) +
         "\"");
   }
   void ShortSection(int squadron, int pilots) {
+    report_.Add("the section of " + SquadronName(squadron) + " holds " + IntToStr(pilots) +
+                " of its 16 pilots");
     Log("the section of " + SquadronName(squadron) + " holds " + IntToStr(pilots) +
         " pilots; the other slots keep the pilots they held");
   }
   void MissingSections(int sections) {
-    Log("sections for " + IntToStr(sections) + " of the campaign's " +
-        IntToStr(form_.LastSquadron + 1) + " squadrons");
+    Fault("sections for " + IntToStr(sections) + " of the campaign's " +
+          IntToStr(form_.LastSquadron + 1) + " squadrons");
   }
 
  private:
   std::string SquadronName(int squadron) const {
     return form_.SquadronTable[squadron].SquadronName;
   }
+  void Fault(const std::string& what) {
+    report_.Add(what);
+    Log(what);
+  }
   void Log(const std::string& what) {
     ErrorLog(form_, std::string(kRosterFile) + ": " + what + ".");
   }
 
   TMainForm& form_;
+  FileReadReport& report_;
   bool extra_sections_reported_ = false;
   int extra_pilots_reported_for_ = -1;
 };
 
 // The roster's lines are read as they are split off, each once.
-void ReadRoster(TMainForm& form, std::string_view text) {
-  RosterReport report(form);
+void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_report) {
+  RosterReport report(form, file_report);
   int squadron = -1;
   int slot = -1;
   int line_number = 0;
@@ -251,7 +269,13 @@ void LoadPilots(TMainForm& form) {
     ErrorLog(form, "No pilot.tavrek found.");
     throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
   }
-  ReadRoster(form, ReadFileBytes(RosterFilePath(form)));
+  const std::string path = RosterFilePath(form);
+  std::string bytes = ReadFileBytes(path);
+  FileReadReport report = InspectFileText(bytes);
+  BlankControlCharacters(bytes);
+  ReadRoster(form, bytes, report);
+  form.PilotFileRead = LoadedFile{path, std::move(report)};
+  LogIncompleteRead(form, form.PilotFileRead);
   LoadPaints(form);
   LoadNoseArt(form);
   ReplaceLostPilots(form);

@@ -179,7 +179,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.Events.Caption.clear();
   SaveCampaignFiles(form);
 
-  form.LogFileDate = block.stamp;
+  if (!block.stamp.empty()) form.LogFileDate = block.stamp;
   WriteIni(form);
   ErrorLog(form, "Log Parsed.");
 }

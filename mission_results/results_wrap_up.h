@@ -5,12 +5,12 @@
 
 class TMainForm;
 
-// The end of a results pass that scored a block: the player's log book, replacements for the
-// pilots lost from the player's squadron, promotions and medals, the debriefing, the events
-// log, the campaign files, and the mark that the block is scored.
+// The end of a results pass that scored a block (or found no event log at all): the player's log
+// book, replacements for the pilots lost from the player's squadron, promotions and medals, the
+// debriefing, the events log, the campaign files, and the mark that the block is scored.
 
 struct ScoredBlock {
-  std::string stamp;
+  std::string stamp;                 // empty when there was no event log to read: nothing is marked
   std::optional<int> begin_seconds;  // the stamps of "Mission BEGIN" and "Mission END"
   std::optional<int> end_seconds;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
@@ -89,7 +90,9 @@ void RosterSave::Write(TMainForm& form, int mode) const {
     return;
   }
   if (files_ == RosterFiles::kLeftToLaterSave) return;
-  WriteTextFile(RosterFilePath(form), pilots_);
+  const std::string path = RosterFilePath(form);
+  KeepDamagedOriginal(form, form.PilotFileRead, path);
+  WriteTextFile(path, pilots_);
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);

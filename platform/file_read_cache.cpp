@@ -6,8 +6,8 @@
 // its stamp is taken from the open file, before and after the read.
 StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
   return Get(path, [](std::string_view read_path) {
-    StampedBytes read = ReadStampedFileBytes(read_path);
-    return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.bytes)),
+    StampedTextLines read = ReadStampedTextLines(read_path);
+    return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
                                   read.stamp, read.unchanged};
   });
 }

@@ -249,8 +249,10 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   fs::rename(source, target, ec);
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);
-  if (!ec) FileChanged();
-  return !ec;
+  if (ec) return false;
+  FlushFolder(target.parent_path().string());
+  FileChanged();
+  return true;
 }
 
 bool DeleteFolder(std::string_view path) {

@@ -29,11 +29,15 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
 // As on Windows, a rename never replaces another file: false when the target exists, the
 // source is missing or the move failed.
 bool RenameFile(std::string_view from, std::string_view to);
-// Moves a file over another in one step: the target, if any, is replaced. False when the move
-// failed (the source is missing, or the two lie on different file systems).
+// Moves a file over another in one step: the target, if any, is replaced, and the new name
+// flushed to the disk. False when the move failed (the source is missing, or the two lie on
+// different file systems).
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Removes a folder with everything in it; false when something could not be removed.
 bool DeleteFolder(std::string_view path);
+// Makes what was done to the folder's entries (files made, replaced, renamed or removed there)
+// last through a power cut; false when the system could not confirm that it does.
+bool FlushFolder(std::string_view path);
 
 // Names of the entries of a folder that match a wildcard pattern ("*.tavrek", "*"), without
 // regard to case, sorted without regard to case (see LessIgnoreCase). Only files, only

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <filesystem>
 #include <string>
 
 #include "platform/windows_api.h"
@@ -16,4 +17,17 @@ std::string ExecutablePath() {
     }
     path.resize(path.size() * 2);
   }
+}
+
+bool FlushFolder(std::string_view path) {
+  const std::filesystem::path resolved = ResolvePath(path);
+  // A folder opens only with the backup flag; writing access lets its entries be flushed.
+  const HANDLE folder =
+      ::CreateFileW(resolved.empty() ? L"." : resolved.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return false;
+  const bool flushed = ::FlushFileBuffers(folder) != 0;
+  ::CloseHandle(folder);
+  return flushed;
 }

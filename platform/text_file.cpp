@@ -1,29 +1,33 @@
 #include "platform/text_file.h"
 
+#include <memory>
 #include <utility>
 
 // What the file layer does the same on every system; reading and writing files is in
 // text_file_posix.cpp and text_file_win32.cpp.
 
-TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
-  const std::string_view text(bytes_);
-  ForEachTextLine(text, [&](std::string_view line) {
-    spans_.push_back(Span{static_cast<size_t>(line.data() - text.data()), line.size()});
-  });
+TextLines::TextLines(std::string bytes) {
+  auto kept = std::make_shared<const std::string>(std::move(bytes));
+  bytes_ = *kept;
+  storage_ = std::move(kept);
+  Split();
 }
 
-TextLines ReadTextLineViews(std::string_view path) {
-  return TextLines(ReadFileBytes(path));
+TextLines::TextLines(std::shared_ptr<const void> storage, std::string_view bytes)
+    : storage_(std::move(storage)), bytes_(bytes) {
+  Split();
+}
+
+void TextLines::Split() {
+  ForEachTextLine(bytes_, [&](std::string_view line) {
+    spans_.push_back(Span{static_cast<size_t>(line.data() - bytes_.data()), line.size()});
+  });
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
   ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
-}
-
-std::vector<std::string> ReadTextLines(std::string_view path) {
-  return SplitTextLines(ReadFileBytes(path));
 }
 
 void WriteTextFile(std::string_view path, std::string_view content) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,15 +31,6 @@ FileStamp StampOf(const struct stat& info);
 // The stamp of the file at a resolved path; false when there is none.
 bool StampOfPath(const std::filesystem::path& resolved, FileStamp& stamp);
 
-// ReadFileBytes that also tells the file's stamp when it was opened, and whether the file still
-// had that stamp once read (false: it changed while being read).
-struct StampedBytes {
-  std::string bytes;
-  FileStamp stamp;
-  bool unchanged = false;
-};
-StampedBytes ReadStampedFileBytes(std::string_view path);
-
 // A text read whole, with its lines (up to a Ctrl-Z, without their line ends) as views into
 // the bytes it owns; splitting copies no line. Views stay valid while the object lives, also
 // after it is moved or copied.
@@ -46,17 +38,19 @@ class TextLines {
  public:
   TextLines() = default;
   explicit TextLines(std::string bytes);
+  // Bytes that `storage` keeps, shared by every copy: they are never changed.
+  TextLines(std::shared_ptr<const void> storage, std::string_view bytes);
 
   size_t size() const { return spans_.size(); }
   bool empty() const { return spans_.empty(); }
   std::string_view operator[](size_t line) const {
-    return std::string_view(bytes_).substr(spans_[line].start, spans_[line].length);
+    return bytes_.substr(spans_[line].start, spans_[line].length);
   }
   // Lines past the last read as empty.
   std::string_view LineOrEmpty(size_t line) const {
     return line < spans_.size() ? (*this)[line] : std::string_view();
   }
-  const std::string& Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return bytes_; }
 
   class Iterator {
    public:
@@ -80,12 +74,24 @@ class TextLines {
     size_t start;
     size_t length;
   };
-  std::string bytes_;
+  void Split();
+
+  std::shared_ptr<const void> storage_;
+  std::string_view bytes_;
   std::vector<Span> spans_;
 };
 
-// The file's text as TextLines; throws FileError when it cannot be read.
+// The file's text as TextLines; throws FileError when it cannot be read. The bytes are read
+// into room of their own, not cleared first.
 TextLines ReadTextLineViews(std::string_view path);
+// The same, with the file's stamp when it was opened and whether the file still had that stamp
+// once read (false: it changed while being read).
+struct StampedTextLines {
+  TextLines lines;
+  FileStamp stamp;
+  bool unchanged = false;
+};
+StampedTextLines ReadStampedTextLines(std::string_view path);
 // Calls `line` with each line of the text, up to a Ctrl-Z, without its line end; a UTF-8
 // byte-order mark at its start is no part of the first line.
 template <typename LineFunction>

@@ -23,9 +23,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Room for bytes read from a file: unlike a string's, it is not cleared before the read fills
+// it. Held by a shared pointer, so that TextLines can keep it.
+class UnclearedBytes {
+ public:
+  char* data() { return data_.get(); }
+  size_t size() const { return size_; }
+  // Keeps the bytes held; room added is not cleared.
+  void resize(size_t size) {
+    if (size > room_) {
+      std::shared_ptr<char[]> larger = std::make_shared_for_overwrite<char[]>(size);
+      if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
+      data_ = std::move(larger);
+      room_ = size;
+    }
+    size_ = size;
+  }
+  std::string_view View() const { return std::string_view(data_.get(), size_); }
+  std::shared_ptr<const char[]> Storage() const { return data_; }
+
+ private:
+  std::shared_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t room_ = 0;
+};
+
 // Reads what the descriptor still holds, starting with the size the file had when opened; a
 // file that grows or shrinks meanwhile is read to its end all the same.
-bool ReadAll(int fd, size_t expected, std::string& bytes) {
+template <typename Bytes>
+bool ReadAll(int fd, size_t expected, Bytes& bytes) {
   bytes.resize(expected + 1);
   size_t got = 0;
   for (;;) {
@@ -59,9 +85,17 @@ bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
 
 namespace {
 
+template <typename Bytes>
+struct StampedRead {
+  Bytes bytes;
+  FileStamp stamp;
+  bool unchanged = false;
+};
+
 // The file whole, with its stamp when opened; `check_after` also looks whether it changed while
 // being read.
-StampedBytes ReadWhole(std::string_view path, bool check_after) {
+template <typename Bytes>
+StampedRead<Bytes> ReadWhole(std::string_view path, bool check_after) {
   const fs::path resolved = ResolvePath(path);
   const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
@@ -74,7 +108,7 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
     }
     throw FileError("Cannot open file: " + std::string(path));
   }
-  StampedBytes read;
+  StampedRead<Bytes> read;
   read.stamp = StampOf(info);
   const bool complete = ReadAll(fd, static_cast<size_t>(info.st_size), read.bytes);
   read.unchanged =
@@ -84,14 +118,27 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
   return read;
 }
 
-}  // namespace
-
-StampedBytes ReadStampedFileBytes(std::string_view path) {
-  return ReadWhole(path, true);
+TextLines LinesOf(const UnclearedBytes& bytes) {
+  return TextLines(bytes.Storage(), bytes.View());
 }
 
+}  // namespace
+
 std::string ReadFileBytes(std::string_view path) {
-  return std::move(ReadWhole(path, false).bytes);
+  return std::move(ReadWhole<std::string>(path, false).bytes);
+}
+
+TextLines ReadTextLineViews(std::string_view path) {
+  return LinesOf(ReadWhole<UnclearedBytes>(path, false).bytes);
+}
+
+StampedTextLines ReadStampedTextLines(std::string_view path) {
+  StampedRead<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path, true);
+  return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
+}
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+  return SplitTextLines(ReadWhole<UnclearedBytes>(path, false).bytes.View());
 }
 
 namespace {
@@ -216,8 +263,10 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
 
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) Fail("Cannot create file: ", path, errno);
+  // The bytes reach the disk before the new file takes the old one's place: a power cut after
+  // the rename must not leave an empty file where the old one stood.
   const bool written = (!mode || ::fchmod(fd, static_cast<mode_t>(*mode & fs::perms::mask)) == 0) &&
-                       WriteAll(fd, content);
+                       WriteAll(fd, content) && ::fsync(fd) == 0;
   const int write_error = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -230,6 +279,9 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
     ::unlink(temporary.c_str());
     Fail("Cannot write file: ", path, error);
   }
+  // And the new name after: without it, the folder may still name the old file after a power
+  // cut. A file system that cannot flush a folder keeps its names in order on its own.
+  FlushFolder(target.parent_path().string());
   FolderCacheScope::NoteChange(target);
   FileChanged();
 }

@@ -97,6 +97,13 @@ bool ReadAll(HANDLE file, size_t expected, std::string& bytes) {
   return true;
 }
 
+// The file's bytes with its stamp when opened, and whether it still had that stamp once read.
+struct StampedBytes {
+  std::string bytes;
+  FileStamp stamp;
+  bool unchanged = false;
+};
+
 StampedBytes ReadWhole(std::string_view path, bool check_after) {
   const fs::path resolved = ResolvePath(path);
   const FileHandle file(OpenForReading(resolved.string()));
@@ -122,12 +129,21 @@ bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
-StampedBytes ReadStampedFileBytes(std::string_view path) {
-  return ReadWhole(path, true);
-}
-
 std::string ReadFileBytes(std::string_view path) {
   return std::move(ReadWhole(path, false).bytes);
+}
+
+TextLines ReadTextLineViews(std::string_view path) {
+  return TextLines(ReadFileBytes(path));
+}
+
+StampedTextLines ReadStampedTextLines(std::string_view path) {
+  StampedBytes read = ReadWhole(path, true);
+  return StampedTextLines{TextLines(std::move(read.bytes)), read.stamp, read.unchanged};
+}
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+  return SplitTextLines(ReadFileBytes(path));
 }
 
 namespace {

@@ -133,7 +133,8 @@ TEST(Program, TheBuiltProgramEndsByItselfOnAnUnrecognisedArgument) {
   const std::string log = folder.Read("tavrekerror.txt");
   EXPECT_THAT(log, HasSubstr("] Parameter String1 = unrecognised\r\n"));
   EXPECT_THAT(log, HasSubstr("] Parameters processed.\r\n"));
-  EXPECT_THAT(log, HasSubstr("] No campaign.tavrek file found.\r\n"));
+  EXPECT_THAT(log, HasSubstr("] No campaign.tavrek file found. tavrek.ini line 2 names no "
+                             "campaign folder: please select a campaign.\r\n"));
   EXPECT_THAT(log, HasSubstr("] Fatal error: "));
   EXPECT_TRUE(FileExists(folder.Path() + "tavrek.ini"));
 }

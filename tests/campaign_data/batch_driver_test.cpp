@@ -71,6 +71,8 @@ TEST_P(StartTest, ReachesItsVerdictAndEndsTheRun) {
   std::string game_folder_setting = game_folder;
   std::replace(game_folder_setting.begin(), game_folder_setting.end(), '/', '\\');
   ForceDirectories(game_folder + "Missions/Campaign/RU");
+  // The game writes its event log, as the game of a campaign must.
+  WriteTextFile(game_folder + "conf.ini", "[game]\r\neventlog=eventlog.lst\r\n");
   if (!c.made_before.empty()) ForceDirectories(game_folder + c.made_before);
   InstallProgram(world);
   std::vector<std::string> lines = SettingsFileLines(*world.form);

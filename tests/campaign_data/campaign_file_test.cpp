@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,18 @@ struct RecordWorld : CampaignWorld {
       : CampaignWorld(std::move(command_line)) {
     campaign_tables::WriteProgramData(world);
   }
+  // The content, with an empty section added for each of the sections a campaign file must
+  // hold ("[Map]", "[Front]", "[Date]") that it lacks.
   void WriteCampaign(const std::string& content) const {
+    std::string whole = content;
+    for (const char* header : {"[Map]", "[Front]", "[Date]"}) {
+      if (whole.find(std::string(header) + "\r\n") == std::string::npos) {
+        whole += std::string(header) + "\r\n\r\n";
+      }
+    }
+    campaign.Write("campaign.tavrek", whole);
+  }
+  void WriteCampaignAsItIs(const std::string& content) const {
     campaign.Write("campaign.tavrek", content);
   }
   std::string CampaignFile() const { return campaign.Read("campaign.tavrek"); }
@@ -108,7 +120,7 @@ TEST(CampaignInfo, WithoutAChosenMissionKindTheCustomMissionBoxesStartOver) {
   EXPECT_EQ(form.MissionRadio.ItemIndex, 0);
 }
 
-TEST(CampaignInfo, MapAloneTakesTheDefaults) {
+TEST(CampaignInfo, MapFrontAndDateAloneTakeTheDefaults) {
   for (const std::string data_files_folder : {"D:\\ThirdParty\\", ""}) {
     RecordWorld campaign;
     campaign.form.DataFilesFolder = data_files_folder;
@@ -184,10 +196,94 @@ TEST(CampaignInfo, MissingFileStopsAnInteractiveRun) {
     CampaignInfo(campaign.form);
     FAIL() << "no error";
   } catch (const ProgramError& error) {
-    EXPECT_STREQ(error.what(), "No campaign.tavrek file found.\r\n");
+    EXPECT_EQ(std::string(error.what()), "No campaign.tavrek file found. The campaign folder " +
+                                             campaign.campaign.Path() +
+                                             " (tavrek.ini line 2) holds none.\r\n");
   }
   EXPECT_EQ(campaign.form.DescLabel.Caption, "Please create or select a campaign.");
   EXPECT_TRUE(campaign.Logged("No campaign path located."));
+}
+
+// Without a campaign folder the error says why there is none: the settings file is missing,
+// or its campaign folder line is empty or missing.
+TEST(CampaignInfo, WithoutACampaignFolderTheErrorNamesTheSettingsLine) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> settings;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "No campaign.tavrek file found. There is no tavrek.ini in "},
+      {"empty", "", "No campaign.tavrek file found. tavrek.ini line 2 names no campaign folder"},
+      {"empty line", "C:\\Tavrek\\\r\n\r\nC:\\Game\\\r\n",
+       "No campaign.tavrek file found. tavrek.ini line 2 names no campaign folder"},
+  };
+  for (const Case& c : cases) {
+    RecordWorld campaign({"tavrek", "xyz"});
+    campaign.form.CampaignFolder.clear();
+    const std::string settings = campaign.form.ProgramFolder + "tavrek.ini";
+    if (c.settings) {
+      WriteTextFile(settings, *c.settings);
+    } else {
+      DeleteFile(settings);
+    }
+    CampaignInfo(campaign.form);
+    EXPECT_TRUE(campaign.form.Closed) << c.name;
+    EXPECT_TRUE(campaign.Logged(c.error)) << c.name;
+  }
+}
+
+// A campaign file without a section it must have is damaged (cut on a line boundary, say): it
+// is left as it is and the campaign stops, rather than go on with defaults (a date of
+// "01/00/0", an end date of 31/12/1946) that the next save would write over it.
+TEST(CampaignInfo, AFileWithoutASectionItMustHaveStopsTheCampaignAndIsLeftAsItIs) {
+  const std::string whole = Fixture("campaign_round_trip.tavrek");
+  const std::string date_header = whole.substr(0, whole.find("[Date]") + 8);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string missing;
+  };
+  const Case cases[] = {
+      {"empty", "", "it is empty, without the sections [Map], [Front] and [Date]"},
+      {"cut after the front", whole.substr(0, whole.find("[DeZone]")),
+       "it ends at line 12 without the section [Date]"},
+      {"no front", "[Map]\r\nKursk\r\n[Date]\r\n05/07/1943\r\n",
+       "it ends at line 4 without the section [Front]"},
+      {"cut after a header", date_header,
+       "its last section is cut short by its end at line " +
+           std::to_string(SplitTextLines(date_header).size())},
+  };
+  for (const Case& c : cases) {
+    for (const bool hidden : {false, true}) {
+      RecordWorld campaign(hidden ? std::vector<std::string>{"tavrek", "xyz"}
+                                  : std::vector<std::string>{"tavrek"});
+      campaign.WriteCampaignAsItIs(c.file);
+      const std::string error = "campaign.tavrek in " + campaign.campaign.Path() +
+                                " is damaged: " + c.missing +
+                                ". It is left as it is; restore it from a backup.";
+      if (hidden) {
+        CampaignInfo(campaign.form);
+        EXPECT_TRUE(campaign.form.Closed) << c.name;
+        EXPECT_TRUE(campaign.form.Application.Failed()) << c.name;
+      } else {
+        try {
+          CampaignInfo(campaign.form);
+          ADD_FAILURE() << c.name << ": no error";
+        } catch (const ProgramError& raised) {
+          EXPECT_EQ(raised.what(), error) << c.name;
+        }
+      }
+      EXPECT_TRUE(campaign.Logged(error)) << c.name;
+      EXPECT_FALSE(campaign.Logged("Campaign Info processed.")) << c.name;
+      EXPECT_EQ(campaign.CampaignFile(), c.file) << c.name;
+      // A save the user makes after it keeps the file first.
+      campaign.form.FrontCenterName = "Prokhorovka";
+      campaign.world.dialogs->ExpectMessage("campaign.tavrek was not read whole", ModalResult::kOk);
+      UpDateCampaignInfo(campaign.form);
+      EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), c.file) << c.name;
+    }
+  }
 }
 
 TEST(CampaignInfo, MissingFileEndsACommandLineRunWithoutReading) {
@@ -207,7 +303,7 @@ TEST(CampaignInfo, NoMapIsFatal) {
     CampaignInfo(campaign.form);
     FAIL() << "no error";
   } catch (const ProgramError& error) {
-    EXPECT_STREQ(error.what(), "Error text 5");
+    EXPECT_STREQ(error.what(), "campaign.tavrek line 4 names no map: Error text 5");
   }
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-TEST(InspectFileText, FindsTextBeyondACtrlZAndACutLastLine) {
+using namespace std::string_literals;
+
+TEST(InspectFileText, FindsTextBeyondACtrlZACutLastLineAndControlCharacters) {
   const struct {
     const char* name;
     std::string bytes;
@@ -24,11 +26,15 @@ TEST(InspectFileText, FindsTextBeyondACtrlZAndACutLastLine) {
       {"blanks after the mark", "one\r\n\x1a\r\n \x1a", ""},
       {"byte-order mark", "\xEF\xBB\xBFone\r\n", ""},
       {"text after the mark", "one\r\n\x1atwo\r\n",
-       "it stops at a Ctrl-Z at byte 6 with more text after it"},
-      {"last line cut", "one\r\ntw", "its last line is cut short (no line end)"},
+       "it stops at a Ctrl-Z in line 2 (byte 6) with more text after it"},
+      {"last line cut", "one\r\ntw", "its last line, line 2, is cut short (no line end)"},
       {"mark inside a line", "one\r\ntw\x1ao\r\n",
-       "it stops at a Ctrl-Z at byte 8 with more text after it; its last line is cut short (no "
-       "line end)"},
+       "it stops at a Ctrl-Z in line 2 (byte 8) with more text after it; its last line, line 2, "
+       "is cut short (no line end)"},
+      {"tab in a field", "one\ttwo\r\n", ""},
+      {"control characters in fields", "one\r\nt\x01wo\r\nthree\r\n\x00\r\n\x1a\x02"s,
+       "it stops at a Ctrl-Z in line 5 (byte 22) with more text after it; line 2 holds a control "
+       "character; line 4 holds a control character"},
   };
   for (const auto& c : cases) {
     const FileReadReport report = InspectFileText(c.bytes);
@@ -60,7 +66,8 @@ TEST(KeepDamagedOriginal, KeepsTheFileOnceBesideTheOnesKeptBefore) {
   KeepWorld w;
   w.campaign.Write("columns.tavrek.damaged", "an earlier one");
   w.world.dialogs->ExpectMessage(
-      "columns.tavrek was not read whole (its last line is cut short (no line end)). The file "
+      "columns.tavrek was not read whole (its last line, line 2, is cut short (no line end)). The "
+      "file "
       "as it was is kept as columns.tavrek.damaged2 beside it",
       ModalResult::kOk);
 

@@ -86,6 +86,19 @@ TEST(FixedTable, ForEachEntryOnComparableEntriesReachesEntriesStoredLater) {
   EXPECT_EQ(table[2].sorties, 9);
   EXPECT_EQ(table[61].sorties, 9) << "a real change reaches the entries stored after it";
   EXPECT_EQ(std::as_const(table)[99].sorties, 9);
+  // Two changes in a row: the blank entry is no longer what the last one makes of an empty
+  // entry, and entries stored later still start as the blank one.
+  table.ForEachEntry([](Pilot& pilot) { pilot.name = "Reserve"; });
+  EXPECT_EQ(table[70], (Pilot{"Reserve", 9}));
+  // A change that captures a value of its own reaches later entries too.
+  const int sorties = table[2].sorties - 6;  // 3, known only when the test runs
+  table.ForEachEntry([sorties](Pilot& pilot) { pilot.sorties = sorties; });
+  EXPECT_EQ(table[80], (Pilot{"Reserve", 3}));
+  FixedTable<Pilot, 100> copy = table;
+  EXPECT_EQ(copy[90], (Pilot{"Reserve", 3})) << "a copy grows with the same blank entry";
+  table.Clear();
+  table.ForEachEntry([](Pilot& pilot) { pilot.sorties = 1; });
+  EXPECT_EQ(table[85], (Pilot{"", 1})) << "after a clear, a change starts from an empty entry";
 }
 
 TEST(FixedTable, ACopyHoldsTheSameEntriesAndGrowsOnItsOwn) {

@@ -65,6 +65,36 @@ TEST(ReferenceTables, ArmorColumnsAndStrengths) {
   EXPECT_EQ(form.ArmorTable[3].ArmorValueB, -3);
 }
 
+// A vehicle whose service start is no number (its line cut short, say) stops the load with the
+// file and the line named, not later with a bare "'' is not a valid integer value"; lines
+// without a vehicle are no vehicles and are not checked.
+TEST(ReferenceTables, AnArmorLineWithoutAServiceStartIsAnErrorNamingFileAndLine) {
+  const std::string t34 = ArmorLine("T-34-76", "12", " 8");
+  const struct {
+    const char* name;
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {"cut short", t34.substr(0, 19),
+       "Error in armor.tavrek line 3: the service start \"\" of T-34-76 is no yyyymm date ('' is "
+       "not a valid integer value)."},
+      {"garbled", t34.substr(0, 20) + "19x101" + t34.substr(26),
+       "Error in armor.tavrek line 3: the service start \"19x101\" of T-34-76 is no yyyymm date"},
+  };
+  for (const auto& c : cases) {
+    TestWorld world;
+    TMainForm& form = *world.form;
+    world.program_folder.Write("data/armor.tavrek", JoinLinesCrLf({t34, "", c.line, t34}));
+    try {
+      ArmorList(form);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
+    }
+    EXPECT_NE(form.ErrorText.find(c.error), std::string::npos) << c.name;
+  }
+}
+
 TEST(ReferenceTables, FilesLongerThanTheirTablesLoadTheFirstEntriesOnly) {
   TestWorld world;
   TMainForm& form = *world.form;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -107,6 +110,83 @@ TEST(RunLog, UnwritableLogFileKeepsTheLinesAndReportsOnce) {
   ASSERT_NE(first_report, std::string::npos) << reported;
   EXPECT_EQ(reported.find("run log cannot be written", first_report + 1), std::string::npos)
       << reported;
+}
+
+// The lines of the run log in memory, without their time stamps.
+std::vector<std::string> Messages(const TMainForm& form) {
+  std::vector<std::string> messages;
+  for (const std::string& line : SplitTextLines(form.ErrorText)) {
+    messages.push_back(line.substr(line.find("] ") + 2));
+  }
+  return messages;
+}
+
+// A file or the link that holds one bad line 150,000 times: the first ten of its message are
+// written, then a line at each tenfold count, and the end of the run tells the rest.
+TEST(RunLog, RepeatsOfAMessageAboutTheInputAreCountedAfterTheFirstTen) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  for (int line = 1; line <= 150000; ++line) {
+    ErrorLog(form, "pilot.tavrek: line " + std::to_string(line) + " is no complete pilot line: \"" +
+                       std::string(1, static_cast<char>('a' + line % 26)) + "\".");
+  }
+  LogRepeatCounts(form);
+
+  const std::vector<std::string> messages = Messages(form);
+  ASSERT_EQ(messages.size(), 10u + 6u + 1u);
+  EXPECT_EQ(messages[0], "pilot.tavrek: line 1 is no complete pilot line: \"b\".");
+  EXPECT_EQ(messages[9], "pilot.tavrek: line 10 is no complete pilot line: \"k\".");
+  EXPECT_EQ(messages[10],
+            "Further messages like the following are counted, not written (1 so far): "
+            "pilot.tavrek: line 11 is no complete pilot line: \"l\".");
+  EXPECT_EQ(messages[15],
+            "Further messages like the following are counted, not written (100000 so far): "
+            "pilot.tavrek: line 100010 is no complete pilot line: \"o\".");
+  EXPECT_EQ(messages[16],
+            "Further messages like the following are counted, not written (149990 so far): "
+            "pilot.tavrek: line 150000 is no complete pilot line: \"g\".");
+  EXPECT_LT(world.program_folder.Read("tavrekerror.txt").size(), 4000u);
+  EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), form.ErrorText + "\r\n");
+  // Told once: a second end of the run adds nothing.
+  LogRepeatCounts(form);
+  EXPECT_EQ(Messages(form).size(), messages.size());
+}
+
+TEST(RunLog, KindsAreCountedApartAndTheStepsOfARunAreAlwaysWritten) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  for (int i = 0; i < 50; ++i) {
+    ErrorLog(form, "Campaign Preferences Saved.");
+    ErrorLog(form, "Determine Pilot Skills for IJN_AG_" + std::to_string(i) + ".");
+    ErrorLog(form, "The dogfight-server tool sent \"x" + std::to_string(i) +
+                       "\", which is no mission name; it is ignored.");
+    ErrorLog(form, "tavrek.ini line " + std::to_string(i) + " is not text; it is ignored.");
+  }
+  const std::vector<std::string> messages = Messages(form);
+  const auto count = [&messages](const std::string& part) {
+    return std::count_if(messages.begin(), messages.end(), [&part](const std::string& message) {
+      return message.find(part) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(count("Campaign Preferences Saved."), 50);
+  EXPECT_EQ(count("Determine Pilot Skills for IJN_AG_"), 50);
+  // Ten written, and the counts at 1 and 10.
+  EXPECT_EQ(count("which is no mission name"), 12);
+  EXPECT_EQ(count("is not text; it is ignored."), 12);
+}
+
+TEST(RunLog, AClearedLogCountsAfreshAndALongMessageIsCut) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  for (int i = 0; i < 30; ++i) ErrorLog(form, "Bad \"line\".");
+  form.ErrorText.clear();
+  for (int i = 0; i < 3; ++i) ErrorLog(form, "Bad \"line\".");
+  EXPECT_EQ(Messages(form), std::vector<std::string>(3, "Bad \"line\"."));
+
+  ErrorLog(form, "Events line: \"" + std::string(1000000, 'x') + "\"");
+  const std::string last = Messages(form).back();
+  EXPECT_EQ(last.size(), 2000u + std::string(" [... 998015 more characters]").size());
+  EXPECT_EQ(last.substr(2000), " [... 998015 more characters]");
 }
 
 TEST(ErrorTrap, InteractiveRunLogsDisablesGenerateMissionAndRaisesTheMessage) {

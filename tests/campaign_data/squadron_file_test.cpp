@@ -432,6 +432,73 @@ TEST(SquadronList, CorruptFileIsReportedAndChangesNeitherTableNorFile) {
   EXPECT_TRUE(squadrons.Logged("Squadron file is corrupt: line 2 (\"Planes 8/16-4+two\")"));
 }
 
+// A control character in a field is damage, wherever in the block it stands: the file is
+// refused whole with its name and line (a NUL in "Planes 1\0 6/16" used to read as 4/16), left
+// as it is, and kept before a save of the table loaded before.
+TEST(SquadronList, AControlCharacterInAFieldRefusesTheFileNamingItsLine) {
+  const std::string whole = Fixture("squadrons_round_trip.tavrek");
+  struct Case {
+    const char* name;
+    std::string from;
+    std::string to;
+    int line;
+  };
+  const Case cases[] = {
+      {"NUL in the planes count", "Planes 12/16", std::string("Planes 1\0 6/16", 14), 2},
+      {"tab-like byte in a base", "Kursk_Airfield", "Kursk\x0b_Airfield", 7},
+      {"escape in a header", "[4GvIAP1]", "[4Gv\x1bIAP1]", 1},
+  };
+  for (const Case& c : cases) {
+    SquadronWorld squadrons;
+    squadrons.WriteSquadrons(whole);
+    SquadronList(squadrons.form, "OFF");
+    ASSERT_EQ(squadrons.form.LastSquadron, 3) << c.name;
+    std::string damaged = whole;
+    ASSERT_NE(damaged.find(c.from), std::string::npos) << c.name;
+    damaged.replace(damaged.find(c.from), c.from.size(), c.to);
+    squadrons.WriteSquadrons(damaged);
+
+    const std::string error = "Error in squadrons.tavrek: Squadron file is corrupt: line " +
+                              std::to_string(c.line) + " holds a control character.";
+    try {
+      SquadronList(squadrons.form, "OFF");
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const ProgramError& raised) {
+      EXPECT_EQ(raised.what(), error) << c.name;
+    }
+    EXPECT_TRUE(squadrons.Logged(error)) << c.name;
+    EXPECT_EQ(squadrons.form.SquadronTable[0].PlanesAvailable, "12") << c.name;
+    EXPECT_EQ(squadrons.SquadronFile(), damaged) << c.name;
+    squadrons.world.dialogs->ExpectMessage(
+        "squadrons.tavrek was not read whole (it was refused whole: Squadron file is corrupt: "
+        "line " +
+            std::to_string(c.line) + " holds a control character.",
+        ModalResult::kOk);
+    SaveSquadrons(squadrons.form, 0);
+    EXPECT_EQ(squadrons.campaign.Read("squadrons.tavrek.damaged"), damaged) << c.name;
+  }
+}
+
+// A file without a single squadron has lost them all: the load stops naming the file, rather
+// than go on to a campaign without a player's squadron (which told of a nation "not active in
+// game").
+TEST(SquadronList, AFileWithoutASquadronIsAnErrorNamingTheFile) {
+  for (const std::string content : {"", "\r\n\r\n", " \r\n"}) {
+    SquadronWorld squadrons;
+    squadrons.WriteSquadrons(content);
+    try {
+      SquadronList(squadrons.form, "OFF");
+      ADD_FAILURE() << "no error";
+    } catch (const ProgramError& error) {
+      EXPECT_STREQ(error.what(),
+                   "Error in squadrons.tavrek line 1: the file holds no squadron, not even the "
+                   "player's; it is left as it is.");
+    }
+    EXPECT_EQ(squadrons.form.LastSquadron, -1);
+    EXPECT_EQ(squadrons.SquadronFile(), content);
+  }
+}
+
 TEST(SquadronList, FileBeyondTheTableIsRejectedWhole) {
   SquadronWorld squadrons;
   std::string content;

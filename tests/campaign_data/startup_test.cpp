@@ -199,7 +199,8 @@ TEST(StartUp, WindowCreationRegistersCtrlShiftGAndArmsTheTimer) {
   ASSERT_TRUE(world.platform->HotKeyService().Press(kCtrlShift, kKeyG));
   world.platform->Loop().RunOnce(std::chrono::milliseconds(0));
   world.platform->Loop().SetExceptionHandler({});
-  EXPECT_THAT(errors, ElementsAre("No campaign.tavrek file found.\r\n"));
+  EXPECT_THAT(errors, ElementsAre("No campaign.tavrek file found. tavrek.ini line 2 names no "
+                                  "campaign folder: please select a campaign.\r\n"));
   EXPECT_THAT(RunLogMessages(form), Contains("Pass 1: CampPathChk."));
   EXPECT_EQ(form.ErrorWarning, "The campaign has ended.");
   EXPECT_EQ(form.DayStep, 2);

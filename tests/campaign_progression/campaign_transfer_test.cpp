@@ -174,12 +174,14 @@ TEST_F(TransferTest, ALaterRecordOfTheBattleTakesThePlaceOfTheFirstOnAnEvenDraw)
     TMainForm& form = fresh.Form();
     form.GameCampaignFolder = fresh.world.program_folder.Path() + "career/";
     fresh.WriteData("grandcampaign.tavrek", JoinLinesCrLf(table));
-    // Formosa45 has no master mission: a choice of it is logged and the campaign stays.
+    // Formosa45 has no master mission: a choice of it is told and the campaign stays.
     DeleteFile(fresh.world.program_folder.Path() + "data/Kyushu45.mis");
     form.Rand.SetSeed(seed);
     RandomGenerator draw = form.Rand;
     const std::string expected = draw.Random(2) == 0 ? "Formosa45" : "Kyushu45";
+    fresh.world.dialogs->ExpectMessage("No master mission of " + expected, ModalResult::kOk);
     CampaignTransfer(form, "Red", "TimeLimit");
+    EXPECT_TRUE(fresh.world.dialogs->AllAnswered()) << "seed " << seed;
     EXPECT_TRUE(fresh.LogHolds("Campaign transfer option is for " + expected + "."))
         << "seed " << seed;
     EXPECT_TRUE(fresh.LogHolds("No master mission of " + expected)) << "seed " << seed;
@@ -207,7 +209,9 @@ TEST_F(TransferTest, AFailedStepLeavesTheCampaignAsItWas) {
                      "[MAIN]\r\n  MAP Japan1/load.ini\r\n[Wing]\r\n  USN_VF_83A00\r\n"
                      "[USN_VF_83A00]\r\n  Planes ");
   const std::map<std::string, std::string> before = Files();
+  campaign.world.dialogs->ExpectMessage("The transfer to Kyushu45 failed", ModalResult::kOk);
   Transfer("Red");
+  EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
   EXPECT_EQ(Files(), before);
   EXPECT_TRUE(campaign.LogHolds("The transfer to Kyushu45 failed")) << Form().ErrorText;
   EXPECT_TRUE(campaign.LogHolds("The campaign stays at Okinawa45."));
@@ -222,7 +226,10 @@ TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
   // it cannot write the buildings.
   std::filesystem::create_directories(campaign.CampaignFolder() + "buildings.tavrek");
   const std::map<std::string, std::string> before = Files();
+  campaign.world.dialogs->ExpectMessage("The transfer to Kyushu45 failed: Cannot write file",
+                                        ModalResult::kOk);
   Transfer("Red");
+  EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
   ASSERT_TRUE(campaign.LogHolds("Transfering campaigns."));
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Form().BattleName, "Okinawa45");
@@ -231,7 +238,10 @@ TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
 TEST_F(TransferTest, AKeptFileThatCannotBeMadeStopsTheTransferBeforeAnythingIsLost) {
   std::filesystem::create_directories(campaign.CampaignFolder() + "keepsquadrons.tavrek/locked");
   const std::string squadrons = campaign.CampaignFile("squadrons.tavrek");
+  campaign.world.dialogs->ExpectMessage("The transfer to Kyushu45 failed: Could not copy",
+                                        ModalResult::kOk);
   Transfer("Red");
+  EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
   EXPECT_EQ(campaign.CampaignFile("squadrons.tavrek"), squadrons);
   EXPECT_TRUE(campaign.LogHolds("The transfer to Kyushu45 failed: Could not copy"));
   EXPECT_EQ(Form().BattleName, "Okinawa45");
@@ -277,6 +287,32 @@ TEST_F(TransferTest, ARecordNamingAMapWithoutRoutesIsPassedOver) {
   Transfer("Red");
   EXPECT_TRUE(campaign.LogHolds("names the map Atlantis for Kyushu45, which has no route files"));
   EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
+}
+
+// A transfer that cannot be made is told once: a box at the window, a line of the run log in
+// any run; a hidden run shows nothing and goes on in the battle it is in.
+TEST_F(TransferTest, ATransferThatCannotBeMadeIsToldOnce) {
+  for (const bool hidden : {false, true}) {
+    CourseCampaign fresh(hidden ? std::vector<std::string>{"tavrek", "generate"}
+                                : std::vector<std::string>{"tavrek"});
+    TMainForm& form = fresh.Form();
+    form.GameCampaignFolder = fresh.world.program_folder.Path() + "career/";
+    DeleteFile(fresh.world.program_folder.Path() + "data/Kyushu45.mis");
+    const std::string reason = "No master mission of Kyushu45 or of the map Japan1 found";
+    if (!hidden) fresh.world.dialogs->ExpectMessage(reason, ModalResult::kOk);
+    CampaignTransfer(form, "Red", "TimeLimit");
+    EXPECT_TRUE(fresh.world.dialogs->AllAnswered()) << hidden;
+    if (hidden) EXPECT_TRUE(fresh.world.dialogs->shown.empty());
+    size_t told = 0;
+    for (size_t at = form.ErrorText.find(reason); at != std::string::npos;
+         at = form.ErrorText.find(reason, at + 1)) {
+      ++told;
+    }
+    EXPECT_EQ(told, 1u) << hidden << "\n" << form.ErrorText;
+    EXPECT_EQ(form.BattleName, "Okinawa45") << hidden;
+    EXPECT_EQ(form.ErrorWarning, "") << hidden;
+    EXPECT_FALSE(form.Closed) << hidden;
+  }
 }
 
 TEST_F(TransferTest, ACommandLineRunEndsWithoutWaitingAndWithoutAWeekPassing) {

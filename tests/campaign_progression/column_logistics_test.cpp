@@ -271,6 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
              "1", "0", "", true, "0_Chief Ships.Destroyer 1 @North_Sea $Unit ~A"},
         Move{"ArmourNotYetInServiceWaits", "Armor.3-Tiger", "2", "Bexley", "Bexley", "2", "2", "Y",
              true, "0_Chief Armor.3-Tiger 2 @Future $Unit ~X"},
+        Move{"ArmourThatLostAVehicleNotYetInServiceWaits", "Armor.1-Tiger", "2", "Bexley", "Bexley",
+             "2", "2", "Y", true, "0_Chief Armor.1-Tiger 2 @Future $Unit ~X"},
         Move{"NoRouteNoStatusLeavesTheMap", "Vehicles.Truck", "1", "Alden", "Alden", "1", "1", "",
              false, "0_Chief Vehicles.Truck 1 @Blank $Unit ~X"},
         Move{"AnEngagedColumnWithoutRouteStays", "Vehicles.Truck", "1", "Alden", "Alden", "1", "1",

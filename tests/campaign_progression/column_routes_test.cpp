@@ -643,7 +643,7 @@ TEST(RouteFileCache, ParsesTheLinesTheOperationReadAndOutlivesIt) {
     const RouteFileScope operation(form.ParsedRouteFiles);
     const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
     sections = form.ParsedRouteFiles.Sections(form, path);
-    const std::string& bytes = lines->Bytes();
+    const std::string_view bytes = lines->Bytes();
     for (const RouteSection& section : sections->Sections()) {
       for (const std::string_view text : {section.from, section.to, section.points[0].x}) {
         EXPECT_GE(text.data(), bytes.data()) << text;

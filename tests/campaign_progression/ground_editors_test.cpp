@@ -91,6 +91,40 @@ TEST_F(GroundEditorsTest, TheDateReDatesTheArmourAndTheFrontAndZonesAreSaved) {
   EXPECT_EQ(Form().DeZoneText, "Itoman");
 }
 
+// Looking up a place refills the editor's lists; the key place boxes still show the battle's
+// key places, and a new front keeps them.
+TEST_F(GroundEditorsTest, LookingUpAPlaceAndMovingTheFrontKeepTheKeyPlaces) {
+  const std::string shown =
+      User("click GroundButton\nchoose LocationBox 3\nchoose SelectFront Naha\n");
+  EXPECT_EQ(Form().DeCampEndBox.Text, "Shuri") << shown;
+  EXPECT_EQ(Form().RuCampEndBox.Text, "Kadena_Airfield");
+  EXPECT_THAT(Record(), HasSubstr("[Front]\r\nNaha\r\n"));
+  EXPECT_THAT(Record(), HasSubstr("[DeTrigger]\r\nShuri\r\n"));
+  EXPECT_THAT(Record(), HasSubstr("[RuTrigger]\r\nKadena_Airfield\r\n"));
+}
+
+// A key place box the program refilled holds no choice of the user's: a new front keeps the
+// key places whatever the boxes read.
+TEST_F(GroundEditorsTest, ANewFrontTakesNoKeyPlaceFromTheirBoxes) {
+  Form().GroundButton.Click();
+  Form().DeCampEndBox.Text = "None";
+  Form().RuCampEndBox.Text = "Chatan";
+  const std::string shown = User("choose SelectFront Naha\n");
+  EXPECT_EQ(Form().FrontCenterName, "Naha") << shown;
+  EXPECT_EQ(Form().DeTrigger, "Shuri");
+  EXPECT_EQ(Form().RuTrigger, "Kadena_Airfield");
+  EXPECT_THAT(Record(), HasSubstr("[DeTrigger]\r\nShuri\r\n"));
+  EXPECT_THAT(Record(), HasSubstr("[RuTrigger]\r\nKadena_Airfield\r\n"));
+}
+
+// The user's own choice in a key place box is the key place, "None" included.
+TEST_F(GroundEditorsTest, AChoiceInAKeyPlaceBoxIsTheKeyPlace) {
+  const std::string shown =
+      User("click GroundButton\nchoose DeCampEndBox Itoman\nchoose RuCampEndBox None\n");
+  EXPECT_THAT(Record(), HasSubstr("[DeTrigger]\r\nItoman\r\n")) << shown;
+  EXPECT_THAT(Record(), HasSubstr("[RuTrigger]\r\nNone\r\n"));
+}
+
 TEST_F(GroundEditorsTest, APlaceShowsItsOwner) {
   User("click GroundButton\nchoose LocationBox Naha\n");
   EXPECT_EQ(Form().LNationBox.Text, "Axis");
@@ -182,6 +216,30 @@ TEST_F(GroundEditorsTest, TheChosenStaticObjectIsShown) {
   EXPECT_EQ(Form().SObBox.Text, "3_Static vehicles.artillery.Artillery$M16_US");
   EXPECT_EQ(Form().SObNationEdit.Text, "Allied");
   EXPECT_EQ(Form().SActiveBox.Text, "Yes");
+}
+
+// Only the mark in front of its line says an object is switched off, as everywhere else: an
+// "X " later in the line (a class whose name ends in X) is part of the object.
+TEST(GroundObjectsEditor, OnlyTheMarkInFrontSaysAnObjectIsSwitchedOff) {
+  struct Case {
+    const char* object;
+    const char* active;
+  };
+  const Case cases[] = {
+      {"  3_Static vehicles.artillery.Artillery$M16_USX 1 61650.00 75250.00 90.00 0.0", "Yes"},
+      {"X 3_Static vehicles.artillery.Artillery$M16_USX 1 61650.00 75250.00 90.00 0.0", "No"},
+      {"X 3_Static vehicles.artillery.Artillery$M16_US 1 61650.00 75250.00 90.00 0.0", "No"},
+  };
+  for (const Case& c : cases) {
+    CourseCampaign campaign;
+    std::vector<std::string> lines = campaign.CampaignLines("stationary.tavrek");
+    ASSERT_THAT(lines[4], ::testing::HasSubstr("3_Static"));
+    lines[4] = c.object;
+    WriteTextFile(campaign.CampaignFolder() + "stationary.tavrek", JoinLinesCrLf(lines));
+    const std::string shown =
+        TerminalSession(campaign.world).Run("click ColumnButton\nchoose SObBox 3\n");
+    EXPECT_EQ(campaign.Form().SActiveBox.Text, c.active) << c.object << "\n" << shown;
+  }
 }
 
 TEST(GroundObjectsEditor, StaticObjectsAreSwitchedOffAndOnInTheirFile) {

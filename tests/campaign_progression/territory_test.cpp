@@ -11,6 +11,7 @@
 
 #include "campaign_data/text.h"
 #include "campaign_progression/territory_file.h"
+#include "campaign_setup/backups.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -78,7 +79,9 @@ TEST(ReadTerritory, CapsTheTroopsInMemoryAndLeavesTheFileToTheNextWrite) {
 TEST(ReadTerritory, MarkersFollowTheLineNumbersAndThePatrolAreas) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
-  // A held town, a station, a contested town and an Axis town: numbers 0, 2 and 3, and 4.
+  // A held town, a station, a contested town and an Axis town: numbers 0, 2 and 3, and 4, on
+  // a map of these four places.
+  form.LastLocation = 3;
   world.campaign.Write(
       "territory.tavrek",
       JoinLinesCrLf({"Alden 1 allied=1 axis=0", "Carrow_Bridge 2 allied=0 axis=0",
@@ -100,48 +103,95 @@ TEST(ReadTerritory, MarkersFollowTheLineNumbersAndThePatrolAreas) {
   EXPECT_EQ(form.FrontMarkerText, "");
 }
 
-struct BadLine {
-  const char* line;
-  const char* reason;
+struct Damage {
+  const char* name;
+  std::string bytes;   // the file as damaged
+  const char* logged;  // what the log tells of it, file and line named
 };
 
-class BadTerritoryLines : public ::testing::TestWithParam<BadLine> {};
+void PrintTo(const Damage& damage, std::ostream* os) {
+  *os << damage.name;
+}
 
-// A bad line is found before anything changes: the owners of the lines before it stay as
-// they were, and the error names the file and the line.
-TEST_P(BadTerritoryLines, AreReportedWithFileAndLineAndChangeNothing) {
+class DamagedTerritory : public ::testing::TestWithParam<Damage> {};
+
+// An empty or damaged territory file is rebuilt from the front, as a missing one is, after the
+// file as it was is kept beside it; whatever it held, the owners come from the front, never
+// from a table left half read (a territory without owners decides the battle).
+TEST_P(DamagedTerritory, IsKeptAndRebuiltFromTheFront) {
+  RiverlandWorld world({"tavrek", "x"});
+  TMainForm& form = *world.form;
+  world.Hold({}, "0");
+  world.campaign.Write("territory.tavrek", GetParam().bytes);
+
+  ReadTerritory(form);
+
+  EXPECT_EQ(world.CampaignFile("territory.tavrek"), JoinLinesCrLf(kRebuiltTerritory));
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), GetParam().bytes);
+  EXPECT_EQ(world.At("Alden").LocationArmy, "1");
+  EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
+  EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 20);
+  EXPECT_THAT(form.ErrorText, HasSubstr("territory.tavrek is damaged ("));
+  EXPECT_THAT(form.ErrorText, HasSubstr("); it is rebuilt from the front."));
+  EXPECT_THAT(form.ErrorText, HasSubstr(GetParam().logged));
+  EXPECT_THAT(form.ErrorText, HasSubstr("kept as territory.tavrek.damaged"));
+  EXPECT_THAT(form.ErrorText, HasSubstr("] Read Territory information.\r\n"));
+}
+
+std::string WithLine(size_t index, const std::string& line) {
+  std::vector<std::string> lines = kRebuiltTerritory;
+  lines[index] = line;
+  return JoinLinesCrLf(lines);
+}
+
+std::string Head(size_t count) {
+  return JoinLinesCrLf({kRebuiltTerritory.begin(), kRebuiltTerritory.begin() + count});
+}
+
+std::vector<Damage> Damages() {
+  const std::string whole = JoinLinesCrLf(kRebuiltTerritory);
+  return {
+      {"Empty", "", "it holds 0 lines for the map's 13 locations"},
+      {"CutOnALineBoundary", Head(9), "it holds 9 lines for the map's 13 locations"},
+      {"CutInALine", whole.substr(0, whole.size() - 4),
+       "its last line, line 13, is cut short (no line end)"},
+      {"CtrlZBeforeTheEnd", Head(4) + "\x1a" + whole.substr(Head(4).size()),
+       "it stops at a Ctrl-Z in line 5"},
+      {"ControlCharacterInAField", WithLine(4, std::string("Alden_Depot 1 allied=2\0 axis=0", 30)),
+       "line 5 holds a control character"},
+      {"EmptyLine", WithLine(4, ""), "territory.tavrek, line 5: \"\" cannot be read: it is empty"},
+      {"NoAlliedTroops", WithLine(4, "Alden_Depot 1 axis=3"), "it has no \"allied=\""},
+      {"NoAxisTroops", WithLine(4, "Alden_Depot 1 allied=3"), "it has no \"axis=\""},
+      {"TroopsThatAreNoNumber", WithLine(4, "Alden_Depot 1 allied=many axis=3"),
+       "not a whole number"},
+      {"TroopsWithText", WithLine(4, "Alden_Depot 1 allied=3 axis=3x"), "not a whole number"},
+      {"OwnerThatIsNoSide", WithLine(4, "Alden_Depot 7 allied=3 axis=3"), "owner is not 0, 1 or 2"},
+      {"Garbage", WithLine(4, "\x01\xff garbage"), "line 5 cannot be read: its owner is not"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTerritory, ::testing::ValuesIn(Damages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose rebuild cannot be made (the front centre is no place of the map) is left as it
+// is, and nothing of it is applied.
+TEST(ReadTerritory, ADamagedFileThatCannotBeRebuiltChangesNothing) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
   world.Hold({}, "1");
-  std::vector<std::string> lines = kRebuiltTerritory;
-  lines[4] = GetParam().line;
-  world.campaign.Write("territory.tavrek", JoinLinesCrLf(lines));
-  try {
-    ReadTerritory(form);
-    FAIL() << "no error";
-  } catch (const ProgramError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("territory.tavrek, line 5: "));
-    EXPECT_THAT(error.what(), HasSubstr(GetParam().reason));
-  }
+  form.FrontCenterName = "Atlantis";
+  world.campaign.Write("territory.tavrek", Head(4));
+  EXPECT_THROW(ReadTerritory(form), ProgramError);
+  EXPECT_EQ(world.CampaignFile("territory.tavrek"), Head(4));
   EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
-  EXPECT_THAT(form.ErrorText, HasSubstr("territory.tavrek, line 5: "));
+  EXPECT_FALSE(FileExists(world.campaign.Path() + "territory.tavrek.damaged"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BadTerritoryLines,
-    ::testing::Values(BadLine{"", "it is empty"},
-                      BadLine{"Alden_Depot 1 axis=3", "it has no \"allied=\""},
-                      BadLine{"Alden_Depot 1 allied=3", "it has no \"axis=\""},
-                      BadLine{"Alden_Depot 1 allied=many axis=3", "not a whole number"},
-                      BadLine{"Alden_Depot 1 allied=3 axis=3x", "not a whole number"},
-                      BadLine{"Alden_Depot 7 allied=3 axis=3", "owner is not 0, 1 or 2"},
-                      BadLine{"\x01\xff garbage", "owner is not"}));
 
 TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
   world.Hold({{"Isle", "2", 0, 4}}, "1");
-  std::vector<std::string> lines(kRebuiltTerritory.begin(), kRebuiltTerritory.begin() + 4);
+  std::vector<std::string> lines = kRebuiltTerritory;
   lines[2] = "Somewhere_Else 2 allied=0 axis=7";
   world.campaign.Write("territory.tavrek", JoinLinesCrLf(lines));
   ReadTerritory(form);
@@ -149,10 +199,10 @@ TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {
   EXPECT_EQ(world.At("Alden_Airfield").TerritoryStrength[2], 7);
   EXPECT_THAT(form.ErrorText, HasSubstr("territory.tavrek, line 3 names Somewhere_Else but "
                                         "belongs to location 2, Alden_Airfield"));
-  // A short file leaves the other places as they were.
-  EXPECT_EQ(world.At("Isle").LocationArmy, "2");
-  EXPECT_EQ(world.At("Isle").TerritoryStrength[2], 4);
+  EXPECT_EQ(world.At("Isle").LocationArmy, "1");
 
+  // Lines beyond the map's places are left out; the file is kept before the next write, which
+  // leaves them out.
   lines = kRebuiltTerritory;
   lines.push_back("Atlantis 1 allied=1 axis=0");
   world.campaign.Write("territory.tavrek", JoinLinesCrLf(lines));
@@ -160,6 +210,12 @@ TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {
   EXPECT_THAT(form.ErrorText, HasSubstr("territory.tavrek holds 14 lines for 13 locations; the "
                                         "lines after line 13 are ignored."));
   EXPECT_EQ(form.LocationTable[13].LocationArmy, "");
+  EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 20);
+  world.dialogs->ExpectMessage("territory.tavrek was not read whole (the lines after line 13 are",
+                               ModalResult::kOk);
+  DefineTerritory(form);
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), JoinLinesCrLf(lines));
+  EXPECT_EQ(world.CampaignFile("territory.tavrek"), JoinLinesCrLf(kRebuiltTerritory));
 }
 
 TEST(DefineTerritory, ZeroesTheTroopsOfPlacesThatHoldNone) {
@@ -351,7 +407,7 @@ TEST(ReadTerritory, AnEmptyMapWithoutFilesWritesEmptyFilesAndGoesOn) {
   form.MapName = "Nowhere";
   form.TroopBox.Text = "1000";
   world.InstallProgramData();
-  campaign.Write("campaign.tavrek", "[Map]\r\nNowhere\r\n\r\n");
+  campaign.Write("campaign.tavrek", "[Map]\r\nNowhere\r\n\r\n[Front]\r\n\r\n[Date]\r\n\r\n");
   ReadTerritory(form);
   EXPECT_EQ(campaign.Read("territory.tavrek"), "");
   EXPECT_EQ(campaign.Read("locations.tavrek"), "");
@@ -373,6 +429,70 @@ TEST(ReadTerritory, WithoutACampaignFolderWritesNothingInTheWorkingFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
   EXPECT_THAT(form.ErrorText,
               HasSubstr("No campaign folder: the territory files are not written."));
+}
+
+// Within a unit of work the territory files are written once, at its end, with the territory as
+// last defined; a unit that does not complete leaves them as they were.
+TEST(TerritoryWriteBehind, WritesTheLastDefinitionOnceTheOutermostUnitCompletes) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  ReadTerritory(form);
+  const std::string territory = world.CampaignFile("territory.tavrek");
+  const std::string locations = world.CampaignFile("locations.tavrek");
+  {
+    TerritoryWriteBehind unit(form);
+    world.Hold({{"Bexley", "1", 7, 0}});
+    DefineTerritory(form);
+    world.Hold({{"Bexley", "1", 8, 0}});
+    DefineTerritory(form);
+    {
+      TerritoryWriteBehind inner(form);
+      inner.Complete();
+    }
+    EXPECT_EQ(world.CampaignFile("territory.tavrek"), territory);
+    EXPECT_EQ(world.CampaignFile("locations.tavrek"), locations);
+    // Changed after the last definition: not written.
+    world.At("Bexley").TerritoryStrength[1] = 9;
+    unit.Complete();
+  }
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 1 allied=8 axis=0\r\n"));
+  EXPECT_THAT(world.CampaignFile("locations.tavrek"), HasSubstr("\r\nBexley 1 "));
+
+  {
+    TerritoryWriteBehind failed(form);
+    world.Hold({{"Bexley", "2", 0, 5}});
+    DefineTerritory(form);
+  }
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 1 allied=8 axis=0\r\n"));
+  // Outside a unit the files are written at once again.
+  DefineTerritory(form);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 2 allied=0 axis=5\r\n"));
+}
+
+// A step that reads the territory files, or copies them, inside a unit finds what was defined.
+TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritoryWritesWhatIsKeptFirst) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  ReadTerritory(form);
+  TempFolder backups;
+  form.BackupFolder = backups.Path();
+  TerritoryWriteBehind unit(form);
+  world.Hold({{"Bexley", "1", 7, 0}});
+  DefineTerritory(form);
+  LastBackup(form);
+  EXPECT_THAT(backups.Read("territory.bkl"), HasSubstr("\r\nBexley 1 allied=7 axis=0\r\n"));
+
+  world.Hold({{"Bexley", "2", 0, 6}});
+  DefineTerritory(form);
+  world.Hold({{"Bexley", "1", 1, 1}});
+  ReadTerritory(form);
+  EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
+  EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 6);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              HasSubstr("\r\nBexley 2 allied=0 axis=6\r\n"));
 }
 
 }  // namespace

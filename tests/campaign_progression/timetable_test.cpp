@@ -282,7 +282,7 @@ TEST_F(TimetableTest, NewColumnOfAKnownNameOrBeyondTheTableChangesNothing) {
   }
   RunLines({"19450410 NewColumn 2000_Chief Armor.3-M4A2_US 1 @Hagushi $Extra"});
   EXPECT_EQ(Form().LastColumn, kColumnCapacity - 1);
-  EXPECT_TRUE(campaign.LogHolds("Bad data in NewColumn command (the column table is full"));
+  EXPECT_TRUE(campaign.LogHolds("] Bad data in NewColumn command. The column table is full"));
 }
 
 TEST_F(TimetableTest, SupplyLinesSetEachSideTheyName) {
@@ -364,7 +364,11 @@ TEST_F(TimetableTest, SetTroopsWithABadValueIsLoggedAndTheRestGoesOn) {
   const int shuri = campaign.Location("Shuri");
   const int axis_troops = Form().LocationTable[shuri].TerritoryStrength[2];
   RunLines({"19450410 SetTroops Axis Shuri =many", "19450410 SetTroops Allied Shuri =250"});
-  EXPECT_TRUE(campaign.LogHolds("Bad data in SetTroops command"));
+  // The logged line begins with the message itself; the reason and the line follow it.
+  EXPECT_TRUE(campaign.LogHolds(
+      "] Bad data in SetTroops command. \"many\" is no number: 19450410 SetTroops Axis Shuri "
+      "=many\r\n"))
+      << Form().ErrorText;
   EXPECT_EQ(Form().LocationTable[shuri].TerritoryStrength[1], 250);
   EXPECT_EQ(Form().LocationTable[shuri].TerritoryStrength[2], axis_troops);
 }

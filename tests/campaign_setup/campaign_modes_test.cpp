@@ -211,3 +211,14 @@ TEST_F(CampaignModesTest, APendingWarningOrAMissingCampaignReplacesTheModeText) 
 }
 
 }  // namespace
+
+namespace {
+
+// The Mode menu's items as the window is built: the generator switches carry their captions.
+TEST(ModeMenu, TheGeneratorSwitchesCarryTheirCaptions) {
+  TestWorld world;
+  EXPECT_EQ(world.form->DGENBoot.Caption, "Replace Career Generator (D&Gen)");
+  EXPECT_EQ(world.form->NGenBoot.Caption, "Replace Coop Campaign Generator (&NGen)");
+}
+
+}  // namespace

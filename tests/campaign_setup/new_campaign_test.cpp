@@ -51,6 +51,19 @@ class NewCampaignTest : public ::testing::Test {
   std::string active_folder;
 };
 
+// The boxes of the new-campaign screen as the window is built, before the window's creation
+// sets the nation box to its default.
+TEST(NewCampaignScreen, TheBoxesStartWithTheirTextsAndHint) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  EXPECT_EQ(form.NewCampBox.Text, "Select New Campaign");
+  EXPECT_EQ(form.DefaultNation.Text, "Nation/Service");
+  EXPECT_EQ(form.DefaultNation.Hint,
+            "The nation the player squadron when starting a new campaign.");
+  SetOptionDefaults(form);
+  EXPECT_EQ(form.DefaultNation.Text, "Campaign Default");
+}
+
 TEST_F(NewCampaignTest, TheScreenOffersTheBattleAndEveryServiceWithoutScoringTheEventLog) {
   const std::string log_date = Form().LogFileDate;
   NewCampaignClick(Form());
@@ -111,6 +124,26 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   // Okinawa is an island map: Japanese places start with 50 troops.
   EXPECT_EQ(Location("Minatoga")->TerritoryStrength[2], 50);
   EXPECT_EQ(Location("Motobu")->TerritoryStrength[1], 20);
+}
+
+// Each section of the battle found in the list is read; a later one overrides the first.
+TEST_F(NewCampaignTest, ALaterSectionOfTheBattleOverridesTheFirst) {
+  const std::string list = Form().ProgramFolder + "data\\allcampaigns.tavrek";
+  WriteTextFile(list, ReadFileBytes(list) +
+                          "[Okinawa45]\r\nCampaign=GrandCampaign\r\nMap=Okinawa\r\n"
+                          "Date=15/04/1945\r\nLocaleSide=Red\r\nFrontCenter=Chatan\r\n"
+                          "AxisZone=Shuri\r\nAlliedZone=Hagushi\r\nAxisPlace=Naha\r\n"
+                          "AlliedPlace=Kadena_Airfield\r\nLocale=Motobu\r\n");
+  Choose("Okinawa45", "US Army");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignDateText, "15/04/1945");
+  EXPECT_EQ(Form().FrontCenterName, "Chatan");
+  EXPECT_EQ(Location("Chatan")->LocationArmy, "0");
+  // Nago was a Locale place of the first section only.
+  EXPECT_EQ(Location("Nago")->LocationArmy, "2");
+  EXPECT_EQ(Location("Motobu")->LocationArmy, "1");
 }
 
 class NewCampaignForService

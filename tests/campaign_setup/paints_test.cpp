@@ -216,6 +216,34 @@ TEST(UniformButtonClick, EverySquadronOfTheAircraftTakesThePaintAndItBecomesTheT
   }
 }
 
+// A damaged file of standard paints (stopped by a Ctrl-Z, or cut in its last line) is kept as
+// it was before the click writes it from what was read: the types after the damage are not lost.
+TEST(UniformButtonClick, ADamagedStandardPaintsFileIsKeptBeforeTheClickWritesIt) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string fault;
+  } cases[] = {
+      {"Ctrl-Z",
+       "F4U1=1A.bmp/1B.bmp\r\n\x1a"
+       "F4U1C=1Sea.bmp/1Snow.bmp\r\nTBF1C=1T.bmp/1T.bmp\r\n",
+       "it stops at a Ctrl-Z in line 2"},
+      {"cut", "F4U1=1A.bmp/1B.bmp\r\nF4U1C=1Sea.bmp/1Sn", "its last line, line 2, is cut short"},
+  };
+  for (const auto& c : cases) {
+    PaintWorld w;
+    w.WriteAllPaints(c.file);
+    ChooseInEditor(w, 2, "Arctic.bmp", "0");
+    w.world.dialogs->ExpectMessage("allpaints.tavrek was not read whole (" + c.fault,
+                                   ModalResult::kOk);
+    UniformButtonClick(w.form);
+    EXPECT_EQ(w.campaign.Read("allpaints.tavrek.damaged"), c.file) << c.name;
+    EXPECT_NE(w.AllPaints().find("TBF1C=0Arctic.bmp/"), std::string::npos) << c.name;
+    EXPECT_TRUE(w.Logged("allpaints.tavrek was not read whole: " + c.fault)) << c.name;
+    EXPECT_TRUE(w.world.dialogs->AllAnswered()) << c.name;
+  }
+}
+
 TEST(AcesPaints, AnAceFliesHisPaintOnlyOnTheTypeHisLineNamesExactly) {
   PaintWorld w;
   w.AddSquadron("VMF_400", "F4U1", "F4U-1A", "um", "1");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,8 @@ class PassGuardTest : public ::testing::Test {
     form.DayStep = 0;
   }
   FileTree Files() const { return FilesBelow(world.program_folder.Path(), kRunLog); }
+  // Where the copies and the record of a unit on this campaign lie.
+  std::string Journal() const { return campaign + "pass_snapshot/"; }
 
   TestWorld world;
   TMainForm& form = *world.form;
@@ -76,7 +79,7 @@ TEST_F(PassGuardTest, ARollbackPutsEveryFileAndTheRunsValuesBack) {
   const FileTree before = Files();
   {
     PassGuard guard(form, "Pass 2");
-    ASSERT_TRUE(FileExists(world.program_folder.Path() + "pass_snapshot/marker.txt"));
+    ASSERT_TRUE(FileExists(Journal() + "marker.txt"));
     ChangeEverything(guard);
     guard.RollBack("Cannot write file: tavrekmission.properties (No space left on device)");
   }
@@ -92,6 +95,43 @@ TEST_F(PassGuardTest, ARollbackPutsEveryFileAndTheRunsValuesBack) {
                        "left on device)"));
   EXPECT_THAT(RunLogMessages(form),
               Contains("The files written by Pass 2 are as they were before it."));
+}
+
+// The undo of a file is the file itself under a second name in the journal: every write puts a
+// new file in the old one's place, so the old one keeps its bytes without a copy. A file on
+// another file system than the journal's is copied, and is put back all the same.
+TEST_F(PassGuardTest, TheUndoOfAFileIsTheFileItselfUnlessItLiesOnAnotherFileSystem) {
+  const auto names_of = [](const std::string& path) -> nlink_t {
+    struct stat info {};
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 ? info.st_nlink : 0;
+  };
+  const auto device_of = [](const std::string& path) -> dev_t {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_dev : 0;
+  };
+  const std::string elsewhere = "/dev/shm/tavrek_test_" + std::to_string(::getpid()) + "/";
+  if (device_of("/dev/shm") == 0 || device_of("/dev/shm") == device_of(campaign)) {
+    GTEST_SKIP() << "no second file system to lay a file on";
+  }
+  fs::create_directories(elsewhere);
+  const std::string other_disk = elsewhere + "campaign.ini";
+  WriteTextFile(other_disk, "list on another disk");
+  const FileTree before = Files();
+  {
+    PassGuard guard(form, "Generate Mission");
+    guard.CoverFile(other_disk);
+    EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 2u);
+    EXPECT_EQ(names_of(ProgramFile(world, "tavrek.ini")), 2u);
+    EXPECT_EQ(names_of(other_disk), 1u);
+    ChangeEverything(guard);
+    WriteTextFile(other_disk, "list changed");
+    EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 1u);
+    guard.RollBack("the test undoes it");
+  }
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(ReadFileBytes(other_disk), "list on another disk");
+  EXPECT_EQ(names_of(campaign + "squadrons.tavrek"), 1u);
+  fs::remove_all(elsewhere);
 }
 
 TEST_F(PassGuardTest, AGuardLeftOpenRollsBackAndACommitKeepsTheChanges) {
@@ -110,7 +150,7 @@ TEST_F(PassGuardTest, AGuardLeftOpenRollsBackAndACommitKeepsTheChanges) {
   EXPECT_EQ(after.at("campaign/squadrons.tavrek"), "squadrons after");
   EXPECT_EQ(after.count("campaign/columns.tavrek"), 0u);
   EXPECT_EQ(after.at("game/Career/tavrekmission.mis"), "a new mission");
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
+  EXPECT_FALSE(DirectoryExists(Journal()));
   EXPECT_EQ(form.DayStep, 0);
 }
 
@@ -122,7 +162,7 @@ TEST_F(PassGuardTest, WorkNestedInAPassIsCoveredByThePass) {
     WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
     nested.Commit();
   }
-  EXPECT_TRUE(FileExists(world.program_folder.Path() + "pass_snapshot/marker.txt"));
+  EXPECT_TRUE(FileExists(Journal() + "marker.txt"));
   pass.RollBack("the pass failed after the nested work");
   EXPECT_EQ(Files(), before);
 }
@@ -151,7 +191,7 @@ TEST_F(PassGuardTest, APassThatDiedMidwayIsRolledBackAtTheNextStart) {
     ChangeEverything(guard);
     ::_exit(0);  // before the guard could roll anything back
   });
-  EXPECT_TRUE(FileExists(world.program_folder.Path() + "pass_snapshot/marker.txt"));
+  EXPECT_TRUE(FileExists(Journal() + "marker.txt"));
   EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons after");
 
   // The next start, by the game's update script. It scores the last flight after the roll-back;
@@ -168,7 +208,7 @@ TEST_F(PassGuardTest, APassThatDiedMidwayIsRolledBackAtTheNextStart) {
   EXPECT_EQ(world.form->LogFileDate, "2026/12/01");
   EXPECT_THAT(RunLogMessages(*world.form),
               Contains("The Pass 3 of an earlier run did not finish; rolling it back."));
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
+  EXPECT_FALSE(DirectoryExists(Journal()));
 }
 
 TEST_F(PassGuardTest, APassOfAnotherRunningProcessIsLeftToIt) {
@@ -193,12 +233,14 @@ TEST_F(PassGuardTest, APassOfAnotherRunningProcessIsLeftToIt) {
   char byte = 0;
   ASSERT_EQ(::read(opened[0], &byte, 1), 1);
 
+  // The other run holds the campaign folder: no unit starts there, and none is rolled back.
   try {
     PassGuard guard(form, "Pass 1");
     FAIL() << "the other run's pass was not noticed";
   } catch (const ProgramError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("Another run of Tavrek (process " + std::to_string(child) +
-                                        ") is generating a mission"));
+    EXPECT_EQ(std::string(error.what()),
+              "Another copy of Tavrek is running on the campaign folder " + campaign +
+                  ". This copy does not write there and stops.");
   }
   RecoverInterruptedPass(form);
   EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons of the other run");
@@ -209,6 +251,75 @@ TEST_F(PassGuardTest, APassOfAnotherRunningProcessIsLeftToIt) {
   ::close(opened[0]);
   RecoverInterruptedPass(form);
   EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons before");
+}
+
+// Another install of the program, in a program folder of its own, set to `campaign_folder`.
+struct OtherInstall {
+  explicit OtherInstall(const std::string& campaign_folder) {
+    world.form->CampaignFolder = campaign_folder;
+  }
+  TestWorld world;
+  TMainForm& form = *world.form;
+};
+
+// The journal of a unit lies with the campaign: a copy of the program installed elsewhere that
+// opens the campaign after a unit died there rolls it back, at its start or before a unit of
+// its own, and puts back the files of the other program folder too.
+TEST_F(PassGuardTest, AUnitThatDiedIsRolledBackByACopyInAnotherProgramFolder) {
+  const FileTree before = Files();
+  for (const bool at_start : {true, false}) {
+    SCOPED_TRACE(at_start ? "at its start" : "before a unit of its own");
+    InAProcessThatDies([this] {
+      PassGuard guard(form, "Generate Mission");
+      ChangeEverything(guard);
+      ::_exit(0);
+    });
+    ASSERT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons after");
+    OtherInstall other(campaign);
+    if (at_start) {
+      EXPECT_TRUE(RecoverInterruptedPass(other.form));
+    } else {
+      PassGuard guard(other.form, "Generate Mission");
+      guard.Commit();
+    }
+    EXPECT_EQ(Files(), before);
+    EXPECT_THAT(RunLogMessages(other.form),
+                Contains(HasSubstr("Generate Mission of an earlier run")));
+  }
+}
+
+// A unit that moves on to another campaign folder (as when the game names its career) leaves
+// there a record that leads to its journal: a copy of the program that opens that campaign
+// after the unit died rolls back the whole unit. A unit that ends leaves neither.
+TEST_F(PassGuardTest, ACampaignFolderTheUnitMovesToLeadsToItsJournal) {
+  const std::string career =
+      ExtractFilePath(world.program_folder.Write("career/squadrons.tavrek", "career before"));
+  const FileTree before = Files();
+  const auto work_in_both = [&](PassGuard& guard) {
+    ChangeEverything(guard);
+    form.CampaignFolder = career;
+    PassGuard pass(form, "Pass 1");
+    WriteTextFile(career + "squadrons.tavrek", "career after");
+    pass.Commit();
+  };
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "Generate Mission");
+    work_in_both(guard);
+    ::_exit(0);
+  });
+  ASSERT_TRUE(FileExists(career + "pass_snapshot/marker.txt"));
+  OtherInstall other(career);
+  EXPECT_TRUE(RecoverInterruptedPass(other.form));
+  EXPECT_EQ(Files(), before);
+
+  {
+    PassGuard guard(form, "Generate Mission");
+    work_in_both(guard);
+    guard.Commit();
+  }
+  EXPECT_EQ(Files().at("career/squadrons.tavrek"), "career after");
+  EXPECT_FALSE(DirectoryExists(Journal()));
+  EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
 }
 
 // The mission that ends a campaign, written whole by a pass that then rolls back: one new in
@@ -245,7 +356,7 @@ TEST_F(FinalMissionTest, StaysForTheGameWhileEverythingElseIsRolledBack) {
   EXPECT_EQ(form.ErrorWarning, "");
   EXPECT_THAT(RunLogMessages(form), Contains("Left in place for the game: " +
                                              ResolvePath(game + "tavrekmission.mis").string()));
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
+  EXPECT_FALSE(DirectoryExists(Journal()));
 
   // The next start finds the same end and leaves the same files.
   {

@@ -148,6 +148,56 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+std::string InCampaign(TestWorld& world, const std::string& name) {
+  return SampleCampaignFolder(world) + name;
+}
+
+// Campaign and reference files damaged: each stops the run with its file, line and fault
+// named, and leaves the file as it is.
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, FailingGenerateTest,
+    ::testing::Values(
+        // Cut on a line boundary, 87 of its bytes left: no date and no end date any more,
+        // which defaults would make up.
+        BadInputCase{"CampaignFileCutOnALineBoundary",
+                     [](TestWorld& world) {
+                       const std::string path = InCampaign(world, "campaign.tavrek");
+                       WriteTextFile(path, ReadFileBytes(path).substr(0, 87));
+                     },
+                     "is damaged: it ends at line 11 without the section [Date]. It is left as "
+                     "it is"},
+        BadInputCase{
+            "EmptyCampaignFile",
+            [](TestWorld& world) { WriteTextFile(InCampaign(world, "campaign.tavrek"), ""); },
+            "is damaged: it is empty, without the sections [Map], [Front] and [Date]. It is "
+            "left as it is"},
+        BadInputCase{"NulInAStrength",
+                     [](TestWorld& world) {
+                       const std::string path = InCampaign(world, "squadrons.tavrek");
+                       std::string text = ReadFileBytes(path);
+                       text.replace(text.find("Planes 16/16"), 12,
+                                    std::string("Planes 1\0 6/16", 14));
+                       WriteTextFile(path, text);
+                     },
+                     "Error in squadrons.tavrek: Squadron file is corrupt: line 2 holds a "
+                     "control character."},
+        BadInputCase{
+            "EmptySquadronFile",
+            [](TestWorld& world) { WriteTextFile(InCampaign(world, "squadrons.tavrek"), ""); },
+            "Error in squadrons.tavrek line 1: the file holds no squadron"},
+        BadInputCase{"ArmorLineCutShort",
+                     [](TestWorld& world) {
+                       const std::string path = world.program_folder.Path() + "data/armor.tavrek";
+                       const std::string text = ReadFileBytes(path);
+                       WriteTextFile(
+                           path, text.substr(0, 19) + "\r\n" + text.substr(text.find('\n') + 1));
+                     },
+                     "Error in armor.tavrek line 1: the service start \"\" of 3-M3A1Stuart is no "
+                     "yyyymm date"}),
+    [](const ::testing::TestParamInfo<BadInputCase>& info) {
+      return std::string(info.param.name);
+    });
+
 // The files of the campaign and game folders, with the world's own folder in them written as
 // "<PROGRAM>/", so that two worlds compare.
 FileTree CampaignAndGameFiles(const TestWorld& world) {
@@ -204,21 +254,23 @@ TEST(FailedPass, TheNextGenerateStartsFromTheSameState) {
             Strengths(ReadFileBytes(SourceSampleCampaignFolder() + "squadrons.tavrek")));
 }
 
-// Passes are all or nothing one by one: a failure in the last pass keeps the two before it.
-TEST(FailedPass, TheEarlierPassesOfTheRunStay) {
+// A Generate Mission is all or nothing over its passes: a failure in the last pass undoes the
+// two before it as well.
+TEST(FailedPass, AFailureInTheLastPassUndoesTheWholeRun) {
   TestWorld world;
   PrepareSample(world);
   TMainForm& form = *world.form;
   form.CopyMission.Checked = true;  // the last pass copies the mission into Missions\Single\...
   fs::remove_all(SampleGameFolder(world) + "Missions/Single");  // ...which cannot be made
-  const std::string squadrons = ReadFileBytes(SampleCampaignFolder(world) + "squadrons.tavrek");
+  const FileTree before = ProgramFiles(world);
   EXPECT_THROW(MissionButtonClick(form), FileError);
   const std::vector<std::string> log = RunLogMessages(form);
   EXPECT_THAT(log, Contains("After pass 2: BonusNPCMissions."));
-  EXPECT_THAT(log, Contains(HasSubstr("Pass 1 stopped: The mission could not be installed")));
-  EXPECT_NE(ReadFileBytes(SampleCampaignFolder(world) + "squadrons.tavrek"), squadrons);
+  EXPECT_THAT(log,
+              Contains(HasSubstr("Generate Mission stopped: The mission could not be installed")));
+  EXPECT_THAT(log, Contains("The files written by Generate Mission are as they were before it."));
+  EXPECT_THAT(ChangedPaths(before, ProgramFiles(world)), IsEmpty());
   EXPECT_FALSE(DirectoryExists(SampleGameFolder(world) + "Missions/Single"));
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "mission_generation/pipeline.h"
+#include "platform/text_file.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/game_regiments.h"
 #include "tests/support/golden_file.h"
@@ -154,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  form.Dogfight.Checked = true;
                                  form.SCUseBox.Text = "Yes";
                                  form.ServerActive = "True";
+                                 // A server names its event log in confs.ini.
+                                 WriteTextFile(form.GameFolder + "confs.ini",
+                                               "[game]\r\neventlog=eventlog.lst\r\n");
                                  form.SCTimeLimitBox.Text = "45 Minutes";
                                },
                                kDogfightFiles}),

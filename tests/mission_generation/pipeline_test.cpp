@@ -100,8 +100,39 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
   // The player's squadron flies, and the player flies it.
   EXPECT_EQ(form.SquadronTable[0].SquadronActive, "Active True ");
   EXPECT_EQ(form.SquadronTable[0].SquadronAI, "AI False");
-  // Nothing of the pass's snapshot is left once it is done.
-  EXPECT_FALSE(DirectoryExists(world.program_folder.Path() + "pass_snapshot"));
+  // Nothing of the snapshot is left once the mission is done, wherever the run worked.
+  for (const std::string& folder :
+       {world.program_folder.Path(), SampleCampaignFolder(world), form.CampaignFolder}) {
+    EXPECT_FALSE(DirectoryExists(folder + "pass_snapshot")) << folder;
+  }
+}
+
+// With no aircraft the player's squadron has no flight in the mission and the game no seat for
+// the player: the window says so when the mission is generated.
+TEST(Pipeline, APlayersSquadronWithoutAircraftIsToldInTheWindow) {
+  for (const bool planes : {true, false}) {
+    TestWorld world;
+    InstallSample(world);
+    TMainForm& form = *world.form;
+    form.TimeSettingsBox.Text = "Normal";
+    if (!planes) {
+      const std::string file = SampleCampaignFolder(world) + "squadrons.tavrek";
+      std::string squadrons = ReadFileBytes(file);
+      squadrons.replace(squadrons.find("Planes 16/16-4+4"), 16, "Planes 0/0-0+4");
+      WriteTextFile(file, squadrons);
+    }
+    MissionButtonClick(form);
+    const std::string mission = world.program_folder.Read(kSampleMission);
+    EXPECT_EQ(mission.find("\r\n  player ") != std::string::npos, planes) << mission;
+    EXPECT_TRUE(form.InfoLabel.Caption.starts_with("Mission Generated  [")) << planes;
+    const std::string warning =
+        "Warning: The player's squadron flies no aircraft in this mission, so the game has no "
+        "seat for the player.";
+    EXPECT_EQ(form.DescLabel.Caption.starts_with(warning + "\r\n"), !planes)
+        << form.DescLabel.Caption;
+    EXPECT_EQ(form.InfoLabel.Caption.ends_with("] - No aircraft for the player"), !planes)
+        << form.InfoLabel.Caption;
+  }
 }
 
 struct PaceCase {

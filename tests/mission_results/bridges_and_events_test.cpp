@@ -105,6 +105,30 @@ TEST_F(BridgesTest, TheEndsOfARouteOverADownBridgeAreMarked) {
   }
 }
 
+// The road file of the fixture holds a line that is no point. It is reported only when the
+// routes are looked at, which they are only for a bridge that the events log keeps down.
+TEST_F(BridgesTest, TheRoutesAreReadOnlyForABridgeKeptDown) {
+  const TempFolder& folder = campaign.world.program_folder;
+  const std::string damaged =
+      "Route point without coordinates left out of the bridge check:  not a point";
+  folder.Write("campaign/Tavrek/events.dat",
+               "12_Static - EVENT: 06/04/1945: destroyed. [15000.00 10000.00] <~1~>\r\n");
+  BridgeList(form());
+  EXPECT_EQ(form().ErrorText.find(damaged), std::string::npos);
+  for (int l = 0; l <= form().LastLocation; ++l) {
+    EXPECT_EQ(form().LocationTable[l].LocationBridgeState, 0);
+  }
+
+  folder.Write("campaign/Tavrek/events.dat",
+               "Bridge12 - EVENT: 06/04/1945: has been destroyed. [19000.00 18000.00] <~1~>\r\n");
+  BridgeList(form());
+  EXPECT_NE(form().ErrorText.find(damaged), std::string::npos);
+  // Only marked points stand for bridges: the road's unmarked second point is no bridge.
+  for (int l = 0; l <= form().LastLocation; ++l) {
+    EXPECT_EQ(form().LocationTable[l].LocationBridgeState, 0);
+  }
+}
+
 TEST(BridgeCodes, EveryBridgeHasACodeOfItsOwn) {
   const std::pair<long long, const char*> codes[] = {
       {5, "5"}, {64, "01"}, {70, "61"}, {100, "A1"}, {127, "+1"}, {767, "+11"}, {768, "012"}};
@@ -135,7 +159,12 @@ TEST_F(EventsLogTest, BridgesAreCountedDownOnceAndListedOnceForTheNextMission) {
       "Bridge15 - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n"
       "Bridge768 - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n"
       "BridgeZ - EVENT: 03/04/1945: has been destroyed. [1.00 2.00] <~1~>\r\n");
+  // A bridge line without its bridge's number is damage: the line is dropped, and the file is
+  // kept as it was first.
+  campaign.world.dialogs->ExpectMessage(
+      "events.dat was not read whole (line 8 of no bridge number was dropped)", ModalResult::kOk);
   WriteEventsLog(form());
+  EXPECT_NE(campaign.CampaignFile("events.dat.damaged").find("BridgeZ - EVENT"), std::string::npos);
   EXPECT_EQ(Events(),
             "Bridge5 - EVENT: 01/04/1945: has been destroyed. [1.00 2.00] <~2~>\r\n"
             "Bridge100 - EVENT: 01/04/1945: has been destroyed. [1.00 2.00] <~0~>\r\n"

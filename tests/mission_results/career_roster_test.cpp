@@ -79,6 +79,18 @@ TEST(WriteCareerRoster, ASuccessorOfYesterdayIsNewsOfTheFirstBriefingOfTheDay) {
   EXPECT_EQ(Count(w.form.BriefingNewsText, "has joined"), 1);
 }
 
+// An events.dat line of any length (a megabyte of it, say) gives the game's career roster an
+// event line of 128 characters at most, as the pilot archive takes it.
+TEST(WriteCareerRoster, AVeryLongEventLineIsCutToTheLengthOfARecordLine) {
+  CareerWorld w;
+  const std::string text = "EVENT: 05/04/1945: " + std::string(1 << 20, 'x');
+  w.WriteCampaignFile("events.dat", "Joe Smith - " + text + "\r\nJoe Smith - EVENT: short\r\n");
+  SavePilot(w.form, 1);
+  const std::string roster = w.CampaignFile("squadron.dat");
+  EXPECT_LT(roster.size(), 4000u);
+  EXPECT_NE(roster.find("\r\n" + text.substr(0, 127) + "\r\nEVENT: short\r\n"), std::string::npos);
+}
+
 TEST(WriteCareerRoster, ANameWithAHyphenNeverMatchesItsEvents) {
   CareerWorld w;
   w.Pilot(0, 5).RosterName = "Jean-Paul Roux";

@@ -267,8 +267,6 @@ struct BadInput {
 
 TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
   const BadInput cases[] = {
-      {"no conf.ini", nullptr, "", "No game configuration file can be found."},
-      {"no event log", "eventlog=eventlog.lst\r\n", std::nullopt, "No event log found"},
       {"an empty log", "eventlog=eventlog.lst\r\n", "", "The event log holds no mission"},
       {"binary garbage", "eventlog=eventlog.lst\r\n",
        std::string("\x01\xff\x00\x7f]]][[\x1a\x02", 11), "The event log holds no mission"},
@@ -286,6 +284,80 @@ TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
     EXPECT_EQ(fresh.CampaignFile("squadrons.tavrek"), squadrons) << c.name;
     EXPECT_FALSE(FileExists(fresh.campaign_folder + "debriefing.txt")) << c.name;
   }
+}
+
+// The game writes its event log only when its conf.ini says so: without the key (or without
+// conf.ini) a run at the window stops with the instructions and changes nothing; a hidden run
+// logs them, ends as failed and wraps up what it has.
+TEST(MasterLogWithoutEventLogKey, ARunAtTheWindowIsToldHowToSwitchTheLogOn) {
+  for (const char* conf : {"[game]\r\nArcade=0\r\n", static_cast<const char*>(nullptr)}) {
+    const std::string name = conf ? "no key" : "no conf.ini";
+    ResultsCampaign campaign;
+    campaign.WriteCampaignFiles();
+    fs::remove(campaign.game_folder + "conf.ini");
+    if (conf) campaign.world.program_folder.Write("game/conf.ini", conf);
+    const std::string squadrons = campaign.CampaignFile("squadrons.tavrek");
+    try {
+      MasterLog(campaign.form());
+      ADD_FAILURE() << name << ": no stop";
+    } catch (const ProgramError& error) {
+      EXPECT_NE(std::string(error.what()).find("please activate the IL-2 Event Log file"),
+                std::string::npos)
+          << name;
+    }
+    EXPECT_NE(campaign.form().ErrorText.find("Must activate IL-2 Event Log."), std::string::npos)
+        << name;
+    EXPECT_FALSE(campaign.form().GMMenu.Enabled) << name;
+    EXPECT_EQ(campaign.CampaignFile("squadrons.tavrek"), squadrons) << name;
+    EXPECT_FALSE(FileExists(campaign.campaign_folder + "debriefing.txt")) << name;
+  }
+}
+
+TEST(MasterLogWithoutEventLogKey, AHiddenRunLogsHowToSwitchTheLogOnAndEndsAsFailed) {
+  ResultsCampaign campaign({"tavrek", "generate"});
+  campaign.WriteCampaignFiles();
+  campaign.world.program_folder.Write("game/conf.ini", "[game]\r\nArcade=0\r\n");
+  EXPECT_NO_THROW(MasterLog(campaign.form()));
+  const std::string& log = campaign.form().ErrorText;
+  EXPECT_NE(log.find("Must activate IL-2 Event Log."), std::string::npos);
+  EXPECT_NE(log.find("please activate the IL-2 Event Log file"), std::string::npos);
+  EXPECT_TRUE(campaign.form().Application.Failed());
+  EXPECT_TRUE(campaign.world.dialogs->shown.empty());
+}
+
+// With no event log at all the wrap-up still runs, on empty texts: the game gets a debriefing
+// of its own for this mission (not the last one's again), and promotions and medals due are
+// given; no mission block is marked as scored.
+TEST(MasterLogWithoutEventLog, TheWrapUpRunsWithEmptyTexts) {
+  ResultsCampaign campaign;
+  campaign.WriteCampaignFiles();
+  campaign.NoPilotDueAnything();
+  campaign.world.program_folder.Write("campaign/Tavrek/debriefing.txt", "The last mission's.");
+  const std::string roster = campaign.RosterDump();
+  MasterLog(campaign.form());
+  EXPECT_NE(campaign.form().ErrorText.find("No event log found"), std::string::npos);
+  EXPECT_EQ(campaign.CampaignFile("debriefing.txt"),
+            "Debriefing: \r\n \r\nNothing of note was reported after the last mission.");
+  EXPECT_EQ(campaign.RosterDump(), roster);
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 1, 2026 10:00:00]");
+  EXPECT_NE(campaign.form().ErrorText.find("Log Parsed."), std::string::npos);
+}
+
+TEST(MasterLogWithoutEventLog, AwardsDueAreGivenAndTheBlockOfTheNextLogIsScored) {
+  ResultsCampaign campaign({"tavrek", "generate"});
+  campaign.WriteCampaignFiles();
+  const std::string roster = campaign.RosterDump();
+  MasterLog(campaign.form());
+  EXPECT_NE(campaign.RosterDump(), roster);  // the pilots due a promotion or medal get it
+  EXPECT_NE(campaign.CampaignFile("debriefing.txt").find("\\n"), std::string::npos);
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 1, 2026 10:00:00]");
+
+  // The game writes its log later: its mission is scored as usual.
+  EventLogWriter log = campaign.Log();
+  FlyTheMission(log);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(campaign.form());
+  EXPECT_EQ(campaign.form().LogFileDate, "[Dec 8, 2026 14:00:00]");
 }
 
 TEST_F(MasterLogTest, ALogOfAnotherMapNamesNothingOfTheCampaignAndChangesNothing) {

@@ -126,12 +126,24 @@ struct SavedState {
   bool operator==(const SavedState&) const = default;
 };
 
+// The run log without what a save tells of a damaged roster file it keeps before writing it:
+// that is part of what the save does on disk.
+std::vector<std::string> LogBesideTheDisk(const RosterWorld& w) {
+  std::vector<std::string> log;
+  for (const std::string& line : w.Log()) {
+    if (line.find(" is now saved from what was read.") == std::string::npos) log.push_back(line);
+  }
+  return log;
+}
+
 SavedState StateAfterSave(RosterWorld& w) {
   SavedState state;
-  for (const char* file : {"pilot.tavrek", "paints.tavrek", "noseart.tavrek"}) {
+  for (const char* file :
+       {"pilot.tavrek", "paints.tavrek", "noseart.tavrek", "pilot.tavrek.damaged",
+        "paints.tavrek.damaged", "noseart.tavrek.damaged"}) {
     state.files.push_back(FileExists(w.campaign.Path() + file) ? w.CampaignFile(file) : "-");
   }
-  state.log = w.Log();
+  state.log = LogBesideTheDisk(w);
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < 17; ++slot) {
       const PilotEntry& pilot = w.Pilot(squadron, slot);
@@ -172,8 +184,9 @@ std::string RandomRoster(std::mt19937& random, const std::vector<SquadronSetup>&
 }
 
 // A save that leaves the files to a later one repairs the pilots, draws and logs as a written
-// save does but leaves every file as it was; the later save then writes what two written saves
-// would have left.
+// save does but leaves every file as it was (keeping none of them either); the later save then
+// writes what two written saves would have left. The rosters are damaged, so the runs are
+// hidden ones, which log what a window would show.
 TEST(SavePilot, ASaveLeavingTheFilesToALaterOneDiffersFromAWrittenOneOnlyOnDisk) {
   struct Case {
     const char* what;
@@ -198,8 +211,8 @@ TEST(SavePilot, ASaveLeavingTheFilesToALaterOneDiffersFromAWrittenOneOnlyOnDisk)
   };
   for (const Case& c : cases) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
-      RosterWorld written;
-      RosterWorld left;
+      RosterWorld written(1945, {"tavrek", "x"});
+      RosterWorld left(1945, {"tavrek", "x"});
       std::mt19937 random(seed);
       const std::string text = RandomRoster(random, c.squadrons, c.most_lines);
       for (RosterWorld* w : {&written, &left}) {
@@ -279,8 +292,8 @@ TEST(PilotSortThenSave, LeavesWhatTheSortAndASaveAfterItLeaveWritingEachFileOnce
   };
   for (const Case& c : cases) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
-      RosterWorld plain;
-      RosterWorld combined;
+      RosterWorld plain(1945, {"tavrek", "x"});
+      RosterWorld combined(1945, {"tavrek", "x"});
       std::mt19937 random(seed);
       const std::string text = RandomRoster(random, c.squadrons, c.most_lines);
       for (RosterWorld* w : {&plain, &combined}) {
@@ -324,8 +337,8 @@ TEST(PilotSortThenSave, DrawsAgainForASlotTheSortLeftWithoutANameAsTheSaveAfterI
   int seeds_leaving_a_slot_without_name = 0;
   int seeds_drawing_in_the_second_save = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
-    RosterWorld plain;
-    RosterWorld combined;
+    RosterWorld plain(1945, {"tavrek", "x"});
+    RosterWorld combined(1945, {"tavrek", "x"});
     std::mt19937 random(seed);
     const std::string text = RandomRoster(random, squadrons, 15);
     for (RosterWorld* w : {&plain, &combined}) {
@@ -360,8 +373,8 @@ TEST(PilotSortThenSave, DrawsAgainForASlotTheSortLeftWithoutANameAsTheSaveAfterI
 // slots after every squadron was repaired.
 TEST(SavePilot, WritesThePilotsAsTheRepairsOfEverySquadronLeaveThem) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
-    RosterWorld saved;
-    RosterWorld reference;
+    RosterWorld saved(1945, {"tavrek", "x"});
+    RosterWorld reference(1945, {"tavrek", "x"});
     std::mt19937 random(seed);
     std::string file;
     for (int squadron = 0; squadron < 4; ++squadron) {
@@ -395,7 +408,8 @@ TEST(SavePilot, WritesThePilotsAsTheRepairsOfEverySquadronLeaveThem) {
       }
     }
     EXPECT_EQ(saved.CampaignFile("pilot.tavrek"), expected) << "seed " << seed;
-    EXPECT_EQ(saved.Log(), reference.Log()) << "seed " << seed;
+    EXPECT_EQ(LogBesideTheDisk(saved), reference.Log()) << "seed " << seed;
+    EXPECT_EQ(saved.CampaignFile("pilot.tavrek.damaged"), file) << "seed " << seed;
     EXPECT_EQ(saved.form.Rand.Seed(), reference.form.Rand.Seed()) << "seed " << seed;
   }
 }
@@ -407,6 +421,8 @@ TEST(SavePilot, AnEmptySlotGetsANewPilotOfItsStartRank) {
                                           PilotLines("Wingman", 11));
   LoadPilots(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterName, "");
+  w.world.dialogs->ExpectMessage("pilot.tavrek was not read whole (line 6 is no complete pilot",
+                                 ModalResult::kOk);
   SavePilot(w.form, 0);
   const PilotEntry& pilot = w.Pilot(0, 4);
   EXPECT_NE(pilot.RosterName, "");
@@ -542,7 +558,11 @@ TEST(LoadPilots, GarbageLinesAreLoggedAndTheRestOfTheRosterStaysIntact) {
   EXPECT_TRUE(w.Logged("line 7 is no complete pilot line"));
   EXPECT_EQ(w.Pilot(0, 4).RosterName, "Pilot 4");
   EXPECT_EQ(w.Pilot(0, 6).RosterName, "Pilot 6");
+  w.world.dialogs->ExpectMessage(
+      "pilot.tavrek was not read whole (line 7 holds a control character; line 7 is no complete",
+      ModalResult::kOk);
   SavePilot(w.form, 0);
+  EXPECT_EQ(w.CampaignFile("pilot.tavrek.damaged"), "[A_NN0]\r\n" + section);
   LoadPilots(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterName, "Pilot 4");
   EXPECT_EQ(w.Pilot(0, 6).RosterName, "Pilot 6");

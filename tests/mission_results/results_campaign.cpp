@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
@@ -145,8 +146,9 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-ResultsCampaign::ResultsCampaign()
-    : campaign_folder(world.program_folder.Path() + "campaign/Tavrek/"),
+ResultsCampaign::ResultsCampaign(std::vector<std::string> command_line)
+    : world(std::move(command_line)),
+      campaign_folder(world.program_folder.Path() + "campaign/Tavrek/"),
       game_folder(world.program_folder.Path() + "game/") {
   world.InstallProgramData();
   world.program_folder.Write("campaign/Tavrek/campaign.tavrek", "");

@@ -25,7 +25,8 @@ class ResultsCampaign {
   enum Squadron { kPlayerSquadron = 0, kTorpedo, kZeroes, kTransports, kMoreZeroes };
   enum Location { kYontan = 0, kNaha, kShuri, kKadena, kKikai };
 
-  ResultsCampaign();
+  // The command line of the run: the program alone is a run at the window.
+  explicit ResultsCampaign(std::vector<std::string> command_line = {"tavrek"});
   // Fills the tables as the campaign starts out (as loading its files would).
   void FillTables();
 

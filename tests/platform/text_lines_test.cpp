@@ -48,6 +48,20 @@ TEST(TextLines, ReadFromAFileAsTheLineListReadsIt) {
   EXPECT_EQ(Collected(ReadTextLineViews(path)), ReadTextLines(path));
   EXPECT_EQ(ReadFileBytes(path), text);
   EXPECT_THROW(ReadTextLineViews(folder.Path() + "missing.rds"), FileError);
+  // A copy keeps the bytes it views when the lines it was copied from are gone.
+  TextLines copy;
+  {
+    const TextLines read = ReadTextLineViews(path);
+    copy = read;
+  }
+  EXPECT_EQ(Collected(copy), ReadTextLines(path));
+  // A file whose size says nothing of its text (the kernel's own files give 0) is read whole.
+  const std::string version = "/proc/version";
+  if (::access(version.c_str(), R_OK) == 0) {
+    const TextLines lines = ReadTextLineViews(version);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(Collected(lines), ReadTextLines(version));
+  }
 }
 
 TEST(FileReadCache, WithinAScopeAFileIsReadOnceWhileItStaysTheSame) {

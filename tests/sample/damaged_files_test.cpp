@@ -12,6 +12,7 @@
 #include "campaign_data/aircraft_class_editor.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "mission_generation/pipeline.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/installed_program.h"
@@ -21,6 +22,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr int kSampleSquadrons = 22;
 constexpr int kBlockLines = 8;
@@ -164,7 +166,7 @@ TEST_P(DamagedClassFile, IsKeptWithThePayloadFileBeforeTheEditorSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, DamagedClassFile,
-    ::testing::Values(ClassDamage{"CutInLine50", true, "its last line is cut short"},
+    ::testing::Values(ClassDamage{"CutInLine50", true, "its last line, line 50, is cut short"},
                       ClassDamage{"CtrlZAfterLine49", false, "it stops at a Ctrl-Z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -246,6 +248,51 @@ TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
     EXPECT_EQ(Read("tavrek.ini"), settings);
     EXPECT_EQ(Read(kCampaign + "squadrons.tavrek"), squadrons + "\r\n");
   }
+}
+
+// 8. A Ctrl-Z in the middle of the pilot roster: the pilots after it are not read, and the
+// start-up save, which gives their slots new pilots, first keeps the whole roster beside it.
+TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
+  Start();
+  const std::string roster = Read(kCampaign + "pilot.tavrek");
+  const std::vector<std::string> lines = SplitTextLines(roster);
+  ASSERT_GT(lines.size(), 300u);
+  const std::string damaged =
+      JoinLinesCrLf(Head(lines, 126)) + "\x1a" + JoinLinesCrLf(Tail(lines, 126));
+  Write(kCampaign + "pilot.tavrek", damaged);
+  world.dialogs->ExpectMessage(
+      "pilot.tavrek was not read whole (it stops at a Ctrl-Z in line 127 (byte " +
+          std::to_string(JoinLinesCrLf(Head(lines, 126)).size() + 1) + ") with more text after it",
+      ModalResult::kOk);
+
+  Start();
+
+  ExpectKeptAndTold(kCampaign + "pilot.tavrek", damaged);
+  // The save sorts each squadron's pilots: those read before the mark are all still there.
+  const std::vector<std::string> saved = SplitTextLines(Read(kCampaign + "pilot.tavrek"));
+  EXPECT_EQ(saved.size(), lines.size());
+  for (const std::string& line : Head(lines, 126)) EXPECT_THAT(saved, Contains(line));
+}
+
+// 9. An empty territory file is rebuilt from the front, as a missing one is: the battle goes on,
+// and the empty file is kept.
+TEST_F(DamagedSample, AnEmptyTerritoryFileIsRebuiltAndDecidesNothing) {
+  TMainForm& form = Start();
+  const std::string territory = Read(kCampaign + "territory.tavrek");
+  Write(kCampaign + "territory.tavrek", "");
+  world.dialogs->ExpectMessage(
+      "territory.tavrek was not read whole (it holds 0 lines for the map's " +
+          std::to_string(SplitTextLines(territory).size()) + " locations)",
+      ModalResult::kOk);
+
+  MissionButtonClick(form);
+
+  EXPECT_THAT(RunLogMessages(form), Not(Contains(HasSubstr("lost the battle"))));
+  EXPECT_NE(form.CampaignEnded, "Y");
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Read(kCampaign + "territory.tavrek.damaged"), "");
+  EXPECT_EQ(SplitTextLines(Read(kCampaign + "territory.tavrek")).size(),
+            SplitTextLines(territory).size());
 }
 
 // 7. A class name of all 24 columns with its description from column 25 on, a valid line: the

@@ -17,11 +17,11 @@ constexpr const char* kCareerFolder = "Missions/Campaign/UM/Tavrek/";
 
 }  // namespace
 
-CareerRun::CareerRun() {
+CareerRun::CareerRun(const std::string& pace) {
   TMainForm& form = *world.form;
   SetOptionDefaults(form);
   InstallSample(world);
-  form.TimeSettingsBox.Text = "Normal";
+  form.TimeSettingsBox.Text = pace;
   // The settings as a player left them, in the program folder and the game folder.
   WriteIni(form);
   // Each start of the program makes a window of its own; this one would hold the folder.

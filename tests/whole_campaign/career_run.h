@@ -12,7 +12,8 @@
 // it writes its event log and starts the program again for the next one.
 class CareerRun {
  public:
-  CareerRun();
+  // `pace` is the campaign pace the player chose ("Normal", "Fast", ...).
+  explicit CareerRun(const std::string& pace = "Normal");
 
   // The game's start of a new career: "um 3". Answers the program's exit status.
   int Create(unsigned seed);

@@ -1,7 +1,9 @@
 // The built program killed (SIGKILL) after each of many file changes of a Generate Mission that
-// scores a flown mission: what the next start finds is the campaign and the game's files as
-// they were before that start or as a whole start leaves them, never a mix, and the next
-// start generates the mission all the same.
+// scores a flown mission, at every pace (the faster ones run several passes): what the next
+// start finds is the campaign and the game's files as they were before that start or as a whole
+// start leaves them, never a mix, and the next start generates the mission all the same. Also
+// when the next start is one of another install of the program, in a program folder of its own,
+// set to the same campaign in the same game.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/file_tree.h"
 #include "tests/whole_campaign/career_run.h"
@@ -35,34 +38,66 @@ const std::vector<std::string> kStartOnly{"C:/IL2/missions/net/ngen/Other/conf.d
 // before it wrote its record are no part of the campaign, and the next pass clears them.
 FileTree CampaignFiles(const std::string& root) {
   FileTree files = FilesBelow(root, kLeftOut);
-  std::erase_if(files, [](const auto& file) { return file.first.rfind("pass_snapshot/", 0) == 0; });
+  std::erase_if(files, [](const auto& file) {
+    return file.first.rfind("pass_snapshot/", 0) == 0 ||
+           file.first.find("/pass_snapshot/") != std::string::npos;
+  });
   return files;
 }
 
-// Runs the built program in the career's program folder with the seed and, unless 0, the
-// file change after which it kills itself.
-ProgramRun RunBuilt(CareerRun& run, const std::vector<std::string>& arguments, int kill_after) {
+// Runs the built program of `program_folder` with the seed and, unless 0, the file change after
+// which it kills itself.
+ProgramRun RunBuilt(const TempFolder& program_folder, const std::vector<std::string>& arguments,
+                    int kill_after) {
   ::setenv("TAVREK_SEED", "1945", 1);
   if (kill_after > 0) ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
-  ProgramRun result =
-      RunBuiltProgram(run.world.program_folder, arguments, "", std::chrono::seconds(240));
+  ProgramRun result = RunBuiltProgram(program_folder, arguments, "", std::chrono::seconds(240));
   ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
   ::unsetenv("TAVREK_SEED");
   return result;
 }
 
-TEST(CrashSafety, AStartKilledAnywhereLeavesAllOrNothingAndTheNextStartGenerates) {
-  CareerRun run;
+// Another install of the built program with the settings of the career's own but for its folder.
+void InstallAnotherProgram(const TempFolder& folder, const std::string& career_root) {
+  InstallBuiltProgram(folder);
+  std::vector<std::string> settings = ReadTextLines(career_root + "tavrek.ini");
+  settings.at(0) = folder.Path();
+  WriteTextFile(folder.Path() + "tavrek.ini", JoinLinesCrLf(settings));
+}
+
+struct KillCase {
+  const char* pace;
+  bool other_program;  // the start after the kill is one of another install
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) {
+  *os << c.pace << (c.other_program ? ", then another program folder" : "");
+}
+
+class CrashSafety : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(CrashSafety, AStartKilledAnywhereLeavesAllOrNothingAndTheNextStartGenerates) {
+  CareerRun run(GetParam().pace);
   ASSERT_EQ(run.Create(1945), 0) << run.RunLog();
   run.Fly(ScriptedHappenings(1));
-  const std::string root = run.world.program_folder.Path();
+  const TempFolder& career = run.world.program_folder;
+  const std::string root = career.Path();
   fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  const TempFolder other;
+  if (GetParam().other_program) InstallAnotherProgram(other, root);
+  const TempFolder& finder = GetParam().other_program ? other : career;
+  // The copy of the settings in the game folder is that of the program that started last.
+  const auto campaign_files = [&root] {
+    FileTree files = CampaignFiles(root);
+    if (GetParam().other_program) files.erase("game/tavrek.ini");
+    return files;
+  };
 
-  const FileTree before = CampaignFiles(root);
-  const ProgramRun whole = RunBuilt(run, kNextMission, 0);
+  const FileTree before = campaign_files();
+  const ProgramRun whole = RunBuilt(career, kNextMission, 0);
   ASSERT_TRUE(whole.ended);
   ASSERT_EQ(whole.exit_status, 0) << run.RunLog();
-  const FileTree after = CampaignFiles(root);
+  const FileTree after = campaign_files();
   ASSERT_FALSE(ChangedPaths(before, after).empty());
 
   // Kill points over the whole start, until one comes after its last change.
@@ -70,30 +105,45 @@ TEST(CrashSafety, AStartKilledAnywhereLeavesAllOrNothingAndTheNextStartGenerates
   for (int kill_after = 1;; kill_after += 1 + kill_after / 6) {
     SCOPED_TRACE("killed after change " + std::to_string(kill_after));
     RestoreFilesBelow(root, before, kLeftOut);
-    const ProgramRun killed = RunBuilt(run, kNextMission, kill_after);
+    const ProgramRun killed = RunBuilt(career, kNextMission, kill_after);
     ASSERT_TRUE(killed.ended);
     if (killed.exit_status == 0) break;  // the start was done before that change
     ASSERT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
     ++kills;
 
-    const ProgramRun found = RunBuilt(run, kStartOnly, 0);
+    const ProgramRun found = RunBuilt(finder, kStartOnly, 0);
     ASSERT_TRUE(found.ended);
-    const FileTree recovered = CampaignFiles(root);
+    const FileTree recovered = campaign_files();
     const std::vector<std::string> from_before = ChangedPaths(before, recovered);
     const std::vector<std::string> from_after = ChangedPaths(after, recovered);
     EXPECT_TRUE(from_before.empty() || from_after.empty())
         << "a mix: " << testing::PrintToString(from_before) << " differ from before, "
         << testing::PrintToString(from_after) << " from after\n"
-        << run.RunLog();
+        << finder.Read("tavrekerror.txt");
 
     if (!from_before.empty()) continue;  // the start had finished its work
-    const ProgramRun next = RunBuilt(run, kNextMission, 0);
+    const ProgramRun next = RunBuilt(career, kNextMission, 0);
     ASSERT_TRUE(next.ended);
     EXPECT_EQ(next.exit_status, 0) << run.RunLog();
-    EXPECT_THAT(ChangedPaths(after, CampaignFiles(root)), IsEmpty());
+    EXPECT_THAT(ChangedPaths(after, campaign_files()), IsEmpty());
   }
   EXPECT_GT(kills, 10);
 }
+
+// One pass, or two ("Moderate") or three ("Fast") in one Generate Mission; after a kill at a
+// pace of one pass and at one of three, the next start is also one from another program folder.
+INSTANTIATE_TEST_SUITE_P(EveryPace, CrashSafety,
+                         ::testing::Values(KillCase{"Extremely Slow", false},
+                                           KillCase{"Very Slow", false}, KillCase{"Slow", false},
+                                           KillCase{"Normal", false}, KillCase{"Moderate", false},
+                                           KillCase{"Fast", false}, KillCase{"Normal", true},
+                                           KillCase{"Fast", true}),
+                         [](const ::testing::TestParamInfo<KillCase>& info) {
+                           std::string name = info.param.pace;
+                           std::erase(name, ' ');
+                           return name +
+                                  (info.param.other_program ? "FromAnotherProgramFolder" : "");
+                         });
 
 }  // namespace
 

@@ -1,0 +1,567 @@
+// Whole runs of the program, each beside the floor it stands on: a start (the program started
+// on a campaign and told to quit) and a start that generates one mission ("tavrek generate", one
+// pass at the pace "Normal"), on the shipped sample and on generated campaigns of 1,000 and
+// 50,000 locations. Each run is a process of its own, timed from its start to its end, with its
+// peak resident memory.
+//
+// The floor of a run is whole_process_floor (benchmarks/floor) doing the file work of that run
+// and nothing else: every file the run read, read once; every file it left changed, written
+// once by a temporary file renamed into place; what it removed, removed; the run log appended
+// line by line; and for a pass, a journal of the files it replaces. What the run reads and
+// writes is surveyed once per job and campaign by watching a run of the program (inotify), so
+// the floor follows the program as it changes. The floor really writes: its bytes are a filler
+// of the right length, never a copy of what is on the disk.
+//
+// One command prints Google Benchmark's lines and then a table of medians with the ratio of
+// program to floor. Runs are interleaved at random; pin them to one core for steady figures:
+//
+//   taskset -c 2 <build>/benchmarks/whole_process_benchmark
+//
+// TAVREK_PROGRAM=<path> measures another build of the program; TAVREK_FLOOR_FSYNC=1 makes the
+// floor sync each file before renaming it, for a program that does; TAVREK_BENCH_FOLDER=<dir>
+// lays the program folders out there and keeps them ("<dir>/50000/as_in_play" is the campaign
+// of 50,000 locations as every run starts from it), to profile runs by hand. The usual flags apply
+// (--benchmark_filter=Pass/sample, --benchmark_repetitions=N; the default is 7).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "benchmarks/generated_campaign.h"
+#include "campaign_data/option_defaults.h"
+#include "campaign_data/settings_lines.h"
+#include "platform/dialogs.h"
+#include "platform/platform_services.h"
+#include "platform/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceFolder = TAVREK_SOURCE_DIR;
+constexpr const char* kRunLog = "tavrekerror.txt";
+constexpr const char* kProgramName = "tavrek";
+constexpr const char* kJournalName = "floor_journal";
+
+fs::path FromEnvironment(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? fs::path(value) : fs::path(fallback);
+}
+
+const fs::path& Program() {
+  static const fs::path program =
+      fs::absolute(FromEnvironment("TAVREK_PROGRAM", TAVREK_PROGRAM_FILE));
+  return program;
+}
+
+enum class Job { kStart, kPass };
+enum class Side { kProgram, kFloor };
+
+const char* JobName(Job job) {
+  return job == Job::kStart ? "start" : "pass";
+}
+
+std::string CampaignName(int size) {
+  return size == 0 ? "sample" : std::to_string(size);
+}
+
+// ---- Processes ------------------------------------------------------------------------------
+
+struct Measured {
+  double seconds = 0;
+  long peak_kib = 0;
+  double cpu_seconds = 0;  // user and system time
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+}
+
+// Starts `arguments` in `folder` with `input` as its standard input and its output to
+// `output_fd` (or nowhere); returns its process id.
+pid_t Start(const fs::path& folder, const std::vector<std::string>& arguments,
+            const fs::path& input, int output_fd) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) Fail("cannot fork");
+  if (child == 0) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || nowhere < 0 || ::chdir(folder.c_str()) != 0) _exit(126);
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(output_fd >= 0 ? output_fd : nowhere, STDOUT_FILENO);
+    ::dup2(nowhere, STDERR_FILENO);
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+int Wait(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) Fail("cannot wait for a process");
+  }
+  return status;
+}
+
+// One run through process_launcher, which reports the run's own time and peak.
+Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
+                 const fs::path& input) {
+  arguments.insert(arguments.begin(), {TAVREK_LAUNCHER_FILE, input.string()});
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) Fail("cannot make a pipe");
+  const pid_t launcher = Start(folder, arguments, "/dev/null", pipe_fds[1]);
+  ::close(pipe_fds[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    report.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(pipe_fds[0]);
+  Wait(launcher);
+  std::istringstream fields(report);
+  long long nanoseconds = 0;
+  int status = -1;
+  Measured measured;
+  long long cpu_nanoseconds = 0;
+  if (!(fields >> measured.peak_kib >> nanoseconds >> status >> cpu_nanoseconds)) {
+    throw std::runtime_error("the launcher reported nothing for " + arguments[2]);
+  }
+  if (!WIFEXITED(status)) throw std::runtime_error(arguments[2] + " did not end by itself");
+  // A run that failed did other work than the one measured (a pass undone, say).
+  if (WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(arguments[2] + " failed with exit status " +
+                             std::to_string(WEXITSTATUS(status)));
+  }
+  measured.seconds = static_cast<double>(nanoseconds) / 1e9;
+  measured.cpu_seconds = static_cast<double>(cpu_nanoseconds) / 1e9;
+  return measured;
+}
+
+// ---- What a run did to its folder -----------------------------------------------------------
+
+struct Entry {
+  bool folder = false;
+  unsigned long long inode = 0, size = 0;
+  long long modified_ns = 0;
+  bool operator==(const Entry&) const = default;
+};
+using Snapshot = std::map<fs::path, Entry>;
+
+Snapshot Snap(const fs::path& folder) {
+  Snapshot snapshot;
+  for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    if (::lstat(item.path().c_str(), &info) != 0) continue;
+    snapshot[item.path()] =
+        Entry{S_ISDIR(info.st_mode), static_cast<unsigned long long>(info.st_ino),
+              static_cast<unsigned long long>(info.st_size),
+              info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+  }
+  return snapshot;
+}
+
+// Watches every folder under a root for files read, written, made and removed.
+class FileWatch {
+ public:
+  explicit FileWatch(const Snapshot& before) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0) Fail("cannot watch files");
+    for (const auto& [path, entry] : before) {
+      if (entry.folder) Watch(path);
+    }
+  }
+  ~FileWatch() { ::close(fd_); }
+  FileWatch(const FileWatch&) = delete;
+  FileWatch& operator=(const FileWatch&) = delete;
+
+  void Watch(const fs::path& folder) {
+    const int wd = ::inotify_add_watch(fd_, folder.c_str(), kEvents);
+    if (wd >= 0) folders_[wd] = folder;
+  }
+
+  // Waits for the process while taking the events it causes, then takes the rest.
+  void Follow(pid_t child, const Snapshot& before) {
+    for (;;) {
+      pollfd wait{fd_, POLLIN, 0};
+      ::poll(&wait, 1, 10);
+      Take(before);
+      int status = 0;
+      if (::waitpid(child, &status, WNOHANG) == child) break;
+    }
+    Take(before);
+  }
+
+  // Files that held their earlier bytes when the run read them, in the order first read.
+  const std::vector<fs::path>& Read() const { return read_; }
+
+ private:
+  static constexpr uint32_t kEvents = IN_ACCESS | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE | IN_CREATE |
+                                      IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+
+  void Take(const Snapshot& before) {
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if ((event->mask & IN_Q_OVERFLOW) != 0) throw std::runtime_error("inotify lost events");
+        if (event->len == 0 || folders_.count(event->wd) == 0) continue;
+        const fs::path path = folders_[event->wd] / event->name;
+        if ((event->mask & IN_ISDIR) != 0) {
+          if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0) Watch(path);
+          continue;
+        }
+        if ((event->mask & (IN_ACCESS | IN_CLOSE_NOWRITE)) != 0) {
+          const auto earlier = before.find(path);
+          if (earlier != before.end() && !earlier->second.folder && changed_.count(path) == 0 &&
+              read_set_.insert(path).second) {
+            read_.push_back(path);
+          }
+        }
+        if ((event->mask &
+             (IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE)) != 0) {
+          changed_.insert(path);
+        }
+      }
+    }
+  }
+
+  int fd_;
+  std::map<int, fs::path> folders_;
+  std::set<fs::path> changed_;  // names the run wrote, made or removed: reads after are its own
+  std::set<fs::path> read_set_;
+  std::vector<fs::path> read_;
+};
+
+// ---- The program folders --------------------------------------------------------------------
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A program folder (the program, data/, the campaign, the game folder and the settings) as a
+// campaign in play has it, put back before every run.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(int size)
+      : keep_(std::getenv("TAVREK_BENCH_FOLDER") != nullptr),
+        root_((keep_ ? fs::absolute(std::getenv("TAVREK_BENCH_FOLDER"))
+                     : fs::temp_directory_path() /
+                           ("tavrek_whole_bench_" + std::to_string(::getpid()))) /
+              CampaignName(size)),
+        folder_(root_ / "program"),
+        as_in_play_(root_ / "as_in_play") {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    WriteText(root_ / "quit.txt", "quit\n");
+    if (size == 0) {
+      PrepareSample();
+    } else {
+      PrepareGenerated(size);
+    }
+    fs::copy_file(Program(), folder_ / kProgramName, fs::copy_options::overwrite_existing);
+    // The first start of a campaign writes its pilot roster, which every later start reads.
+    Measure(folder_, {(folder_ / kProgramName).string()}, root_ / "quit.txt");
+    fs::create_directories(as_in_play_);
+    for (const fs::directory_entry& item : fs::directory_iterator(folder_)) {
+      if (item.path().filename() == kProgramName) continue;
+      fs::copy(item.path(), as_in_play_ / item.path().filename(), fs::copy_options::recursive);
+    }
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    if (keep_) return;
+    fs::remove_all(root_, ignored);
+    fs::remove(root_.parent_path(), ignored);  // the last one removes the folder they share
+  }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  void Restore() const {
+    for (const fs::directory_entry& item : fs::directory_iterator(folder_)) {
+      if (item.path().filename() != kProgramName) fs::remove_all(item.path());
+    }
+    for (const fs::directory_entry& item : fs::directory_iterator(as_in_play_)) {
+      fs::copy(item.path(), folder_ / item.path().filename(), fs::copy_options::recursive);
+    }
+  }
+
+  Measured RunProgram(Job job) const {
+    std::vector<std::string> arguments{(folder_ / kProgramName).string()};
+    if (job == Job::kPass) arguments.push_back("generate");
+    return Measure(folder_, arguments, Input(job));
+  }
+
+  Measured RunFloor(Job job) {
+    const fs::path& plan = FloorPlan(job);
+    std::vector<std::string> arguments{TAVREK_FLOOR_FILE};
+    const char* sync = std::getenv("TAVREK_FLOOR_FSYNC");
+    if (sync != nullptr && std::string(sync) == "1") arguments.push_back("--fsync");
+    arguments.push_back(plan.string());
+    return Measure(folder_, arguments, "/dev/null");
+  }
+
+ private:
+  fs::path Input(Job job) const { return job == Job::kStart ? root_ / "quit.txt" : "/dev/null"; }
+
+  void PrepareSample() const {
+    const std::string command = "bash '" + (kSourceFolder / "scripts/prepare-sample.sh").string() +
+                                "' '" + folder_.string() + "' >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot prepare the sample");
+  }
+
+  // Made in a process of its own: the campaign's first load runs in it, and this process stays
+  // small, as every process it starts inherits its size until it starts its program.
+  void PrepareGenerated(int size) const {
+    const pid_t child = fork();
+    if (child < 0) Fail("cannot fork");
+    if (child == 0) {
+      try {
+        {
+          const bench::GeneratedCampaign campaign(size);
+          fs::rename(campaign.Folder(), folder_);
+        }
+        fs::remove_all(folder_ / "campaign_as_loaded");
+        // The game folder as the sample's: the game's program, which the first start looks
+        // for, and its settings with the event log on, which a pass needs.
+        for (const char* name : {"il2fb.exe", "conf.ini"}) {
+          fs::copy_file(kSourceFolder / "sample" / "game" / name, folder_ / "game" / name,
+                        fs::copy_options::overwrite_existing);
+        }
+        const std::unique_ptr<PlatformServices> platform =
+            PlatformServices::ForThisMachine(std::make_unique<HeadlessDialogs>());
+        auto form = bench::NewBenchmarkForm(*platform, folder_);
+        const std::string game = form->GameID;
+        SetOptionDefaults(*form);
+        form->GameID = game;
+        WriteText(folder_ / "tavrek.ini", JoinLinesCrLf(SettingsFileLines(*form)));
+        fs::create_directories(folder_ / "Backup");
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot generate the campaign: %s\n", error.what());
+        _exit(1);
+      }
+      _exit(0);
+    }
+    const int status = Wait(child);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("cannot generate a campaign of " + std::to_string(size));
+    }
+  }
+
+  // The floor's plan for the job, from a run of the program watched once.
+  const fs::path& FloorPlan(Job job) {
+    fs::path& plan = plans_[job];
+    if (!plan.empty()) return plan;
+    Restore();
+    const Snapshot before = Snap(folder_);
+    FileWatch watch(before);
+    std::vector<std::string> arguments{(folder_ / kProgramName).string()};
+    if (job == Job::kPass) arguments.push_back("generate");
+    watch.Follow(Start(folder_, arguments, Input(job), -1), before);
+    const Snapshot after = Snap(folder_);
+
+    const fs::path run_log = folder_ / kRunLog;
+    std::ostringstream text;
+    for (const fs::path& path : watch.Read()) {
+      if (path != run_log && path.filename() != kProgramName) {
+        text << "read " << path.string() << "\n";
+      }
+    }
+    for (const auto& [path, entry] : after) {
+      if (entry.folder && before.count(path) == 0) text << "folder " << path.string() << "\n";
+    }
+    for (const auto& [path, entry] : after) {
+      if (entry.folder || path == run_log || path.filename() == kProgramName) continue;
+      const auto earlier = before.find(path);
+      if (earlier == before.end() || !(earlier->second == entry)) {
+        text << "write " << entry.size << " " << path.string() << "\n";
+      }
+    }
+    for (const auto& [path, entry] : before) {
+      if (!entry.folder && after.count(path) == 0) text << "remove " << path.string() << "\n";
+    }
+    if (job == Job::kPass) text << "journal " << (folder_ / kJournalName).string() << "\n";
+    text << "log " << run_log.string() << "\n";
+    const std::string log = ReadText(run_log);
+    for (size_t start = 0; start < log.size();) {
+      const size_t end = log.find("\r\n", start);
+      const size_t next = end == std::string::npos ? log.size() : end + 2;
+      // The closing empty line goes with the last line.
+      if (next - start > 2) text << "line " << next - start << "\n";
+      start = next;
+    }
+    plan = root_ / (std::string("floor_") + JobName(job) + ".txt");
+    WriteText(plan, text.str());
+    return plan;
+  }
+
+  bool keep_;
+  fs::path root_;
+  fs::path folder_;
+  fs::path as_in_play_;
+  std::map<Job, fs::path> plans_;
+};
+
+ProgramFolder& FolderOfSize(int size) {
+  static std::map<int, std::unique_ptr<ProgramFolder>> folders;
+  auto& folder = folders[size];
+  if (!folder) folder = std::make_unique<ProgramFolder>(size);
+  return *folder;
+}
+
+void RunWhole(benchmark::State& state, Job job, int size, Side side) {
+  long peak_kib = 0;
+  double cpu_seconds = 0;
+  try {
+    ProgramFolder& folder = FolderOfSize(size);
+    for (auto _ : state) {
+      folder.Restore();
+      const Measured run = side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
+      state.SetIterationTime(run.seconds);
+      peak_kib = std::max(peak_kib, run.peak_kib);
+      cpu_seconds += run.cpu_seconds;
+    }
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpu_seconds * 1000.0, benchmark::Counter::kAvgIterations);
+}
+
+// ---- The table ------------------------------------------------------------------------------
+
+struct Figures {
+  double ms = 0;
+  double peak_mib = 0;
+  double cpu_ms = 0;
+};
+
+// Google Benchmark's lines, then one row per job and campaign: the medians of the program and
+// of its floor, their ratio and the target.
+class RatioTable : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      const auto counter = [&run](const char* name) {
+        const auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0.0 : found->second.value;
+      };
+      figures_[run.run_name.function_name] =
+          Figures{run.GetAdjustedRealTime(), counter("peak_MiB"), counter("cpu_ms")};
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nMedians, whole processes (wall and CPU ms; peak resident MiB)\n");
+    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %7s %12s %10s %s\n", "job", "campaign",
+                "program", "floor", "ratio", "target", "program CPU", "floor CPU", "ratio",
+                "program MiB", "floor MiB", "memory target");
+    for (const Job job : {Job::kStart, Job::kPass}) {
+      for (const int size : {0, 1000, 50000}) {
+        const std::string name = std::string(JobName(job)) + "/" + CampaignName(size);
+        const auto program = figures_.find(name + "/program");
+        const auto floor = figures_.find(name + "/floor");
+        if (program == figures_.end() || floor == figures_.end()) continue;
+        const Figures& ours = program->second;
+        const Figures& least = floor->second;
+        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.2f %10.2f %6.2fx %12.1f %10.1f %s\n",
+                    JobName(job), CampaignName(size).c_str(), ours.ms, least.ms, ours.ms / least.ms,
+                    Target(job, size), ours.cpu_ms, least.cpu_ms, ours.cpu_ms / least.cpu_ms,
+                    ours.peak_mib, least.peak_mib,
+                    job == Job::kPass && size == 50000 ? "< 60 MiB" : "");
+      }
+    }
+  }
+
+ private:
+  static const char* Target(Job job, int size) {
+    if (job == Job::kPass && size == 0) return "2x";
+    if (size == 50000) return "3x";
+    return "";
+  }
+
+  std::map<std::string, Figures> figures_;
+};
+
+void RegisterAll() {
+  for (const Job job : {Job::kStart, Job::kPass}) {
+    for (const int size : {0, 1000, 50000}) {
+      for (const Side side : {Side::kProgram, Side::kFloor}) {
+        const std::string name = std::string(JobName(job)) + "/" + CampaignName(size) + "/" +
+                                 (side == Side::kProgram ? "program" : "floor");
+        benchmark::RegisterBenchmark(name.c_str(), RunWhole, job, size, side)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
+  }
+}
+
+bool HasFlag(const std::vector<char*>& arguments, const std::string& flag) {
+  return std::any_of(arguments.begin(), arguments.end(), [&](const char* argument) {
+    return std::string(argument).rfind(flag, 0) == 0;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every run of the program draws the same numbers and so does the same work.
+  ::setenv("TAVREK_SEED", "20261208", 1);
+  std::vector<char*> arguments(argv, argv + argc);
+  static std::string defaults[] = {"--benchmark_repetitions=7",
+                                   "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true"};
+  for (std::string& flag : defaults) {
+    if (!HasFlag(arguments, flag.substr(0, flag.find('=')))) arguments.push_back(flag.data());
+  }
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+  RegisterAll();
+  RatioTable table;
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  return 0;
+}

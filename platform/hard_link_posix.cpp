@@ -1,0 +1,21 @@
+#include "platform/hard_link.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/crash_point.h"
+#include "platform/file_system.h"
+#include "platform/folder_cache.h"
+
+bool LinkFile(std::string_view existing, std::string_view name) {
+  const std::filesystem::path from = ResolvePath(existing);
+  const std::filesystem::path to = ResolvePath(name);
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    return false;
+  }
+  FolderCacheScope::NoteChange(to);
+  FileChanged();
+  return true;
+}
