@@ -115,7 +115,7 @@ InspectedTextFile ReadInspectedTextFile(FileReadCache& reads, std::string_view p
   std::shared_ptr<const TextLines> text = reads.Lines(path);
   FileReadReport report = InspectFileText(text->Bytes());
   if (report.FirstLineWithControlCharacter() > 0) {
-    std::string blanked = text->Bytes();
+    std::string blanked(text->Bytes());
     BlankControlCharacters(blanked);
     text = std::make_shared<const TextLines>(std::move(blanked));
   }
