@@ -1,8 +1,5 @@
 #include "platform/file_system.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <optional>
 #include <system_error>
@@ -134,6 +131,8 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
       continue;
     }
     resolved /= lookup.Match(resolved, part);
+    // A drive ("C:") is the root of what follows, not its current folder.
+    if (resolved.has_root_name() && !resolved.has_root_directory()) resolved += "/";
     parent_exists = lookup.IsFolder(resolved);
   }
   // A trailing separator marks a folder; keep it so that callers can append names.
@@ -263,16 +262,6 @@ bool DeleteFolder(std::string_view path) {
   return !ec;
 }
 
-bool FlushFolder(std::string_view path) {
-  const fs::path resolved = ResolvePath(path);
-  const int fd =
-      ::open(resolved.empty() ? "." : resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
-  ::close(fd);
-  return flushed;
-}
-
 namespace {
 
 bool MatchPattern(std::string_view pattern, std::string_view name) {
@@ -339,12 +328,6 @@ std::string ExtractFilePath(std::string_view path) {
 std::string ExtractFileName(std::string_view path) {
   const size_t cut = path.find_last_of("\\/:");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
-}
-
-std::string ExecutablePath() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : self.string();
 }
 
 std::string ExecutableFolder() {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/path_key.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,8 @@ bool NeedsItsOwnLook(fs::file_type listed) {
 }  // namespace
 
 fs::file_type FolderCache::TypeOf(const fs::path& path) {
-  const auto known = types_.find(path.native());
+  const auto& key = PathKey(path);
+  const auto known = types_.find(key);
   if (known != types_.end()) return known->second;
   fs::file_type type;
   if (const std::optional<fs::file_type> listed = TypeFromListing(path)) {
@@ -47,14 +49,15 @@ fs::file_type FolderCache::TypeOf(const fs::path& path) {
     std::error_code ec;
     type = fs::status(path, ec).type();
   }
-  types_.emplace(path.native(), type);
+  types_.emplace(key, type);
   return type;
 }
 
 // The kind of `path` as the listing of its folder tells it, when the folder was listed (or is
 // known to be missing) and the entry is no link.
 std::optional<fs::file_type> FolderCache::TypeFromListing(const fs::path& path) const {
-  const std::string_view text = path.native();
+  const auto& key = PathKey(path);
+  const std::string_view text = key;
   if (HasDotPart(text)) return std::nullopt;
   const std::string_view entry = WithoutClosingSeparators(text);
   const bool folder_only = entry.size() < text.size();
@@ -80,7 +83,7 @@ std::optional<fs::file_type> FolderCache::TypeFromListing(const fs::path& path) 
 }
 
 const FolderCache::Listing& FolderCache::ListingOf(const fs::path& folder) {
-  const std::string key(WithoutClosingSeparators(folder.native()));
+  const std::string key(WithoutClosingSeparators(PathKey(folder)));
   const auto known = listings_.find(key);
   if (known != listings_.end()) return known->second;
   const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(folder);
@@ -94,14 +97,14 @@ void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries
   listing.types.clear();
   listing.by_lower_name.clear();
   for (const FolderEntry& entry : entries) {
-    listing.types.emplace(entry.name, entry.type);
+    listing.types.emplace(NameKey(entry.name), entry.type);
     auto [slot, added] = listing.by_lower_name.try_emplace(AsciiLowerCase(entry.name), entry.name);
     if (!added && entry.name < slot->second) slot->second = entry.name;
   }
 }
 
 void FolderCache::RememberListing(const fs::path& folder, const std::vector<FolderEntry>& entries) {
-  Fill(listings_[std::string(WithoutClosingSeparators(folder.native()))], entries);
+  Fill(listings_[std::string(WithoutClosingSeparators(PathKey(folder)))], entries);
 }
 
 const std::string* FolderCache::MatchIgnoringCase(const fs::path& folder, const std::string& name) {
@@ -118,17 +121,17 @@ const fs::path* FolderCache::Resolved(std::string_view path_text) const {
 void FolderCache::RememberResolved(std::string_view path_text, const fs::path& resolved) {
   auto [slot, added] = resolved_.try_emplace(std::string(path_text), resolved);
   if (!added) return;
-  resolved_by_folder_[resolved.parent_path().native()].push_back(slot->first);
+  resolved_by_folder_[PathKey(resolved.parent_path())].push_back(slot->first);
 }
 
 void FolderCache::RememberContent(const fs::path& path, const FileStamp& stamp,
                                   std::string_view bytes) {
-  contents_.insert_or_assign(path.native(), Content{stamp, std::string(bytes)});
+  contents_.insert_or_assign(PathKey(path), Content{stamp, std::string(bytes)});
 }
 
 bool FolderCache::HoldsContent(const fs::path& path, const FileStamp& stamp,
                                std::string_view bytes) const {
-  const auto known = contents_.find(path.native());
+  const auto known = contents_.find(PathKey(path));
   return known != contents_.end() && known->second.stamp == stamp && known->second.bytes == bytes;
 }
 
@@ -167,13 +170,13 @@ void FolderCache::Forget(const fs::path& path) {
   if (!without_slash.has_filename() && without_slash.has_relative_path()) {
     without_slash = without_slash.parent_path();
   }
-  types_.erase(without_slash.native());
-  types_.erase((without_slash / "").native());
-  contents_.erase(without_slash.native());
+  types_.erase(PathKey(without_slash));
+  types_.erase(PathKey(without_slash / ""));
+  contents_.erase(PathKey(without_slash));
   // A folder made or removed has other entries now, and so has the folder it is in.
-  listings_.erase(without_slash.native());
-  listings_.erase(without_slash.parent_path().native());
-  if (!resolved_.empty()) ForgetResolvedBelow(without_slash.parent_path().native());
+  listings_.erase(PathKey(without_slash));
+  listings_.erase(PathKey(without_slash.parent_path()));
+  if (!resolved_.empty()) ForgetResolvedBelow(PathKey(without_slash.parent_path()));
 }
 
 void FolderCache::Clear() {

@@ -8,7 +8,8 @@
 #include "platform/event_loop.h"
 
 // System-wide hot keys: an atom names the key, and pressing the registered combination posts
-// the window's hot-key message with that id. Here the terminal front end does the pressing.
+// the window's hot-key message with that id. On Windows the system does the pressing, and the
+// terminal front end can do it too; elsewhere only the terminal front end does.
 class HotKeys {
  public:
   static constexpr unsigned kModAlt = 1;
@@ -16,6 +17,9 @@ class HotKeys {
   static constexpr unsigned kModShift = 4;
 
   explicit HotKeys(EventLoop& loop) : loop_(loop) {}
+  ~HotKeys();
+  HotKeys(const HotKeys&) = delete;
+  HotKeys& operator=(const HotKeys&) = delete;
 
   // The atom of a global name: the same name gives the same atom.
   std::uint16_t GlobalAddAtom(const std::string& name);

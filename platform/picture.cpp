@@ -1,74 +1,16 @@
-// Decoding of the pictures the main window shows: JPEG with libjpeg, Windows bitmaps by hand.
+// Decoding of the pictures the main window shows: Windows bitmaps by hand here, JPEG with the
+// system's decoder (picture_posix.cpp, picture_win32.cpp).
 #include "platform/picture.h"
 
-#include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
+#include <cstring>
 
 namespace {
-
-struct JpegErrors {
-  jpeg_error_mgr base;
-  std::jmp_buf resume;
-};
-
-void OnJpegError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-  std::longjmp(errors->resume, 1);
-}
-
-// Warnings (a picture cut short, say) are no reason to refuse it and are not printed.
-void OnJpegMessage(j_common_ptr) {}
 
 bool TooLarge(long long width, long long height) {
   return width * height > kMaxPicturePixels;
 }
-
-// The libjpeg calls; an error of the library comes back here through longjmp, so this frame
-// holds nothing that needs destroying and changes only what the caller owns.
-bool Decompress(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
-                Bitmap& decoded) {
-  if (setjmp(errors.resume)) return false;
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-               static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      TooLarge(info.image_width, info.image_height)) {
-    return false;
-  }
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  decoded.width = static_cast<int>(info.output_width);
-  decoded.height = static_cast<int>(info.output_height);
-  decoded.rgb.assign(static_cast<size_t>(decoded.width) * decoded.height * 3, 0);
-  while (info.output_scanline < info.output_height) {
-    unsigned char* row =
-        decoded.rgb.data() + static_cast<size_t>(info.output_scanline) * decoded.width * 3;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  return true;
-}
-
-}  // namespace
-
-bool DecodeJpeg(std::string_view bytes, Bitmap& picture) {
-  jpeg_decompress_struct info{};
-  JpegErrors errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnJpegError;
-  errors.base.output_message = OnJpegMessage;
-  Bitmap decoded;
-  const bool decoded_ok = Decompress(info, errors, bytes, decoded);
-  jpeg_destroy_decompress(&info);
-  if (decoded_ok) picture = std::move(decoded);
-  return decoded_ok;
-}
-
-namespace {
 
 std::uint32_t Read16(std::string_view bytes, size_t at) {
   return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;

@@ -7,10 +7,3 @@ PlatformServices::PlatformServices(std::unique_ptr<Dialogs> dialogs, std::unique
       clock_(std::move(clock)),
       shell_(std::move(shell)),
       registry_(std::move(registry)) {}
-
-std::unique_ptr<PlatformServices> PlatformServices::ForThisMachine(
-    std::unique_ptr<Dialogs> dialogs) {
-  return std::make_unique<PlatformServices>(std::move(dialogs), std::make_unique<SystemClock>(),
-                                            std::make_unique<PosixShell>(),
-                                            std::make_unique<NoRegistry>());
-}

@@ -20,3 +20,10 @@ class NoRegistry : public Registry {
     return std::nullopt;
   }
 };
+
+// The registry of Windows, read through its API.
+class WindowsRegistry : public Registry {
+ public:
+  std::optional<std::string> ReadLocalMachineString(const std::string& key,
+                                                    const std::string& value) const override;
+};

@@ -21,3 +21,11 @@ class PosixShell : public Shell {
             const std::string& folder) override;
   bool Explore(const std::string& folder) override;
 };
+
+// The Windows shell (ShellExecute) with the verbs "open" and "explore".
+class WindowsShell : public Shell {
+ public:
+  bool Open(const std::string& file, const std::string& parameters,
+            const std::string& folder) override;
+  bool Explore(const std::string& folder) override;
+};

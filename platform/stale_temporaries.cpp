@@ -1,11 +1,7 @@
 #include "platform/stale_temporaries.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/file_system.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -15,11 +11,6 @@ bool AllDigits(std::string_view text) {
     if (c < '0' || c > '9') return false;
   }
   return true;
-}
-
-bool ProcessAlive(long pid) {
-  if (pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -41,7 +32,7 @@ std::vector<std::string> RemoveStaleTemporaries(std::string_view folder) {
   if (!base.empty() && base.back() != '/' && base.back() != '\\') base += '/';
   for (const std::string& name : ListDirectory(folder, "*.tmp*")) {
     const long owner = TemporaryOwner(name);
-    if (owner <= 0 || ProcessAlive(owner)) continue;
+    if (owner <= 0 || ProcessRunning(static_cast<int>(owner))) continue;
     if (DeleteFile(base + name)) removed.push_back(name);
   }
   return removed;

@@ -9,6 +9,7 @@
 
 #include "platform/cache_scope.h"
 #include "platform/file_system.h"
+#include "platform/path_key.h"
 #include "platform/text_file.h"
 
 // What was made of a file, with the file's stamp when the read began and whether the file still
@@ -34,7 +35,7 @@ class StampedCache {
   StampedRead<Value> Get(std::string_view path, Make make) {
     if (open_scopes_ == 0) return make(path);
     const std::filesystem::path resolved = ResolvePath(path);
-    const std::string& key = resolved.native();
+    const auto& key = PathKey(resolved);
     const auto found = entries_.find(key);
     if (found != entries_.end()) {
       FileStamp now;

@@ -5,6 +5,7 @@
 # copies. The target is used as the program folder (put or build the executable there).
 #
 #   scripts/prepare-sample.sh <target dir>
+#   WINDOWS_PATHS=1 scripts/prepare-sample.sh <target dir>   (for tavrek.exe under Wine)
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: $0 <target dir>" >&2
@@ -25,12 +26,21 @@ program_folder="$target/"
 campaign_folder="$target/sample/campaign/Okinawa45/"
 game_folder="$target/sample/game/"
 backup_folder="$target/Backup/Okinawa45_UM/"
+campaign_file="${campaign_folder}campaign.tavrek"
+# For the Windows program under Wine (WINDOWS_PATHS=1) the folders are named as it sees them:
+# Wine shows the Unix root as drive Z:.
+if [[ ${WINDOWS_PATHS:-0} == 1 ]]; then
+  program_folder="Z:${program_folder//\//\\}"
+  campaign_folder="Z:${campaign_folder//\//\\}"
+  game_folder="Z:${game_folder//\//\\}"
+  backup_folder="Z:${backup_folder//\//\\}"
+fi
 
 # The copied campaign keeps its backups in the program folder, as a new campaign does: the
 # value line after "[BackUp]" in its campaign.tavrek names the folder.
-campaign_file="${campaign_folder}campaign.tavrek"
-awk -v folder="$backup_folder" '
-  named { printf "%s\r\n", folder; named = 0; next }
+# (The folder goes through the environment: awk -v would read its backslashes as escapes.)
+BACKUP_FOLDER=$backup_folder awk '
+  named { printf "%s\r\n", ENVIRON["BACKUP_FOLDER"]; named = 0; next }
   $0 == "[BackUp]\r" { named = 1 }
   { print }' "$campaign_file" >"$campaign_file.new"
 mv "$campaign_file.new" "$campaign_file"

@@ -4,7 +4,8 @@
 # the build is most of this step's time). Then runs every test, the one test that cannot run
 # under the sanitizers from a small build without them, and the fuzz targets of the first build
 # for their shared time budget (FUZZ_SECONDS). The benchmarks are built too, so they keep
-# compiling.
+# compiling. Last, the Windows program is cross-built and tested under Wine
+# (scripts/build-windows.sh, scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -26,3 +27,5 @@ CXX=clang++ cmake -S . -B "$plain" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 cmake --build "$plain" -j"$jobs" --target listener_descriptor_tests
 "$plain/tests/listener_descriptor_tests"
 BUILD_DIR=$build scripts/run-fuzz.sh
+scripts/build-windows.sh
+ASAN_OPTIONS=detect_leaks=0 scripts/test-windows.sh "$build/program/tavrek"

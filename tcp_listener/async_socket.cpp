@@ -1,16 +1,15 @@
 #include "tcp_listener/async_socket.h"
 
-#include <arpa/inet.h>
-#include <sys/ioctl.h>
+#include "platform/socket_system.h"
 
 #include <cctype>
 #include <chrono>
 #include <utility>
 
-#include "tcp_listener/dns_request.h"
-#include "tcp_listener/host_lookup.h"
+#include "platform/dns_request.h"
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
 
 TCustomAsyncSocket::TCustomAsyncSocket(EventLoop& loop, std::string name,
                                        std::shared_ptr<WinSockBinding> binding)
@@ -97,7 +96,8 @@ void TCustomAsyncSocket::SetReqVerHigh(std::uint8_t value) {
 }
 
 TSocketSendFlags TCustomAsyncSocket::SendFlags() const {
-  return send_flags_ == MSG_OOB ? TSocketSendFlags::wsSendUrgent : TSocketSendFlags::wsSendNormal;
+  return send_flags_ == kMessageOutOfBand ? TSocketSendFlags::wsSendUrgent
+                                          : TSocketSendFlags::wsSendNormal;
 }
 
 void TCustomAsyncSocket::SetSendFlags(TSocketSendFlags value) {
@@ -106,7 +106,7 @@ void TCustomAsyncSocket::SetSendFlags(TSocketSendFlags value) {
       send_flags_ = 0;
       return;
     case TSocketSendFlags::wsSendUrgent:
-      send_flags_ = MSG_OOB;
+      send_flags_ = kMessageOutOfBand;
       return;
   }
   RaiseException("Invalid SendFlags");
@@ -130,8 +130,8 @@ bool TCustomAsyncSocket::CheckLogOptions(TLogOption Option) const {
 // Defaults and state.
 
 void TCustomAsyncSocket::AssignDefaultValues() {
-  sin_ = sockaddr_in{};
-  sin_.sin_family = AF_INET;
+  sin_ = Ipv4EndPoint{};
+  sin_.family = kAddressFamilyInet;
   port_assigned_ = false;
   port_resolved_ = false;
   addr_assigned_ = false;
@@ -139,9 +139,9 @@ void TCustomAsyncSocket::AssignDefaultValues() {
   proto_resolved_ = false;
   local_port_resolved_ = false;
   proto_assigned_ = true;
-  proto_ = IPPROTO_TCP;
+  proto_ = kProtocolTcp;
   proto_str_ = "tcp";
-  socket_type_ = SOCK_STREAM;
+  socket_type_ = kSocketStream;
   local_port_str_ = "0";
   local_addr_ = "0.0.0.0";
   LingerOnOff = TSocketLingerOnOff::wsLingerOn;
@@ -164,7 +164,7 @@ void TCustomAsyncSocket::ChangeState(TSocketState NewState) {
 
 void TCustomAsyncSocket::MarkPortResolved(int port_number) {
   port_num_ = port_number;
-  sin_.sin_port = htons(static_cast<std::uint16_t>(port_number));
+  sin_.port = HostToNetwork16(static_cast<std::uint16_t>(port_number));
   port_resolved_ = true;
 }
 
@@ -181,9 +181,9 @@ void TCustomAsyncSocket::ResolveProto() {
   }
   if (!raw) {
     proto_ = AsyncSocketResolveProto(*binding_, proto_str_);
-    socket_type_ = proto_ == IPPROTO_UDP ? SOCK_DGRAM : SOCK_STREAM;
+    socket_type_ = proto_ == kProtocolUdp ? kSocketDatagram : kSocketStream;
   } else {
-    socket_type_ = SOCK_RAW;
+    socket_type_ = kSocketRaw;
     proto_ = AsyncSocketResolveProto(*binding_, proto_str_.substr(4, 10));
   }
   proto_resolved_ = true;
@@ -196,7 +196,7 @@ void TCustomAsyncSocket::ResolvePort() {
 
 void TCustomAsyncSocket::ResolveAddr() {
   if (addr_resolved_) return;
-  sin_.sin_addr.s_addr = AsyncSocketResolveHost(*binding_, addr_);
+  sin_.address = AsyncSocketResolveHost(*binding_, addr_);
   addr_resolved_ = true;
 }
 
@@ -232,7 +232,8 @@ int TCustomAsyncSocket::WSAAsyncSelect(std::uint16_t Mask) {
     return SOCKET_ERROR;
   }
   unsigned long non_blocking = 1;
-  if (binding_->ioctlsocket(hsocket_, FIONBIO, &non_blocking) != 0) return SOCKET_ERROR;
+  if (binding_->ioctlsocket(hsocket_, SocketControl::kNonBlocking, &non_blocking) != 0)
+    return SOCKET_ERROR;
   select_event_mask_ = Mask;
   UpdateWatch();
   return 0;
@@ -277,24 +278,25 @@ void TCustomAsyncSocket::OnSocketReady(int fd, std::uint64_t generation, unsigne
   int error = 0;
   if (state_ == TSocketState::wsConnecting) {
     int socket_error = 0;
-    socklen_t length = sizeof socket_error;
-    binding_->getsockopt(fd, SOL_SOCKET, SO_ERROR, &socket_error, &length);
+    int length = sizeof socket_error;
+    binding_->getsockopt(fd, SocketOption::kError, &socket_error, &length);
     events = FD_CONNECT;
     error = WinSockErrorOfErrno(socket_error);
-  } else if (state_ == TSocketState::wsListening && socket_type_ == SOCK_STREAM) {
+  } else if (state_ == TSocketState::wsListening && socket_type_ == kSocketStream) {
     if (ready & EventLoop::kReadable) events = FD_ACCEPT;
   } else {
     const bool readable = ready & (EventLoop::kReadable | EventLoop::kHangUp | EventLoop::kError);
     if (readable && read_armed_ && !close_seen_) {
       unsigned long waiting = 0;
-      if (socket_type_ != SOCK_STREAM) {
+      if (socket_type_ != kSocketStream) {
         events |= FD_READ;
-      } else if (binding_->ioctlsocket(fd, FIONREAD, &waiting) == 0 && waiting > 0) {
+      } else if (binding_->ioctlsocket(fd, SocketControl::kBytesWaiting, &waiting) == 0 &&
+                 waiting > 0) {
         events |= FD_READ;
       } else {
         // Nothing to read: the peer has closed, or the connection failed.
         char probe;
-        const int peeked = binding_->recv(fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT);
+        const int peeked = binding_->recv(fd, &probe, 1, kMessagePeek | kMessageDontWait);
         if (peeked == 0 || (peeked < 0 && binding_->WSAGetLastError() != WSAEWOULDBLOCK)) {
           events |= FD_CLOSE;
           error = peeked < 0 ? binding_->WSAGetLastError() : 0;
@@ -575,7 +577,7 @@ void TCustomAsyncSocket::ReceiveLoop(std::uint16_t Error, const TAsyncSocketOpti
       // A handler that reads nothing would be called for ever.
       if (socket_reads_ == reads_before || hsocket_ == INVALID_SOCKET) break;
       unsigned long waiting = 0;
-      if (binding_->ioctlsocket(hsocket_, FIONREAD, &waiting) != 0) {
+      if (binding_->ioctlsocket(hsocket_, SocketControl::kBytesWaiting, &waiting) != 0) {
         LastError = binding_->WSAGetLastError();
         break;
       }
@@ -599,7 +601,7 @@ void TCustomAsyncSocket::InternalClose(bool bShut, std::uint16_t Error) {
   if (state_ == TSocketState::wsClosed) return;
   // A socket set to reset its connection on close says nothing more first: a shutdown would
   // send an orderly end ahead of the reset, and the peer would take that for the end.
-  if (bShut && !reset_on_close_) Shutdown(SHUT_WR);
+  if (bShut && !reset_on_close_) Shutdown(kShutdownSend);
   while (binding_->closesocket(hsocket_) != 0) {
     LastError = binding_->WSAGetLastError();
     if (LastError == WSAEWOULDBLOCK) {
@@ -625,7 +627,7 @@ void TCustomAsyncSocket::InternalClose(bool bShut, std::uint16_t Error) {
 void TCustomAsyncSocket::InternalAbort(std::uint16_t ErrCode) {
   CancelDnsLookup();
   DeleteBufferedData();
-  if (state_ == TSocketState::wsConnected && proto_ == IPPROTO_TCP) {
+  if (state_ == TSocketState::wsConnected && proto_ == kProtocolTcp) {
     LingerOnOff = TSocketLingerOnOff::wsLingerOff;
     SetLingerOption();
   }
@@ -643,43 +645,43 @@ void TCustomAsyncSocket::Shutdown(int How) {
 void TCustomAsyncSocket::SetLingerOption() {
   if (LingerOnOff == TSocketLingerOnOff::wsLingerNoSet) return;
   if (hsocket_ == INVALID_SOCKET) return RaiseException("Cannot set linger option at this time");
-  linger option{};
-  option.l_onoff = LingerOnOff == TSocketLingerOnOff::wsLingerOn ? 1 : 0;
-  option.l_linger = static_cast<std::uint16_t>(LingerTimeout);
-  if (binding_->setsockopt(hsocket_, SOL_SOCKET, SO_LINGER, &option, sizeof option) != 0) {
+  SocketLinger option{};
+  option.on = LingerOnOff == TSocketLingerOnOff::wsLingerOn ? 1 : 0;
+  option.seconds = static_cast<std::uint16_t>(LingerTimeout);
+  if (binding_->setsockopt(hsocket_, SocketOption::kLinger, &option, sizeof option) != 0) {
     return SocketError("setsockopt(SO_LINGER)");
   }
-  reset_on_close_ = option.l_onoff != 0 && option.l_linger == 0;
+  reset_on_close_ = option.on != 0 && option.seconds == 0;
 }
 
 // Addresses.
 
 std::string TCustomAsyncSocket::GetPeerAddr() {
   if (state_ != TSocketState::wsConnected) return "error";
-  sockaddr_in peer{};
+  Ipv4EndPoint peer{};
   if (binding_->getpeername(hsocket_, &peer) != 0) {
     SocketError("GetPeerAddr");
     return "error";
   }
-  return DottedAddress(peer.sin_addr.s_addr);
+  return DottedAddress(peer.address);
 }
 
 std::string TCustomAsyncSocket::GetPeerPort() {
   if (state_ != TSocketState::wsConnected) return "error";
-  sockaddr_in peer{};
+  Ipv4EndPoint peer{};
   if (binding_->getpeername(hsocket_, &peer) != 0) {
     SocketError("GetPeerPort");
     return "error";
   }
-  return std::to_string(ntohs(peer.sin_port));
+  return std::to_string(NetworkToHost16(peer.port));
 }
 
-int TCustomAsyncSocket::GetPeerName(sockaddr_in& Name) {
+int TCustomAsyncSocket::GetPeerName(Ipv4EndPoint& Name) {
   if (state_ != TSocketState::wsConnected) return -1;
   return binding_->getpeername(hsocket_, &Name);
 }
 
-int TCustomAsyncSocket::GetSockName(sockaddr_in& Name) {
+int TCustomAsyncSocket::GetSockName(Ipv4EndPoint& Name) {
   return binding_->getsockname(hsocket_, &Name);
 }
 
@@ -688,9 +690,9 @@ std::string TCustomAsyncSocket::GetBoundPort() {
       state_ != TSocketState::wsListening) {
     return "error";
   }
-  sockaddr_in bound{};
+  Ipv4EndPoint bound{};
   if (GetSockName(bound) != 0) return "error";
-  return std::to_string(ntohs(bound.sin_port));
+  return std::to_string(NetworkToHost16(bound.port));
 }
 
 std::string TCustomAsyncSocket::GetBoundAddr() {
@@ -698,7 +700,7 @@ std::string TCustomAsyncSocket::GetBoundAddr() {
       state_ != TSocketState::wsListening) {
     return "error";
   }
-  sockaddr_in bound{};
+  Ipv4EndPoint bound{};
   if (GetSockName(bound) != 0) return "error";
-  return DottedAddress(bound.sin_addr.s_addr);
+  return DottedAddress(bound.address);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <netinet/in.h>
+#include "platform/socket_system.h"
 
 #include <cstdint>
 #include <deque>
@@ -14,10 +14,10 @@
 
 #include "platform/errors.h"
 #include "platform/event_loop.h"
+#include "platform/winsock_binding.h"
 #include "tcp_listener/sock_buf.h"
 #include "tcp_listener/sock_logger.h"
 #include "tcp_listener/socket_window.h"
-#include "tcp_listener/winsock_binding.h"
 
 class DnsRequest;
 struct HostReply;
@@ -149,12 +149,12 @@ class TCustomAsyncSocket {
   // Receiving.
   int Receive(void* Buffer, int BufferSize);
   std::string ReceiveStr();
-  int ReceiveFrom(void* Buffer, int BufferSize, sockaddr_in& From);
+  int ReceiveFrom(void* Buffer, int BufferSize, Ipv4EndPoint& From);
 
   // Sending: never blocks; what the socket does not take at once waits in the send buffer.
   virtual int Send(const void* Data, int Len);
   int SendStr(const std::string& Str);
-  int SendTo(const sockaddr_in& Dest, const void* Data, int Len);
+  int SendTo(const Ipv4EndPoint& Dest, const void* Data, int Len);
   void PutDataInSendBuffer(const void* Data, int Len);
   void Flush();
   int BufferedByteCount() const { return buffered_byte_count_; }
@@ -173,10 +173,10 @@ class TCustomAsyncSocket {
   // Addresses.
   virtual std::string GetPeerAddr();
   virtual std::string GetPeerPort();
-  int GetPeerName(sockaddr_in& Name);
+  int GetPeerName(Ipv4EndPoint& Name);
   std::string GetBoundPort();
   std::string GetBoundAddr();
-  int GetSockName(sockaddr_in& Name);
+  int GetSockName(Ipv4EndPoint& Name);
 
   // Runs what the event loop has due now.
   void MessagePump();
@@ -216,7 +216,7 @@ class TCustomAsyncSocket {
   virtual void TriggerChangeState(TSocketState OldState, TSocketState NewState);
   virtual void TriggerDnsLookupDone(std::uint16_t Error);
   virtual int DoRecv(void* Buffer, int BufferSize, int Flags);
-  virtual int DoRecvFrom(void* Buffer, int BufferSize, int Flags, sockaddr_in& From);
+  virtual int DoRecvFrom(void* Buffer, int BufferSize, int Flags, Ipv4EndPoint& From);
   virtual void DoFdConnect(std::uint16_t Error);
   virtual void DoFdRead(std::uint16_t Error);
   virtual void DoFdWrite(std::uint16_t Error);
@@ -240,8 +240,8 @@ class TCustomAsyncSocket {
   void ResolveProto();
   void ResolvePort();
   void ResolveAddr();
-  const sockaddr_in& SocketAddress() const { return sin_; }
-  void SetSocketAddress(const sockaddr_in& sin) { sin_ = sin; }
+  const Ipv4EndPoint& SocketAddress() const { return sin_; }
+  void SetSocketAddress(const Ipv4EndPoint& sin) { sin_ = sin; }
   void MarkPortResolved(int port_number);
   void MarkAddrResolved();
 
@@ -299,7 +299,7 @@ class TCustomAsyncSocket {
   bool addr_assigned_ = false;
   bool addr_resolved_ = false;
   std::string proto_str_ = "tcp";
-  int proto_ = IPPROTO_TCP;
+  int proto_ = kProtocolTcp;
   bool proto_assigned_ = true;
   bool proto_resolved_ = false;
   bool local_port_resolved_ = false;
@@ -311,7 +311,7 @@ class TCustomAsyncSocket {
   int local_port_num_ = 0;
   std::string local_addr_ = "0.0.0.0";
   int socket_type_ = 1;  // 1 stream, 2 datagram, 3 raw
-  sockaddr_in sin_{};
+  Ipv4EndPoint sin_{};
 
   std::deque<std::unique_ptr<TBuffer>> buf_list_;
   int buf_size_ = 1460;

@@ -1,13 +1,13 @@
 // Setting connections up: listening, accepting, taking over an accepted socket, connecting.
 
-#include <arpa/inet.h>
-#include <netinet/tcp.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 #include "tcp_listener/async_socket.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ void TCustomAsyncSocket::Listen() {
   }
   DeleteBufferedData();
 
-  const int s = binding_->socket(AF_INET, socket_type_, proto_);
+  const int s = binding_->socket(kAddressFamilyInet, socket_type_, proto_);
   if (s == INVALID_SOCKET) return SocketError("socket");
   TakeSocket(s);
-  if (socket_type_ == SOCK_DGRAM && ReuseAddr) {
+  if (socket_type_ == kSocketDatagram && ReuseAddr) {
     const int on = 1;
-    if (binding_->setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+    if (binding_->setsockopt(s, SocketOption::kReuseAddress, &on, sizeof on) != 0) {
       CloseUnfinishedSocket();
       return SocketError("setsockopt(SO_REUSEADDR)");
     }
@@ -58,7 +58,7 @@ void TCustomAsyncSocket::Listen() {
     return SocketError("Bind");
   }
   ChangeState(TSocketState::wsBound);
-  if (socket_type_ == SOCK_STREAM) {
+  if (socket_type_ == kSocketStream) {
     if (binding_->listen(s, ListenBacklog) != 0) {
       CloseUnfinishedSocket();
       return SocketError("Listen");
@@ -72,18 +72,18 @@ void TCustomAsyncSocket::Listen() {
 }
 
 void TCustomAsyncSocket::ListenOtherThanStream() {
-  if (socket_type_ == SOCK_DGRAM) {
+  if (socket_type_ == kSocketDatagram) {
     if (MultiCast) {
-      ip_mreq membership{};
-      membership.imr_multiaddr.s_addr = ::inet_addr(MultiCastAddrStr.c_str());
-      membership.imr_interface.s_addr = sin_.sin_addr.s_addr;
-      if (binding_->setsockopt(hsocket_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership,
+      MulticastMembership membership{};
+      membership.group = InetAddress(MultiCastAddrStr);
+      membership.interface_address = sin_.address;
+      if (binding_->setsockopt(hsocket_, SocketOption::kAddMembership, &membership,
                                sizeof membership) != 0) {
         CloseUnfinishedSocket();
         return SocketError("setsockopt(IP_ADD_MEMBERSHIP)");
       }
     }
-  } else if (socket_type_ == SOCK_RAW) {
+  } else if (socket_type_ == kSocketRaw) {
     if (ComponentOptions.contains(TAsyncSocketOption::wsoSIO_RCVALL)) {
       // Receiving every packet of an interface is a Windows socket control with no
       // counterpart here.
@@ -107,7 +107,7 @@ int TCustomAsyncSocket::Accept() {
     return INVALID_SOCKET;
   }
   read_armed_ = true;
-  sockaddr_in peer{};
+  Ipv4EndPoint peer{};
   accepted_hsocket_ = binding_->accept(hsocket_, &peer);
   if (accepted_hsocket_ == INVALID_SOCKET) {
     // A connection reset before it was taken must not close the listener.
@@ -132,12 +132,12 @@ void TCustomAsyncSocket::Dup(int NewHSocket) {
     ChangeState(TSocketState::wsClosed);
   }
   TakeSocket(NewHSocket);
-  socklen_t length = sizeof snd_buf_size_;
-  if (binding_->getsockopt(hsocket_, SOL_SOCKET, SO_SNDBUF, &snd_buf_size_, &length) != 0) {
+  int length = sizeof snd_buf_size_;
+  if (binding_->getsockopt(hsocket_, SocketOption::kSendBuffer, &snd_buf_size_, &length) != 0) {
     return SocketError("getsockopt(SO_SNDBUF)");
   }
   length = sizeof rcv_buf_size_;
-  if (binding_->getsockopt(hsocket_, SOL_SOCKET, SO_RCVBUF, &rcv_buf_size_, &length) != 0) {
+  if (binding_->getsockopt(hsocket_, SocketOption::kReceiveBuffer, &rcv_buf_size_, &length) != 0) {
     return SocketError("getsockopt(SO_RCVBUF)");
   }
   SetLingerOption();
@@ -150,27 +150,27 @@ void TCustomAsyncSocket::DupConnected() {
 }
 
 void TCustomAsyncSocket::BindSocket() {
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_port = htons(static_cast<std::uint16_t>(local_port_num_));
-  local.sin_addr.s_addr = ::inet_addr(local_addr_.c_str());
+  Ipv4EndPoint local{};
+  local.family = kAddressFamilyInet;
+  local.port = HostToNetwork16(static_cast<std::uint16_t>(local_port_num_));
+  local.address = InetAddress(local_addr_);
   if (binding_->bind(hsocket_, local) != 0) {
     return RaiseException("winsock.bind failed, error #" +
                           std::to_string(binding_->WSAGetLastError()));
   }
-  sockaddr_in bound{};
+  Ipv4EndPoint bound{};
   if (binding_->getsockname(hsocket_, &bound) != 0) {
     return RaiseException("winsock.getsockname failed, error #" +
                           std::to_string(binding_->WSAGetLastError()));
   }
-  local_port_num_ = ntohs(bound.sin_port);
+  local_port_num_ = NetworkToHost16(bound.port);
   local_port_str_ = std::to_string(local_port_num_);
 }
 
 void TCustomAsyncSocket::SetKeepAliveOption() {
   if (KeepAliveOnOff == TSocketKeepAliveOnOff::wsKeepAliveOff) return;
   const int on = 1;
-  if (binding_->setsockopt(hsocket_, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) {
+  if (binding_->setsockopt(hsocket_, SocketOption::kKeepAlive, &on, sizeof on) != 0) {
     return SocketError("setsockopt(SO_KEEPALIVE)");
   }
   if (KeepAliveOnOff != TSocketKeepAliveOnOff::wsKeepAliveOnCustom) return;
@@ -178,8 +178,9 @@ void TCustomAsyncSocket::SetKeepAliveOption() {
   // take whole seconds.
   const int idle = std::max(1, KeepAliveTime / 1000);
   const int interval = std::max(1, KeepAliveInterval / 1000);
-  if (binding_->setsockopt(hsocket_, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) != 0 ||
-      binding_->setsockopt(hsocket_, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) != 0) {
+  if (binding_->setsockopt(hsocket_, SocketOption::kKeepAliveIdle, &idle, sizeof idle) != 0 ||
+      binding_->setsockopt(hsocket_, SocketOption::kKeepAliveInterval, &interval,
+                           sizeof interval) != 0) {
     return SocketError("AsyncSocket_WSAIoctl(SIO_KEEPALIVE_VALS)");
   }
 }
@@ -194,9 +195,9 @@ void TCustomAsyncSocket::Connect() {
   try {
     if (!proto_resolved_) {
       proto_ = AsyncSocketResolveProto(*binding_, proto_str_);
-      socket_type_ = proto_ == IPPROTO_TCP   ? SOCK_STREAM
-                     : proto_ == IPPROTO_UDP ? SOCK_DGRAM
-                                             : SOCK_RAW;
+      socket_type_ = proto_ == kProtocolTcp   ? kSocketStream
+                     : proto_ == kProtocolUdp ? kSocketDatagram
+                                              : kSocketRaw;
       proto_resolved_ = true;
     }
     ResolvePort();
@@ -210,16 +211,16 @@ void TCustomAsyncSocket::Connect() {
   }
   DeleteBufferedData();
 
-  const int s = binding_->socket(AF_INET, socket_type_, proto_);
+  const int s = binding_->socket(kAddressFamilyInet, socket_type_, proto_);
   if (s == INVALID_SOCKET) return SocketError("Connect (socket)");
   TakeSocket(s);
-  socklen_t length = sizeof snd_buf_size_;
-  if (binding_->getsockopt(s, SOL_SOCKET, SO_SNDBUF, &snd_buf_size_, &length) != 0) {
+  int length = sizeof snd_buf_size_;
+  if (binding_->getsockopt(s, SocketOption::kSendBuffer, &snd_buf_size_, &length) != 0) {
     CloseUnfinishedSocket();
     return SocketError("getsockopt(SO_SNDBUF)");
   }
   length = sizeof rcv_buf_size_;
-  if (binding_->getsockopt(s, SOL_SOCKET, SO_RCVBUF, &rcv_buf_size_, &length) != 0) {
+  if (binding_->getsockopt(s, SocketOption::kReceiveBuffer, &rcv_buf_size_, &length) != 0) {
     CloseUnfinishedSocket();
     return SocketError("getsockopt(SO_RCVBUF)");
   }
@@ -231,36 +232,35 @@ void TCustomAsyncSocket::Connect() {
   }
 
   const int on = 1;
-  if (socket_type_ == SOCK_DGRAM) {
+  if (socket_type_ == kSocketDatagram) {
     BindSocket();
     if (MultiCast) {
       if (MultiCastIpTTL != 1) {
-        const unsigned char ttl = static_cast<unsigned char>(MultiCastIpTTL);
-        if (binding_->setsockopt(s, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof ttl) != 0) {
+        const int ttl = MultiCastIpTTL;
+        if (binding_->setsockopt(s, SocketOption::kMulticastTimeToLive, &ttl, sizeof ttl) != 0) {
           return SocketError("setsockopt(IP_MULTICAST_TTL)");
         }
       }
       if (local_addr_ != "0.0.0.0") {
-        in_addr interface_address{};
-        interface_address.s_addr = ::inet_addr(local_addr_.c_str());
-        if (binding_->setsockopt(s, IPPROTO_IP, IP_MULTICAST_IF, &interface_address,
+        const Ipv4Address interface_address = InetAddress(local_addr_);
+        if (binding_->setsockopt(s, SocketOption::kMulticastInterface, &interface_address,
                                  sizeof interface_address) != 0) {
           return SocketError("setsockopt(IP_MULTICAST_IF)");
         }
       }
     }
-    if (sin_.sin_addr.s_addr == INADDR_BROADCAST) {
-      if (binding_->setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+    if (sin_.address == kAddressBroadcast) {
+      if (binding_->setsockopt(s, SocketOption::kBroadcast, &on, sizeof on) != 0) {
         return SocketError("setsockopt(SO_BROADCAST)");
       }
     }
   } else {
-    if (binding_->setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+    if (binding_->setsockopt(s, SocketOption::kReuseAddress, &on, sizeof on) != 0) {
       return SocketError("setsockopt(SO_REUSEADDR)");
     }
     if (ComponentOptions.contains(TAsyncSocketOption::wsoTcpNoDelay) &&
-        binding_->setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0) {
-      return SocketError("setsockopt(IPPROTO_TCP, TCP_NODELAY)");
+        binding_->setsockopt(s, SocketOption::kNoDelay, &on, sizeof on) != 0) {
+      return SocketError("setsockopt(kProtocolTcp, TCP_NODELAY)");
     }
     SetLingerOption();
     SetKeepAliveOption();
@@ -270,7 +270,7 @@ void TCustomAsyncSocket::Connect() {
   }
 
   if (WSAAsyncSelect(kConnectEvents) != 0) return SocketError("WSAAsyncSelect");
-  if (socket_type_ == SOCK_DGRAM) {
+  if (socket_type_ == kSocketDatagram) {
     ChangeState(TSocketState::wsConnected);
     TriggerSessionConnected(0);
     return;

@@ -1,15 +1,15 @@
 // Host look-ups of the socket component.
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 
 #include <system_error>
 #include <utility>
 
+#include "platform/dns_request.h"
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/dns_request.h"
-#include "tcp_listener/host_lookup.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ HostReply AddressesOf(const std::string& host_name) {
   const HostAddresses found = LookUpHostByName(host_name);
   HostReply reply;
   reply.error = found.error;
-  for (in_addr_t address : found.addresses) reply.results.push_back(DottedAddress(address));
+  for (Ipv4Address address : found.addresses) reply.results.push_back(DottedAddress(address));
   return reply;
 }
 
-HostReply NamesOf(in_addr_t address) {
+HostReply NamesOf(Ipv4Address address) {
   const HostNames found = LookUpHostByAddress(address);
   HostReply reply;
   reply.error = found.error;
@@ -56,7 +56,7 @@ void TCustomAsyncSocket::ReverseDnsLookup(const std::string& HostAddr) {
   if (!AcceptReverseLookupAddress(HostAddr)) return;
   ResetDnsLookup();
   if (window_ == nullptr) return RaiseException("ReverseDnsLookup: Window not assigned");
-  const in_addr_t address = ::inet_addr(AsyncSocketTrim(HostAddr).c_str());
+  const Ipv4Address address = InetAddress(AsyncSocketTrim(HostAddr));
   StartLookupOrRaise(HostAddr, WM_ASYNCGETHOSTBYADDR, [address] { return NamesOf(address); });
 }
 
@@ -64,7 +64,7 @@ void TCustomAsyncSocket::ReverseDnsLookupSync(const std::string& HostAddr) {
   if (!AcceptReverseLookupAddress(HostAddr)) return;
   ResetDnsLookup();
   binding_->AsyncSocketLoadProc();
-  const HostReply reply = NamesOf(::inet_addr(AsyncSocketTrim(HostAddr).c_str()));
+  const HostReply reply = NamesOf(InetAddress(AsyncSocketTrim(HostAddr)));
   if (reply.error == 0) {
     dns_result_list_ = reply.results;
     dns_result_ = reply.results.front();

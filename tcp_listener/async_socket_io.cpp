@@ -1,19 +1,19 @@
 // Receiving and the send buffer of the socket component.
 
-#include <sys/ioctl.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 
+#include "platform/winsock_errors.h"
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/winsock_errors.h"
 
 // Receiving.
 
 int TCustomAsyncSocket::GetRcvdCount() {
   unsigned long waiting = 0;
-  if (binding_->ioctlsocket(hsocket_, FIONREAD, &waiting) != 0) {
+  if (binding_->ioctlsocket(hsocket_, SocketControl::kBytesWaiting, &waiting) != 0) {
     SocketError("ioctlSocket");
     return -1;
   }
@@ -26,7 +26,7 @@ int TCustomAsyncSocket::DoRecv(void* Buffer, int BufferSize, int Flags) {
   return binding_->recv(hsocket_, Buffer, BufferSize, Flags);
 }
 
-int TCustomAsyncSocket::DoRecvFrom(void* Buffer, int BufferSize, int Flags, sockaddr_in& From) {
+int TCustomAsyncSocket::DoRecvFrom(void* Buffer, int BufferSize, int Flags, Ipv4EndPoint& From) {
   read_armed_ = true;
   ++socket_reads_;
   return binding_->recvfrom(hsocket_, Buffer, BufferSize, Flags, &From);
@@ -53,7 +53,7 @@ std::string TCustomAsyncSocket::ReceiveStr() {
   return received;
 }
 
-int TCustomAsyncSocket::ReceiveFrom(void* Buffer, int BufferSize, sockaddr_in& From) {
+int TCustomAsyncSocket::ReceiveFrom(void* Buffer, int BufferSize, Ipv4EndPoint& From) {
   const int count = DoRecvFrom(Buffer, BufferSize, 0, From);
   if (count < 0) {
     LastError = binding_->WSAGetLastError();
@@ -112,11 +112,12 @@ int TCustomAsyncSocket::SendStr(const std::string& Str) {
 }
 
 int TCustomAsyncSocket::SendChunk(const char* Data, int Len) {
-  if (socket_type_ == SOCK_DGRAM) return binding_->sendto(hsocket_, Data, Len, send_flags_, sin_);
+  if (socket_type_ == kSocketDatagram)
+    return binding_->sendto(hsocket_, Data, Len, send_flags_, sin_);
   return binding_->send(hsocket_, Data, Len, send_flags_);
 }
 
-int TCustomAsyncSocket::SendTo(const sockaddr_in& Dest, const void* Data, int Len) {
+int TCustomAsyncSocket::SendTo(const Ipv4EndPoint& Dest, const void* Data, int Len) {
   const int count = binding_->sendto(hsocket_, Data, Len, send_flags_, Dest);
   if (count > 0 && OnSendData) OnSendData(*this, count);
   if (buf_list_.empty() || buffered_byte_count_ == 0) {
@@ -187,7 +188,7 @@ void TCustomAsyncSocket::WaitForClose() {
     MessagePump();
     if (hsocket_ == INVALID_SOCKET) break;
     unsigned long waiting = 0;
-    if (binding_->ioctlsocket(hsocket_, FIONREAD, &waiting) != 0) break;
+    if (binding_->ioctlsocket(hsocket_, SocketControl::kBytesWaiting, &waiting) != 0) break;
     if (waiting > 0) TriggerDataAvailable(0);
     char probe;
     if (binding_->recv(hsocket_, &probe, 0, 0) < 0 &&

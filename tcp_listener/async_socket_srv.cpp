@@ -4,7 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "tcp_listener/sock_logger.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -91,20 +88,19 @@ std::string TSockLogger::Stamp() const {
 }
 
 void TSockLogger::OpenLogFile() {
-  if (log_file_ >= 0) return;
+  if (log_file_ != nullptr) return;
   if (log_file_name_.empty()) throw ELoggerException("File name empty");
   const std::string path = ResolvePath(log_file_name_).string();
-  int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-  if (log_file_option_ == TLogFileOption::lfoOverwrite) flags |= O_TRUNC;
-  const int file = ::open(path.c_str(), flags, 0644);
-  if (file < 0) throw ELoggerException(std::strerror(errno));
-  if (log_file_option_ == TLogFileOption::lfoAppend) ::lseek(file, 0, SEEK_END);
+  // Binary, so that the records' CR LF is written as it stands.
+  const char* mode = log_file_option_ == TLogFileOption::lfoOverwrite ? "wb" : "ab";
+  std::FILE* const file = std::fopen(path.c_str(), mode);
+  if (file == nullptr) throw ELoggerException(std::strerror(errno));
   log_file_ = file;
 }
 
 void TSockLogger::CloseLogFile() {
-  if (log_file_ >= 0) ::close(log_file_);
-  log_file_ = -1;
+  if (log_file_ != nullptr) std::fclose(log_file_);
+  log_file_ = nullptr;
 }
 
 void TSockLogger::DoDebugLog(TLogOption option, const std::string& msg) {
@@ -117,12 +113,10 @@ void TSockLogger::DoDebugLog(TLogOption option, const std::string& msg) {
     if (log_options_.contains(TLogOption::loDestFile)) {
       OpenLogFile();
       const std::string record = line + "\r\n";
-      std::size_t written = 0;
-      while (written < record.size()) {
-        const ssize_t count = ::write(log_file_, record.data() + written, record.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) throw ELoggerException(std::strerror(errno));
-        written += static_cast<std::size_t>(count);
+      // Each record reaches the file at once, as a reader of the log expects.
+      if (std::fwrite(record.data(), 1, record.size(), log_file_) != record.size() ||
+          std::fflush(log_file_) != 0) {
+        throw ELoggerException(std::strerror(errno));
       }
     }
     if (log_options_.contains(TLogOption::loDestEvent)) handler = on_sock_log_event_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -74,7 +75,7 @@ class TSockLogger {
   TLogOptions log_options_;
   TLogFileOption log_file_option_ = TLogFileOption::lfoAppend;
   std::string log_file_name_;
-  int log_file_ = -1;
+  std::FILE* log_file_ = nullptr;
   TSockLogEvent on_sock_log_event_;
   std::set<TCustomAsyncSocket*> attached_;
   bool destroying_ = false;

@@ -1,13 +1,13 @@
 #include "tcp_listener/socket_resolve.h"
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 #include "tcp_listener/async_socket.h"
-#include "tcp_listener/host_lookup.h"
-#include "tcp_listener/winsock_errors.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ int AsyncSocketResolveProto(WinSockBinding& binding, const std::string& text) {
   }
   if (IsDigit(text[0])) return AsyncSocketAToI(text);
   const std::string name = LowerCase(AsyncSocketTrim(text));
-  if (name == "tcp") return IPPROTO_TCP;
-  if (name == "udp") return IPPROTO_UDP;
-  if (name == "raw") return IPPROTO_RAW;
+  if (name == "tcp") return kProtocolTcp;
+  if (name == "udp") return kProtocolUdp;
+  if (name == "raw") return kProtocolRaw;
   binding.AsyncSocketLoadProc();
   const int protocol = LookUpProtocol(name);
   if (protocol < 0) {
@@ -108,15 +108,15 @@ int AsyncSocketResolvePort(WinSockBinding& binding, const std::string& port,
   return number;
 }
 
-in_addr_t AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text) {
+Ipv4Address AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text) {
   if (text.empty() || text.size() > kLongestHost) {
     throw ESocketException("AsyncSocketResolveHost: '" + text + "' Invalid Hostname.");
   }
   binding.AsyncSocketLoadProc();
   const std::string trimmed = AsyncSocketTrim(text);
   if (AsyncSocketIsDottedIP(text)) {
-    const in_addr_t address = ::inet_addr(trimmed.c_str());
-    if (address == INADDR_NONE && trimmed != "255.255.255.255") {
+    const Ipv4Address address = InetAddress(trimmed);
+    if (address == kAddressNone && trimmed != "255.255.255.255") {
       throw ESocketException("AsyncSocketResolveHost: '" + text + "' Invalid IP address.");
     }
     return address;

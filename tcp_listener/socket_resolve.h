@@ -1,11 +1,11 @@
 #pragma once
 
-#include <netinet/in.h>
+#include "platform/socket_system.h"
 
 #include <string>
 #include <string_view>
 
-#include "tcp_listener/winsock_binding.h"
+#include "platform/winsock_binding.h"
 
 // Name resolution of the socket components. Each function throws ESocketException with its
 // own text when the name cannot be turned into a number.
@@ -22,4 +22,4 @@ int AsyncSocketResolveProto(WinSockBinding& binding, const std::string& text);
 int AsyncSocketResolvePort(WinSockBinding& binding, const std::string& port,
                            const std::string& proto);
 // The address in network byte order.
-in_addr_t AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text);
+Ipv4Address AsyncSocketResolveHost(WinSockBinding& binding, const std::string& text);

@@ -1,13 +1,13 @@
 #include "tcp_listener/socks_socket.h"
 
-#include <arpa/inet.h>
+#include "platform/socket_system.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "tcp_listener/host_lookup.h"
+#include "platform/host_lookup.h"
+#include "platform/winsock_errors.h"
 #include "tcp_listener/socket_resolve.h"
-#include "tcp_listener/winsock_errors.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ void TCustomSocksAsyncSocket::Connect() {
         static_cast<std::uint16_t>(AsyncSocketResolvePort(Binding(), Port(), Proto()));
     if (socks_level_ == "4") socks_target_address_ = AsyncSocketResolveHost(Binding(), Addr());
     MarkPortResolved(AsyncSocketResolvePort(Binding(), socks_port_, Proto()));
-    sockaddr_in server = SocketAddress();
-    server.sin_addr.s_addr = AsyncSocketResolveHost(Binding(), socks_server_);
+    Ipv4EndPoint server = SocketAddress();
+    server.address = AsyncSocketResolveHost(Binding(), socks_server_);
     SetSocketAddress(server);
     MarkAddrResolved();
   } catch (const std::exception& error) {
@@ -178,7 +178,7 @@ void TCustomSocksAsyncSocket::SendConnectRequest() {
   } else {
     request += port;
     // SOCKS 4A names the target after the user code and sends 0.0.0.1 in its place.
-    const in_addr_t address = socks_level_ == "4" ? socks_target_address_ : htonl(1);
+    const Ipv4Address address = socks_level_ == "4" ? socks_target_address_ : HostToNetwork32(1);
     request.append(reinterpret_cast<const char*>(&address), sizeof address);
     request += SocksUsercode;
     request.push_back(0);
@@ -304,7 +304,7 @@ void TCustomSocksAsyncSocket::HandleConnectReply5() {
   }
   if (socks_reply_.size() < length) return;
   if (address_type == kAddressIPv4) {
-    in_addr_t address;
+    Ipv4Address address;
     std::copy_n(socks_reply_.data() + 4, sizeof address, reinterpret_cast<char*>(&address));
     socks_bound_addr_ = DottedAddress(address);
   } else {

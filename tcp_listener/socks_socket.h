@@ -84,8 +84,8 @@ class TCustomSocksAsyncSocket : public TCustomAsyncSocket {
   std::uint8_t socks_auth_method_ = 0;
   std::string socks_reply_;  // bytes of the server's reply so far
   std::string socks_kept_;   // data that came with the last reply, read before the socket
-  std::uint16_t socks_target_port_ = 0;  // host byte order
-  in_addr_t socks_target_address_ = 0;   // level 4 only, network byte order
+  std::uint16_t socks_target_port_ = 0;   // host byte order
+  Ipv4Address socks_target_address_ = 0;  // level 4 only, network byte order
   std::string socks_bound_addr_;
   std::string socks_bound_port_;
 };

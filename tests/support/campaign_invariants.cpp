@@ -15,6 +15,7 @@
 #include "campaign_progression/territory.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/text_file.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
@@ -391,11 +392,10 @@ bool OnlyOpeningWorkOnTerritory(const std::string& original, const std::string& 
 // again. Answers the folder of the copy.
 std::string LoadAndSave(TestWorld& world, const std::string& program_folder,
                         const std::string& campaign_folder, const std::string& game_folder) {
-  const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-  fs::copy(fs::path(program_folder) / "data", fs::path(world.program_folder.Path()) / "data", copy);
+  CopyFolderContents((fs::path(program_folder) / "data").string(),
+                     world.program_folder.Path() + "data");
   const std::string folder = world.program_folder.Path() + "campaign/";
-  fs::create_directories(folder);
-  fs::copy(campaign_folder, folder, copy);
+  CopyFolderContents(campaign_folder, folder);
   // The settings the campaign runs with, but for the program folder and the campaign folder:
   // the copies. (The program that made the campaign may still be running, holding its folder.)
   std::string settings = ReadFileBytes((fs::path(program_folder) / "tavrek.ini").string());

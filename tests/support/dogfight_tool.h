@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/event_loop.h"
+#include "platform/winsock_binding.h"
 
 // The dogfight-server tool as the program meets it: a connection to the link's listener on
 // 127.0.0.1, driven by the test. Its calls turn the program's message loop while they wait, so
@@ -28,7 +29,11 @@ class DogfightTool {
   void Reset();
 
  private:
+  // Something to read waits, or the end of the stream, or a failure.
+  bool Readable();
+
   EventLoop& loop_;
+  WinSockBinding sockets_;
   int fd_ = -1;
 };
 

@@ -51,3 +51,29 @@ void RestoreFilesBelow(const std::string& folder, const FileTree& tree,
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
 }
+
+namespace {
+
+fs::path WithoutClosingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return fs::path(folder);
+}
+
+}  // namespace
+
+void CopyFolderContents(const std::string& from, const std::string& to) {
+  const fs::path source = WithoutClosingSeparator(from);
+  const fs::path target = WithoutClosingSeparator(to);
+  fs::create_directories(target);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+    const fs::path copy = target / entry.path().lexically_relative(source);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+      continue;
+    }
+    // Removed first rather than overwritten: Windows gives the runtime no file numbers, so the
+    // library's copy takes any two files for the same one and refuses to overwrite.
+    fs::remove(copy);
+    fs::copy_file(entry.path(), copy);
+  }
+}

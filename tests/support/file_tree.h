@@ -15,6 +15,11 @@ FileTree FilesBelow(const std::string& folder, const std::vector<std::string>& l
 // The paths whose bytes differ between two trees, and those only one of them has, in order.
 std::vector<std::string> ChangedPaths(const FileTree& before, const FileTree& after);
 
+// Copies every file and folder below `from` into `to` (made when missing), replacing the files
+// already there. Either may end in a separator: Windows finds no folder by such a name, so it is
+// taken off first.
+void CopyFolderContents(const std::string& from, const std::string& to);
+
 // Makes `folder` hold exactly the files of `tree`: files it does not list are removed (but for
 // those named in `left_out`), the others written with their bytes.
 void RestoreFilesBelow(const std::string& folder, const FileTree& tree,

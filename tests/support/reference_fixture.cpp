@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/text_file.h"
+#include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +20,7 @@ std::string ReferenceFixture(const std::string& name) {
 }
 
 void InstallReferenceFixture(const TempFolder& program_folder) {
-  const fs::path data = fs::path(program_folder.Path()) / "data";
-  fs::create_directories(data);
-  fs::copy(FixtureFolder(), data,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyFolderContents(FixtureFolder(), program_folder.Path() + "data");
 }
 
 void InstallReferenceFixture(const TestWorld& world) {

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/messages.h"
+#include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +26,12 @@ std::string SampleGameFolder(const TestWorld& world) {
 
 void InstallSampleCampaignAt(const TestWorld& world, const std::string& folder) {
   world.InstallProgramData();
-  fs::create_directories(folder);
-  fs::copy(SourceSampleCampaignFolder(), folder,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyFolderContents(SourceSampleCampaignFolder(), folder);
 }
 
 void InstallSample(TestWorld& world) {
   InstallSampleCampaignAt(world, SampleCampaignFolder(world));
-  const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-  fs::create_directories(SampleGameFolder(world));
-  fs::copy(SourceSampleGameFolder(), SampleGameFolder(world), copy);
+  CopyFolderContents(SourceSampleGameFolder(), SampleGameFolder(world));
 
   TMainForm& form = *world.form;
   form.CampaignFolder = SampleCampaignFolder(world);

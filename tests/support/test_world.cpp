@@ -1,12 +1,14 @@
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/process.h"
+#include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -56,8 +58,9 @@ std::optional<std::string> ScriptedDialogs::InputQuery(const std::string& captio
 
 TempFolder::TempFolder() {
   static std::atomic<unsigned> sequence{0};
-  const fs::path base = fs::temp_directory_path() / ("tavrek_test_" + std::to_string(::getpid()) +
-                                                     "_" + std::to_string(sequence++));
+  const fs::path base =
+      fs::temp_directory_path() /
+      ("tavrek_test_" + std::to_string(CurrentProcessId()) + "_" + std::to_string(sequence++));
   fs::remove_all(base);
   fs::create_directories(base);
   path_ = base.string() + "/";
@@ -104,6 +107,5 @@ TestWorld::TestWorld(std::vector<std::string> command_line) {
 }
 
 void TestWorld::InstallProgramData() const {
-  fs::copy(SourceDataFolder(), fs::path(program_folder.Path()) / "data",
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyFolderContents(SourceDataFolder(), program_folder.Path() + "data");
 }

@@ -347,7 +347,7 @@ TEST(SocketFacilities, ListensForDatagramsAndSendsThem) {
   };
   receiver.OnDataAvailable = [&](TCustomAsyncSocket& sender, std::uint16_t) {
     char block[64];
-    sockaddr_in from{};
+    Ipv4EndPoint from{};
     const int count = sender.ReceiveFrom(block, sizeof block, from);
     if (count > 0) datagrams.emplace_back(block, static_cast<std::size_t>(count));
   };

@@ -1,7 +1,7 @@
 #include "tcp_listener/socket_resolve.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include "platform/socket_system.h"
 
 #include <functional>
 #include <string>
@@ -48,9 +48,9 @@ TEST(SocketResolve, ResolvesProtocolsPortsAndHosts) {
   // A port that starts with a digit is read, never looked up.
   EXPECT_EQ(AsyncSocketResolvePort(binding, "2002", "tcp"), 2002);
   EXPECT_EQ(AsyncSocketResolvePort(binding, "ftp", "tcp"), 21);
-  EXPECT_EQ(AsyncSocketResolveHost(binding, "127.0.0.1"), htonl(INADDR_LOOPBACK));
-  EXPECT_EQ(AsyncSocketResolveHost(binding, "localhost"), htonl(INADDR_LOOPBACK));
-  EXPECT_EQ(AsyncSocketResolveHost(binding, "255.255.255.255"), INADDR_BROADCAST);
+  EXPECT_EQ(AsyncSocketResolveHost(binding, "127.0.0.1"), kAddressLoopback);
+  EXPECT_EQ(AsyncSocketResolveHost(binding, "localhost"), kAddressLoopback);
+  EXPECT_EQ(AsyncSocketResolveHost(binding, "255.255.255.255"), kAddressBroadcast);
 }
 
 TEST(SocketResolve, NamesWhatCannotBeResolved) {

@@ -1,4 +1,4 @@
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "platform/socket_system.h"
 
 #include <cstdint>
 #include <mutex>
 
 // The socket library as the socket components use it: WinSock's calls under WinSock's names
-// and results, carried out with POSIX sockets. A failed call leaves its WinSock error number
-// for WSAGetLastError, as WinSock does.
+// and results, in this program's own types (platform/socket_system.h), carried out with POSIX
+// sockets or with WinSock 2 itself. A failed call leaves its WinSock error number for
+// WSAGetLastError, as WinSock does.
 //
 // One binding is shared by a server and every client it accepts (the program has one server).
 // The library counts as started from the first call any of its components makes until the last
 // of them is destroyed; POSIX needs no start-up, so starting and cleaning up are bookkeeping
-// only, kept because the requested WinSock version may change only while not started.
-
-inline constexpr int INVALID_SOCKET = -1;
-inline constexpr int SOCKET_ERROR = -1;
+// only, kept because the requested WinSock version may change only while not started. WinSock
+// is started and cleaned up for real.
 
 class WinSockBinding {
  public:
@@ -46,26 +44,28 @@ class WinSockBinding {
   // called while a buffer is being sent may send again.
   std::recursive_mutex& SendBufferLock() { return send_buffer_lock_; }
 
-  // New sockets and accepted ones are non-blocking and not inherited by started programs.
-  int socket(int af, int type, int protocol);
-  int bind(int s, const sockaddr_in& name);
-  int listen(int s, int backlog);
+  // New sockets and accepted ones are not inherited by started programs; accepted ones are
+  // non-blocking.
+  SocketHandle socket(int af, int type, int protocol);
+  int bind(SocketHandle s, const Ipv4EndPoint& name);
+  int listen(SocketHandle s, int backlog);
   // The peer's address goes to *addr when given.
-  int accept(int s, sockaddr_in* addr);
-  int connect(int s, const sockaddr_in& name);
-  int recv(int s, void* buf, int len, int flags);
-  int recvfrom(int s, void* buf, int len, int flags, sockaddr_in* from);
+  SocketHandle accept(SocketHandle s, Ipv4EndPoint* addr);
+  int connect(SocketHandle s, const Ipv4EndPoint& name);
+  // The flags are kMessage* of platform/socket_system.h.
+  int recv(SocketHandle s, void* buf, int len, int flags);
+  int recvfrom(SocketHandle s, void* buf, int len, int flags, Ipv4EndPoint* from);
   // Never raises SIGPIPE: a send to a peer that has gone fails with 10054.
-  int send(int s, const void* buf, int len, int flags);
-  int sendto(int s, const void* buf, int len, int flags, const sockaddr_in& to);
-  int closesocket(int s);
-  int shutdown(int s, int how);
-  int setsockopt(int s, int level, int optname, const void* optval, socklen_t optlen);
-  int getsockopt(int s, int level, int optname, void* optval, socklen_t* optlen);
-  // FIONREAD (bytes waiting) and FIONBIO (non-blocking mode).
-  int ioctlsocket(int s, unsigned long cmd, unsigned long* argp);
-  int getsockname(int s, sockaddr_in* name);
-  int getpeername(int s, sockaddr_in* name);
+  int send(SocketHandle s, const void* buf, int len, int flags);
+  int sendto(SocketHandle s, const void* buf, int len, int flags, const Ipv4EndPoint& to);
+  int closesocket(SocketHandle s);
+  // `how` is one of kShutdown*.
+  int shutdown(SocketHandle s, int how);
+  int setsockopt(SocketHandle s, SocketOption option, const void* optval, int optlen);
+  int getsockopt(SocketHandle s, SocketOption option, void* optval, int* optlen);
+  int ioctlsocket(SocketHandle s, SocketControl control, unsigned long* argp);
+  int getsockname(SocketHandle s, Ipv4EndPoint* name);
+  int getpeername(SocketHandle s, Ipv4EndPoint* name);
 
  private:
   int Failed();

@@ -1,4 +1,4 @@
-#include "tcp_listener/dns_request.h"
+#include "platform/dns_request.h"
 
 #include <fcntl.h>
 #include <unistd.h>

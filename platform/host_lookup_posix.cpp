@@ -1,4 +1,4 @@
-#include "tcp_listener/host_lookup.h"
+#include "platform/host_lookup.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tcp_listener/winsock_errors.h"
+#include "platform/winsock_errors.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ HostAddresses LookUpHostByName(const std::string& name) {
     return result;
   }
   for (char** address = found->h_addr_list; *address != nullptr; ++address) {
-    in_addr_t value;
+    Ipv4Address value;
     std::copy_n(*address, sizeof value, reinterpret_cast<char*>(&value));
     result.addresses.push_back(value);
   }
@@ -43,7 +43,7 @@ HostAddresses LookUpHostByName(const std::string& name) {
   return result;
 }
 
-HostNames LookUpHostByAddress(in_addr_t address) {
+HostNames LookUpHostByAddress(Ipv4Address address) {
   HostNames result;
   std::vector<char> work(kFirstWorkAreaSize);
   hostent entry{};
@@ -89,10 +89,14 @@ int LookUpService(const std::string& name, const std::string& protocol) {
   return ntohs(static_cast<std::uint16_t>(found->s_port));
 }
 
-std::string DottedAddress(in_addr_t address) {
+std::string DottedAddress(Ipv4Address address) {
   char text[INET_ADDRSTRLEN] = {};
   in_addr value{};
   value.s_addr = address;
   ::inet_ntop(AF_INET, &value, text, sizeof text);
   return text;
+}
+
+Ipv4Address InetAddress(const std::string& text) {
+  return ::inet_addr(text.c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <netinet/in.h>
+#include "platform/socket_system.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 // given as a WinSock error number (11001 host not found, ...).
 
 struct HostAddresses {
-  std::vector<in_addr_t> addresses;  // network byte order, in the resolver's order
+  std::vector<Ipv4Address> addresses;  // network byte order, in the resolver's order
   int error = 0;
 };
 HostAddresses LookUpHostByName(const std::string& name);
@@ -21,7 +21,7 @@ struct HostNames {
   int error = 0;
 };
 // `address` in network byte order.
-HostNames LookUpHostByAddress(in_addr_t address);
+HostNames LookUpHostByAddress(Ipv4Address address);
 
 // The protocol number of a protocol name ("tcp", "udp", ...); -1 when unknown.
 int LookUpProtocol(const std::string& name);
@@ -30,4 +30,8 @@ int LookUpProtocol(const std::string& name);
 int LookUpService(const std::string& name, const std::string& protocol);
 
 // The dotted form of an address in network byte order ("127.0.0.1").
-std::string DottedAddress(in_addr_t address);
+std::string DottedAddress(Ipv4Address address);
+
+// The address a text stands for, as the socket library's inet_addr reads it (dotted, with
+// fewer parts, octal or hexadecimal numbers); kAddressNone when it is none.
+Ipv4Address InetAddress(const std::string& text);

@@ -3,9 +3,12 @@
 #include <string>
 
 // WinSock's error numbers, under which every socket failure is reported (the dogfight tool and
-// its users know them from the Windows build), and their English texts. The socket calls here
-// are POSIX ones; their errno values are turned into these numbers in one table.
+// its users know them from the Windows build), and their English texts. On POSIX the socket
+// calls fail with errno values, which are turned into these numbers in one table; WinSock's
+// calls give them as they are.
 
+// Windows' own headers give the same numbers as macros; a file that saw those first uses them.
+#ifndef WSAEWOULDBLOCK
 inline constexpr int WSAEINTR = 10004;
 inline constexpr int WSAEBADF = 10009;
 inline constexpr int WSAEACCES = 10013;
@@ -33,13 +36,15 @@ inline constexpr int WSAHOST_NOT_FOUND = 11001;
 inline constexpr int WSATRY_AGAIN = 11002;
 inline constexpr int WSANO_RECOVERY = 11003;
 inline constexpr int WSANO_DATA = 11004;
+#endif
 
 // The text of a WinSock error number; "Not a WinSock error" for any number not in the table.
 std::string AsyncSocketErrorText(int error);
 
 // The WinSock number of an errno value from a socket call. 0 stays 0; an errno that no
 // WinSock error stands for is given back unchanged (its text then reads "Not a WinSock
-// error", which is true).
+// error", which is true). On Windows the socket calls give WinSock numbers already, and they
+// are given back unchanged.
 int WinSockErrorOfErrno(int errno_value);
 
 // The WinSock number of a host-lookup failure (h_errno of the gethostby* calls).

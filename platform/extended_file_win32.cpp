@@ -1,0 +1,123 @@
+#include "platform/extended_file.h"
+
+#include <io.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/windows_api.h"
+
+// The kept file's handle is held as a C runtime descriptor (fd_), which owns it.
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE HandleOf(int fd) {
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+struct FileIdentity {
+  unsigned long long volume = 0, index = 0, size = 0;
+};
+
+bool IdentityOf(HANDLE file, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return false;
+  }
+  identity.volume = info.dwVolumeSerialNumber;
+  identity.index =
+      (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  identity.size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  return true;
+}
+
+}  // namespace
+
+ExtendedFile::~ExtendedFile() {
+  Close();
+}
+
+ExtendedFile::ExtendedFile(ExtendedFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+ExtendedFile& ExtendedFile::operator=(ExtendedFile&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  fd_ = std::exchange(other.fd_, -1);
+  path_ = std::move(other.path_);
+  resolved_ = std::move(other.resolved_);
+  device_ = other.device_;
+  inode_ = other.inode_;
+  size_ = other.size_;
+  return *this;
+}
+
+void ExtendedFile::Close() {
+  if (fd_ >= 0) ::_close(fd_);
+  fd_ = -1;
+  path_.clear();
+  resolved_.clear();
+}
+
+void ExtendedFile::Keep(const std::string& path, size_t size) {
+  Close();
+  std::filesystem::path resolved = ResolvePath(path);
+  const HANDLE file = ::CreateFileA(resolved.string().c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  FileIdentity identity;
+  if (!IdentityOf(file, identity) || identity.size != size) {
+    ::CloseHandle(file);
+    return;
+  }
+  const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), 0);
+  if (fd < 0) {
+    ::CloseHandle(file);
+    return;
+  }
+  fd_ = fd;
+  path_ = path;
+  resolved_ = std::move(resolved);
+  device_ = identity.volume;
+  inode_ = identity.index;
+  size_ = size;
+}
+
+bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, size_t keep,
+                               std::string_view tail) {
+  if (fd_ < 0 || path != path_ || expected_size != size_ || keep > size_) return false;
+  // The path looked at, not the open file: a file renamed away no longer is the one at the path.
+  {
+    const HANDLE named = ::CreateFileA(resolved_.string().c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    FileIdentity identity;
+    const bool same = IdentityOf(named, identity) && identity.volume == device_ &&
+                      identity.index == inode_ && identity.size == size_;
+    ::CloseHandle(named);
+    if (!same) return false;
+  }
+  const HANDLE file = HandleOf(fd_);
+  for (size_t offset = keep; !tail.empty();) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(static_cast<unsigned long long>(offset) >> 32);
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(tail.size(), size_t{1} << 30));
+    if (!::WriteFile(file, tail.data(), chunk, &written, &at) || written == 0) {
+      const DWORD error = ::GetLastError();
+      Close();
+      throw FileError("Cannot write file: " + path + " (" + WindowsErrorText(error) + ")");
+    }
+    tail.remove_prefix(written);
+    offset += written;
+    size_ = std::max(size_, offset);
+  }
+  return true;
+}

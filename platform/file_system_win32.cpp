@@ -1,0 +1,33 @@
+#include "platform/file_system.h"
+
+#include <filesystem>
+#include <string>
+
+#include "platform/windows_api.h"
+
+std::string ExecutablePath() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return std::string();
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+bool FlushFolder(std::string_view path) {
+  const std::filesystem::path resolved = ResolvePath(path);
+  // A folder opens only with the backup flag; writing access lets its entries be flushed.
+  const HANDLE folder =
+      ::CreateFileW(resolved.empty() ? L"." : resolved.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return false;
+  const bool flushed = ::FlushFileBuffers(folder) != 0;
+  ::CloseHandle(folder);
+  return flushed;
+}
