@@ -55,7 +55,7 @@ void RefuseProgramFolder(TMainForm& form, const std::string& folder) {
 }
 
 bool Holds(const std::unique_ptr<FolderLock>& lock, const std::string& folder) {
-  return lock && (lock->Folder() == folder || SameFolder(lock->Folder(), folder));
+  return lock && (lock->Folder() == folder || lock->Covers(folder));
 }
 
 }  // namespace

@@ -22,9 +22,14 @@ class FolderLock {
 
   const std::string& Folder() const { return folder_; }
 
+  // Whether `folder`, however it is spelt, is the folder this claim holds: a second claim of
+  // this process on it would be refused like another's.
+  bool Covers(std::string_view folder) const;
+
  private:
-  FolderLock(int descriptor, std::string folder)
-      : descriptor_(descriptor), folder_(std::move(folder)) {}
+  FolderLock(int descriptor, std::string folder, std::string identity)
+      : descriptor_(descriptor), folder_(std::move(folder)), identity_(std::move(identity)) {}
   int descriptor_;
   std::string folder_;
+  std::string identity_;  // the folder as the system tells folders apart; empty when unknown
 };

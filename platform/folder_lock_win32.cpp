@@ -29,24 +29,35 @@ std::string ClaimName(const std::string& folder) {
   return std::string("Local\\TavrekFolder-") + text;
 }
 
-}  // namespace
-
-FolderLock::Outcome FolderLock::Claim(std::string_view folder, std::unique_ptr<FolderLock>& lock) {
+// The name of the claim on `folder`; empty when it is no folder.
+std::string ClaimNameOfFolder(std::string_view folder) {
   std::error_code ec;
   const std::filesystem::path resolved = ResolvePath(folder.empty() ? "." : folder);
-  if (!std::filesystem::is_directory(resolved, ec)) return Outcome::kNotPossible;
+  if (!std::filesystem::is_directory(resolved, ec)) return {};
   const std::filesystem::path full = std::filesystem::absolute(resolved, ec).lexically_normal();
   std::string text = full.generic_string();
   while (text.size() > 3 && text.back() == '/') text.pop_back();
-  const HANDLE claim = ::CreateEventA(nullptr, TRUE, FALSE, ClaimName(text).c_str());
+  return ClaimName(text);
+}
+
+}  // namespace
+
+FolderLock::Outcome FolderLock::Claim(std::string_view folder, std::unique_ptr<FolderLock>& lock) {
+  const std::string name = ClaimNameOfFolder(folder);
+  if (name.empty()) return Outcome::kNotPossible;
+  const HANDLE claim = ::CreateEventA(nullptr, TRUE, FALSE, name.c_str());
   if (claim == nullptr) return Outcome::kNotPossible;
   if (::GetLastError() == ERROR_ALREADY_EXISTS) {
     ::CloseHandle(claim);
     return Outcome::kInUse;
   }
   const auto descriptor = static_cast<int>(reinterpret_cast<std::intptr_t>(claim));
-  lock.reset(new FolderLock(descriptor, std::string(folder)));
+  lock.reset(new FolderLock(descriptor, std::string(folder), name));
   return Outcome::kClaimed;
+}
+
+bool FolderLock::Covers(std::string_view folder) const {
+  return !identity_.empty() && ClaimNameOfFolder(folder) == identity_;
 }
 
 FolderLock::~FolderLock() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/file_system.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -23,6 +24,22 @@ TEST(FolderLock, ASecondClaimIsRefusedUntilTheFirstGoes) {
   first.reset();
   EXPECT_EQ(FolderLock::Claim(folder.Path(), second), Outcome::kClaimed);
   EXPECT_EQ(second->Folder(), folder.Path());
+}
+
+// The program names one campaign folder in several spellings (letter case, either separator, a
+// "." step); each of them is the folder the run holds already, and no other folder is.
+TEST(FolderLock, AClaimCoversItsFolderHoweverItIsSpelt) {
+  TempFolder folder;
+  ASSERT_TRUE(CreateDir(folder.Path() + "Campaign"));
+  ASSERT_TRUE(CreateDir(folder.Path() + "Other"));
+  std::unique_ptr<FolderLock> lock;
+  ASSERT_EQ(FolderLock::Claim(folder.Path() + "Campaign/", lock), Outcome::kClaimed);
+  EXPECT_TRUE(lock->Covers(folder.Path() + "Campaign/"));
+  EXPECT_TRUE(lock->Covers(folder.Path() + "CAMPAIGN\\"));
+  EXPECT_TRUE(lock->Covers(folder.Path() + "campaign/./"));
+  EXPECT_FALSE(lock->Covers(folder.Path() + "Other/"));
+  EXPECT_FALSE(lock->Covers(folder.Path()));
+  EXPECT_FALSE(lock->Covers(folder.Path() + "Missing/"));
 }
 
 TEST(FolderLock, AFolderThatIsNotThereCannotBeClaimed) {
