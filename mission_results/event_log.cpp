@@ -9,6 +9,7 @@
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_completion.h"
 #include "campaign_data/text.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/bridges.h"
 #include "mission_results/event_dispatch.h"
 #include "mission_results/event_log_block.h"
@@ -276,28 +277,42 @@ void MasterLog(TMainForm& form) {
   const std::string scored_before = form.LogFileDate;
   const bool coop = form.Coop.Checked;
   const bool dogfight = form.Dogfight.Checked;
-  const ResultsFileGuard guard(
-      {form.CampaignFolder, form.GameCampaignFolder},
-      {form.ProgramFolder + "tavrek.ini",
-       form.GameFolder.empty() ? "" : form.GameFolder + "tavrek.ini",
-       form.GameFolder.empty() ? "" : form.GameFolder + "DGEN\\debrifing.txt"},
-      {form.CampaignFolder + "log.tavrek"});
+  const std::vector<std::string> folders{form.CampaignFolder, form.GameCampaignFolder};
+  const std::vector<std::string> files{
+      form.ProgramFolder + "tavrek.ini",
+      form.GameFolder.empty() ? "" : form.GameFolder + "tavrek.ini",
+      form.GameFolder.empty() ? "" : form.GameFolder + "DGEN\\debrifing.txt"};
+  // Inside a Generate Mission the unit's journal keeps these files, by a second name of each,
+  // and puts them back when the failure below reaches it; elsewhere they are read here.
+  PassGuard* const pass = form.OpenPassGuard;
+  std::optional<ResultsFileGuard> guard;
+  if (pass != nullptr) {
+    for (const std::string& folder : folders) {
+      if (!folder.empty()) pass->CoverFolder(folder);
+    }
+    pass->CoverFiles(files);
+  } else {
+    guard.emplace(folders, files, std::vector<std::string>{form.CampaignFolder + "log.tavrek"});
+  }
   try {
     ScoreEventLog(form);
     if (form.Coop.Checked) SaveGunner(form);
   } catch (...) {
     ClearResultsIndexes(form);
     form.ResultsPass.PendingWrites.clear();
-    for (const std::string& path : guard.Restore()) {
-      ErrorLog(form, "Could not restore " + path + " after the failed results pass.");
+    if (guard) {
+      for (const std::string& path : guard->Restore()) {
+        ErrorLog(form, "Could not restore " + path + " after the failed results pass.");
+      }
     }
     form.LogFileDate = scored_before;
     form.Coop.Checked = coop;
     form.Dogfight.Checked = dogfight;
     ForgetTables(form);
-    ErrorLog(form,
-             "The results pass failed; the campaign files are as they were and the mission will be "
-             "scored by the next pass.");
+    ErrorLog(form, guard ? "The results pass failed; the campaign files are as they were and "
+                           "the mission will be scored by the next pass."
+                         : "The results pass failed; the campaign files are put back with the "
+                           "rest of the pass and the mission will be scored by the next pass.");
     throw;
   }
   ErrorLog(form, "Master Log routine ended.");

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/main_form.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/bomber_crew.h"
 #include "mission_results/event_log.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
+#include "tests/support/file_tree.h"
 
 namespace {
 
@@ -432,5 +437,52 @@ TEST_F(MasterLogTest, APassThatFailsLeavesEveryFileAsItWasAndTheMissionForTheNex
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
   EXPECT_EQ(form().LogFileDate, "[Dec 8, 2026 14:00:00]");
 }
+
+// Inside a Generate Mission the results pass leaves its undo to the unit's journal: when the
+// unit is undone, after the results pass scored the mission or failed in the middle of it, the
+// campaign, the game's campaign folder and the settings are as they were before. The run is the
+// game's debriefing call, which writes the player's log book in the game's campaign folder.
+class MasterLogInAGenerateMissionTest : public ::testing::TestWithParam<bool> {
+ protected:
+  MasterLogInAGenerateMissionTest() { campaign.WriteCampaignFiles(); }
+  TMainForm& form() { return campaign.form(); }
+  ResultsCampaign campaign{{"tavrek", "debriefing"}};
+};
+
+TEST_P(MasterLogInAGenerateMissionTest, IsUndoneWithTheUnit) {
+  const bool results_pass_fails = GetParam();
+  EventLogWriter log = campaign.Log();
+  FlyTheMission(log);
+  campaign.WriteEventLog(log.Text());
+  if (results_pass_fails) {
+    fs::create_directories(campaign.campaign_folder + "debriefing.txt");  // cannot be written
+  }
+  const std::string root = campaign.world.program_folder.Path();
+  const FileTree before = FilesBelow(root, {"tavrekerror.txt"});
+  {
+    PassGuard unit(form(), "Generate Mission");
+    if (results_pass_fails) {
+      EXPECT_THROW(MasterLog(form()), FileError);
+    } else {
+      MasterLog(form());
+      EXPECT_EQ(campaign.Pilot(0, 6).RosterKills, "002");
+      // The game's campaign folder was written, so its undo is shown below.
+      const std::vector<std::string> changed =
+          ChangedPaths(before, FilesBelow(root, {"tavrekerror.txt"}));
+      EXPECT_TRUE(std::ranges::any_of(changed, [](const std::string& path) {
+        return path.starts_with("game/Missions/");
+      })) << ::testing::PrintToString(changed);
+    }
+    unit.RollBack("a later step of the mission failed");
+  }
+  EXPECT_EQ(ChangedPaths(before, FilesBelow(root, {"tavrekerror.txt"})),
+            std::vector<std::string>{});
+  EXPECT_EQ(form().LogFileDate, "[Dec 1, 2026 10:00:00]");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoredOrFailed, MasterLogInAGenerateMissionTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Failed" : "Scored";
+                         });
 
 }  // namespace
