@@ -223,6 +223,9 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
     throw FileError("The folder " + journal_ +
                     " for the copies of the campaign files cannot be made.");
   }
+  // A host may name a folder that exists otherwise than one still to be made (Windows does):
+  // named again now, the journal is the one a later look-up of the same folder finds.
+  journal_ = JournalOf(home_);
   log_file_date_ = form_.LogFileDate;
   error_warning_ = form_.ErrorWarning;
   dogfight_mission_name_ = form_.DogfightMissionName;
@@ -266,7 +269,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   }
   WriteTextFile(RecordPath(journal),
                 JoinLinesCrLf({kRecordTitle, "Unit " + unit_, "Journal " + journal_}));
-  joined_journals_.push_back(journal);
+  joined_journals_.push_back(JournalOf(folder));
   WriteRecord();
 }
 
