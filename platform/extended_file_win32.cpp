@@ -38,26 +38,6 @@ bool IdentityOf(HANDLE file, FileIdentity& identity) {
 
 }  // namespace
 
-ExtendedFile::~ExtendedFile() {
-  Close();
-}
-
-ExtendedFile::ExtendedFile(ExtendedFile&& other) noexcept {
-  *this = std::move(other);
-}
-
-ExtendedFile& ExtendedFile::operator=(ExtendedFile&& other) noexcept {
-  if (this == &other) return *this;
-  Close();
-  fd_ = std::exchange(other.fd_, -1);
-  path_ = std::move(other.path_);
-  resolved_ = std::move(other.resolved_);
-  device_ = other.device_;
-  inode_ = other.inode_;
-  size_ = other.size_;
-  return *this;
-}
-
 void ExtendedFile::Close() {
   if (fd_ >= 0) ::_close(fd_);
   fd_ = -1;

@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include <cstdlib>
+
 #include "platform/windows_api.h"
 
 int CurrentProcessId() {
@@ -17,4 +19,9 @@ bool ProcessRunning(int process_id) {
   const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
   ::CloseHandle(process);
   return running;
+}
+
+void EndProcessAtOnce() {
+  ::TerminateProcess(::GetCurrentProcess(), 9);
+  std::_Exit(9);  // not reached
 }

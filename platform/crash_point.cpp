@@ -1,9 +1,8 @@
 #include "platform/crash_point.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include "platform/process.h"
 
 namespace {
 
@@ -21,5 +20,5 @@ void FileChanged() {
   static const long kill_after = KillAfter();
   static long changes = 0;
   if (kill_after == 0) return;
-  if (++changes == kill_after) ::kill(::getpid(), SIGKILL);
+  if (++changes == kill_after) EndProcessAtOnce();
 }

@@ -1,0 +1,23 @@
+#include "platform/extended_file.h"
+
+#include <utility>
+
+ExtendedFile::~ExtendedFile() {
+  Close();
+}
+
+ExtendedFile::ExtendedFile(ExtendedFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+ExtendedFile& ExtendedFile::operator=(ExtendedFile&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  fd_ = std::exchange(other.fd_, -1);
+  path_ = std::move(other.path_);
+  resolved_ = std::move(other.resolved_);
+  device_ = other.device_;
+  inode_ = other.inode_;
+  size_ = other.size_;
+  return *this;
+}
