@@ -7,8 +7,8 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
-#include "campaign_setup/open_editors.h"
 #include "campaign_progression/territory.h"
+#include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "platform/file_system.h"
 

@@ -21,4 +21,6 @@ bool HotKeys::RegisterHotKey(int id, unsigned modifiers, unsigned virtual_key,
   return true;
 }
 
-void HotKeys::UnregisterHotKey(int id) { registrations_.erase(id); }
+void HotKeys::UnregisterHotKey(int id) {
+  registrations_.erase(id);
+}

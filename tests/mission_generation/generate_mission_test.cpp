@@ -90,7 +90,8 @@ TEST(GenerateMission, AnOfflinePlayerWithoutATargetLooksAtTheFrontCentre) {
   form.SquadronTable[0].SquadronTargetLocation = -1;
   GenerateMission(form);
   ExpectLoadableMission(form);
-  EXPECT_THAT(form.MissionFileText, HasSubstr("[StaticCamera]\r\n  30000 30000 100 1\r\n  30000 30000 100 2\r\n"));
+  EXPECT_THAT(form.MissionFileText,
+              HasSubstr("[StaticCamera]\r\n  30000 30000 100 1\r\n  30000 30000 100 2\r\n"));
   EXPECT_THAT(form.MissionFileText, ::testing::Not(HasSubstr("  player ")));
 }
 

@@ -106,7 +106,7 @@ TEST_F(GroundResultsTest, ACarsColumnIsDestroyedWithItsFifthVehicle) {
 TEST_F(GroundResultsTest, AVehicleWithATwoDigitIndexBelongsToItsColumnAndItsSide) {
   Score("0_Chief12 destroyed by IJN_S_252002 at 68000.00 62000.00");
   EXPECT_EQ(form().ColumnTable[0].ColumnHits, 1);
-  EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");              // his own side's vehicle
+  EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");               // his own side's vehicle
   Score("0_Chief12 destroyed by USMC_VMF_311z002 at 68000.00 62000.00");  // reported again
   EXPECT_EQ(form().ColumnTable[0].ColumnHits, 1);
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "002");
