@@ -16,8 +16,9 @@ void ColumnList(TMainForm& form);
 // Rewrites columns.tavrek from the table, each column at its destination.
 void WriteColumnList(TMainForm& form);
 
-// A unit name the loader made from the column's type and number, for a column that came
-// without one and is no named ship (the column 12_Chief of the class Armor.T34 is T34_12): a
-// name that tells the program which column it is, not one a player knows the unit by. The
-// vehicle count in front of the class ("3-M4A2_US") may have changed since.
+// Whether the column's unit name is one the loader put together itself, from the vehicle type
+// and the column's number (T34_12 for column 12_Chief of Armor.T34), because the file gave no
+// name and the column is no named ship. Such a name only identifies the column inside the
+// program; a briefing should not present it as a unit's real name. The loss count in front of
+// the class ("3-M4A2_US") may differ from when the name was made.
 bool IsTypeMadeUnitName(const ColumnEntry& column);

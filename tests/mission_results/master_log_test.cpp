@@ -330,9 +330,10 @@ TEST(MasterLogWithoutEventLogKey, AHiddenRunLogsHowToSwitchTheLogOnAndEndsAsFail
   EXPECT_TRUE(campaign.world.dialogs->shown.empty());
 }
 
-// With no event log at all the wrap-up still runs, on empty texts: the game gets a debriefing
-// of its own for this mission (not the last one's again), and promotions and medals due are
-// given; no mission block is marked as scored.
+// A game folder without any event log still gets its results pass finished: nothing was
+// scored, yet debriefing.txt is written for this mission (so the game does not replay the
+// previous debriefing), due promotions and medals are handed out, and no block counts as
+// scored.
 TEST(MasterLogWithoutEventLog, TheWrapUpRunsWithEmptyTexts) {
   ResultsCampaign campaign;
   campaign.WriteCampaignFiles();
