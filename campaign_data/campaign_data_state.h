@@ -11,6 +11,7 @@
 #include "campaign_data/location_table.h"
 #include "campaign_data/message_table.h"
 #include "campaign_data/reference_data_tables.h"
+#include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
 #include "campaign_data/stationary_table.h"
@@ -44,6 +45,9 @@ struct CampaignDataState {
   FileReadCache FileReads;
   // What path look-ups learnt of the folders, kept while an operation runs (FolderCacheScope).
   FolderCache Folders;
+  // The location table as the route files last built it, kept while a run lasts
+  // (RouteLocationScope).
+  RouteLocationCache RouteLocations;
 
   // Run state.
   int DayStep = 0;        // days this run advances the date; the batch driver's verdict before that

@@ -14,11 +14,13 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/nearest_location.h"
 #include "campaign_data/reference_tables.h"
+#include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/panels.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -121,7 +123,7 @@ class LocationBuild {
     path_ = path;
     InspectedTextFile file = ReadInspectedTextFile(form_.FileReads, path);
     if (!file.report.WholeAndClean()) {
-      ErrorLog(form_, "Route file " + path + " was not read whole: " + file.report.Faults() + ".");
+      LogFault("Route file " + path + " was not read whole: " + file.report.Faults() + ".");
     }
     file_ = std::move(file.text);
     // The names indexed so far are views into the earlier files.
@@ -137,8 +139,8 @@ class LocationBuild {
                                                   FlatNameMap::HashOf(ends_.back()->second)}
                                      : NameHashes{});
       if (!ends_.back()) {
-        ErrorLog(form_, "Route file " + path + ", line " + IntToStr(i + 1) + ": \"" +
-                            std::string(lines()[i]) + "\" names no route; the section is skipped.");
+        LogFault("Route file " + path + ", line " + IntToStr(i + 1) + ": \"" +
+                 std::string(lines()[i]) + "\" names no route; the section is skipped.");
       }
     }
     index_by_name_.Reserve(index_by_name_.size() + 2 * headers_.size());
@@ -147,8 +149,15 @@ class LocationBuild {
   }
 
   int Find(std::string_view name) const { return index_by_name_.Find(name); }
+  // Whether the build logged a fault of the files.
+  bool Faulted() const { return faulted_; }
 
  private:
+  void LogFault(const std::string& message) {
+    faulted_ = true;
+    ErrorLog(form_, message);
+  }
+
   void ReadRouteStarts(Network network) {
     long long extreme = axis_.axis_at_least ? kFarAway : -kFarAway;
     for (size_t h = 0; h < headers_.size(); ++h) {
@@ -227,9 +236,8 @@ class LocationBuild {
   int Append(std::string_view name, size_t hash, const std::string& position) {
     if (form_.LastLocation + 1 >= kLocationCapacity) {
       if (!capacity_reported_) {
-        ErrorLog(form_, "The map " + form_.MapName + " has more than " +
-                            IntToStr(kLocationCapacity) + " locations; " + std::string(name) +
-                            " and the locations after it are left out.");
+        LogFault("The map " + form_.MapName + " has more than " + IntToStr(kLocationCapacity) +
+                 " locations; " + std::string(name) + " and the locations after it are left out.");
         capacity_reported_ = true;
       }
       return -1;
@@ -270,6 +278,7 @@ class LocationBuild {
   // Keys are views of the names in the route files, which files_read_ keeps.
   FlatNameMap index_by_name_;
   bool capacity_reported_ = false;
+  bool faulted_ = false;
   std::string path_;
   std::shared_ptr<const TextLines> file_ = std::make_shared<const TextLines>();
   std::vector<std::shared_ptr<const TextLines>> files_read_;
@@ -448,6 +457,90 @@ void MarkOffMapLocations(TMainForm& form, const LocationBuild& build) {
   }
 }
 
+// The files a build reads, as they are now; nothing when no build is kept in this operation or
+// a file's stamp cannot be had.
+std::optional<RouteLocationSources> BuildSources(const TMainForm& form) {
+  if (!form.RouteLocations.Keeping()) return std::nullopt;
+  RouteLocationSources sources;
+  std::vector<std::string> file_names;
+  for (const RouteFileKind& kind : kRouteFiles) file_names.push_back(form.MapName + kind.extension);
+  file_names.push_back("offmap.tavrek");
+  for (const std::string& file_name : file_names) {
+    RouteLocationSource source;
+    source.path = ExistingReferenceFile(form, file_name);
+    if (!source.path.empty() && !StampOfPath(ResolvePath(source.path), source.stamp)) {
+      return std::nullopt;
+    }
+    sources.files.push_back(std::move(source));
+  }
+  sources.map_axis = form.MapAxis;
+  sources.front_center_name = form.FrontCenterName;
+  return sources;
+}
+
+const BuiltRouteLocations* KeptBuild(const TMainForm& form,
+                                     const std::optional<RouteLocationSources>& sources,
+                                     bool names_only) {
+  return sources ? form.RouteLocations.Find(*sources, names_only) : nullptr;
+}
+
+BuiltRouteLocations WholeBuildOf(const TMainForm& form) {
+  BuiltRouteLocations built;
+  size_t text_bytes = 0;
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    const LocationEntry& location = std::as_const(form.LocationTable)[i];
+    text_bytes += location.LocationName.size() + location.LocationPosition.size();
+  }
+  built.Reserve(static_cast<size_t>(form.LastLocation + 1), text_bytes);
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    const LocationEntry& location = std::as_const(form.LocationTable)[i];
+    built.AddPlace(location.LocationName, location.LocationPosition,
+                   location.LocationOffMap == "Y");
+  }
+  built.front_center_found = form.FrontCenterIndex != -1;
+  built.front_center_index = form.FrontCenterIndex;
+  built.front_center_coord = form.FrontCenterCoord;
+  built.front_center_position = form.FrontCenterPosition;
+  built.axis_rail_entry = form.AxisRailEntry;
+  built.axis_ship_entry = form.AxisShipEntry;
+  built.allied_rail_entry = form.AlliedRailEntry;
+  built.allied_ship_entry = form.AlliedShipEntry;
+  return built;
+}
+
+void AssignIfOther(std::string& field, std::string_view text) {
+  if (field != text) field.assign(text);
+}
+
+// Names and positions as a build of the route files leaves them, every place on the map.
+void PlacesOf(TMainForm& form, const BuiltRouteLocations& built) {
+  form.LastLocation = built.PlaceCount() - 1;
+  for (int i = 0; i < built.PlaceCount(); ++i) {
+    LocationEntry& location = form.LocationTable[i];
+    AssignIfOther(location.LocationName, built.Name(i));
+    AssignIfOther(location.LocationPosition, built.Position(i));
+    location.LocationOffMap.clear();
+  }
+}
+
+void FrontCentreAndEntriesOf(TMainForm& form, const BuiltRouteLocations& built) {
+  if (built.front_center_found) {
+    form.FrontCenterIndex = built.front_center_index;
+    form.FrontCenterCoord = built.front_center_coord;
+    form.FrontCenterPosition = built.front_center_position;
+  }
+  form.AxisRailEntry = built.axis_rail_entry;
+  form.AxisShipEntry = built.axis_ship_entry;
+  form.AlliedRailEntry = built.allied_rail_entry;
+  form.AlliedShipEntry = built.allied_ship_entry;
+}
+
+void OffMapMarksOf(TMainForm& form, const BuiltRouteLocations& built) {
+  for (int i = 0; i < built.PlaceCount(); ++i) {
+    if (built.OffMap(i)) form.LocationTable[i].LocationOffMap = "Y";
+  }
+}
+
 }  // namespace
 
 void TargetLocations(TMainForm& form) {
@@ -460,17 +553,37 @@ void TargetLocations(TMainForm& form) {
   // Another map's patrol areas must not survive a map without a ".prd" file.
   form.PatrolText.fill(std::string());
 
-  LocationBuild build(form, true);
-  for (const RouteFileKind& kind : kRouteFiles) build.ReadRouteFile(kind);
+  const std::optional<RouteLocationSources> sources = BuildSources(form);
+  const BuiltRouteLocations* kept = KeptBuild(form, sources, false);
+  std::optional<LocationBuild> build;
+  if (kept != nullptr) {
+    PlacesOf(form, *kept);
+    FrontCentreAndEntriesOf(form, *kept);
+  } else {
+    build.emplace(form, true);
+    for (const RouteFileKind& kind : kRouteFiles) build->ReadRouteFile(kind);
+  }
   PatrolAreas(form);
   ErrorLog(form, "Target Locations processed.");
   PatrolRadiusCheck(form);
   EnemyAirfieldCheck(form);
-  MarkOffMapLocations(form, build);
+  if (kept != nullptr) {
+    OffMapMarksOf(form, *kept);
+    return;
+  }
+  MarkOffMapLocations(form, *build);
+  // Kept only when the files did not change while they were read, and read without a fault.
+  if (sources && !build->Faulted() && BuildSources(form) == sources) {
+    form.RouteLocations.Keep(*sources, WholeBuildOf(form));
+  }
 }
 
 void TargetInitialization(TMainForm& form) {
   form.LastLocation = -1;
+  if (const BuiltRouteLocations* kept = KeptBuild(form, BuildSources(form), true)) {
+    PlacesOf(form, *kept);
+    return;
+  }
   LocationBuild build(form, false);
   for (const RouteFileKind& kind : kRouteFiles) build.ReadRouteFile(kind);
 }

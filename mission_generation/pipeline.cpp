@@ -14,6 +14,7 @@
 #include "campaign_data/home_bases.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/reference_tables.h"
+#include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/startup.h"
@@ -360,10 +361,11 @@ void BetweenMissionCompiler(TMainForm& form) {
   if (career_generator_without_arguments || form.NewCampaignFlag == "Y") passes = 1;
 
   // A file the run reads again unchanged (the reload before the passes and every pass read the
-  // same reference and campaign files) is read once, and a route file parsed once; both are
-  // forgotten when the run ends.
+  // same reference and campaign files) is read once, a route file parsed once and the location
+  // table built from the route files once; all are forgotten when the run ends.
   const FileReadScope read_once(form.FileReads);
   const RouteFileScope route_files(form.ParsedRouteFiles);
+  const RouteLocationScope route_locations(form.RouteLocations);
   // The passes are all or nothing together, with the work before them (the grand-campaign
   // check), between them (the ground war) and after them (the rebuilds): a run killed or
   // failing after any pass leaves the campaign as it was before the first.

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/random_generator.h"
+#include "campaign_data/route_location_cache.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tests/campaign_data/lakeland_map.h"
@@ -377,12 +380,18 @@ TEST(TargetLocations, AMapLargerThanTheTableKeepsTheFirstLocations) {
                         "after it are left out."));
 }
 
-TEST(TargetInitialization, RestoresNamesAndPositionsOnly) {
+// Inside a run, where the table built before is kept, as outside one.
+class TargetInitializationInAndOutOfRuns : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TargetInitializationInAndOutOfRuns, RestoresNamesAndPositionsOnly) {
   LakelandWorld world;
   TMainForm& form = *world.form;
+  std::optional<RouteLocationScope> run;
+  if (GetParam()) run.emplace(form.RouteLocations);
   TargetLocations(form);
   const std::string patrol_name = form.PatrolText[0];
   form.LocationTable[kAston].LocationName = "Renamed";
+  form.LocationTable[kMillBridge].LocationPosition = "1.00 1.00";
   form.FrontCenterIndex = 99;
   form.AxisRailEntry = "Kept";
   const std::uint32_t seed = form.Rand.Seed();
@@ -395,6 +404,80 @@ TEST(TargetInitialization, RestoresNamesAndPositionsOnly) {
   EXPECT_EQ(form.AxisRailEntry, "Kept");
   EXPECT_EQ(form.PatrolText[0], patrol_name);
   EXPECT_EQ(form.Rand.Seed(), seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideAndInsideARun, TargetInitializationInAndOutOfRuns,
+                         ::testing::Bool());
+
+// What a build of the route files leaves in the form.
+struct BuiltTable {
+  std::vector<std::string> places;  // name, position and off-map mark of each
+  int front_center_index;
+  std::string front_center_position;
+  std::vector<std::string> entries;
+  bool operator==(const BuiltTable&) const = default;
+};
+
+BuiltTable TableOf(const TMainForm& form) {
+  BuiltTable table{
+      {},
+      form.FrontCenterIndex,
+      form.FrontCenterPosition,
+      {form.AxisRailEntry, form.AxisShipEntry, form.AlliedRailEntry, form.AlliedShipEntry}};
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    const LocationEntry& location = std::as_const(form.LocationTable)[i];
+    table.places.push_back(location.LocationName + "|" + location.LocationPosition + "|" +
+                           location.LocationOffMap);
+  }
+  return table;
+}
+
+TEST(TargetLocations, WithinARunTheTableIsBuiltAgainAsTheRouteFilesGiveIt) {
+  LakelandWorld world;
+  TMainForm& form = *world.form;
+  const RouteLocationScope run(form.RouteLocations);
+  TargetLocations(form);
+  const BuiltTable built = TableOf(form);
+  // What the steps of a pass leave behind them.
+  form.LocationTable[kAston].LocationName = "Renamed";
+  form.LocationTable[kBirchford].LocationPosition = "1.00 1.00";
+  form.LocationTable[kFarawayAirfield].LocationOffMap.clear();
+  form.LocationTable[kEastSea].LocationOffMap = "Y";
+  form.FrontCenterIndex = 99;
+  form.AxisRailEntry = "Moved";
+  form.LastLocation = 3;
+  TargetLocations(form);
+  EXPECT_EQ(TableOf(form), built);
+
+  // Another front centre, then a road file changed on the disk: each is built from anew.
+  form.FrontCenterName = "Aston";
+  TargetLocations(form);
+  EXPECT_EQ(form.FrontCenterIndex, kAston);
+  EXPECT_EQ(form.FrontCenterPosition, "10000.00 20000.00");
+  const std::string roads = ReadFileBytes(LakelandWorld::MapFixture("Lakeland.rds"));
+  world.program_folder.Write("data/Lakeland.rds",
+                             roads + JoinLinesCrLf({"[Aston to Zeta_Farm]", "10000.00 20000.00 0",
+                                                    "11000.00 27000.00 0"}));
+  TargetLocations(form);
+  const BuiltTable changed = TableOf(form);
+  EXPECT_EQ(changed.places.size(), built.places.size() + 1);
+  EXPECT_THAT(changed.places, ::testing::Contains("Zeta_Farm|11000.00 27000.00|"));
+}
+
+TEST(TargetLocations, WithinARunAFaultyRouteFileIsReportedAtEveryBuild) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  world.program_folder.Write("data/Odd.rds",
+                             JoinLinesCrLf({"[Aston Birchford]", "1.00 1.00 0", "[Cole to Dale]",
+                                            "5.00 5.00 0", "6.00 6.00 0"}));
+  form.MapName = "Odd";
+  const RouteLocationScope run(form.RouteLocations);
+  for (int build = 1; build <= 2; ++build) {
+    form.ErrorText.clear();
+    TargetLocations(form);
+    EXPECT_THAT(form.ErrorText, HasSubstr("\"[Aston Birchford]\" names no route")) << build;
+    EXPECT_EQ(form.LastLocation, 1) << build;
+  }
 }
 
 // The check needs an active campaign: a folder with its squadron file.
