@@ -17,8 +17,8 @@
 //   journal <path>      the journal's folder, made and removed again
 //   log <path>          the run log, begun anew
 //   line <size>         one line of the run log, its line end included
-// --fsync: every file is on the disk before it is renamed into place, as a program that
-// syncs its writes does.
+// --fsync: every file is on the disk before it is renamed into place, and each folder whose
+// names changed is flushed once after its last change, as a program that syncs its writes does.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,6 +126,23 @@ void WriteWhole(const std::string& path, const char* filler, size_t size, bool s
   if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot rename", temporary);
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// Each folder once: the names made in it by renames and removals reach the disk.
+void FlushFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> distinct = folders;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  for (const std::string& folder : distinct) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) Fail("cannot flush", folder);
+    ::close(fd);
+  }
+}
+
 class RunLog {
  public:
   RunLog(const std::string& path, std::vector<size_t> lines)
@@ -199,6 +216,7 @@ int main(int argc, char** argv) {
       if (::link(path.c_str(), link.c_str()) == 0) links.push_back(link);
     }
     WriteWhole(plan.journal + "/record.txt", record.data(), record.size(), sync);
+    if (sync) FlushFolders({plan.journal});
   }
 
   for (const std::string& folder : plan.folders) {
@@ -210,6 +228,12 @@ int main(int argc, char** argv) {
   for (const auto& [size, path] : plan.writes) WriteWhole(path, filler.data(), size, sync);
   for (const std::string& path : plan.removals) {
     if (::unlink(path.c_str()) != 0) Fail("cannot remove", path);
+  }
+  if (sync) {
+    std::vector<std::string> changed_folders;
+    for (const auto& [size, path] : plan.writes) changed_folders.push_back(FolderOf(path));
+    for (const std::string& path : plan.removals) changed_folders.push_back(FolderOf(path));
+    FlushFolders(changed_folders);
   }
   log.Write(share);
 
