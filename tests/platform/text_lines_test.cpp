@@ -27,7 +27,10 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
        {"", "one", "a\r\nb\r\n", "a\rb\r", "a\n\nb", "a\r\r\nb", "\n", "a\r\nb\x1a\r\nc",
         "\x1a"
         "a",
-        "short\r\nK\xF6ln\r\nlast line without an end"}) {
+        "short\r\nK\xF6ln\r\nlast line without an end",
+        "\xEF\xBB\xBF"
+        "a\r\nb",
+        "\r\n\r\n", "a\n\rb\r", "\r", "a\x1a"}) {
     TextLines lines(text);
     const TextLines moved = std::move(lines);
     EXPECT_EQ(Collected(moved), SplitTextLines(text)) << text;
