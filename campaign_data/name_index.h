@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campaign_data/fixed_table.h"
+#include "campaign_data/packed_texts.h"
 #include "campaign_data/unbuilt_on_copy.h"
 #include "platform/text_hash.h"
 
@@ -47,7 +48,7 @@ class NameIndex {
 
  private:
   struct State {
-    std::vector<std::string> names;  // of entries 0..last when built
+    PackedTexts names;  // of entries 0..last when built
     // Keys are views of names, which is not changed while they are in use.
     std::unordered_map<std::string_view, int, TextHash, std::equal_to<>> first;
     std::vector<int> next;
@@ -70,7 +71,7 @@ class NameIndex {
   }
 
   bool SameNames(const Table& table) const {
-    const std::vector<std::string>& names = state_->names;
+    const PackedTexts& names = state_->names;
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
       if (table[i].*Field != names[static_cast<size_t>(i)]) return false;
     }
@@ -81,8 +82,10 @@ class NameIndex {
     State& state = *state_;
     const size_t count = static_cast<size_t>(std::max(last + 1, 0));
     state.first.clear();
+    size_t bytes = 0;
+    for (int i = 0; i <= last; ++i) bytes += (table[i].*Field).size();
     state.names.clear();
-    state.names.reserve(count);
+    state.names.reserve(count, bytes);
     for (int i = 0; i <= last; ++i) state.names.push_back(table[i].*Field);
     state.next.assign(count, -1);
     // Walking down leaves every name pointing at its first entry and each entry at the next.

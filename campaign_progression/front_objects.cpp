@@ -59,9 +59,9 @@ Trucks TrucksAt(const TMainForm& form, const std::vector<int>& columns) {
 
 // "x y" of a route point.
 std::string RoadPoint(const RoutePoint& point) {
-  std::string text(point.x);
+  std::string text(point.x());
   text += ' ';
-  text += point.y;
+  text += point.y();
   return text;
 }
 

@@ -41,8 +41,12 @@ void PlaceIndex::Build(const TMainForm& form, bool british_bases_on_map) {
   state.built = true;
   state.places.clear();
   state.untrimmed.clear();
+  size_t bytes = 0;
+  for (size_t i = 0; i < count; ++i) {
+    bytes += form.LocationTable[static_cast<int>(i)].LocationName.size();
+  }
   state.names.clear();
-  state.names.reserve(count);
+  state.names.reserve(count, bytes);
   state.marked_off_map.assign(count, 0);
   for (size_t i = 0; i < count; ++i) {
     const LocationEntry& location = form.LocationTable[static_cast<int>(i)];

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "campaign_data/packed_texts.h"
 #include "campaign_data/unbuilt_on_copy.h"
 
 class TMainForm;
@@ -43,7 +44,7 @@ class PlaceIndex {
   // What the last build saw and made; a copy of the index starts unbuilt.
   struct State {
     // By location index.
-    std::vector<std::string> names;
+    PackedTexts names;
     std::vector<char> marked_off_map;  // the location's own off-map mark is "Y"
     bool british_bases_on_map = false;
     bool built = false;

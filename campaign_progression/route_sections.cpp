@@ -63,11 +63,17 @@ bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
     problem = error.what();
     return false;
   }
-  point = {values[0], values[1], values[2]};
+  point = RoutePoint(line);
   return true;
 }
 
 }  // namespace
+
+std::string_view RoutePoint::Value(int n) const {
+  std::string_view values[3];
+  FirstValues(line_, values);
+  return values[n];
+}
 
 RouteSections::RouteSections(TMainForm& form, const std::string& path)
     : RouteSections(form.FileReads.Lines(path)) {
@@ -138,33 +144,24 @@ void RouteSections::LogProblems(TMainForm& form, std::string_view path) const {
 
 void RouteSections::EndIndex::Build(const std::vector<RouteSection>& sections,
                                     std::string_view RouteSection::*end) {
-  // Numbers places in the order they first appear, counts their sections, then lays the
-  // sections of each place out together behind one another.
-  place_numbers_.reserve(sections.size());
-  std::vector<int> number_of(sections.size());
-  std::vector<int> counts;
-  for (size_t s = 0; s < sections.size(); ++s) {
-    const auto [at, added] =
-        place_numbers_.try_emplace(sections[s].*end, static_cast<int>(counts.size()));
-    if (added) counts.push_back(0);
-    ++counts[static_cast<size_t>(at->second)];
-    number_of[s] = at->second;
-  }
-  starts_.assign(counts.size() + 1, 0);
-  for (size_t p = 0; p < counts.size(); ++p) starts_[p + 1] = starts_[p] + counts[p];
-  std::vector<int> next(starts_.begin(), starts_.end() - 1);
-  sections_.resize(sections.size());
-  for (size_t s = 0; s < sections.size(); ++s) {
-    sections_[static_cast<size_t>(next[static_cast<size_t>(number_of[s])]++)] = static_cast<int>(s);
-  }
+  sections_ = &sections;
+  end_ = end;
+  order_.resize(sections.size());
+  for (size_t s = 0; s < sections.size(); ++s) order_[s] = static_cast<int>(s);
+  std::stable_sort(order_.begin(), order_.end(), [&sections, end](int a, int b) {
+    return sections[static_cast<size_t>(a)].*end < sections[static_cast<size_t>(b)].*end;
+  });
 }
 
 std::span<const int> RouteSections::EndIndex::Of(std::string_view place) const {
-  const auto found = place_numbers_.find(place);
-  if (found == place_numbers_.end()) return {};
-  const size_t p = static_cast<size_t>(found->second);
-  return std::span<const int>(sections_).subspan(static_cast<size_t>(starts_[p]),
-                                                 static_cast<size_t>(starts_[p + 1] - starts_[p]));
+  const auto place_of = [this](int s) -> std::string_view {
+    return (*sections_)[static_cast<size_t>(s)].*end_;
+  };
+  const auto first = std::lower_bound(order_.begin(), order_.end(), place,
+                                      [&](int s, std::string_view p) { return place_of(s) < p; });
+  const auto last = std::upper_bound(first, order_.end(), place,
+                                     [&](std::string_view p, int s) { return p < place_of(s); });
+  return std::span<const int>(first, last);
 }
 
 std::shared_ptr<const RouteSections> RouteFileCache::Sections(TMainForm& form,

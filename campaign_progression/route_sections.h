@@ -18,10 +18,22 @@ class TMainForm;
 // travels a section from A to B, side "1" from B to A.
 
 // Texts are views into the file's lines, which the RouteSections keeps.
-struct RoutePoint {
-  std::string_view x;  // decimal texts as the file gives them, each at most 99 characters
-  std::string_view y;
-  std::string_view z;
+// A point keeps only its line: a big map has hundreds of thousands of them, and a pass reads the
+// values of few.
+class RoutePoint {
+ public:
+  RoutePoint() = default;
+  // A trimmed line that holds three values.
+  explicit RoutePoint(std::string_view line) : line_(line) {}
+  // Decimal texts as the file gives them, each at most 99 characters.
+  std::string_view x() const { return Value(0); }
+  std::string_view y() const { return Value(1); }
+  std::string_view z() const { return Value(2); }
+
+ private:
+  std::string_view Value(int n) const;
+
+  std::string_view line_;
 };
 
 struct RouteSection {
@@ -50,16 +62,18 @@ class RouteSections {
   std::span<const int> To(std::string_view place) const { return to_.Of(place); }
 
  private:
-  // The sections by one of their ends: those of one place lie together, in file order.
+  // The sections by one of their ends: their numbers ordered by the place at that end, those of
+  // one place in file order. Four bytes a section: a big map has tens of thousands of places.
   class EndIndex {
    public:
+    // `sections` must stay as they are while the index is used.
     void Build(const std::vector<RouteSection>& sections, std::string_view RouteSection::*end);
     std::span<const int> Of(std::string_view place) const;
 
    private:
-    std::unordered_map<std::string_view, int> place_numbers_;
-    std::vector<int> starts_;  // where each place's sections begin, and one past the last
-    std::vector<int> sections_;
+    const std::vector<RouteSection>* sections_ = nullptr;
+    std::string_view RouteSection::*end_ = nullptr;
+    std::vector<int> order_;
   };
 
   void Read();

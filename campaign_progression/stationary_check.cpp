@@ -320,14 +320,14 @@ class StationaryChecker {
   explicit StationaryChecker(TMainForm& form)
       : form_(form), context_(form), facts_(form, context_.places), support_(form, context_) {}
 
-  void Check(int n, const std::string& file_line) {
+  void Check(int n, std::string_view file_line) {
     StationaryEntry& object = form_.StationaryObjectTable[n];
     const ObjectFields fields = ReadObjectFields(file_line);
     object.StationaryArmy = fields.side;
     object.StationaryPosition = fields.position;
     const Place place = PlaceOf(object.StationaryNearestLocation);
     const std::string& side = fields.side;
-    std::string line = file_line;
+    std::string line(file_line);
 
     if (place.known && support_.Supported(place, side, line)) {
       line = ActivatedLine(line);
@@ -413,7 +413,7 @@ void StationaryCheck(TMainForm& form) {
   // A flag of an earlier mission in this run must not outlive the radio station switched on.
   for (int i = 0; i <= form.LastLocation; ++i) form.LocationTable[i].StationaryFlag = 0;
 
-  const std::vector<std::string> lines = ReadStationaryObjects(form);
+  const StationaryObjectLines lines = ReadStationaryObjects(form);
   StationaryChecker checker(form);
   for (int n = 0; n < static_cast<int>(lines.size()); ++n) checker.Check(n, lines[n]);
   form.LastStationary = static_cast<int>(lines.size()) - 1;

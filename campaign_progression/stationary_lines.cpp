@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/location_kinds.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -55,7 +58,7 @@ std::string_view AfterWord(std::string_view text) {
 
 }  // namespace
 
-ObjectFields ReadObjectFields(const std::string& line) {
+ObjectFields ReadObjectFields(std::string_view line) {
   const std::string_view text = Fields(line);
   size_t at = 0;
   ObjectFields fields;
@@ -104,22 +107,22 @@ bool IsFuelCarrierLine(std::string_view line) {
   return ContainsAny(line, {"Tanker", "Wagon8", "ZIS6_fuel", "OpelBlitz6700A_fuel"});
 }
 
-std::vector<std::string> ReadStationaryObjects(TMainForm& form) {
+StationaryObjectLines ReadStationaryObjects(TMainForm& form) {
   const std::string path = form.CampaignFolder + "stationary.tavrek";
   if (!FileExists(path)) {
     const std::string message = "No stationary.tavrek file found.";
     ErrorLog(form, message);
     throw ProgramError(message + "\r\n");
   }
-  std::vector<std::string> lines = ReadTextLines(path);
-  if (!lines.empty()) lines.erase(lines.begin());
-  while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
-  if (lines.size() > static_cast<size_t>(StationaryObjectTableType::kCapacity)) {
-    const std::string message =
-        path + " holds " + IntToStr(lines.size()) + " objects, more than the " +
-        IntToStr(StationaryObjectTableType::kCapacity) + " a campaign can hold; it is not checked.";
+  std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);
+  size_t count = text->empty() ? 0 : text->size() - 1;
+  while (count > 0 && TrimView((*text)[count]).empty()) --count;
+  if (count > static_cast<size_t>(StationaryObjectTableType::kCapacity)) {
+    const std::string message = path + " holds " + IntToStr(count) + " objects, more than the " +
+                                IntToStr(StationaryObjectTableType::kCapacity) +
+                                " a campaign can hold; it is not checked.";
     ErrorLog(form, message);
     throw ProgramError(message);
   }
-  return lines;
+  return StationaryObjectLines(std::move(text), count);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
+
+#include "platform/text_file.h"
 
 class TMainForm;
 
@@ -14,7 +17,7 @@ struct ObjectFields {
   std::string side;      // the first character of the side field
   std::string position;  // "x y"
 };
-ObjectFields ReadObjectFields(const std::string& line);
+ObjectFields ReadObjectFields(std::string_view line);
 // The side of ObjectFields, as a view into the line.
 std::string_view ObjectSide(std::string_view line);
 
@@ -29,6 +32,21 @@ bool IsSupplyTruckLine(std::string_view line);
 // Fuel trucks, tankers and fuel wagons (they decide the oil supply).
 bool IsFuelCarrierLine(std::string_view line);
 
-// The object lines of the campaign's stationary.tavrek, its header left out. A missing file is
-// logged and throws; a file with more objects than the table holds is logged and throws.
-std::vector<std::string> ReadStationaryObjects(TMainForm& form);
+// The object lines of the campaign's stationary.tavrek, its header and the blank lines at its end
+// left out, as views into the file's lines, which it keeps.
+class StationaryObjectLines {
+ public:
+  StationaryObjectLines(std::shared_ptr<const TextLines> text, size_t count)
+      : text_(std::move(text)), count_(count) {}
+  size_t size() const { return count_; }
+  std::string_view operator[](size_t n) const { return (*text_)[n + 1]; }
+  const TextLines& Text() const { return *text_; }
+
+ private:
+  std::shared_ptr<const TextLines> text_;
+  size_t count_;
+};
+// Read through the form's FileReads: within an operation that read the file already, its lines
+// are not read again. A missing file is logged and throws; a file with more objects than the
+// table holds is logged and throws.
+StationaryObjectLines ReadStationaryObjects(TMainForm& form);

@@ -66,19 +66,25 @@ void TerritoryPlaces::Build(const LocationTableType& table, int last) {
     names_kept = table[i].LocationName == names_[static_cast<size_t>(i)];
   }
   if (!names_kept) {
-    names_.resize(count);
+    size_t bytes = 0;
+    for (int i = 0; i <= last; ++i) bytes += table[i].LocationName.size();
+    names_.clear();
+    names_.reserve(count, bytes);
     kinds_.assign(count, 0);
     ruled_.clear();
     any_takes_owner_ = false;
   }
-  positions_.resize(count);
+  size_t position_bytes = 0;
+  for (int i = 0; i <= last; ++i) position_bytes += table[i].LocationPosition.size();
+  positions_.clear();
+  positions_.reserve(count, position_bytes);
   points_.assign(count, WholeMetrePoint{});
   unreadable_.clear();
   judges_.Clear();
   for (int i = 0; i <= last; ++i) {
     const size_t at = static_cast<size_t>(i);
     const LocationEntry& location = table[i];
-    positions_[at] = location.LocationPosition;
+    positions_.push_back(location.LocationPosition);
     unsigned char kind = names_kept ? static_cast<unsigned char>(kinds_[at] & ~kUnreadable)
                                     : name_kinds(location.LocationName);
     try {
@@ -89,7 +95,7 @@ void TerritoryPlaces::Build(const LocationTableType& table, int last) {
     }
     kinds_[at] = kind;
     if (!names_kept) {
-      names_[at] = location.LocationName;
+      names_.push_back(location.LocationName);
       any_takes_owner_ = any_takes_owner_ || (kind & kTakesOwner) != 0;
       if ((kind & (kTakesOwner | kSea | kFixedOwner)) != 0) ruled_.push_back(i);
     }

@@ -5,6 +5,7 @@
 
 #include "campaign_data/geometry.h"
 #include "campaign_data/location_table.h"
+#include "campaign_data/packed_texts.h"
 #include "campaign_progression/nearest_owned_place.h"
 
 // What the owner rules need to know of the map's places apart from their owners: the kind of
@@ -45,8 +46,8 @@ class TerritoryPlaces {
   bool Same(const LocationTableType& table, int last) const;
   void Build(const LocationTableType& table, int last);
 
-  std::vector<std::string> names_;
-  std::vector<std::string> positions_;
+  PackedTexts names_;
+  PackedTexts positions_;
   std::vector<unsigned char> kinds_;
   std::vector<WholeMetrePoint> points_;
   std::vector<int> unreadable_;

@@ -2,6 +2,13 @@
 
 #include <utility>
 
+namespace {
+
+// The innermost open scope of this thread: each scope links to the one it was opened in.
+thread_local FileReadScope* innermost_scope = nullptr;
+
+}  // namespace
+
 // A file read again costs one look at its stamp; a file read anew costs what reading it does:
 // its stamp is taken from the open file, before and after the read.
 StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
@@ -10,4 +17,19 @@ StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
     return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
                                   read.stamp, read.unchanged};
   });
+}
+
+FileReadScope::FileReadScope(FileReadCache& cache)
+    : keep_(cache), cache_(cache), outer_(innermost_scope) {
+  innermost_scope = this;
+}
+
+FileReadScope::~FileReadScope() {
+  innermost_scope = outer_;
+}
+
+void FileReadScope::NoteChange(const std::filesystem::path& resolved) {
+  for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+    scope->cache_.Forget(resolved);
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -19,4 +20,22 @@ class FileReadCache : public StampedCache<TextLines> {
   StampedRead<TextLines> StampedLines(std::string_view path);
 };
 
-using FileReadScope = CacheScope<FileReadCache>;
+// Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this
+// thread's own writes change are forgotten at once (FolderCacheScope::NoteChange tells it): an
+// operation that rewrites a big file does not keep its old text until it ends.
+class FileReadScope {
+ public:
+  explicit FileReadScope(FileReadCache& cache);
+  ~FileReadScope();
+  FileReadScope(const FileReadScope&) = delete;
+  FileReadScope& operator=(const FileReadScope&) = delete;
+
+  // Tells the cache of every scope open on this thread that the file at the resolved `path`
+  // was written, replaced or removed.
+  static void NoteChange(const std::filesystem::path& resolved);
+
+ private:
+  CacheScope<FileReadCache> keep_;
+  FileReadCache& cache_;
+  FileReadScope* outer_;
+};

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/file_read_cache.h"
 #include "platform/path_key.h"
 
 namespace fs = std::filesystem;
@@ -205,6 +206,7 @@ void FolderCacheScope::NoteChange(const fs::path& path) {
   for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Forget(path);
   }
+  FileReadScope::NoteChange(path);
 }
 
 void FolderCacheScope::NoteFolderChange() {

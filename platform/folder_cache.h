@@ -93,7 +93,8 @@ class FolderCacheScope {
 
   // The cache of the innermost open scope of this thread; null outside every scope.
   static FolderCache* Current();
-  // Tells every cache in use on this thread that `path` was created, replaced or removed.
+  // Tells every cache in use on this thread, the file reads' (FileReadScope) too, that `path` was
+  // created, replaced or removed.
   static void NoteChange(const std::filesystem::path& path);
   // The same for a folder moved or removed with everything in it.
   static void NoteFolderChange();

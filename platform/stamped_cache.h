@@ -27,6 +27,11 @@ struct StampedRead {
 // entry. Outside a scope nothing is kept, and closing the last scope forgets every file.
 template <typename Value>
 class StampedCache {
+ public:
+  // The file at the resolved `path` was written, replaced or removed: what was made of it is
+  // let go now instead of when the file is next asked for.
+  void Forget(const std::filesystem::path& resolved) { entries_.erase(PathKey(resolved)); }
+
  protected:
   // What `make(path)` makes of the file, kept for later uses within the scope. Within a scope
   // `make` is given the resolved path, outside one the path as given; it answers the value, the

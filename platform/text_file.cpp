@@ -1,7 +1,11 @@
 #include "platform/text_file.h"
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <utility>
+
+#include "platform/errors.h"
 
 // What the file layer does the same on every system; reading and writing files is in
 // text_file_posix.cpp and text_file_win32.cpp.
@@ -19,8 +23,18 @@ TextLines::TextLines(std::shared_ptr<const void> storage, std::string_view bytes
 }
 
 void TextLines::Split() {
+  if (bytes_.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw FileError("A text of " + std::to_string(bytes_.size()) +
+                    " bytes is too large to be read as lines.");
+  }
+  // The lines are counted first, so the table is made once and at its size: a big file keeps
+  // it for as long as its text is kept.
+  size_t count = 0;
+  ForEachTextLine(bytes_, [&count](std::string_view) { ++count; });
+  spans_.reserve(count);
   ForEachTextLine(bytes_, [&](std::string_view line) {
-    spans_.push_back(Span{static_cast<size_t>(line.data() - bytes_.data()), line.size()});
+    spans_.push_back(Span{static_cast<std::uint32_t>(line.data() - bytes_.data()),
+                          static_cast<std::uint32_t>(line.size())});
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -33,7 +34,8 @@ bool StampOfPath(const std::filesystem::path& resolved, FileStamp& stamp);
 
 // A text read whole, with its lines (up to a Ctrl-Z, without their line ends) as views into
 // the bytes it owns; splitting copies no line. Views stay valid while the object lives, also
-// after it is moved or copied.
+// after it is moved or copied. Each line costs eight bytes besides its text, so a text of 4 GiB
+// or more is refused (FileError).
 class TextLines {
  public:
   TextLines() = default;
@@ -70,9 +72,10 @@ class TextLines {
   Iterator end() const { return Iterator(*this, spans_.size()); }
 
  private:
+  // A campaign's big files are kept for a whole run: their line table is kept small.
   struct Span {
-    size_t start;
-    size_t length;
+    std::uint32_t start;
+    std::uint32_t length;
   };
   void Split();
 

@@ -510,9 +510,27 @@ std::vector<int> Listed(std::span<const int> sections) {
 std::vector<std::string> PointTexts(const RouteSection& section) {
   std::vector<std::string> texts;
   for (const RoutePoint& point : section.points) {
-    texts.push_back(std::string(point.x) + " " + std::string(point.y) + " " + std::string(point.z));
+    texts.push_back(std::string(point.x()) + " " + std::string(point.y()) + " " +
+                    std::string(point.z()));
   }
   return texts;
+}
+
+// A point's values are the first three words of its line, however many blanks part them, each
+// cut to 99 characters; words after the third are no part of it.
+TEST(RouteSections, APointIsTheFirstThreeWordsOfItsLine) {
+  RoutesWorld world;
+  const std::string long_height(120, '7');
+  const std::string path = world.program_folder.Write(
+      "data/Words.rds",
+      JoinLinesCrLf({"[Alden to Bexley]", "  20.00   21.00    22.00 extra words  ",
+                     "23.00 24.00 " + long_height, "\t25.00 26.00 27.00\t"}));
+  const RouteSections routes(*world.form, path);
+  ASSERT_EQ(routes.Sections().size(), 1u);
+  EXPECT_EQ(
+      PointTexts(routes.Sections()[0]),
+      (std::vector<std::string>{"20.00 21.00 22.00", "23.00 24.00 " + long_height.substr(0, 99),
+                                "25.00 26.00 27.00"}));
 }
 
 // Each section keeps its own points in file order, also around a broken header and a bad point,
@@ -645,7 +663,7 @@ TEST(RouteFileCache, ParsesTheLinesTheOperationReadAndOutlivesIt) {
     sections = form.ParsedRouteFiles.Sections(form, path);
     const std::string_view bytes = lines->Bytes();
     for (const RouteSection& section : sections->Sections()) {
-      for (const std::string_view text : {section.from, section.to, section.points[0].x}) {
+      for (const std::string_view text : {section.from, section.to, section.points[0].x()}) {
         EXPECT_GE(text.data(), bytes.data()) << text;
         EXPECT_LE(text.data() + text.size(), bytes.data() + bytes.size()) << text;
       }

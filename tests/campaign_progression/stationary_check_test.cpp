@@ -11,7 +11,10 @@
 #include "campaign_data/random_generator.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/stationary_lines.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
+#include "platform/text_file.h"
 #include "tests/campaign_progression/riverland.h"
 
 namespace {
@@ -225,6 +228,29 @@ TEST(StationaryCheck, AnObjectWithoutAPlaceIsSwitchedOffAndTheFileMustExist) {
   std::filesystem::remove(world.campaign.Path() + "stationary.tavrek");
   EXPECT_THROW(StationaryCheck(form), ProgramError);
   EXPECT_THAT(form.ErrorText, HasSubstr("] No stationary.tavrek file found.\r\n"));
+}
+
+// The objects are the lines after the header up to the last that is not blank; they are read
+// through the operation's file reads, so a file the operation read already is not read again.
+TEST(StationaryObjects, AreTheLinesAfterTheHeaderReadOnceInAnOperation) {
+  const std::string first = "  0_Static vehicles.stationary.Campfire$Fire 0 30100.00 50100.00";
+  const std::string last = "X 1_Static vehicles.stationary.Campfire$Fire 0 30200.00 50100.00";
+  CheckWorld world({first, "", last, "  ", "\t", ""});
+  TMainForm& form = *world.form;
+  const std::string path = form.CampaignFolder + "stationary.tavrek";
+  const FileReadScope read_once(form.FileReads);
+  const std::shared_ptr<const TextLines> read_before = form.FileReads.Lines(path);
+  const StationaryObjectLines objects = ReadStationaryObjects(form);
+  EXPECT_EQ(&objects.Text(), read_before.get());
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[0], first);
+  EXPECT_EQ(objects[1], "");
+  EXPECT_EQ(objects[2], last);
+
+  world.Objects({});
+  EXPECT_EQ(ReadStationaryObjects(form).size(), 0u) << "a file changed since is read again";
+  world.campaign.Write("stationary.tavrek", "");
+  EXPECT_EQ(ReadStationaryObjects(form).size(), 0u);
 }
 
 // Many objects share a place, and what the check finds out about a place is kept for the next

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -10,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
+#include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
@@ -27,7 +29,10 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
        {"", "one", "a\r\nb\r\n", "a\rb\r", "a\n\nb", "a\r\r\nb", "\n", "a\r\nb\x1a\r\nc",
         "\x1a"
         "a",
-        "short\r\nK\xF6ln\r\nlast line without an end"}) {
+        "short\r\nK\xF6ln\r\nlast line without an end",
+        "\xEF\xBB\xBF"
+        "a\r\nb",
+        "\r\n\r\n", "a\n\rb\r", "\r", "a\x1a"}) {
     TextLines lines(text);
     const TextLines moved = std::move(lines);
     EXPECT_EQ(Collected(moved), SplitTextLines(text)) << text;
@@ -86,6 +91,31 @@ TEST(FileReadCache, WithinAScopeAFileIsReadOnceWhileItStaysTheSame) {
     ::unlink(path.c_str());
     EXPECT_THROW(cache.Lines(path), FileError);
   }
+}
+
+// What the operation reads of a file it then writes or removes itself is let go at once, not
+// kept until the operation ends; a write that leaves the bytes as they were keeps it.
+TEST(FileReadCache, AFileTheOperationWritesOrRemovesIsLetGoAtOnce) {
+  TempFolder folder;
+  const std::string path = folder.Write("stationary.tavrek", "a\r\n");
+  const std::string other = folder.Write("territory.tavrek", "b\r\n");
+  FileReadCache cache;
+  const FileReadScope scope(cache);
+  std::weak_ptr<const TextLines> rewritten;
+  std::weak_ptr<const TextLines> kept;
+  {
+    const FileReadScope inner(cache);
+    rewritten = cache.Lines(path);
+    kept = cache.Lines(other);
+  }
+  ASSERT_FALSE(rewritten.expired()) << "the open scope keeps what it read";
+  WriteTextFile(path, "a changed\r\n");
+  EXPECT_TRUE(rewritten.expired());
+  WriteTextFile(other, "b\r\n");
+  EXPECT_FALSE(kept.expired());
+  EXPECT_EQ(Collected(*cache.Lines(path)), (std::vector<std::string>{"a changed"}));
+  DeleteFile(other);
+  EXPECT_TRUE(kept.expired());
 }
 
 }  // namespace
