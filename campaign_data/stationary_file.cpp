@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -170,7 +171,7 @@ void SaveStationary(TMainForm& form) {
   if (!FileExists(path)) return;
   if (form.InitialStationary < 0) {
     // Nothing was loaded: a file that holds objects must not lose them.
-    if (ReadTextLines(path).size() > 1) {
+    if (form.FileReads.Lines(path)->size() > 1) {
       const std::string message = "No Stationary Objects are present.";
       ErrorLog(form, message);
       throw ProgramError(message);
@@ -190,7 +191,7 @@ void SaveStationary(TMainForm& form) {
     content += kCrLf;
   }
   KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  WriteTextFile(path, content);
+  form.KeptWrites.Write(path, std::move(content));
 }
 
 void StationaryReset(TMainForm& form) {

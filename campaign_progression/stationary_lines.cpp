@@ -111,7 +111,7 @@ std::vector<std::string> ReadStationaryObjects(TMainForm& form) {
     ErrorLog(form, message);
     throw ProgramError(message + "\r\n");
   }
-  std::vector<std::string> lines = ReadTextLines(path);
+  std::vector<std::string> lines = SplitTextLines(form.FileReads.Lines(path)->Bytes());
   if (!lines.empty()) lines.erase(lines.begin());
   while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
   if (lines.size() > static_cast<size_t>(StationaryObjectTableType::kCapacity)) {
