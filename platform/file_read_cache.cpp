@@ -7,6 +7,8 @@
 StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
   if (kept_writes_ != nullptr && kept_writes_->HoldsAny()) {
     if (std::shared_ptr<const std::string> kept = kept_writes_->Kept(path)) {
+      // The file's lines as read from the disk are out of date until the kept text is written.
+      Forget(path);
       const std::string_view bytes = *kept;
       // The kept text is no state of a file on disk: it has no stamp to be kept by.
       return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(kept), bytes),

@@ -49,6 +49,10 @@ class StampedCache {
     if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value});
     return made;
   }
+  // Lets go of what was made of the file, if anything.
+  void Forget(std::string_view path) {
+    if (!entries_.empty()) entries_.erase(PathKey(ResolvePath(path)));
+  }
 
  private:
   template <typename Cache>
