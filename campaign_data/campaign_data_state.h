@@ -19,6 +19,7 @@
 #include "platform/file_read_cache.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_lock.h"
+#include "platform/write_behind.h"
 
 // The campaign tables, the campaign record and the settings that live outside the controls.
 struct CampaignDataState {
@@ -41,8 +42,11 @@ struct CampaignDataState {
   ColumnUnitNameIndex ColumnUnitNames;
 
   MessageTable Messages;
-  // Reference and campaign files read once per operation (FileReadScope).
-  FileReadCache FileReads;
+  // Campaign files saved once per unit of work (WriteBehindUnit): the last save of each.
+  WriteBehind KeptWrites;
+  // Reference and campaign files read once per operation (FileReadScope); a file whose write is
+  // held back reads as it was saved.
+  FileReadCache FileReads{&KeptWrites};
   // What path look-ups learnt of the folders, kept while an operation runs (FolderCacheScope).
   FolderCache Folders;
   // The location table as the route files last built it, kept while a run lasts

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -431,10 +432,10 @@ void UpDateCampaignInfo(TMainForm& form) {
     ErrorLog(form, "Campaign preferences not saved: the campaign has no front centre.");
     return;
   }
-  const std::string text = CampaignFileText(form);
+  std::string text = CampaignFileText(form);
   form.InfoLabel.Caption = "Campaign Preferences Saved";
   ErrorLog(form, "Campaign Preferences Saved.");
   const std::string path = form.CampaignFolder + std::string(kFileName);
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  WriteTextFile(path, text);
+  form.KeptWrites.Write(path, std::move(text));
 }

@@ -418,7 +418,7 @@ void WriteColumnList(TMainForm& form) {
                std::string(kCrLf);
   }
   KeepDamagedOriginal(form, form.ColumnFileRead, path);
-  WriteTextFile(path, content);
+  form.KeptWrites.Write(path, std::move(content));
 }
 
 bool IsTypeMadeUnitName(const ColumnEntry& column) {

@@ -37,7 +37,7 @@ void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string&
   }
   const std::string copy = DamagedCopyName(path);
   const std::string file = ExtractFileName(path);
-  if (!CopyFile(path, copy, true)) {
+  if (!form.KeptWrites.Copy(path, copy, true)) {
     const std::string message = file + " was not read whole (" + loaded.report.Faults() +
                                 ") and could not be kept as " + ExtractFileName(copy) +
                                 "; it is not saved, so that nothing of it is lost.";

@@ -177,5 +177,5 @@ void SaveSquadrons(TMainForm& form, int mode) {
   }
   const std::string path = SquadronFilePath(form);
   KeepDamagedOriginal(form, form.SquadronFileRead, path);
-  WriteTextFile(path, text);
+  form.KeptWrites.Write(path, std::move(text));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -51,6 +52,42 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
   }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
   return std::move(file.text);
+}
+
+// The file's text as the last save left it: kept to be written, or on the disk.
+struct SavedFileText {
+  std::shared_ptr<const void> owner;
+  std::string_view text;
+};
+SavedFileText SavedText(TMainForm& form, const std::string& path) {
+  if (std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path)) {
+    const std::string_view text = *kept;
+    return SavedFileText{std::move(kept), text};
+  }
+  try {
+    std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
+    const std::string_view text = lines->Bytes();
+    return SavedFileText{std::move(lines), text};
+  } catch (const FileError&) {
+    // Unreadable: the save writes it whole.
+    return SavedFileText{};
+  }
+}
+
+// Whether `text` is what a save of the objects writes. A save that would change nothing is left
+// undone: the text of many thousand objects is long to build.
+bool HoldsObjects(std::string_view text, const TMainForm& form) {
+  const auto take = [&text](std::string_view part) {
+    if (!text.starts_with(part)) return false;
+    text.remove_prefix(part.size());
+    return true;
+  };
+  if (!take(kHeader) || !take(kCrLf)) return false;
+  const StationaryObjectTableType& objects = form.StationaryObjectTable;
+  for (int i = 0; i <= form.InitialStationary; ++i) {
+    if (!take(objects[i].StationaryLine) || !take(kCrLf)) return false;
+  }
+  return text.empty();
 }
 
 // The object lines: every line after the header.
@@ -170,13 +207,15 @@ void SaveStationary(TMainForm& form) {
   if (!FileExists(path)) return;
   if (form.InitialStationary < 0) {
     // Nothing was loaded: a file that holds objects must not lose them.
-    if (ReadTextLines(path).size() > 1) {
+    if (form.FileReads.Lines(path)->size() > 1) {
       const std::string message = "No Stationary Objects are present.";
       ErrorLog(form, message);
       throw ProgramError(message);
     }
     return;
   }
+  KeepDamagedOriginal(form, form.StationaryFileRead, path);
+  if (HoldsObjects(SavedText(form, path).text, form)) return;
   const StationaryObjectTableType& objects = form.StationaryObjectTable;
   size_t size = kHeader.size() + kCrLf.size();
   for (int i = 0; i <= form.InitialStationary; ++i) {
@@ -189,8 +228,7 @@ void SaveStationary(TMainForm& form) {
     content += objects[i].StationaryLine;
     content += kCrLf;
   }
-  KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  WriteTextFile(path, content);
+  form.KeptWrites.Write(path, std::move(content));
 }
 
 void StationaryReset(TMainForm& form) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "campaign_data/damaged_files.h"
-#include "campaign_progression/pending_territory.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory_places.h"
@@ -37,6 +36,4 @@ struct CampaignProgressionState {
   TerritoryPlaces OwnerRulePlaces;
   // The map's places by name as the ground-war steps last looked them up (CurrentPlaces).
   PlaceIndex Places;
-  // The territory files as last defined, while a unit of work leaves their writing to its end.
-  PendingTerritoryFiles PendingTerritory;
 };

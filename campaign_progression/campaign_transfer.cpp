@@ -34,6 +34,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 
 namespace {
 
@@ -393,7 +394,7 @@ std::string TransferTablePath(const TMainForm& form) {
 
 void CampaignTransfer(TMainForm& form, const std::string& victor, const std::string& reason) {
   // The files of the battle that ends are copied, kept aside and replaced from here.
-  WritePendingTerritoryFiles(form);
+  const WriteThrough replaced_files(form.KeptWrites);
   LoadPilots(form);
   SavePilot(form, 0);
   const std::string old_map = form.MapName;

@@ -58,17 +58,8 @@ void WriteTerritoryFiles(TMainForm& form) {
     locations += kCrLf;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
-  PendingTerritoryFiles& kept = form.PendingTerritory;
-  if (kept.open_scopes > 0) {
-    kept.pending = true;
-    kept.territory_path = TerritoryPath(form);
-    kept.territory = std::move(territory);
-    kept.locations_path = LocationsPath(form);
-    kept.locations = std::move(locations);
-    return;
-  }
-  WriteTextFile(TerritoryPath(form), territory);
-  WriteTextFile(LocationsPath(form), locations);
+  form.KeptWrites.Write(TerritoryPath(form), std::move(territory));
+  form.KeptWrites.Write(LocationsPath(form), std::move(locations));
 }
 
 bool SetOwners(TMainForm& form, int mode) {
@@ -164,11 +155,7 @@ void ClearNonLandTroops(TMainForm& form) {
 void ReadTerritory(TMainForm& form) {
   const std::string path = TerritoryPath(form);
   form.FrontMarkerText = std::string(kFrontMarkerHeader);
-  WritePendingTerritoryFiles(form);
-  if (!FileExists(path)) {
-    RebuildTerritoryFile(form);
-    WritePendingTerritoryFiles(form);
-  }
+  if (!FileExists(path)) RebuildTerritoryFile(form);
   InspectedTextFile file;
   std::vector<TerritoryRecord> records;
   if (FileExists(path) && !ReadTerritoryFile(form, path, file, records)) {
@@ -178,7 +165,6 @@ void ReadTerritory(TMainForm& form) {
     const int fatal_errors = form.FatalErrorCount;
     RebuildTerritoryFile(form);
     if (form.FatalErrorCount != fatal_errors) return;
-    WritePendingTerritoryFiles(form);
     if (!ReadTerritoryFile(form, path, file, records)) {
       const std::string message = "territory.tavrek could not be rebuilt (" +
                                   form.TerritoryFileRead.report.Faults() +
@@ -230,27 +216,4 @@ void DefineTerritoryInMemory(TMainForm& form) {
     return;
   }
   ClearNonLandTroops(form);
-}
-
-void WritePendingTerritoryFiles(TMainForm& form) {
-  PendingTerritoryFiles& kept = form.PendingTerritory;
-  if (!kept.pending) return;
-  kept.pending = false;
-  const std::string territory = std::exchange(kept.territory, {});
-  const std::string locations = std::exchange(kept.locations, {});
-  WriteTextFile(kept.territory_path, territory);
-  WriteTextFile(kept.locations_path, locations);
-}
-
-TerritoryWriteBehind::TerritoryWriteBehind(TMainForm& form) : form_(form) {
-  ++form_.PendingTerritory.open_scopes;
-}
-
-TerritoryWriteBehind::~TerritoryWriteBehind() {
-  PendingTerritoryFiles& kept = form_.PendingTerritory;
-  if (--kept.open_scopes == 0) kept = PendingTerritoryFiles{};
-}
-
-void TerritoryWriteBehind::Complete() {
-  if (form_.PendingTerritory.open_scopes == 1) WritePendingTerritoryFiles(form_);
 }

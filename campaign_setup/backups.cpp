@@ -7,10 +7,10 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
-#include "campaign_progression/territory.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "platform/file_system.h"
+#include "platform/write_behind.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
     DeleteFile(target);
     return;
   }
-  if (!CopyFile(source, target, false)) {
+  if (!form.KeptWrites.Copy(source, target, false)) {
     LogAndStop(form, "Backup of " + source + " failed.",
                "The campaign file " + std::string(file) +
                    " could not be copied to the backup folder " + form.BackupFolder +
@@ -52,7 +52,6 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
 }
 
 void BackUpCampaignFiles(TMainForm& form, std::string_view extension) {
-  WritePendingTerritoryFiles(form);
   for (std::string_view file : kCampaignFiles) {
     BackUpFile(form, form.CampaignFolder, file, extension);
   }
@@ -76,6 +75,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& des
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
   }
+  const WriteThrough replaced_files(form.KeptWrites);
   for (std::string_view file : kCampaignFiles) {
     const std::string backup = form.BackupFolder + BackupName(file, extension);
     if (!FileExists(backup)) continue;

@@ -100,7 +100,7 @@ EnemyColumnKinds ReadEnemyColumnKinds(TMainForm& form) {
   EnemyColumnKinds kinds;
   const std::string& player_side = form.SquadronTable[0].SquadronArmy;
   int index = 0;
-  for (const std::string& line : ReadTextLines(path)) {
+  for (const std::string& line : SplitTextLines(form.FileReads.Lines(path)->Bytes())) {
     if (Contains(line, "[") || Trim(line).empty()) continue;
     const ColumnLine column = ParseColumnLine(line);
     if (ColumnTableType::Contains(index)) {

@@ -54,6 +54,7 @@
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
+#include "platform/write_behind.h"
 
 namespace {
 
@@ -375,8 +376,9 @@ void BetweenMissionCompiler(TMainForm& form) {
       // folders.
       const FolderCacheScope known_folders(form.Folders);
       RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
-        // The territory is defined many times in a pass; its files are written once, at the end.
-        TerritoryWriteBehind territory_files(form);
+        // A pass saves the campaign record, squadrons, pilots, columns, static objects and
+        // territory several times; each of these files is written once, at its end.
+        WriteBehindUnit campaign_files(form.KeptWrites);
         if (pass == passes && form.ErrorWarning.empty()) {
           TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
         }
@@ -391,7 +393,7 @@ void BetweenMissionCompiler(TMainForm& form) {
           after("TargetInitialization", TargetInitialization);
           after("DefineTerritory", DefineTerritory);
         }
-        territory_files.Complete();
+        campaign_files.Complete();
       });
     }
   });

@@ -270,7 +270,7 @@ void LoadPilots(TMainForm& form) {
     throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
   }
   const std::string path = RosterFilePath(form);
-  std::string bytes = ReadFileBytes(path);
+  std::string bytes = form.KeptWrites.Bytes(path);
   FileReadReport report = InspectFileText(bytes);
   BlankControlCharacters(bytes);
   ReadRoster(form, bytes, report);

@@ -92,7 +92,7 @@ void RosterSave::Write(TMainForm& form, int mode) const {
   if (files_ == RosterFiles::kLeftToLaterSave) return;
   const std::string path = RosterFilePath(form);
   KeepDamagedOriginal(form, form.PilotFileRead, path);
-  WriteTextFile(path, pilots_);
+  form.KeptWrites.Write(path, pilots_);
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);

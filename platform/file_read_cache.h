@@ -7,17 +7,24 @@
 #include "platform/cache_scope.h"
 #include "platform/stamped_cache.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 
 // Text files read once per operation. While a FileReadScope is open, a file read again gives
 // the lines read the first time, as long as the file on disk is still the same one (same file,
 // size and modification and change times); a file written or replaced meanwhile is read anew.
 // Outside a scope every read goes to the disk, and closing the last scope forgets every file.
+// A file whose write `kept_writes` holds back reads as what is kept, in a scope or not.
 class FileReadCache : public StampedCache<TextLines> {
  public:
+  explicit FileReadCache(const WriteBehind* kept_writes = nullptr) : kept_writes_(kept_writes) {}
+
   // The file's lines; throws FileError when it cannot be read.
   std::shared_ptr<const TextLines> Lines(std::string_view path) { return StampedLines(path).value; }
   // The same, with the stamp the file had when its lines were read.
   StampedRead<TextLines> StampedLines(std::string_view path);
+
+ private:
+  const WriteBehind* kept_writes_;
 };
 
 // Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this

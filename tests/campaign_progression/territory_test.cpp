@@ -15,11 +15,13 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/campaign_progression/riverland.h"
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The territory file of Riverland as the rebuild from its front leaves it: west of the front
 // centre Allied, east of it Axis, 20 troops each, 50 of both at the front centre; stations,
@@ -440,13 +442,13 @@ TEST(TerritoryWriteBehind, WritesTheLastDefinitionOnceTheOutermostUnitCompletes)
   const std::string territory = world.CampaignFile("territory.tavrek");
   const std::string locations = world.CampaignFile("locations.tavrek");
   {
-    TerritoryWriteBehind unit(form);
+    WriteBehindUnit unit(form.KeptWrites);
     world.Hold({{"Bexley", "1", 7, 0}});
     DefineTerritory(form);
     world.Hold({{"Bexley", "1", 8, 0}});
     DefineTerritory(form);
     {
-      TerritoryWriteBehind inner(form);
+      WriteBehindUnit inner(form.KeptWrites);
       inner.Complete();
     }
     EXPECT_EQ(world.CampaignFile("territory.tavrek"), territory);
@@ -460,7 +462,7 @@ TEST(TerritoryWriteBehind, WritesTheLastDefinitionOnceTheOutermostUnitCompletes)
   EXPECT_THAT(world.CampaignFile("locations.tavrek"), HasSubstr("\r\nBexley 1 "));
 
   {
-    TerritoryWriteBehind failed(form);
+    WriteBehindUnit failed(form.KeptWrites);
     world.Hold({{"Bexley", "2", 0, 5}});
     DefineTerritory(form);
   }
@@ -472,14 +474,15 @@ TEST(TerritoryWriteBehind, WritesTheLastDefinitionOnceTheOutermostUnitCompletes)
               HasSubstr("\r\nBexley 2 allied=0 axis=5\r\n"));
 }
 
-// A step that reads the territory files, or copies them, inside a unit finds what was defined.
-TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritoryWritesWhatIsKeptFirst) {
+// A step that reads the territory files, or copies them, inside a unit finds what was defined,
+// and the files themselves are still written once, when the unit completes.
+TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritorySeesWhatIsKept) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
   ReadTerritory(form);
   TempFolder backups;
   form.BackupFolder = backups.Path();
-  TerritoryWriteBehind unit(form);
+  WriteBehindUnit unit(form.KeptWrites);
   world.Hold({{"Bexley", "1", 7, 0}});
   DefineTerritory(form);
   LastBackup(form);
@@ -491,6 +494,9 @@ TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritoryWritesWhatIsKeptFirst) 
   ReadTerritory(form);
   EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
   EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 6);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"),
+              Not(HasSubstr("\r\nBexley 2 allied=0 axis=6\r\n")));
+  unit.Complete();
   EXPECT_THAT(world.CampaignFile("territory.tavrek"),
               HasSubstr("\r\nBexley 2 allied=0 axis=6\r\n"));
 }

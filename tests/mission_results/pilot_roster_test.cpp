@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <map>
 #include <random>
 #include <set>
@@ -21,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/mission_results/roster_world.h"
+#include "tests/support/replaced_files.h"
 
 namespace {
 
@@ -236,38 +234,6 @@ TEST(SavePilot, ASaveLeavingTheFilesToALaterOneDiffersFromAWrittenOneOnlyOnDisk)
     }
   }
 }
-
-// Counts the files moved into a folder under each name, as a save that replaces a file does.
-class ReplacedFiles {
- public:
-  explicit ReplacedFiles(const std::string& folder)
-      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
-  }
-  ~ReplacedFiles() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReplacedFiles(const ReplacedFiles&) = delete;
-  ReplacedFiles& operator=(const ReplacedFiles&) = delete;
-
-  bool Watching() const { return fd_ >= 0; }
-  // The moves seen since the last call, by name.
-  std::map<std::string, int> Take() {
-    std::map<std::string, int> moved;
-    alignas(inotify_event) char buffer[8192];
-    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0) ++moved[event->name];
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-    return moved;
-  }
-
- private:
-  int fd_;
-};
 
 // Sorting and saving in one step leaves all that the sort and a save after it leave, and puts
 // each file of the roster in place once at most, also where the second save has work to do.

@@ -1,0 +1,153 @@
+#include "platform/write_behind.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/file_read_cache.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+// The stamp of a file that exists; a write replaces the file, which changes its stamp.
+FileStamp Stamp(const std::string& path) {
+  FileStamp stamp;
+  EXPECT_TRUE(StampOfPath(ResolvePath(path), stamp)) << path;
+  return stamp;
+}
+
+// Two campaign files on disk and the write-behind of the files.
+struct KeptFiles {
+  TempFolder folder;
+  std::string roster = folder.Write("pilot.tavrek", "old roster\r\n");
+  std::string columns = folder.Write("columns.tavrek", "old columns\r\n");
+  WriteBehind writes;
+};
+
+// Within a unit the files stay untouched however often they are saved; the outermost unit
+// writes each once, with what was saved last, when it completes.
+TEST(WriteBehind, AUnitWritesEachFileOnceWithItsLastSaveWhenItCompletes) {
+  KeptFiles f;
+  const FileStamp roster_before = Stamp(f.roster);
+  const FileStamp columns_before = Stamp(f.columns);
+  {
+    WriteBehindUnit unit(f.writes);
+    f.writes.Write(f.roster, "first\r\n");
+    f.writes.Write(f.columns, "columns\r\n");
+    f.writes.Write(f.roster, "second\r\n");
+    {
+      WriteBehindUnit inner(f.writes);
+      f.writes.Write(f.roster, "third\r\n");
+      inner.Complete();
+    }
+    EXPECT_EQ(Stamp(f.roster), roster_before);
+    EXPECT_EQ(Stamp(f.columns), columns_before);
+    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n");
+    unit.Complete();
+    EXPECT_EQ(f.writes.Kept(f.roster), nullptr);
+  }
+  EXPECT_EQ(ReadFileBytes(f.roster), "third\r\n");
+  EXPECT_EQ(ReadFileBytes(f.columns), "columns\r\n");
+  // Outside a unit a save is written at once.
+  f.writes.Write(f.columns, "at once\r\n");
+  EXPECT_EQ(ReadFileBytes(f.columns), "at once\r\n");
+}
+
+// A unit that fails (ends without completing) leaves every file as it was, and keeps nothing
+// for the next one.
+TEST(WriteBehind, AUnitThatEndsWithoutCompletingWritesNothing) {
+  KeptFiles f;
+  const FileStamp before = Stamp(f.roster);
+  {
+    WriteBehindUnit unit(f.writes);
+    f.writes.Write(f.roster, "lost\r\n");
+  }
+  EXPECT_EQ(Stamp(f.roster), before);
+  EXPECT_EQ(f.writes.Kept(f.roster), nullptr);
+  EXPECT_FALSE(f.writes.HoldsAny());
+  WriteBehindUnit next(f.writes);
+  next.Complete();
+  EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n");
+}
+
+// Whoever reads or copies a file within the unit finds what was saved last, whatever spelling of
+// its path either side uses; files nobody saved read from the disk.
+TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
+  struct Case {
+    const char* what;
+    std::function<std::string(KeptFiles&, const std::string& path)> read;
+  };
+  const Case cases[] = {
+      {"a read through the file read cache",
+       [](KeptFiles& f, const std::string& path) {
+         FileReadCache reads(&f.writes);
+         const FileReadScope scope(reads);
+         return std::string(reads.Lines(path)->Bytes());
+       }},
+      {"a read of its bytes",
+       [](KeptFiles& f, const std::string& path) { return f.writes.Bytes(path); }},
+      {"a copy",
+       [](KeptFiles& f, const std::string& path) {
+         const std::string copy = f.folder.Path() + "backup.bkl";
+         EXPECT_TRUE(f.writes.Copy(path, copy, false));
+         return ReadFileBytes(copy);
+       }},
+  };
+  for (const Case& c : cases) {
+    KeptFiles f;
+    WriteBehindUnit unit(f.writes);
+    f.writes.Write(f.roster, "saved\r\nroster\r\n");
+    EXPECT_EQ(c.read(f, f.roster), "saved\r\nroster\r\n") << c.what;
+    EXPECT_EQ(c.read(f, f.folder.Path() + "PILOT.tavrek"), "saved\r\nroster\r\n") << c.what;
+    EXPECT_EQ(c.read(f, f.columns), "old columns\r\n") << c.what;
+    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n") << c.what;
+  }
+}
+
+TEST(WriteBehind, ACopyThatMustNotReplaceATargetLeavesIt) {
+  KeptFiles f;
+  WriteBehindUnit unit(f.writes);
+  f.writes.Write(f.roster, "saved\r\n");
+  EXPECT_FALSE(f.writes.Copy(f.roster, f.columns, true));
+  EXPECT_EQ(ReadFileBytes(f.columns), "old columns\r\n");
+}
+
+// A file that is not there yet is written at once: a look for it finds it.
+TEST(WriteBehind, AFileNotThereYetIsWrittenAtOnce) {
+  KeptFiles f;
+  const std::string territory = f.folder.Path() + "territory.tavrek";
+  WriteBehindUnit unit(f.writes);
+  f.writes.Write(territory, "new\r\n");
+  ASSERT_TRUE(FileExists(territory));
+  EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
+  // Once there, it is kept like any other.
+  f.writes.Write(territory, "newer\r\n");
+  EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
+  unit.Complete();
+  EXPECT_EQ(ReadFileBytes(territory), "newer\r\n");
+}
+
+// A step that works on the files themselves finds every kept write made, and what it saves
+// meanwhile is written at once; after it the unit keeps saves again.
+TEST(WriteThrough, MakesTheKeptWritesAndWritesAtOnceWhileItLasts) {
+  KeptFiles f;
+  WriteBehindUnit unit(f.writes);
+  f.writes.Write(f.roster, "kept\r\n");
+  {
+    const WriteThrough step(f.writes);
+    EXPECT_EQ(ReadFileBytes(f.roster), "kept\r\n");
+    f.writes.Write(f.columns, "during\r\n");
+    EXPECT_EQ(ReadFileBytes(f.columns), "during\r\n");
+    EXPECT_FALSE(f.writes.HoldsAny());
+  }
+  f.writes.Write(f.roster, "after\r\n");
+  EXPECT_EQ(ReadFileBytes(f.roster), "kept\r\n");
+  unit.Complete();
+  EXPECT_EQ(ReadFileBytes(f.roster), "after\r\n");
+}
+
+}  // namespace
