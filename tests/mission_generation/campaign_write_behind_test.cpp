@@ -110,7 +110,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
          form.StationaryObjectTable[0].StationaryLine.clear();
          LoadStationary(form);
          const std::string loaded = form.StationaryObjectTable[0].StationaryLine;
-         EXPECT_EQ(ReadStationaryObjects(form).front(), loaded);
+         EXPECT_EQ(ReadStationaryObjects(form)[0], loaded);
          return loaded.substr(0, 2);
        },
        "X "},
