@@ -486,12 +486,14 @@ const BuiltRouteLocations* KeptBuild(const TMainForm& form,
 
 BuiltRouteLocations WholeBuildOf(const TMainForm& form) {
   BuiltRouteLocations built;
-  size_t text_bytes = 0;
+  size_t name_bytes = 0;
+  size_t position_bytes = 0;
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = std::as_const(form.LocationTable)[i];
-    text_bytes += location.LocationName.size() + location.LocationPosition.size();
+    name_bytes += location.LocationName.size();
+    position_bytes += location.LocationPosition.size();
   }
-  built.Reserve(static_cast<size_t>(form.LastLocation + 1), text_bytes);
+  built.Reserve(static_cast<size_t>(form.LastLocation + 1), name_bytes, position_bytes);
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = std::as_const(form.LocationTable)[i];
     built.AddPlace(location.LocationName, location.LocationPosition,

@@ -2,28 +2,16 @@
 
 #include <utility>
 
-void BuiltRouteLocations::Reserve(size_t places, size_t text_bytes) {
-  places_.reserve(places);
-  text_.reserve(text_bytes);
+void BuiltRouteLocations::Reserve(size_t places, size_t name_bytes, size_t position_bytes) {
+  names_.reserve(places, name_bytes);
+  positions_.reserve(places, position_bytes);
+  off_map_.reserve(places);
 }
 
 void BuiltRouteLocations::AddPlace(std::string_view name, std::string_view position, bool off_map) {
-  const auto name_at = static_cast<std::uint32_t>(text_.size());
-  text_.append(name);
-  const auto position_at = static_cast<std::uint32_t>(text_.size());
-  text_.append(position);
-  places_.push_back(Place{name_at, static_cast<std::uint32_t>(name.size()), position_at,
-                          static_cast<std::uint32_t>(position.size()), off_map});
-}
-
-std::string_view BuiltRouteLocations::Name(int place) const {
-  const Place& at = places_[static_cast<size_t>(place)];
-  return std::string_view(text_).substr(at.name_at, at.name_length);
-}
-
-std::string_view BuiltRouteLocations::Position(int place) const {
-  const Place& at = places_[static_cast<size_t>(place)];
-  return std::string_view(text_).substr(at.position_at, at.position_length);
+  names_.push_back(name);
+  positions_.push_back(position);
+  off_map_.push_back(off_map);
 }
 
 const BuiltRouteLocations* RouteLocationCache::Find(const RouteLocationSources& sources,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "campaign_data/packed_texts.h"
 #include "platform/cache_scope.h"
 #include "platform/text_file.h"
 
@@ -31,13 +31,13 @@ struct RouteLocationSources {
 // centre and the four entry points.
 class BuiltRouteLocations {
  public:
-  // Room for `places` places whose names and positions hold `text_bytes` bytes together.
-  void Reserve(size_t places, size_t text_bytes);
+  // Room for `places` places whose names hold `name_bytes` bytes and positions `position_bytes`.
+  void Reserve(size_t places, size_t name_bytes, size_t position_bytes);
   void AddPlace(std::string_view name, std::string_view position, bool off_map);
-  int PlaceCount() const { return static_cast<int>(places_.size()); }
-  std::string_view Name(int place) const;
-  std::string_view Position(int place) const;
-  bool OffMap(int place) const { return places_[static_cast<size_t>(place)].off_map; }
+  int PlaceCount() const { return static_cast<int>(names_.size()); }
+  std::string_view Name(int place) const { return names_[static_cast<size_t>(place)]; }
+  std::string_view Position(int place) const { return positions_[static_cast<size_t>(place)]; }
+  bool OffMap(int place) const { return off_map_[static_cast<size_t>(place)]; }
 
   bool front_center_found = false;
   int front_center_index = -1;
@@ -49,16 +49,9 @@ class BuiltRouteLocations {
   std::string allied_ship_entry;
 
  private:
-  // Names and positions lie one after another in text_; a place holds where.
-  struct Place {
-    std::uint32_t name_at;
-    std::uint32_t name_length;
-    std::uint32_t position_at;
-    std::uint32_t position_length;
-    bool off_map;
-  };
-  std::string text_;
-  std::vector<Place> places_;
+  PackedTexts names_;
+  PackedTexts positions_;
+  std::vector<bool> off_map_;
 };
 
 // Keeps the last whole build of the run. A build is given again only while every file it read
