@@ -228,10 +228,7 @@ CampaignFileLayout ReadCampaignLines(TMainForm& form, const std::string& path, i
   CampaignFileLayout layout{MissingSections(found, cursor, file.report)};
   if (const auto map = found.find("[Map]"); map != found.end()) layout.map_line = map->second;
   form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
-  if (!form.CampaignFileRead.report.WholeAndClean()) {
-    ErrorLog(form, std::string(kFileName) +
-                       " was not read whole: " + form.CampaignFileRead.report.Faults() + ".");
-  }
+  LogIncompleteRead(form, form.CampaignFileRead);
   return layout;
 }
 

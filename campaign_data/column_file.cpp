@@ -182,10 +182,8 @@ std::vector<std::string> ReadColumnLines(TMainForm& form) {
     form.ColumnFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
-  if (!file.report.WholeAndClean()) {
-    ErrorLog(form, "columns.tavrek was not read whole: " + file.report.Faults() + ".");
-  }
   form.ColumnFileRead = LoadedFile{path, std::move(file.report)};
+  LogIncompleteRead(form, form.ColumnFileRead);
   return columns;
 }
 

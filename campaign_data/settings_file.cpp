@@ -154,10 +154,7 @@ void ReadIni(TMainForm& form) {
   SettingsReadLeftovers leftovers;
   if (found) ApplySettingsLines(form, lines, leftovers);
   if (form.ProgramFolderInUse) return;
-  if (!form.SettingsFileRead.report.WholeAndClean()) {
-    ErrorLog(form, std::string(kSettingsFileName) +
-                       " was not read whole: " + form.SettingsFileRead.report.Faults() + ".");
-  }
+  LogIncompleteRead(form, form.SettingsFileRead);
 
   SettleDataFilesFolder(form);
   if (found) form.BornPlaceTrackBar.SetPosition(leftovers.BornPlaceRadius);

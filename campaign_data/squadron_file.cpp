@@ -137,10 +137,8 @@ void SquadronList(TMainForm& form, const std::string& mode) {
     form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
-  if (!file.report.WholeAndClean()) {
-    ErrorLog(form, "squadrons.tavrek was not read whole: " + file.report.Faults() + ".");
-  }
   form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
+  LogIncompleteRead(form, form.SquadronFileRead);
   form.SquadronFileLayout = LayoutOf(blocks);
   form.SquadronFileEdition = form.GameID;
   const SquadronNameOverrides name_overrides(ReadSquadronIds(form));

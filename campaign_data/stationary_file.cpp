@@ -47,10 +47,8 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
-  if (!file.report.WholeAndClean()) {
-    ErrorLog(form, "stationary.tavrek was not read whole: " + file.report.Faults() + ".");
-  }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
+  LogIncompleteRead(form, form.StationaryFileRead);
   return std::move(file.text);
 }
 

@@ -69,14 +69,6 @@ bool WriteBehind::Copy(std::string_view from, std::string_view to, bool fail_if_
   return true;
 }
 
-void WriteBehind::WriteOut(std::string_view path) {
-  const auto found = Find(path);
-  if (found == kept_.end()) return;
-  const KeptFile file = std::move(*found);
-  kept_.erase(found);
-  WriteTextFile(file.path, *file.content);
-}
-
 void WriteBehind::WriteOutAll() {
   const std::vector<KeptFile> files = std::exchange(kept_, {});
   for (const KeptFile& file : files) WriteTextFile(file.path, *file.content);

@@ -34,8 +34,7 @@ class WriteBehind {
   // the file on disk).
   bool Copy(std::string_view from, std::string_view to, bool fail_if_exists) const;
 
-  // Makes the kept write of the file, if any, now; of every file.
-  void WriteOut(std::string_view path);
+  // Makes every kept write now.
   void WriteOutAll();
 
  private:
