@@ -15,6 +15,7 @@
 #include <ws2tcpip.h>
 
 #include <string>
+#include <string_view>
 
 #undef CopyFile
 #undef DeleteFile
@@ -28,3 +29,9 @@
 
 // The system's text of an error number (GetLastError), without its closing line end.
 std::string WindowsErrorText(DWORD error);
+
+// The program's texts are bytes in the system's ANSI code page, as the game's files are; the
+// wide calls of Windows take UTF-16. These convert at that edge, both ways.
+std::wstring WideFromAnsi(std::string_view text);
+// Characters the code page lacks become its default character ("?").
+std::string AnsiFromWide(std::wstring_view text);
