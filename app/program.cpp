@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/main_form.h"
+#include "campaign_data/command_line_forms.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
@@ -65,6 +66,13 @@ int RunProgram(std::vector<std::string> command_line) {
 
 int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,
                TerminalInput* terminal) {
+  // A person asking for help, or arguments of no known start, get the usage before anything
+  // is read or written.
+  const std::vector<std::string> arguments(command_line.begin() + (command_line.empty() ? 0 : 1),
+                                           command_line.end());
+  if (const std::optional<int> status = AnswerUsageRequest(arguments, std::cout, std::cerr)) {
+    return *status;
+  }
   TApplication& application = platform.Application();
   application.Title = "Tavrek";
   application.ShowMainForm = command_line.size() <= 1;

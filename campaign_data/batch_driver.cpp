@@ -1,10 +1,9 @@
 #include "campaign_data/batch_driver.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "app/main_form.h"
+#include "campaign_data/command_line_forms.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/startup.h"
@@ -22,20 +21,6 @@
 #include "platform/file_system.h"
 
 namespace {
-
-// The nations a career can be started for, as the game's career generator names them. "de"
-// counts only as the first argument.
-constexpr std::array<std::string_view, 19> kCareerNations{"de", "ru", "us", "um", "un", "gb", "rn",
-                                                          "ra", "rz", "fr", "du", "pl", "fi", "ro",
-                                                          "hu", "in", "ja", "sk", "it"};
-
-bool IsCareerNationCode(const std::string& parameter, int position) {
-  if (parameter == "de") return position == 1;
-  for (std::string_view code : kCareerNations) {
-    if (parameter == code) return true;
-  }
-  return false;
-}
 
 // The game names the career folder relative to its own folder, with forward slashes; up to
 // six of them are turned round. A campaign-end start names a file in that folder.

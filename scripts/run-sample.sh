@@ -21,8 +21,8 @@ cp -R data "$program_dir/data"
 bash scripts/prepare-sample.sh "$program_dir"
 # ---------------------------------------------------------------------------------------------
 
-# A hidden start with an argument the program does not know generates the next mission and
-# ends, as a start by the game does; it never waits for an answer.
+# "tavrek generate" generates the next mission without a window and ends, as a start by the
+# game does; it never waits for an answer.
 status=0
 (cd "$program_dir" && ./tavrek generate >../output.txt 2>&1) || status=$?
 run_log=$program_dir/tavrekerror.txt

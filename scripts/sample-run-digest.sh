@@ -54,7 +54,7 @@ run() {
 printf 'click MissionButton\nclick ColumnWaypointCheck\nquit\n' >"$work/input.txt"
 (cd "$work" && TAVREK_SEED=20261208 ./tavrek <input.txt >"$work/out-interactive.txt" 2>&1) || true
 blank_stamps <"$work/tavrekerror.txt" >"$work/log-interactive.txt"
-run unrecognised xyz
+run generate generate
 run netupdate netupdate
 run career us 3
 

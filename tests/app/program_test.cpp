@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/first_run.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/reference_fixture.h"
@@ -54,7 +55,10 @@ TEST_P(CommandLineRunTest, EndsByItselfWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, CommandLineRunTest,
     // Without a campaign, a start that generates a mission ends with the pipeline's error.
-    ::testing::Values(RunCase{"Unrecognised", {"xyz"}, 1, "] Before the passes: GrandCampaign."},
+    ::testing::Values(RunCase{"CareerGeneratorShape",
+                              {"a", "b", "c", "d", "e", "f", "g", "x"},
+                              1,
+                              "] Before the passes: GrandCampaign."},
                       RunCase{"OnlineUpdate", {"netupdate"}, 0, "Netupdate begins execution."},
                       RunCase{"ForeignCoopCampaign",
                               {"C:/IL2/missions/net/ngen/Other/conf.dat"},
@@ -62,6 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "Nothing left to do; the program ends."},
                       RunCase{"CareerWithoutRank", {"ru"}, 1, "Career start without a valid rank"}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// A person's request for help, or arguments no start takes, are answered before the program
+// reads or writes anything: no settings, no run log, no mission.
+TEST(Program, AUsageRequestIsAnsweredWithoutARun) {
+  for (const auto& [arguments, status] : std::vector<std::pair<std::vector<std::string>, int>>{
+           {{"--help"}, 0}, {{"/?"}, 0}, {{"xyz"}, 2}, {{"xx", "de", "3"}, 2}}) {
+    TestWorld world;
+    InstallStartupData(world.program_folder);
+    const FileTree before = FilesBelow(world.program_folder.Path());
+    std::vector<std::string> command_line{ProgramFile(world, "tavrek")};
+    command_line.insert(command_line.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(RunProgram(*world.platform, command_line), status) << arguments.front();
+    EXPECT_EQ(FilesBelow(world.program_folder.Path()), before) << arguments.front();
+    EXPECT_TRUE(world.dialogs->shown.empty());
+  }
+}
 
 TEST(Program, AnUncaughtErrorOfAHiddenRunIsLoggedAndEndsItAsFailed) {
   TestWorld world;
@@ -123,20 +143,39 @@ TEST(Program, TheWindowsEventsReachTheirHandlers) {
 }
 
 #ifdef TAVREK_PROGRAM
-TEST(Program, TheBuiltProgramEndsByItselfOnAnUnrecognisedArgument) {
+// A game path that no start of the driver sorts (its separators are back slashes) leaves the
+// verdict at "generate".
+TEST(Program, TheBuiltProgramEndsByItselfOnAGamePathItDoesNotSort) {
   const TempFolder folder;
   InstallBuiltProgram(folder);
-  const ProgramRun run = RunBuiltProgram(folder, {"unrecognised"}, "");
+  const std::string path = "Missions\\Net\\NGen\\Tavrek\\conf.dat";
+  const ProgramRun run = RunBuiltProgram(folder, {path}, "");
   ASSERT_TRUE(run.ended) << "the program did not end within 60 s";
   // It generates a mission, and with no campaign chosen that fails and is logged.
   EXPECT_EQ(run.exit_status, 1);
   const std::string log = folder.Read("tavrekerror.txt");
-  EXPECT_THAT(log, HasSubstr("] Parameter String1 = unrecognised\r\n"));
+  EXPECT_THAT(log, HasSubstr("] Parameter String1 = " + path + "\r\n"));
   EXPECT_THAT(log, HasSubstr("] Parameters processed.\r\n"));
   EXPECT_THAT(log, HasSubstr("] No campaign.tavrek file found. tavrek.ini line 2 names no "
                              "campaign folder: please select a campaign.\r\n"));
   EXPECT_THAT(log, HasSubstr("] Fatal error: "));
   EXPECT_TRUE(FileExists(folder.Path() + "tavrek.ini"));
+}
+
+TEST(Program, TheBuiltProgramPrintsItsUsageAndChangesNothing) {
+  const TempFolder folder;
+  InstallBuiltProgram(folder);
+  const FileTree before = FilesBelow(folder.Path());
+  const ProgramRun help = RunBuiltProgram(folder, {"--help"}, "");
+  ASSERT_TRUE(help.ended);
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_THAT(help.output, HasSubstr("Usage: tavrek "));
+  const ProgramRun unknown = RunBuiltProgram(folder, {"--verbose"}, "");
+  ASSERT_TRUE(unknown.ended);
+  EXPECT_EQ(unknown.exit_status, 2);
+  EXPECT_THAT(unknown.output, HasSubstr("takes the arguments \"--verbose\"; nothing was done."));
+  EXPECT_THAT(unknown.output, HasSubstr("Usage: tavrek "));
+  EXPECT_EQ(FilesBelow(folder.Path()), before);
 }
 
 TEST(Program, TheBuiltProgramShowsItsWindowAndTakesCommandsFromStandardInput) {
