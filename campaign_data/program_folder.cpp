@@ -37,15 +37,16 @@ std::string FolderInUseMessage(const std::string& kind, const std::string& folde
          ". This copy does not write there and stops.";
 }
 
-// Tells the user why the run ends, and ends it; a hidden run with an error status.
+// Tells the user why the run ends, and ends it with an error status, with a window or without:
+// a script that starts the program learns that this copy did nothing.
 void RefuseRun(TMainForm& form, const std::string& message) {
   ErrorLog(form, message);
   if (form.CommandLineRun()) {
     std::fprintf(stderr, "tavrek: %s\n", message.c_str());
-    form.Application.MarkFailed();
   } else {
     form.Platform.DialogService().MessageBox(message, form.Application.Title, MessageButtons::kOk);
   }
+  form.Application.MarkFailed();
   form.Close();
 }
 

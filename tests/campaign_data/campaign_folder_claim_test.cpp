@@ -69,7 +69,7 @@ TEST_F(TwoProgramsOnOneCampaign, TheSecondIsRefusedWithAWindowOrWithout) {
     CreateWindowAsTheProgramDoes(*second.form);
 
     EXPECT_TRUE(second.form->Closed);
-    EXPECT_EQ(second.platform->Application().Failed(), hidden);
+    EXPECT_TRUE(second.platform->Application().Failed());
     EXPECT_TRUE(second.dialogs->AllAnswered());
     EXPECT_THAT(RunLogMessages(*second.form), Contains(refusal));
     EXPECT_THAT(ChangedPaths(held, CampaignFiles()), IsEmpty());

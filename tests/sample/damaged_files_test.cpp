@@ -212,7 +212,7 @@ TEST_F(DamagedSample, ASquadronFileCutInItsLastBlockLeavesThatSquadronOutAndKeep
 }
 
 // 6. A second copy started on the program folder of a running one says so and writes nothing
-// there: not the run log, not the settings, not the campaign; a hidden one fails.
+// there: not the run log, not the settings, not the campaign; hidden or not, it ends as failed.
 TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
   Start();
   const std::string log = Read("tavrekerror.txt");
@@ -221,7 +221,7 @@ TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
   struct Copy {
     const char* name;
     std::vector<std::string> arguments;
-    bool fails;
+    bool hidden;
   };
   const Copy copies[] = {{"window", {}, false}, {"hidden", {"fbd"}, true}};
   for (const Copy& copy : copies) {
@@ -229,7 +229,7 @@ TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
     TestWorld other;
     std::vector<std::string> command_line{world.program_folder.Path() + "tavrek"};
     command_line.insert(command_line.end(), copy.arguments.begin(), copy.arguments.end());
-    if (!copy.fails) other.dialogs->ExpectMessage("Another copy of Tavrek", ModalResult::kOk);
+    if (!copy.hidden) other.dialogs->ExpectMessage("Another copy of Tavrek", ModalResult::kOk);
     TMainForm second(*other.platform, command_line);
     // A change of the first copy's that the second must not undo.
     Write(kCampaign + "squadrons.tavrek", squadrons + "\r\n");
@@ -237,7 +237,7 @@ TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
     FormCreate(second);
 
     EXPECT_TRUE(second.Closed);
-    EXPECT_EQ(other.platform->Application().Failed(), copy.fails);
+    EXPECT_TRUE(other.platform->Application().Failed());
     EXPECT_TRUE(other.dialogs->AllAnswered());
     EXPECT_THAT(RunLogMessages(second),
                 Contains("Another copy of Tavrek is running on the program folder " +
