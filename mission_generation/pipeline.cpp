@@ -50,6 +50,7 @@
 #include "mission_results/event_log_names.h"
 #include "mission_results/extra_sorties.h"
 #include "mission_results/pilot_roster.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
@@ -330,10 +331,20 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   ErrorLog(form, form.InfoLabel.Caption);
 }
 
+// Beside the title line and below the briefing: whether the flown mission was scored and what
+// it came to, or why nothing was.
+void ShowScoringOutcome(TMainForm& form) {
+  const std::string title = ScoringTitle(form.FlownMissionScoring);
+  if (title.empty()) return;
+  form.InfoLabel.Caption += " - " + title;
+  form.DescLabel.Caption += "\r\n\r\n" + form.FlownMissionScoring.text;
+}
+
 // Below the briefing: the file the game will load, as it lies on this machine, and a word when
 // no backup of the campaign before this mission was made.
 void ShowWhereTheMissionWent(TMainForm& form) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
+  ShowScoringOutcome(form);
   form.DescLabel.Caption +=
       "\r\n\r\nMission written to " + ResolvePath(form.MissionPath).string() + ".";
   if (form.BackupFolder.empty()) {
@@ -356,6 +367,7 @@ void MissionButtonClick(TMainForm& form) {
 
 void BetweenMissionCompiler(TMainForm& form) {
   form.BriefingNewsText.clear();
+  form.FlownMissionScoring = ScoringOutcome{};
   int passes = PassCount(form.TimeSettingsBox.Text);
   const bool career_generator_without_arguments =
       form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();

@@ -20,6 +20,7 @@
 #include "mission_results/results_file_guard.h"
 #include "mission_results/results_wrap_up.h"
 #include "mission_results/roster_lookup.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -84,6 +85,9 @@ std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
   }
   if (form.LogFileName.empty() || form.LogFileName == "None" || !FileExists(event_log)) {
     ErrorLog(form, "No event log found (" + event_log + "): no mission is scored.");
+    TellNothingScored(form, form.LogFileName.empty() || form.LogFileName == "None"
+                                ? "the game writes no event log (its conf.ini names none)."
+                                : "there is no event log " + event_log + ".");
     return std::nullopt;
   }
   const std::string copy = form.CampaignFolder + "log.tavrek";
@@ -106,11 +110,17 @@ bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::stri
   if (folder.empty() || !Contains(path, folder)) {
     form.LogFileDate = stamp;
     ErrorLog(form, "Mission log is not for active campaign: " + start_line);
+    TellNothingScored(form, "the last mission of the event log (" +
+                                Trim(TextAfter(start_line, "Mission: ")) +
+                                ") is not one of this campaign's.");
     return false;
   }
   if (form.NewCampaignFlag == "Y") {
     form.LogFileDate = stamp;
     ErrorLog(form, "Mission log is not parsed as new campaign: " + start_line);
+    TellNothingScored(form,
+                      "the campaign is new, and the event log's last mission was flown "
+                      "before it.");
     return false;
   }
   return true;
@@ -228,16 +238,21 @@ void ScoreEventLog(TMainForm& form) {
   const MissionBlock block = FindLastMissionBlock(*lines);
   if (!block.found) {
     ErrorLog(form, "The event log holds no mission: no mission is scored.");
+    TellNothingScored(form,
+                      "the event log " + form.GameFolder + form.LogFileName + " holds no mission.");
     return;
   }
   if (block.stamp == form.LogFileDate) {
     ErrorLog(form, "The last mission of the event log is scored already: " + block.stamp);
+    TellNothingScored(
+        form, "the last mission of the event log (" + block.stamp + ") was scored already.");
     return;
   }
   if (!AcceptBlock(form, (*lines)[block.first_line], block.stamp)) {
     WriteIni(form);
     return;
   }
+  const PlayerTally before = PlayersTally(form);
   FindPlayer(form, *lines, block.first_line);
 
   ReadingPasses reading;
@@ -249,6 +264,7 @@ void ScoreEventLog(TMainForm& form) {
     ClearResultsIndexes(form);
   }
   ReportSkippedEventLines(form);
+  TellMissionScored(form, before);
   ResultsWrapUp(form, ScoredBlock{block.stamp, reading.begin_seconds, reading.end_seconds});
 }
 
@@ -266,6 +282,7 @@ void MasterLog(TMainForm& form) {
   ErrorLog(form, "Master Log routine begins.");
   if (form.CampaignFolder.empty()) {
     ErrorLog(form, "No campaign is selected: no mission is scored.");
+    TellNothingScored(form, "no campaign is selected.");
     return;
   }
   PlayerNameCheck(form);

@@ -10,6 +10,7 @@
 #include "mission_results/name_tables.h"
 #include "mission_results/pilot_roster_table.h"
 #include "mission_results/results_pass_state.h"
+#include "mission_results/scoring_outcome.h"
 
 // The pilot roster and the texts the scoring of a mission leaves behind.
 struct MissionResultsState {
@@ -50,6 +51,8 @@ struct MissionResultsState {
   std::string PlayerAircraftId;
   int PlayerLossStatus = 0;
   ResultsPassState ResultsPass;
+  // What the scoring of this Generate Mission came to, for the window.
+  ScoringOutcome FlownMissionScoring;
 
   // The dogfight-server tool's loss figures of its last mission log, entry 1 Allied, 2 Axis:
   // planes, pilots, wagons, AAA, tanks, artillery, cars, ships.

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/event_log_writer.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
@@ -133,6 +134,52 @@ TEST(Pipeline, APlayersSquadronWithoutAircraftIsToldInTheWindow) {
     EXPECT_EQ(form.InfoLabel.Caption.ends_with("] - No aircraft for the player"), !planes)
         << form.InfoLabel.Caption;
   }
+}
+
+// After Generate Mission the window tells whether the mission flown before was scored: what it
+// came to, or why nothing was. The first pass's answer counts (the second finds the mission
+// scored already).
+TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  form.TimeSettingsBox.Text = "Moderate";
+  const std::string event_log = SampleGameFolder(world) + "eventlog.lst";
+  const auto generate = [&form](const char* step) {
+    MissionButtonClick(form);
+    EXPECT_THAT(form.InfoLabel.Caption, ::testing::StartsWith("Mission Generated  [")) << step;
+    return form.InfoLabel.Caption.substr(form.InfoLabel.Caption.find("] ") + 1);
+  };
+
+  EXPECT_EQ(generate("no event log"), " - No flight scored");
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("\r\n\r\nNo flight was scored: there is no event log "));
+
+  WriteTextFile(event_log, "");
+  EXPECT_EQ(generate("empty event log"), " - No flight scored");
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("No flight was scored: the event log " + form.GameFolder +
+                        "eventlog.lst holds no mission."));
+
+  // The mission just generated, flown: the player shoots down the first aircraft of the last
+  // flight, destroys a static object and lands.
+  EventLogWriter log(world.program_folder.Read(kSampleMission),
+                     "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
+  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
+  const std::string victim = log.Aircraft(log.Flights().back(), 0);
+  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim);
+  log.StaticDestroyed(log.StaticObjects().front(), player).Landed(player);
+  WriteTextFile(event_log, log.Text());
+  EXPECT_EQ(generate("flown"), " - Flight scored");
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft shot down, 1 aircraft "
+                        "lost, 1 ground target destroyed (both sides).\r\n" +
+                        form.PlayerName + " scored 1 air victory and 1 ground victory.\r\n"));
+
+  EXPECT_EQ(generate("scored before"), " - No flight scored");
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
+                        "14:00:00]) was scored already."));
 }
 
 struct PaceCase {

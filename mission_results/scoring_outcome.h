@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class TMainForm;
+
+// What the scoring of the flown mission came to in one Generate Mission, for the window: the
+// first answer of the run counts (a later pass finds the same mission scored already).
+struct ScoringOutcome {
+  bool told = false;
+  bool scored = false;
+  std::string text;  // one sentence or two, lines joined by CR LF
+};
+
+// The player's tally before the event log is read, to tell what this mission added to it.
+struct PlayerTally {
+  bool found = false;
+  int victories = 0;
+  int ground_kills = 0;
+};
+
+PlayerTally PlayersTally(const TMainForm& form);
+
+// Nothing was scored, for the reason given ("the event log ... holds no mission").
+void TellNothingScored(TMainForm& form, const std::string& reason);
+// The mission of the event log was scored: what the results pass counted and what became of
+// the player, against his tally before.
+void TellMissionScored(TMainForm& form, const PlayerTally& before);
+
+// The title-line word and the text the window shows after Generate Mission; both empty when no
+// scoring ran.
+std::string ScoringTitle(const ScoringOutcome& outcome);
