@@ -69,6 +69,17 @@ bool HasBackupFolder(TMainForm& form) {
   return false;
 }
 
+// Which state the restore brought back: the campaign's date as its restored record holds it.
+std::string RestoredState(const TMainForm& form, std::string_view extension) {
+  const std::string record = BackupName("campaign.tavrek", extension);
+  if (!FileExists(form.BackupFolder + record)) {
+    return "The backup folder " + form.BackupFolder + " holds no " + record +
+           ": the campaign's date is still " + form.CampaignDateText + ".";
+  }
+  return "The campaign is back as it was at its mission of " + form.CampaignDateText +
+         " (the copies *" + std::string(extension) + " in " + form.BackupFolder + ").";
+}
+
 void Restore(TMainForm& form, std::string_view extension, const std::string& description) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : form.BackupFolder;
@@ -92,7 +103,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& des
   // that the next save of the record does not put the replaced one back.
   if (FileExists(form.CampaignFolder + "campaign.tavrek")) CampaignInfo(form);
   form.InfoLabel.Caption = "Campaign Restored";
-  form.DescLabel.Caption = description;
+  form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension);
   form.GMMenu.Enabled = true;
   form.LastSquadron = -1;
   form.LastLocation = -1;
@@ -120,7 +131,13 @@ void BackupCampaign(TMainForm& form) {
 
 void BackupCampaignOptionClick(TMainForm& form) {
   BackupCampaign(form);
-  if (form.BackupFolder.empty()) {
+  if (!form.BackupFolder.empty()) {
+    form.InfoLabel.Caption = "Campaign Backed Up";
+    form.DescLabel.Caption =
+        "The campaign of " + form.CampaignDateText + " was backed up to " + form.BackupFolder +
+        " (its files as *.bak).\r\nRestore From Backup brings this state back.";
+    ErrorLog(form, "Campaign backed up to " + form.BackupFolder + ".");
+  } else {
     form.InfoLabel.Caption = "Campaign Not Backed Up";
     form.DescLabel.Caption =
         "This campaign has no backup folder (the [BackUp] section of campaign.tavrek is empty), "

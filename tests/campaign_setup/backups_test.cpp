@@ -91,6 +91,12 @@ TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
   UpDateCampaignInfo(Form());
   GetParam().restore(Form());
   EXPECT_EQ(Form().CampaignDateText, "06/04/1945");
+  // The window says which state came back, and from where.
+  EXPECT_EQ(Form().InfoLabel.Caption, "Campaign Restored");
+  EXPECT_TRUE(Form().DescLabel.Caption.ends_with(
+      "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the copies *" +
+      std::string(GetParam().extension) + " in " + BackupFolder() + ")."))
+      << Form().DescLabel.Caption;
   UpDateCampaignInfo(Form());
   EXPECT_NE(ReadFileBytes(Form().CampaignFolder + "campaign.tavrek").find("[Date]\r\n06/04/1945"),
             std::string::npos);
@@ -146,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackupSet{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
                       BackupSet{"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Backup Campaign says where the copies went, not that the preferences were saved.
+TEST(BackupCampaignOption, TellsWhereTheBackupWasWritten) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  CampaignInfo(form);
+  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+  BackupCampaignOptionClick(form);
+  ASSERT_TRUE(FileExists(form.BackupFolder + "squadrons.bak"));
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Backed Up");
+  EXPECT_EQ(form.DescLabel.Caption, "The campaign of 06/04/1945 was backed up to " +
+                                        form.BackupFolder +
+                                        " (its files as *.bak).\r\nRestore From Backup brings "
+                                        "this state back.");
+}
 
 // Backup Campaign on a campaign without a backup folder backs nothing up and says so on the
 // screen, not only in the run log.
