@@ -11,10 +11,31 @@
 
 namespace {
 
-bool Yes(TMainForm& form, const std::string& title, const std::string& statement) {
-  return form.Controls.DialogService().MessageBox(statement, title, MessageButtons::kYesNo) ==
-         ModalResult::kYes;
-}
+// The wizard's questions, each of which can be cancelled: once one is, no more are asked and
+// every later answer reads No.
+class Questions {
+ public:
+  explicit Questions(TMainForm& form) : form_(form) {}
+
+  bool Yes(const std::string& title, const std::string& statement) {
+    return !cancelled_ && Ask(statement, title, MessageButtons::kYesNoCancel) == ModalResult::kYes;
+  }
+  void Introduce(const std::string& text, const std::string& title) {
+    Ask(text, title, MessageButtons::kOkCancel);
+  }
+  bool Cancelled() const { return cancelled_; }
+
+ private:
+  ModalResult Ask(const std::string& text, const std::string& title, MessageButtons buttons) {
+    if (cancelled_) return ModalResult::kCancel;
+    const ModalResult answer = form_.Controls.DialogService().MessageBox(text, title, buttons);
+    cancelled_ = answer == ModalResult::kCancel;
+    return answer;
+  }
+
+  TMainForm& form_;
+  bool cancelled_ = false;
+};
 
 // The density level (1 the sparsest) and the flights per squadron (0 for one flight).
 struct Squadrons {
@@ -22,19 +43,19 @@ struct Squadrons {
   int flights = 0;
 };
 
-Squadrons AskSquadrons(TMainForm& form) {
+Squadrons AskSquadrons(Questions& ask) {
   Squadrons answer;
   const std::string title = "Squadron Density";
-  if (Yes(form, title, "My computer can support more than 50 planes in a mission.")) {
+  if (ask.Yes(title, "My computer can support more than 50 planes in a mission.")) {
     answer = {4, 2};
-  } else if (Yes(form, title, "My computer can support more than 25 planes in a mission.")) {
+  } else if (ask.Yes(title, "My computer can support more than 25 planes in a mission.")) {
     answer = {3, 1};
-  } else if (Yes(form, title, "My computer can support more than 12 planes in a mission.")) {
+  } else if (ask.Yes(title, "My computer can support more than 12 planes in a mission.")) {
     answer = {2, 0};
   }
   if (answer.flights > 0) {
-    if (Yes(form, "Squadrons vs Flights",
-            "I prefer a few large squadrons in action to many smaller ones.")) {
+    if (ask.Yes("Squadrons vs Flights",
+                "I prefer a few large squadrons in action to many smaller ones.")) {
       answer = {answer.density - 1, answer.flights + 1};
     } else {
       answer = {answer.density + 1, answer.flights - 1};
@@ -43,21 +64,21 @@ Squadrons AskSquadrons(TMainForm& form) {
   return answer;
 }
 
-std::string AskActionRadius(TMainForm& form) {
-  if (Yes(form, "Action Radius", "I enjoy flying long distances.")) return "500 Kilometers";
-  if (Yes(form, "Action Radius", "I prefer flying moderately long distances.")) {
+std::string AskActionRadius(Questions& ask) {
+  if (ask.Yes("Action Radius", "I enjoy flying long distances.")) return "500 Kilometers";
+  if (ask.Yes("Action Radius", "I prefer flying moderately long distances.")) {
     return "150 Kilometers";
   }
   return "50 Kilometers";
 }
 
-std::string AskBalance(TMainForm& form) {
-  if (Yes(form, "Historical Balance", "I prefer historical numbers of aircraft on each side.")) {
+std::string AskBalance(Questions& ask) {
+  if (ask.Yes("Historical Balance", "I prefer historical numbers of aircraft on each side.")) {
     return "Default";
   }
-  if (Yes(form, "Balanced Sides", "I prefer the sides to be balanced.")) return "Balanced";
-  if (Yes(form, "Allied/Axis Advantage",
-          "The Allieds should always have a numerical advantage in planes.")) {
+  if (ask.Yes("Balanced Sides", "I prefer the sides to be balanced.")) return "Balanced";
+  if (ask.Yes("Allied/Axis Advantage",
+              "The Allieds should always have a numerical advantage in planes.")) {
     return "Allied Advantage";
   }
   return "Axis Advantage";
@@ -66,6 +87,7 @@ std::string AskBalance(TMainForm& form) {
 }  // namespace
 
 void WizardMenuClick(TMainForm& form) {
+  const std::string radius_before = form.ActionRadius.Text;
   form.ActionRadius.Text = "50 Kilometers";
   CleanUpPanels(form);
   form.InfoLabel.Caption = "Tavrek Set Up Wizard";
@@ -73,14 +95,23 @@ void WizardMenuClick(TMainForm& form) {
       "This simple point and click wizard will help you set up Tavrek quickly and easily.\r\n"
       "Just answer the questions and Tavrek will do the rest.";
   form.MissionButton.Visible = false;
-  form.Controls.DialogService().MessageBox(
+  Questions ask(form);
+  ask.Introduce(
       "This simple point and click wizard will help you set up Tavrek quickly\r\n"
       "and easily.  Just answer the questions and Tavrek will do the rest.",
-      "Tavrek Set Up Wizard", MessageButtons::kOk);
+      "Tavrek Set Up Wizard");
 
-  const Squadrons squadrons = AskSquadrons(form);
-  form.ActionRadius.Text = AskActionRadius(form);
-  form.BalanceBox.Text = AskBalance(form);
+  const Squadrons squadrons = AskSquadrons(ask);
+  const std::string radius = AskActionRadius(ask);
+  const std::string balance = AskBalance(ask);
+  if (ask.Cancelled()) {
+    form.ActionRadius.Text = radius_before;
+    form.MissionButton.Visible = true;
+    form.DescLabel.Caption = "The Set Up Wizard was cancelled: no setting was changed.";
+    return;
+  }
+  form.ActionRadius.Text = radius;
+  form.BalanceBox.Text = balance;
   if (!form.DGENBoot.Checked) DGENToggle(form);
   if (!form.NGenBoot.Checked) NGenToggle(form);
   form.SquadronDensity.SetItemIndex(5 - squadrons.density);

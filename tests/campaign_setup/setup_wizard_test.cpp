@@ -9,7 +9,10 @@
 
 #include "app/main_form.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/settings_file.h"
 #include "campaign_setup/setup_wizard.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -90,5 +93,41 @@ INSTANTIATE_TEST_SUITE_P(Answers, WizardTest,
                                                       "150 Kilometers",
                                                       "Balanced"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel at any question, or the end of the terminal's input, leaves every setting as it was:
+// the options, the settings file and the window, which says so.
+TEST_F(WizardTest, ACancelledWizardChangesNothingAndSaysSo) {
+  const std::vector<std::vector<std::pair<const char*, ModalResult>>> runs{
+      {{"simple point and click wizard", ModalResult::kCancel}},
+      {{"simple point and click wizard", ModalResult::kOk},
+       {"more than 50", kYes},
+       {"few large squadrons", kYes},
+       {"long distances", ModalResult::kCancel}},
+      {{"simple point and click wizard", ModalResult::kOk},
+       {"more than 50", kNo},
+       {"more than 25", kNo},
+       {"more than 12", kNo},
+       {"long distances", kYes},
+       {"historical numbers", kNo},
+       {"balanced", kNo},
+       {"numerical advantage", ModalResult::kCancel}}};
+  const std::string settings_file = Form().ProgramFolder + "tavrek.ini";
+  WriteIni(Form());
+  const std::string settings = ReadFileBytes(settings_file);
+  for (size_t run = 0; run < runs.size(); ++run) {
+    const std::vector<std::string> before{Form().SquadronDensity.Text, Form().FlightBox.Text,
+                                          Form().ActionRadius.Text, Form().BalanceBox.Text};
+    for (const auto& [question, answer] : runs[run]) world.dialogs->ExpectMessage(question, answer);
+    WizardMenuClick(Form());
+    EXPECT_TRUE(world.dialogs->AllAnswered()) << run;
+    EXPECT_EQ((std::vector<std::string>{Form().SquadronDensity.Text, Form().FlightBox.Text,
+                                        Form().ActionRadius.Text, Form().BalanceBox.Text}),
+              before)
+        << run;
+    EXPECT_EQ(ReadFileBytes(settings_file), settings) << run;
+    EXPECT_EQ(Form().DescLabel.Caption, "The Set Up Wizard was cancelled: no setting was changed.");
+    EXPECT_TRUE(Form().MissionButton.Visible);
+  }
+}
 
 }  // namespace
