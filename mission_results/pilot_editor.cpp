@@ -1,6 +1,7 @@
 #include "mission_results/pilot_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/main_form.h"
@@ -45,6 +46,61 @@ bool Online(const TMainForm& form) {
 std::string RankTitle(const TMainForm& form, const PilotEntry& pilot) {
   const int rank = StrToIntDef(Trim(pilot.RosterRank), -1);
   return rank >= 0 && rank < 10 ? form.RankAwardTable.RankName[rank] : std::string();
+}
+
+// Why a typed name or home town cannot be stored as it stands; empty when it can.
+std::string RosterTextRefusal(const std::string& what, const std::string& typed) {
+  if (typed.empty()) return "a pilot's " + what + " cannot be empty.";
+  if (typed.size() > kLongestText) {
+    return "it has " + IntToStr(static_cast<int>(typed.size())) +
+           " characters, and the pilot file holds at most " +
+           IntToStr(static_cast<int>(kLongestText)) + ".";
+  }
+  const std::string marks = RosterMarkersIn(typed);
+  if (!marks.empty()) {
+    return "the pilot file marks its fields with the characters " + std::string(kRosterMarkers) +
+           ", so it cannot hold \"" + marks + "\".";
+  }
+  return std::string();
+}
+
+// The game names the player after its own pilot when it has one: that name is his.
+std::string PlayersNameRefusal(TMainForm& form) {
+  const std::optional<std::string> game_user = GameUserName(form);
+  if (!game_user) return std::string();
+  return "the player flies as the game's pilot \"" + *game_user +
+         "\" (the game's Users\\all.ini); choose or rename the pilot in the game.";
+}
+
+// Pilots are told apart by their names in the game's event log.
+std::string TakenNameRefusal(TMainForm& form, const std::string& typed) {
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    for (int k = 0; k < kPilotSlotsPerSquadron; ++k) {
+      if (Pilot(form, s, k).RosterName != typed) continue;
+      return "a pilot of " + form.SquadronTable[s].SquadronName +
+             " bears that name already, and each pilot's name must be his own.";
+    }
+  }
+  return std::string();
+}
+
+std::string NameRefusal(TMainForm& form, bool players_own, const std::string& typed) {
+  std::string refusal = RosterTextRefusal("name", typed);
+  if (refusal.empty() && players_own) refusal = PlayersNameRefusal(form);
+  if (refusal.empty()) refusal = TakenNameRefusal(form, typed);
+  return refusal;
+}
+
+void ShowEditorHint(TMainForm& form) {
+  form.DescLabel.Caption = "Close the panel to save your changes.";
+}
+
+// The refusal of a typed text, and what becomes of the rest.
+void TellNotSaved(TMainForm& form, const std::string& what, const std::string& typed,
+                  const std::string& reason,
+                  const std::string& then = "Close the panel to save your other changes.") {
+  form.DescLabel.Caption =
+      "The " + what + " \"" + typed + "\" is not saved: " + reason + "\r\n" + then;
 }
 
 std::string TitledName(const TMainForm& form, const PilotEntry& pilot) {
@@ -110,7 +166,7 @@ void ShowEditorPanel(TMainForm& form) {
   form.QEPanel.Enabled = false;
   form.QEPanel.Visible = false;
   form.InfoLabel.Caption = "Pilot Editor";
-  form.DescLabel.Caption = "Close the panel to save your changes.";
+  ShowEditorHint(form);
   for (TControl* control :
        {static_cast<TControl*>(&form.PilotPanel), static_cast<TControl*>(&form.PaintImage),
         static_cast<TControl*>(&form.PilotPhoto)}) {
@@ -230,6 +286,17 @@ void PilotCloseButtonClick(TMainForm& form) {
   int slot = -1;
   const bool selected = CurrentPilot(form, squadron, slot);
   SavePilot(form, 0);
+  // A name typed last that was refused is not lost without a word.
+  if (selected) {
+    const PilotEntry& pilot = Pilot(form, squadron, slot);
+    const std::string typed = Trim(form.NameEdit.Text);
+    const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+    if (typed != Trim(pilot.RosterName)) {
+      TellNotSaved(
+          form, "name", typed, NameRefusal(form, player, typed),
+          "The pilot keeps the name " + pilot.RosterName + "; his other changes are saved.");
+    }
+  }
   if (selected && Pilot(form, squadron, slot).RosterName == form.PlayerName) {
     form.PlayerRankIndex = StrToIntDef(Trim(Pilot(form, squadron, slot).RosterRank), 0);
   }
@@ -250,14 +317,26 @@ void NameEditChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
-  const std::string typed = Trim(WithoutRosterMarkers(form.NameEdit.Text));
-  if (Trim(pilot.RosterName) == typed) return;
-  if (IsPlayersOwnPilot(form, squadron, slot) && !Online(form)) return;
-  if (typed.empty() || typed.size() > kLongestText) return;
+  const std::string typed = Trim(form.NameEdit.Text);
+  if (Trim(pilot.RosterName) == typed) {
+    ShowEditorHint(form);
+    return;
+  }
+  const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+  const std::string refusal = NameRefusal(form, player, typed);
+  if (!refusal.empty()) {
+    TellNotSaved(form, "name", typed, refusal);
+    return;
+  }
   pilot.RosterName = typed;
   form.PilotNameLabel.Caption = TitledName(form, pilot);
-  PilotNameCheck(form, squadron, slot);
-  pilot.RosterMarker = " ";
+  if (player) {
+    // The roster holds the player's name when the game names no pilot: he keeps his seat.
+    form.PlayerName = typed;
+  } else {
+    pilot.RosterMarker = " ";
+  }
+  ShowEditorHint(form);
 }
 
 void RankBoxChange(TMainForm& form) {
@@ -289,9 +368,14 @@ void CityEditChange(TMainForm& form) {
   int squadron = -1;
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot) || IsPlayersOwnPilot(form, squadron, slot)) return;
-  const std::string typed = Trim(WithoutRosterMarkers(form.CityEdit.Text));
-  if (typed.empty() || typed.size() > kLongestText) return;
+  const std::string typed = Trim(form.CityEdit.Text);
+  const std::string refusal = RosterTextRefusal("home town", typed);
+  if (!refusal.empty()) {
+    TellNotSaved(form, "home town", typed, refusal);
+    return;
+  }
   Pilot(form, squadron, slot).RosterHomeTown = typed;
+  ShowEditorHint(form);
 }
 
 void BirthEditChange(TMainForm& form) {

@@ -65,16 +65,22 @@ std::string RosterPlayerName(const TMainForm& form) {
   return roster[RosterIndex(0, 15)].RosterName;
 }
 
-void PlayerNameCheck(TMainForm& form) {
-  form.PlayerName = RosterPlayerName(form);
+std::optional<std::string> GameUserName(TMainForm& form) {
   const std::string path = form.GameFolder + "Users\\all.ini";
-  if (form.Coop.Checked || form.Dogfight.Checked || !FileExists(path)) return;
+  if (form.Coop.Checked || form.Dogfight.Checked || !FileExists(path)) return std::nullopt;
   const std::vector<std::string> lines = ReadTextLines(path);
   const int user = CurrentUser(form, lines);
   // User lines are numbered from 0 after the file's first line.
-  if (user < 0 || static_cast<size_t>(user) + 1 >= lines.size()) return;
+  if (user < 0 || static_cast<size_t>(user) + 1 >= lines.size()) return std::nullopt;
   const std::string name = NameOfUserLine(lines[user + 1]);
-  form.PlayerName = RosterSafeText(FixPilotName(form, name));
+  return RosterSafeText(FixPilotName(form, name));
+}
+
+void PlayerNameCheck(TMainForm& form) {
+  form.PlayerName = RosterPlayerName(form);
+  if (const std::optional<std::string> game_user = GameUserName(form)) {
+    form.PlayerName = *game_user;
+  }
 }
 
 void QuickNameChange(TMainForm& form) {

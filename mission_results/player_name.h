@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class TMainForm;
@@ -9,6 +10,9 @@ class TMainForm;
 // Sets PlayerName: off-line the game's current user of Users\all.ini; without one, the pilot
 // the roster holds as the player (RosterPlayerName).
 void PlayerNameCheck(TMainForm& form);
+// The name the game gives the player off-line: its current user of Users\all.ini; nothing when
+// there is none (no list, no current user, or an on-line mode).
+std::optional<std::string> GameUserName(TMainForm& form);
 // The player as the roster in memory holds him: off-line the last pilot of squadron 0 marked
 // human ("^"), the slot he was seated in whatever the order of the flights since; on-line, or
 // when none is marked, the pilot of slot 15 of squadron 0.

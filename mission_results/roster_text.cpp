@@ -70,12 +70,12 @@ void MakeRosterSafe(std::string& text) {
   }
 }
 
-std::string WithoutRosterMarkers(std::string_view text) {
-  std::string kept;
+std::string RosterMarkersIn(std::string_view text) {
+  std::string marks;
   for (const char c : text) {
-    if (!IsMarkedCharacter(c)) kept += c;
+    if (IsMarkedCharacter(c) && marks.find(c) == std::string::npos) marks += c;
   }
-  return kept;
+  return marks;
 }
 
 bool IsSectionHeader(std::string_view line) {

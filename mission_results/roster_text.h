@@ -31,8 +31,9 @@ inline constexpr std::string_view kRosterMarkers = "@*&#^\\[]";
 std::string RosterSafeText(std::string_view text);
 // The same change made in place.
 void MakeRosterSafe(std::string& text);
-// The same characters left out, as the pilot editor takes typed text.
-std::string WithoutRosterMarkers(std::string_view text);
+// The characters of the text that RosterSafeText would change, each once, in order: what the
+// pilot editor refuses in a typed name.
+std::string RosterMarkersIn(std::string_view text);
 
 // A line of a roster file that begins a section: its first character other than a blank is
 // "[". A "[" further on (in a name or town) never makes a header.

@@ -90,3 +90,21 @@ std::string Utf8ToCp1252(std::string_view text) {
   }
   return out;
 }
+
+std::string CharactersNotInCp1252(std::string_view text) {
+  std::string missing;
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+      ++pos;
+      continue;
+    }
+    const std::string character(text.substr(pos, length));
+    if (UnicodeToCp1252(c) == '?' && c != U'?' && missing.find(character) == std::string::npos) {
+      missing += character;
+    }
+    pos += length;
+  }
+  return missing;
+}

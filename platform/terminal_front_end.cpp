@@ -517,6 +517,9 @@ void TerminalFrontEnd::Choose(const std::string& name, const std::string& item) 
 void TerminalFrontEnd::Type(const std::string& name, const std::string& text) {
   TControl* control = Named(name);
   if (control == nullptr || !Reachable(*control)) return;
+  const bool takes_text =
+      dynamic_cast<TEdit*>(control) != nullptr || dynamic_cast<TComboBox*>(control) != nullptr;
+  if (takes_text && !TypedWhole(*control, text)) return;
   if (auto* edit = dynamic_cast<TEdit*>(control)) {
     edit->UserType(Utf8ToCp1252(text));
   } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
@@ -533,6 +536,29 @@ void TerminalFrontEnd::Type(const std::string& name, const std::string& text) {
     return;
   }
   Acted(*control);
+}
+
+// A text goes in whole or not at all: one with a letter the game's code page cannot hold, or a
+// key the edit does not take, would be stored changed.
+bool TerminalFrontEnd::TypedWhole(TControl& control, const std::string& text) {
+  const std::string missing = CharactersNotInCp1252(text);
+  if (!missing.empty()) {
+    out_ << control.Name() << ": the game's code page (Windows-1252) has no letter for \""
+         << missing << "\"; nothing was typed.\n";
+    return false;
+  }
+  auto* edit = dynamic_cast<TEdit*>(&control);
+  if (edit == nullptr || !edit->OnKeyPress) return true;
+  std::string refused;
+  for (const char typed : Utf8ToCp1252(text)) {
+    char key = typed;
+    edit->OnKeyPress(key);
+    if (key == 0 && refused.find(typed) == std::string::npos) refused += typed;
+  }
+  if (refused.empty()) return true;
+  out_ << control.Name() << " does not take \"" << Cp1252ToUtf8(refused)
+       << "\"; nothing was typed.\n";
+  return false;
 }
 
 void TerminalFrontEnd::Tick(const std::string& name, const std::string& item) {

@@ -65,6 +65,7 @@ class TerminalFrontEnd {
   void Click(const std::string& target, bool twice);
   void Choose(const std::string& name, const std::string& item);
   void Type(const std::string& name, const std::string& text);
+  bool TypedWhole(TControl& control, const std::string& text);
   void Tick(const std::string& name, const std::string& item);
   void Select(const std::string& name, const std::string& item);
   void PressHotKey();

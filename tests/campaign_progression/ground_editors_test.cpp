@@ -169,7 +169,7 @@ TEST_F(GroundEditorsTest, TheGroundObjectsEditorOpensOnTheFirstColumn) {
 TEST_F(GroundEditorsTest, TheGroundObjectsEditorMovesRetypesAndRenamesColumns) {
   const std::string shown = User(
       "click ColumnButton\nchoose GULocationBox Nago\nchoose GUNameBox Armor.3-M3A1Stuart 1\n"
-      "type ColumnNameEdit 7th_Tank_Battalion-98\n");
+      "type ColumnNameEdit 7th_Tank_Battalion\n");
   std::vector<std::string> lines = campaign.CampaignLines("columns.tavrek");
   ASSERT_FALSE(lines.empty()) << shown;
   EXPECT_EQ(lines[0], "0_Chief Armor.3-M3A1Stuart 1 @Nago $7th_Tank_Battalion ~A");
@@ -179,6 +179,22 @@ TEST_F(GroundEditorsTest, TheGroundObjectsEditorMovesRetypesAndRenamesColumns) {
   EXPECT_EQ(Form().ColumnTable[0].ColumnUnitName, "7th_Tank_Battalion");
   EXPECT_EQ(Form().ColumnTable[0].ColumnType, "0_Chief Armor.3-M3A1Stuart 1");
   EXPECT_EQ(Form().ColumnTable[0].ColumnPlace, "Nago");
+}
+
+// A unit name with a character the field does not take (a blank, a letter outside A-Z, a digit
+// above 7) is refused whole, with the reason: it is not saved with those characters left out.
+TEST_F(GroundEditorsTest, AUnitNameWithCharactersTheFieldDoesNotTakeIsRefusedWhole) {
+  User("click ColumnButton\n");
+  const std::string columns = campaign.CampaignFile("columns.tavrek");
+  for (const auto& [typed, refused] : std::vector<std::pair<std::string, std::string>>{
+           {"Panzer \xC3\x84rger", " \xC3\x84"}, {"7th_Tank_Battalion-98", "-98"}}) {
+    const std::string shown = User("type ColumnNameEdit " + typed + "\n");
+    EXPECT_NE(shown.find("ColumnNameEdit does not take \"" + refused + "\"; nothing was typed."),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(Form().ColumnNameEdit.Text, "713_Tank_Battalion");
+    EXPECT_EQ(campaign.CampaignFile("columns.tavrek"), columns);
+  }
 }
 
 TEST_F(GroundEditorsTest, ATrainIsOfferedOnlyStationsAndRailways) {

@@ -34,7 +34,7 @@ TEST(PilotEditor, ListOpenEditChooseAPortraitAndSaveThroughTheTerminal) {
   const std::string shown = session.Run(
       "select PilotListBox 3\n"
       "dblclick PilotListBox\n"
-      "type NameEdit Hank [Red] Miller\n"
+      "type NameEdit Hank Red Miller\n"
       "type CityEdit Peoria\n"
       "type MFBox 042\n"
       "type KillBox 7\n"
@@ -69,57 +69,106 @@ TEST(PilotEditor, ListOpenEditChooseAPortraitAndSaveThroughTheTerminal) {
   EXPECT_NE(shown.find("Captain Hank Red Miller"), std::string::npos) << shown;
 }
 
-TEST(NameEditChange, ANameTakesOnlyWhatTheRosterCanHold) {
+// A name is saved as typed (trimmed) or refused whole with the reason beside the panel.
+TEST(NameEditChange, ANameIsSavedAsTypedOrRefusedWithTheReason) {
   struct Case {
     std::string typed;
     std::string stored;
+    std::string told;  // a part of the text beside the panel
   };
   const Case cases[] = {
-      {"  Ray Dunn  ", "Ray Dunn"},
-      {"Ray @Dunn*", "Ray Dunn"},
-      {"", "Pilot 3"},
-      {"[]@", "Pilot 3"},
-      {std::string(50, 'x'), "Pilot 3"},
-      {std::string(49, 'x'), std::string(49, 'x')},
+      {"  Ray Dunn  ", "Ray Dunn", "Close the panel to save your changes."},
+      {std::string(49, 'x'), std::string(49, 'x'), "Close the panel to save your changes."},
+      {"Ray @Dunn*", "Pilot 3",
+       "The name \"Ray @Dunn*\" is not saved: the pilot file marks its fields with the "
+       "characters @*&#^\\[], so it cannot hold \"@*\".\r\n"},
+      {"Hank [Red] Miller", "Pilot 3", "so it cannot hold \"[]\"."},
+      {"", "Pilot 3", "The name \"\" is not saved: a pilot's name cannot be empty."},
+      {std::string(50, 'x'), "Pilot 3",
+       "is not saved: it has 50 characters, and the pilot file holds at most 49."},
+      {std::string(337, 'y'), "Pilot 3", "it has 337 characters"},
+      {"Pilot 7", "Pilot 3",
+       "is not saved: a pilot of USA_FG_318_FS_019z0 bears that name already, and each pilot's "
+       "name must be his own."},
   };
   for (const Case& c : cases) {
     EditorWorld w;
     w.Select(0, 3);
+    w.Pilot(0, 3).RosterMarker = "^";
     w.form.NameEdit.Text = c.typed;
     NameEditChange(w.form);
+    const std::string& told = w.form.DescLabel.Caption;
     EXPECT_EQ(w.Pilot(0, 3).RosterName, c.stored) << "'" << c.typed << "'";
+    EXPECT_NE(told.find(c.told), std::string::npos) << "'" << c.typed << "': " << told;
+    // Only a name saved turns a human pilot into a computer pilot.
+    EXPECT_EQ(w.Pilot(0, 3).RosterMarker, c.stored == "Pilot 3" ? "^" : " ") << c.typed;
   }
 }
 
-TEST(NameEditChange, ATakenNameIsDrawnAgainAndAHumanBecomesAComputerPilot) {
+// The name refused last is told again when the panel closes; the other edits are saved.
+TEST(PilotCloseButtonClick, TellsOfANameThatWasNotSaved) {
   EditorWorld w;
   w.Select(0, 3);
-  w.Pilot(0, 3).RosterMarker = "^";
-  w.form.NameEdit.Text = "Pilot 7";
+  w.form.NameEdit.Text = std::string(60, 'z');
   NameEditChange(w.form);
-  EXPECT_NE(w.Pilot(0, 3).RosterName, "Pilot 7");
-  EXPECT_EQ(w.form.NameEdit.Text, "Pilot 7") << "the edit keeps what was typed";
-  EXPECT_EQ(w.Pilot(0, 3).RosterMarker, " ");
-  EXPECT_TRUE(w.Logged("USA_FG_318_FS_019z0 #3 pilot's name changed due to duplication."));
+  w.form.CityEdit.Text = "Peoria";
+  CityEditChange(w.form);
+  EXPECT_EQ(w.form.DescLabel.Caption, "Close the panel to save your changes.");
+  PilotCloseButtonClick(w.form);
+  EXPECT_EQ(w.form.DescLabel.Caption,
+            "The name \"" + std::string(60, 'z') +
+                "\" is not saved: it has 60 characters, and the pilot file holds at most 49."
+                "\r\nThe pilot keeps the name Pilot 3; his other changes are saved.");
+  EXPECT_NE(w.CampaignFile("pilot.tavrek").find(" Pilot 3 @DGen\\US\\04 *30 &1920Peoria\r\n"),
+            std::string::npos);
 }
 
-TEST(PilotEditor, ThePlayersOwnNameTownAndBirthAreNotEditedOffLine) {
-  EditorWorld w;
-  w.Select(0, 15);
-  w.form.NameEdit.Text = "Someone Else";
-  NameEditChange(w.form);
-  w.form.CityEdit.Text = "Elsewhere";
-  CityEditChange(w.form);
-  w.form.BirthEdit.Text = "1900";
-  BirthEditChange(w.form);
-  EXPECT_EQ(w.Pilot(0, 15).RosterName, "Pilot 15");
-  EXPECT_EQ(w.Pilot(0, 15).RosterHomeTown, "Town");
-  EXPECT_EQ(w.Pilot(0, 15).RosterBirthDate, "1920");
-  w.form.Coop.Checked = true;
-  CityEditChange(w.form);
-  EXPECT_EQ(w.Pilot(0, 15).RosterHomeTown, "Town");
-  NameEditChange(w.form);
-  EXPECT_EQ(w.Pilot(0, 15).RosterName, "Someone Else") << "on-line his name can be edited";
+// Off-line the player's own name is saved when the roster holds it; when the game names its
+// pilot (Users\all.ini) the name is the game's and is refused with that reason. Home town and
+// year of birth are not edited off-line; on-line his name is edited like any other.
+TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
+  {
+    EditorWorld w;
+    w.Select(0, 15);
+    w.form.NameEdit.Text = "Jack Testpilot";
+    NameEditChange(w.form);
+    w.form.CityEdit.Text = "Elsewhere";
+    CityEditChange(w.form);
+    w.form.BirthEdit.Text = "1900";
+    BirthEditChange(w.form);
+    PilotCloseButtonClick(w.form);
+    EXPECT_EQ(w.Pilot(0, 15).RosterName, "Jack Testpilot");
+    EXPECT_EQ(w.Pilot(0, 15).RosterMarker, "^") << "he stays the player";
+    EXPECT_EQ(w.form.PlayerName, "Jack Testpilot");
+    EXPECT_EQ(w.Pilot(0, 15).RosterHomeTown, "Town");
+    EXPECT_EQ(w.Pilot(0, 15).RosterBirthDate, "1920");
+    // The next start finds him under his new name.
+    LoadPilots(w.form);
+    EXPECT_EQ(w.form.PlayerName, "Jack Testpilot");
+    EXPECT_EQ(w.Pilot(0, 15).RosterName, "Jack Testpilot");
+  }
+  {
+    EditorWorld w;
+    w.WriteGameFile("Users/all.ini", "[users]\r\n1 Gregory x Hale\r\n[current]\r\n0\r\n");
+    LoadPilots(w.form);
+    ASSERT_EQ(w.form.PlayerName, "Gregory Hale");
+    w.Select(0, 15);
+    ASSERT_EQ(w.Pilot(0, 15).RosterName, "Gregory Hale");
+    w.form.NameEdit.Text = "Jack Testpilot";
+    NameEditChange(w.form);
+    EXPECT_EQ(w.Pilot(0, 15).RosterName, "Gregory Hale");
+    EXPECT_EQ(w.form.DescLabel.Caption,
+              "The name \"Jack Testpilot\" is not saved: the player flies as the game's pilot "
+              "\"Gregory Hale\" (the game's Users\\all.ini); choose or rename the pilot in the "
+              "game.\r\nClose the panel to save your other changes.");
+    const std::string town = w.Pilot(0, 15).RosterHomeTown;
+    w.form.Coop.Checked = true;
+    w.form.CityEdit.Text = "Elsewhere";
+    CityEditChange(w.form);
+    EXPECT_EQ(w.Pilot(0, 15).RosterHomeTown, town);
+    NameEditChange(w.form);
+    EXPECT_EQ(w.Pilot(0, 15).RosterName, "Jack Testpilot") << "on-line his name can be edited";
+  }
 }
 
 TEST(BirthEditChange, FourDigitsAYearAnythingElseBringsTheYearBack) {

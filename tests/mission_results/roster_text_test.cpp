@@ -39,7 +39,8 @@ TEST(ThreeDigitCount, HeldWithinTheField) {
 TEST(RosterSafeText, MarkersAndBracketsBecomeUnderscores) {
   EXPECT_EQ(RosterSafeText("J@ck *Ace* & [Co] #1 ^ \\"), "J_ck _Ace_ _ _Co_ _1 _ _");
   EXPECT_EQ(RosterSafeText("O'Brien-Smith"), "O'Brien-Smith");
-  EXPECT_EQ(WithoutRosterMarkers("[Ivan] @Petrov*"), "Ivan Petrov");
+  EXPECT_EQ(RosterMarkersIn("[Ivan] @Petrov*"), "[]@*");
+  EXPECT_EQ(RosterMarkersIn("O'Brien-Smith"), "");
 }
 
 TEST(RosterSafeText, EveryByteButTheEightMarkersIsKept) {
@@ -48,7 +49,7 @@ TEST(RosterSafeText, EveryByteButTheEightMarkersIsKept) {
     const std::string one(1, static_cast<char>(code));
     const bool marker = markers.find(one[0]) != std::string_view::npos;
     EXPECT_EQ(RosterSafeText(one), marker ? "_" : one) << code;
-    EXPECT_EQ(WithoutRosterMarkers("a" + one + "b"), marker ? "ab" : "a" + one + "b") << code;
+    EXPECT_EQ(RosterMarkersIn("a" + one + "b" + one), marker ? one : "") << code;
   }
 }
 

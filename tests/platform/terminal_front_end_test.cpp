@@ -209,6 +209,42 @@ TEST_F(TerminalWindow, DialogsTakeTheWayOutWhenTheInputEnds) {
   EXPECT_EQ(dialogs.InputQuery("Tavrek", "Name", ""), std::nullopt);
 }
 
+// Typed text goes in whole or not at all: a letter the game's code page lacks, or a key the
+// edit's filter drops, refuses it with the reason, and the edit keeps its text.
+TEST_F(TerminalWindow, TypedTextThatWouldBeStoredChangedIsRefusedWithTheReason) {
+  panel.Visible = true;
+  name.Text = "Ivanov";
+  name.OnKeyPress = [](char& key) {
+    if (key == ' ' || key == '-' || key == '\xC4') key = 0;
+  };
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  Type(
+      "type NameEdit \xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\n"
+      "type NameEdit Panzer \xC3\x84rger-2\n"
+      "type NameEdit Hans_M\xC3\xBCller\n"
+      "type CityBox \xE2\x82\xAC\xE2\x98\x85\n"
+      "quit\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str();
+  // "\u0141", "\u017B", "\u0142" and "\u0107" are not in the code page; "\u00F3" is.
+  EXPECT_NE(text.find("NameEdit: the game's code page (Windows-1252) has no letter for "
+                      "\"\xC5\x81\xC5\xBB\xC5\x82\xC4\x87\"; nothing was typed.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("NameEdit does not take \" \xC3\x84-\"; nothing was typed.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("CityBox: the game's code page (Windows-1252) has no letter for "
+                      "\"\xE2\x98\x85\"; nothing was typed.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(name.Text, "Hans_M\xFCller");
+  EXPECT_EQ(events, std::vector<std::string>{"typed Hans_M\xFCller"});
+  EXPECT_EQ(cities.Text, "");
+}
+
 // A list longer than the window shows: the window shows its first items and how to see all;
 // "show NAME" prints that one control whole, and "choose" takes any of its items.
 TEST_F(TerminalWindow, ShowNamePrintsOneControlWholeAndChooseTakesAnyItem) {
