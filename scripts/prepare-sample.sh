@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prepares a working program folder from the shipped sample, so runs never change the shipped
-# files: copies the reference data, the sample campaign and the sample game folder into
-# <target dir> and writes a tavrek.ini there that points the campaign and game folders at the
-# copies. The target is used as the program folder (put or build the executable there).
+# files: copies the reference data, the sample campaign, the sample game folder and the flown
+# event log of the first mission into <target dir> and writes a tavrek.ini there that points
+# the campaign and game folders at the copies. The target is used as the program folder (put
+# or build the executable there).
 #
 #   scripts/prepare-sample.sh <target dir>
 #   WINDOWS_PATHS=1 scripts/prepare-sample.sh <target dir>   (for tavrek.exe under Wine)
@@ -17,7 +18,8 @@ target=$(cd "$1" && pwd)
 
 rm -rf "$target/sample"
 mkdir -p "$target/sample"
-cp -R "$source_dir/sample/campaign" "$source_dir/sample/game" "$target/sample/"
+cp -R "$source_dir/sample/campaign" "$source_dir/sample/game" "$source_dir/sample/flown" \
+  "$target/sample/"
 mkdir -p "$target/data"
 cp -R "$source_dir/data/." "$target/data/"
 mkdir -p "$target/Backup"
