@@ -1,17 +1,18 @@
 #include "mission_results/scoring_outcome.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kPlayerLost = 1;
 constexpr int kMissionScrubbed = 999;
 
 const PilotEntry* PlayersPilot(const TMainForm& form) {
   if (form.PlayerName.empty()) return nullptr;
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
     if (pilot.RosterName == form.PlayerName) return &pilot;
   }
@@ -22,6 +23,7 @@ std::string Counted(size_t count, const std::string& one, const std::string& man
   return IntToStr(static_cast<int>(count)) + " " + (count == 1 ? one : many);
 }
 
+// Off-line: what became of the player and what he scored.
 std::string PlayersResult(const TMainForm& form, const PlayerTally& before) {
   const std::string name = form.PlayerName.empty() ? "the player" : form.PlayerName;
   if (form.PlayerLossStatus == kMissionScrubbed) {
@@ -30,9 +32,8 @@ std::string PlayersResult(const TMainForm& form, const PlayerTally& before) {
   if (form.PlayerLossStatus == kPlayerLost) {
     return name + " was killed or taken prisoner; a new pilot takes his place.";
   }
-  const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
-  if (offline && form.PlayerAircraftId.empty()) {
-    return name + " flew no aircraft of this campaign in the mission.";
+  if (form.PlayerAircraftId.empty()) {
+    return "The event log seats " + name + " in no aircraft: his tally is unchanged.";
   }
   std::string result = name;
   const PilotEntry* pilot = PlayersPilot(form);
@@ -47,8 +48,7 @@ std::string PlayersResult(const TMainForm& form, const PlayerTally& before) {
   } else {
     result += " is not in the roster";
   }
-  if (!form.PlayerAircraftId.empty() &&
-      form.ResultsPass.LostAircraft.count(form.PlayerAircraftId) != 0) {
+  if (form.ResultsPass.LostAircraft.count(form.PlayerAircraftId) != 0) {
     return result + " and lost his aircraft.";
   }
   return result + ".";
@@ -80,7 +80,9 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before) {
       Counted(pass.LostAircraft.size(), "aircraft", "aircraft") + " lost, " +
       Counted(pass.DestroyedObjects.size(), "ground target", "ground targets") +
       " destroyed (both sides).";
-  Tell(form, true, tally + "\r\n" + PlayersResult(form, before));
+  // On-line the players are the humans of the log, each scored in the debriefing.
+  const bool online = form.Coop.Checked || form.Dogfight.Checked;
+  Tell(form, true, online ? tally : tally + "\r\n" + PlayersResult(form, before));
 }
 
 std::string ScoringTitle(const ScoringOutcome& outcome) {
