@@ -111,7 +111,7 @@ bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::stri
     form.LogFileDate = stamp;
     ErrorLog(form, "Mission log is not for active campaign: " + start_line);
     TellNothingScored(form, "the last mission of the event log (" +
-                                Trim(TextAfter(start_line, "Mission: ")) +
+                                Trim(CutBefore(TextAfter(start_line, "Mission: "), " is Playing")) +
                                 ") is not one of this campaign's.");
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,70 @@ TEST_F(MasterLogTest, ABomberCrewmanLostIsReplacedInTheCrewFile) {
   std::string expected = crew;
   expected.replace(expected.find("007 Gunner#1 Man"), 16, "000 " + gunner);
   EXPECT_EQ(campaign.CampaignFile("crew.tavrek"), expected);
+}
+
+// What the window is told of the scoring: the tally and the player's fate, or why nothing was
+// scored.
+TEST(MasterLogOutcome, TellsWhatTheScoringCameTo) {
+  struct Case {
+    const char* name;
+    bool death;  // "Stats Reset on Death"
+    std::function<void(EventLogWriter&)> fly;
+    bool scored;
+    std::string told;
+  };
+  const std::string kPlayer = "USMC_VMF_311z010";
+  const std::string kEnemy = "IJN_S_252000";
+  const Case cases[] = {
+      {"the player's victory", false,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").ShotDown(kEnemy, kPlayer).Crashed(kEnemy).Landed(kPlayer);
+       },
+       true,
+       "The flown mission was scored: 1 aircraft shot down, 1 aircraft lost, 0 ground targets "
+       "destroyed (both sides).\r\nFrank Carter scored 1 air victory and 0 ground victories."},
+      {"the player shot down", false,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").ShotDown(kPlayer, kEnemy).BailedOut(kPlayer).Crashed(kPlayer);
+       },
+       true,
+       "\r\nFrank Carter scored 0 air victories and 0 ground victories and lost his aircraft."},
+      {"the player killed", false,
+       [&](EventLogWriter& log) { log.Seat(kPlayer, "Player").Killed(kPlayer); }, true,
+       "\r\nFrank Carter was killed: the mission is scrubbed and his loss struck from the "
+       "records."},
+      {"the player killed, stats reset on death", true,
+       [&](EventLogWriter& log) { log.Seat(kPlayer, "Player").Killed(kPlayer); }, true,
+       "\r\nFrank Carter was killed or taken prisoner; a new pilot takes his place."},
+      {"no seat of the player", false,
+       [&](EventLogWriter& log) { log.ShotDown(kEnemy, "USMC_VMF_311z000"); }, true,
+       "\r\nThe event log seats Frank Carter in no aircraft: his tally is unchanged."},
+  };
+  for (const Case& c : cases) {
+    ResultsCampaign campaign;
+    campaign.WriteCampaignFiles();
+    campaign.form().Death.Checked = c.death;
+    EventLogWriter log = campaign.Log();
+    c.fly(log);
+    campaign.WriteEventLog(log.Text());
+    MasterLog(campaign.form());
+    const ScoringOutcome& outcome = campaign.form().FlownMissionScoring;
+    EXPECT_TRUE(outcome.told) << c.name;
+    EXPECT_EQ(outcome.scored, c.scored) << c.name;
+    EXPECT_NE(outcome.text.find(c.told), std::string::npos) << c.name << ": " << outcome.text;
+  }
+}
+
+TEST(MasterLogOutcome, AMissionOfAnotherCampaignIsNotScoredAndSaysWhy) {
+  ResultsCampaign campaign;
+  campaign.WriteCampaignFiles();
+  EventLogWriter log(ResultsCampaign::MissionText(), "Campaign/RU/Other/tavrekmission.mis",
+                     EventLogWriter::Clock::k24Hour);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(campaign.form());
+  EXPECT_EQ(campaign.form().FlownMissionScoring.text,
+            "No flight was scored: the last mission of the event log "
+            "(Campaign/RU/Other/tavrekmission.mis) is not one of this campaign's.");
 }
 
 struct BadInput {
