@@ -18,7 +18,7 @@ class Questions {
   explicit Questions(TMainForm& form) : form_(form) {}
 
   bool Yes(const std::string& title, const std::string& statement) {
-    return !cancelled_ && Ask(statement, title, MessageButtons::kYesNoCancel) == ModalResult::kYes;
+    return Ask(statement, title, MessageButtons::kYesNoCancel) == ModalResult::kYes;
   }
   void Introduce(const std::string& text, const std::string& title) {
     Ask(text, title, MessageButtons::kOkCancel);

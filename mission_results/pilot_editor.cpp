@@ -291,9 +291,11 @@ void PilotCloseButtonClick(TMainForm& form) {
     const PilotEntry& pilot = Pilot(form, squadron, slot);
     const std::string typed = Trim(form.NameEdit.Text);
     const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
-    if (typed != Trim(pilot.RosterName)) {
+    const std::string refusal =
+        typed == Trim(pilot.RosterName) ? std::string() : NameRefusal(form, player, typed);
+    if (!refusal.empty()) {
       TellNotSaved(
-          form, "name", typed, NameRefusal(form, player, typed),
+          form, "name", typed, refusal,
           "The pilot keeps the name " + pilot.RosterName + "; his other changes are saved.");
     }
   }
