@@ -85,10 +85,10 @@ std::optional<int> AnswerUsageRequest(const std::vector<std::string>& arguments,
 }
 
 std::string CommandLineUsage() {
-  return "Usage: tavrek                 opens the main window (here on the terminal)\n"
-         "       tavrek generate        generates the next mission of the campaign chosen\n"
-         "                              in tavrek.ini without a window, then ends\n"
-         "       tavrek --help | -h | /?  shows this text\n"
+  return "Usage: tavrek                  opens the main window (here on the terminal)\n"
+         "       tavrek generate         generates the next mission of the campaign chosen\n"
+         "                               in tavrek.ini without a window, then ends\n"
+         "       tavrek --help, -h, /?   shows this text\n"
          "\n"
          "The game and the server tools start it with one of these (it then shows no window\n"
          "and writes its steps to tavrekerror.txt in the program folder):\n"

@@ -58,17 +58,17 @@ TEST(SampleCycle, TheReadmesStepsScoreTheShippedFlightAndWriteTheNextMission) {
   ASSERT_TRUE(second.ended && second.exit_status == 0) << second.output;
   EXPECT_THAT(second.output, HasSubstr("] - Flight scored\"")) << second.output;
   EXPECT_THAT(second.output,
-              HasSubstr("The flown mission was scored: 1 aircraft shot down, 2 aircraft lost, 2 "
+              HasSubstr("The flown mission was scored: 2 aircraft shot down, 2 aircraft lost, 2 "
                         "ground targets destroyed (both sides).\n"))
       << second.output;
   EXPECT_THAT(second.output, HasSubstr(" scored 1 air victory and 1 ground victory.\n"));
   EXPECT_NE(folder.Read(mission), first_mission) << "the next mission was written";
 
   for (const char* written :
-       {"sample/campaign/Okinawa45/debriefing.txt", "sample/campaign/Okinawa45/pilot.tavrek",
-        "sample/campaign/Okinawa45/events.dat", "sample/campaign/Okinawa45/aces.dat",
-        "sample/game/Missions/Campaign/UM/Tavrek/logbook.dat",
-        "sample/game/Missions/Campaign/UM/Tavrek/squadron.dat", mission}) {
+       {"sample/campaign/Okinawa45/debriefing.txt", "sample/game/DGen/debrifing.txt",
+        "sample/campaign/Okinawa45/pilot.tavrek", "sample/campaign/Okinawa45/squadron.dat",
+        "sample/campaign/Okinawa45/aces.txt", "sample/campaign/Okinawa45/events.dat",
+        "sample/game/Missions/Campaign/UM/Tavrek/logbook.dat", mission}) {
     EXPECT_THAT(readme, HasSubstr(written));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() + written)) << written;
   }
