@@ -244,8 +244,9 @@ void ScoreEventLog(TMainForm& form) {
   }
   if (block.stamp == form.LogFileDate) {
     ErrorLog(form, "The last mission of the event log is scored already: " + block.stamp);
-    TellNothingScored(
-        form, "the last mission of the event log (" + block.stamp + ") was scored already.");
+    TellNothingScored(form, "the last mission of the event log (" + block.stamp +
+                                ") was scored already, by an earlier Generate Mission or by an "
+                                "editor opened since the flight (see its debriefing).");
     return;
   }
   if (!AcceptBlock(form, (*lines)[block.first_line], block.stamp)) {

@@ -184,17 +184,20 @@ TEST_F(GroundEditorsTest, TheGroundObjectsEditorMovesRetypesAndRenamesColumns) {
 // A unit name with a character the field does not take (a blank, a letter outside A-Z, a digit
 // above 7) is refused whole, with the reason: it is not saved with those characters left out.
 TEST_F(GroundEditorsTest, AUnitNameWithCharactersTheFieldDoesNotTakeIsRefusedWhole) {
-  User("click ColumnButton\n");
   const std::string columns = campaign.CampaignFile("columns.tavrek");
-  for (const auto& [typed, refused] : std::vector<std::pair<std::string, std::string>>{
-           {"Panzer \xC3\x84rger", " \xC3\x84"}, {"7th_Tank_Battalion-98", "-98"}}) {
-    const std::string shown = User("type ColumnNameEdit " + typed + "\n");
-    EXPECT_NE(shown.find("ColumnNameEdit does not take \"" + refused + "\"; nothing was typed."),
+  const std::string shown = User(
+      "click ColumnButton\n"
+      "type ColumnNameEdit Panzer \xC3\x84rger\n"
+      "type ColumnNameEdit 7th_Tank_Battalion-98\n");
+  for (const char* refused : {" \xC3\x84", "-98"}) {
+    EXPECT_NE(shown.find("ColumnNameEdit does not take \"" + std::string(refused) +
+                         "\"; nothing was typed."),
               std::string::npos)
         << shown;
-    EXPECT_EQ(Form().ColumnNameEdit.Text, "713_Tank_Battalion");
-    EXPECT_EQ(campaign.CampaignFile("columns.tavrek"), columns);
   }
+  EXPECT_EQ(Form().ColumnNameEdit.Text, "713_Tank_Battalion");
+  EXPECT_EQ(Form().ColumnTable[0].ColumnUnitName, "713_Tank_Battalion");
+  EXPECT_EQ(campaign.CampaignFile("columns.tavrek"), columns);
 }
 
 TEST_F(GroundEditorsTest, ATrainIsOfferedOnlyStationsAndRailways) {

@@ -131,7 +131,8 @@ TEST(Pipeline, APlayersSquadronWithoutAircraftIsToldInTheWindow) {
         "seat for the player.";
     EXPECT_EQ(form.DescLabel.Caption.starts_with(warning + "\r\n"), !planes)
         << form.DescLabel.Caption;
-    EXPECT_EQ(form.InfoLabel.Caption.ends_with("] - No aircraft for the player"), !planes)
+    EXPECT_EQ(form.InfoLabel.Caption.find("] - No aircraft for the player") != std::string::npos,
+              !planes)
         << form.InfoLabel.Caption;
   }
 }
@@ -162,7 +163,7 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
                         "eventlog.lst holds no mission."));
 
   // The mission just generated, flown: the player shoots down the first aircraft of the last
-  // flight, destroys a static object and lands.
+  // flight, destroys the mission's first static object (an American one: no victory) and lands.
   EventLogWriter log(world.program_folder.Read(kSampleMission),
                      "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
   const std::string player = log.Aircraft(log.PlayerFlight(), 0);
@@ -174,12 +175,14 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   EXPECT_THAT(form.DescLabel.Caption,
               HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft shot down, 1 aircraft "
                         "lost, 1 ground target destroyed (both sides).\r\n" +
-                        form.PlayerName + " scored 1 air victory and 1 ground victory.\r\n"));
+                        form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
 
   EXPECT_EQ(generate("scored before"), " - No flight scored");
-  EXPECT_THAT(form.DescLabel.Caption,
-              HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
-                        "14:00:00]) was scored already."));
+  EXPECT_THAT(
+      form.DescLabel.Caption,
+      HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
+                "14:00:00]) was scored already, by an earlier Generate Mission or by an editor "
+                "opened since the flight (see its debriefing)."));
 }
 
 struct PaceCase {

@@ -178,7 +178,7 @@ TEST_F(FirstHour, LongListsAreShownWholeAndAnyItemCanBeChosen) {
 TEST_F(FirstHour, TheWizardsChangesAndTheOptionsCheckMarksAreShown) {
   const ProgramRun run = Start(
       "click WizardMenu\n"
-      "yes\nyes\nno\nyes\nyes\n"
+      "ok\nyes\nyes\nno\nyes\nyes\nno\nno\n"
       "quit\n");
   EXPECT_THAT(run.output, HasSubstr("    [ ] Massed Bombers  (MassedBombers)\n"));
   EXPECT_THAT(run.output, HasSubstr("    [x] Delayed Start Times  (DSTimes)\n"));

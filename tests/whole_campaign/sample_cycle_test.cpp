@@ -68,7 +68,7 @@ TEST(SampleCycle, TheReadmesStepsScoreTheShippedFlightAndWriteTheNextMission) {
        {"sample/campaign/Okinawa45/debriefing.txt", "sample/game/DGen/debrifing.txt",
         "sample/campaign/Okinawa45/pilot.tavrek", "sample/campaign/Okinawa45/squadron.dat",
         "sample/campaign/Okinawa45/aces.txt", "sample/campaign/Okinawa45/events.dat",
-        "sample/game/Missions/Campaign/UM/Tavrek/logbook.dat", mission}) {
+        "sample/game/Missions/Campaign/UM/Tavrek/logbook.dat", mission.c_str()}) {
     EXPECT_THAT(readme, HasSubstr(written));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() + written)) << written;
   }

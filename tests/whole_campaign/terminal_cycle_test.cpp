@@ -143,7 +143,9 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
   EXPECT_THAT(first.output, HasSubstr("\n[Tavrek] Welcome to Tavrek.\n"));
   EXPECT_EQ(BoxesShown(first.output), 1) << first.output;
   EXPECT_THAT(first.output, HasSubstr("] Manual Campaign Created\n"));
-  EXPECT_THAT(first.output, HasSubstr("Info: \"Mission Generated  [01/04/1945]\""));
+  // Nothing flown yet: the window says so beside the title.
+  EXPECT_THAT(first.output,
+              HasSubstr("Info: \"Mission Generated  [01/04/1945] - No flight scored\""));
   ExpectCampaignSound(first.output);
   const ParsedMission mission1 = ParseMission(Mission());
   const std::string locations = Campaign("locations.tavrek");
@@ -173,7 +175,9 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
   ASSERT_TRUE(second.ended) << second.output;
   ASSERT_EQ(second.exit_status, 0) << second.output;
   EXPECT_EQ(BoxesShown(second.output), 0) << second.output;
-  EXPECT_THAT(second.output, HasSubstr("Info: \"Mission Generated  [02/04/1945]\""));
+  // The squadron editor scored the flight when it opened.
+  EXPECT_THAT(second.output,
+              HasSubstr("Info: \"Mission Generated  [02/04/1945] - No flight scored\""));
   ExpectCampaignSound(second.output);
   EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
   // Opening the editor scored the flown mission; the generation found it done.
