@@ -310,7 +310,7 @@ void ReadFlights(const TextLines& lines, const MasterMissionTypes& types, Master
       left_out.push_back(LeftOut(section.header, section.name,
                                  "is a further flight of the squadron " + block.squadron +
                                      ", which is taken from the flight " +
-                                     std::string(first->second) + " alone"));
+                                     std::string(first->second)));
       continue;
     }
     bool flyable = false;

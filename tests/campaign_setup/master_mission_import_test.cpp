@@ -147,34 +147,19 @@ TEST(MasterMissionImport, ASquadronIsTakenFromItsFirstFlightAndEveryFlightLeftOu
   const MasterMission read = ReadMasterMission(TextLines(mission), types);
 
   EXPECT_EQ(read.squadron_count, 3);
-  EXPECT_EQ(read.squadron_groups[0], JoinLinesCrLf({"[r010]",
-                                                    "  Planes 8/8-0+0",
-                                                    "  Skill 1",
-                                                    "  Class air.F6F5",
-                                                    "  Active False AI False",
-                                                    "  1default.bmp",
-                                                    "  Unknown",
-                                                    "  Radio",
-                                                    "[r030]",
-                                                    "  Planes 4/4-0+0",
-                                                    "  Skill 1",
-                                                    "  Class air.F6F5",
-                                                    "  Active False AI False",
-                                                    "  1default.bmp",
-                                                    "  Unknown",
-                                                    "  NoRadio",
-                                                    "[r040]",
-                                                    "  Planes 12/12-0+0",
-                                                    "  Skill 1",
-                                                    "  Class air.F6F5",
-                                                    "  Active False AI False",
-                                                    "  1default.bmp",
-                                                    "  Unknown",
-                                                    "  Radio"}));
+  const auto block = [](const std::string& squadron, const std::string& planes,
+                        const std::string& radio) {
+    return JoinLinesCrLf({"[" + squadron + "]", "  Planes " + planes + "-0+0", "  Skill 1",
+                          "  Class air.F6F5", "  Active False AI False", "  1default.bmp",
+                          "  Unknown", "  " + radio});
+  };
+  EXPECT_EQ(read.squadron_groups[0], block("r010", "8/8", "Radio") +
+                                         block("r030", "4/4", "NoRadio") +
+                                         block("r040", "12/12", "Radio"));
   EXPECT_EQ(read.squadron_groups[2], "");  // the A6M5 of r0101 is not written
   const std::string further =
       " is a further flight of the squadron r010, which is taken from "
-      "the flight r0100 alone; it is left out.";
+      "the flight r0100; it is left out.";
   EXPECT_EQ(read.skipped_blocks,
             (std::vector<std::string>{
                 "Master mission line 4: the flight r0102 has no section; it is left out.",

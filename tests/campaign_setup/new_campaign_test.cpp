@@ -168,8 +168,8 @@ TEST_F(NewCampaignTest, ASecondFlightOfASquadronIsLoggedOnceAndAddsNoSquadron) {
 
   const std::string logged = "Master mission line " + std::to_string(line) +
                              ": the flight USMC_VMF_311z01 is a further flight of the squadron "
-                             "USMC_VMF_311z0, which is taken from the flight USMC_VMF_311z00 "
-                             "alone; it is left out.";
+                             "USMC_VMF_311z0, which is taken from the flight USMC_VMF_311z00; "
+                             "it is left out.";
   const std::string& run_log = Form().ErrorText;
   const size_t at = run_log.find(logged);
   EXPECT_NE(at, std::string::npos) << run_log;
