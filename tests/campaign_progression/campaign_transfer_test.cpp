@@ -10,6 +10,7 @@
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/campaign_data_folder.h"
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/transfer_records.h"
 #include "platform/errors.h"
@@ -141,6 +142,19 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
     EXPECT_FALSE(FileExists(campaign.CampaignFolder() + kept)) << kept;
   }
   EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr("[USMC_VMF_311z0]"));
+  EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
+}
+
+// A campaign whose aircraft types have learnt their predecessors keeps its reference data in a
+// folder of its own; the next battle's master mission, which the program ships in its data
+// folder, is found all the same.
+TEST_F(TransferTest, ACampaignWithItsOwnDataFilesFindsTheShippedMasterMission) {
+  UseOwnCampaignDataFolder(Form(), {"class.tavrek"});
+  ASSERT_FALSE(CampaignDataFolderShared(Form()));
+  ASSERT_FALSE(FileExists(Form().CampaignDataFolder + "Kyushu45.mis"));
+  Transfer("Red");
+  EXPECT_EQ(Form().BattleName, "Kyushu45");
+  EXPECT_EQ(Form().MapName, "Japan1");
   EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
 }
 
