@@ -41,7 +41,7 @@ TEST(TransferRecords, TheShippedTableTakesOkinawaToKyushu) {
   EXPECT_EQ(record->allied_zone, "Shibushi");
   EXPECT_EQ(record->axis_place, "Kagoshima");
   EXPECT_EQ(record->allied_place, "Ibusuki");
-  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield", "Chiran_Airfield"));
+  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield"));
   EXPECT_FALSE(
       FindTransferRecord(ShippedTable(), "Okinawa45", "Kyushu45", "Blue", "GrandCampaign"));
   EXPECT_FALSE(
@@ -126,9 +126,12 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
             Form().LocationTable[campaign.Location("Kanoya")].LocationPosition);
   // The loser holds the map but for the zones, the start places and the victor's places.
   const std::map<std::string, std::string> owners{
-      {"Kanoya", "0"},     {"Kokubu", "2"},           {"Shibushi", "1"},        {"Kagoshima", "2"},
-      {"Ibusuki", "1"},    {"Kushira_Airfield", "1"}, {"Chiran_Airfield", "1"}, {"Miyakonojo", "2"},
-      {"Makurazaki", "2"}, {"Miyazaki_Airfield", "2"}};
+      {"Kanoya", "0"},          {"Kokubu", "2"},
+      {"Shibushi", "1"},        {"Kagoshima", "2"},
+      {"Ibusuki", "1"},         {"Kushira_Airfield", "1"},
+      {"Chiran_Airfield", "2"}, {"Miyakonojo", "2"},
+      {"Makurazaki", "2"},      {"Miyazaki_Airfield", "2"},
+      {"Tarumizu", "2"}};
   for (const auto& [place, owner] : owners) EXPECT_EQ(Owner(place), owner) << place;
   // The record moves the date on: the first mission follows it by the usual day.
   EXPECT_EQ(Form().CampaignDateText, "31/10/1945");
