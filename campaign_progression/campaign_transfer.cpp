@@ -76,11 +76,15 @@ std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& li
 }
 
 // The master mission of the next battle: its own, or its map's, in the campaign data folder or
-// the program's Masters folder.
+// the program's Masters folder. A campaign that keeps data files of its own still finds the
+// battles the program ships in its data folder, as it finds every other reference file there.
 std::string MasterMissionPath(const TMainForm& form, const TransferRecord& record) {
+  const std::string program_data = form.ProgramFolder + "data\\";
   const std::vector<std::string> candidates{
       form.CampaignDataFolder + record.next_battle + ".mis",
       form.CampaignDataFolder + record.map + ".mis",
+      program_data + record.next_battle + ".mis",
+      program_data + record.map + ".mis",
       form.ProgramFolder + "Masters\\" + record.next_battle + ".mis",
       form.ProgramFolder + "Masters\\" + record.map + ".mis",
   };

@@ -10,6 +10,7 @@
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/campaign_data_folder.h"
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/transfer_records.h"
 #include "platform/errors.h"
@@ -40,7 +41,7 @@ TEST(TransferRecords, TheShippedTableTakesOkinawaToKyushu) {
   EXPECT_EQ(record->allied_zone, "Shibushi");
   EXPECT_EQ(record->axis_place, "Kagoshima");
   EXPECT_EQ(record->allied_place, "Ibusuki");
-  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield", "Chiran_Airfield"));
+  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield"));
   EXPECT_FALSE(
       FindTransferRecord(ShippedTable(), "Okinawa45", "Kyushu45", "Blue", "GrandCampaign"));
   EXPECT_FALSE(
@@ -125,9 +126,12 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
             Form().LocationTable[campaign.Location("Kanoya")].LocationPosition);
   // The loser holds the map but for the zones, the start places and the victor's places.
   const std::map<std::string, std::string> owners{
-      {"Kanoya", "0"},     {"Kokubu", "2"},           {"Shibushi", "1"},        {"Kagoshima", "2"},
-      {"Ibusuki", "1"},    {"Kushira_Airfield", "1"}, {"Chiran_Airfield", "1"}, {"Miyakonojo", "2"},
-      {"Makurazaki", "2"}, {"Miyazaki_Airfield", "2"}};
+      {"Kanoya", "0"},          {"Kokubu", "2"},
+      {"Shibushi", "1"},        {"Kagoshima", "2"},
+      {"Ibusuki", "1"},         {"Kushira_Airfield", "1"},
+      {"Chiran_Airfield", "2"}, {"Miyakonojo", "2"},
+      {"Makurazaki", "2"},      {"Miyazaki_Airfield", "2"},
+      {"Tarumizu", "2"}};
   for (const auto& [place, owner] : owners) EXPECT_EQ(Owner(place), owner) << place;
   // The record moves the date on: the first mission follows it by the usual day.
   EXPECT_EQ(Form().CampaignDateText, "31/10/1945");
@@ -141,6 +145,19 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
     EXPECT_FALSE(FileExists(campaign.CampaignFolder() + kept)) << kept;
   }
   EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr("[USMC_VMF_311z0]"));
+  EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
+}
+
+// A campaign whose aircraft types have learnt their predecessors keeps its reference data in a
+// folder of its own; the next battle's master mission, which the program ships in its data
+// folder, is found all the same.
+TEST_F(TransferTest, ACampaignWithItsOwnDataFilesFindsTheShippedMasterMission) {
+  UseOwnCampaignDataFolder(Form(), {"class.tavrek"});
+  ASSERT_FALSE(CampaignDataFolderShared(Form()));
+  ASSERT_FALSE(FileExists(Form().CampaignDataFolder + "Kyushu45.mis"));
+  Transfer("Red");
+  EXPECT_EQ(Form().BattleName, "Kyushu45");
+  EXPECT_EQ(Form().MapName, "Japan1");
   EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
 }
 

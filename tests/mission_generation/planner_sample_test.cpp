@@ -152,10 +152,10 @@ class SamplePlanCampaign {
   void RouteColumns() {
     TMainForm& form = Form();
     GiveRoute(0, {"Chatan", "Futema"});
-    GiveRoute(1, {"Futema", "Shuri"});
+    GiveRoute(1, {"Futema", "Kakazu", "Maeda", "Shuri"});
     GiveRoute(3, {"Hagushi", "Bishi_River_Bridge", "Kadena_Airfield"});
     GiveRoute(9, {"East_China_Sea", "Hagushi_Harbor"});
-    GiveRoute(10, {"Shuri", "Futema"});
+    GiveRoute(10, {"Shuri", "Maeda", "Kakazu", "Futema"});
     GiveRoute(11, {"Naha", "Machinato_Airfield", "Asa_River_Bridge", "Futema"});
     GiveRoute(12, {"Yonabaru", "Shuri"});
     GiveRoute(13, {"Itoman", "Naha"});

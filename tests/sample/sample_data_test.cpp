@@ -59,6 +59,8 @@ const std::vector<std::string> kLocations = {"Nago",
                                              "Naha_Airfield",
                                              "Naha_Factory_District",
                                              "Shuri",
+                                             "Maeda",
+                                             "Kakazu",
                                              "Yonabaru",
                                              "Yonabaru_Airstrip",
                                              "Itoman",
@@ -79,10 +81,10 @@ const std::vector<std::string> kLocations = {"Nago",
                                              "Nakagusuku_Bay",
                                              "Kiyan_Sea",
                                              "Naha_Port",
-                                             "Tomari_Harbor",
                                              "Hagushi_Harbor",
                                              "Kerama_Seaplane_Base",
                                              "Chinen_Seaplane_Base",
+                                             "Tomari_Harbor",
                                              "East_China_Sea"};
 
 const std::vector<std::string> kPatrolAreas = {"Kerama_Retto_Patrol", "Nakagusuku_Patrol"};
@@ -352,7 +354,7 @@ TEST_F(SampleTest, CampaignRecordLoadsAndSavesUnchangedButForItsDataFolder) {
 
 TEST_F(SampleTest, RouteFilesBuildTheMapWithFrontCentreEntryPointsPatrolAreasAndOffMapBases) {
   LoadMap();
-  ASSERT_EQ(Form().LastLocation, 40);
+  ASSERT_EQ(Form().LastLocation, 42);
   std::vector<std::string> names;
   for (int j = 0; j <= Form().LastLocation; ++j)
     names.push_back(Form().LocationTable[j].LocationName);
@@ -550,7 +552,7 @@ TEST_F(SampleTest, EverySquadronIsAGameRegimentWithItsNameNationAndCountry) {
 // files as shipped.
 TEST_F(SampleTest, InitializeCampaignLoadsEveryTableAndKeepsTheCampaignFiles) {
   InitializeCampaign(Form());
-  EXPECT_EQ(Form().LastLocation, 40);
+  EXPECT_EQ(Form().LastLocation, 42);
   EXPECT_EQ(Form().LastStationary, 40);
   EXPECT_EQ(Form().LastColumn, 20);
   EXPECT_EQ(Form().LastSquadron, 21);
@@ -565,7 +567,7 @@ TEST_F(SampleTest, DetermineCampFolderWithNothingLoadedLoadsTheCampaignFirst) {
   ASSERT_EQ(Form().LastLocation, -1);
   ASSERT_EQ(Form().LastSquadron, -1);
   DetermineCampFolder(Form());
-  EXPECT_EQ(Form().LastLocation, 40);
+  EXPECT_EQ(Form().LastLocation, 42);
   EXPECT_EQ(Form().LastSquadron, 21);
   EXPECT_EQ(Form().LastColumn, 20);
   const std::string nation = AsciiUpperCase(Form().SquadronTable[0].SquadronNation);
@@ -601,7 +603,7 @@ TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) 
   EXPECT_EQ(form.MapName, "Okinawa");
   // Its backups go to a folder of the program folder, as a new campaign's do.
   EXPECT_EQ(form.BackupFolder, world.program_folder.Path() + "Backup/Okinawa45_UM/");
-  EXPECT_EQ(form.LastLocation, 40);
+  EXPECT_EQ(form.LastLocation, 42);
   EXPECT_EQ(form.LastSquadron, 21);
   EXPECT_TRUE(world.dialogs->shown.empty());
   EXPECT_THAT(RunLogMessages(form), ::testing::Contains("Initialize Campaign."));

@@ -103,3 +103,15 @@ std::vector<std::string> FinalMissionProblems(const CareerRun& run, const std::s
   }
   return problems;
 }
+
+std::string ShippedEndRulesWithEndDates(const std::map<std::string, std::string>& end_dates) {
+  std::vector<std::string> lines = ReadTextLines(SourceDataFolder() + "endcampaign.tavrek");
+  std::string battle;
+  for (std::string& line : lines) {
+    if (line.rfind("[", 0) == 0) battle = line.substr(1, line.find(']') - 1);
+    const auto moved = end_dates.find(battle);
+    if (moved != end_dates.end() && line.rfind("EndDate=", 0) == 0)
+      line = "EndDate=" + moved->second;
+  }
+  return JoinLinesCrLf(lines);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,3 +46,8 @@ class CareerRun {
 // installed mission, the checker reads it as one flight of the player's, and its briefing is
 // `message`. Empty when nothing is.
 std::vector<std::string> FinalMissionProblems(const CareerRun& run, const std::string& message);
+
+// The shipped end rules (data/endcampaign.tavrek) with the end date of each battle named here
+// moved to the date given ("Okinawa45" -> "04/04/1945"): a run that needs its battles decided
+// within a few missions writes them into its program folder's data/.
+std::string ShippedEndRulesWithEndDates(const std::map<std::string, std::string>& end_dates);

@@ -42,17 +42,18 @@ void ExpectGoldens(const CareerRun& run, const std::string& name) {
   }
 }
 
-// The sample's war is short: within three missions the Marines, driving on from Futema, reach
-// Shuri, the Japanese zone, while the Japanese reserve armour, loaded on the landing craft at
-// Tomari when the campaign is made, lands at Hagushi behind them. The next start finds the Japanese
-// zone lost and the grand campaign moves the career on to Kyushu, where the Allies win the war
-// twenty-two missions later. The career is flown until then (the files reviewed after the first two
-// missions), and the start that finds the war won says so, leaves the campaign as it was and
-// installs the final mission.
+// The war cut short: left to themselves the shipped battles run for months, so here each ends by
+// date within a few missions. Okinawa ends on its fourth day and the grand campaign moves the
+// career on to Kyushu, where the Allies win the war three weeks after the landings. The career is
+// flown until then (the files reviewed after the first two missions), and the start that finds
+// the war won says so, leaves the campaign as it was and installs the final mission.
 TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReviewedFiles) {
   constexpr int kMissionsBeforeTheEnd = 25;
   constexpr int kReviewedMissions = 2;
   CareerRun run;
+  run.world.program_folder.Write(
+      "data/endcampaign.tavrek",
+      ShippedEndRulesWithEndDates({{"Okinawa45", "04/04/1945"}, {"Kyushu45", "21/11/1945"}}));
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
   ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
@@ -89,10 +90,9 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
   EXPECT_THAT(ChangedPaths(before, flown), IsEmpty());
 }
 
-// The sample's landing craft carry Japanese armour to Hagushi, where it meets the Marines and
-// the Allied zone is lost: that is the war as it must go when nobody stops them. A player who
-// sinks the loaded transports keeps the war going; ten missions flown so keep every invariant,
-// and the files after the first and the tenth match the reviewed ones.
+// A player who goes after the Japanese landing craft and sinks those that carry troops to Naha:
+// ten missions flown so keep every invariant, and the files after the first and the tenth match
+// the reviewed ones.
 TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheReviewedFiles) {
   constexpr int kMissions = 10;
   CareerRun run;

@@ -41,14 +41,15 @@ constexpr auto kGenerationWait = std::chrono::seconds(60);
 // pilots, wagons, anti-aircraft guns, tanks, artillery, cars, ships) and the aircraft lost by
 // type. The pilots of both sides go after the enemy's armour on every map and knock out all of
 // it they find, so that neither side breaks through and the battle goes on; the rest of the
-// losses come round in a fixed mix, the Allied transport spared so that no quota ends the war.
+// losses come round in a fixed mix, the transport of both sides spared, so that no quota of
+// fuel trucks destroyed decides the battle.
 std::string ToolResults(int cycle) {
   const std::string red_planes = std::to_string(cycle % 3);
   const std::string blue_planes = std::to_string(1 + cycle % 2);
   return JoinLinesCrLf({
       "RedLost=" + red_planes + ":" + red_planes + ":0:" + std::to_string(cycle % 2) + ":99:0:0:0",
       "BlueLost=" + blue_planes + ":" + blue_planes + ":" + std::to_string(cycle % 2) +
-          ":1:99:" + std::to_string(cycle % 3) + ":1:0",
+          ":1:99:" + std::to_string(cycle % 3) + ":0:0",
       "PlaneLossRed=" + red_planes + ":F4U-1C",
       "PlaneLossBlue=" + blue_planes + ":A6M5",
   });

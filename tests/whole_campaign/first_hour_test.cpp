@@ -222,7 +222,7 @@ TEST_F(FirstHour, ANewCampaignsBriefingNamesWhereAColumnStands) {
                                    "click CMSaveButton\n"
                                    "click MissionButton\n"
                                    "quit\n",
-                               "1");
+                               "5");
   EXPECT_THAT(folder.Read("Okinawa45_UM/columns.tavrek"), HasSubstr("5_Chief Armor.3-M4A2_US 1 @"));
   const std::string generated = AfterCommand(run.output, "click MissionButton");
   EXPECT_THAT(generated, HasSubstr("Description: \"Patrol over ")) << run.output;

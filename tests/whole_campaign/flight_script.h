@@ -75,7 +75,7 @@ class GameEventLog {
 // The fixed mix of a cycle: every kind comes round within a few cycles.
 std::vector<Happening> ScriptedHappenings(int cycle);
 // The fixed mix, after the sinking of the enemy's loaded transports: a player who keeps the
-// enemy from landing armour behind the lines, so that the war goes on.
+// enemy's landing craft from bringing up its reserves.
 std::vector<Happening> LandingsStoppedHappenings(int cycle);
 // From none to six happenings of any kinds.
 std::vector<Happening> RandomHappenings(std::mt19937& random);

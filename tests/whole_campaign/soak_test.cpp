@@ -1,6 +1,7 @@
-// Two hundred missions flown by random scripts: every cycle keeps the invariants. The sample's
-// war is decided within a few days, so the player starts a new career whenever one has ended,
-// as the game lets him.
+// Two hundred missions flown by random scripts: every cycle keeps the invariants. The soak's
+// battles end by date within a few weeks each (the shipped ones run for months), so the war is
+// decided several times over, through the transfer from Okinawa to Kyushu and its final
+// mission, and the player starts a new career whenever one has ended, as the game lets him.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ std::string Setting(const std::string& path, const std::string& key) {
 TEST(OfflineCareerSoak, TwoHundredRandomMissionsKeepTheInvariants) {
   constexpr int kCycles = 200;
   CareerRun run;
+  run.world.program_folder.Write(
+      "data/endcampaign.tavrek",
+      ShippedEndRulesWithEndDates({{"Okinawa45", "20/04/1945"}, {"Kyushu45", "20/11/1945"}}));
   ASSERT_EQ(run.Create(7), 0) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));

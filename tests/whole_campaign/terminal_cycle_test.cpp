@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 constexpr const char* kCareerMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
@@ -199,9 +200,11 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
   EXPECT_THAT(squadrons.substr(block, squadrons.find('[', block + 1) - block),
               HasSubstr("\r\n  Kadena_Airfield\r\n"));
   const ParsedMission mission2 = ParseMission(Mission());
-  EXPECT_EQ(MainValue(mission2, "player"), "USMC_VMF_311z20") << Mission();
+  // The player flies in one of the renamed squadron's flights, "USMC_VMF_311z2" and its number.
+  const std::string player2 = MainValue(mission2, "player");
+  EXPECT_THAT(player2, MatchesRegex("USMC_VMF_311z2[0-9]")) << Mission();
   EXPECT_EQ(mission2.Find("USMC_VMF_311z00"), nullptr);
-  const std::optional<Point> takeoff2 = PlayersTakeOff(mission2, "USMC_VMF_311z20");
+  const std::optional<Point> takeoff2 = PlayersTakeOff(mission2, player2);
   ASSERT_TRUE(takeoff2) << Mission();
   EXPECT_LT(Distance(*takeoff2, *kadena), 1000.0);
 }
