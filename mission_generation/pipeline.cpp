@@ -234,7 +234,7 @@ void SetDefaultMissionPaths(TMainForm& form) {
   form.MissionPath = form.GameCampaignFolder + kMissionBaseName + ".mis";
   form.MissionPropertiesPath = form.GameCampaignFolder + kMissionBaseName + ".properties";
   const std::string folder = ExtractFilePath(form.MissionPath);
-  if (!folder.empty() && !DirectoryExists(folder)) CreateDir(folder);
+  if (!folder.empty()) CreateFolderOfUnit(form, folder);
 }
 
 // The game gives the player no seat in a mission without his squadron: the window says so
@@ -264,7 +264,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   StartMissionText(form);
   // The backup of the campaign as it was before this mission is part of the pass: a pass
   // undone leaves the backup of the mission before it.
-  if (!form.BackupFolder.empty() && ForceDirectories(form.BackupFolder)) {
+  if (!form.BackupFolder.empty() && guard.MakeFolder(form.BackupFolder)) {
     guard.CoverFolder(form.BackupFolder);
   }
   call("LastBackup", LastBackup);
