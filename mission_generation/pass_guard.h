@@ -19,10 +19,10 @@ class TMainForm;
 // (journal_record.h), which names them relative to the campaign folder. The record is written
 // before the first file it covers changes and removed once the unit is done, so a record found
 // there means a unit died midway, whichever program folder the copy of the program that finds it
-// runs from, and wherever the campaign folder has been moved or copied since. A campaign folder the unit moves on to holds
-// a record that leads to the first. The unit holds every campaign folder it works in, so no
-// other copy of the program writes there or rolls it back meanwhile. A rollback moves each kept
-// file back in one step, which needs no room on a full disk.
+// runs from, and wherever the campaign folder has been moved or copied since. A campaign folder the
+// unit moves on to holds a record that leads to the first. The unit holds every campaign folder it
+// works in, so no other copy of the program writes there or rolls it back meanwhile. A rollback
+// moves each kept file back in one step, which needs no room on a full disk.
 class PassGuard {
  public:
   // Opens the guard for the work named `unit` ("Generate Mission"): claims the campaign folder
@@ -94,6 +94,21 @@ class PassGuard {
   int day_step_ = 0;
   std::string player_name_;  // the roster's human pilot, as the pass may have named him
 };
+
+// Runs `work` (given the guard) as the unit `unit`: the files it writes stay when it returns,
+// and are all put back when it throws, which is thrown on. Within another unit it is part of
+// that one.
+template <typename Work>
+void RunAsUnit(TMainForm& form, const std::string& unit, Work&& work) {
+  PassGuard guard(form, unit);
+  try {
+    work(guard);
+    guard.Commit();
+  } catch (const std::exception& error) {
+    guard.RollBack(error.what());
+    throw;
+  }
+}
 
 // At start-up: a unit that a process which has ended left unfinished in the campaign folder (or,
 // with no campaign, in the program folder) is rolled back; one that a running copy of the

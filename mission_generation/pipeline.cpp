@@ -93,13 +93,10 @@ class TracedCalls {
 // Runs `work` all or nothing for the files it writes.
 template <typename Work>
 void RunGuarded(TMainForm& form, const std::string& unit, Work&& work) {
-  PassGuard guard(form, unit);
   try {
-    work(guard);
-    guard.Commit();
-  } catch (const std::exception& error) {
+    RunAsUnit(form, unit, std::forward<Work>(work));
+  } catch (const std::exception&) {
     form.InfoLabel.Caption = "Mission Not Generated";
-    guard.RollBack(error.what());
     throw;
   }
 }
@@ -356,6 +353,7 @@ void MissionButtonClick(TMainForm& form) {
 
 void BetweenMissionCompiler(TMainForm& form) {
   form.BriefingNewsText.clear();
+  form.MissionBackupTurned = false;
   int passes = PassCount(form.TimeSettingsBox.Text);
   const bool career_generator_without_arguments =
       form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();
