@@ -484,6 +484,8 @@ void PassGuard::RollBack(const std::string& reason) {
   form_.OpenPassGuard = nullptr;
   ErrorLog(form_, unit_ + " stopped: " + TrimRight(reason));
   std::optional<JournalRecord> record = ReadJournalRecord(journal_);
+  // Without a record nothing was changed yet: the copies taken so far go.
+  if (!record) DeleteFolder(journal_);
   const bool complete = !record || RollBackRecord(form_, journal_, *record).complete;
   claims_.clear();
   form_.LogFileDate = log_file_date_;
