@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/sample_campaign.h"
 #include "tests/whole_campaign/career_run.h"
 
 #ifdef TAVREK_PROGRAM
@@ -210,6 +211,44 @@ INSTANTIATE_TEST_SUITE_P(FilesMenu, KilledRestore,
                                                        "click RestoreFromLastMission", 1},
                                            RestoreCase{"FromBackup", "click RestoreCampaign", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first start of a campaign writes its territory file and the listing of its locations
+// beside it. Killed after any change of that start, the next start leaves both, and they agree.
+TEST(KilledFirstStart, LeavesTheTerritoryFileWithItsListing) {
+  CareerRun fresh("Normal");
+  const TempFolder& folder = fresh.world.program_folder;
+  const std::string root = folder.Path();
+  fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  const std::string campaign = SampleCampaignFolder(fresh.world);
+  ASSERT_FALSE(fs::exists(campaign + "territory.tavrek"));
+  const FileTree before = FilesBelow(root, kLeftOut);
+  // Name and owner of each place, as each of the two files gives them.
+  const auto places = [&campaign](const std::string& file) {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadTextLines(campaign + file)) {
+      const size_t owner_end = line.find(' ', line.find(' ') + 1);
+      lines.push_back(line.substr(0, owner_end));
+    }
+    return lines;
+  };
+  int kills = 0;
+  for (int kill_after = 1;; ++kill_after) {
+    SCOPED_TRACE("killed after change " + std::to_string(kill_after));
+    RestoreFilesBelow(root, before, kLeftOut);
+    ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
+    const ProgramRun killed = RunBuiltProgram(folder, {}, "quit\n", std::chrono::seconds(60));
+    ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
+    ASSERT_TRUE(killed.ended);
+    if (killed.exit_status == 0) break;
+    ++kills;
+    ASSERT_EQ(RunBuiltProgram(folder, {}, "quit\n", std::chrono::seconds(60)).exit_status, 0);
+    ASSERT_TRUE(fs::exists(campaign + "territory.tavrek"));
+    ASSERT_TRUE(fs::exists(campaign + "locations.tavrek"));
+    EXPECT_EQ(places("locations.tavrek"), places("territory.tavrek"));
+    EXPECT_THAT(places("territory.tavrek"), ::testing::SizeIs(::testing::Gt(10u)));
+  }
+  EXPECT_GT(kills, 3);
+}
 
 }  // namespace
 
