@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kRecordTitle = "Tavrek pass snapshot";
 constexpr const char* kHeldIn = "HeldIn";
 
-// The folder above the journal folder, ending in "/".
+}  // namespace
+
 std::string HolderOf(const std::string& journal) {
   std::string holder = std::filesystem::path(journal)
                            .lexically_normal()
@@ -22,8 +23,6 @@ std::string HolderOf(const std::string& journal) {
   if (holder.empty() || holder.back() != '/') holder += '/';
   return holder;
 }
-
-}  // namespace
 
 std::string RecordPath(const std::string& journal) {
   return journal + "record.txt";

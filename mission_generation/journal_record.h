@@ -34,6 +34,9 @@ struct JournalRecord {
   JournalPlaces places{"", ""};
 };
 
+// The folder that holds a journal folder (a path ending in "/"), ending in "/".
+std::string HolderOf(const std::string& journal);
+
 // The record's file in a journal folder (a path ending in "/"), and that of an older program.
 std::string RecordPath(const std::string& journal);
 std::string OlderRecordPath(const std::string& journal);

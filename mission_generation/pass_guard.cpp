@@ -45,10 +45,6 @@ std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
 }
 
-std::string FolderOfJournal(const std::string& journal) {
-  return FolderText(fs::path(journal).parent_path().parent_path().string());
-}
-
 bool IsSymlink(const std::string& path) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(ResolvePath(path), ec));
@@ -222,7 +218,7 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   std::unique_ptr<FolderLock> claim;
   if (!record->journal.empty()) {
     own_journal = FolderText(record->journal);
-    const std::string folder = FolderOfJournal(own_journal);
+    const std::string folder = HolderOf(own_journal);
     if (!DirectoryExists(folder)) {
       left.found = true;
       left.unit = record->unit;
