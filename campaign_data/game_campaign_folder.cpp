@@ -7,6 +7,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/rank_awards.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -46,6 +47,6 @@ void DetermineCampFolder(TMainForm& form) {
   if (form.Dogfight.Checked || Contains(first_parameter, "netdogfight")) {
     form.GameCampaignFolder = form.GameFolder + "Missions\\Net\\Dogfight\\Tavrek\\";
   }
-  if (!DirectoryExists(form.GameCampaignFolder)) CreateDir(form.GameCampaignFolder);
+  CreateFolderOfUnit(form, form.GameCampaignFolder);
   ErrorLog(form, "Campaign folder (" + form.GameCampaignFolder + ") selected.");
 }

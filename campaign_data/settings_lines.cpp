@@ -389,3 +389,52 @@ void ReadSettingsLine(TMainForm& form, int number, const std::string& line,
   if (number < 1 || number > kSettingsLineCount) return;
   Layout()[number - 1].read(form, line, leftovers);
 }
+
+namespace {
+
+// `folder` as `written` wrote its folders: its separator, and a closing one.
+std::string InTheFormOf(std::string folder, std::string_view written) {
+  if (written.find('\\') != std::string_view::npos)
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+  const char separator = written.find('\\') != std::string_view::npos ? '\\' : '/';
+  if (!written.empty() && IsFolderSeparator(written.back()) &&
+      (folder.empty() || !IsFolderSeparator(folder.back()))) {
+    folder += separator;
+  }
+  return folder;
+}
+
+}  // namespace
+
+std::string RepointSettingsFolders(std::string_view text,
+                                   const std::function<std::string(const std::string&)>& place) {
+  constexpr std::string_view kDataFilesKey = "DataFiles=";
+  const auto repointed = [&place](std::string_view folder) {
+    if (folder.empty()) return std::string(folder);
+    return InTheFormOf(place(std::string(folder)), folder);
+  };
+  std::string result;
+  result.reserve(text.size());
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    std::string_view line = text.substr(start, end - start);
+    start = end;
+    ++number;
+    size_t length = line.size();
+    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) --length;
+    const std::string_view content = line.substr(0, length);
+    const std::string_view ending = line.substr(length);
+    if (number <= 3) {
+      result += repointed(content);
+    } else if (content.starts_with(kDataFilesKey)) {
+      result += std::string(kDataFilesKey) + repointed(content.substr(kDataFilesKey.size()));
+    } else {
+      result += content;
+    }
+    result += ending;
+  }
+  return result;
+}

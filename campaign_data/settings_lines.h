@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/option_defaults.h"
@@ -25,3 +27,9 @@ std::vector<std::string> SettingsFileLines(TMainForm& form);
 // Applies line `number` (1..79) of the file to the controls and settings.
 void ReadSettingsLine(TMainForm& form, int number, const std::string& line,
                       SettingsReadLeftovers& leftovers);
+
+// The text of a settings file with each folder it names (lines 1-3 and the DataFiles= line)
+// replaced by what `place` answers for it: where that folder is now, written as the line wrote
+// it ("\\" or "/" between its parts, a closing separator). Other lines and the line ends stay.
+std::string RepointSettingsFolders(std::string_view text,
+                                   const std::function<std::string(const std::string&)>& place);

@@ -142,11 +142,34 @@ void IdentifyGameEdition(TMainForm& form) {
   ErrorLog(form, "Game version successfully set up.");
 }
 
+// The folders below the game and program folders that this program writes in: the game's
+// career generator folder, its own mission folders of every mode and nation, and the campaigns'
+// backup folders.
+std::vector<std::string> WrittenSubfolders(const TMainForm& form) {
+  std::vector<std::string> folders;
+  const auto each_below = [&folders](const std::string& parent, const std::string& below) {
+    for (const std::string& name : ListDirectory(parent, "*", EntryKind::kFolders)) {
+      folders.push_back(parent + name + "\\" + below);
+    }
+  };
+  if (!form.GameFolder.empty()) {
+    const std::string& game = form.GameFolder;
+    folders.push_back(game + "DGen\\");
+    folders.push_back(game + "Missions\\Net\\coop\\Tavrek\\");
+    folders.push_back(game + "Missions\\Net\\dogfight\\Tavrek\\");
+    each_below(game + "Missions\\Campaign\\", "Tavrek\\");
+    each_below(game + "Missions\\Single\\", "Tavrek\\");
+  }
+  each_below(form.ProgramFolder + "Backup\\", "");
+  return folders;
+}
+
 // Temporaries that a save killed half-way left in the folders this program writes to.
 void RemoveInterruptedSaves(TMainForm& form) {
   std::vector<std::string> folders{form.ProgramFolder,   form.ProgramFolder + "data\\",
                                    form.DataFilesFolder, form.CampaignDataFolder,
                                    form.CampaignFolder,  form.GameFolder};
+  for (std::string& folder : WrittenSubfolders(form)) folders.push_back(std::move(folder));
   for (size_t i = 0; i < folders.size(); ++i) {
     const std::string& folder = folders[i];
     if (folder.empty() || !DirectoryExists(folder)) continue;

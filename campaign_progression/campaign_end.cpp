@@ -182,7 +182,7 @@ void WriteFinalMission(TMainForm& form, const std::string& message) {
     ErrorLog(form, "No game-side campaign folder is known: the final mission is not written.");
     return;
   }
-  if (!DirectoryExists(folder) && !ForceDirectories(folder)) {
+  if (!ForceFoldersOfUnit(form, folder)) {
     ErrorLog(form, "The game-side campaign folder " + folder +
                        " cannot be made: the final mission is not written.");
     return;

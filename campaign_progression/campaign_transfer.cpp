@@ -332,6 +332,12 @@ bool Transfer(TMainForm& form, const TransferRecord& record, const std::string& 
     TellTransferFailed(form, "The transfer to " + record.next_battle + " failed: " + error.what() +
                                  (restored ? " The campaign stays at " + old_battle + "."
                                            : " The campaign folder could not be put back whole."));
+    // The unit of work the transfer runs in puts the files back as they were before it, which
+    // needs no room on the disk; the run goes no further on a campaign half transferred.
+    if (!restored) {
+      throw ProgramError("The campaign folder could not be put back after the failed transfer to " +
+                         record.next_battle + ".");
+    }
     ReloadOldCampaign(form);
     return false;
   }

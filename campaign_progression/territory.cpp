@@ -34,6 +34,26 @@ std::string LocationsPath(const TMainForm& form) {
   return form.CampaignFolder + "locations.tavrek";
 }
 
+// A line holds the name and the owner and, besides, two counts or a position.
+size_t TerritoryTextSize(const TMainForm& form) {
+  constexpr size_t kLineBeyondName = 48;
+  size_t size = 0;
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    size += std::as_const(form.LocationTable)[i].LocationName.size() + kLineBeyondName;
+  }
+  return size;
+}
+
+std::string LocationsText(const TMainForm& form) {
+  std::string locations;
+  locations.reserve(TerritoryTextSize(form));
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    AppendLocationsLine(locations, std::as_const(form.LocationTable)[i]);
+    locations += kCrLf;
+  }
+  return locations;
+}
+
 void WriteTerritoryFiles(TMainForm& form) {
   // Without a campaign the paths would name the working folder.
   if (form.CampaignFolder.empty()) {
@@ -41,25 +61,16 @@ void WriteTerritoryFiles(TMainForm& form) {
     return;
   }
   std::string territory;
-  std::string locations;
-  // A line holds the name and the owner and, besides, two counts or a position.
-  constexpr size_t kLineBeyondName = 48;
-  size_t names = 0;
+  territory.reserve(TerritoryTextSize(form));
   for (int i = 0; i <= form.LastLocation; ++i) {
-    names += std::as_const(form.LocationTable)[i].LocationName.size() + kLineBeyondName;
-  }
-  territory.reserve(names);
-  locations.reserve(names);
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    const LocationEntry& location = std::as_const(form.LocationTable)[i];
-    AppendTerritoryLine(territory, location);
+    AppendTerritoryLine(territory, std::as_const(form.LocationTable)[i]);
     territory += kCrLf;
-    AppendLocationsLine(locations, location);
-    locations += kCrLf;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
+  // The listing first: a territory file is there only with its listing beside it, and a run
+  // stopped between the two finds no territory file and writes both again.
+  form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
   form.KeptWrites.Write(TerritoryPath(form), std::move(territory));
-  form.KeptWrites.Write(LocationsPath(form), std::move(locations));
 }
 
 bool SetOwners(TMainForm& form, int mode) {
@@ -187,6 +198,10 @@ void ReadTerritory(TMainForm& form) {
   }
   markers.AddPatrolAreas(form.PatrolText);
   form.FrontMarkerText = form.GameID == "IL2" ? std::string() : markers.TakeText();
+  // A listing an older program lost, stopped between the two files, is written again.
+  if (!form.CampaignFolder.empty() && !FileExists(LocationsPath(form))) {
+    form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
+  }
   ErrorLog(form, "Read Territory information.");
 }
 

@@ -1,44 +1,52 @@
 #include "campaign_setup/backups.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
+#include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
+#include "mission_generation/pass_guard.h"
 #include "platform/file_system.h"
 #include "platform/write_behind.h"
 
 namespace {
 
-// The campaign folder's files of the backup, in the order every operation takes them.
-constexpr std::array<std::string_view, 14> kCampaignFiles{
+// The files of the backup, in the order every operation takes them: the campaign folder's, then
+// the player's log book in the game-side career folder.
+constexpr std::array<std::string_view, 15> kBackedUpFiles{
     "squadrons.tavrek", "campaign.tavrek",  "columns.tavrek", "stationary.tavrek",
     "pilot.tavrek",     "paints.tavrek",    "noseart.tavrek", "territory.tavrek",
     "locations.tavrek", "buildings.tavrek", "cameras.tavrek", "houses.tavrek",
-    "rockets.tavrek",   "events.dat"};
+    "rockets.tavrek",   "events.dat",       "logbook.dat"};
 constexpr std::string_view kLogBook = "logbook.dat";
+constexpr std::span<const std::string_view> kCampaignFiles(kBackedUpFiles.data(),
+                                                           kBackedUpFiles.size() - 1);
 
-// "squadrons.tavrek" kept as "squadrons.bak".
-std::string BackupName(std::string_view file, std::string_view extension) {
-  return std::string(file.substr(0, file.rfind('.'))) + std::string(extension);
+std::string NewestCopy(TMainForm& form, std::string_view file, std::string_view extension) {
+  return form.BackupFolder + BackupCopyName(file, extension, Generation::kNewest);
 }
 
-void MakeBackupFolder(TMainForm& form) {
-  if (DirectoryExists(form.BackupFolder) || ForceDirectories(form.BackupFolder)) return;
-  LogAndStop(form, "Backup folder " + form.BackupFolder + " cannot be created.",
-             "The backup folder " + form.BackupFolder +
-                 " cannot be created; the campaign was not backed up.");
+void MakeBackupFolder(TMainForm& form, PassGuard& guard) {
+  if (!guard.MakeFolder(form.BackupFolder)) {
+    LogAndStop(form, "Backup folder " + form.BackupFolder + " cannot be created.",
+               "The backup folder " + form.BackupFolder +
+                   " cannot be created; the campaign was not backed up.");
+  }
+  guard.CoverFolder(form.BackupFolder);
 }
 
 // Copies the file to the backup folder, or removes an older copy when the file is missing.
 void BackUpFile(TMainForm& form, const std::string& folder, std::string_view file,
                 std::string_view extension) {
   const std::string source = folder + std::string(file);
-  const std::string target = form.BackupFolder + BackupName(file, extension);
+  const std::string target = NewestCopy(form, file, extension);
   if (!FileExists(source)) {
     DeleteFile(target);
     return;
@@ -51,15 +59,23 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
   }
 }
 
-void BackUpCampaignFiles(TMainForm& form, std::string_view extension) {
-  for (std::string_view file : kCampaignFiles) {
-    BackUpFile(form, form.CampaignFolder, file, extension);
-  }
-}
-
-void BackUpLogBook(TMainForm& form, std::string_view extension) {
-  if (form.GameCampaignFolder.empty()) return;
-  BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
+// A new generation of the set, the one before it kept beside it (backup_generations.h): the
+// campaign files when there is a campaign folder, the log book when there is a game-side career
+// folder. All or nothing, as one unit of work or within the one running.
+void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool campaign_files,
+               bool log_book) {
+  RunAsUnit(form, extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign",
+            [&](PassGuard& guard) {
+              MakeBackupFolder(form, guard);
+              if (turn) TurnGenerations(form.BackupFolder, extension, kBackedUpFiles);
+              if (campaign_files) {
+                for (std::string_view file : kCampaignFiles) {
+                  BackUpFile(form, form.CampaignFolder, file, extension);
+                }
+              }
+              if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
+              RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
+            });
 }
 
 // Without a backup folder nothing is backed up: the copies would have no home of their own.
@@ -70,40 +86,69 @@ bool HasBackupFolder(TMainForm& form) {
 }
 
 // Which state the restore brought back: the campaign's date as its restored record holds it.
-std::string RestoredState(const TMainForm& form, std::string_view extension) {
-  const std::string record = BackupName("campaign.tavrek", extension);
+std::string RestoredState(const TMainForm& form, std::string_view extension,
+                          Generation generation) {
+  const std::string record = BackupCopyName("campaign.tavrek", extension, generation);
   if (!FileExists(form.BackupFolder + record)) {
     return "The backup folder " + form.BackupFolder + " holds no " + record +
            ": the campaign's date is still " + form.CampaignDateText + ".";
   }
-  return "The campaign is back as it was at its mission of " + form.CampaignDateText +
-         " (the copies *" + std::string(extension) + " in " + form.BackupFolder + ").";
+  return "The campaign is back as it was at its mission of " + form.CampaignDateText + " (" +
+         (generation == Generation::kNewest ? "the newest backup"
+                                            : "the backup before the newest") +
+         " in " + form.BackupFolder + ").";
 }
 
-void Restore(TMainForm& form, std::string_view extension, const std::string& description) {
+// Copies the generation's copies back, all or nothing, as one unit of work.
+void CopyBack(TMainForm& form, std::string_view extension, Generation generation,
+              const std::string& unit) {
+  RunAsUnit(form, unit, [&](PassGuard& guard) {
+    const WriteThrough replaced_files(form.KeptWrites);
+    if (!form.GameCampaignFolder.empty()) {
+      guard.CoverFile(form.GameCampaignFolder + std::string(kLogBook));
+    }
+    for (std::string_view file : kBackedUpFiles) {
+      const bool log_book = file == kLogBook;
+      if (log_book && form.GameCampaignFolder.empty()) continue;
+      const std::string backup = form.BackupFolder + BackupCopyName(file, extension, generation);
+      if (!FileExists(backup)) continue;
+      const std::string target =
+          (log_book ? form.GameCampaignFolder : form.CampaignFolder) + std::string(file);
+      if (!CopyFile(backup, target, false)) {
+        LogAndStop(form, "Restore of " + backup + " failed.",
+                   "The backup " + backup + " could not be copied back to " + target +
+                       "; nothing was restored.");
+      }
+    }
+    // The campaign record in memory is the one the restore replaced: read the restored one, so
+    // that the next save of the record does not put the replaced one back.
+    if (FileExists(form.CampaignFolder + "campaign.tavrek")) CampaignInfo(form);
+  });
+}
+
+void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
+             const std::string& description) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : form.BackupFolder;
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
   }
-  const WriteThrough replaced_files(form.KeptWrites);
-  for (std::string_view file : kCampaignFiles) {
-    const std::string backup = form.BackupFolder + BackupName(file, extension);
-    if (!FileExists(backup)) continue;
-    if (!CopyFile(backup, form.CampaignFolder + std::string(file), false)) {
-      LogAndStop(form, "Restore of " + backup + " failed.",
-                 "The backup " + backup + " could not be copied back to the campaign folder.");
-    }
+  std::string why;
+  const std::optional<Generation> generation =
+      GenerationToRestore(form.BackupFolder, extension, kBackedUpFiles, why);
+  if (!generation) {
+    const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
+                             form.BackupFolder + ". " + why + "Nothing was restored.";
+    LogAndStop(form, text, text);
   }
-  const std::string log_book_backup = form.BackupFolder + BackupName(kLogBook, extension);
-  if (FileExists(log_book_backup) && !form.GameCampaignFolder.empty()) {
-    CopyFile(log_book_backup, form.GameCampaignFolder + std::string(kLogBook), false);
-  }
-  // The campaign record in memory is the one the restore replaced: read the restored one, so
-  // that the next save of the record does not put the replaced one back.
-  if (FileExists(form.CampaignFolder + "campaign.tavrek")) CampaignInfo(form);
+  if (!why.empty()) ErrorLog(form, unit + ": " + why);
+  CopyBack(form, extension, *generation, unit);
+  ErrorLog(form, unit + ": " +
+                     (*generation == Generation::kNewest ? "the newest backup"
+                                                         : "the backup before the newest") +
+                     " in " + form.BackupFolder + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
-  form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension);
+  form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
   form.GMMenu.Enabled = true;
   form.LastSquadron = -1;
   form.LastLocation = -1;
@@ -115,16 +160,16 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& des
 
 void LastBackup(TMainForm& form) {
   if (form.CampaignFolder.empty() || !HasBackupFolder(form)) return;
-  MakeBackupFolder(form);
-  BackUpCampaignFiles(form, ".bkl");
-  BackUpLogBook(form, ".bkl");
+  // The backup of the mission before this Generate Mission is kept beside the first one it
+  // makes; its later passes back up over that one.
+  const bool turn = !form.MissionBackupTurned;
+  BackUpSet(form, ".bkl", turn, true, !form.GameCampaignFolder.empty());
+  form.MissionBackupTurned = true;
 }
 
 void BackupCampaign(TMainForm& form) {
-  if (HasBackupFolder(form)) {
-    if (!form.CampaignFolder.empty() || !form.GameCampaignFolder.empty()) MakeBackupFolder(form);
-    if (!form.CampaignFolder.empty()) BackUpCampaignFiles(form, ".bak");
-    if (!form.GameCampaignFolder.empty()) BackUpLogBook(form, ".bak");
+  if (HasBackupFolder(form) && (!form.CampaignFolder.empty() || !form.GameCampaignFolder.empty())) {
+    BackUpSet(form, ".bak", true, !form.CampaignFolder.empty(), !form.GameCampaignFolder.empty());
   }
   UpDateCampaignInfo(form);
 }
@@ -147,12 +192,12 @@ void BackupCampaignOptionClick(TMainForm& form) {
 }
 
 void RestoreCampaignClick(TMainForm& form) {
-  Restore(form, ".bak",
+  Restore(form, ".bak", "Restore From Backup",
           "All settings have been restored as per the campaign backup files\r\n"
           "(or start of campaign if no backups made).");
 }
 
 void RestoreFromLastMissionClick(TMainForm& form) {
-  Restore(form, ".bkl",
+  Restore(form, ".bkl", "Restore From Last Mission",
           "All settings have been restored as per the previous mission's backup files.");
 }

@@ -19,4 +19,7 @@ struct CampaignSetupState {
   // Game edition and folders: the first-run question for the game folder is open, so the
   // edition checks that choosing a folder runs do not ask again.
   bool GamePathPromptOpen = false;
+  // The last-mission backup of the Generate Mission running now has moved the one before it
+  // aside: its later passes back up over their own.
+  bool MissionBackupTurned = false;
 };

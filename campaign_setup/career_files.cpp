@@ -14,6 +14,7 @@
 #include "campaign_setup/career_file_texts.h"
 #include "campaign_setup/services.h"
 #include "campaign_setup/setup_errors.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/pilot_roster_table.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -67,10 +68,6 @@ void EnsureGameCampaignFolder(TMainForm& form) {
   std::string text = form.Messages.Text(MessageSection::kErrors, 15);
   if (text.empty()) text = "This nationality/service is not active in game.";
   LogAndStop(form, text, text);
-}
-
-void CreateMissingFolder(const std::string& folder) {
-  if (!DirectoryExists(folder)) CreateDir(folder);
 }
 
 // A career file of the game, read whole and checked before anything is changed; a damaged one
@@ -161,9 +158,9 @@ void SetUpCampIni(TMainForm& form) {
   if (nation.empty() || form.GameFolder.empty() || !DirectoryExists(campaigns + nation)) {
     UnknownNationality(form);
   }
-  CreateMissingFolder(campaigns + nation + "\\Tavrek");
-  CreateMissingFolder(form.GameFolder + "Missions\\Single\\" + nation);
-  CreateMissingFolder(form.GameFolder + "Missions\\Single\\" + nation + "\\Tavrek");
+  CreateFolderOfUnit(form, campaigns + nation + "\\Tavrek");
+  CreateFolderOfUnit(form, form.GameFolder + "Missions\\Single\\" + nation);
+  CreateFolderOfUnit(form, form.GameFolder + "Missions\\Single\\" + nation + "\\Tavrek");
   EnsureGameCampaignFolder(form);
 
   const SquadronEntry& player = form.SquadronTable[0];

@@ -38,10 +38,6 @@ std::string BackslashPath(std::string path) {
   return path;
 }
 
-void CreateFolder(const std::string& folder) {
-  if (!DirectoryExists(folder)) CreateDir(folder);
-}
-
 // Writes one game-side file whole, under the pass guard. A missing folder is named, so that
 // a game folder without its career folders gives a clear error.
 void WriteGameFile(TMainForm& form, PassGuard& guard, const std::string& path,
@@ -113,12 +109,12 @@ void SetMissionPaths(TMainForm& form, const std::string& path_without_extension)
 // The copies a player finds in the game's single missions and in the campaign folder.
 void WriteMissionCopies(TMainForm& form, PassGuard& guard, const InstallationNames& names) {
   const std::string single = form.GameFolder + "Missions\\Single\\" + names.nation;
-  CreateFolder(single);
-  CreateFolder(single + "\\Tavrek");
+  CreateFolderOfUnit(form, single);
+  CreateFolderOfUnit(form, single + "\\Tavrek");
   WriteMissionPair(form, guard, single + "\\Tavrek\\" + form.MapName + names.dated);
   const std::string campaign =
       form.GameFolder + "Missions\\Campaign\\" + names.nation + "\\Tavrek\\";
-  CreateFolder(campaign);
+  CreateFolderOfUnit(form, campaign);
   WriteMissionPair(form, guard, campaign + names.dated);
   SetMissionPaths(form, campaign + kMissionBaseName);
 }
@@ -140,7 +136,7 @@ void InstallDogfightMission(TMainForm& form, PassGuard& guard, const Installatio
   const std::string base = DogfightBaseName(form, names);
   form.MissionBriefText = "Dogfight Mission Generated.";
   const std::string folder = form.GameFolder + "Missions\\Net\\dogfight\\Tavrek\\";
-  CreateFolder(folder);
+  CreateFolderOfUnit(form, folder);
   SetMissionPaths(form, folder + base);
   WriteGameFile(form, guard, folder + base + "_ru.properties",
                 form.SquadronTable[0].SquadronInfoText);
@@ -174,7 +170,7 @@ void InstallSteps(TMainForm& form, PassGuard& guard, const InstallationNames& na
   if (form.Dogfight.Checked) InstallDogfightMission(form, guard, names);
   if (form.Coop.Checked && form.CopyMission.Checked && !form.NGenBoot.Checked) {
     const std::string folder = form.GameFolder + "Missions\\Net\\coop\\Tavrek\\";
-    CreateFolder(folder);
+    CreateFolderOfUnit(form, folder);
     SetMissionPaths(form, folder + form.MapName + names.dated);
   }
   WriteGameFile(form, guard, form.MissionPath, form.MissionFileText);

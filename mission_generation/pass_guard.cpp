@@ -8,20 +8,23 @@
 #include "app/main_form.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "mission_generation/journal_record.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/hard_link.h"
+#include "platform/stale_temporaries.h"
 #include "platform/text_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRecordTitle = "Tavrek pass snapshot";
 constexpr const char* kRunLogName = "tavrekerror.txt";
+constexpr const char* kSettingsName = "tavrek.ini";
 
 std::string FolderText(std::string folder) {
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
@@ -38,62 +41,13 @@ std::string JournalOf(const std::string& folder) {
   return FolderText(HostPath(FolderText(folder) + "pass_snapshot"));
 }
 
-std::string RecordPath(const std::string& snapshot) {
-  return snapshot + "marker.txt";
-}
-
 std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
-}
-
-std::string FolderOfJournal(const std::string& journal) {
-  return FolderText(fs::path(journal).parent_path().parent_path().string());
 }
 
 bool IsSymlink(const std::string& path) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(ResolvePath(path), ec));
-}
-
-// One line of the record: a kind, for kept files the copy's number, then the path.
-struct RecordEntry {
-  std::string kind;  // "Folder", "Saved", "Absent" or "Leave"
-  int copy = -1;
-  std::string path;
-};
-
-struct Record {
-  std::string unit;
-  std::vector<RecordEntry> entries;
-  std::string journal;              // set in the record that leads to the unit's own
-  std::vector<std::string> joined;  // the journals that hold such a record
-};
-
-std::optional<Record> ReadRecord(const std::string& snapshot) {
-  const std::string path = RecordPath(snapshot);
-  if (!FileExists(path)) return std::nullopt;
-  Record record;
-  for (const std::string& line : ReadTextLines(path)) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    const std::string kind = line.substr(0, blank);
-    std::string rest = line.substr(blank + 1);
-    if (kind == "Journal") {
-      record.journal = rest;
-    } else if (kind == "Joined") {
-      record.joined.push_back(rest);
-    } else if (kind == "Unit") {
-      record.unit = rest;
-    } else if (kind == "Saved") {
-      const size_t second = rest.find(' ');
-      if (second == std::string::npos) continue;
-      record.entries.push_back(
-          {kind, StrToIntDef(rest.substr(0, second), -1), rest.substr(second + 1)});
-    } else if (kind == "Folder" || kind == "Absent" || kind == "Leave") {
-      record.entries.push_back({kind, -1, std::move(rest)});
-    }
-  }
-  return record;
 }
 
 // Puts one kept file back. A copy already gone was put back by an earlier, interrupted
@@ -112,7 +66,23 @@ void RestoreFile(const std::string& snapshot, const RecordEntry& entry) {
   DeleteFile(copy);
 }
 
-// Files that appeared in a covered folder during the pass; the run log stays.
+// A settings file put back by a journal found elsewhere than it was written names the folders
+// as they were then: it is made to name them where they are now.
+void RepointSettings(const JournalRecord& record, const RecordEntry& entry) {
+  if (!record.places.Moved() || entry.kind != "Saved" ||
+      !EqualsIgnoreCase(ExtractFileName(entry.path), kSettingsName) || !FileExists(entry.path)) {
+    return;
+  }
+  const std::string text = ReadFileBytes(entry.path);
+  const std::string repointed = RepointSettingsFolders(text, [&record](const std::string& folder) {
+    if (!IsAbsolutePath(folder)) return folder;
+    return record.places.NowOfPathThen(FolderText(HostPath(folder)));
+  });
+  if (repointed != text) WriteTextFile(entry.path, repointed);
+}
+
+// Files that appeared in a covered folder during the pass, the temporaries of saves it was
+// killed in among them; the run log stays.
 void RemoveNewFiles(const std::string& folder, const std::set<std::string>& kept) {
   for (const std::string& name : ListDirectory(folder, "*", EntryKind::kFiles)) {
     if (EqualsIgnoreCase(name, kRunLogName)) continue;
@@ -121,37 +91,100 @@ void RemoveNewFiles(const std::string& folder, const std::set<std::string>& kept
   }
 }
 
-// Rolls back what the record lists; true when every file is back. The record stays until
-// then, so that a later start tries again.
-bool RollBackRecord(TMainForm& form, const std::string& snapshot, const Record& record) {
+// A folder the unit made, with nothing left in it.
+void RemoveMadeFolder(const std::string& folder) {
+  if (!DirectoryExists(folder) || !ListDirectory(folder, "*", EntryKind::kAll).empty()) return;
+  DeleteFolder(folder);
+}
+
+// The folders that a rollback needs and that are not there: the record was written before
+// they, or the campaign folder holding the record, were renamed or moved.
+std::vector<std::string> MissingFolders(const std::string& snapshot, const JournalRecord& record) {
+  std::vector<std::string> missing;
+  for (const RecordEntry& entry : record.entries) {
+    std::string needed;
+    if (entry.kind == "Folder") needed = entry.path;
+    if (entry.kind == "Saved" && FileExists(CopyPath(snapshot, entry.copy))) {
+      needed = ExtractFilePath(entry.path);
+    }
+    if (needed.empty() || DirectoryExists(needed)) continue;
+    if (std::ranges::find(missing, needed) == missing.end()) missing.push_back(needed);
+  }
+  return missing;
+}
+
+std::string MissingFoldersMessage(const std::string& snapshot, const JournalRecord& record,
+                                  const std::vector<std::string>& missing) {
+  std::string folders;
+  for (const std::string& folder : missing) folders += (folders.empty() ? "" : ", ") + folder;
+  return "The " + record.unit + " of an earlier run did not finish, and the files its record " +
+         snapshot + " would put back lie in folders that cannot be found now: " + folders +
+         ". Nothing was put back and nothing was changed. Give each folder back the name and the "
+         "place it had when that run stopped (the campaign folder was then " +
+         record.places.HeldThen() + "), then start Tavrek again.";
+}
+
+// What a rollback came to.
+struct RollBackOutcome {
+  bool complete = false;
+  std::string refused;  // why nothing was done, when something is in the way
+};
+
+// Rolls back what the record lists; complete when every file is back. The record stays until
+// then, so that a later start tries again. Nothing is done when a folder it needs is missing.
+RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
+                               const JournalRecord& record) {
+  const std::vector<std::string> missing = MissingFolders(snapshot, record);
+  if (!missing.empty()) {
+    const std::string message = MissingFoldersMessage(snapshot, record, missing);
+    ErrorLog(form, message);
+    return {false, message};
+  }
   bool complete = true;
   std::set<std::string> kept;
   std::set<std::string> left;
+  std::set<std::string> file_folders;
   for (const RecordEntry& entry : record.entries) {
     if (entry.kind == "Saved") kept.insert(entry.path);
     if (entry.kind == "Leave") left.insert(entry.path);
+    if (entry.kind == "Saved" || entry.kind == "Absent") {
+      file_folders.insert(ExtractFilePath(entry.path));
+    }
   }
   kept.insert(left.begin(), left.end());
-  for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
+  const auto attempt = [&form, &complete](const RecordEntry& entry, const auto& step) {
     try {
+      step();
+    } catch (const ProgramError& error) {
+      complete = false;
+      ErrorLog(form, "Could not put back " + entry.path + ": " + error.what());
+    }
+  };
+  for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
+    if (entry->kind == "Made") continue;
+    attempt(*entry, [&] {
       if (entry->kind == "Folder") {
         RemoveNewFiles(entry->path, kept);
       } else if (entry->kind == "Leave") {
         ErrorLog(form, "Left in place for the game: " + entry->path);
       } else if (left.count(entry->path) == 0) {
         RestoreFile(snapshot, *entry);
+        RepointSettings(record, *entry);
       }
-    } catch (const ProgramError& error) {
-      complete = false;
-      ErrorLog(form, "Could not put back " + entry->path + ": " + error.what());
-    }
+    });
+  }
+  // Saves the unit was killed in left their temporaries beside the files it covers.
+  for (const std::string& folder : file_folders) RemoveStaleTemporaries(folder);
+  // Made in order, so a folder comes before those made in it.
+  for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
+    if (entry->kind == "Made") attempt(*entry, [&] { RemoveMadeFolder(entry->path); });
   }
   if (complete) {
-    DeleteFile(RecordPath(snapshot));
+    RemoveRecord(snapshot);
     DeleteFolder(snapshot);
     for (const std::string& joined : record.joined) DeleteFolder(joined);
   }
-  return complete;
+  return {complete, ""};
 }
 
 // What was found of a unit that did not end.
@@ -159,12 +192,14 @@ struct LeftUnit {
   bool found = false;
   std::string held_by_another;  // its campaign folder, when a running copy holds it
   bool complete = false;
+  std::string refused;  // why it could not be rolled back, when something is in the way
   std::string unit;
 
   // Throws when the unit is in the way of a new one: it is another copy's, or not all of it
   // could be put back.
   void ThrowUnlessGone() const {
     if (!held_by_another.empty()) throw ProgramError(CampaignFolderInUseMessage(held_by_another));
+    if (!refused.empty()) throw ProgramError(refused);
     if (found && !complete) {
       throw FileError("The files of the unfinished " + unit +
                       " could not all be put back; no mission is generated.");
@@ -177,18 +212,25 @@ struct LeftUnit {
 // rollback. A record that leads to none is left over from a unit that ended, and goes.
 LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   LeftUnit left;
-  std::optional<Record> record = ReadRecord(journal);
+  std::optional<JournalRecord> record = ReadJournalRecord(journal);
   if (!record) return left;
   std::string own_journal = journal;
   std::unique_ptr<FolderLock> claim;
   if (!record->journal.empty()) {
-    own_journal = record->journal;
-    const std::string folder = FolderOfJournal(own_journal);
+    own_journal = FolderText(record->journal);
+    const std::string folder = HolderOf(own_journal);
+    if (!DirectoryExists(folder)) {
+      left.found = true;
+      left.unit = record->unit;
+      left.refused = MissingFoldersMessage(journal, *record, {folder});
+      ErrorLog(form, left.refused);
+      return left;
+    }
     if (ClaimFolderOnce(form, folder, claim) == FolderLock::Outcome::kInUse) {
       left.held_by_another = folder;
       return left;
     }
-    record = ReadRecord(own_journal);
+    record = ReadJournalRecord(own_journal);
     if (!record || !record->journal.empty()) {
       DeleteFolder(journal);
       return left;
@@ -197,7 +239,9 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   left.found = true;
   left.unit = record->unit;
   ErrorLog(form, "The " + left.unit + " of an earlier run did not finish; rolling it back.");
-  left.complete = RollBackRecord(form, own_journal, *record);
+  const RollBackOutcome outcome = RollBackRecord(form, own_journal, *record);
+  left.complete = outcome.complete;
+  left.refused = outcome.refused;
   if (left.complete) {
     DeleteFolder(journal);
     ErrorLog(form, "The campaign and game files are as they were before it.");
@@ -267,8 +311,9 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
     throw FileError("The folder " + journal + " for the record of the " + unit_ +
                     " cannot be made.");
   }
-  WriteTextFile(RecordPath(journal),
-                JoinLinesCrLf({kRecordTitle, "Unit " + unit_, "Journal " + journal_}));
+  RecordText lead(journal, unit_);
+  lead.Add("Journal", journal_);
+  WriteTextFile(RecordPath(journal), lead.Text());
   joined_journals_.push_back(JournalOf(folder));
   WriteRecord();
 }
@@ -359,9 +404,31 @@ void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
   WriteRecord();
 }
 
+bool PassGuard::MakeFolder(const std::string& folder) {
+  if (outer_ != nullptr) return outer_->MakeFolder(folder);
+  if (DirectoryExists(folder)) return true;
+  if (open_ && NoteFoldersToMake(FolderText(HostPath(FolderText(folder))))) WriteRecord();
+  return ForceDirectories(folder);
+}
+
+bool PassGuard::NoteFoldersToMake(const std::string& folder) {
+  std::vector<std::string> missing;
+  for (fs::path level = fs::path(folder).parent_path();
+       !level.empty() && !DirectoryExists(level.string()); level = level.parent_path()) {
+    const std::string text = FolderText(level.string());
+    if (std::ranges::find(made_folders_, text) != made_folders_.end()) break;
+    missing.push_back(text);
+    if (level == level.parent_path()) break;
+  }
+  made_folders_.insert(made_folders_.end(), missing.rbegin(), missing.rend());
+  return !missing.empty();
+}
+
 bool PassGuard::Keep(const std::string& resolved) {
   if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return false;
   KeptFile kept{resolved, -1};
+  // A file to be made in a folder still to be made: the folder goes with it on rollback.
+  NoteFoldersToMake(ExtractFilePath(resolved));
   if (FileExists(resolved)) {
     kept.copy = static_cast<int>(files_.size());
     const std::string copy = CopyPath(journal_, kept.copy);
@@ -379,23 +446,24 @@ bool PassGuard::Keep(const std::string& resolved) {
 }
 
 void PassGuard::WriteRecord() const {
-  std::vector<std::string> lines{kRecordTitle, "Unit " + unit_};
-  for (const std::string& joined : joined_journals_) lines.push_back("Joined " + joined);
-  for (const std::string& folder : folders_) lines.push_back("Folder " + folder);
+  RecordText record(journal_, unit_);
+  for (const std::string& joined : joined_journals_) record.Add("Joined", joined);
+  for (const std::string& folder : folders_) record.Add("Folder", folder);
+  for (const std::string& folder : made_folders_) record.Add("Made", folder);
   for (const KeptFile& file : files_) {
     if (file.copy < 0) {
-      lines.push_back("Absent " + file.path);
+      record.Add("Absent", file.path);
     } else {
-      lines.push_back("Saved " + IntToStr(file.copy) + " " + file.path);
+      record.AddSaved(file.copy, file.path);
     }
   }
-  for (const std::string& path : left_paths_) lines.push_back("Leave " + path);
-  WriteTextFile(RecordPath(journal_), JoinLinesCrLf(lines));
+  for (const std::string& path : left_paths_) record.Add("Leave", path);
+  WriteTextFile(RecordPath(journal_), record.Text());
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
-  if (!DeleteFile(RecordPath(journal_)) && FileExists(RecordPath(journal_))) {
+  if (!RemoveRecord(journal_)) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
   }
@@ -411,8 +479,10 @@ void PassGuard::RollBack(const std::string& reason) {
   open_ = false;
   form_.OpenPassGuard = nullptr;
   ErrorLog(form_, unit_ + " stopped: " + TrimRight(reason));
-  std::optional<Record> record = ReadRecord(journal_);
-  const bool complete = !record || RollBackRecord(form_, journal_, *record);
+  std::optional<JournalRecord> record = ReadJournalRecord(journal_);
+  // Without a record nothing was changed yet: the copies taken so far go.
+  if (!record) DeleteFolder(journal_);
+  const bool complete = !record || RollBackRecord(form_, journal_, *record).complete;
   claims_.clear();
   form_.LogFileDate = log_file_date_;
   form_.ErrorWarning = error_warning_;
@@ -434,9 +504,16 @@ bool RecoverInterruptedPass(TMainForm& form) {
   for (const std::string& folder : {form.CampaignFolder, form.ProgramFolder}) {
     if (folder.empty()) continue;
     const std::string journal = JournalOf(folder);
-    if (!FileExists(RecordPath(journal))) continue;
+    if (!DirectoryExists(journal)) continue;
     std::unique_ptr<FolderLock> claim;
     if (ClaimFolderOnce(form, folder, claim) == FolderLock::Outcome::kInUse) continue;
+    if (!HoldsRecord(journal)) {
+      // Killed before its record was written, or after it was removed: the copies are of no
+      // use to anyone.
+      DeleteFolder(journal);
+      ErrorLog(form, "Removed " + journal + ", left without its record by a run that stopped.");
+      continue;
+    }
     try {
       rolled_back = RollBackLeftUnit(form, journal).found || rolled_back;
     } catch (const ProgramError& error) {
@@ -445,4 +522,17 @@ bool RecoverInterruptedPass(TMainForm& form) {
     }
   }
   return rolled_back;
+}
+
+bool CreateFolderOfUnit(TMainForm& form, const std::string& folder) {
+  if (DirectoryExists(folder)) return true;
+  std::string parent = folder;
+  while (!parent.empty() && (parent.back() == '/' || parent.back() == '\\')) parent.pop_back();
+  if (!DirectoryExists(ExtractFilePath(parent))) return false;
+  return ForceFoldersOfUnit(form, folder);
+}
+
+bool ForceFoldersOfUnit(TMainForm& form, const std::string& folder) {
+  if (form.OpenPassGuard != nullptr) return form.OpenPassGuard->MakeFolder(folder);
+  return ForceDirectories(folder);
 }

@@ -15,13 +15,14 @@ class TMainForm;
 // back as they were before it.
 //
 // While a unit runs, its campaign folder holds "pass_snapshot\": the files as they were (a second
-// name of each, or a copy where it lies on another file system) and a record of them,
-// "marker.txt". The record is written before the first file it covers changes and removed once
-// the unit is done, so a record found there means a unit died midway, whichever program folder
-// the copy of the program that finds it runs from. A campaign folder the unit moves on to holds
-// a record that leads to the first. The unit holds every campaign folder it works in, so no
-// other copy of the program writes there or rolls it back meanwhile. A rollback moves each kept
-// file back in one step, which needs no room on a full disk.
+// name of each, or a copy where it lies on another file system) and a record of them
+// (journal_record.h), which names them relative to the campaign folder. The record is written
+// before the first file it covers changes and removed once the unit is done, so a record found
+// there means a unit died midway, whichever program folder the copy of the program that finds it
+// runs from, and wherever the campaign folder has been moved or copied since. A campaign folder the
+// unit moves on to holds a record that leads to the first. The unit holds every campaign folder it
+// works in, so no other copy of the program writes there or rolls it back meanwhile. A rollback
+// moves each kept file back in one step, which needs no room on a full disk.
 class PassGuard {
  public:
   // Opens the guard for the work named `unit` ("Generate Mission"): claims the campaign folder
@@ -38,6 +39,9 @@ class PassGuard {
   void CoverFolder(const std::string& folder);
   // Keeps the file, or that it did not exist, before the pass first writes it.
   void CoverFile(const std::string& path);
+  // Makes the folder with every missing level; a rollback removes the levels it made that are
+  // empty then. False when it could not be made.
+  bool MakeFolder(const std::string& folder);
   void CoverFiles(const std::vector<std::string>& paths);
   // Files the work has written whole and that stay even when it rolls back: the mission that
   // ends a campaign, which the game must show although the campaign stays as it was. Covered
@@ -58,6 +62,8 @@ class PassGuard {
   // Each answers whether it kept something new, which the record does not list yet.
   bool Keep(const std::string& resolved);
   bool KeepFolder(const std::string& folder);
+  // Notes the missing levels of the folder, which the unit is about to make.
+  bool NoteFoldersToMake(const std::string& folder);
   void WriteRecord() const;
 
   void CoverCampaignAndSettings();
@@ -78,7 +84,8 @@ class PassGuard {
   std::vector<KeptFile> files_;
   std::set<std::string> kept_paths_;
   std::vector<std::string> folders_;
-  std::vector<std::string> left_paths_;  // out of the rollback
+  std::vector<std::string> made_folders_;  // in the order they are made
+  std::vector<std::string> left_paths_;    // out of the rollback
   // Values of the run that the pass changes in memory, put back on rollback.
   std::string log_file_date_;
   std::string error_warning_;
@@ -88,8 +95,30 @@ class PassGuard {
   std::string player_name_;  // the roster's human pilot, as the pass may have named him
 };
 
+// Runs `work` (given the guard) as the unit `unit`: the files it writes stay when it returns,
+// and are all put back when it throws, which is thrown on. Within another unit it is part of
+// that one.
+template <typename Work>
+void RunAsUnit(TMainForm& form, const std::string& unit, Work&& work) {
+  PassGuard guard(form, unit);
+  try {
+    work(guard);
+    guard.Commit();
+  } catch (const std::exception& error) {
+    guard.RollBack(error.what());
+    throw;
+  }
+}
+
 // At start-up: a unit that a process which has ended left unfinished in the campaign folder (or,
 // with no campaign, in the program folder) is rolled back; one that a running copy of the
 // program holds is left to it. True when files were put back (the settings among them), false
 // when there was nothing to do.
 bool RecoverInterruptedPass(TMainForm& form);
+
+// Makes the folder (one level: its parent must exist, as CreateDir), under the unit running now
+// when there is one, so that its rollback removes the folder again. False when it could not be
+// made.
+bool CreateFolderOfUnit(TMainForm& form, const std::string& folder);
+// The same with every missing level, as ForceDirectories.
+bool ForceFoldersOfUnit(TMainForm& form, const std::string& folder);

@@ -94,13 +94,10 @@ class TracedCalls {
 // Runs `work` all or nothing for the files it writes.
 template <typename Work>
 void RunGuarded(TMainForm& form, const std::string& unit, Work&& work) {
-  PassGuard guard(form, unit);
   try {
-    work(guard);
-    guard.Commit();
-  } catch (const std::exception& error) {
+    RunAsUnit(form, unit, std::forward<Work>(work));
+  } catch (const std::exception&) {
     form.InfoLabel.Caption = "Mission Not Generated";
-    guard.RollBack(error.what());
     throw;
   }
 }
@@ -235,7 +232,7 @@ void SetDefaultMissionPaths(TMainForm& form) {
   form.MissionPath = form.GameCampaignFolder + kMissionBaseName + ".mis";
   form.MissionPropertiesPath = form.GameCampaignFolder + kMissionBaseName + ".properties";
   const std::string folder = ExtractFilePath(form.MissionPath);
-  if (!folder.empty() && !DirectoryExists(folder)) CreateDir(folder);
+  if (!folder.empty()) CreateFolderOfUnit(form, folder);
 }
 
 // The game gives the player no seat in a mission without his squadron: the window says so
@@ -265,7 +262,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   StartMissionText(form);
   // The backup of the campaign as it was before this mission is part of the pass: a pass
   // undone leaves the backup of the mission before it.
-  if (!form.BackupFolder.empty() && ForceDirectories(form.BackupFolder)) {
+  if (!form.BackupFolder.empty() && guard.MakeFolder(form.BackupFolder)) {
     guard.CoverFolder(form.BackupFolder);
   }
   call("LastBackup", LastBackup);
@@ -368,6 +365,7 @@ void MissionButtonClick(TMainForm& form) {
 void BetweenMissionCompiler(TMainForm& form) {
   form.BriefingNewsText.clear();
   form.FlownMissionScoring = ScoringOutcome{};
+  form.MissionBackupTurned = false;
   int passes = PassCount(form.TimeSettingsBox.Text);
   const bool career_generator_without_arguments =
       form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();

@@ -11,6 +11,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/bomber_crew.h"
 #include "mission_results/rank_awards.h"
 #include "platform/errors.h"
@@ -123,7 +124,7 @@ void WriteLogBook(TMainForm& form) {
     text += "DATE: " + form.CampaignDateText + kLineEnd + "PLANE: " + unit.TypeDescription +
             kLineEnd + "MISSION: " + form.BattleName + ": " + unit.SquadronMissionType + kLineEnd;
   }
-  if (!DirectoryExists(form.GameCampaignFolder)) ForceDirectories(form.GameCampaignFolder);
+  ForceFoldersOfUnit(form, form.GameCampaignFolder);
   KeepDamagedOriginal(form, log_book, path);
   WriteTextFile(path, text);
 }

@@ -95,8 +95,10 @@ TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
   TempFolder campaign;
   std::vector<std::string> settings =
       ReadTextLines(FixturesFolder() + "settings/tavrek_defaults.ini");
+  TempFolder game;
   settings[0] = world.program_folder.Path();
   settings[1] = campaign.Path();
+  settings[2] = game.Path();
   WriteSettingsFile(world, settings);
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -106,6 +108,11 @@ TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
   world.program_folder.Write("data/class.tavrek.tmp" + ended + "_1", "half");
   campaign.Write("squadrons.tavrek.tmp" + ended + "_2", "half");
   campaign.Write("columns.tavrek.tmp" + std::to_string(::getppid()) + "_0", "being written");
+  const std::vector<std::string> below{
+      game.Write("DGen/debrifing.txt.tmp" + ended + "_3", "half"),
+      game.Write("Missions/Campaign/UM/Tavrek/campaign.ini.tmp" + ended + "_4", "half"),
+      game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis.tmp" + ended + "_5", "half"),
+      world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl.tmp" + ended + "_6", "half")};
 
   // The parameter asks for a mission, which the empty campaign folder refuses; the clean-up
   // comes before that.
@@ -114,6 +121,7 @@ TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
   EXPECT_FALSE(FileExists(ProgramFile(world, "tavrek.ini.tmp" + ended + "_0")));
   EXPECT_FALSE(FileExists(ProgramFile(world, "data/class.tavrek.tmp" + ended + "_1")));
   EXPECT_FALSE(FileExists(campaign.Path() + "squadrons.tavrek.tmp" + ended + "_2"));
+  for (const std::string& path : below) EXPECT_FALSE(FileExists(path)) << path;
   EXPECT_TRUE(
       FileExists(campaign.Path() + "columns.tavrek.tmp" + std::to_string(::getppid()) + "_0"));
   EXPECT_THAT(RunLogMessages(*world.form),

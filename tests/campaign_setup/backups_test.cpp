@@ -12,6 +12,8 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -22,6 +24,14 @@ constexpr const char* kFiles[] = {"squadrons.tavrek",  "campaign.tavrek",  "colu
                                   "noseart.tavrek",    "territory.tavrek", "locations.tavrek",
                                   "buildings.tavrek",  "cameras.tavrek",   "houses.tavrek",
                                   "rockets.tavrek",    "events.dat"};
+
+// The files a test changes between a backup and a restore: all but the campaign record, which a
+// restore reads.
+constexpr const char* kChangedFiles[] = {
+    "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek",
+    "paints.tavrek",    "noseart.tavrek", "territory.tavrek",  "locations.tavrek",
+    "buildings.tavrek", "cameras.tavrek", "houses.tavrek",     "rockets.tavrek",
+    "events.dat"};
 
 struct BackupSet {
   const char* name;
@@ -60,6 +70,22 @@ class BackupTest : public ::testing::TestWithParam<BackupSet> {
   std::string Kept(const std::string& file) {
     return Form().BackupFolder + file.substr(0, file.rfind('.')) + GetParam().extension;
   }
+  std::string KeptBefore(const std::string& file) {
+    return Form().BackupFolder + file.substr(0, file.rfind('.')) + ".previous" +
+           GetParam().extension;
+  }
+  static std::string Second(const std::string& file) { return "second " + file + "\r\n"; }
+  // A backup as the next mission, or the next Backup Campaign, makes it.
+  void BackUpAsANewMission() {
+    Form().MissionBackupTurned = false;
+    GetParam().back_up(Form());
+  }
+  // The campaign folder's files and the log book, as a restore may change them.
+  FileTree CampaignFiles() {
+    FileTree files = FilesBelow(world.program_folder.Path() + "Okinawa45_UM/");
+    files["logbook.dat"] = ReadFileBytes(Form().GameCampaignFolder + "logbook.dat");
+    return files;
+  }
 
   TestWorld world;
 };
@@ -94,8 +120,8 @@ TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
   // The window says which state came back, and from where.
   EXPECT_EQ(Form().InfoLabel.Caption, "Campaign Restored");
   EXPECT_TRUE(Form().DescLabel.Caption.ends_with(
-      "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the copies *" +
-      std::string(GetParam().extension) + " in " + BackupFolder() + ")."))
+      "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the newest backup in " +
+      BackupFolder() + ")."))
       << Form().DescLabel.Caption;
   UpDateCampaignInfo(Form());
   EXPECT_NE(ReadFileBytes(Form().CampaignFolder + "campaign.tavrek").find("[Date]\r\n06/04/1945"),
@@ -145,6 +171,113 @@ TEST_P(BackupTest, ABackupThatCannotBeWrittenStopsWithAClearErrorAndLeavesTheCam
       EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + file), Original(file)) << c.blocked << file;
     }
   }
+}
+
+// A new backup keeps the one before it beside it, so that a backup gone wrong, or made of
+// campaign files already damaged, does not take the last good one with it; a restore takes
+// the newest whole and undamaged backup.
+struct Spoiling {
+  const char* name;
+  const char* file;                               // whose newest copy is spoilt
+  std::string (*spoil)(const std::string& copy);  // the copy's bytes afterwards; none: removed
+  bool newest_restored;
+};
+
+TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
+  const Spoiling spoilings[] = {
+      {"nothing", "pilot.tavrek", [](const std::string& copy) { return copy; }, true},
+      {"a copy cut short", "pilot.tavrek",
+       [](const std::string& copy) { return copy.substr(0, copy.size() / 2); }, false},
+      {"a copy removed", "columns.tavrek", nullptr, false},
+      {"a copy of its size with a NUL in it", "squadrons.tavrek",
+       [](const std::string& copy) { return std::string(1, '\0') + copy.substr(1); }, false},
+  };
+  for (const Spoiling& c : spoilings) {
+    SCOPED_TRACE(c.name);
+    for (const char* file : kChangedFiles)
+      WriteTextFile(Form().CampaignFolder + file, Original(file));
+    BackUpAsANewMission();
+    for (const char* file : kChangedFiles)
+      WriteTextFile(Form().CampaignFolder + file, Second(file));
+    BackUpAsANewMission();
+    EXPECT_EQ(ReadFileBytes(Kept("squadrons.tavrek")), Second("squadrons.tavrek"));
+    EXPECT_EQ(ReadFileBytes(KeptBefore("squadrons.tavrek")), Original("squadrons.tavrek"));
+    const std::string copy = Kept(c.file);
+    if (c.spoil == nullptr) {
+      DeleteFile(copy);
+    } else {
+      WriteTextFile(copy, c.spoil(ReadFileBytes(copy)));
+    }
+    for (const char* file : kChangedFiles) WriteTextFile(Form().CampaignFolder + file, "third\r\n");
+    GetParam().restore(Form());
+    for (const std::string file : {"squadrons.tavrek", "stationary.tavrek"}) {
+      EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + file),
+                c.newest_restored ? Second(file) : Original(file))
+          << file;
+    }
+  }
+}
+
+// Copies an older program made carry no record: they are restored as they are. When no backup
+// is whole, nothing is restored and the user is told why.
+TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
+  GetParam().back_up(Form());
+  DeleteFile(Form().BackupFolder + "contents" + GetParam().extension);
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek", "changed\r\n");
+  GetParam().restore(Form());
+  EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "pilot.tavrek"), Original("pilot.tavrek"));
+
+  BackUpAsANewMission();
+  BackUpAsANewMission();
+  for (const std::string& copy : {Kept("pilot.tavrek"), KeptBefore("pilot.tavrek")}) {
+    WriteTextFile(copy, "cut");
+  }
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek", "changed\r\n");
+  try {
+    GetParam().restore(Form());
+    ADD_FAILURE() << "a broken backup was restored";
+  } catch (const ProgramError& error) {
+    EXPECT_NE(std::string(error.what()).find("No whole backup"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("is not of the size it was backed up with"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "pilot.tavrek"), "changed\r\n");
+}
+
+// A restore copies every file back or none: a disk too full for any of the copies, or for the
+// journal's record, leaves the campaign as it was.
+TEST_P(BackupTest, ARestoreOnAFullDiskChangesEveryFileOrNone) {
+  GetParam().back_up(Form());
+  FileTree backed_up = CampaignFiles();
+  // The campaign backup rewrites the campaign record after copying it.
+  backed_up["campaign.tavrek"] = ReadFileBytes(Kept("campaign.tavrek"));
+  for (const char* file : kChangedFiles) {
+    WriteTextFile(Form().CampaignFolder + file, std::string(2000, 'x') + "\r\n");
+  }
+  WriteTextFile(Form().GameCampaignFolder + "logbook.dat", "changed\r\n");
+  const FileTree changed = CampaignFiles();
+  int restored = 0;
+  for (const rlim_t room : {rlim_t{0}, rlim_t{200}, rlim_t{1000}, rlim_t{4000}, rlim_t{40000}}) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    {
+      FileSizeLimit full_disk(room);
+      try {
+        GetParam().restore(Form());
+        ++restored;
+      } catch (const ProgramError&) {
+      }
+    }
+    const FileTree now = CampaignFiles();
+    EXPECT_TRUE(now == changed || now == backed_up)
+        << testing::PrintToString(ChangedPaths(backed_up, now));
+    FileTree campaign_files = changed;
+    campaign_files.erase("logbook.dat");
+    RestoreFilesBelow(world.program_folder.Path() + "Okinawa45_UM/", campaign_files);
+    WriteTextFile(Form().GameCampaignFolder + "logbook.dat", changed.at("logbook.dat"));
+  }
+  EXPECT_GT(restored, 0);
+  EXPECT_LT(restored, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

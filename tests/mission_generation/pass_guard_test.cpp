@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -79,7 +80,7 @@ TEST_F(PassGuardTest, ARollbackPutsEveryFileAndTheRunsValuesBack) {
   const FileTree before = Files();
   {
     PassGuard guard(form, "Pass 2");
-    ASSERT_TRUE(FileExists(Journal() + "marker.txt"));
+    ASSERT_TRUE(FileExists(Journal() + "record.txt"));
     ChangeEverything(guard);
     guard.RollBack("Cannot write file: tavrekmission.properties (No space left on device)");
   }
@@ -162,7 +163,7 @@ TEST_F(PassGuardTest, WorkNestedInAPassIsCoveredByThePass) {
     WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
     nested.Commit();
   }
-  EXPECT_TRUE(FileExists(Journal() + "marker.txt"));
+  EXPECT_TRUE(FileExists(Journal() + "record.txt"));
   pass.RollBack("the pass failed after the nested work");
   EXPECT_EQ(Files(), before);
 }
@@ -191,7 +192,7 @@ TEST_F(PassGuardTest, APassThatDiedMidwayIsRolledBackAtTheNextStart) {
     ChangeEverything(guard);
     ::_exit(0);  // before the guard could roll anything back
   });
-  EXPECT_TRUE(FileExists(Journal() + "marker.txt"));
+  EXPECT_TRUE(FileExists(Journal() + "record.txt"));
   EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons after");
 
   // The next start, by the game's update script. It scores the last flight after the roll-back;
@@ -307,7 +308,7 @@ TEST_F(PassGuardTest, ACampaignFolderTheUnitMovesToLeadsToItsJournal) {
     work_in_both(guard);
     ::_exit(0);
   });
-  ASSERT_TRUE(FileExists(career + "pass_snapshot/marker.txt"));
+  ASSERT_TRUE(FileExists(career + "pass_snapshot/record.txt"));
   OtherInstall other(career);
   EXPECT_TRUE(RecoverInterruptedPass(other.form));
   EXPECT_EQ(Files(), before);
@@ -320,6 +321,160 @@ TEST_F(PassGuardTest, ACampaignFolderTheUnitMovesToLeadsToItsJournal) {
   EXPECT_EQ(Files().at("career/squadrons.tavrek"), "career after");
   EXPECT_FALSE(DirectoryExists(Journal()));
   EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+}
+
+// What a kill leaves beside the files the unit covers: its journal without a record (killed
+// before the record was written, or after it was removed), folders it made, the temporary of a
+// save it was killed in. The next start removes them all.
+TEST_F(PassGuardTest, AKilledUnitLeavesNoJournalFolderOrTemporaryBehind) {
+  const FileTree before = Files();
+  world.program_folder.Write("campaign/pass_snapshot/0", "a copy kept before the record");
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  EXPECT_FALSE(DirectoryExists(Journal()));
+
+  const std::string backup = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+  const std::string dgen = game + "DGen/";
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "Generate Mission");
+    guard.MakeFolder(backup);
+    guard.CoverFile(dgen + "debrifing.txt");
+    CreateFolderOfUnit(form, dgen);
+    WriteTextFile(dgen + "debrifing.txt.tmp" + std::to_string(::getpid()) + "_1", "half of it");
+    ::_exit(0);
+  });
+  ASSERT_TRUE(DirectoryExists(backup));
+  ASSERT_TRUE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), before);
+  for (const std::string& folder : {backup, world.program_folder.Path() + "Backup/", dgen}) {
+    EXPECT_FALSE(DirectoryExists(folder)) << folder;
+  }
+}
+
+// A record left by an older program names whole paths: it is rolled back where they point.
+TEST_F(PassGuardTest, ARecordOfAnOlderProgramIsRolledBackWhereItsPathsPoint) {
+  const FileTree before = Files();
+  world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
+  WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
+  WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
+  WriteTextFile(Journal() + "marker.txt",
+                JoinLinesCrLf({"Tavrek pass snapshot", "Unit Generate Mission",
+                               "Saved 0 " + ResolvePath(campaign + "squadrons.tavrek").string(),
+                               "Absent " + ResolvePath(campaign + "territory.tavrek").string()}));
+  EXPECT_TRUE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(DirectoryExists(Journal()));
+}
+
+// A campaign or program folder renamed, moved or copied after a unit died there, as a player
+// tidying his disk does: the start that finds the record where it lies now puts the files back
+// there, the settings it puts back name the folders where they are now, and the place they came
+// from is left alone.
+struct Relocation {
+  const char* name;
+  bool program_folder;         // the program folder goes, with the campaign and the game in it
+  bool copied;                 // the original stays as the dead unit left it
+  const char* campaign_below;  // the campaign folder's place in the program folder afterwards
+};
+
+void PrintTo(const Relocation& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RelocatedAfterAKill : public PassGuardTest, public ::testing::WithParamInterface<Relocation> {
+ protected:
+  // The program folder without its closing "/", and where it goes.
+  std::string Program() const {
+    const std::string& path = world.program_folder.Path();
+    return path.substr(0, path.size() - 1);
+  }
+  std::string NewProgram() const {
+    const Relocation& c = GetParam();
+    if (!c.program_folder) return Program();
+    return Program() + (c.copied ? "_copy" : "_renamed");
+  }
+  void TearDown() override {
+    if (GetParam().program_folder) fs::remove_all(NewProgram());
+  }
+  static std::string Settings(const std::string& program, const std::string& campaign_folder) {
+    return JoinLinesCrLf({program + "/", campaign_folder, program + "/game/", "Two"});
+  }
+};
+
+TEST_P(RelocatedAfterAKill, TheStartThatFindsTheRecordPutsTheFilesBackWhereTheyAreNow) {
+  const Relocation& c = GetParam();
+  WriteTextFile(Program() + "/tavrek.ini", Settings(Program(), campaign));
+  FileTree expected;
+  for (const auto& [path, bytes] : Files()) {
+    const bool in_campaign = path.rfind("campaign/", 0) == 0;
+    expected[in_campaign ? c.campaign_below + path.substr(9) : path] = bytes;
+  }
+  const std::string new_campaign = NewProgram() + "/" + c.campaign_below;
+  expected["tavrek.ini"] = Settings(NewProgram(), new_campaign);
+  InAProcessThatDies([this] {
+    PassGuard guard(form, "Generate Mission");
+    ChangeEverything(guard);
+    ::_exit(0);
+  });
+  const FileTree killed = Files();
+
+  if (c.program_folder && c.copied) {
+    CopyFolderContents(Program(), NewProgram());
+  } else if (c.program_folder) {
+    fs::rename(Program(), NewProgram());
+  } else {
+    fs::create_directories(fs::path(new_campaign).parent_path().parent_path());
+    fs::rename(campaign, new_campaign);
+  }
+  OtherInstall other(new_campaign);
+  other.form.ProgramFolder = NewProgram() + "/";
+  EXPECT_TRUE(RecoverInterruptedPass(other.form));
+
+  EXPECT_EQ(FilesBelow(NewProgram(), kRunLog), expected);
+  if (c.copied) {
+    EXPECT_EQ(Files(), killed);
+  } else {
+    EXPECT_FALSE(DirectoryExists(c.program_folder ? Program() : campaign));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RelocatedAfterAKill,
+    ::testing::Values(Relocation{"RenamedCampaignFolder", false, false, "campaign renamed/"},
+                      Relocation{"MovedCampaignFolder", false, false, "elsewhere/deeper/campaign/"},
+                      Relocation{"RenamedProgramFolder", true, false, "campaign/"},
+                      Relocation{"CopiedProgramFolder", true, true, "campaign/"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder the record needs that cannot be found: nothing is put back, and the user is told what
+// to do; once it is back, the next start rolls the unit back.
+TEST_F(PassGuardTest, ARollbackThatMissesAFolderChangesNothingAndSaysWhatToDo) {
+  const FileTree before = Files();
+  InAProcessThatDies([this] {
+    PassGuard guard(form, "Generate Mission");
+    ChangeEverything(guard);
+    ::_exit(0);
+  });
+  const std::string moved_game = world.program_folder.Path() + "game elsewhere";
+  fs::rename(world.program_folder.Path() + "game", moved_game);
+  const FileTree killed = Files();
+
+  RecoverInterruptedPass(form);
+  EXPECT_EQ(Files(), killed);
+  EXPECT_THAT(RunLogMessages(form),
+              Contains(AllOf(HasSubstr("cannot be found now: " + ResolvePath(game).string()),
+                             HasSubstr("Nothing was put back and nothing was changed. Give each "
+                                       "folder back the name and the place it had"))));
+  try {
+    PassGuard guard(form, "Generate Mission");
+    ADD_FAILURE() << "a unit started over the one that could not be rolled back";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("then start Tavrek again"));
+  }
+  EXPECT_EQ(Files(), killed);
+
+  fs::rename(moved_game, world.program_folder.Path() + "game");
+  EXPECT_TRUE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), before);
 }
 
 // The mission that ends a campaign, written whole by a pass that then rolls back: one new in

@@ -18,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
@@ -33,27 +34,6 @@ using ::testing::IsEmpty;
 const std::string kCareerFolder = "game/Missions/Campaign/UM/Tavrek/";
 // Room for the largest campaign file of the sample (its pilot roster), not for its mission.
 constexpr rlim_t kRoomForTheCampaignFiles = 30000;
-
-// While it lives, no file can grow past `bytes`: a full disk, also for a test run as root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit small = saved_;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*handler_)(int);
-};
 
 struct BadInputCase {
   const char* name;

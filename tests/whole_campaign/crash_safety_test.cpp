@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/sample_campaign.h"
 #include "tests/whole_campaign/career_run.h"
 
 #ifdef TAVREK_PROGRAM
@@ -144,6 +145,110 @@ INSTANTIATE_TEST_SUITE_P(EveryPace, CrashSafety,
                            return name +
                                   (info.param.other_program ? "FromAnotherProgramFolder" : "");
                          });
+
+// The two restores of the Files menu, killed after each file change of the window's start and
+// the restore: the next start finds the campaign as it was before the restore (before the
+// window started, or as its start left it) or as the restore leaves it, never a mix.
+struct RestoreCase {
+  const char* name;
+  const char* command;  // what the player types
+  int stride;           // every change, or every so many: both restores are one piece of code
+};
+
+class KilledRestore : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(KilledRestore, LeavesTheCampaignAsBeforeOrAsAfterIt) {
+  CareerRun run("Normal");
+  ASSERT_EQ(run.Create(1945), 0) << run.RunLog();
+  run.Fly(ScriptedHappenings(1));
+  ASSERT_EQ(run.Next(1946), 0) << run.RunLog();
+  const TempFolder& career = run.world.program_folder;
+  const std::string root = career.Path();
+  fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  const auto in_window = [&career](const std::string& typed, int kill_after) {
+    ::setenv("TAVREK_SEED", "1945", 1);
+    if (kill_after > 0) {
+      ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
+    }
+    ProgramRun result = RunBuiltProgram(career, {}, typed, std::chrono::seconds(120));
+    ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
+    ::unsetenv("TAVREK_SEED");
+    return result;
+  };
+  const std::string restore = std::string(GetParam().command) + "\nquit\n";
+  const FileTree before = CampaignFiles(root);
+  ASSERT_EQ(in_window("quit\n", 0).exit_status, 0);
+  const FileTree started = CampaignFiles(root);
+  RestoreFilesBelow(root, before, kLeftOut);
+  const ProgramRun whole = in_window(restore, 0);
+  ASSERT_EQ(whole.exit_status, 0) << whole.output;
+  ASSERT_THAT(whole.output, ::testing::HasSubstr("Campaign Restored"));
+  const FileTree after = CampaignFiles(root);
+  ASSERT_FALSE(ChangedPaths(started, after).empty());
+
+  int kills = 0;
+  for (int kill_after = 1;; kill_after += GetParam().stride) {
+    SCOPED_TRACE("killed after change " + std::to_string(kill_after));
+    RestoreFilesBelow(root, before, kLeftOut);
+    const ProgramRun killed = in_window(restore, kill_after);
+    ASSERT_TRUE(killed.ended);
+    if (killed.exit_status == 0) break;
+    ASSERT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
+    ++kills;
+    ASSERT_TRUE(RunBuilt(career, kStartOnly, 0).ended);
+    const FileTree recovered = CampaignFiles(root);
+    EXPECT_TRUE(recovered == before || recovered == started || recovered == after)
+        << "a mix: " << testing::PrintToString(ChangedPaths(started, recovered))
+        << " differ from the window's start, "
+        << testing::PrintToString(ChangedPaths(after, recovered)) << " from after\n"
+        << career.Read("tavrekerror.txt");
+  }
+  EXPECT_GT(kills * GetParam().stride, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(FilesMenu, KilledRestore,
+                         ::testing::Values(RestoreCase{"FromLastMission",
+                                                       "click RestoreFromLastMission", 1},
+                                           RestoreCase{"FromBackup", "click RestoreCampaign", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first start of a campaign writes its territory file and the listing of its locations
+// beside it. Killed after any change of that start, the next start leaves both, and they agree.
+TEST(KilledFirstStart, LeavesTheTerritoryFileWithItsListing) {
+  CareerRun fresh("Normal");
+  const TempFolder& folder = fresh.world.program_folder;
+  const std::string root = folder.Path();
+  fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  const std::string campaign = SampleCampaignFolder(fresh.world);
+  ASSERT_FALSE(fs::exists(campaign + "territory.tavrek"));
+  const FileTree before = FilesBelow(root, kLeftOut);
+  // Name and owner of each place, as each of the two files gives them.
+  const auto places = [&campaign](const std::string& file) {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadTextLines(campaign + file)) {
+      const size_t owner_end = line.find(' ', line.find(' ') + 1);
+      lines.push_back(line.substr(0, owner_end));
+    }
+    return lines;
+  };
+  int kills = 0;
+  for (int kill_after = 1;; ++kill_after) {
+    SCOPED_TRACE("killed after change " + std::to_string(kill_after));
+    RestoreFilesBelow(root, before, kLeftOut);
+    ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
+    const ProgramRun killed = RunBuiltProgram(folder, {}, "quit\n", std::chrono::seconds(60));
+    ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
+    ASSERT_TRUE(killed.ended);
+    if (killed.exit_status == 0) break;
+    ++kills;
+    ASSERT_EQ(RunBuiltProgram(folder, {}, "quit\n", std::chrono::seconds(60)).exit_status, 0);
+    ASSERT_TRUE(fs::exists(campaign + "territory.tavrek"));
+    ASSERT_TRUE(fs::exists(campaign + "locations.tavrek"));
+    EXPECT_EQ(places("locations.tavrek"), places("territory.tavrek"));
+    EXPECT_THAT(places("territory.tavrek"), ::testing::SizeIs(::testing::Gt(10u)));
+  }
+  EXPECT_GT(kills, 3);
+}
 
 }  // namespace
 

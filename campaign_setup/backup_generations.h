@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// A backup set (the campaign backup ".bak", the last-mission backup ".bkl") keeps two
+// generations in the backup folder, so that one bad backup cannot take the last good one with
+// it: the newest under the copies' own names ("squadrons.bkl"), the one before it beside them
+// ("squadrons.previous.bkl"). Each has a record of its copies and their sizes ("contents.bkl",
+// "contents.previous.bkl"), written once its last copy is made. Copies an older program made
+// have no record.
+enum class Generation { kNewest, kPrevious };
+
+// "squadrons.tavrek" in the set ".bkl": "squadrons.bkl", or "squadrons.previous.bkl".
+std::string BackupCopyName(std::string_view file, std::string_view extension,
+                           Generation generation);
+std::string ContentsName(std::string_view extension, Generation generation);
+
+// What a generation in `folder` holds.
+struct GenerationState {
+  bool recorded = false;  // its record is there
+  bool whole = false;     // recorded, and every copy it names is there at its size
+  bool clean = false;     // whole, and no copy's text is damaged (file_read_report.h)
+  bool any_copy = false;  // a copy of one of `files` is there
+  std::string fault;      // what is wrong with it, in words; empty when it is clean
+};
+GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
+                                  Generation generation, std::span<const std::string_view> files,
+                                  bool read_texts);
+
+// Before a new backup: the newest generation becomes the previous one, in its place, unless it
+// is recorded and not whole (a backup that went wrong), which is let go while the previous one
+// stays. Throws FileError when a copy cannot be moved.
+void TurnGenerations(const std::string& folder, std::string_view extension,
+                     std::span<const std::string_view> files);
+
+// After the copies of a new backup are made: the newest generation's record names those of
+// `files` whose copy is there, with their sizes.
+void RecordNewestGeneration(const std::string& folder, std::string_view extension,
+                            std::span<const std::string_view> files);
+
+// The generation a restore takes: the newest clean one; else the newest whole one; else the
+// newest that an older program made (no record). None when there is nothing to restore or
+// every generation is broken; `why` says what was passed over and why.
+std::optional<Generation> GenerationToRestore(const std::string& folder, std::string_view extension,
+                                              std::span<const std::string_view> files,
+                                              std::string& why);

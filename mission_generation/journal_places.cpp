@@ -1,0 +1,116 @@
+#include "mission_generation/journal_places.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The parts of a path, without the empty one a closing "/" gives.
+std::vector<std::string> Parts(const std::string& path) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : fs::path(path).lexically_normal()) {
+    if (!part.empty()) parts.push_back(part.generic_string());
+  }
+  return parts;
+}
+
+int CommonTail(const std::string& first, const std::string& second) {
+  const std::vector<std::string> a = Parts(first);
+  const std::vector<std::string> b = Parts(second);
+  int common = 0;
+  while (common < static_cast<int>(a.size()) && common < static_cast<int>(b.size()) &&
+         a[a.size() - 1 - common] == b[b.size() - 1 - common]) {
+    ++common;
+  }
+  return common;
+}
+
+// How many folders up from the holder the relative name climbs before it goes down.
+int StepsUp(const fs::path& relative) {
+  int steps = 0;
+  for (const fs::path& part : relative) {
+    if (part != "..") break;
+    ++steps;
+  }
+  return steps;
+}
+
+// `base` + `relative`, with the closing "/" of a folder kept.
+std::string Joined(const std::string& base, const fs::path& relative) {
+  std::string joined = (fs::path(base) / relative).lexically_normal().generic_string();
+  const std::string text = relative.generic_string();
+  if (!text.empty() && text.back() == '/' && (joined.empty() || joined.back() != '/')) {
+    joined += '/';
+  }
+  return joined;
+}
+
+// A folder's path without its closing "/", which would count as one more part.
+fs::path Folder(const std::string& folder) {
+  fs::path path = fs::path(folder).lexically_normal();
+  return path.has_filename() ? path : path.parent_path();
+}
+
+bool PathExists(const std::string& path) {
+  return FileExists(path) || DirectoryExists(path);
+}
+
+// The path without its last `count` parts.
+fs::path WithoutTail(const std::string& path, int count) {
+  fs::path head = Folder(path);
+  for (int i = 0; i < count; ++i) head = head.parent_path();
+  return head;
+}
+
+// Whether one folder lies in the other, or they are one.
+bool Nested(const fs::path& first, const fs::path& second) {
+  const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  return a == first.end() || b == second.end();
+}
+
+}  // namespace
+
+JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
+    : held_then_(std::move(held_then)), held_now_(std::move(held_now)) {
+  if (held_then_.empty()) held_then_ = held_now_;
+  moved_ = fs::path(held_then_).lexically_normal() != fs::path(held_now_).lexically_normal();
+  if (!moved_) return;
+  common_tail_ = CommonTail(held_then_, held_now_);
+  roots_nested_ =
+      Nested(WithoutTail(held_then_, common_tail_), WithoutTail(held_now_, common_tail_));
+}
+
+std::string JournalPlaces::RecordedName(const std::string& holder, const std::string& path) {
+  const fs::path relative = fs::path(path).lexically_normal().lexically_relative(Folder(holder));
+  if (relative.empty()) return path;
+  std::string name = relative.generic_string();
+  if (name == ".") name.clear();
+  if (!path.empty() && path.back() == '/' && (name.empty() || name.back() != '/')) name += '/';
+  if (name == "/") name = "./";
+  return name;
+}
+
+std::string JournalPlaces::Now(const std::string& recorded) const {
+  const fs::path relative(recorded);
+  if (relative.is_absolute() || relative.has_root_name()) return recorded;
+  const std::string now = Joined(held_now_, relative);
+  if (!moved_) return now;
+  const int steps = StepsUp(relative.lexically_normal());
+  // The folder holding the record, and what is in it, is where the record is.
+  if (steps < common_tail_ || steps == 0) return now;
+  const std::string then = Joined(held_then_, relative);
+  if (steps > common_tail_ || roots_nested_) return then;
+  // In the folder above the shared parts: where it is found now, as after that folder was
+  // renamed or copied, or else where it was.
+  return PathExists(now) ? now : then;
+}
+
+std::string JournalPlaces::NowOfPathThen(const std::string& path_then) const {
+  return Now(RecordedName(held_then_, path_then));
+}

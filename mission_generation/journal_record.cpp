@@ -1,0 +1,100 @@
+#include "mission_generation/journal_record.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "campaign_data/text.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kRecordTitle = "Tavrek pass snapshot";
+constexpr const char* kHeldIn = "HeldIn";
+
+}  // namespace
+
+std::string HolderOf(const std::string& journal) {
+  std::string holder = std::filesystem::path(journal)
+                           .lexically_normal()
+                           .parent_path()
+                           .parent_path()
+                           .generic_string();
+  if (holder.empty() || holder.back() != '/') holder += '/';
+  return holder;
+}
+
+std::string RecordPath(const std::string& journal) {
+  return journal + "record.txt";
+}
+
+std::string OlderRecordPath(const std::string& journal) {
+  return journal + "marker.txt";
+}
+
+bool HoldsRecord(const std::string& journal) {
+  return FileExists(RecordPath(journal)) || FileExists(OlderRecordPath(journal));
+}
+
+bool RemoveRecord(const std::string& journal) {
+  for (const std::string& path : {RecordPath(journal), OlderRecordPath(journal)}) {
+    if (!DeleteFile(path) && FileExists(path)) return false;
+  }
+  return true;
+}
+
+std::optional<JournalRecord> ReadJournalRecord(const std::string& journal) {
+  std::string path = RecordPath(journal);
+  if (!FileExists(path)) path = OlderRecordPath(journal);
+  if (!FileExists(path)) return std::nullopt;
+  const std::vector<std::string> lines = ReadTextLines(path);
+  const std::string held_now = HolderOf(journal);
+  std::string held_then = held_now;
+  for (const std::string& line : lines) {
+    if (line.starts_with(std::string(kHeldIn) + " ")) held_then = line.substr(7);
+  }
+  JournalRecord record;
+  record.places = JournalPlaces(held_then, held_now);
+  const JournalPlaces& places = record.places;
+  for (const std::string& line : lines) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    const std::string kind = line.substr(0, blank);
+    std::string rest = line.substr(blank + 1);
+    if (kind == "Journal") {
+      record.journal = places.Now(rest);
+    } else if (kind == "Joined") {
+      record.joined.push_back(places.Now(rest));
+    } else if (kind == "Unit") {
+      record.unit = std::move(rest);
+    } else if (kind == "Saved") {
+      const size_t second = rest.find(' ');
+      if (second == std::string::npos) continue;
+      record.entries.push_back(
+          {kind, StrToIntDef(rest.substr(0, second), -1), places.Now(rest.substr(second + 1))});
+    } else if (kind == "Folder" || kind == "Made" || kind == "Absent" || kind == "Leave") {
+      record.entries.push_back({kind, -1, places.Now(rest)});
+    }
+  }
+  return record;
+}
+
+RecordText::RecordText(const std::string& journal, const std::string& unit)
+    : holder_(HolderOf(journal)) {
+  AddLine(kRecordTitle);
+  AddLine("Unit " + unit);
+  AddLine(std::string(kHeldIn) + " " + holder_);
+}
+
+void RecordText::Add(std::string_view kind, const std::string& path) {
+  AddLine(std::string(kind) + " " + JournalPlaces::RecordedName(holder_, path));
+}
+
+void RecordText::AddSaved(int copy, const std::string& path) {
+  AddLine("Saved " + IntToStr(copy) + " " + JournalPlaces::RecordedName(holder_, path));
+}
+
+void RecordText::AddLine(const std::string& line) {
+  text_ += line;
+  text_ += "\r\n";
+}

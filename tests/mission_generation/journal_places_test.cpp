@@ -1,0 +1,123 @@
+#include "mission_generation/journal_places.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record written in a campaign folder, found now in another: where a file it names is looked
+// for. Paths are below a temporary root; `present` are the files and folders there now.
+struct PlaceCase {
+  const char* name;
+  const char* held_then;  // the campaign folder when the record was written
+  const char* held_now;   // where the record is found
+  const char* file_then;  // a file or folder the record names, where it was
+  const char* file_now;   // where it is to be looked for now
+  std::vector<const char*> present;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class JournalPlacesTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(JournalPlacesTest, AFileTheRecordNamesIsLookedForWhereItWentOrWhereItStayed) {
+  const PlaceCase& c = GetParam();
+  const TempFolder root;
+  for (const std::string present : c.present) {
+    if (present.back() == '/') {
+      fs::create_directories(root.Path() + present);
+    } else {
+      root.Write(present, "present");
+    }
+  }
+  const std::string then = root.Path() + c.held_then;
+  const std::string recorded = JournalPlaces::RecordedName(then, root.Path() + c.file_then);
+  EXPECT_FALSE(fs::path(recorded).is_absolute()) << recorded;
+  const JournalPlaces places(then, root.Path() + c.held_now);
+  EXPECT_EQ(places.Now(recorded), root.Path() + c.file_now) << recorded;
+  EXPECT_EQ(places.NowOfPathThen(root.Path() + c.file_then), root.Path() + c.file_now);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, JournalPlacesTest,
+    ::testing::Values(PlaceCase{"NotMoved",
+                                "P/campaign/O/",
+                                "P/campaign/O/",
+                                "P/tavrek.ini",
+                                "P/tavrek.ini",
+                                {"P/campaign/O/"}},
+                      PlaceCase{"AFileOfTheCampaignFolderGoesWithIt",
+                                "P/campaign/O/",
+                                "Q/x/y/O2/",
+                                "P/campaign/O/squadrons.tavrek",
+                                "Q/x/y/O2/squadrons.tavrek",
+                                {"Q/x/y/O2/"}},
+                      PlaceCase{"TheCampaignFolderItselfGoesWithIt",
+                                "P/campaign/O/",
+                                "P/campaign/O2/",
+                                "P/campaign/O/",
+                                "P/campaign/O2/",
+                                {"P/campaign/O2/"}},
+                      PlaceCase{"ASettingsFileStaysWhenTheCampaignFolderIsRenamed",
+                                "P/campaign/O/",
+                                "P/campaign/O2/",
+                                "P/tavrek.ini",
+                                "P/tavrek.ini",
+                                {"P/tavrek.ini", "P/campaign/O2/"}},
+                      PlaceCase{"ASettingsFileStaysWhenTheCampaignFolderMovesDeeper",
+                                "P/campaign/O/",
+                                "P/a/b/O/",
+                                "P/tavrek.ini",
+                                "P/tavrek.ini",
+                                {"P/tavrek.ini", "P/a/b/O/"}},
+                      PlaceCase{"ASettingsFileStaysWhenTheCampaignFolderMovesToAnotherTree",
+                                "P/campaign/O/",
+                                "U/O/",
+                                "P/campaign/tavrek.ini",
+                                "P/campaign/tavrek.ini",
+                                {"P/campaign/tavrek.ini", "U/O/"}},
+                      PlaceCase{"AFileGoesWithARenamedProgramFolder",
+                                "P/campaign/O/",
+                                "Q/campaign/O/",
+                                "P/tavrek.ini",
+                                "Q/tavrek.ini",
+                                {"Q/tavrek.ini", "Q/campaign/O/"}},
+                      PlaceCase{"AFileGoesWithACopiedProgramFolder",
+                                "P/campaign/O/",
+                                "Q/campaign/O/",
+                                "P/game/DGen/debrifing.txt",
+                                "Q/game/DGen/debrifing.txt",
+                                {"P/game/DGen/debrifing.txt", "Q/game/DGen/debrifing.txt",
+                                 "Q/campaign/O/"}},
+                      PlaceCase{"AGameFolderBesideAMovedProgramFolderStays",
+                                "T/P/campaign/O/",
+                                "T/sub/P/campaign/O/",
+                                "T/game/tavrek.ini",
+                                "T/game/tavrek.ini",
+                                {"T/game/tavrek.ini", "T/sub/P/campaign/O/", "T/sub/game/"}},
+                      PlaceCase{"AGameFolderOutsideACopiedProgramFolderStays",
+                                "T/P/campaign/O/",
+                                "U/V/Q/campaign/O/",
+                                "T/G/tavrek.ini",
+                                "T/G/tavrek.ini",
+                                {"T/G/tavrek.ini", "U/V/Q/campaign/O/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JournalPlaces, AWholePathStaysAsItIs) {
+  const JournalPlaces places("/a/campaign/", "/b/campaign/");
+  EXPECT_TRUE(places.Moved());
+  EXPECT_EQ(places.Now("/c/tavrek.ini"), "/c/tavrek.ini");
+  EXPECT_FALSE(JournalPlaces("/a/campaign/", "/a/campaign/").Moved());
+}
+
+}  // namespace
