@@ -99,3 +99,30 @@ std::string ArticleFix(const std::string& text) {
   for (const ArticleRule& rule : kArticleRules) ReplaceFirstQualifying(result, rule);
   return result;
 }
+
+// Each fix puts an "n" after the article of one pattern. That makes no new match and breaks
+// none but its own, so `times` fixes mend the first `times` matches of each pattern as they
+// stand in the text, whatever the order: one walk finds them all.
+std::string ArticleFixes(const std::string& text, int times) {
+  if (times <= 0) return text;
+  const std::string lines = NormaliseLineBreaks(text);
+  std::array<int, kArticleRules.size()> mended{};
+  std::string result;
+  result.reserve(lines.size() + lines.size() / 16);
+  const std::string_view view = lines;
+  for (size_t i = 0; i < view.size(); ++i) {
+    result += view[i];
+    if (view[i] != 'A' && view[i] != ' ') continue;
+    for (size_t r = 0; r < kArticleRules.size(); ++r) {
+      const ArticleRule& rule = kArticleRules[r];
+      if (mended[r] == times || !view.substr(i).starts_with(rule.old_text)) continue;
+      if (rule.at_word_start && !BeginsWord(lines, i)) continue;
+      ++mended[r];
+      // The article is the pattern's first letter: "A", or the "a" after the blank.
+      if (rule.old_text.front() == ' ') result += view[++i];
+      result += 'n';
+      break;
+    }
+  }
+  return result;
+}
