@@ -13,6 +13,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_flushes.h"
 #include "platform/hard_link.h"
 #include "platform/text_file.h"
 
@@ -48,6 +49,12 @@ std::string CopyPath(const std::string& snapshot, int copy) {
 
 std::string FolderOfJournal(const std::string& journal) {
   return FolderText(fs::path(journal).parent_path().parent_path().string());
+}
+
+// A journal's record is on the disk before the first file it covers changes.
+void WriteRecordFile(const std::string& path, const std::vector<std::string>& lines) {
+  WriteTextFile(path, JoinLinesCrLf(lines));
+  FlushFolderNow(ResolvePath(path).parent_path());
 }
 
 bool IsSymlink(const std::string& path) {
@@ -147,6 +154,8 @@ bool RollBackRecord(TMainForm& form, const std::string& snapshot, const Record& 
     }
   }
   if (complete) {
+    // The files put back are on the disk before the record that would put them back goes.
+    FlushDeferredFolders();
     DeleteFile(RecordPath(snapshot));
     DeleteFolder(snapshot);
     for (const std::string& joined : record.joined) DeleteFolder(joined);
@@ -232,6 +241,7 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   new_campaign_flag_ = form_.NewCampaignFlag;
   day_step_ = form_.DayStep;
   player_name_ = form_.PlayerName;
+  deferred_flushes_ = std::make_unique<DeferredFolderFlushes>();
   open_ = true;
   form_.OpenPassGuard = this;
   try {
@@ -267,8 +277,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
     throw FileError("The folder " + journal + " for the record of the " + unit_ +
                     " cannot be made.");
   }
-  WriteTextFile(RecordPath(journal),
-                JoinLinesCrLf({kRecordTitle, "Unit " + unit_, "Journal " + journal_}));
+  WriteRecordFile(RecordPath(journal), {kRecordTitle, "Unit " + unit_, "Journal " + journal_});
   joined_journals_.push_back(JournalOf(folder));
   WriteRecord();
 }
@@ -390,11 +399,13 @@ void PassGuard::WriteRecord() const {
     }
   }
   for (const std::string& path : left_paths_) lines.push_back("Leave " + path);
-  WriteTextFile(RecordPath(journal_), JoinLinesCrLf(lines));
+  WriteRecordFile(RecordPath(journal_), lines);
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
+  // Every file of the unit is on the disk, under its name, before the record goes.
+  FlushDeferredFolders();
   if (!DeleteFile(RecordPath(journal_)) && FileExists(RecordPath(journal_))) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
