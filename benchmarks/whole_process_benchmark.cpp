@@ -370,15 +370,22 @@ class ProgramFolder {
   // it when the player comes back.
   void FlyTheNextMission() const {
     Measure(folder_, Arguments(Job::kPass), Input(Job::kPass));
-    const fs::path missions = folder_ / "game" / "Missions";
     fs::path mission;
-    for (const fs::directory_entry& item : fs::recursive_directory_iterator(missions)) {
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder_)) {
       if (item.path().filename() == "tavrekmission.mis") mission = item.path();
     }
-    if (mission.empty()) throw std::runtime_error("the pass wrote no mission to fly");
+    // The game folder holds the missions below its "Missions" folder, and the event log.
+    fs::path missions = mission.parent_path();
+    while (!missions.empty() && missions != missions.root_path() &&
+           missions.filename() != "Missions") {
+      missions = missions.parent_path();
+    }
+    if (mission.empty() || missions.filename() != "Missions") {
+      throw std::runtime_error("the pass wrote no mission to fly");
+    }
     const std::string text = ReadText(mission);
     const std::string path = fs::relative(mission, missions).generic_string();
-    WriteText(folder_ / "game" / kEventLogName, bench::FlownLog(text, path, kFlownLogLines));
+    WriteText(missions.parent_path() / kEventLogName, bench::FlownLog(text, path, kFlownLogLines));
   }
 
   void PrepareSample() const {
