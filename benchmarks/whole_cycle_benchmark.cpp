@@ -11,11 +11,11 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "benchmarks/flown_mission_log.h"
 #include "benchmarks/generated_campaign.h"
 #include "benchmarks/generated_campaigns.h"
 #include "benchmarks/sample_copy.h"
@@ -24,9 +24,7 @@
 #include "mission_generation/pipeline.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
-#include "tests/support/event_log_writer.h"
 #include "tests/support/file_tree.h"
-#include "tests/support/mission_checker.h"
 
 namespace {
 
@@ -69,77 +67,6 @@ std::string MissionPath(const TMainForm& form) {
   return path + "tavrekmission.mis";
 }
 
-// A random flight of `lines` event lines over the mission's own aircraft, objects and columns;
-// the player flies through it and lands.
-std::string FlownLog(const std::string& mission, const std::string& mission_path, int lines) {
-  EventLogWriter log(mission, mission_path, EventLogWriter::Clock::k24Hour, 8 * 3600);
-  log.step = 1;
-  std::mt19937 random(static_cast<unsigned>(lines));
-  const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
-  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-  std::vector<std::string> aircraft;
-  for (const std::string& flight : log.Flights()) {
-    for (int n = 0;; ++n) {
-      try {
-        const std::string name = log.Aircraft(flight, n);
-        if (name != player) aircraft.push_back(name);
-      } catch (const std::invalid_argument&) {
-        break;
-      }
-    }
-  }
-  // Only the Axis side's objects are hit, and never its fuel trucks or transport columns: the
-  // loss of those ends the sample's battle, and the cycle is to go on.
-  std::vector<int> statics;
-  for (const std::vector<std::string>& row : ParseMission(mission).Rows("NStationary")) {
-    if (row.size() > 2 && row[2] == "2" && row[1].find("fuel") == std::string::npos) {
-      statics.push_back(std::stoi(row[0]));
-    }
-  }
-  std::vector<int> columns;
-  for (const std::vector<std::string>& row : ParseMission(mission).Rows("Chiefs")) {
-    if (row.size() > 2 && row[2] == "2" && row[1].find("Armor") != std::string::npos) {
-      columns.push_back(std::stoi(row[0]));
-    }
-  }
-  const auto any = [&] { return aircraft[pick(aircraft.size())]; };
-  const auto killer = [&] { return pick(10) == 0 ? player : any(); };
-  log.Seat(player, "Player");
-  for (int line = 2; line < lines; ++line) {
-    switch (pick(8)) {
-      case 0:
-        log.ShotDown(any(), killer());
-        break;
-      case 1:
-        log.Crashed(any());
-        break;
-      case 2:
-        log.Damaged(any(), killer());
-        break;
-      case 3:
-        log.Captured(any(), static_cast<int>(pick(2)));
-        break;
-      case 4:
-        if (!statics.empty()) {
-          log.StaticDestroyed(statics[pick(statics.size())], killer());
-          break;
-        }
-        [[fallthrough]];
-      case 5:
-        if (!columns.empty()) {
-          log.VehicleDestroyed(columns[pick(columns.size())], static_cast<int>(pick(4)), killer());
-          break;
-        }
-        [[fallthrough]];
-      default:
-        log.Line(any() + " in flight at 1000.00 2000.00");
-        break;
-    }
-  }
-  log.Landed(player);
-  return log.Text();
-}
-
 template <typename Campaign>
 void WholeCycle(benchmark::State& state, int size) {
   const CampaignAsMade<Campaign>& campaign = Shared<Campaign>().OfSize(size);
@@ -157,7 +84,7 @@ void WholeCycle(benchmark::State& state, int size) {
   MissionButtonClick(*form);
   const std::string mission = ReadFileBytes(form->GameCampaignFolder + "tavrekmission.mis");
   WriteTextFile(form->GameFolder + "eventlog.lst",
-                FlownLog(mission, MissionPath(*form), kLogLines));
+                bench::FlownLog(mission, MissionPath(*form), kLogLines));
   const FileTree flown = FilesBelow(root);
   const std::string scored_before = form->LogFileDate;
 

@@ -1,8 +1,10 @@
 // Whole runs of the program, each beside the floor it stands on: a start (the program started
-// on a campaign and told to quit) and a start that generates one mission ("tavrek generate", one
-// pass at the pace "Normal"), on the shipped sample and on generated campaigns of 1,000 and
-// 50,000 locations. Each run is a process of its own, timed from its start to its end, with its
-// peak resident memory.
+// on a campaign and told to quit), a start that generates one mission ("tavrek generate", one
+// pass at the pace "Normal"), and the same after a flown mission (the last mission generated,
+// flown in an event log of 10,000 lines written by the tests' event-log writer, which the pass
+// scores first), on the shipped sample and on generated campaigns of 1,000, 10,000 and 50,000
+// locations. Each run is a process of its own, timed from its start to its end, with its peak
+// resident memory.
 //
 // The floor of a run is whole_process_floor (benchmarks/floor) doing the file work of that run
 // and nothing else: every file the run read, read once; every file it left changed, written
@@ -17,10 +19,12 @@
 //
 //   taskset -c 2 <build>/benchmarks/whole_process_benchmark
 //
-// TAVREK_PROGRAM=<path> measures another build of the program; TAVREK_FLOOR_FSYNC=1 makes the
-// floor sync each file before renaming it, for a program that does; TAVREK_BENCH_FOLDER=<dir>
-// lays the program folders out there and keeps them ("<dir>/50000/as_in_play" is the campaign
-// of 50,000 locations as every run starts from it), to profile runs by hand. The usual flags apply
+// The floor syncs each file before renaming it and flushes each folder it changed once, as the
+// program must for its writes to last through a power cut; TAVREK_FLOOR_FSYNC=0 leaves both out.
+// TAVREK_PROGRAM=<path> measures another build of the program; TAVREK_BENCH_FOLDER=<dir> lays the
+// program folders out there and keeps them ("<dir>/50000/as_in_play" is the campaign of 50,000
+// locations as every start and pass starts from it, "<dir>/50000/flown" the same after its
+// mission was flown), to profile runs by hand. The usual flags apply
 // (--benchmark_filter=Pass/sample, --benchmark_repetitions=N; the default is 7).
 
 #include <benchmark/benchmark.h>
@@ -48,6 +52,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "benchmarks/flown_mission_log.h"
 #include "benchmarks/generated_campaign.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/settings_lines.h"
@@ -63,6 +68,9 @@ const fs::path kSourceFolder = TAVREK_SOURCE_DIR;
 constexpr const char* kRunLog = "tavrekerror.txt";
 constexpr const char* kProgramName = "tavrek";
 constexpr const char* kJournalName = "floor_journal";
+constexpr const char* kEventLogName = "eventlog.lst";  // as the game folders' conf.ini names it
+constexpr int kFlownLogLines = 10000;
+constexpr int kSizes[] = {0, 1000, 10000, 50000};
 
 fs::path FromEnvironment(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -75,11 +83,20 @@ const fs::path& Program() {
   return program;
 }
 
-enum class Job { kStart, kPass };
+enum class Job { kStart, kPass, kFlownPass };
+constexpr Job kJobs[] = {Job::kStart, Job::kPass, Job::kFlownPass};
 enum class Side { kProgram, kFloor };
 
 const char* JobName(Job job) {
-  return job == Job::kStart ? "start" : "pass";
+  switch (job) {
+    case Job::kStart:
+      return "start";
+    case Job::kPass:
+      return "pass";
+    case Job::kFlownPass:
+      return "flown";
+  }
+  return "";
 }
 
 std::string CampaignName(int size) {
@@ -283,7 +300,8 @@ class ProgramFolder {
                            ("tavrek_whole_bench_" + std::to_string(::getpid()))) /
               CampaignName(size)),
         folder_(root_ / "program"),
-        as_in_play_(root_ / "as_in_play") {
+        as_in_play_(root_ / "as_in_play"),
+        flown_(root_ / "flown") {
     fs::remove_all(root_);
     fs::create_directories(root_);
     WriteText(root_ / "quit.txt", "quit\n");
@@ -295,11 +313,9 @@ class ProgramFolder {
     fs::copy_file(Program(), folder_ / kProgramName, fs::copy_options::overwrite_existing);
     // The first start of a campaign writes its pilot roster, which every later start reads.
     Measure(folder_, {(folder_ / kProgramName).string()}, root_ / "quit.txt");
-    fs::create_directories(as_in_play_);
-    for (const fs::directory_entry& item : fs::directory_iterator(folder_)) {
-      if (item.path().filename() == kProgramName) continue;
-      fs::copy(item.path(), as_in_play_ / item.path().filename(), fs::copy_options::recursive);
-    }
+    KeepFolderIn(as_in_play_);
+    FlyTheNextMission();
+    KeepFolderIn(flown_);
   }
   ~ProgramFolder() {
     std::error_code ignored;
@@ -310,32 +326,67 @@ class ProgramFolder {
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-  void Restore() const {
+  // The program folder as the job starts from it.
+  void Restore(Job job) const {
     for (const fs::directory_entry& item : fs::directory_iterator(folder_)) {
       if (item.path().filename() != kProgramName) fs::remove_all(item.path());
     }
-    for (const fs::directory_entry& item : fs::directory_iterator(as_in_play_)) {
+    const fs::path& from = job == Job::kFlownPass ? flown_ : as_in_play_;
+    for (const fs::directory_entry& item : fs::directory_iterator(from)) {
       fs::copy(item.path(), folder_ / item.path().filename(), fs::copy_options::recursive);
     }
   }
 
-  Measured RunProgram(Job job) const {
-    std::vector<std::string> arguments{(folder_ / kProgramName).string()};
-    if (job == Job::kPass) arguments.push_back("generate");
-    return Measure(folder_, arguments, Input(job));
-  }
+  Measured RunProgram(Job job) const { return Measure(folder_, Arguments(job), Input(job)); }
 
   Measured RunFloor(Job job) {
     const fs::path& plan = FloorPlan(job);
     std::vector<std::string> arguments{TAVREK_FLOOR_FILE};
     const char* sync = std::getenv("TAVREK_FLOOR_FSYNC");
-    if (sync != nullptr && std::string(sync) == "1") arguments.push_back("--fsync");
+    if (sync == nullptr || std::string(sync) != "0") arguments.push_back("--fsync");
     arguments.push_back(plan.string());
     return Measure(folder_, arguments, "/dev/null");
   }
 
  private:
   fs::path Input(Job job) const { return job == Job::kStart ? root_ / "quit.txt" : "/dev/null"; }
+
+  std::vector<std::string> Arguments(Job job) const {
+    std::vector<std::string> arguments{(folder_ / kProgramName).string()};
+    if (job != Job::kStart) arguments.push_back("generate");
+    return arguments;
+  }
+
+  // A copy of the program folder as it is now, the program left out.
+  void KeepFolderIn(const fs::path& copy) const {
+    fs::create_directories(copy);
+    for (const fs::directory_entry& item : fs::directory_iterator(folder_)) {
+      if (item.path().filename() == kProgramName) continue;
+      fs::copy(item.path(), copy / item.path().filename(), fs::copy_options::recursive);
+    }
+  }
+
+  // Generates the next mission and leaves the game's event log of it flown, as the game leaves
+  // it when the player comes back.
+  void FlyTheNextMission() const {
+    Measure(folder_, Arguments(Job::kPass), Input(Job::kPass));
+    fs::path mission;
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder_)) {
+      if (item.path().filename() == "tavrekmission.mis") mission = item.path();
+    }
+    // The game folder holds the missions below its "Missions" folder, and the event log.
+    fs::path missions = mission.parent_path();
+    while (!missions.empty() && missions != missions.root_path() &&
+           missions.filename() != "Missions") {
+      missions = missions.parent_path();
+    }
+    if (mission.empty() || missions.filename() != "Missions") {
+      throw std::runtime_error("the pass wrote no mission to fly");
+    }
+    const std::string text = ReadText(mission);
+    const std::string path = fs::relative(mission, missions).generic_string();
+    WriteText(missions.parent_path() / kEventLogName, bench::FlownLog(text, path, kFlownLogLines));
+  }
 
   void PrepareSample() const {
     const std::string command = "bash '" + (kSourceFolder / "scripts/prepare-sample.sh").string() +
@@ -385,15 +436,18 @@ class ProgramFolder {
   const fs::path& FloorPlan(Job job) {
     fs::path& plan = plans_[job];
     if (!plan.empty()) return plan;
-    Restore();
+    Restore(job);
     const Snapshot before = Snap(folder_);
     FileWatch watch(before);
-    std::vector<std::string> arguments{(folder_ / kProgramName).string()};
-    if (job == Job::kPass) arguments.push_back("generate");
-    watch.Follow(Start(folder_, arguments, Input(job), -1), before);
+    watch.Follow(Start(folder_, Arguments(job), Input(job), -1), before);
     const Snapshot after = Snap(folder_);
 
     const fs::path run_log = folder_ / kRunLog;
+    const std::string log = ReadText(run_log);
+    // A pass that found nothing to score would measure the pass without a flown mission again.
+    if (job == Job::kFlownPass && log.find("Log Parsed.") == std::string::npos) {
+      throw std::runtime_error("the pass did not score the flown mission");
+    }
     std::ostringstream text;
     for (const fs::path& path : watch.Read()) {
       if (path != run_log && path.filename() != kProgramName) {
@@ -413,9 +467,8 @@ class ProgramFolder {
     for (const auto& [path, entry] : before) {
       if (!entry.folder && after.count(path) == 0) text << "remove " << path.string() << "\n";
     }
-    if (job == Job::kPass) text << "journal " << (folder_ / kJournalName).string() << "\n";
+    if (job != Job::kStart) text << "journal " << (folder_ / kJournalName).string() << "\n";
     text << "log " << run_log.string() << "\n";
-    const std::string log = ReadText(run_log);
     for (size_t start = 0; start < log.size();) {
       const size_t end = log.find("\r\n", start);
       const size_t next = end == std::string::npos ? log.size() : end + 2;
@@ -432,6 +485,7 @@ class ProgramFolder {
   fs::path root_;
   fs::path folder_;
   fs::path as_in_play_;
+  fs::path flown_;
   std::map<Job, fs::path> plans_;
 };
 
@@ -448,7 +502,7 @@ void RunWhole(benchmark::State& state, Job job, int size, Side side) {
   try {
     ProgramFolder& folder = FolderOfSize(size);
     for (auto _ : state) {
-      folder.Restore();
+      folder.Restore(job);
       const Measured run = side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
       state.SetIterationTime(run.seconds);
       peak_kib = std::max(peak_kib, run.peak_kib);
@@ -492,30 +546,31 @@ class RatioTable : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nMedians, whole processes (wall and CPU ms; peak resident MiB)\n");
-    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %7s %12s %10s %s\n", "job", "campaign",
+    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %7s %12s %10s\n", "job", "campaign",
                 "program", "floor", "ratio", "target", "program CPU", "floor CPU", "ratio",
-                "program MiB", "floor MiB", "memory target");
-    for (const Job job : {Job::kStart, Job::kPass}) {
-      for (const int size : {0, 1000, 50000}) {
+                "program MiB", "floor MiB");
+    for (const Job job : kJobs) {
+      for (const int size : kSizes) {
         const std::string name = std::string(JobName(job)) + "/" + CampaignName(size);
         const auto program = figures_.find(name + "/program");
         const auto floor = figures_.find(name + "/floor");
         if (program == figures_.end() || floor == figures_.end()) continue;
         const Figures& ours = program->second;
         const Figures& least = floor->second;
-        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.2f %10.2f %6.2fx %12.1f %10.1f %s\n",
+        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.2f %10.2f %6.2fx %12.1f %10.1f\n",
                     JobName(job), CampaignName(size).c_str(), ours.ms, least.ms, ours.ms / least.ms,
-                    Target(job, size), ours.cpu_ms, least.cpu_ms, ours.cpu_ms / least.cpu_ms,
-                    ours.peak_mib, least.peak_mib,
-                    job == Job::kPass && size == 50000 ? "< 60 MiB" : "");
+                    Target(size), ours.cpu_ms, least.cpu_ms, ours.cpu_ms / least.cpu_ms,
+                    ours.peak_mib, least.peak_mib);
       }
     }
   }
 
  private:
-  static const char* Target(Job job, int size) {
-    if (job == Job::kPass && size == 0) return "2x";
-    if (size == 50000) return "3x";
+  // Every job alike: the campaigns players have are the ones that matter; the larger ones show
+  // how the work grows.
+  static const char* Target(int size) {
+    if (size == 0) return "2x";
+    if (size == 1000) return "3x";
     return "";
   }
 
@@ -523,8 +578,8 @@ class RatioTable : public benchmark::ConsoleReporter {
 };
 
 void RegisterAll() {
-  for (const Job job : {Job::kStart, Job::kPass}) {
-    for (const int size : {0, 1000, 50000}) {
+  for (const Job job : kJobs) {
+    for (const int size : kSizes) {
       for (const Side side : {Side::kProgram, Side::kFloor}) {
         const std::string name = std::string(JobName(job)) + "/" + CampaignName(size) + "/" +
                                  (side == Side::kProgram ? "program" : "floor");

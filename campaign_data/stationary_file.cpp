@@ -52,26 +52,6 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
   return std::move(file.text);
 }
 
-// The file's text as the last save left it: kept to be written, or on the disk.
-struct SavedFileText {
-  std::shared_ptr<const void> owner;
-  std::string_view text;
-};
-SavedFileText SavedText(TMainForm& form, const std::string& path) {
-  if (std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path)) {
-    const std::string_view text = *kept;
-    return SavedFileText{std::move(kept), text};
-  }
-  try {
-    std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
-    const std::string_view text = lines->Bytes();
-    return SavedFileText{std::move(lines), text};
-  } catch (const FileError&) {
-    // Unreadable: the save writes it whole.
-    return SavedFileText{};
-  }
-}
-
 // Whether `text` is what a save of the objects writes. A save that would change nothing is left
 // undone: the text of many thousand objects is long to build.
 bool HoldsObjects(std::string_view text, const TMainForm& form) {
@@ -213,7 +193,7 @@ void SaveStationary(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  if (HoldsObjects(SavedText(form, path).text, form)) return;
+  if (HoldsObjects(form.FileReads.Saved(path).text, form)) return;
   const StationaryObjectTableType& objects = form.StationaryObjectTable;
   size_t size = kHeader.size() + kCrLf.size();
   for (int i = 0; i <= form.InitialStationary; ++i) {

@@ -8,18 +8,16 @@ namespace {
 std::string NormaliseLineBreaks(const std::string& text) {
   std::string result;
   result.reserve(text.size());
+  // Runs without a line break are copied whole.
+  size_t copied = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      result += "\r\n";
-      ++i;
-    } else if (c == '\r' || c == '\n') {
-      result += "\r\n";
-    } else {
-      result += c;
-    }
+    if (c != '\r' && c != '\n') continue;
+    result.append(text, copied, i - copied).append("\r\n");
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    copied = i + 1;
   }
-  return result;
+  return result.append(text, copied, std::string::npos);
 }
 
 // Letters and digits of the 8-bit text: ASCII ones and the letters of the upper half of the
@@ -98,4 +96,34 @@ std::string ArticleFix(const std::string& text) {
   std::string result = NormaliseLineBreaks(text);
   for (const ArticleRule& rule : kArticleRules) ReplaceFirstQualifying(result, rule);
   return result;
+}
+
+// Each fix puts an "n" after the article of one pattern. That makes no new match and breaks
+// none but its own, so `times` fixes mend the first `times` matches of each pattern as they
+// stand in the text, whatever the order: one walk finds them all.
+std::string ArticleFixes(const std::string& text, int times) {
+  if (times <= 0) return text;
+  const std::string lines = NormaliseLineBreaks(text);
+  const std::string_view view = lines;
+  std::array<int, kArticleRules.size()> mended{};
+  std::string result;
+  result.reserve(lines.size() + 64);
+  size_t copied = 0;
+  // Every pattern is "A" and a blank, or a blank, "a" and a blank, then a vowel.
+  for (size_t i = 0; i + 2 < view.size(); ++i) {
+    const bool capital = view[i] == 'A' && view[i + 1] == ' ';
+    if (!capital && !(view[i] == ' ' && view[i + 1] == 'a' && view[i + 2] == ' ')) continue;
+    for (size_t r = 0; r < kArticleRules.size(); ++r) {
+      const ArticleRule& rule = kArticleRules[r];
+      if (mended[r] == times || !view.substr(i).starts_with(rule.old_text)) continue;
+      if (rule.at_word_start && !BeginsWord(lines, i)) continue;
+      ++mended[r];
+      // The "n" goes after the article: the pattern's "A", or the "a" after its blank.
+      const size_t article = capital ? i : i + 1;
+      result.append(view.substr(copied, article + 1 - copied)).append(1, 'n');
+      copied = article + 1;
+      break;
+    }
+  }
+  return result.append(view.substr(copied));
 }

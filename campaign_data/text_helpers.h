@@ -16,3 +16,5 @@ std::string RemoveBridgeNo(TMainForm& form, const std::string& text);
 // "A"/"a" before a vowel becomes "An"/"an", once per pattern ("A A", ..., " a o"). A capital
 // "A" is only taken where it begins a word, so "USA Army" stays as it is.
 std::string ArticleFix(const std::string& text);
+// The text as `times` calls of ArticleFix, one on the result of the other, leave it.
+std::string ArticleFixes(const std::string& text, int times);

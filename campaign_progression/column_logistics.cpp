@@ -313,7 +313,7 @@ class ColumnLogistics {
       form_.ColumnNewsRu = RemoveBridgeNo(form_, form_.ColumnNewsRu);
     }
     if (form_.Language == "English") {
-      for (int twice = 0; twice < 2; ++twice) form_.ColumnNews = ArticleFix(form_.ColumnNews);
+      form_.ColumnNews = ArticleFixes(form_.ColumnNews, 2);
     }
   }
 

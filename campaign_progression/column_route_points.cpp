@@ -125,9 +125,10 @@ int ColumnRouting::ReadRoutePoints(int c) {
       }
       ++n;
       work_points_written_ = n + 1;
-      std::string x(point.x());
-      std::string y(point.y());
-      std::string z(point.z());
+      const RoutePoint::Values values = point.Read();
+      std::string x(values.x);
+      std::string y(values.y);
+      std::string z(values.z);
       const size_t high = z.find("120.");
       if (high != std::string::npos) z.replace(high, 4, "20.");
       if (ship) {

@@ -59,9 +59,10 @@ Trucks TrucksAt(const TMainForm& form, const std::vector<int>& columns) {
 
 // "x y" of a route point.
 std::string RoadPoint(const RoutePoint& point) {
-  std::string text(point.x());
+  const RoutePoint::Values values = point.Read();
+  std::string text(values.x);
   text += ' ';
-  text += point.y();
+  text += values.y;
   return text;
 }
 

@@ -69,10 +69,10 @@ bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
 
 }  // namespace
 
-std::string_view RoutePoint::Value(int n) const {
+RoutePoint::Values RoutePoint::Read() const {
   std::string_view values[3];
   FirstValues(line_, values);
-  return values[n];
+  return Values{values[0], values[1], values[2]};
 }
 
 RouteSections::RouteSections(TMainForm& form, const std::string& path)

@@ -25,14 +25,16 @@ class RoutePoint {
   RoutePoint() = default;
   // A trimmed line that holds three values.
   explicit RoutePoint(std::string_view line) : line_(line) {}
-  // Decimal texts as the file gives them, each at most 99 characters.
-  std::string_view x() const { return Value(0); }
-  std::string_view y() const { return Value(1); }
-  std::string_view z() const { return Value(2); }
+  // Decimal texts as the file gives them, each at most 99 characters, read from the line in one
+  // go.
+  struct Values {
+    std::string_view x;
+    std::string_view y;
+    std::string_view z;
+  };
+  Values Read() const;
 
  private:
-  std::string_view Value(int n) const;
-
   std::string_view line_;
 };
 

@@ -1,7 +1,9 @@
 #include "campaign_progression/territory.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,10 +56,35 @@ std::string LocationsText(const TMainForm& form) {
   return locations;
 }
 
+// Whether `kept`, a save held back, holds line by line what `append_line` makes of each location.
+template <typename AppendLine>
+bool HoldsLocationLines(const std::shared_ptr<const std::string>& kept, const TMainForm& form,
+                        AppendLine append_line) {
+  if (!kept) return false;
+  std::string_view text = *kept;
+  std::string line;
+  for (int i = 0; i <= form.LastLocation; ++i) {
+    line.clear();
+    append_line(line, std::as_const(form.LocationTable)[i]);
+    line += kCrLf;
+    if (!text.starts_with(line)) return false;
+    text.remove_prefix(line.size());
+  }
+  return text.empty();
+}
+
 void WriteTerritoryFiles(TMainForm& form) {
   // Without a campaign the paths would name the working folder.
   if (form.CampaignFolder.empty()) {
     ErrorLog(form, "No campaign folder: the territory files are not written.");
+    return;
+  }
+  KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
+  // The steps of a pass save the territory many times, mostly unchanged: a save that would
+  // hold back the same texts again builds none, which costs a look at each line instead of
+  // two texts of the whole map.
+  if (HoldsLocationLines(form.KeptWrites.Kept(TerritoryPath(form)), form, AppendTerritoryLine) &&
+      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
     return;
   }
   std::string territory;
@@ -66,7 +93,6 @@ void WriteTerritoryFiles(TMainForm& form) {
     AppendTerritoryLine(territory, std::as_const(form.LocationTable)[i]);
     territory += kCrLf;
   }
-  KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
   // The listing first: a territory file is there only with its listing beside it, and a run
   // stopped between the two finds no territory file and writes both again.
   form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
@@ -223,12 +249,4 @@ void DefineTerritory(TMainForm& form) {
   }
   ClearNonLandTroops(form);
   WriteTerritoryFiles(form);
-}
-
-void DefineTerritoryInMemory(TMainForm& form) {
-  if (form.LastLocation < 0) {
-    DefineTerritory(form);
-    return;
-  }
-  ClearNonLandTroops(form);
 }

@@ -1,5 +1,7 @@
 #include "mission_generation/custom_mission.h"
 
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -78,11 +80,11 @@ struct ColumnLine {
   std::string place;
 };
 
-ColumnLine ParseColumnLine(const std::string& line) {
+ColumnLine ParseColumnLine(std::string_view line) {
   ColumnLine column;
   const size_t at = line.find('@');
   column.kind = Trim(line.substr(0, at));
-  if (at == std::string::npos) return column;
+  if (at == std::string_view::npos) return column;
   if (at >= 2) column.side = line.substr(at - 2, 1);
   const std::string after = TrimLeft(line.substr(at + 1));
   column.place = after.substr(0, after.find(' '));
@@ -100,7 +102,8 @@ EnemyColumnKinds ReadEnemyColumnKinds(TMainForm& form) {
   EnemyColumnKinds kinds;
   const std::string& player_side = form.SquadronTable[0].SquadronArmy;
   int index = 0;
-  for (const std::string& line : SplitTextLines(form.FileReads.Lines(path)->Bytes())) {
+  const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
+  for (const std::string_view line : *lines) {
     if (Contains(line, "[") || Trim(line).empty()) continue;
     const ColumnLine column = ParseColumnLine(line);
     if (ColumnTableType::Contains(index)) {

@@ -176,7 +176,7 @@ void CleanUpBriefings(TMainForm& form) {
   for (std::string* text : {&briefing, &summary, &russian}) RepeatFix(*text, 31, remove);
   if (form.Language == "English") {
     ErrorLog(form, "Summary's Article Fix.");
-    for (std::string* text : {&briefing, &summary}) RepeatFix(*text, 21, ArticleFix);
+    for (std::string* text : {&briefing, &summary}) *text = ArticleFixes(*text, 21);
   }
   ErrorLog(form, "Clean Up Text Complete.");
 }

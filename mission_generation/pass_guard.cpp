@@ -15,6 +15,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_flushes.h"
 #include "platform/hard_link.h"
 #include "platform/stale_temporaries.h"
 #include "platform/text_file.h"
@@ -43,6 +44,12 @@ std::string JournalOf(const std::string& folder) {
 
 std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
+}
+
+// A journal's record is on the disk before the first file it covers changes.
+void WriteRecordFile(const std::string& path, const std::string& text) {
+  WriteTextFile(path, text);
+  FlushFolderNow(ResolvePath(path).parent_path());
 }
 
 bool IsSymlink(const std::string& path) {
@@ -180,6 +187,8 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
     if (entry->kind == "Made") attempt(*entry, [&] { RemoveMadeFolder(entry->path); });
   }
   if (complete) {
+    // The files put back are on the disk before the record that would put them back goes.
+    FlushDeferredFolders();
     RemoveRecord(snapshot);
     DeleteFolder(snapshot);
     for (const std::string& joined : record.joined) DeleteFolder(joined);
@@ -276,6 +285,7 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   new_campaign_flag_ = form_.NewCampaignFlag;
   day_step_ = form_.DayStep;
   player_name_ = form_.PlayerName;
+  deferred_flushes_ = std::make_unique<DeferredFolderFlushes>();
   open_ = true;
   form_.OpenPassGuard = this;
   try {
@@ -313,7 +323,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   }
   RecordText lead(journal, unit_);
   lead.Add("Journal", journal_);
-  WriteTextFile(RecordPath(journal), lead.Text());
+  WriteRecordFile(RecordPath(journal), lead.Text());
   joined_journals_.push_back(JournalOf(folder));
   WriteRecord();
 }
@@ -458,11 +468,13 @@ void PassGuard::WriteRecord() const {
     }
   }
   for (const std::string& path : left_paths_) record.Add("Leave", path);
-  WriteTextFile(RecordPath(journal_), record.Text());
+  WriteRecordFile(RecordPath(journal_), record.Text());
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
+  // Every file of the unit is on the disk, under its name, before the record goes.
+  FlushDeferredFolders();
   if (!RemoveRecord(journal_)) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");

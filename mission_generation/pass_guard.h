@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder_flushes.h"
 #include "platform/folder_lock.h"
 
 class TMainForm;
@@ -80,6 +81,8 @@ class PassGuard {
   std::string home_;     // the campaign folder the unit started in
   std::string journal_;  // its "pass_snapshot" folder, as the host names it
   std::vector<std::unique_ptr<FolderLock>> claims_;
+  // The folders the unit changed, each flushed once before its record is removed.
+  std::unique_ptr<DeferredFolderFlushes> deferred_flushes_;
   std::vector<std::string> joined_journals_;  // of the other campaign folders, with their records
   std::vector<KeptFile> files_;
   std::set<std::string> kept_paths_;

@@ -317,9 +317,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  // After the last pass the territory files are rebuilt from the map again (see
-  // BetweenMissionCompiler) and nothing reads them before: they are written there only.
-  call("DefineTerritory", pass == 1 ? DefineTerritoryInMemory : DefineTerritory);
+  call("DefineTerritory", DefineTerritory);
   call("UpdateFront", UpdateFront);
 
   form.DescLabel.Caption = ConvertUnicode(form, form.MissionBriefText);
@@ -385,26 +383,24 @@ void BetweenMissionCompiler(TMainForm& form) {
       // Files the game or a user wrote before this pass are seen: nothing is known of the
       // folders.
       const FolderCacheScope known_folders(form.Folders);
-      RunGuarded(form, "Pass " + IntToStr(pass), [&form, pass, passes](PassGuard&) {
-        // A pass saves the campaign record, squadrons, pilots, columns, static objects and
-        // territory several times; each of these files is written once, at its end.
-        WriteBehindUnit campaign_files(form.KeptWrites);
-        if (pass == passes && form.ErrorWarning.empty()) {
-          TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
-        }
-        MissionCompiler(form, pass);
-        if (pass != 1) {
-          TracedCalls after(form, "After pass " + IntToStr(pass));
-          after("ResolveGroundCombat", ResolveGroundCombat);
-          after("BonusNPCMissions", BonusNPCMissions);
-        } else {
-          form.NewCampaignFlag = "N";
-          TracedCalls after(form, "After the passes");
-          after("TargetInitialization", TargetInitialization);
-          after("DefineTerritory", DefineTerritory);
-        }
-        campaign_files.Complete();
-      });
+      // A pass saves the campaign record, squadrons, pilots, columns, static objects and
+      // territory several times; each of these files is written once, at its end.
+      WriteBehindUnit campaign_files(form.KeptWrites);
+      if (pass == passes && form.ErrorWarning.empty()) {
+        TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
+      }
+      MissionCompiler(form, pass);
+      if (pass != 1) {
+        TracedCalls after(form, "After pass " + IntToStr(pass));
+        after("ResolveGroundCombat", ResolveGroundCombat);
+        after("BonusNPCMissions", BonusNPCMissions);
+      } else {
+        form.NewCampaignFlag = "N";
+        TracedCalls after(form, "After the passes");
+        after("TargetInitialization", TargetInitialization);
+        after("DefineTerritory", DefineTerritory);
+      }
+      campaign_files.Complete();
     }
   });
   if (!form.CommandLineRun()) {

@@ -142,7 +142,7 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   }
   if (!Trim(form.Events.Caption).empty()) text += form.Events.Caption;
   if (form.Language == "English") {
-    text = FixRepeatedly(std::move(text), kArticleFixes, ArticleFix);
+    text = ArticleFixes(text, kArticleFixes);
   }
   KeepDamagedOriginal(form, events, path);
   WriteTextFile(path, text);

@@ -272,7 +272,8 @@ void LoadPilots(TMainForm& form) {
   const std::string path = RosterFilePath(form);
   std::string bytes = form.KeptWrites.Bytes(path);
   FileReadReport report = InspectFileText(bytes);
-  BlankControlCharacters(bytes);
+  // The read found any control character there is to blank.
+  if (report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
   ReadRoster(form, bytes, report);
   form.PilotFileRead = LoadedFile{path, std::move(report)};
   LogIncompleteRead(form, form.PilotFileRead);

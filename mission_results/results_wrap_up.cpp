@@ -100,8 +100,8 @@ std::string CleanBody(TMainForm& form, std::string body) {
   body = FixRepeatedly(std::move(body), kCleanUps,
                        [&](const std::string& text) { return RemoveBridgeNo(form, text); });
   if (form.Language == "English") {
-    body = FixRepeatedly(std::move(body), kCleanUps, ArticleFix);
-    form.Events.Caption = FixRepeatedly(form.Events.Caption, kCleanUps, ArticleFix);
+    body = ArticleFixes(body, kCleanUps);
+    form.Events.Caption = ArticleFixes(form.Events.Caption, kCleanUps);
   }
   return body;
 }

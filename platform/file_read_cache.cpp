@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/errors.h"
+
 namespace {
 
 // The innermost open scope of this thread: each scope links to the one it was opened in.
@@ -13,13 +15,9 @@ thread_local FileReadScope* innermost_scope = nullptr;
 // its stamp is taken from the open file, before and after the read.
 StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
   if (kept_writes_ != nullptr && kept_writes_->HoldsAny()) {
-    if (std::shared_ptr<const std::string> kept = kept_writes_->Kept(path)) {
-      // The file's lines as read from the disk are out of date until the kept text is written.
-      Forget(ResolvePath(path));
-      const std::string_view bytes = *kept;
-      // The kept text is no state of a file on disk: it has no stamp to be kept by.
-      return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(kept), bytes),
-                                    FileStamp{}, false};
+    // The kept text is no state of a file on disk: it has no stamp to be kept by.
+    if (std::shared_ptr<const TextLines> kept = kept_writes_->KeptLines(path)) {
+      return StampedRead<TextLines>{std::move(kept), FileStamp{}, false};
     }
   }
   return Get(path, [](std::string_view read_path) {
@@ -27,6 +25,22 @@ StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
     return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
                                   read.stamp, read.unchanged};
   });
+}
+
+FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
+  if (kept_writes_ != nullptr) {
+    if (std::shared_ptr<const std::string> kept = kept_writes_->Kept(path)) {
+      const std::string_view text = *kept;
+      return SavedBytes{std::move(kept), text};
+    }
+  }
+  try {
+    std::shared_ptr<const TextLines> lines = Lines(path);
+    const std::string_view text = lines->Bytes();
+    return SavedBytes{std::move(lines), text};
+  } catch (const FileError&) {
+    return SavedBytes{};
+  }
 }
 
 FileReadScope::FileReadScope(FileReadCache& cache)

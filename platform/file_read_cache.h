@@ -23,6 +23,15 @@ class FileReadCache : public StampedCache<TextLines> {
   // The same, with the stamp the file had when its lines were read.
   StampedRead<TextLines> StampedLines(std::string_view path);
 
+  // The file's bytes as the last save left them, for a save that would write them again to
+  // find that it changes nothing: the kept write, or the file as read through the cache. No
+  // `owner` when the file cannot be read.
+  struct SavedBytes {
+    std::shared_ptr<const void> owner;  // keeps `text` alive
+    std::string_view text;
+  };
+  SavedBytes Saved(std::string_view path);
+
  private:
   const WriteBehind* kept_writes_;
 };

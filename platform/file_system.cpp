@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
+#include "platform/folder_flushes.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -250,9 +251,13 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);
   if (ec) return false;
-  FlushFolder(target.parent_path().string());
+  FolderEntriesChanged(target.parent_path());
   FileChanged();
   return true;
+}
+
+bool FlushFolder(std::string_view path) {
+  return FlushResolvedFolder(ResolvePath(path));
 }
 
 bool DeleteFolder(std::string_view path) {

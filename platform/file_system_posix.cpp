@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "platform/folder_flushes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,8 +15,7 @@ std::string ExecutablePath() {
   return ec ? std::string() : self.string();
 }
 
-bool FlushFolder(std::string_view path) {
-  const fs::path resolved = ResolvePath(path);
+bool FlushResolvedFolder(const fs::path& resolved) {
   const int fd =
       ::open(resolved.empty() ? "." : resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;

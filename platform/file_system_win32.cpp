@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "platform/folder_flushes.h"
 
 #include <filesystem>
 #include <string>
@@ -19,8 +20,7 @@ std::string ExecutablePath() {
   }
 }
 
-bool FlushFolder(std::string_view path) {
-  const std::filesystem::path resolved = ResolvePath(path);
+bool FlushResolvedFolder(const std::filesystem::path& resolved) {
   // A folder opens only with the backup flag; writing access lets its entries be flushed.
   const HANDLE folder =
       ::CreateFileW(resolved.empty() ? L"." : resolved.c_str(), GENERIC_READ | GENERIC_WRITE,

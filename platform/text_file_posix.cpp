@@ -18,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/folder_flushes.h"
 
 namespace fs = std::filesystem;
 
@@ -281,7 +282,7 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   }
   // And the new name after: without it, the folder may still name the old file after a power
   // cut. A file system that cannot flush a folder keeps its names in order on its own.
-  FlushFolder(target.parent_path().string());
+  FolderEntriesChanged(target.parent_path());
   FolderCacheScope::NoteChange(target);
   FileChanged();
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
@@ -40,14 +41,29 @@ void WriteBehind::Write(std::string_view path, std::string content) {
   auto kept = std::make_shared<const std::string>(std::move(content));
   if (found != kept_.end()) {
     found->content = std::move(kept);
+    found->lines.reset();
     return;
   }
-  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept)});
+  const std::filesystem::path resolved = ResolvePath(path);
+  // What was read of the file on disk is out of date while its write is kept; reads of the file
+  // take what is kept from now on, so the file's reads are forgotten once.
+  FileReadScope::NoteChange(resolved);
+  kept_.push_back(KeptFile{std::string(PathKey(resolved)), std::string(path), std::move(kept)});
 }
 
 std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) const {
   const auto found = Find(path);
   return found == kept_.end() ? nullptr : found->content;
+}
+
+std::shared_ptr<const TextLines> WriteBehind::KeptLines(std::string_view path) const {
+  const auto found = Find(path);
+  if (found == kept_.end()) return nullptr;
+  if (!found->lines) {
+    const std::string_view bytes = *found->content;
+    found->lines = std::make_shared<const TextLines>(found->content, bytes);
+  }
+  return found->lines;
 }
 
 std::string WriteBehind::Bytes(std::string_view path) const {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
+
 // Whole-file writes held back while a unit of work runs, so that a file the unit saves several
 // times reaches the disk once, with what was saved last. Outside a unit every write goes to the
 // disk at once.
@@ -26,6 +28,8 @@ class WriteBehind {
 
   // The content kept for the file; null when none is.
   std::shared_ptr<const std::string> Kept(std::string_view path) const;
+  // The same in lines, split once for each content kept.
+  std::shared_ptr<const TextLines> KeptLines(std::string_view path) const;
   bool HoldsAny() const { return !kept_.empty(); }
   // The file's bytes as if every kept write had been made; throws FileError when the file is not
   // kept and cannot be read.
@@ -44,6 +48,7 @@ class WriteBehind {
     std::string key;   // the file as the file layer's caches know it
     std::string path;  // as the writer named it
     std::shared_ptr<const std::string> content;
+    mutable std::shared_ptr<const TextLines> lines;  // of `content`, once asked for
   };
 
   std::vector<KeptFile>::iterator Find(std::string_view path);

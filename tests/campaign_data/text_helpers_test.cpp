@@ -104,6 +104,46 @@ TEST(ArticleFix, LeavesCapitalAInsideAWordAlone) {
   for (const Case& c : cases) EXPECT_EQ(ArticleFix(c.text), c.expected) << c.text;
 }
 
+// ArticleFix applied `times` times, one call on the result of the other: what the one walk of
+// ArticleFixes must give.
+std::string ArticleFixCalls(std::string text, int times) {
+  for (int time = 0; time < times; ++time) text = ArticleFix(text);
+  return text;
+}
+
+// Many articles of one pattern, overlapping ones ("A A A"), line breaks of every kind and counts
+// below and above the number of articles.
+TEST(ArticleFixes, MendsAsManyTimesAsArticleFixCalledAgainAndAgain) {
+  const std::string texts[] = {
+      "",
+      "no article",
+      "A A A A a a a e e",
+      " a a a a a a A a Army",
+      "A Axis unit met a Italian and a Italian and a Italian column",
+      "USA Army,\rA Engineer\nA Engineer\r\nA Engineer",
+      "xA A A o A o",
+  };
+  for (const std::string& text : texts) {
+    for (const int times : {0, 1, 2, 3, 21}) {
+      EXPECT_EQ(ArticleFixes(text, times), ArticleFixCalls(text, times))
+          << "\"" << text << "\" " << times << " times";
+    }
+  }
+  EXPECT_EQ(ArticleFixes("a A a A a A a", 2), "a An an An an A a");
+}
+
+// Random texts of the patterns' own letters, so that near misses and overlaps are common.
+TEST(ArticleFixes, AgreesWithArticleFixCalledAgainAndAgainOnRandomTexts) {
+  std::mt19937 random(11);
+  const std::string letters = "AaEeIiOo   nU\xC9\r\n";
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    const int times = static_cast<int>(random() % 5);
+    EXPECT_EQ(ArticleFixes(text, times), ArticleFixCalls(text, times)) << text << " " << times;
+  }
+}
+
 // The one-pass search answers as searching for each part in turn, on random texts made of the
 // parts' own letters so that near misses and overlaps are common.
 TEST(ContainsAny, AnswersAsSearchingForEachPartInTurn) {

@@ -510,8 +510,9 @@ std::vector<int> Listed(std::span<const int> sections) {
 std::vector<std::string> PointTexts(const RouteSection& section) {
   std::vector<std::string> texts;
   for (const RoutePoint& point : section.points) {
-    texts.push_back(std::string(point.x()) + " " + std::string(point.y()) + " " +
-                    std::string(point.z()));
+    const RoutePoint::Values values = point.Read();
+    texts.push_back(std::string(values.x) + " " + std::string(values.y) + " " +
+                    std::string(values.z));
   }
   return texts;
 }
@@ -663,7 +664,7 @@ TEST(RouteFileCache, ParsesTheLinesTheOperationReadAndOutlivesIt) {
     sections = form.ParsedRouteFiles.Sections(form, path);
     const std::string_view bytes = lines->Bytes();
     for (const RouteSection& section : sections->Sections()) {
-      for (const std::string_view text : {section.from, section.to, section.points[0].x()}) {
+      for (const std::string_view text : {section.from, section.to, section.points[0].Read().x}) {
         EXPECT_GE(text.data(), bytes.data()) << text;
         EXPECT_LE(text.data() + text.size(), bytes.data() + bytes.size()) << text;
       }

@@ -501,4 +501,51 @@ TEST(TerritoryWriteBehind, ReadingOrBackingUpTheTerritorySeesWhatIsKept) {
               HasSubstr("\r\nBexley 2 allied=0 axis=6\r\n"));
 }
 
+// The steps of a pass save the territory again and again, mostly unchanged. A save that would
+// keep the same texts keeps what it kept before (the very same text, built once); a change of
+// any field the files hold, in either file, is saved.
+TEST(TerritoryWriteBehind, ASaveThatChangesNothingBuildsNoNewText) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  ReadTerritory(form);
+  const std::string territory = form.CampaignFolder + "territory.tavrek";
+  const std::string locations = form.CampaignFolder + "locations.tavrek";
+  WriteBehindUnit unit(form.KeptWrites);
+  DefineTerritory(form);
+  const std::shared_ptr<const std::string> first_territory = form.KeptWrites.Kept(territory);
+  const std::shared_ptr<const std::string> first_locations = form.KeptWrites.Kept(locations);
+  ASSERT_TRUE(first_territory && first_locations);
+  DefineTerritory(form);
+  SetTgtNation(form, 0);
+  DefineTerritory(form);
+  EXPECT_EQ(form.KeptWrites.Kept(territory), first_territory);
+  EXPECT_EQ(form.KeptWrites.Kept(locations), first_locations);
+
+  const struct {
+    const char* change;
+    void (*make)(LocationEntry&);
+    const char* line;
+  } changes[] = {
+      {"owner", [](LocationEntry& place) { place.LocationArmy = "0"; }, "Bexley 0 "},
+      {"Allied troops", [](LocationEntry& place) { place.TerritoryStrength[1] = 3; }, "allied=3 "},
+      {"Axis troops", [](LocationEntry& place) { place.TerritoryStrength[2] = 4; }, "axis=4\r\n"},
+      {"position", [](LocationEntry& place) { place.LocationPosition = "1.00 2.00"; },
+       "Bexley 0 1.00 2.00\r\n"},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    const std::shared_ptr<const std::string> before_territory = form.KeptWrites.Kept(territory);
+    const std::shared_ptr<const std::string> before_locations = form.KeptWrites.Kept(locations);
+    change.make(world.At("Bexley"));
+    DefineTerritory(form);
+    const std::string saved =
+        form.KeptWrites.Bytes(territory) + "|" + form.KeptWrites.Bytes(locations);
+    EXPECT_THAT(saved, HasSubstr(change.line));
+    EXPECT_TRUE(form.KeptWrites.Kept(territory) != before_territory ||
+                form.KeptWrites.Kept(locations) != before_locations);
+  }
+  unit.Complete();
+  EXPECT_THAT(world.CampaignFile("locations.tavrek"), HasSubstr("Bexley 0 1.00 2.00\r\n"));
+}
+
 }  // namespace

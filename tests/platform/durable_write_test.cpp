@@ -2,72 +2,29 @@
 // file's place, and its new name reaches the disk after. The test program stands between the
 // file layer and the system's flush and rename calls, and notes the order in which they come.
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/folder_flushes.h"
 #include "platform/text_file.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/test_world.h"
-
-namespace {
-
-// What the test notes while it listens: "flush <path>" and "rename <from> <to>".
-struct DiskCalls {
-  bool listening = false;
-  std::vector<std::string> calls;
-};
-
-DiskCalls& Noted() {
-  static DiskCalls noted;
-  return noted;
-}
-
-std::string PathOfDescriptor(int fd) {
-  char path[PATH_MAX] = {};
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
-  return length > 0 ? std::string(path, static_cast<size_t>(length)) : "?";
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  static const auto system_fsync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-  if (Noted().listening) Noted().calls.push_back("flush " + PathOfDescriptor(fd));
-  return system_fsync(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  static const auto system_rename =
-      reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-  if (Noted().listening) Noted().calls.push_back(std::string("rename ") + from + " " + to);
-  return system_rename(from, to);
-}
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 
-// Notes the calls of one write.
+using disk_calls::CallsOf;
+
 class DurableWrite : public ::testing::Test {
  protected:
-  template <typename Write>
-  std::vector<std::string> CallsOf(Write write) {
-    Noted().calls.clear();
-    Noted().listening = true;
-    write();
-    Noted().listening = false;
-    return Noted().calls;
-  }
-
   TempFolder folder;
   std::string Folder() const {  // as the system names it, without the closing "/"
     return folder.Path().substr(0, folder.Path().size() - 1);
@@ -115,6 +72,58 @@ TEST_F(DurableWrite, AFolderIsFlushedByItsName) {
   EXPECT_THAT(CallsOf([&] { EXPECT_TRUE(FlushFolder(folder.Path())); }),
               ElementsAre("flush " + Folder()));
   EXPECT_FALSE(FlushFolder(folder.Path() + "missing/"));
+}
+
+// Within a deferral, files written and moved into two folders, some twice, get their bytes flushed
+// each before its rename, and each folder once, when the deferred flushes are made: after the
+// last rename into it.
+TEST_F(DurableWrite, DeferredFolderFlushesFlushEachChangedFolderOnceAfterItsLastChange) {
+  const std::string second = folder.Path() + "Backup/";
+  ASSERT_TRUE(ForceDirectories(second));
+  const std::string moved = folder.Write("moved.txt", "moved\r\n");
+  std::vector<std::string> calls = CallsOf([&] {
+    const DeferredFolderFlushes deferred;
+    WriteTextFile(folder.Path() + "squadrons.tavrek", "one\r\n");
+    WriteTextFile(second + "squadrons.tavrek", "one\r\n");
+    WriteTextFile(folder.Path() + "squadrons.tavrek", "two\r\n");
+    EXPECT_TRUE(MoveFileReplacing(moved, second + "moved.txt"));
+    EXPECT_TRUE(FlushDeferredFolders());
+    // Nothing is left for the end of the deferral.
+  });
+  size_t last_rename = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].starts_with("rename ")) last_rename = i;
+  }
+  std::vector<std::string> folder_flushes;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i] == "flush " + Folder() || calls[i] == "flush " + Folder() + "/Backup") {
+      folder_flushes.push_back(calls[i]);
+      EXPECT_GT(i, last_rename) << ::testing::PrintToString(calls);
+    }
+  }
+  EXPECT_THAT(folder_flushes,
+              UnorderedElementsAre("flush " + Folder(), "flush " + Folder() + "/Backup"));
+  EXPECT_EQ(ReadFileBytes(folder.Path() + "squadrons.tavrek"), "two\r\n");
+
+  // A folder flushed on its own is not flushed again; one left noted is flushed as the deferral
+  // ends; outside every deferral a write flushes its folder at once.
+  calls = CallsOf([&] {
+    {
+      const DeferredFolderFlushes deferred;
+      WriteTextFile(folder.Path() + "record.txt", "record\r\n");
+      EXPECT_TRUE(FlushFolderNow(ResolvePath(folder.Path() + "record.txt").parent_path()));
+      WriteTextFile(second + "columns.tavrek", "columns\r\n");
+    }
+    WriteTextFile(second + "pilot.tavrek", "pilots\r\n");
+  });
+  std::vector<std::string> flushed_folders;
+  for (const std::string& call : calls) {
+    if (call.starts_with("flush ") && call.find(".tmp") == std::string::npos) {
+      flushed_folders.push_back(call);
+    }
+  }
+  EXPECT_THAT(flushed_folders, ElementsAre("flush " + Folder(), "flush " + Folder() + "/Backup",
+                                           "flush " + Folder() + "/Backup"));
 }
 
 }  // namespace

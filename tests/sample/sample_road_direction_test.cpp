@@ -35,10 +35,10 @@ constexpr double kUnreachable = std::numeric_limits<double>::infinity();
 double SectionLength(const RouteSection& section) {
   double length = 0.0;
   for (size_t n = 1; n < section.points.size(); ++n) {
-    const double dx = std::stod(std::string(section.points[n].x())) -
-                      std::stod(std::string(section.points[n - 1].x()));
-    const double dy = std::stod(std::string(section.points[n].y())) -
-                      std::stod(std::string(section.points[n - 1].y()));
+    const RoutePoint::Values to = section.points[n].Read();
+    const RoutePoint::Values from = section.points[n - 1].Read();
+    const double dx = std::stod(std::string(to.x)) - std::stod(std::string(from.x));
+    const double dy = std::stod(std::string(to.y)) - std::stod(std::string(from.y));
     length += std::hypot(dx, dy);
   }
   return length;

@@ -1,0 +1,83 @@
+// A Generate Mission lasts through a power cut at any moment, with as few waits for the disk as
+// that takes: each file's bytes are flushed before it is renamed into place, the journal's record
+// before the first file it covers changes, and every other folder the run changed once, after the
+// last rename into it and before the record is removed.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "campaign_data/option_defaults.h"
+#include "campaign_data/startup.h"
+#include "mission_generation/pipeline.h"
+#include "tests/support/disk_calls.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+
+constexpr const char* kJournalFolder = "pass_snapshot";
+
+std::string FolderOf(const std::string& path) {
+  return fs::path(path).parent_path().string();
+}
+
+TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRecordGoes) {
+  for (const char* pace : {"Normal", "Fast"}) {
+    SCOPED_TRACE(pace);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    SetOptionDefaults(form);
+    InstallSample(world);
+    InitializeCampaign(form);
+    form.TimeSettingsBox.Text = pace;
+    const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
+    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+
+    // What the unit did while its record was there; the run's own settings may follow.
+    size_t record_removed = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].starts_with("remove ") &&
+          calls[i].ends_with(std::string(kJournalFolder) + "/marker.txt")) {
+        record_removed = i;
+      }
+    }
+    ASSERT_GT(record_removed, 0u) << "the record was never removed";
+    std::map<std::string, size_t> last_rename_into;
+    for (size_t i = 0; i < record_removed; ++i) {
+      const std::string& call = calls[i];
+      if (call.starts_with("rename ")) {
+        last_rename_into[FolderOf(call.substr(call.rfind(' ') + 1))] = i;
+      }
+    }
+
+    std::map<std::string, int> flushes;
+    for (size_t i = 0; i < record_removed; ++i) {
+      if (!calls[i].starts_with("flush ")) continue;
+      const std::string path = calls[i].substr(std::string("flush ").size());
+      // The journal's folder is flushed with each record; a file before its rename.
+      if (path.ends_with(kJournalFolder) || !fs::is_directory(path)) continue;
+      ++flushes[path];
+      EXPECT_GT(i, last_rename_into[path]) << path << " was flushed before its last rename";
+    }
+    ASSERT_FALSE(flushes.empty());
+    for (const auto& [folder, count] : flushes) EXPECT_EQ(count, 1) << folder;
+    // Every folder a file was renamed into is flushed.
+    for (const auto& [folder, at] : last_rename_into) {
+      if (!folder.ends_with(kJournalFolder) && fs::is_directory(folder)) {
+        EXPECT_EQ(flushes.count(folder), 1u) << folder;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+// Stands between the program and the system's flush, rename and remove calls, and notes the
+// order in which they come while a test listens. It defines those calls for the whole test
+// program, so one file of a program includes it. Linux only.
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace disk_calls {
+
+// What is noted while listening: "flush <path>", "rename <from> <to>" and "remove <path>".
+struct Noted {
+  bool listening = false;
+  std::vector<std::string> calls;
+};
+
+inline Noted& Calls() {
+  static Noted noted;
+  return noted;
+}
+
+inline std::string PathOfDescriptor(int fd) {
+  char path[PATH_MAX] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
+  return length > 0 ? std::string(path, static_cast<size_t>(length)) : "?";
+}
+
+inline void Note(std::string call) {
+  if (Calls().listening) Calls().calls.push_back(std::move(call));
+}
+
+// The calls `work` makes.
+template <typename Work>
+std::vector<std::string> CallsOf(Work work) {
+  Calls().calls.clear();
+  Calls().listening = true;
+  work();
+  Calls().listening = false;
+  return Calls().calls;
+}
+
+template <typename Function>
+Function* System(const char* name) {
+  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace disk_calls
+
+extern "C" int fsync(int fd) {
+  static const auto system_fsync = disk_calls::System<int(int)>("fsync");
+  disk_calls::Note("flush " + disk_calls::PathOfDescriptor(fd));
+  return system_fsync(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static const auto system_rename = disk_calls::System<int(const char*, const char*)>("rename");
+  disk_calls::Note(std::string("rename ") + from + " " + to);
+  return system_rename(from, to);
+}
+
+extern "C" int remove(const char* path) noexcept {
+  static const auto system_remove = disk_calls::System<int(const char*)>("remove");
+  disk_calls::Note(std::string("remove ") + path);
+  return system_remove(path);
+}
+
+extern "C" int unlink(const char* path) noexcept {
+  static const auto system_unlink = disk_calls::System<int(const char*)>("unlink");
+  disk_calls::Note(std::string("remove ") + path);
+  return system_unlink(path);
+}
