@@ -37,100 +37,6 @@ bool ChangesLayout(NativeKind kind, unsigned what) {
   return kind == NativeKind::kRadioGroup && (what & kItemsChanged);
 }
 
-void PaintPanel(HWND panel) {
-  PAINTSTRUCT paint{};
-  const HDC dc = ::BeginPaint(panel, &paint);
-  RECT box{};
-  ::GetClientRect(panel, &box);
-  const int length = ::GetWindowTextLengthW(panel);
-  std::wstring title(static_cast<size_t>(length) + 1, L'\0');
-  title.resize(static_cast<size_t>(::GetWindowTextW(panel, title.data(), length + 1)));
-  if (title.empty()) {
-    ::DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
-  } else {
-    const auto font = reinterpret_cast<HFONT>(
-        ::SendMessageW(::GetAncestor(panel, GA_ROOT), kTitleFontMessage, 0, 0));
-    const HGDIOBJ old_font = font != nullptr ? ::SelectObject(dc, font) : nullptr;
-    title = L" " + title + L" ";
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &size);
-    RECT frame = box;
-    frame.top += size.cy / 2;
-    ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-    ::SetBkMode(dc, OPAQUE);
-    ::SetTextColor(dc, ::GetSysColor(::IsWindowEnabled(panel) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    ::TextOutW(dc, box.left + size.cy / 2, box.top, title.c_str(), static_cast<int>(title.size()));
-    if (old_font != nullptr) ::SelectObject(dc, old_font);
-  }
-  ::EndPaint(panel, &paint);
-}
-
-// A panel leaves its controls' messages to the main window, which knows every control.
-LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-      return ::SendMessageW(::GetAncestor(panel, GA_ROOT), message, wparam, lparam);
-    case WM_SETFONT:
-      ::SetWindowLongPtrW(panel, GWLP_USERDATA, static_cast<LONG_PTR>(wparam));
-      return 0;
-    case WM_GETFONT:
-      return ::GetWindowLongPtrW(panel, GWLP_USERDATA);
-    case WM_PAINT:
-      PaintPanel(panel);
-      return 0;
-    case WM_ENABLE:
-      ::InvalidateRect(panel, nullptr, TRUE);
-      break;
-    default:
-      break;
-  }
-  return ::DefWindowProcW(panel, message, wparam, lparam);
-}
-
-bool ShownOnDesktop(const TControl& control, const ControlRegistry& controls,
-                    const WindowArrangement& arrangement) {
-  if (NativeKindOf(control) == NativeKind::kMenuItem) return control.Showing();
-  for (const TControl* at = &control; at != nullptr;
-       at = NativeParentOf(*at, controls, arrangement)) {
-    if (!at->Visible) return false;
-  }
-  return true;
-}
-
-// A value of the description: tabs and line ends written as \t, \r and \n.
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        escaped += "\\\\";
-        break;
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\r':
-        escaped += "\\r";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 class Frame : public NativeWindow {
  public:
   Frame(ControlRegistry& controls, EventLoop& loop, const WindowArrangement& arrangement,
@@ -189,10 +95,7 @@ void RegisterClasses(HINSTANCE instance) {
   frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   frame.lpszClassName = kFrameClass;
   ::RegisterClassExW(&frame);  // fails harmlessly when registered already
-  WNDCLASSEXW panel = frame;
-  panel.lpfnWndProc = PanelProcedure;
-  panel.lpszClassName = kPanelClass;
-  ::RegisterClassExW(&panel);
+  RegisterPanelClass(instance);
 }
 
 Frame::Frame(ControlRegistry& controls, EventLoop& loop, const WindowArrangement& arrangement,
@@ -594,40 +497,6 @@ void Frame::Describe(HWND requester) const {
 }
 
 }  // namespace
-
-std::string DescribeControls(const ControlRegistry& controls, const WindowArrangement& arrangement,
-                             HMENU menu_bar) {
-  std::string described;
-  const std::vector<TControl*>& all = controls.All();
-  for (size_t i = 0; i < all.size(); ++i) {
-    const TControl& control = *all[i];
-    const ControlView view = ViewOf(control);
-    if (view.kind == NativeKind::kNone) continue;
-    const int id = kFirstControlId + static_cast<int>(i);
-    std::string text = view.text;
-    if (view.kind == NativeKind::kMemo) {
-      for (size_t line = 0; line < view.items.size(); ++line) {
-        text += (line > 0 ? "\r\n" : "") + view.items[line];
-      }
-    }
-    std::string items;
-    for (size_t item = 0; item < view.items.size(); ++item) {
-      if (item > 0) items += '\x1f';
-      items += view.items[item];
-    }
-    std::string checks;
-    for (const bool check : view.checks) checks += check ? '1' : '0';
-    const auto* item = dynamic_cast<const TMenuItem*>(&control);
-    described += std::to_string(id) + '\t' + control.Name() + '\t' +
-                 std::string(control.TypeName()) + '\t' +
-                 (ShownOnDesktop(control, controls, arrangement) ? "1" : "0") + '\t' +
-                 (view.enabled ? "1" : "0") + '\t' + Escaped(text) + '\t' + Escaped(items) + '\t' +
-                 std::to_string(view.selected) + '\t' + checks + '\t' +
-                 (item != nullptr && item->RadioItem ? "1" : "0") + '\t' +
-                 (item != nullptr ? Escaped(DescribeMenuItem(menu_bar, id)) : std::string()) + '\n';
-  }
-  return described;
-}
 
 }  // namespace native
 

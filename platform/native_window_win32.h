@@ -1,9 +1,11 @@
 #pragma once
 
 // The desktop window's parts, shared by its files: the native controls and their updates
-// (native_controls_win32.cpp), the menu bar (native_menu_win32.cpp), fonts and the measure of
-// texts (native_text_win32.cpp), pictures (native_pictures_win32.cpp), the dialogs
-// (native_dialogs_win32.cpp) and the window itself (native_window_win32.cpp).
+// (native_controls_win32.cpp), the panels (native_panel_win32.cpp), the menu bar
+// (native_menu_win32.cpp), fonts and the measure of texts (native_text_win32.cpp), pictures
+// (native_pictures_win32.cpp), the dialogs (native_dialogs_win32.cpp), the description a test
+// driver asks for (native_description_win32.cpp) and the window itself
+// (native_window_win32.cpp).
 
 #include "platform/windows_api.h"
 // The common controls after windows.h.
@@ -132,6 +134,9 @@ void DrawCheckListItem(const DRAWITEMSTRUCT& item, const ControlView& view);
 HMENU BuildMenuBar(const ControlRegistry& controls);
 // The menu item with the id as the menu shows it: its text and marks, or "absent".
 std::string DescribeMenuItem(HMENU bar, int id);
+
+// The class of the panels' windows.
+void RegisterPanelClass(HINSTANCE instance);
 
 // The main window of this thread, the owner of its dialogs; none while it is not open.
 HWND MainWindowOfThisThread();

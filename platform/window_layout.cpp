@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/captions.h"
 #include "platform/control_view.h"
 
 namespace {
@@ -430,19 +431,6 @@ class Arranger {
 
 int ScaleLength(int length, int dpi) {
   return (length * dpi + 48) / 96;
-}
-
-std::string ShownCaption(const std::string& caption) {
-  std::string shown;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') {
-      shown += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-      shown += '&';
-      ++i;
-    }
-  }
-  return shown;
 }
 
 const TControl* NativeParentOf(const TControl& control, const ControlRegistry& window,

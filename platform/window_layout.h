@@ -87,9 +87,6 @@ inline constexpr int kMinDescriptionLines = 2;
 // A length at 96 dots per inch at the given resolution.
 int ScaleLength(int length, int dpi);
 
-// The caption as the window shows it: "&File" reads "File", "&&" reads "&".
-std::string ShownCaption(const std::string& caption);
-
 // The control on whose native window the control's native control sits: its parent, the panel
 // the arrangement hosts it on, or none (the window itself).
 const TControl* NativeParentOf(const TControl& control, const ControlRegistry& window,

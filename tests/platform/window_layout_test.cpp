@@ -25,17 +25,6 @@ TEST(WindowLayout, LengthsScaleWithTheResolution) {
   }
 }
 
-TEST(WindowLayout, ACaptionShowsWithoutItsAcceleratorMarks) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"&Files", "Files"},
-      {"Save Copy of &Mission", "Save Copy of Mission"},
-      {"Squadrons && Pilots", "Squadrons & Pilots"},
-      {"&&&x", "&x"},
-      {"Plain", "Plain"},
-      {"&", ""}};
-  for (const auto& [caption, shown] : cases) EXPECT_EQ(ShownCaption(caption), shown) << caption;
-}
-
 // A small window: three tool bar buttons, a title and a description, a picture on the left, a
 // panel of fields with a group on it, free-standing boxes hosted on the panel, a status bar.
 class SmallWindow : public ::testing::Test {

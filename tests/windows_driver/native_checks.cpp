@@ -29,20 +29,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
                           b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
-template <UINT kCount, UINT kLength, UINT kText>
-std::vector<std::string> NativeItems(HWND list) {
-  std::vector<std::string> items;
-  const LRESULT count = ::SendMessageW(list, kCount, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    const LRESULT length = ::SendMessageW(list, kLength, i, 0);
-    std::wstring text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
-    ::SendMessageW(list, kText, i, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
-    items.push_back(AnsiFromWide(text));
-  }
-  return items;
-}
-
 class Checker {
  public:
   explicit Checker(std::vector<std::string>& faults) : faults_(faults) {}
@@ -98,10 +84,9 @@ class Checker {
     // The lists' items are read where the user sees them: reading them all each time takes a
     // while under Wine, and each panel's lists show when the panel opens.
     if (!control.shown) return;
-    if (type == "TComboBox")
-      CheckItems(control, NativeItems<CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT>(native));
+    if (type == "TComboBox") CheckItems(control, ComboItems(native));
     if (type == "TListBox" || type == "TCheckListBox") {
-      CheckItems(control, NativeItems<LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT>(native));
+      CheckItems(control, ListItems(native));
       const int selected = static_cast<int>(::SendMessageW(native, LB_GETCURSEL, 0, 0));
       Expect(control, selected == control.selected, "its selection", std::to_string(selected),
              std::to_string(control.selected));

@@ -106,6 +106,32 @@ std::string NativeClass(HWND window) {
   return AnsiFromWide(text);
 }
 
+namespace {
+
+template <UINT kCount, UINT kLength, UINT kText>
+std::vector<std::string> NativeItems(HWND list) {
+  std::vector<std::string> items;
+  const LRESULT count = ::SendMessageW(list, kCount, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = ::SendMessageW(list, kLength, i, 0);
+    std::wstring text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+    ::SendMessageW(list, kText, i, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
+    items.push_back(AnsiFromWide(text));
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> ComboItems(HWND combo) {
+  return NativeItems<CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT>(combo);
+}
+
+std::vector<std::string> ListItems(HWND list) {
+  return NativeItems<LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT>(list);
+}
+
 bool WaitUntil(const std::function<bool()>& test, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!test()) {
@@ -211,19 +237,13 @@ void ProgramWindow::Click(const std::string& name) const {
 void ProgramWindow::ChooseItem(const std::string& name, const std::string& item) const {
   const DescribedControl control = Control(name);
   const HWND combo = Native(control.id);
-  const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    const LRESULT length = ::SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
-    std::wstring text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
-    ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));
-    if (AnsiFromWide(text) != item) continue;
-    // What the system does when the user picks the item from the list.
-    ::SendMessageW(combo, CB_SETCURSEL, i, 0);
-    ::PostMessageW(::GetParent(combo), WM_COMMAND, MAKEWPARAM(control.id, CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(combo));
-    return;
-  }
+  const std::vector<std::string> items = ComboItems(combo);
+  const auto found = std::find(items.begin(), items.end(), item);
+  if (found == items.end()) return;
+  // What the system does when the user picks the item from the list.
+  ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found - items.begin()), 0);
+  ::PostMessageW(::GetParent(combo), WM_COMMAND, MAKEWPARAM(control.id, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
 }
 
 HWND ProgramWindow::WaitForDialog(const std::string& title, std::chrono::seconds timeout) const {

@@ -82,5 +82,8 @@ class ProgramWindow {
 // The text the native window shows (WM_GETTEXT), in the program's code page.
 std::string NativeText(HWND window);
 std::string NativeClass(HWND window);
+// The items a combo box or a list box holds.
+std::vector<std::string> ComboItems(HWND combo);
+std::vector<std::string> ListItems(HWND list);
 // Runs the test every tenth of a second until it holds or the time is up.
 bool WaitUntil(const std::function<bool()>& test, std::chrono::milliseconds timeout);
