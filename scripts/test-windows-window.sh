@@ -28,8 +28,9 @@ mapfile -t tests < <("$wine_run" "$driver" --gtest_list_tests | tr -d '\r' |
   awk '/^[^ ]/ { suite = $1 } /^  [^ ]/ { print suite $1 }')
 ((${#tests[@]})) || { echo "The window's test driver lists no tests." >&2; exit 1; }
 status=0
-for test in "${tests[@]}"; do
-  folder=$work/${test//./-}
+for index in "${!tests[@]}"; do
+  test=${tests[index]}
+  folder=$work/session$index
   WINDOWS_PATHS=1 bash "$source_dir/scripts/prepare-sample.sh" "$folder" >/dev/null
   cp "$program" "$folder/tavrek.exe"
   "$wine_run" "$driver" --gtest_filter="$test" "$(windows_path "$folder/tavrek.exe")" \

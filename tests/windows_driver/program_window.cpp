@@ -231,7 +231,11 @@ void ProgramWindow::PickMenuItem(const std::string& name) const {
 }
 
 void ProgramWindow::Click(const std::string& name) const {
-  ::PostMessageW(Native(name), BM_CLICK, 0, 0);
+  // What the button tells the window it sits on when the user clicks it.
+  const DescribedControl control = Control(name);
+  const HWND button = Native(control.id);
+  ::PostMessageW(::GetParent(button), WM_COMMAND, MAKEWPARAM(control.id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
 }
 
 void ProgramWindow::ChooseItem(const std::string& name, const std::string& item) const {
@@ -264,7 +268,8 @@ bool ProgramWindow::WaitForDialogGone(HWND dialog, std::chrono::seconds timeout)
 }
 
 void ProgramWindow::PressButton(HWND dialog, int button) {
-  ::PostMessageW(::GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
 }
 
 std::string ProgramWindow::MessageText(HWND dialog) {
