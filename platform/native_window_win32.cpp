@@ -336,7 +336,8 @@ void Frame::Arrange() {
     const int list = native.kind == NativeKind::kComboBox ? ScaleLength(kComboListHeight, dpi) : 0;
     place(native.handle, native.box, list);
     for (size_t i = 0; i < native.items.size(); ++i) {
-      place(native.items[i], RadioItemBox(native.box, static_cast<int>(i), dpi));
+      place(native.items[i], RadioItemBox(native.box, static_cast<int>(i),
+                                          static_cast<int>(native.items.size()), dpi));
     }
   }
   ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);

@@ -9,10 +9,13 @@ namespace {
 
 using namespace layout;
 
+constexpr int kRadioInset = 10;  // the items from the group's sides
+
 class Scaled {
  public:
   explicit Scaled(int dpi) : dpi_(dpi) {}
   int operator()(int length) const { return ScaleLength(length, dpi_); }
+  int Dpi() const { return dpi_; }
 
  private:
   int dpi_;
@@ -98,9 +101,9 @@ class Arranger {
       case NativeKind::kMemo:
         return s_(kMemoHeight);
       case NativeKind::kRadioGroup: {
-        const auto& group = static_cast<const TRadioGroup&>(control);
-        return s_(kPanelTitleHeight) + static_cast<int>(group.Items.size()) * s_(kRadioItemHeight) +
-               s_(kGap);
+        const int items = static_cast<int>(static_cast<const TRadioGroup&>(control).Items.size());
+        const int rows = RadioRows(items, width, s_.Dpi());
+        return s_(kPanelTitleHeight) + rows * s_(kRadioItemHeight) + s_(kGap);
       }
       case NativeKind::kImage:
         return FitImage(control, 0, 0, width).height;
@@ -246,25 +249,23 @@ class Arranger {
     return 0;
   }
 
-  // Sets a run of blocks out in columns of equal width, filled top to bottom and evened out;
-  // answers the height used.
+  // Sets a run of blocks out in columns of equal width, filled top to bottom as evenly as they
+  // go; answers the height used.
   int LayOutColumns(const std::vector<Block>& blocks, int x, int y, int width, bool place) {
     if (blocks.empty()) return 0;
     const int gap = s_(kGap);
     const int columns = std::max(1, (width + gap) / (s_(kColumnWidth) + gap));
     const int column_width = (width - (columns - 1) * gap) / columns;
     std::vector<int> heights;
-    int total = 0;
     for (const Block& block : blocks) {
       heights.push_back(LayOutBlock(block, 0, 0, column_width, false));
-      total += heights.back() + gap;
     }
-    const int target = (total + columns - 1) / columns;
+    const int limit = EvenColumnHeight(heights, gap, columns);
     int column = 0;
     int at_y = y;
     int bottom = y;
     for (size_t i = 0; i < blocks.size(); ++i) {
-      if (at_y > y && at_y - y + heights[i] > target && column + 1 < columns) {
+      if (at_y > y && at_y - y + heights[i] > limit && column + 1 < columns) {
         ++column;
         at_y = y;
       }
@@ -290,9 +291,11 @@ class Arranger {
     };
     for (size_t i = 0; i < blocks.size(); ++i) {
       const Block& block = blocks[i];
-      // A group spans the panel, and so does a text that opens a run: it reads as a heading.
+      // A group spans the panel, and so does a radio group, its items set out in columns, and
+      // a text that opens a run: it reads as a heading.
       const bool heading = block.kind == Block::Kind::kText && run.empty();
-      if (block.kind == Block::Kind::kGroup || heading) {
+      const bool radio = NativeKindOf(*block.controls.front()) == NativeKind::kRadioGroup;
+      if (block.kind == Block::Kind::kGroup || heading || radio) {
         flush();
         y += LayOutBlock(block, padding, y, inner, place) + s_(kGap);
       } else {
@@ -324,14 +327,16 @@ class Arranger {
     return any ? y + height + s_(kGap) : margin;
   }
 
-  // The title, then the description: it keeps room for two lines at least, and takes at most
-  // six while a panel is open, else what the window has.
-  int LayOutHeader(int y, int width, int bottom) {
+  // The title, then the description: it keeps room for two lines at least and takes the room
+  // that the panels and the left column below it leave, at most six lines while a panel is
+  // open.
+  int LayOutHeader(int y, int width, int bottom, int body_height) {
     const int margin = s_(kMargin);
     const int line = measure_.LineHeight();
-    const int most_lines = AnyPanelShown()
-                               ? kMaxDescriptionLines
-                               : std::max(kMaxDescriptionLines, (bottom - y) / line - 2);
+    const int room_lines = (bottom - y - line - 2 * s_(kGap) - body_height) / line;
+    const int most_lines =
+        std::max(kMinDescriptionLines,
+                 AnyPanelShown() ? std::min(kMaxDescriptionLines, room_lines) : room_lines);
     bool title = true;
     for (const std::string& name : arrangement_.header) {
       const TControl* label = window_.Find(name);
@@ -365,8 +370,9 @@ class Arranger {
            HostingOf(control, arrangement_) == nullptr;
   }
 
-  // Answers whether anything in the column takes room. A label without text takes none.
-  bool LayOutSide(int top, int bottom) {
+  // Answers the height the column takes, 0 when nothing in it takes room: a label without text
+  // takes none.
+  int LayOutSide(int top, int bottom, bool place) {
     const int x = s_(kMargin);
     const int width = s_(kSideWidth);
     std::vector<const TControl*> side;
@@ -393,16 +399,32 @@ class Arranger {
       if (kind == NativeKind::kLabel) {
         box.height = control->Caption.empty() ? 0 : std::max(0, std::min(box.height, bottom - y));
       }
-      layout_.boxes[control] = box;
+      if (place) layout_.boxes[control] = box;
       if (box.height > 0) y += box.height + s_(kGap);
     }
-    return y > top;
+    return y > top ? y - s_(kGap) - top : 0;
+  }
+
+  int PanelWidth(int width, bool beside_side) const {
+    const int x = s_(kMargin) + (beside_side ? s_(kSideWidth) + s_(kMargin) : 0);
+    return std::max(s_(kColumnWidth), width - x - s_(kMargin));
+  }
+
+  // The height the shown panels take, one under the other.
+  int PanelsHeight(int width, bool beside_side) {
+    int height = 0;
+    for (const TControl* control : window_.All()) {
+      if (!IsWindowPanel(*control) || !control->Visible) continue;
+      if (height > 0) height += s_(kGap);
+      height += LayOutPanel(*control, PanelWidth(width, beside_side), false);
+    }
+    return height;
   }
 
   // The panels take the width the left column leaves, all of it when the column is empty.
   void LayOutPanels(int top, int width, bool beside_side) {
     const int x = s_(kMargin) + (beside_side ? s_(kSideWidth) + s_(kMargin) : 0);
-    const int panel_width = std::max(s_(kColumnWidth), width - x - s_(kMargin));
+    const int panel_width = PanelWidth(width, beside_side);
     int y = top;
     for (const TControl* control : window_.All()) {
       if (!IsWindowPanel(*control) || !control->Visible) continue;
@@ -455,8 +477,11 @@ WindowLayout LayOutWindow(const ControlRegistry& window, const WindowArrangement
   Arranger arranger(window, arrangement, measure, dpi, layout);
   const int body_bottom = client_height - status_height - ScaleLength(kMargin, dpi);
   const int header_top = arranger.LayOutToolBar(client_width);
-  const int body_top = arranger.LayOutHeader(header_top, client_width, body_bottom);
-  const bool side = arranger.LayOutSide(body_top, body_bottom);
+  const int side_height = arranger.LayOutSide(header_top, body_bottom, false);
+  const bool side = side_height > 0;
+  const int body_height = std::max(side_height, arranger.PanelsHeight(client_width, side));
+  const int body_top = arranger.LayOutHeader(header_top, client_width, body_bottom, body_height);
+  arranger.LayOutSide(body_top, body_bottom, true);
   arranger.LayOutPanels(body_top, client_width, side);
   for (const TControl* control : window.All()) {
     if (NativeKindOf(*control) == NativeKind::kStatusBar && control->Parent() == nullptr &&
@@ -467,10 +492,56 @@ WindowLayout LayOutWindow(const ControlRegistry& window, const WindowArrangement
   return layout;
 }
 
-Box RadioItemBox(const Box& group, int index, int dpi) {
-  const int inset = ScaleLength(10, dpi);
-  return Box{group.x + inset,
+int EvenColumnHeight(const std::vector<int>& heights, int gap, int columns) {
+  // The columns a height needs when each is filled until the next block would pass it.
+  const auto columns_needed = [&](int limit) {
+    int needed = 1;
+    int used = -gap;
+    for (const int height : heights) {
+      if (used >= 0 && used + gap + height > limit) {
+        ++needed;
+        used = -gap;
+      }
+      used += gap + height;
+    }
+    return needed;
+  };
+  int low = 0;
+  int high = -gap;
+  for (const int height : heights) {
+    low = std::max(low, height);
+    high += gap + height;
+  }
+  high = std::max(high, low);
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (columns_needed(middle) <= columns) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+int RadioColumns(int width, int dpi) {
+  const int inset = ScaleLength(kRadioInset, dpi);
+  return std::max(1, (width - 2 * inset) / ScaleLength(layout::kColumnWidth, dpi));
+}
+
+int RadioRows(int items, int width, int dpi) {
+  const int columns = RadioColumns(width, dpi);
+  return (items + columns - 1) / columns;
+}
+
+Box RadioItemBox(const Box& group, int index, int count, int dpi) {
+  const int inset = ScaleLength(kRadioInset, dpi);
+  const int columns = RadioColumns(group.width, dpi);
+  const int rows = std::max(1, RadioRows(count, group.width, dpi));
+  const int column_width = (group.width - 2 * inset) / columns;
+  return Box{group.x + inset + (index / rows) * column_width,
              group.y + ScaleLength(layout::kPanelTitleHeight, dpi) +
-                 index * ScaleLength(layout::kRadioItemHeight, dpi),
-             std::max(0, group.width - 2 * inset), ScaleLength(layout::kRadioItemHeight - 2, dpi)};
+                 (index % rows) * ScaleLength(layout::kRadioItemHeight, dpi),
+             std::max(0, column_width - ScaleLength(layout::kGap, dpi)),
+             ScaleLength(layout::kRadioItemHeight - 2, dpi)};
 }

@@ -74,7 +74,7 @@ inline constexpr int kMemoHeight = 100;
 inline constexpr int kRadioItemHeight = 20;
 inline constexpr int kPanelTitleHeight = 20;
 inline constexpr int kPanelPadding = 8;
-inline constexpr int kColumnWidth = 220;
+inline constexpr int kColumnWidth = 210;
 inline constexpr int kSideWidth = 260;
 inline constexpr int kMinimumButtonWidth = 72;
 inline constexpr int kButtonPadding = 18;
@@ -109,5 +109,13 @@ WindowLayout LayOutWindow(const ControlRegistry& window, const WindowArrangement
                           int client_width, int client_height, int status_height,
                           const TextMeasure& measure, int dpi);
 
-// The place of a radio group's item `index` within the group's native parent.
-Box RadioItemBox(const Box& group, int index, int dpi);
+// The least height of columns that holds blocks of these heights, one under another with the
+// gap between, in no more than `columns` columns filled top to bottom in their order.
+int EvenColumnHeight(const std::vector<int>& heights, int gap, int columns);
+
+// A radio group's items stand in columns of the width of a panel's, as many as the group's
+// width holds, filled top to bottom.
+int RadioColumns(int width, int dpi);
+int RadioRows(int items, int width, int dpi);
+// The place of item `index` of a radio group's `count` within the group's native parent.
+Box RadioItemBox(const Box& group, int index, int count, int dpi);

@@ -43,8 +43,9 @@ class SmallWindow : public ::testing::Test {
           std::make_unique<TLabel>(window, "Box" + std::to_string(i) + "Label", &panel, "Field"));
       boxes.push_back(std::make_unique<TComboBox>(window, "Box" + std::to_string(i), &panel));
     }
-    group_label = std::make_unique<TLabel>(window, "GroupBoxLabel", &group, "In the group");
-    group_box = std::make_unique<TEdit>(window, "GroupBox", &group);
+    group = std::make_unique<TPanel>(window, "Group", &panel, "Group");
+    group_label = std::make_unique<TLabel>(window, "GroupBoxLabel", group.get(), "In the group");
+    group_box = std::make_unique<TEdit>(window, "GroupBox", group.get());
   }
 
   WindowLayout LayOut(int width, int height, int dpi = 96) {
@@ -75,7 +76,7 @@ class SmallWindow : public ::testing::Test {
   TPanel panel{window, "Settings", nullptr, "General Settings"};
   std::vector<std::unique_ptr<TLabel>> labels;
   std::vector<std::unique_ptr<TComboBox>> boxes;
-  TPanel group{window, "Group", &panel, "Group"};
+  std::unique_ptr<TPanel> group;
   std::unique_ptr<TLabel> group_label;
   std::unique_ptr<TEdit> group_box;
   TStatusBar status{window, "StatusBar"};
@@ -127,7 +128,7 @@ TEST_F(SmallWindow, ThePanelSetsItsFieldsOutInColumnsEachLabelAboveItsBox) {
   EXPECT_GT(At(layout, *boxes[1]).y, At(layout, *boxes[0]).y);
 
   // The group spans the panel below the fields, its own controls inside it.
-  const Box& group_box_at = At(layout, group);
+  const Box& group_box_at = At(layout, *group);
   EXPECT_EQ(group_box_at.x, layout::kPanelPadding);
   EXPECT_EQ(group_box_at.width, settings.width - 2 * layout::kPanelPadding);
   EXPECT_GT(group_box_at.y, At(layout, *boxes[0]).Bottom());
@@ -179,7 +180,7 @@ TEST_F(SmallWindow, TheLeftColumnHoldsThePictureTheNamedControlsAndTheStrayOnes)
   picture.Clear();
   const WindowLayout empty = LayOut(984, 650);
   EXPECT_EQ(At(empty, picture).height, 0);
-  EXPECT_EQ(At(empty, new_camp_box).y, image.y + layout::kGap);
+  EXPECT_EQ(At(empty, new_camp_box).y, image.y);
   // The status bar along the bottom.
   EXPECT_EQ(At(layout, status), (Box{0, 630, 984, 20}));
 }
@@ -193,7 +194,7 @@ TEST_F(SmallWindow, TheDescriptionKeepsRoomForTwoToSixLines) {
   // With no panel open it may take what the window has below it.
   panel.Visible = false;
   const WindowLayout open = LayOut(984, 650);
-  EXPECT_GT(At(open, description).height, 20 * 15);
+  EXPECT_GT(At(open, description).height, 6 * 15);
   EXPECT_THAT(LayoutFaults(window, arrangement, open, 984, 650), IsEmpty());
 }
 
@@ -208,11 +209,41 @@ TEST_F(SmallWindow, ThePanelsTakeTheLeftColumnsRoomWhenNothingShowsThere) {
   EXPECT_EQ(beside, 2 * layout::kMargin + layout::kSideWidth);
 }
 
-TEST(WindowLayout, ARadioGroupsItemsStandOneUnderAnotherInsideIt) {
-  const Box group{10, 40, 200, 100};
-  EXPECT_EQ(RadioItemBox(group, 0, 96), (Box{20, 60, 180, 18}));
-  EXPECT_EQ(RadioItemBox(group, 2, 96), (Box{20, 100, 180, 18}));
-  EXPECT_EQ(RadioItemBox(group, 1, 144), (Box{25, 100, 170, 27}));
+TEST(WindowLayout, ColumnsAreEvenedOutAsFarAsTheBlocksInTheirOrderAllow) {
+  struct Case {
+    const char* name;
+    std::vector<int> heights;
+    int columns;
+    int expected;
+  };
+  const Case cases[] = {
+      // Eleven fields in four columns: three, three, three and two, not two, two, two and five.
+      {"eleven fields", std::vector<int>(11, 40), 4, 3 * 40 + 2 * 6},
+      {"one column", {40, 40, 40}, 1, 3 * 40 + 2 * 6},
+      {"more columns than blocks", {40, 100}, 4, 100},
+      // The tall block first: it stands alone, the others share the second column.
+      {"tall first", {200, 40, 40, 40}, 2, 200},
+      {"tall last", {40, 40, 40, 200}, 2, 200},
+      {"nothing", {}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EvenColumnHeight(c.heights, 6, c.columns), c.expected) << c.name;
+  }
+}
+
+TEST(WindowLayout, ARadioGroupsItemsStandInColumnsFilledTopToBottom) {
+  // A narrow group: one column.
+  const Box narrow{10, 40, 200, 100};
+  EXPECT_EQ(RadioItemBox(narrow, 0, 3, 96), (Box{20, 60, 174, 18}));
+  EXPECT_EQ(RadioItemBox(narrow, 2, 3, 96), (Box{20, 100, 174, 18}));
+  EXPECT_EQ(RadioItemBox(narrow, 1, 3, 144), (Box{25, 100, 161, 27}));
+  // A panel's width holds three columns: fifteen items stand five to a column.
+  EXPECT_EQ(RadioColumns(700, 96), 3);
+  EXPECT_EQ(RadioRows(15, 700, 96), 5);
+  EXPECT_EQ(RadioRows(16, 700, 96), 6);
+  const Box wide{0, 0, 700, 126};
+  EXPECT_EQ(RadioItemBox(wide, 4, 15, 96), (Box{10, 100, 220, 18}));
+  EXPECT_EQ(RadioItemBox(wide, 7, 15, 96), (Box{236, 60, 220, 18}));
 }
 
 }  // namespace
