@@ -108,6 +108,10 @@ int StrToIntDef(std::string_view text, int fallback) {
   return ParseInt(text).value_or(fallback);
 }
 
+std::optional<int> TryStrToInt(std::string_view text) {
+  return ParseInt(text);
+}
+
 double StrToFloat(std::string_view text) {
   const std::string trimmed = Trim(text);
   if (trimmed.empty()) ThrowNotANumber(text, "floating point");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,8 @@ std::string Excerpt(std::string_view text);
 int StrToInt(std::string_view text);
 // The same, with a fallback in place of the error.
 int StrToIntDef(std::string_view text, int fallback);
+// The same, with nothing in place of the error.
+std::optional<int> TryStrToInt(std::string_view text);
 // A decimal number with "." as the separator; throws ConversionError.
 double StrToFloat(std::string_view text);
 std::string IntToStr(long long value);

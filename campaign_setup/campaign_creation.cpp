@@ -100,7 +100,8 @@ CreationPlan PlanCreation(TMainForm& form, const std::string& battle) {
         form.ProgramFolder + "Masters\\" + plan.section.map_name + ".mis.";
     LogAndStop(form, text, text);
   }
-  const MasterMission mission = ReadCheckedMasterMission(form, plan.master_mission);
+  const MasterMission mission =
+      ReadCheckedMasterMission(form, plan.master_mission, LeftOutFlights::kLoggedWhenRefused);
   MapList(form, plan.section.map_name);
   const std::string map_folder = form.MapLoadPath.substr(0, form.MapLoadPath.find('/'));
   if (!mission.map_name.empty() && form.MapLoadPath != "None" &&

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
@@ -156,27 +158,31 @@ bool FliesWithoutRadio(const TextLines& lines, const SectionSpan& waypoints) {
 }
 
 struct FlightBlock {
+  std::string squadron;  // the flight name less its flight digit
   std::string text;
   std::string aircraft_type;
 };
 
-// The eight-line squadron block of a flight, or nothing with `problem` telling why the flight
-// cannot give one. The flight name less its flight digit names the squadron.
-std::optional<FlightBlock> SquadronBlockOf(std::string_view flight, const FlightKeys& keys,
-                                           bool no_radio, std::string& problem) {
-  if (!keys.planes) {
-    problem = "has no Planes line";
-  } else if (!keys.aircraft) {
-    problem = "has no Class line";
-  } else if (StrToIntDef(*keys.planes, -1) < 0) {
-    problem = "holds no number of planes";
-  } else if (keys.aircraft->empty()) {
-    problem = "names no aircraft type";
-  } else if (flight.size() < 2) {
-    problem = "has a name too short to name a squadron";
-  }
-  if (!problem.empty()) return std::nullopt;
+// A flight of the game has one to four aircraft.
+constexpr int kMostPlanesInAFlight = 4;
 
+// What keeps a flight from giving a squadron block, or an empty text when nothing does.
+std::string FlightProblem(std::string_view flight, const FlightKeys& keys) {
+  if (!keys.planes) return "has no Planes line";
+  if (!keys.aircraft) return "has no Class line";
+  const std::optional<int> planes = TryStrToInt(*keys.planes);
+  if (!planes) return "holds no number of planes";
+  if (*planes < 1 || *planes > kMostPlanesInAFlight) {
+    return "holds " + IntToStr(*planes) + " planes, where a flight has 1 to " +
+           IntToStr(kMostPlanesInAFlight);
+  }
+  if (keys.aircraft->empty()) return "names no aircraft type";
+  if (flight.size() < 2) return "has a name too short to name a squadron";
+  return std::string();
+}
+
+// The eight-line squadron block of a flight that FlightProblem lets through.
+FlightBlock SquadronBlockOf(std::string_view flight, const FlightKeys& keys, bool no_radio) {
   // A flight without a skill line is taken as average, the skill a new squadron starts with.
   std::string skill = "1";
   if (keys.skill && !keys.skill->empty()) {
@@ -186,10 +192,11 @@ std::optional<FlightBlock> SquadronBlockOf(std::string_view flight, const Flight
   }
   const std::string markings = keys.first_number && *keys.first_number == "0" ? "0" : "1";
   const std::string skin(keys.first_skin ? *keys.first_skin : "default.bmp");
-  const std::string count = IntToStr(4LL * StrToInt(*keys.planes));
+  const std::string count = IntToStr(kMostPlanesInAFlight * StrToInt(*keys.planes));
 
   FlightBlock block;
-  AppendLine(block.text, "[" + std::string(flight.substr(0, flight.size() - 1)) + "]");
+  block.squadron = std::string(flight.substr(0, flight.size() - 1));
+  AppendLine(block.text, "[" + block.squadron + "]");
   AppendLine(block.text, "  Planes " + count + "/" + count + "-0+0");
   AppendLine(block.text, "  Skill " + skill);
   AppendLine(block.text, "  Class " + std::string(*keys.aircraft));
@@ -220,34 +227,101 @@ int GroupOf(const std::string& aircraft_type, const MasterMissionTypes& types, b
   return std::clamp(group, 0, kSquadronGroups - 1);
 }
 
-// The flights are the sections that have a waypoint section "[<name>_Way]": the flight list's
-// header, "[Wing]" in whatever letter case, plays no part.
+constexpr std::string_view kWaypointSuffix = "_Way";
+
+// "[r0100_Way]", in any letter case, holds the waypoints of the flight r0100.
+std::optional<std::string_view> FlightOfWaypoints(std::string_view section) {
+  if (section.size() <= kWaypointSuffix.size()) return std::nullopt;
+  const size_t flight_size = section.size() - kWaypointSuffix.size();
+  if (!EqualsIgnoreCase(section.substr(flight_size), kWaypointSuffix)) return std::nullopt;
+  return section.substr(0, flight_size);
+}
+
+// A flight left out, with the index of the line the run log names.
+struct LeftOutFlight {
+  size_t line = 0;
+  std::string text;
+};
+
+LeftOutFlight LeftOut(size_t line, std::string_view flight, std::string_view why) {
+  return {line, "Master mission line " + IntToStr(static_cast<long long>(line) + 1) +
+                    ": the flight " + std::string(flight) + " " + std::string(why) +
+                    "; it is left out."};
+}
+
+// The flights that the flight list "[Wing]" (in any letter case) names and the mission has a
+// section for; an entry naming no section is left out.
+std::unordered_set<std::string_view> ListedFlights(
+    const TextLines& lines, const std::vector<SectionSpan>& sections,
+    const std::unordered_set<std::string_view>& section_names,
+    std::vector<LeftOutFlight>& left_out) {
+  std::unordered_set<std::string_view> listed;
+  for (const SectionSpan& section : sections) {
+    if (!EqualsIgnoreCase(section.name, "Wing")) continue;
+    for (size_t i = section.header + 1; i < section.end; ++i) {
+      const std::string_view flight = TrimView(lines[i]);
+      if (flight.empty()) continue;
+      if (section_names.count(flight) == 0) {
+        left_out.push_back(LeftOut(i, flight, "has no section"));
+      } else {
+        listed.insert(flight);
+      }
+    }
+  }
+  return listed;
+}
+
+// The flights are the sections that have a waypoint section, and those that the flight list
+// names. A squadron is taken from its first flight that gives a block: the block is sized as
+// four flights like it and carries one aircraft type, skill, skin and radio, which further
+// flights of the squadron need not share.
 void ReadFlights(const TextLines& lines, const MasterMissionTypes& types, MasterMission& mission) {
   const std::vector<SectionSpan> sections = SectionsOf(lines);
   std::unordered_map<std::string_view, const SectionSpan*> waypoints;
+  std::unordered_set<std::string_view> section_names;
   for (const SectionSpan& section : sections) {
-    if (EndsWith(section.name, "_Way")) {
-      waypoints.try_emplace(section.name.substr(0, section.name.size() - 4), &section);
+    section_names.insert(section.name);
+    if (const auto flight = FlightOfWaypoints(section.name)) {
+      waypoints.try_emplace(*flight, &section);
     }
   }
+  std::vector<LeftOutFlight> left_out;
+  const std::unordered_set<std::string_view> listed =
+      ListedFlights(lines, sections, section_names, left_out);
+
+  std::unordered_map<std::string, std::string_view> first_flights;  // by squadron
   for (const SectionSpan& section : sections) {
     const auto way = waypoints.find(section.name);
-    if (way == waypoints.end()) continue;
-    std::string problem;
-    const auto block = SquadronBlockOf(section.name, FlightKeysOf(lines, section),
-                                       FliesWithoutRadio(lines, *way->second), problem);
-    if (!block) {
-      mission.skipped_blocks.push_back(
-          "Master mission line " + IntToStr(static_cast<long long>(section.header) + 1) +
-          ": the flight " + std::string(section.name) + " " + problem + "; it is left out.");
+    if (way == waypoints.end()) {
+      if (listed.count(section.name) != 0) {
+        left_out.push_back(LeftOut(section.header, section.name, "has no waypoint section"));
+      }
+      continue;
+    }
+    const FlightKeys keys = FlightKeysOf(lines, section);
+    if (const std::string problem = FlightProblem(section.name, keys); !problem.empty()) {
+      left_out.push_back(LeftOut(section.header, section.name, problem));
+      continue;
+    }
+    const FlightBlock block =
+        SquadronBlockOf(section.name, keys, FliesWithoutRadio(lines, *way->second));
+    const auto [first, is_first] = first_flights.try_emplace(block.squadron, section.name);
+    if (!is_first) {
+      left_out.push_back(LeftOut(section.header, section.name,
+                                 "is a further flight of the squadron " + block.squadron +
+                                     ", which is taken from the flight " +
+                                     std::string(first->second)));
       continue;
     }
     bool flyable = false;
-    const int group = GroupOf(block->aircraft_type, types, flyable);
+    const int group = GroupOf(block.aircraft_type, types, flyable);
     mission.has_flyable_squadron = mission.has_flyable_squadron || flyable;
-    mission.squadron_groups[static_cast<size_t>(group)] += block->text;
+    mission.squadron_groups[static_cast<size_t>(group)] += block.text;
     ++mission.squadron_count;
   }
+  std::stable_sort(left_out.begin(), left_out.end(),
+                   [](const LeftOutFlight& a, const LeftOutFlight& b) { return a.line < b.line; });
+  for (LeftOutFlight& flight : left_out) mission.skipped_blocks.push_back(std::move(flight.text));
 }
 
 // "  MAP Okinawa/load.ini" names the map Okinawa: the text after "MAP " up to the "/".

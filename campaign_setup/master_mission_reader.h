@@ -45,15 +45,18 @@ struct MasterMission {
   std::string houses_text = "[House]\r\n";
   std::string rockets_text = "[Rocket]\r\n";
   std::string cameras_text = "[StaticCamera]\r\n";
-  // The eight-line block of each flight (a section with a "_Way" section of its name), in its
-  // group, in file order. A flight section is read by its keys, in any order.
+  // The eight-line block of each squadron, in its group, in file order: the squadron is named
+  // by its flights' name less the flight digit and taken from the first of its flights that
+  // gives a block. A flight section is read by its keys, in any order.
   std::array<std::string, kSquadronGroups> squadron_groups;
   int squadron_count = 0;
   bool has_flyable_squadron = false;
   // The map named by the first "MAP" line that names one; empty when none does.
   std::string map_name;
-  // A line for the run log per flight left out, with the line number of its section: one
-  // without a "Planes" or a "Class" line, or whose "Planes" line holds no number.
+  // A line for the run log per flight left out, in line order, with the line number of its
+  // section (of its entry, for a flight list entry that names no section): one without a
+  // waypoint section, a "Planes" or a "Class" line, one whose "Planes" line holds no number
+  // of 1 to 4, and each further flight of a squadron.
   std::vector<std::string> skipped_blocks;
 };
 

@@ -1,5 +1,6 @@
 #include "campaign_setup/mission_import.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/main_form.h"
@@ -46,29 +47,40 @@ std::string SquadronFileText(const TMainForm& form, const MasterMission& mission
   return text;
 }
 
-void CheckContents(TMainForm& form, const MasterMission& mission) {
+// Why the mission cannot be a campaign: the line for the run log and the error's text.
+struct Refusal {
+  std::string logged;
+  std::string raised;
+};
+
+std::optional<Refusal> ContentsRefusal(const MasterMission& mission) {
   if (Trim(mission.column_text).size() < 3) {
-    LogAndStop(form, "The campaign requires at least one truck or tank column.",
-               "The campaign requires at least one truck or tank column.  Import failed.");
+    return Refusal{"The campaign requires at least one truck or tank column.",
+                   "The campaign requires at least one truck or tank column.  Import failed."};
   }
   if (!mission.has_flyable_squadron) {
-    LogAndStop(form, "The campaign requires at least one flyable squadron.",
-               "The campaign requires at least one flyable squadron.  Import failed.");
+    return Refusal{"The campaign requires at least one flyable squadron.",
+                   "The campaign requires at least one flyable squadron.  Import failed."};
   }
   if (Trim(mission.stationary_text).size() < kStationaryHeader.size() + 3) {
-    LogAndStop(form, "The campaign requires at least one one stationary object.",
-               "The campaign requires at least one stationary object.  Import failed.");
+    return Refusal{"The campaign requires at least one one stationary object.",
+                   "The campaign requires at least one stationary object.  Import failed."};
   }
-  const auto over = [&form](int count, int capacity, const std::string& what) {
-    if (count <= capacity) return;
+  const auto over = [](int count, int capacity, const std::string& what) {
     const std::string text = "The master mission holds " + IntToStr(count) + " " + what +
                              ", more than the campaign's " + IntToStr(capacity) +
                              ".  Import failed.";
-    LogAndStop(form, text, text);
+    return Refusal{text, text};
   };
-  over(static_cast<int>(mission.stationary_lines.size()), kStationaryCapacity, "static objects");
-  over(mission.column_count, kColumnCapacity, "ground columns");
-  over(mission.squadron_count + 1, kSquadronCapacity, "squadrons");
+  const int objects = static_cast<int>(mission.stationary_lines.size());
+  if (objects > kStationaryCapacity) return over(objects, kStationaryCapacity, "static objects");
+  if (mission.column_count > kColumnCapacity) {
+    return over(mission.column_count, kColumnCapacity, "ground columns");
+  }
+  if (mission.squadron_count + 1 > kSquadronCapacity) {
+    return over(mission.squadron_count + 1, kSquadronCapacity, "squadrons");
+  }
+  return std::nullopt;
 }
 
 void ResetForNewCampaign(TMainForm& form) {
@@ -148,7 +160,8 @@ MasterMissionTypes MasterMissionTypesOf(const TMainForm& form) {
   return types;
 }
 
-MasterMission ReadCheckedMasterMission(TMainForm& form, const std::string& mission_path) {
+MasterMission ReadCheckedMasterMission(TMainForm& form, const std::string& mission_path,
+                                       LeftOutFlights left_out) {
   if (!FileExists(mission_path)) {
     const std::string text = "No Mission to Import Found (" + mission_path + ").";
     ErrorLog(form, text);
@@ -159,13 +172,17 @@ MasterMission ReadCheckedMasterMission(TMainForm& form, const std::string& missi
   }
   const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(mission_path);
   MasterMission mission = ReadMasterMission(*lines, MasterMissionTypesOf(form));
-  for (const std::string& skipped : mission.skipped_blocks) ErrorLog(form, skipped);
-  CheckContents(form, mission);
+  const std::optional<Refusal> refusal = ContentsRefusal(mission);
+  if (left_out == LeftOutFlights::kLogged || refusal) {
+    for (const std::string& skipped : mission.skipped_blocks) ErrorLog(form, skipped);
+  }
+  if (refusal) LogAndStop(form, refusal->logged, refusal->raised);
   return mission;
 }
 
 void ImportData(TMainForm& form, const std::string& mission_path) {
-  const MasterMission mission = ReadCheckedMasterMission(form, mission_path);
+  const MasterMission mission =
+      ReadCheckedMasterMission(form, mission_path, LeftOutFlights::kLogged);
   ResetForNewCampaign(form);
   StoreStationaryObjects(form, mission);
   form.BuildingsText = mission.buildings_text;

@@ -17,6 +17,11 @@ void ImportData(TMainForm& form, const std::string& mission_path);
 
 // The aircraft types and ground-object stand-ins of the loaded tables, as the reader needs them.
 MasterMissionTypes MasterMissionTypesOf(const TMainForm& form);
+// Whether a read logs the flights it leaves out always, or only when it refuses the mission
+// (a check made ahead of the import, which logs them itself).
+enum class LeftOutFlights { kLogged, kLoggedWhenRefused };
+
 // The master mission at the path, read and checked as ImportData checks it; throws ProgramError
 // with ImportData's texts when it cannot be a campaign.
-MasterMission ReadCheckedMasterMission(TMainForm& form, const std::string& mission_path);
+MasterMission ReadCheckedMasterMission(TMainForm& form, const std::string& mission_path,
+                                       LeftOutFlights left_out);

@@ -10,6 +10,7 @@
 #include "campaign_data/text.h"
 #include "campaign_setup/location_grid.h"
 #include "campaign_setup/squadron_list_changes.h"
+#include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 
@@ -227,9 +228,11 @@ std::vector<FlightStart> ReadFlightStarts(const TextLines& lines,
                                           std::vector<std::string>& problems) {
   std::vector<FlightStart> starts;
   for (size_t i = 0; i < lines.size(); ++i) {
+    // The waypoints' section name is read in any letter case, as the import reads it.
     const std::string header(lines[i]);
-    if (!Contains(header, "_Way]")) continue;
-    const std::string squadron = Copy(header, 2, Pos("_Way", header) - 3);
+    const std::string lower_header = AsciiLowerCase(header);
+    if (!Contains(lower_header, "_way]")) continue;
+    const std::string squadron = Copy(header, 2, Pos("_way", lower_header) - 3);
     const std::string take_off = LineAfter(lines, i);
     const auto point = PointOfWords(Copy(take_off, 11, static_cast<int>(take_off.size())));
     if (squadron.empty() || !point) {

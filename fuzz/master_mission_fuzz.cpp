@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes to the master-mission reader as a mission file and checks what must
 // hold whatever the file holds: the reader ends, every squadron block it keeps has its eight
-// lines, the section texts keep their headers, and every column line it keeps ends in
-// " @Blank".
+// lines, no squadron has two blocks, the section texts keep their headers, and every column
+// line it keeps ends in " @Blank".
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,14 @@ std::vector<std::string_view> CrLfLines(std::string_view text) {
 
 // The blocks of a squadron group: eight lines each. The lines the reader makes stand in their
 // places; the skill, class and skin lines are copied from the mission and may hold any text,
-// even that of a made line, so blocks are counted by lines, not by a text.
-size_t CheckedBlocks(std::string_view group) {
+// even that of a made line, so blocks are counted by lines, not by a text. Each block's
+// identifier line goes into `identifiers`, which must not hold it yet.
+size_t CheckedBlocks(std::string_view group, std::set<std::string_view>& identifiers) {
   const std::vector<std::string_view> lines = CrLfLines(group);
   Check(lines.size() % 8 == 0);
   for (size_t k = 0; k < lines.size(); k += 8) {
     Check(lines[k].starts_with("["));
+    Check(identifiers.insert(lines[k]).second);
     Check(lines[k + 1].starts_with("  Planes "));
     Check(lines[k + 4].starts_with("  Active False AI "));
     Check(lines[k + 6] == "  Unknown");
@@ -77,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(mission.cameras_text.rfind("[StaticCamera]\r\n", 0) == 0);
   Check(static_cast<int>(Count(mission.column_text, " @Blank\r\n")) >= mission.column_count);
   size_t blocks = 0;
-  for (const std::string& group : mission.squadron_groups) blocks += CheckedBlocks(group);
+  std::set<std::string_view> identifiers;
+  for (const std::string& group : mission.squadron_groups) {
+    blocks += CheckedBlocks(group, identifiers);
+  }
   Check(static_cast<int>(blocks) == mission.squadron_count);
   Check(mission.stationary_lines.size() <= lines.size());
   return 0;

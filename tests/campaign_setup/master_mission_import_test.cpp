@@ -95,6 +95,82 @@ TEST(MasterMissionImport, TheFlightListsHeaderAndTheLineEndsChangeNothing) {
   }
 }
 
+// Flights of one squadron, flights without waypoints and flight list entries without a section:
+// each squadron is written once, from its first flight that gives a block, and every flight
+// left out is logged in line order.
+TEST(MasterMissionImport, ASquadronIsTakenFromItsFirstFlightAndEveryFlightLeftOutIsLogged) {
+  MasterMissionTypes types;
+  types.aircraft["F6F5"].push_back({"1", "1"});
+  // r0102 has no section, r0200 no waypoints; r0101 and a second section of r0100 are further
+  // flights of r010; r0300 and r0401 spell their waypoints' name otherwise; r0400 is refused,
+  // so r0401 gives the squadron r040.
+  const std::string mission = R"([Wing]
+  r0100
+  r0101
+  r0102
+  r0200
+  r0300
+  r0400
+  r0401
+[r0100]
+  Planes 2
+  Class air.F6F5
+[r0100_Way]
+  TAKEOFF 1.00 2.00 0 0 &0
+[r0101]
+  Planes 4
+  Class air.A6M5
+[r0101_Way]
+  TAKEOFF 1.00 2.00 0 0 &0
+[r0200]
+  Planes 2
+  Class air.F6F5
+[r0300]
+  Planes 1
+  Class air.F6F5
+[r0300_WAY]
+  TAKEOFF 1.00 2.00 0 0 &1
+[r0400]
+  Planes 9
+  Class air.F6F5
+[r0400_Way]
+  TAKEOFF 1.00 2.00 0 0 &0
+[r0401]
+  Planes 3
+  Class air.F6F5
+[r0401_way]
+  TAKEOFF 1.00 2.00 0 0 &0
+[r0100]
+  Planes 1
+  Class air.F6F5
+)";
+  const MasterMission read = ReadMasterMission(TextLines(mission), types);
+
+  EXPECT_EQ(read.squadron_count, 3);
+  const auto block = [](const std::string& squadron, const std::string& planes,
+                        const std::string& radio) {
+    return JoinLinesCrLf({"[" + squadron + "]", "  Planes " + planes + "-0+0", "  Skill 1",
+                          "  Class air.F6F5", "  Active False AI False", "  1default.bmp",
+                          "  Unknown", "  " + radio});
+  };
+  EXPECT_EQ(read.squadron_groups[0], block("r010", "8/8", "Radio") +
+                                         block("r030", "4/4", "NoRadio") +
+                                         block("r040", "12/12", "Radio"));
+  EXPECT_EQ(read.squadron_groups[2], "");  // the A6M5 of r0101 is not written
+  const std::string further =
+      " is a further flight of the squadron r010, which is taken from "
+      "the flight r0100; it is left out.";
+  EXPECT_EQ(read.skipped_blocks,
+            (std::vector<std::string>{
+                "Master mission line 4: the flight r0102 has no section; it is left out.",
+                "Master mission line 14: the flight r0101" + further,
+                "Master mission line 19: the flight r0200 has no waypoint section; it is left "
+                "out.",
+                "Master mission line 27: the flight r0400 holds 9 planes, where a flight has 1 "
+                "to 4; it is left out.",
+                "Master mission line 37: the flight r0100" + further}));
+}
+
 // One flight section, its waypoint section's first line, and the block it gives (or the reason
 // it is left out).
 struct FlightCase {
@@ -138,6 +214,10 @@ const char* const kClass = "  Class air.F6F5";
 const char* const kFuel = "  Fuel 100";
 const char* const kWeapons = "  weapons default";
 
+std::string PlanesOutOfRange(long long planes) {
+  return "holds " + std::to_string(planes) + " planes, where a flight has 1 to 4";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MasterMission, FlightSectionTest,
     ::testing::Values(
@@ -176,8 +256,36 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         FlightCase{"NoPlanes", {"  Skill 2", kClass}, kTakeOff, {}, "has no Planes line"},
         FlightCase{"NoClass", {"  Planes 4", "  Skill 2"}, kTakeOff, {}, "has no Class line"},
+        FlightCase{
+            "RepeatedKeysKeepTheirFirstValue",
+            {"  Planes 2", "  Skill 3", "  skin0 camo.bmp", "  numberOn0 0", kClass, "  Planes 4",
+             "  Skill 0", "  skin0 plain.bmp", "  numberOn0 1", "  Class air.A6M5", kFuel,
+             kWeapons},
+            kTakeOff,
+            {"  Planes 8/8-0+0", "  Skill 3", "  Active False AI False", "  0camo.bmp", "  Radio"},
+            ""},
+        FlightCase{"RepeatedPerPlaneSkillKeepsItsFirstValue",
+                   {"  Planes 1", "  Skill0 3", "  Skill0 0", kClass, kFuel, kWeapons},
+                   kTakeOff,
+                   {"  Planes 4/4-0+0", "  Skill 3", "  Active False AI False", "  1default.bmp",
+                    "  Radio"},
+                   ""},
         FlightCase{"PlanesWithoutANumber",
                    {"  Planes four", kClass},
+                   kTakeOff,
+                   {},
+                   "holds no number of planes"},
+        // A flight of the game has one to four aircraft.
+        FlightCase{"ZeroPlanes", {"  Planes 0", kClass}, kTakeOff, {}, PlanesOutOfRange(0)},
+        FlightCase{"FivePlanes", {"  Planes 5", kClass}, kTakeOff, {}, PlanesOutOfRange(5)},
+        FlightCase{"NegativePlanes", {"  Planes -1", kClass}, kTakeOff, {}, PlanesOutOfRange(-1)},
+        FlightCase{"PlanesOfTheLargestWholeNumber",
+                   {"  Planes 2147483647", kClass},
+                   kTakeOff,
+                   {},
+                   PlanesOutOfRange(2147483647)},
+        FlightCase{"PlanesPastAnyNumber",
+                   {"  Planes 2147483648", kClass},
                    kTakeOff,
                    {},
                    "holds no number of planes"}),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -146,6 +147,63 @@ TEST_F(NewCampaignTest, ALaterSectionOfTheBattleOverridesTheFirst) {
   EXPECT_EQ(Location("Motobu")->LocationArmy, "1");
 }
 
+// A campaign maker's master mission often has several flights of one squadron: the squadron is
+// made once, from its first flight, and the run log tells of the other once.
+TEST_F(NewCampaignTest, ASecondFlightOfASquadronIsLoggedOnceAndAddsNoSquadron) {
+  const std::string path = Form().ProgramFolder + "data\\Okinawa45.mis";
+  std::string mission = ReadFileBytes(path);
+  const std::string first = "  USMC_VMF_311z00\r\n";
+  mission.insert(mission.find(first) + first.size(), "  USMC_VMF_311z01\r\n");
+  const size_t second = mission.find("[USN_VF_83A00]");
+  mission.insert(second,
+                 "[USMC_VMF_311z01]\r\n  Planes 2\r\n  Skill 1\r\n  Class air.F4U1D\r\n"
+                 "[USMC_VMF_311z01_WAY]\r\n  TAKEOFF 48200.00 94300.00 0 0 &0\r\n");
+  WriteTextFile(path, mission);
+  const long long line = std::count(mission.begin(), mission.begin() + second, '\n') + 1;
+
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+
+  const std::string logged = "Master mission line " + std::to_string(line) +
+                             ": the flight USMC_VMF_311z01 is a further flight of the squadron "
+                             "USMC_VMF_311z0, which is taken from the flight USMC_VMF_311z00; "
+                             "it is left out.";
+  const std::string& run_log = Form().ErrorText;
+  const size_t at = run_log.find(logged);
+  EXPECT_NE(at, std::string::npos) << run_log;
+  EXPECT_EQ(run_log.find(logged, at + 1), std::string::npos) << run_log;
+  int named = 0;
+  for (int s = 0; s <= Form().LastSquadron; ++s) {
+    named += Form().SquadronTable[s].SquadronName == "USMC_VMF_311z0" ? 1 : 0;
+  }
+  EXPECT_EQ(named, 1);
+}
+
+// The files of the old campaign go; whatever else the folder holds (the dogfight-server
+// preferences, a player's note) stays byte for byte.
+TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
+  const std::string folder = NewFolder("UM");
+  ASSERT_TRUE(ForceDirectories(folder));
+  const std::string preferences = "[FBDaemon]\r\nNumObj=2\r\nHost = 127.0.0.1\r\n";
+  const std::string note = std::string("VMF-311 notes\n\tno CR here\r\n\0\xff\x80 end", 34);
+  WriteTextFile(folder + "tavrekfbd.ini", preferences);
+  WriteTextFile(folder + "my notes.txt", note);
+  WriteTextFile(folder + "old.rds", "the old campaign's");
+
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Over-write existing campaign?", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+
+  EXPECT_EQ(Form().CampaignFolder, folder);
+  EXPECT_EQ(ReadFileBytes(folder + "tavrekfbd.ini"), preferences);
+  EXPECT_EQ(ReadFileBytes(folder + "my notes.txt"), note);
+  EXPECT_FALSE(FileExists(folder + "old.rds"));
+}
+
 class NewCampaignForService
     : public NewCampaignTest,
       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
@@ -186,6 +244,7 @@ struct BrokenInput {
   const char* name;
   std::string (*spoil)(TMainForm& form);  // spoils the install; answers the battle to choose
   const char* message_part;
+  const char* logged_part = "";  // a line of the run log that tells why
 };
 
 std::string NoCampaignList(TMainForm& form) {
@@ -214,6 +273,17 @@ std::string MissionOfAnotherMap(TMainForm& form) {
   WriteTextFile(path, text);
   return "Okinawa45";
 }
+// Every flight holds more planes than a flight can: no squadron is left.
+std::string OversizedFlights(TMainForm& form) {
+  const std::string path = form.ProgramFolder + "data\\Okinawa45.mis";
+  std::string text = ReadFileBytes(path);
+  for (size_t at = text.find("  Planes "); at != std::string::npos;
+       at = text.find("  Planes ", at + 1)) {
+    text.insert(at + 9, "9");
+  }
+  WriteTextFile(path, text);
+  return "Okinawa45";
+}
 std::string NoMasterMission(TMainForm& form) {
   DeleteFile(form.ProgramFolder + "data\\Okinawa45.mis");
   return "Okinawa45";
@@ -238,6 +308,7 @@ TEST_P(BrokenNewCampaign, IsRefusedBeforeAnythingIsDeleted) {
   EXPECT_EQ(ReadFileBytes(folder + "squadrons.tavrek"), "kept\r\n");
   EXPECT_EQ(Form().CampaignFolder, active_folder);
   EXPECT_FALSE(Contains(Form().ErrorText, "Manual Campaign Import Begun"));
+  EXPECT_TRUE(Contains(Form().ErrorText, GetParam().logged_part)) << Form().ErrorText;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,6 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenInput{"GarbageMission", GarbageMission, "Import failed."},
                       BrokenInput{"TruncatedMission", TruncatedMission, "Import failed."},
                       BrokenInput{"MissionOfAnotherMap", MissionOfAnotherMap, "map Iwo"},
+                      BrokenInput{"OversizedFlights", OversizedFlights, "flyable squadron",
+                                  ": the flight USMC_VMF_311z00 holds 94 planes, where a flight "
+                                  "has 1 to 4; it is left out."},
                       BrokenInput{"NoMasterMission", NoMasterMission, "master mission"}),
     [](const auto& info) { return std::string(info.param.name); });
 

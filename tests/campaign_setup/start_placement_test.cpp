@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "platform/text_file.h"
@@ -102,6 +103,22 @@ TEST(StartPlacement, ColumnsAndSquadronsStartOnlyWhereTheirSideMay) {
     GetAirfield(form, mission);
     EXPECT_EQ(form.ColumnTable[0].ColumnPlace, c.column_place) << c.name;
     EXPECT_EQ(squadron.SquadronHomeBase, c.squadron_base) << c.name;
+  }
+}
+
+// The waypoints' section of a flight is found whatever the letter case of its "_Way".
+TEST(StartPlacement, AFlightsTakeOffIsReadWhateverTheCaseOfItsWaypointsName) {
+  for (const char* header : {"[4GvIAP10_Way]", "[4GvIAP10_WAY]", "[4GvIAP10_way]"}) {
+    std::vector<std::string> problems;
+    const std::vector<FlightStart> starts = ReadFlightStarts(
+        TextLines(std::string(header) + "\r\n  TAKEOFF 10000.00 12000.00 0 0 3_Chief 0 &0\r\n"),
+        problems);
+    ASSERT_EQ(starts.size(), 1u) << header;
+    EXPECT_EQ(starts[0].squadron, "4GvIAP1") << header;
+    EXPECT_EQ(starts[0].point.x, 10000) << header;
+    EXPECT_EQ(starts[0].point.y, 12000) << header;
+    EXPECT_EQ(starts[0].carrier, "3_Chief") << header;
+    EXPECT_TRUE(problems.empty()) << header;
   }
 }
 

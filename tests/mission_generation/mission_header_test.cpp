@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <tuple>
+
 #include "campaign_data/random_generator.h"
 #include "mission_generation/mission_build.h"
 #include "tests/mission_generation/builder_campaign.h"
@@ -141,6 +145,21 @@ TEST_F(MainSectionTest, WindowAcrossMidnightWrapsItsLateHours) {
     int hour = 22 + expected.Random(5);
     if (hour > 23) hour -= 24;
     EXPECT_EQ(HourWithSeed(seed), std::to_string(hour)) << seed;
+  }
+}
+
+// A window that opens and closes at the same hour leaves only that hour, whatever the draw;
+// "24:00" is midnight.
+TEST_F(MainSectionTest, AWindowThatOpensAndClosesAtOneHourGivesThatHour) {
+  const std::tuple<const char*, const char*> windows[] = {
+      {"08:00", "8"}, {"01:00", "1"}, {"23:00", "23"}, {"24:00", "0"}};
+  for (const auto& [box, hour] : windows) {
+    Form().STimeBox.Text = box;
+    Form().ETimeBox.Text = box;
+    for (std::uint32_t seed = 1; seed < 20; ++seed) {
+      EXPECT_EQ(HourWithSeed(seed), hour) << box << " seed " << seed;
+    }
+    EXPECT_THAT(Form().MissionFileText, HasSubstr("  TIME " + std::string(hour) + ".0\r\n"));
   }
 }
 

@@ -206,7 +206,8 @@ TEST_F(MissionTextsTest, BornPlacesListEveryHumanTypeOncePerBaseByExactName) {
   Player().TypeGameName = "Yak-9";
   human("A_2", "Kiev_Airfield2", "6", "Yak-9");
   human("B_3", "Kiev_Airfield", "4", "La-5");
-  human("C_4", "Echo_Airstrip", "1", "Il-2");
+  human("C_4", "Echo_Airstrip", "1", "Il-2");   // one plane is too few to offer
+  human("D_5", "Kiev_Airfield", "2", "Yak-3");  // two are enough
   Form().LastStationary = 0;
   Form().StationaryObjectTable[0].StationaryLine = "  0_Static ships.Ship$Rwy 1 1.00 2.00";
   Form().StationaryObjectTable[0].StationaryNearestLocation = 4;
@@ -215,8 +216,8 @@ TEST_F(MissionTextsTest, BornPlacesListEveryHumanTypeOncePerBaseByExactName) {
   WriteDogfightSections(Form(), build);
   EXPECT_EQ(build.born_place_text,
             "[BornPlace]\r\n  1 3000 10000 10000\r\n  1 3000 61234 10987\r\n"
-            "[BornPlace0]\r\n  Yak-9 \r\n[BornPlace1]\r\n  La-5 \r\n");
-  EXPECT_EQ(build.side_counts[1].planes, (8 + 6 + 4) / 2);
+            "[BornPlace0]\r\n  Yak-9 \r\n[BornPlace1]\r\n  La-5 \r\n  Yak-3 \r\n");
+  EXPECT_EQ(build.side_counts[1].planes, (8 + 6 + 4 + 2) / 2);
   EXPECT_EQ(build.respawn_text, RespawnTimeSection());
   EXPECT_THAT(RespawnTimeSection(), HasSubstr("  Aeroanchored 1000000\r\n"));
 }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/text.h"
 #include "mission_results/air_losses.h"
 #include "mission_results/air_victories.h"
 #include "mission_results/event_dispatch.h"
 #include "mission_results/event_log.h"
+#include "mission_results/killed_captured.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
 
@@ -185,6 +189,33 @@ TEST_F(AirResultsTest, AnAceFallingMakesNewsWhereHisVictorIsPosted) {
   Score("USMC_VMF_311z001 shot down by IJN_S_253000 at 1.00 2.00");
   EXPECT_NE(form().NewsText.find("Walter Carter has been shot down by"), std::string::npos);
   EXPECT_NE(form().NewsText.find("Akira Ikeda."), std::string::npos);
+}
+
+// A pilot is an ace from his fifth victory: shot down, he makes news (in the debriefing when
+// his victor is posted, among the news otherwise), and so does his death; at four he makes none.
+TEST(AceNews, APilotFallingMakesNewsFromHisFifthVictory) {
+  const std::pair<const char*, bool> cases[] = {
+      {"003", false}, {"004", false}, {"005", true}, {"017", true}};
+  for (const auto& [kills, ace] : cases) {
+    ResultsCampaign campaign;
+    TMainForm& form = campaign.form();
+    campaign.Pilot(2, 3).RosterKills = kills;
+    campaign.Pilot(0, 3).RosterKills = kills;
+    const std::string enemy = campaign.PilotName(2, 3);
+    const std::string own = campaign.PilotName(0, 3);
+
+    DispatchEventLine(form, 3, "IJN_S_252003 shot down by USMC_VMF_311z002 at 1.00 2.00",
+                      "Standard");
+    EXPECT_EQ(Contains(form.Debrief.Caption, enemy + " has been shot down by"), ace) << kills;
+    DispatchEventLine(form, 3, "USMC_VMF_311z003 shot down by IJN_S_253000 at 1.00 2.00",
+                      "Standard");
+    EXPECT_EQ(Contains(form.NewsText, own + " has been shot down by"), ace) << kills;
+    RecordMIA(form, "IJN_S_252003(0) was killed at 1.00 2.00", "Standard");
+    EXPECT_EQ(Contains(form.NewsText, enemy + ", credited with " +
+                                          std::to_string(std::stoi(kills)) + " victories"),
+              ace)
+        << kills;
+  }
 }
 
 TEST_F(AirResultsTest, AnUnknownVictimStillCreditsTheKiller) {

@@ -68,6 +68,19 @@ TEST_F(GroundResultsTest, AParkedAircraftCostsTheLastSquadronOfItsTypeAtTheField
   EXPECT_EQ(other.Unit(2).PlanesAvailable, "9");  // a squadron without aircraft is passed over
 }
 
+// The player's own squadron, the first of the table, is searched too.
+TEST_F(GroundResultsTest, AParkedAircraftOfThePlayersSquadronCostsItOneAircraft) {
+  StationaryEntry& object = form().StationaryObjectTable[++form().LastStationary];
+  object.StationaryLine = "  5_Static vehicles.planes.Plane$F4U1C 1 50300.00 92300.00 0.00 0.0";
+  object.StationaryArmy = "1";
+  object.StationaryNearestLocation = ResultsCampaign::kYontan;
+  Score("5_Static destroyed by IJN_S_252002 at 50300.00 92300.00");
+  EXPECT_EQ(campaign.Unit(0).PlanesAvailable, "11");
+  EXPECT_EQ(campaign.Unit(0).PlanesFlight, "11");
+  EXPECT_EQ(form().NewsText,
+            "A F4U-1C Corsair was destroyed on the ground at Yontan_Airfield.\r\n");
+}
+
 TEST_F(GroundResultsTest, ATargetOfOnesOwnSideIsReportedWhenPostedAndNotCounted) {
   Score("4_Static destroyed by USMC_VMF_311z002 at 50200.00 92200.00");
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "002");
