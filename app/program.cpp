@@ -1,23 +1,28 @@
 #include "app/program.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/main_form.h"
+#include "app/main_window_arrangement.h"
 #include "campaign_data/command_line_forms.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
 #include "platform/file_system.h"
+#include "platform/native_window.h"
+#include "platform/terminal_console.h"
 #include "platform/terminal_dialogs.h"
 #include "platform/terminal_front_end.h"
 #include "platform/terminal_input.h"
 
 namespace {
+
+constexpr int kStandardInput = 0;
+// The first argument that asks for the window on the terminal where the desktop has one.
+constexpr char kTerminalSwitch[] = "--terminal";
 
 std::optional<std::uint32_t> SeedFromEnvironment() {
   const char* text = std::getenv("TAVREK_SEED");
@@ -51,21 +56,32 @@ int RunProgram(std::vector<std::string> command_line) {
     const std::string self = ExecutablePath();
     if (!self.empty()) command_line[0] = self;
   }
+  const bool terminal_asked = command_line.size() > 1 && command_line[1] == kTerminalSwitch;
+  if (terminal_asked) command_line.erase(command_line.begin() + 1);
+  const bool shows_window = command_line.size() <= 1;
+  const bool on_desktop = shows_window && !terminal_asked && HasNativeWindow();
+  // The usage is printed where the person who typed the command can read it.
+  if (AsksForUsage({command_line.begin() + (command_line.empty() ? 0 : 1), command_line.end()})) {
+    ConnectToTerminal();
+  }
   std::unique_ptr<TerminalInput> terminal;
   std::unique_ptr<Dialogs> dialogs;
-  if (command_line.size() > 1) {
+  if (!shows_window) {
     dialogs = std::make_unique<HeadlessDialogs>();
+  } else if (on_desktop) {
+    dialogs = NativeDialogs();
   } else {
-    terminal = std::make_unique<TerminalInput>(STDIN_FILENO);
+    ConnectToTerminal();
+    terminal = std::make_unique<TerminalInput>(kStandardInput);
     dialogs = std::make_unique<TerminalDialogs>(*terminal, std::cout);
   }
   auto platform = PlatformServices::ForThisMachine(std::move(dialogs));
   platform->FixedRandomSeed = SeedFromEnvironment();
-  return RunProgram(*platform, std::move(command_line), terminal.get());
+  return RunProgram(*platform, std::move(command_line), terminal.get(), on_desktop);
 }
 
 int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,
-               TerminalInput* terminal) {
+               TerminalInput* terminal, bool on_desktop) {
   // A person asking for help, or arguments of no known start, get the usage before anything
   // is read or written.
   const std::vector<std::string> arguments(command_line.begin() + (command_line.empty() ? 0 : 1),
@@ -86,9 +102,19 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
   } catch (const std::exception& error) {
     ReportUncaughtError(*form, error);
   }
-  // Declared after the window, so it is destroyed before it.
+  // Declared after the window, so they are destroyed before it.
   std::unique_ptr<TerminalFrontEnd> front_end;
-  if (application.ShowMainForm && terminal != nullptr && !platform.Loop().QuitRequested()) {
+  std::unique_ptr<NativeWindow> desktop_window;
+  const bool shows_window = application.ShowMainForm && !platform.Loop().QuitRequested();
+  if (shows_window && on_desktop) {
+    desktop_window = OpenNativeWindow(form->Controls, platform.Loop(), MainWindowArrangement(),
+                                      application.Title);
+    if (desktop_window == nullptr) {
+      ErrorLog(*form, "Fatal error: The main window could not be opened.");
+      application.MarkFailed();
+      form->Close();
+    }
+  } else if (shows_window && terminal != nullptr) {
     front_end = std::make_unique<TerminalFrontEnd>(form->Controls, platform.Loop(),
                                                    platform.HotKeyService(), *terminal, std::cout,
                                                    [&form] { return RunLogPath(*form); });

@@ -13,14 +13,17 @@ class TerminalInput;
 // process's exit status: 0, or 1 after a fatal error.
 //
 // A command-line run shows nothing: an error that reaches the top is logged to the run log and
-// ends the run with status 1. A run without arguments shows its window on the terminal and
-// takes its commands and dialog answers from standard input.
+// ends the run with status 1. A run without arguments shows its window: on the desktop where
+// the system has one (Windows), else on the terminal, where it takes its commands and dialog
+// answers from standard input. "--terminal" as the only argument shows it on the terminal
+// everywhere.
 int RunProgram(std::vector<std::string> command_line);
-// The same on the given services; parameter 0 is taken as the program's own path. With a
-// terminal, a run that shows its window shows it there (the services' dialogs should then be
-// on the same terminal).
+// The same on the given services; parameter 0 is taken as the program's own path. A run that
+// shows its window shows it on the desktop when asked to (the services' dialogs should then be
+// the desktop's), else on the terminal when one is given (with the services' dialogs on the
+// same terminal).
 int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,
-               TerminalInput* terminal = nullptr);
+               TerminalInput* terminal = nullptr, bool on_desktop = false);
 
 // An error that no action caught: a command-line run logs it and ends as failed; an
 // interactive run shows it in a message box and goes on.

@@ -66,16 +66,23 @@ bool IsKnownCommandLine(const std::vector<std::string>& arguments) {
   return false;
 }
 
+bool AsksForUsage(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  for (const std::string& argument : arguments) {
+    if (IsHelpWord(argument)) return true;
+  }
+  return !IsKnownCommandLine(arguments);
+}
+
 std::optional<int> AnswerUsageRequest(const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err) {
-  if (arguments.empty()) return std::nullopt;
+  if (!AsksForUsage(arguments)) return std::nullopt;
   for (const std::string& argument : arguments) {
     if (IsHelpWord(argument)) {
       out << CommandLineUsage();
       return 0;
     }
   }
-  if (IsKnownCommandLine(arguments)) return std::nullopt;
   std::string given;
   for (const std::string& argument : arguments) given += " \"" + argument + "\"";
   err << "tavrek: no start of the game or of a server tool takes the arguments" << given
@@ -85,7 +92,8 @@ std::optional<int> AnswerUsageRequest(const std::vector<std::string>& arguments,
 }
 
 std::string CommandLineUsage() {
-  return "Usage: tavrek                  opens the main window (here on the terminal)\n"
+  return "Usage: tavrek                  opens the main window (on Linux, on the terminal)\n"
+         "       tavrek --terminal       opens the main window on the terminal on Windows too\n"
          "       tavrek generate         generates the next mission of the campaign chosen\n"
          "                               in tavrek.ini without a window, then ends\n"
          "       tavrek --help, -h, /?   shows this text\n"

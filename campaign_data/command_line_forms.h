@@ -18,6 +18,9 @@ bool IsCareerNationCode(const std::string& parameter, int position);
 // whatever else the game passes beside them.
 bool IsKnownCommandLine(const std::vector<std::string>& arguments);
 
+// A request for help ("--help", "-h", "/?", "-?") or a command line of no known form.
+bool AsksForUsage(const std::vector<std::string>& arguments);
+
 // A request for help ("--help", "-h", "/?", "-?") or a command line of no known form: the usage
 // is printed (to `out` for a request, else to `err`, after the refused arguments) and the exit
 // status to end with is answered: 0 for a request, 2 otherwise. Nothing when the arguments are

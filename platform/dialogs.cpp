@@ -1,5 +1,26 @@
 #include "platform/dialogs.h"
 
+#include <algorithm>
+#include <vector>
+
+std::string SystemDialogFilter(const std::string& filter) {
+  std::vector<std::string> fields;
+  for (size_t start = 0; start <= filter.size();) {
+    const size_t end = std::min(filter.find('|', start), filter.size());
+    fields.push_back(filter.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string list;
+  for (size_t i = 0; i + 1 < fields.size(); i += 2) {
+    list += fields[i];
+    list += '\0';
+    list += fields[i + 1];
+    list += '\0';
+  }
+  list += '\0';
+  return list;
+}
+
 void HeadlessDialogs::Report(const std::string& text) const {
   if (sink_) sink_(text);
 }

@@ -18,6 +18,11 @@ struct OpenDialogRequest {
   std::string file_name;
 };
 
+// The filter as the system's open-file dialog takes it: each description and pattern list
+// ended by a NUL, and one more NUL after the last. A description without its pattern list is
+// left out.
+std::string SystemDialogFilter(const std::string& filter);
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

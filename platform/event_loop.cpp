@@ -38,16 +38,32 @@ void EventLoop::SetExceptionHandler(std::function<void(const std::exception&)> h
   exception_handler_ = std::move(handler);
 }
 
+void EventLoop::SetAfterEachHandler(Handler after) {
+  after_each_handler_ = std::move(after);
+}
+
+void EventLoop::AfterHandler() {
+  if (after_each_handler_) after_each_handler_();
+}
+
 void EventLoop::Deliver(const Handler& handler) {
   if (!exception_handler_) {
-    handler();
+    try {
+      handler();
+    } catch (...) {
+      AfterHandler();
+      throw;
+    }
+    AfterHandler();
     return;
   }
   try {
     handler();
   } catch (const std::exception& error) {
+    AfterHandler();
     exception_handler_(error);
   }
+  AfterHandler();
 }
 
 bool EventLoop::DeliverPosted() {
@@ -111,7 +127,9 @@ bool EventLoop::RunOnce(std::chrono::milliseconds max_wait) {
 
 void EventLoop::Run() {
   while (!quit_requested_) {
-    if (posted_.empty() && timers_.empty() && watches_.empty()) break;  // nothing can happen
+    if (posted_.empty() && timers_.empty() && watches_.empty() && !held_open_) {
+      break;  // nothing can happen
+    }
     RunOnce(std::chrono::milliseconds(1000));
   }
 }

@@ -40,10 +40,18 @@ class EventLoop {
   // one it leaves Run.
   void SetExceptionHandler(std::function<void(const std::exception&)> handler);
 
+  // Runs after every handler the loop delivers, and after one that threw before the exception
+  // handler sees it: a window brings itself up to date with its controls there.
+  void SetAfterEachHandler(Handler after);
+
+  // An open window keeps Run going while nothing else is pending: its messages may come at any
+  // time.
+  void HoldOpen(bool open) { held_open_ = open; }
+
   void RequestQuit() { quit_requested_ = true; }
   bool QuitRequested() const { return quit_requested_; }
 
-  // Delivers until a quit is requested.
+  // Delivers until a quit is requested, or until nothing can happen any more.
   void Run();
   // One round: the messages posted before it, then the timers due (earliest first, those due
   // together in the order they were started), then the descriptors ready, waiting up to
@@ -66,6 +74,7 @@ class EventLoop {
   };
 
   void Deliver(const Handler& handler);
+  void AfterHandler();
   bool DeliverPosted();
   bool DeliverDueTimers();
   bool PollDescriptors(std::chrono::milliseconds wait);
@@ -76,5 +85,7 @@ class EventLoop {
   std::map<WatchId, WatchEntry> watches_;
   std::uint64_t next_id_ = 1;
   bool quit_requested_ = false;
+  bool held_open_ = false;
   std::function<void(const std::exception&)> exception_handler_;
+  Handler after_each_handler_;
 };

@@ -41,18 +41,32 @@ HANDLE SocketNewsEvent() {
   return news.Event();
 }
 
+// A window that sets its controls out as a dialog does takes a dialog's keys: Tab and the
+// arrow keys move between its controls. True when the message was such a key.
+bool IsDialogKey(MSG& message) {
+  if (message.hwnd == nullptr || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) {
+    return false;
+  }
+  const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+  if (root == nullptr || (::GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) == 0) {
+    return false;
+  }
+  return ::IsDialogMessageW(root, &message) != 0;
+}
+
 // Delivers the messages waiting for the thread's windows; true when there were any.
 bool DispatchWindowMessages(bool& quit) {
   bool dispatched = false;
   MSG message{};
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       quit = true;
       break;
     }
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
     dispatched = true;
+    if (IsDialogKey(message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
   }
   return dispatched;
 }

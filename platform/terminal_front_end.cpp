@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/ascii.h"
+#include "platform/captions.h"
 #include "platform/code_page.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -55,20 +56,6 @@ std::pair<std::string, std::string> SplitWord(const std::string& text) {
   const size_t end = trimmed.find_first_of(" \t");
   if (end == std::string::npos) return {trimmed, std::string()};
   return {trimmed.substr(0, end), TrimLeft(trimmed.substr(end))};
-}
-
-// A caption as read on the screen: "&File" shows as "File", "&&" as "&".
-std::string CaptionText(const std::string& caption) {
-  std::string shown;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') {
-      shown += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-      shown += '&';
-      ++i;
-    }
-  }
-  return shown;
 }
 
 // A text in quotes; its further lines are indented below the line it starts on.
@@ -167,10 +154,10 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
   std::string line = control.Name() + "  ";
   std::string items;
   if (const auto* item = dynamic_cast<const TMenuItem*>(&control)) {
-    line += "menu item " + CheckMark(*item) + Quoted(CaptionText(item->Caption), depth);
+    line += "menu item " + CheckMark(*item) + Quoted(ShownCaption(item->Caption), depth);
   } else if (const auto* box = dynamic_cast<const TCheckBox*>(&control)) {
     line += std::string("check box ") + (box->Checked ? "[x] " : "[ ] ") +
-            Quoted(CaptionText(box->Caption), depth);
+            Quoted(ShownCaption(box->Caption), depth);
   } else if (const auto* combo = dynamic_cast<const TComboBox*>(&control)) {
     line += "combo box " + Quoted(combo->Text, depth);
     items = ItemList(control, combo->Items, combo->ItemIndex(), lists, depth);
@@ -181,7 +168,7 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
     line += "list box";
     items = ItemList(control, list->Items, list->ItemIndex, lists, depth);
   } else if (const auto* group = dynamic_cast<const TRadioGroup*>(&control)) {
-    line += "radio group " + Quoted(CaptionText(group->Caption), depth);
+    line += "radio group " + Quoted(ShownCaption(group->Caption), depth);
     items = ItemList(control, group->Items, group->ItemIndex, lists, depth);
   } else if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
     line += "edit " + Quoted(edit->Text, depth);
@@ -198,13 +185,13 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
                                              std::to_string(image->Picture.width) + "x" +
                                              std::to_string(image->Picture.height) + ")";
   } else if (dynamic_cast<const TButton*>(&control) != nullptr) {
-    line += "button " + Quoted(CaptionText(control.Caption), depth);
+    line += "button " + Quoted(ShownCaption(control.Caption), depth);
   } else if (dynamic_cast<const TLabel*>(&control) != nullptr) {
     line += "label " + Quoted(control.Caption, depth);
   } else if (dynamic_cast<const TPanel*>(&control) != nullptr) {
-    line += "panel " + Quoted(CaptionText(control.Caption), depth);
+    line += "panel " + Quoted(ShownCaption(control.Caption), depth);
   } else {
-    line += std::string(control.TypeName()) + " " + Quoted(CaptionText(control.Caption), depth);
+    line += std::string(control.TypeName()) + " " + Quoted(ShownCaption(control.Caption), depth);
   }
   if (!control.Enabled) line += "  (disabled)";
   if (lists == ListForm::kOneALine && !control.Visible) line += "  (hidden)";
@@ -437,9 +424,9 @@ TControl* TerminalFrontEnd::Named(const std::string& name) {
 TControl* TerminalFrontEnd::NamedOrCaptioned(const std::string& target) {
   if (TControl* control = FindNamed(target)) return control;
   std::vector<TControl*> found;
-  const std::string caption = CaptionText(Utf8ToCp1252(target));
+  const std::string caption = ShownCaption(Utf8ToCp1252(target));
   for (TControl* control : window_.All()) {
-    if (!control->Caption.empty() && EqualsIgnoreCase(CaptionText(control->Caption), caption)) {
+    if (!control->Caption.empty() && EqualsIgnoreCase(ShownCaption(control->Caption), caption)) {
       found.push_back(control);
     }
   }
@@ -662,8 +649,9 @@ void TerminalFrontEnd::RenderControl(const TControl& control, int depth, std::st
 void TerminalFrontEnd::RenderMenu(const TControl& control, int depth, std::string& out) const {
   const auto* item = dynamic_cast<const TMenuItem*>(&control);
   if (item == nullptr || !item->Visible || item->Caption == "-") return;
-  out += std::string(2 * depth, ' ') + CheckMark(*item) + TerminalText(CaptionText(item->Caption)) +
-         "  (" + item->Name() + ")" + (item->Enabled ? "" : "  (disabled)") + "\n";
+  out += std::string(2 * depth, ' ') + CheckMark(*item) +
+         TerminalText(ShownCaption(item->Caption)) + "  (" + item->Name() + ")" +
+         (item->Enabled ? "" : "  (disabled)") + "\n";
   for (const TControl* child : item->Children()) RenderMenu(*child, depth + 1, out);
 }
 

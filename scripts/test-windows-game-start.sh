@@ -32,9 +32,10 @@ career=$game/Missions/Campaign/UM/Tavrek
 printf 'MZ the game career generator\r\n' >"$game/DGen.exe"
 cp "$game/DGen.exe" "$work/game-dgen.exe"
 
-# The user turns the off-line career on and ticks "Replace Career Generator", answering Yes.
+# The user turns the off-line career on and ticks "Replace Career Generator", answering Yes: in
+# the window shown on the terminal, which takes its clicks from standard input.
 printf 'click AutoGeneration\nclick DGENBoot\nyes\nquit\n' >"$work/input.txt"
-(cd "$work" && TAVREK_SEED=1 "$wine_run" tavrek.exe <input.txt >switch.txt 2>&1) ||
+(cd "$work" && TAVREK_SEED=1 "$wine_run" tavrek.exe --terminal <input.txt >switch.txt 2>&1) ||
   fail "the interactive start failed: $(tail -n 20 "$work/switch.txt")"
 cmp -s "$game/DGen.exe" "$work/tavrek.exe" ||
   fail "DGen.exe is not the program after the switch: $(tail -n 20 "$work/switch.txt")"

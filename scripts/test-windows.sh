@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Tests the Windows build (scripts/build-windows.sh) under Wine, in a throw-away Wine prefix: the
-# test programs of the platform layer, the listener and the whole campaign; the same mission
-# from the same seed as the Linux program given; and the game's start of the program as its
-# career generator. Installs wine64 first (with sudo when not run as root).
+# Tests the Windows build (scripts/build-windows.sh) under Wine, in a throw-away Wine prefix, on
+# a virtual screen (Xvfb): the test programs of the platform layer, the listener and the whole
+# campaign; the same mission from the same seed as the Linux program given; the game's start of
+# the program as its career generator; and the program's window, worked by the test driver on a
+# copy of the sample, which saves screenshots of the main window and of the squadron editor as
+# PNG files in <Windows build>/screenshots. Installs wine64, xvfb and imagemagick first (with
+# sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>
 set -euo pipefail
@@ -15,23 +18,45 @@ linux_program=$1
 build=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
-if ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q "install ok installed"; then
+packages=(wine64 xvfb imagemagick)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    wine64
+    "${missing[@]}"
 fi
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX
+work=$(mktemp -d)
+# A screen of 1024 by 768 for every Windows program here; the X server takes a free display
+# number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
 # Wine's server still writes to the prefix for a moment after the last program: it is stopped,
-# and waited for, before the prefix goes.
+# and waited for, before the prefix goes; the screen after it.
 trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
-rm -rf "$WINEPREFIX"' EXIT
+kill "$xvfb" 2>/dev/null || true
+rm -rf "$WINEPREFIX" "$work"' EXIT
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 # Made once here, so that the tests running side by side do not each try to make it.
 scripts/wine-run.sh wineboot --init >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 scripts/compare-windows-mission.sh "$linux_program" "$build/program/tavrek.exe"
 scripts/test-windows-game-start.sh "$build/program/tavrek.exe"
+
+# The window, worked by the test driver on this screen.
+scripts/test-windows-window.sh "$build/program/tavrek.exe" "$build/tests/window_driver.exe" \
+  "$build/screenshots"

@@ -21,6 +21,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct RunCase {
   const char* name;
@@ -203,6 +204,21 @@ TEST(Program, TheBuiltProgramShowsItsWindowAndTakesCommandsFromStandardInput) {
   // The click reached the window's handler, which saved the choice.
   EXPECT_THAT(folder.Read("tavrek.ini"), HasSubstr("\r\nLanguage=German\r\n"));
   EXPECT_THAT(folder.Read("tavrekerror.txt"), HasSubstr("] Form Create Complete\r\n"));
+}
+
+TEST(Program, TheBuiltProgramAskedForTheTerminalShowsItsWindowThereAsWithNoArgument) {
+  const TempFolder folder;
+  InstallBuiltProgram(folder);
+  InstallReferenceFixture(folder);
+  const ProgramRun run = RunBuiltProgram(folder, {"--terminal"}, "\n\nquit\n");
+  ASSERT_TRUE(run.ended) << "the program did not end within 60 s\n" << run.output;
+  EXPECT_EQ(run.exit_status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Window\n  Info: "));
+  EXPECT_THAT(run.output, HasSubstr("> quit\nQuitting.\n"));
+  // The switch is no argument of a command-line run.
+  const std::string log = folder.Read("tavrekerror.txt");
+  EXPECT_THAT(log, Not(HasSubstr("Parameter String1")));
+  EXPECT_THAT(log, HasSubstr("] Form Create Complete\r\n"));
 }
 
 size_t Occurrences(const std::string& text, const std::string& part) {

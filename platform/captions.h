@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// A caption as the window shows it: "&" marks the next letter as the one to press with Alt and
+// does not show, so "&File" reads "File"; "&&" reads "&".
+std::string ShownCaption(const std::string& caption);

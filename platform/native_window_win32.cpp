@@ -1,0 +1,514 @@
+#include "platform/native_window_win32.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/text_contrast.h"
+
+// The main window on the desktop: the frame with its menu bar, the panels, and one native
+// control for each control. A user's click or typing posts the control's User... action to
+// the message loop, which runs it as it runs every other handler; after each handler the
+// frame takes a view of every control and gives each native control what changed.
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+namespace native {
+
+namespace {
+
+constexpr int kInitialWidth = 1000;
+constexpr int kInitialHeight = 720;
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 480;
+constexpr int kComboListHeight = 240;
+
+// Whether a change of the control moves the controls around it.
+bool ChangesLayout(NativeKind kind, unsigned what) {
+  if (what & kVisibilityChanged) return true;
+  if (what & kTextChanged) {
+    return kind == NativeKind::kLabel || kind == NativeKind::kButton ||
+           kind == NativeKind::kCheckBox || kind == NativeKind::kPanel;
+  }
+  if (kind == NativeKind::kImage) return (what & kPictureChanged) != 0;
+  return kind == NativeKind::kRadioGroup && (what & kItemsChanged);
+}
+
+class Frame : public NativeWindow {
+ public:
+  Frame(ControlRegistry& controls, EventLoop& loop, const WindowArrangement& arrangement,
+        const std::string& title);
+  ~Frame() override;
+  bool Opened() const { return window_ != nullptr; }
+
+  static LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK CheckListProcedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam,
+                                             UINT_PTR, DWORD_PTR frame);
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void CreateNatives();
+  void Refresh();
+  void Arrange();
+  void SetAllFonts();
+  void RebuildMenu();
+  void OnCommand(int id, int code, HWND from);
+  void OnTrackBar(HWND bar);
+  bool OnDrawItem(const DRAWITEMSTRUCT& item);
+  void OnMeasureItem(MEASUREITEMSTRUCT& item) const;
+  LRESULT OnStaticColour(HDC dc, HWND label);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void ToggleCheckListItem(int id, int item);
+  // Runs the user's action through the message loop. The parts of the control the user
+  // changed himself are looked at again at the next refresh.
+  void Act(const NativeControl& native, unsigned changed, std::function<void()> action);
+  NativeControl* ById(int id);
+  NativeContext Context() const { return NativeContext{instance_, tooltip_, fonts_.get()}; }
+  void Describe(HWND requester) const;
+
+  ControlRegistry& controls_;
+  EventLoop& loop_;
+  WindowArrangement arrangement_;
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HWND tooltip_ = nullptr;
+  HMENU menu_ = nullptr;
+  std::unique_ptr<Fonts> fonts_;
+  ViewTracker views_;
+  std::vector<NativeControl> natives_;
+  std::unordered_map<const TControl*, size_t> index_;
+  UINT describe_message_;
+  bool refreshing_ = false;
+  // Actions posted by the window reach it only while it exists.
+  std::shared_ptr<Frame*> self_;
+};
+
+void RegisterClasses(HINSTANCE instance) {
+  WNDCLASSEXW frame{};
+  frame.cbSize = sizeof(frame);
+  frame.lpfnWndProc = Frame::FrameProcedure;
+  frame.hInstance = instance;
+  frame.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  frame.lpszClassName = kFrameClass;
+  ::RegisterClassExW(&frame);  // fails harmlessly when registered already
+  RegisterPanelClass(instance);
+}
+
+Frame::Frame(ControlRegistry& controls, EventLoop& loop, const WindowArrangement& arrangement,
+             const std::string& title)
+    : controls_(controls),
+      loop_(loop),
+      arrangement_(arrangement),
+      instance_(::GetModuleHandleW(nullptr)),
+      views_(controls),
+      describe_message_(::RegisterWindowMessageW(kDescribeMessage)),
+      self_(std::make_shared<Frame*>(this)) {
+  BecomeDpiAware();
+  INITCOMMONCONTROLSEX common{sizeof(common),
+                              ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&common);
+  RegisterClasses(instance_);
+
+  const int dpi = DpiOf(nullptr);
+  RECT work{0, 0, 1024, 768};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = std::min<int>(ScaleLength(kInitialWidth, dpi), work.right - work.left);
+  const int height = std::min<int>(ScaleLength(kInitialHeight, dpi), work.bottom - work.top);
+  const HWND window = ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, kFrameClass, WideFromAnsi(title).c_str(),
+      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, work.left + (work.right - work.left - width) / 2,
+      work.top + (work.bottom - work.top - height) / 2, width, height, nullptr, nullptr, instance_,
+      this);
+  window_ = window;
+  if (window_ == nullptr) return;
+  fonts_ = std::make_unique<Fonts>(DpiOf(window_));
+  tooltip_ =
+      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
+  if (tooltip_ != nullptr) {
+    ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, ScaleLength(400, fonts_->Dpi()));
+  }
+  CreateNatives();
+  Refresh();
+  std::weak_ptr<Frame*> self = self_;
+  loop_.SetAfterEachHandler([self] {
+    if (const auto frame = self.lock()) (*frame)->Refresh();
+  });
+  loop_.HoldOpen(true);
+  ::ShowWindow(window_, SW_SHOWNORMAL);
+  ::UpdateWindow(window_);
+  ::SetForegroundWindow(window_);
+}
+
+Frame::~Frame() {
+  self_.reset();
+  loop_.SetAfterEachHandler({});
+  loop_.HoldOpen(false);
+  if (window_ != nullptr) {
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    ::DestroyWindow(window_);
+  }
+}
+
+LRESULT CALLBACK Frame::FrameProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* frame =
+        static_cast<Frame*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
+    frame->window_ = window;
+  }
+  auto* frame = reinterpret_cast<Frame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (frame == nullptr) return ::DefWindowProcW(window, message, wparam, lparam);
+  return frame->Handle(message, wparam, lparam);
+}
+
+LRESULT CALLBACK Frame::CheckListProcedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR, DWORD_PTR frame) {
+  auto* owner = reinterpret_cast<Frame*>(frame);
+  if (message == WM_LBUTTONDOWN) {
+    const LRESULT hit = ::SendMessageW(list, LB_ITEMFROMPOINT, 0, lparam);
+    if (HIWORD(hit) == 0) owner->ToggleCheckListItem(::GetDlgCtrlID(list), LOWORD(hit));
+  } else if (message == WM_KEYDOWN && wparam == VK_SPACE) {
+    const LRESULT current = ::SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (current >= 0) owner->ToggleCheckListItem(::GetDlgCtrlID(list), static_cast<int>(current));
+    return 0;
+  }
+  return ::DefSubclassProc(list, message, wparam, lparam);
+}
+
+LRESULT Frame::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == describe_message_ && describe_message_ != 0) {
+    Describe(reinterpret_cast<HWND>(wparam));
+    return 1;
+  }
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_HSCROLL:
+      if (lparam != 0) OnTrackBar(reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_DRAWITEM:
+      if (OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+      break;
+    case WM_MEASUREITEM:
+      OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_CTLCOLORSTATIC:
+      if (const LRESULT brush =
+              OnStaticColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
+        return brush;
+      }
+      break;
+    case WM_SIZE:
+      if (wparam != SIZE_MINIMIZED) Arrange();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const int dpi = fonts_ ? fonts_->Dpi() : DpiOf(nullptr);
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      limits->ptMinTrackSize.x = ScaleLength(kMinimumWidth, dpi);
+      limits->ptMinTrackSize.y = ScaleLength(kMinimumHeight, dpi);
+      return 0;
+    }
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case kTitleFontMessage:
+      return reinterpret_cast<LRESULT>(fonts_ ? fonts_->Bold() : nullptr);
+    case kRefreshMessage:
+      Refresh();
+      return 0;
+    case WM_CLOSE:
+      loop_.RequestQuit();
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window_, message, wparam, lparam);
+}
+
+void Frame::CreateNatives() {
+  const std::vector<TControl*>& all = controls_.All();
+  natives_.resize(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    NativeControl& native = natives_[i];
+    native.control = all[i];
+    native.kind = NativeKindOf(*all[i]);
+    native.id = kFirstControlId + static_cast<int>(i);
+    native.title = all[i]->Parent() == nullptr && !arrangement_.header.empty() &&
+                   all[i]->Name() == arrangement_.header.front();
+    index_[all[i]] = i;
+  }
+  // The panels first, so that every control finds the window it sits on; a panel on a panel
+  // comes after it in the registry.
+  const NativeContext context = Context();
+  for (const bool panels : {true, false}) {
+    for (NativeControl& native : natives_) {
+      if ((native.kind == NativeKind::kPanel) != panels) continue;
+      const TControl* parent = NativeParentOf(*native.control, controls_, arrangement_);
+      native.parent = parent != nullptr ? natives_[index_.at(parent)].handle : window_;
+      if (native.parent == nullptr) native.parent = window_;
+      CreateNativeControl(native, HostedCaptionOf(*native.control, arrangement_), context);
+      if (native.kind == NativeKind::kCheckListBox && native.handle != nullptr) {
+        ::SetWindowSubclass(native.handle, CheckListProcedure, 1,
+                            reinterpret_cast<DWORD_PTR>(this));
+      }
+    }
+  }
+  SetAllFonts();
+}
+
+void Frame::SetAllFonts() {
+  for (NativeControl& native : natives_) SetFonts(native, *fonts_);
+  if (tooltip_ != nullptr) {
+    ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Normal()), FALSE);
+  }
+}
+
+void Frame::Refresh() {
+  if (window_ == nullptr || refreshing_) return;
+  refreshing_ = true;
+  try {
+    bool relayout = false;
+    bool menu = false;
+    const NativeContext context = Context();
+    for (const ViewTracker::Change& change : views_.Refresh()) {
+      NativeControl& native = natives_[index_.at(change.control)];
+      if (native.kind == NativeKind::kMenuItem) {
+        menu = true;
+        continue;
+      }
+      ApplyView(native, views_.Shown(*change.control), change.what, context);
+      relayout = relayout || ChangesLayout(native.kind, change.what);
+    }
+    if (menu) RebuildMenu();
+    if (relayout) Arrange();
+  } catch (const std::exception&) {
+    // Out of memory for a view: the window stays as it was until the next refresh.
+  }
+  refreshing_ = false;
+}
+
+void Frame::RebuildMenu() {
+  const HMENU old_menu = menu_;
+  menu_ = BuildMenuBar(controls_);
+  ::SetMenu(window_, menu_);
+  if (old_menu != nullptr) ::DestroyMenu(old_menu);
+  ::DrawMenuBar(window_);
+}
+
+void Frame::Arrange() {
+  if (window_ == nullptr || fonts_ == nullptr || natives_.empty()) return;
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  int status_height = 0;
+  for (const NativeControl& native : natives_) {
+    if (native.kind != NativeKind::kStatusBar || native.handle == nullptr) continue;
+    ::SendMessageW(native.handle, WM_SIZE, 0, 0);
+    RECT bar{};
+    if (::IsWindowVisible(native.handle) && ::GetWindowRect(native.handle, &bar)) {
+      status_height = std::max<int>(status_height, bar.bottom - bar.top);
+    }
+  }
+  const FontMeasure measure(fonts_->Normal());
+  const int dpi = fonts_->Dpi();
+  const WindowLayout layout = LayOutWindow(controls_, arrangement_, client.right, client.bottom,
+                                           status_height, measure, dpi);
+  const auto place = [](HWND window, const Box& box, int extra_height = 0) {
+    ::SetWindowPos(window, nullptr, box.x, box.y, box.width, box.height + extra_height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+  for (NativeControl& native : natives_) {
+    if (native.handle == nullptr || native.kind == NativeKind::kStatusBar) continue;
+    if (const auto caption = layout.captions.find(native.control);
+        caption != layout.captions.end() && native.caption != nullptr) {
+      place(native.caption, caption->second);
+    }
+    const auto found = layout.boxes.find(native.control);
+    if (found == layout.boxes.end() || found->second == native.box) continue;
+    native.box = found->second;
+    const int list = native.kind == NativeKind::kComboBox ? ScaleLength(kComboListHeight, dpi) : 0;
+    place(native.handle, native.box, list);
+    for (size_t i = 0; i < native.items.size(); ++i) {
+      place(native.items[i], RadioItemBox(native.box, static_cast<int>(i),
+                                          static_cast<int>(native.items.size()), dpi));
+    }
+  }
+  ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+  ::RedrawWindow(window_, nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+NativeControl* Frame::ById(int id) {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(natives_.size())) return nullptr;
+  return &natives_[static_cast<size_t>(index)];
+}
+
+void Frame::Act(const NativeControl& native, unsigned changed, std::function<void()> action) {
+  std::weak_ptr<Frame*> self = self_;
+  const TControl* control = native.control;
+  loop_.Post([self, control, changed, action = std::move(action)] {
+    const auto frame = self.lock();
+    if (!frame) return;
+    if (changed != 0) (*frame)->views_.Recheck(*control, changed);
+    action();
+  });
+}
+
+void Frame::OnCommand(int id, int code, HWND from) {
+  if (refreshing_) return;
+  if (id >= kFirstItemId) {
+    const int offset = id - kFirstItemId;
+    NativeControl* group = ById(kFirstControlId + offset / kMaxRadioItems);
+    if (group == nullptr || group->kind != NativeKind::kRadioGroup || code != BN_CLICKED) return;
+    auto* radio = static_cast<TRadioGroup*>(group->control);
+    const int item = offset % kMaxRadioItems;
+    Act(*group, kSelectionChanged, [radio, item] { radio->UserSelect(item); });
+    return;
+  }
+  NativeControl* native = ById(id);
+  if (native == nullptr) return;
+  TControl* control = native->control;
+  const HWND handle = native->handle;
+  switch (native->kind) {
+    case NativeKind::kMenuItem:
+      Act(*native, 0, [control] { control->UserClick(); });
+      break;
+    case NativeKind::kButton:
+    case NativeKind::kCheckBox:
+      if (code == BN_CLICKED) Act(*native, kChecksChanged, [control] { control->UserClick(); });
+      break;
+    case NativeKind::kLabel:
+    case NativeKind::kImage:
+      if (code == STN_CLICKED) Act(*native, 0, [control] { control->UserClick(); });
+      if (code == STN_DBLCLK) Act(*native, 0, [control] { control->UserDoubleClick(); });
+      break;
+    case NativeKind::kComboBox: {
+      auto* combo = static_cast<TComboBox*>(control);
+      if (code == CBN_SELCHANGE) {
+        const int item = static_cast<int>(::SendMessageW(from, CB_GETCURSEL, 0, 0));
+        Act(*native, kTextChanged | kSelectionChanged,
+            [combo, item] { combo->UserChooseItem(item); });
+      } else if (code == CBN_EDITCHANGE) {
+        // The text as it stands when the action runs: typing that came meanwhile is in it.
+        Act(*native, kTextChanged | kSelectionChanged, [combo, handle] {
+          const std::string text = WindowText(handle);
+          if (text != combo->Text) combo->UserChoose(text);
+        });
+      }
+      break;
+    }
+    case NativeKind::kListBox: {
+      auto* list = static_cast<TListBox*>(control);
+      if (code == LBN_SELCHANGE) {
+        const int item = static_cast<int>(::SendMessageW(from, LB_GETCURSEL, 0, 0));
+        Act(*native, kSelectionChanged, [list, item] { list->UserSelect(item); });
+      } else if (code == LBN_DBLCLK) {
+        Act(*native, 0, [list] { list->UserDoubleClick(); });
+      }
+      break;
+    }
+    case NativeKind::kCheckListBox:
+      if (code == LBN_DBLCLK) Act(*native, 0, [control] { control->UserDoubleClick(); });
+      break;
+    case NativeKind::kEdit:
+      if (code == EN_CHANGE) {
+        auto* edit = static_cast<TEdit*>(control);
+        Act(*native, kTextChanged, [edit, handle] {
+          const std::string text = WindowText(handle);
+          if (text != edit->Text) edit->UserType(text);
+        });
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Frame::OnTrackBar(HWND bar) {
+  if (refreshing_) return;
+  NativeControl* native = ById(::GetDlgCtrlID(bar));
+  if (native == nullptr || native->kind != NativeKind::kTrackBar) return;
+  auto* track = static_cast<TTrackBar*>(native->control);
+  Act(*native, kSelectionChanged, [track, bar] {
+    const int position = static_cast<int>(::SendMessageW(bar, TBM_GETPOS, 0, 0));
+    if (position != track->Position) track->UserSetPosition(position);
+  });
+}
+
+void Frame::ToggleCheckListItem(int id, int item) {
+  NativeControl* native = ById(id);
+  if (native == nullptr || native->kind != NativeKind::kCheckListBox) return;
+  auto* list = static_cast<TCheckListBox*>(native->control);
+  Act(*native, kChecksChanged | kSelectionChanged, [list, item] { list->UserToggle(item); });
+}
+
+bool Frame::OnDrawItem(const DRAWITEMSTRUCT& item) {
+  NativeControl* native = ById(static_cast<int>(item.CtlID));
+  if (native == nullptr) return false;
+  if (native->kind == NativeKind::kCheckListBox) {
+    DrawCheckListItem(item, views_.Shown(*native->control));
+    return true;
+  }
+  if (native->kind != NativeKind::kImage) return false;
+  ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
+  if (native->picture != nullptr) DrawPicture(item.hDC, item.rcItem, *native->picture);
+  return true;
+}
+
+void Frame::OnMeasureItem(MEASUREITEMSTRUCT& item) const {
+  if (fonts_ == nullptr) return;
+  const FontMeasure measure(fonts_->Normal());
+  item.itemHeight = static_cast<UINT>(measure.LineHeight() + ScaleLength(4, fonts_->Dpi()));
+}
+
+LRESULT Frame::OnStaticColour(HDC dc, HWND label) {
+  NativeControl* native = ById(::GetDlgCtrlID(label));
+  if (native == nullptr || native->kind != NativeKind::kLabel) return 0;
+  const unsigned colour = views_.Shown(*native->control).font_color;
+  if (colour == 0) return 0;
+  const COLORREF background = ::GetSysColor(COLOR_BTNFACE);
+  ::SetTextColor(dc, static_cast<COLORREF>(ReadableTextColor(colour, background)));
+  ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void Frame::OnDpiChanged(int dpi, const RECT& suggested) {
+  fonts_ = std::make_unique<Fonts>(dpi);
+  SetAllFonts();
+  for (NativeControl& native : natives_) native.box = Box{};
+  ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Arrange();
+}
+
+void Frame::Describe(HWND requester) const {
+  const std::string text = DescribeControls(controls_, arrangement_, menu_);
+  COPYDATASTRUCT data{kDescriptionData, static_cast<DWORD>(text.size()),
+                      const_cast<char*>(text.data())};
+  ::SendMessageW(requester, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
+                 reinterpret_cast<LPARAM>(&data));
+}
+
+}  // namespace
+
+}  // namespace native
+
+bool HasNativeWindow() {
+  return true;
+}
+
+std::unique_ptr<NativeWindow> OpenNativeWindow(ControlRegistry& controls, EventLoop& loop,
+                                               const WindowArrangement& arrangement,
+                                               const std::string& title) {
+  auto frame = std::make_unique<native::Frame>(controls, loop, arrangement, title);
+  if (!frame->Opened()) return nullptr;
+  return frame;
+}

@@ -1,0 +1,20 @@
+#include "platform/captions.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+TEST(ShownCaption, ACaptionShowsWithoutItsAcceleratorMarks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&Files", "Files"},
+      {"Save Copy of &Mission", "Save Copy of Mission"},
+      {"Squadrons && Pilots", "Squadrons & Pilots"},
+      {"&&&x", "&x"},
+      {"Plain", "Plain"},
+      {"&", ""}};
+  for (const auto& [caption, shown] : cases) EXPECT_EQ(ShownCaption(caption), shown) << caption;
+}
+
+}  // namespace

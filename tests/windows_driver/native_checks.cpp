@@ -1,0 +1,152 @@
+#include "tests/windows_driver/native_checks.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The common control that stands for each kind of control.
+const std::map<std::string, std::string>& ExpectedClasses() {
+  static const std::map<std::string, std::string> classes{{"TLabel", "Static"},
+                                                          {"TButton", "Button"},
+                                                          {"TCheckBox", "Button"},
+                                                          {"TPanel", "TavrekPanel"},
+                                                          {"TComboBox", "ComboBox"},
+                                                          {"TListBox", "ListBox"},
+                                                          {"TCheckListBox", "ListBox"},
+                                                          {"TRadioGroup", "Button"},
+                                                          {"TEdit", "Edit"},
+                                                          {"TMemo", "Edit"},
+                                                          {"TTrackBar", "msctls_trackbar32"},
+                                                          {"TStatusBar", "msctls_statusbar32"},
+                                                          {"TImage", "Static"}};
+  return classes;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
+                          b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+class Checker {
+ public:
+  explicit Checker(std::vector<std::string>& faults) : faults_(faults) {}
+
+  void Expect(const DescribedControl& control, bool same, const std::string& what,
+              const std::string& native, const std::string& wanted) {
+    if (!same) {
+      faults_.push_back(control.name + " (" + control.type + "): " + what + " shows \"" + native +
+                        "\", should be \"" + wanted + "\"");
+    }
+  }
+
+  void CheckMenuItem(const DescribedControl& control) {
+    if (control.text == "-") return;  // a separator has no command of its own
+    if (!control.shown) {
+      Expect(control, control.menu == "absent", "the menu", control.menu, "absent");
+      return;
+    }
+    std::string wanted = control.text;
+    wanted += control.checks == "1" ? "|checked" : "|unchecked";
+    if (control.radio) wanted += "|radio";
+    if (!control.enabled) wanted += "|disabled";
+    Expect(control, control.menu == wanted, "the menu", control.menu, wanted);
+  }
+
+  void CheckWindow(const DescribedControl& control, HWND native) {
+    const auto expected_class = ExpectedClasses().find(control.type);
+    if (expected_class == ExpectedClasses().end()) return;
+    if (native == nullptr) {
+      faults_.push_back(control.name + " (" + control.type + ") has no native control");
+      return;
+    }
+    const std::string class_name = NativeClass(native);
+    Expect(control, SameIgnoringCase(class_name, expected_class->second), "its class", class_name,
+           expected_class->second);
+    const bool visible = ::IsWindowVisible(native) != 0;
+    Expect(control, visible == control.shown, "its visibility", visible ? "shown" : "hidden",
+           control.shown ? "shown" : "hidden");
+    const bool enabled = ::IsWindowEnabled(native) != 0;
+    Expect(control, enabled == control.enabled, "its enabling", enabled ? "enabled" : "disabled",
+           control.enabled ? "enabled" : "disabled");
+    const std::string& type = control.type;
+    if (type == "TTrackBar") {
+      const int position = static_cast<int>(::SendMessageW(native, TBM_GETPOS, 0, 0));
+      Expect(control, position == control.selected, "its position", std::to_string(position),
+             std::to_string(control.selected));
+      return;
+    }
+    if (type != "TListBox" && type != "TCheckListBox") {
+      const std::string text = NativeText(native);
+      Expect(control, text == control.text, "its text", text, control.text);
+    }
+    // The lists' items are read where the user sees them: reading them all each time takes a
+    // while under Wine, and each panel's lists show when the panel opens.
+    if (!control.shown) return;
+    if (type == "TComboBox") CheckItems(control, ComboItems(native));
+    if (type == "TListBox" || type == "TCheckListBox") {
+      CheckItems(control, ListItems(native));
+      const int selected = static_cast<int>(::SendMessageW(native, LB_GETCURSEL, 0, 0));
+      Expect(control, selected == control.selected, "its selection", std::to_string(selected),
+             std::to_string(control.selected));
+    }
+    if (type == "TCheckBox") {
+      const bool checked = ::SendMessageW(native, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      Expect(control, checked == (control.checks == "1"), "its check mark",
+             checked ? "checked" : "unchecked", control.checks == "1" ? "checked" : "unchecked");
+    }
+  }
+
+  void CheckRadioItems(const DescribedControl& control, const std::map<int, HWND>& natives) {
+    const int index = control.id - native::kFirstControlId;
+    for (size_t i = 0; i < control.items.size(); ++i) {
+      const int id = native::kFirstItemId + index * native::kMaxRadioItems + static_cast<int>(i);
+      const auto found = natives.find(id);
+      const HWND item = found == natives.end() ? nullptr : found->second;
+      if (item == nullptr) {
+        faults_.push_back(control.name + " has no button for its item " + control.items[i]);
+        continue;
+      }
+      const std::string text = NativeText(item);
+      Expect(control, text == control.items[i], "an item", text, control.items[i]);
+      const bool checked = ::SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      const bool wanted = static_cast<int>(i) == control.selected;
+      Expect(control, checked == wanted, "item " + control.items[i],
+             checked ? "checked" : "unchecked", wanted ? "checked" : "unchecked");
+    }
+  }
+
+ private:
+  void CheckItems(const DescribedControl& control, const std::vector<std::string>& items) {
+    if (items == control.items) return;
+    faults_.push_back(
+        control.name + " (" + control.type + "): the list shows " + std::to_string(items.size()) +
+        " items, should show " + std::to_string(control.items.size()) +
+        (items.empty() || control.items.empty()
+             ? std::string()
+             : ", first \"" + items.front() + "\" for \"" + control.items.front() + "\""));
+  }
+
+  std::vector<std::string>& faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> NativeMismatches(const ProgramWindow& window) {
+  std::vector<std::string> faults;
+  Checker checker(faults);
+  const auto controls = window.Describe();
+  const std::map<int, HWND> natives = window.Natives();
+  if (controls.empty()) faults.push_back("the window described no controls");
+  for (const auto& [name, control] : controls) {
+    if (control.type == "TMenuItem") {
+      checker.CheckMenuItem(control);
+      continue;
+    }
+    const auto native = natives.find(control.id);
+    checker.CheckWindow(control, native == natives.end() ? nullptr : native->second);
+    if (control.type == "TRadioGroup") checker.CheckRadioItems(control, natives);
+  }
+  return faults;
+}
