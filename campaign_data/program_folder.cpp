@@ -23,7 +23,7 @@ bool ProgramFolderHoldsProgram(const TMainForm& form) {
 
 bool SameFolder(std::string_view a, std::string_view b) {
   auto normal = [](std::string_view folder) {
-    std::string text = ResolvePath(folder).generic_string();
+    std::string text = GenericTextOfPath(ResolvePath(folder));
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
   };

@@ -134,7 +134,7 @@ LineFormat GameFolderLine() {
                               "); the game folder is looked for anew.");
               return;
             }
-            f.GameFolder = WithFinalSeparator(line);
+            f.GameFolder = WithSystemSeparators(WithFinalSeparator(line));
           }};
 }
 

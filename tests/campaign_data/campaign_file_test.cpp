@@ -505,6 +505,32 @@ TEST(DetermineCampFolder, GameSideFolderByMode) {
   }
 }
 
+// A generator's folder is known by a whole folder name, in any letter case and with either
+// separator; a name that merely holds "dgen_" or "ngen" is not one.
+TEST(GeneratorFolders, AreKnownByWholeFolderNames) {
+  struct Case {
+    const char* path;
+    bool career;
+    bool coop;
+  };
+  const Case cases[] = {
+      {"C:\\IL2\\Missions\\Campaign\\RU\\DGen_Ivanov\\", true, false},
+      {"/games/il2/missions/campaign/ru/dgen_ivanov/", true, false},
+      {"Missions/Campaign/RU/DGEN_Ivanov", true, false},
+      {"C:\\IL2\\Missions\\Net\\NGen\\Tavrek1\\", false, true},
+      {"missions/net/ngen/tavrek1/conf.dat", false, true},
+      {"C:\\Users\\Ingenieur\\Tavrek\\Okinawa\\", false, false},
+      {"C:\\Kampagnen\\Wendgen_Ost\\", false, false},
+      {"C:\\Kampagnen\\NGen2\\Okinawa\\", false, false},
+      {"C:\\Kampagnen\\Ost-DGen_\\", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InCareerGeneratorFolder(c.path), c.career) << c.path;
+    EXPECT_EQ(InCoopGeneratorFolder(c.path), c.coop) << c.path;
+  }
+}
+
 TEST(DetermineCampFolder, CreatesTheLastLevelOfTheFolderOnly) {
   RecordWorld campaign;
   TMainForm& form = campaign.form;
