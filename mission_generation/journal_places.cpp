@@ -79,7 +79,8 @@ bool Nested(const fs::path& first, const fs::path& second) {
 JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
     : held_then_(std::move(held_then)), held_now_(std::move(held_now)) {
   if (held_then_.empty()) held_then_ = held_now_;
-  moved_ = PathFromText(held_then_).lexically_normal() != PathFromText(held_now_).lexically_normal();
+  moved_ =
+      PathFromText(held_then_).lexically_normal() != PathFromText(held_now_).lexically_normal();
   if (!moved_) return;
   common_tail_ = CommonTail(held_then_, held_now_);
   roots_nested_ =
@@ -87,7 +88,8 @@ JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
 }
 
 std::string JournalPlaces::RecordedName(const std::string& holder, const std::string& path) {
-  const fs::path relative = PathFromText(path).lexically_normal().lexically_relative(Folder(holder));
+  const fs::path relative =
+      PathFromText(path).lexically_normal().lexically_relative(Folder(holder));
   if (relative.empty()) return path;
   std::string name = GenericTextOfPath(relative);
   if (name == ".") name.clear();

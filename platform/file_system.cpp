@@ -317,8 +317,8 @@ std::vector<std::string> ListDirectory(std::string_view folder, std::string_view
     if (entry.type == fs::file_type::directory) return true;
     if (entry.type != fs::file_type::symlink && entry.type != fs::file_type::unknown) return false;
     std::error_code ec;
-    return fs::is_directory((resolved.empty() ? fs::path(".") : resolved) / PathFromText(entry.name),
-                           ec);
+    return fs::is_directory(
+        (resolved.empty() ? fs::path(".") : resolved) / PathFromText(entry.name), ec);
   };
   std::vector<std::string> names;
   for (const FolderEntry& entry : *entries) {

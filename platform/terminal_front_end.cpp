@@ -531,8 +531,7 @@ bool TerminalFrontEnd::TypedWhole(TControl& control, const std::string& text) {
   const std::string missing = CharactersNotInProgramCodePage(text);
   if (!missing.empty()) {
     out_ << control.Name() << ": the game's code page (" << ProgramCodePageName()
-         << ") has no letter for \""
-         << missing << "\"; nothing was typed.\n";
+         << ") has no letter for \"" << missing << "\"; nothing was typed.\n";
     return false;
   }
   auto* edit = dynamic_cast<TEdit*>(&control);

@@ -124,8 +124,8 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 }  // namespace
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
-  const FileHandle file(::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle file(::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
@@ -201,8 +201,7 @@ bool RecentlyChanged(const FileStamp& stamp) {
 // The regular file at `target` holds exactly `content` with the same write permission, so
 // writing it again would change nothing; what the operation's folder cache saw of it answers
 // when the file still has the stamp it had then.
-bool HoldsAlready(const fs::path& target, std::string_view content,
-                  std::optional<fs::perms> mode) {
+bool HoldsAlready(const fs::path& target, std::string_view content, std::optional<fs::perms> mode) {
   const FileHandle file(OpenForReading(target));
   FileStamp stamp;
   if (!file.Open() || !StampOfHandle(file.Get(), stamp) || IsDirectory(stamp) ||

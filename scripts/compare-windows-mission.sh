@@ -19,20 +19,25 @@ windows_program=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 seeds=(20261208 20261209)
+# Files name the program folder as each system writes it: /tmp/x/linux-run/ on Linux, and on
+# Windows Z:\tmp\x\windows\, which is as long. A backup's list of contents, which gives each
+# file's size, then lists the same sizes.
+linux_dir=$work/linux-run
+windows_dir=$work/windows
 
 # Each side: prepare, generate, fly, generate again. The flown log goes where the game's
 # conf.ini names it.
-bash "$source_dir/scripts/prepare-sample.sh" "$work/linux" >/dev/null
-cp "$linux_program" "$work/linux/tavrek"
-WINDOWS_PATHS=1 bash "$source_dir/scripts/prepare-sample.sh" "$work/windows" >/dev/null
-cp "$windows_program" "$work/windows/tavrek.exe"
+bash "$source_dir/scripts/prepare-sample.sh" "$linux_dir" >/dev/null
+cp "$linux_program" "$linux_dir/tavrek"
+WINDOWS_PATHS=1 bash "$source_dir/scripts/prepare-sample.sh" "$windows_dir" >/dev/null
+cp "$windows_program" "$windows_dir/tavrek.exe"
 for step in 0 1; do
   if ((step == 1)); then
-    cp "$source_dir/sample/flown/eventlog.lst" "$work/linux/sample/game/eventlog.lst"
-    cp "$source_dir/sample/flown/eventlog.lst" "$work/windows/sample/game/eventlog.lst"
+    cp "$source_dir/sample/flown/eventlog.lst" "$linux_dir/sample/game/eventlog.lst"
+    cp "$source_dir/sample/flown/eventlog.lst" "$windows_dir/sample/game/eventlog.lst"
   fi
-  (cd "$work/linux" && TAVREK_SEED=${seeds[step]} ./tavrek generate >"$work/linux-$step.txt" 2>&1)
-  (cd "$work/windows" && TAVREK_SEED=${seeds[step]} "$source_dir/scripts/wine-run.sh" tavrek.exe \
+  (cd "$linux_dir" && TAVREK_SEED=${seeds[step]} ./tavrek generate >"$work/linux-$step.txt" 2>&1)
+  (cd "$windows_dir" && TAVREK_SEED=${seeds[step]} "$source_dir/scripts/wine-run.sh" tavrek.exe \
     generate >"$work/windows-$step.txt" 2>&1)
 done
 
@@ -48,13 +53,13 @@ list_files() {
   (cd "$1" && find . -type f -print0) >"$2.unsorted"
   LC_ALL=C sort -z "$2.unsorted" >"$2"
 }
-list_files "$work/linux" "$work/linux-files"
-list_files "$work/windows" "$work/windows-files"
+list_files "$linux_dir" "$work/linux-files"
+list_files "$windows_dir" "$work/windows-files"
 
 # A file that names the program folder (the settings, the campaign's backup folder) names it as
 # each system writes it; that name, and the separators of the path it starts, are put the same
 # way in both before the bytes are compared.
-linux_folder="$work/linux/"
+linux_folder="$linux_dir/"
 windows_folder="Z:${work//\//\\}\\windows\\"
 same_folder_name() {
   FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge' "$2"
@@ -63,14 +68,14 @@ status=0
 compared=0
 while IFS= read -r -d '' file; do
   skipped "$file" && continue
-  if [[ ! -f "$work/windows/$file" ]]; then
+  if [[ ! -f "$windows_dir/$file" ]]; then
     echo "Only the Linux program wrote $file" >&2
     status=1
     continue
   fi
   compared=$((compared + 1))
-  same_folder_name "$linux_folder" "$work/linux/$file" >"$work/linux-side"
-  same_folder_name "$windows_folder" "$work/windows/$file" >"$work/windows-side"
+  same_folder_name "$linux_folder" "$linux_dir/$file" >"$work/linux-side"
+  same_folder_name "$windows_folder" "$windows_dir/$file" >"$work/windows-side"
   if ! cmp -s "$work/linux-side" "$work/windows-side"; then
     echo "The two programs wrote different bytes to $file" >&2
     diff <(tr -d '\r' <"$work/linux-side") <(tr -d '\r' <"$work/windows-side") >"$work/diff" || true
@@ -80,7 +85,7 @@ while IFS= read -r -d '' file; do
 done <"$work/linux-files"
 while IFS= read -r -d '' file; do
   skipped "$file" && continue
-  if [[ ! -f "$work/linux/$file" ]]; then
+  if [[ ! -f "$linux_dir/$file" ]]; then
     echo "Only the Windows program wrote $file" >&2
     status=1
   fi
@@ -88,10 +93,10 @@ done <"$work/windows-files"
 
 # The run must have done what is compared: both missions written, the flight scored.
 mission=sample/game/Missions/Campaign/UM/Tavrek/tavrekmission.mis
-for side in linux windows; do
-  [[ -f $work/$side/$mission ]] || { echo "The $side program installed no mission." >&2; status=1; }
-  grep -q 'LogFileDate=\[' "$work/$side/tavrek.ini" ||
-    { echo "The $side program scored no flight (tavrek.ini)." >&2; status=1; }
+for side in "$linux_dir" "$windows_dir"; do
+  [[ -f $side/$mission ]] || { echo "The program in $side installed no mission." >&2; status=1; }
+  grep -q 'LogFileDate=\[' "$side/tavrek.ini" ||
+    { echo "The program in $side scored no flight (tavrek.ini)." >&2; status=1; }
 done
 if ((status == 0)); then
   echo "Same bytes on Linux and on Windows after a scored flight and the next mission: $compared" \

@@ -356,11 +356,15 @@ TEST(GameEdition, RunGameThatStartsNothingSaysWhy) {
   };
   for (const Failure& failure :
        {Failure{"no game program", {"readme.txt"}, true, "", "Run Game found nothing to start"},
-        Failure{"a program that cannot run here", {"il2fb.exe"}, false,
+        Failure{"a program that cannot run here",
+                {"il2fb.exe"},
+                false,
                 "this machine cannot run it as a program (the game runs on its own machine)",
                 "il2fb.exe: this machine cannot run it as a program (the game runs on its own "
                 "machine)."},
-        Failure{"a program the system refused", {"il2fb.exe"}, false,
+        Failure{"a program the system refused",
+                {"il2fb.exe"},
+                false,
                 "Windows did not start it (Access denied)",
                 "il2fb.exe: Windows did not start it (Access denied)."},
         Failure{"a refusal without a reason", {"il2fb.exe"}, false, "", "il2fb.exe."}}) {

@@ -140,7 +140,7 @@ TEST(CodePage, AUtf8CharacterCutAtTheEndWaitsForItsRest) {
     std::string text;
     size_t whole;
   };
-  const std::string euro = "\u20AC";  // three bytes
+  const std::string euro = "\u20AC";      // three bytes
   const std::string face = "\U0001F600";  // four bytes
   const Case cases[] = {{"", 0},
                         {"plain", 5},
@@ -162,14 +162,13 @@ TEST(TypedAnswers, APathInDoubleQuotesIsTakenWithoutThem) {
     const char* typed;
     const char* taken;
   };
-  for (const Case& c : {Case{"\"C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe\"",
-                             "C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe"},
-                        Case{"  \"/home/j\xF6rg/game/il2fb.exe\"  ", "/home/j\xF6rg/game/il2fb.exe"},
-                        Case{"\" C:\\IL2\\il2fb.exe \"", "C:\\IL2\\il2fb.exe"},
-                        Case{"C:\\IL2\\il2fb.exe", "C:\\IL2\\il2fb.exe"},
-                        Case{"\"C:\\IL2\\il2fb.exe", "\"C:\\IL2\\il2fb.exe"},
-                        Case{"\"", "\""},
-                        Case{"\"\"", ""}}) {
+  for (const Case& c :
+       {Case{"\"C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe\"",
+             "C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe"},
+        Case{"  \"/home/j\xF6rg/game/il2fb.exe\"  ", "/home/j\xF6rg/game/il2fb.exe"},
+        Case{"\" C:\\IL2\\il2fb.exe \"", "C:\\IL2\\il2fb.exe"},
+        Case{"C:\\IL2\\il2fb.exe", "C:\\IL2\\il2fb.exe"},
+        Case{"\"C:\\IL2\\il2fb.exe", "\"C:\\IL2\\il2fb.exe"}, Case{"\"", "\""}, Case{"\"\"", ""}}) {
     EXPECT_EQ(WithoutQuotes(c.typed), c.taken) << c.typed;
   }
 }
