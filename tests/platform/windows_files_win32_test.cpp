@@ -204,6 +204,20 @@ TEST(WindowsPaths, TheFolderCacheKnowsNamesInThePlayersLetters) {
   }
 }
 
+// Windows writes "\" between the parts of a path, and so do the game's and the program's files.
+TEST(WindowsPaths, APathGetsTheSystemsSeparators) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  for (const Case& c :
+       {Case{"Z:/Spiele/IL-2 St\xFCrmovik 1946/", "Z:\\Spiele\\IL-2 St\xFCrmovik 1946\\"},
+        Case{"C:\\IL2/Missions\\Campaign/", "C:\\IL2\\Missions\\Campaign\\"},
+        Case{"C:\\IL2\\", "C:\\IL2\\"}, Case{"", ""}}) {
+    EXPECT_EQ(WithSystemSeparators(c.given), c.written);
+  }
+}
+
 TEST(WindowsPaths, TheProgramsOwnPathIsItsTextInTheCodePage) {
   const std::string self = ExecutablePath();
   ASSERT_FALSE(self.empty());
