@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "platform/file_system.h"
+#include "platform/same_path.h"
 
 std::string RunningProgramPath(const TMainForm& form) {
   const std::string parameter0 = form.ParamStr(0);
@@ -22,12 +23,7 @@ bool ProgramFolderHoldsProgram(const TMainForm& form) {
 }
 
 bool SameFolder(std::string_view a, std::string_view b) {
-  auto normal = [](std::string_view folder) {
-    std::string text = GenericTextOfPath(ResolvePath(folder));
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-  };
-  return normal(a) == normal(b);
+  return SamePath(a, b);
 }
 
 namespace {

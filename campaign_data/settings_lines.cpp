@@ -134,7 +134,7 @@ LineFormat GameFolderLine() {
                               "); the game folder is looked for anew.");
               return;
             }
-            f.GameFolder = WithSystemSeparators(WithFinalSeparator(line));
+            f.GameFolder = WithFinalSeparator(line);
           }};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_lock.h"
+#include "platform/same_path.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
@@ -202,6 +203,19 @@ TEST(WindowsPaths, TheFolderCacheKnowsNamesInThePlayersLetters) {
     ASSERT_TRUE(DeleteFile(campaign + "squadrons.tavrek"));
     EXPECT_FALSE(FileExists(campaign + "squadrons.tavrek")) << name;
   }
+}
+
+// Windows finds names without regard to case: "Data\" and "data/" are one folder, as the
+// campaign's data folder and the program's are when one is written "Data\" and the other
+// "data\".
+TEST(WindowsPaths, OneFolderUnderTwoSpellingsIsOne) {
+  TempFolder folder;
+  folder.Write("Program/data/class.tavrek", "");
+  folder.Write("Program/other/class.tavrek", "");
+  EXPECT_TRUE(SamePath(folder.Path() + "Program\\Data\\", folder.Path() + "program/data"));
+  EXPECT_TRUE(
+      SamePath(GameSpelling(folder.Path()) + "PROGRAM\\DATA\\", folder.Path() + "Program/data/"));
+  EXPECT_FALSE(SamePath(folder.Path() + "Program\\Data\\", folder.Path() + "Program\\other\\"));
 }
 
 // Windows writes "\" between the parts of a path, and so do the game's and the program's files.
