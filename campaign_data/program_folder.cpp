@@ -27,7 +27,8 @@ bool SameFolder(std::string_view a, std::string_view b) {
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
   };
-  return normal(a) == normal(b);
+  // Windows takes any letter case of a name, so the texts alone cannot tell there.
+  return normal(a) == normal(b) || SameExistingEntry(a, b);
 }
 
 namespace {

@@ -13,6 +13,10 @@
 
 std::filesystem::path ResolvePath(std::string_view path_text);
 
+// The two texts name one existing file or folder, however each spells it (letter case,
+// separators, a link); false when either is missing.
+bool SameExistingEntry(std::string_view a, std::string_view b);
+
 // The text names a path from the root of the file system, not from the current folder.
 bool IsAbsolutePath(std::string_view path);
 bool FileExists(std::string_view path);

@@ -23,3 +23,8 @@ bool FlushResolvedFolder(const fs::path& resolved) {
   ::close(fd);
   return flushed;
 }
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  std::error_code error;
+  return std::filesystem::equivalent(ResolvePath(a), ResolvePath(b), error) && !error;
+}

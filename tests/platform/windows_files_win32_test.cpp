@@ -44,6 +44,18 @@ TEST(WindowsPaths, AFileIsFoundUnderAnySpellingOfItsDrivePath) {
   EXPECT_TRUE(fs::is_directory(fs::path(root) / "Missions" / "New"));
 }
 
+TEST(WindowsPaths, AFolderIsTheSameFolderUnderAnySpelling) {
+  TempFolder folder;
+  folder.Write("Data/class.tavrek", "class");
+  folder.Write("Missions/campaign.ini", "ini");
+  const std::string root = folder.Path();
+  EXPECT_TRUE(SameExistingEntry(root + "data\\", GameSpelling(root) + "DATA\\"));
+  EXPECT_TRUE(
+      SameExistingEntry(root + "Data/Class.TAVREK", GameSpelling(root) + "data\\class.tavrek"));
+  EXPECT_FALSE(SameExistingEntry(root + "Data\\", root + "Missions\\"));
+  EXPECT_FALSE(SameExistingEntry(root + "Nowhere\\", root + "nowhere\\"));
+}
+
 // Within an operation the caches answer from what they saw; a change made under one spelling
 // of a path must be seen under every other.
 TEST(WindowsPaths, TheFolderCacheSeesAChangeUnderAnotherSpelling) {
