@@ -47,7 +47,7 @@ TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRe
     size_t record_removed = 0;
     for (size_t i = 0; i < calls.size(); ++i) {
       if (calls[i].starts_with("remove ") &&
-          calls[i].ends_with(std::string(kJournalFolder) + "/marker.txt")) {
+          calls[i].ends_with(std::string(kJournalFolder) + "/record.txt")) {
         record_removed = i;
       }
     }
