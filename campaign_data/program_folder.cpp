@@ -5,7 +5,6 @@
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "platform/file_system.h"
-#include "platform/same_path.h"
 
 std::string RunningProgramPath(const TMainForm& form) {
   const std::string parameter0 = form.ParamStr(0);
@@ -23,7 +22,13 @@ bool ProgramFolderHoldsProgram(const TMainForm& form) {
 }
 
 bool SameFolder(std::string_view a, std::string_view b) {
-  return SamePath(a, b);
+  auto normal = [](std::string_view folder) {
+    std::string text = GenericTextOfPath(ResolvePath(folder));
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+  };
+  // Windows takes any letter case of a name, so the texts alone cannot tell there.
+  return normal(a) == normal(b) || SameExistingEntry(a, b);
 }
 
 namespace {

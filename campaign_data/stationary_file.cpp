@@ -12,6 +12,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/nearest_location.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
@@ -36,7 +37,8 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     ErrorLog(form, message);
     throw ProgramError(message + "\r\n");
   }
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  InspectedTextFile file =
+      ReadInspectedTextFile(form.FileReads, path, LoneCarriageReturns::kDamage);
   const std::shared_ptr<const TextLines>& lines = file.text;
   if (lines->size() > static_cast<size_t>(kStationaryCapacity) + 1) {
     const std::string message = "stationary.tavrek holds " + IntToStr(lines->size() - 1) +
@@ -48,6 +50,9 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     throw ProgramError(message);
   }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
+  RefuseCutRecordFile(form, RecordFile::kStationary,
+                      RecordsIn(RecordFile::kStationary, *lines).value_or(0),
+                      form.StationaryFileRead);
   LogIncompleteRead(form, form.StationaryFileRead);
   return std::move(file.text);
 }
@@ -114,6 +119,25 @@ ObjectFields ReadObjectFields(std::string_view line) {
   fields.x = FirstWord(rest);
   fields.y = FirstWord(DropWord(rest));
   return fields;
+}
+
+// Writes the objects that belong to the file (0..InitialStationary), unless the file holds them
+// already.
+void WriteObjects(TMainForm& form, const std::string& path) {
+  if (HoldsObjects(form.FileReads.Saved(path).text, form)) return;
+  const StationaryObjectTableType& objects = form.StationaryObjectTable;
+  size_t size = kHeader.size() + kCrLf.size();
+  for (int i = 0; i <= form.InitialStationary; ++i) {
+    size += objects[i].StationaryLine.size() + kCrLf.size();
+  }
+  std::string content;
+  content.reserve(size);
+  content.append(kHeader).append(kCrLf);
+  for (int i = 0; i <= form.InitialStationary; ++i) {
+    content += objects[i].StationaryLine;
+    content += kCrLf;
+  }
+  form.KeptWrites.Write(path, std::move(content));
 }
 
 void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {
@@ -193,20 +217,8 @@ void SaveStationary(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  if (HoldsObjects(form.FileReads.Saved(path).text, form)) return;
-  const StationaryObjectTableType& objects = form.StationaryObjectTable;
-  size_t size = kHeader.size() + kCrLf.size();
-  for (int i = 0; i <= form.InitialStationary; ++i) {
-    size += objects[i].StationaryLine.size() + kCrLf.size();
-  }
-  std::string content;
-  content.reserve(size);
-  content.append(kHeader).append(kCrLf);
-  for (int i = 0; i <= form.InitialStationary; ++i) {
-    content += objects[i].StationaryLine;
-    content += kCrLf;
-  }
-  form.KeptWrites.Write(path, std::move(content));
+  SaveCounted(form, RecordFile::kStationary, form.InitialStationary + 1,
+              [&] { WriteObjects(form, path); });
 }
 
 void StationaryReset(TMainForm& form) {

@@ -10,8 +10,6 @@
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
 #include "platform/folder_flushes.h"
-#include "platform/path_key.h"
-#include "platform/same_path.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -156,15 +154,6 @@ fs::path ResolvePath(std::string_view path_text) {
 
 std::string ResolvedPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text));
-}
-
-bool SamePath(std::string_view a, std::string_view b) {
-  const auto key = [](std::string_view path) {
-    std::string text = PathKey(ResolvePath(path));
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-  };
-  return key(a) == key(b);
 }
 
 bool IsAbsolutePath(std::string_view path) {

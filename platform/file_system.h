@@ -26,6 +26,10 @@ std::string TextOfPath(const std::filesystem::path& path);
 // With "/" between the parts, on every system.
 std::string GenericTextOfPath(const std::filesystem::path& path);
 
+// The two texts name one existing file or folder, however each spells it (letter case,
+// separators, a link); false when either is missing.
+bool SameExistingEntry(std::string_view a, std::string_view b);
+
 // The text names a path from the root of the file system, not from the current folder.
 bool IsAbsolutePath(std::string_view path);
 bool FileExists(std::string_view path);

@@ -39,3 +39,8 @@ bool FlushResolvedFolder(const fs::path& resolved) {
 std::string WithSystemSeparators(std::string path) {
   return path;
 }
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  std::error_code error;
+  return std::filesystem::equivalent(ResolvePath(a), ResolvePath(b), error) && !error;
+}

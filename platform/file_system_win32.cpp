@@ -51,3 +51,27 @@ std::string WithSystemSeparators(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
   return path;
 }
+
+namespace {
+
+// The volume and the file index name one file or folder however its path is spelt.
+bool EntryIdentity(const std::filesystem::path& resolved, BY_HANDLE_FILE_INFORMATION& identity) {
+  const HANDLE entry = ::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return false;
+  const bool known = ::GetFileInformationByHandle(entry, &identity) != 0;
+  ::CloseHandle(entry);
+  return known;
+}
+
+}  // namespace
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  BY_HANDLE_FILE_INFORMATION first{};
+  BY_HANDLE_FILE_INFORMATION second{};
+  return EntryIdentity(ResolvePath(a), first) && EntryIdentity(ResolvePath(b), second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}

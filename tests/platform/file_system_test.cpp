@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/folder_cache.h"
-#include "platform/same_path.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
@@ -112,30 +111,14 @@ TEST_P(GameTree, ExistenceTestsAndFoldersFollowTheResolution) {
   EXPECT_FALSE(DeleteFile(Root() + "Data"));  // a folder is no file
 }
 
-INSTANTIATE_TEST_SUITE_P(DiskAndCache, GameTree, ::testing::Bool(), DiskOrCache);
-
-// One folder under two spellings is one; two folders whose names differ only in case are two
-// here, where the file system tells them apart.
-TEST(SamePath, NamesTheFolderTheSystemFinds) {
-  TempFolder folder;
-  folder.Write("Program/data/class.tavrek", "");
-  folder.Write("Program/Data2/class.tavrek", "");
-  folder.Write("Program/data2/class.tavrek", "");
-  const std::string root = folder.Path();
-  struct Case {
-    std::string a;
-    std::string b;
-    bool same;
-  };
-  const Case cases[] = {
-      {root + "Program/data/", root + "Program\\data", true},
-      {root + "Program/Data\\", root + "program/data/", true},
-      {root + "Program/Data2/", root + "Program/data2/", false},
-      {root + "Program/data/", root + "Program/Data2/", false},
-      {root + "Program/new/", root + "Program/new", true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SamePath(c.a, c.b), c.same) << c.a << " | " << c.b;
+TEST_P(GameTree, AnEntryIsTheSameEntryInAnySpelling) {
+  EXPECT_TRUE(SameExistingEntry(Root() + "data\\", Root() + "Data/"));
+  EXPECT_TRUE(SameExistingEntry(Root() + "DATA\\CLASS.tavrek", Root() + "Data/Class.TAVREK"));
+  EXPECT_FALSE(SameExistingEntry(Root() + "Data\\", Root() + "Missions\\"));
+  EXPECT_FALSE(SameExistingEntry(Root() + "Nowhere\\", Root() + "nowhere\\"));
 }
+
+INSTANTIATE_TEST_SUITE_P(DiskAndCache, GameTree, ::testing::Bool(), DiskOrCache);
 
 TEST(ListDirectory, SortsWithoutRegardToCaseAndMatchesWildcards) {
   TempFolder folder;

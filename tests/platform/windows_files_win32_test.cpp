@@ -14,7 +14,6 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_lock.h"
-#include "platform/same_path.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
@@ -48,6 +47,18 @@ TEST(WindowsPaths, AFileIsFoundUnderAnySpellingOfItsDrivePath) {
   EXPECT_TRUE(missing.has_root_directory());
   ASSERT_TRUE(ForceDirectories(GameSpelling(root) + "Missions\\New\\"));
   EXPECT_TRUE(fs::is_directory(fs::path(root) / "Missions" / "New"));
+}
+
+TEST(WindowsPaths, AFolderIsTheSameFolderUnderAnySpelling) {
+  TempFolder folder;
+  folder.Write("Data/class.tavrek", "class");
+  folder.Write("Missions/campaign.ini", "ini");
+  const std::string root = folder.Path();
+  EXPECT_TRUE(SameExistingEntry(root + "data\\", GameSpelling(root) + "DATA\\"));
+  EXPECT_TRUE(
+      SameExistingEntry(root + "Data/Class.TAVREK", GameSpelling(root) + "data\\class.tavrek"));
+  EXPECT_FALSE(SameExistingEntry(root + "Data\\", root + "Missions\\"));
+  EXPECT_FALSE(SameExistingEntry(root + "Nowhere\\", root + "nowhere\\"));
 }
 
 // Within an operation the caches answer from what they saw; a change made under one spelling
@@ -203,19 +214,6 @@ TEST(WindowsPaths, TheFolderCacheKnowsNamesInThePlayersLetters) {
     ASSERT_TRUE(DeleteFile(campaign + "squadrons.tavrek"));
     EXPECT_FALSE(FileExists(campaign + "squadrons.tavrek")) << name;
   }
-}
-
-// Windows finds names without regard to case: "Data\" and "data/" are one folder, as the
-// campaign's data folder and the program's are when one is written "Data\" and the other
-// "data\".
-TEST(WindowsPaths, OneFolderUnderTwoSpellingsIsOne) {
-  TempFolder folder;
-  folder.Write("Program/data/class.tavrek", "");
-  folder.Write("Program/other/class.tavrek", "");
-  EXPECT_TRUE(SamePath(folder.Path() + "Program\\Data\\", folder.Path() + "program/data"));
-  EXPECT_TRUE(
-      SamePath(GameSpelling(folder.Path()) + "PROGRAM\\DATA\\", folder.Path() + "Program/data/"));
-  EXPECT_FALSE(SamePath(folder.Path() + "Program\\Data\\", folder.Path() + "Program\\other\\"));
 }
 
 // Windows writes "\" between the parts of a path, and so do the game's and the program's files.
