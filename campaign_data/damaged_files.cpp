@@ -19,13 +19,20 @@ void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded) {
            ExtractFileName(loaded.path) + " was not read whole: " + loaded.report.Faults() + ".");
 }
 
-std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
-  std::string text;
-  if (!FileExists(path)) return text;
+std::shared_ptr<const TextLines> ReadLoadedFile(TMainForm& form, const std::string& path,
+                                                LoadedFile& loaded) {
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
   loaded = LoadedFile{path, std::move(file.report)};
   LogIncompleteRead(form, loaded);
-  for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
+  return std::move(file.text);
+}
+
+std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
+  std::string text;
+  if (!FileExists(path)) return text;
+  for (const std::string_view line : *ReadLoadedFile(form, path, loaded)) {
+    text.append(line).append(kCrLf);
+  }
   return text;
 }
 

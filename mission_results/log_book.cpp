@@ -105,10 +105,7 @@ void WriteLogBook(TMainForm& form) {
   LoadedFile log_book;
   if (FileExists(path)) {
     ErrorLog(form, "Write Log Book.");
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-    log_book = LoadedFile{path, std::move(file.report)};
-    LogIncompleteRead(form, log_book);
-    for (const std::string_view line : file.lines()) {
+    for (const std::string_view line : *ReadLoadedFile(form, path, log_book)) {
       text.append(line).append(kLineEnd);
       last_line = line;
     }
