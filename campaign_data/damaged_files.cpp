@@ -30,7 +30,8 @@ std::shared_ptr<const TextLines> ReadLoadedFile(TMainForm& form, const std::stri
 std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
   std::string text;
   if (!FileExists(path)) return text;
-  for (const std::string_view line : *ReadLoadedFile(form, path, loaded)) {
+  const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, loaded);
+  for (const std::string_view line : *lines) {
     text.append(line).append(kCrLf);
   }
   return text;

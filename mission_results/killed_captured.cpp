@@ -36,7 +36,8 @@ void StartCareerPapersAnew(TMainForm& form) {
   if (FileExists(log_book)) {
     LoadedFile read;
     std::string kept;
-    for (const std::string_view line : *ReadLoadedFile(form, log_book, read)) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, log_book, read);
+    for (const std::string_view line : *lines) {
       if (Contains(line, "DATE:") || Contains(line, "PLANE:") || Contains(line, "MISSION:")) {
         kept.append(line).append(kCrLf);
       }

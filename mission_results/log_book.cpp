@@ -105,7 +105,8 @@ void WriteLogBook(TMainForm& form) {
   LoadedFile log_book;
   if (FileExists(path)) {
     ErrorLog(form, "Write Log Book.");
-    for (const std::string_view line : *ReadLoadedFile(form, path, log_book)) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, log_book);
+    for (const std::string_view line : *lines) {
       text.append(line).append(kLineEnd);
       last_line = line;
     }

@@ -103,7 +103,8 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
     const std::unordered_set<std::string> keeping = PilotsKeepingLines(form);
     BridgeSection bridges(form);
     int line_number = 0;
-    for (const std::string_view view : *ReadLoadedFile(form, path, events)) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, events);
+    for (const std::string_view view : *lines) {
       ++line_number;
       std::string line(view);
       if ((holds(line, joined) || holds(line, bailed)) && written.count(line) != 0) continue;
