@@ -1,6 +1,7 @@
 #include "campaign_data/stationary_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -193,7 +195,16 @@ void SaveStationary(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  if (HoldsObjects(form.FileReads.Saved(path).text, form)) return;
+  // The steps of a pass save the objects several times, mostly unchanged: a table that nothing
+  // changed since it was saved has nothing to write, and one that holds what the file holds
+  // builds no text.
+  const FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
+  const std::uint64_t changes = form.StationaryObjectTable.Changes();
+  if (form.StationarySaved.Holds(saved.owner, changes, form.InitialStationary)) return;
+  if (HoldsObjects(saved.text, form)) {
+    form.StationarySaved.Take(saved.owner, changes, form.InitialStationary);
+    return;
+  }
   const StationaryObjectTableType& objects = form.StationaryObjectTable;
   size_t size = kHeader.size() + kCrLf.size();
   for (int i = 0; i <= form.InitialStationary; ++i) {
@@ -207,6 +218,7 @@ void SaveStationary(TMainForm& form) {
     content += kCrLf;
   }
   form.KeptWrites.Write(path, std::move(content));
+  form.StationarySaved.Take(form.KeptWrites.Kept(path), changes, form.InitialStationary);
 }
 
 void StationaryReset(TMainForm& form) {
