@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -300,4 +301,88 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
 
 bool IsCompletePilotLine(std::string_view line) {
   return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
+}
+
+namespace {
+
+bool IsControlCharacter(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+bool IsFieldMark(char c) {
+  return c == '@' || c == '*' || c == '&';
+}
+
+// A field the line ends with a blank after, or a trimmed window of the line cuts: read back
+// whole when nothing at its ends is trimmed and it stays well within the 99 characters read.
+bool ReadsBackWhole(std::string_view field) {
+  constexpr size_t kLongestField = 90;
+  return field.size() <= kLongestField &&
+         (field.empty() || (!IsTrimmedChar(field.front()) && !IsTrimmedChar(field.back())));
+}
+
+// A name or home town: the load leaves it as it is only without control characters and roster
+// markers, the field marks among them.
+bool IsPlainField(std::string_view field) {
+  return ReadsBackWhole(field) && std::none_of(field.begin(), field.end(), [](char c) {
+           return IsControlCharacter(c) || IsMarkedCharacter(c);
+         });
+}
+
+// The portrait's path holds "\" but neither control characters nor field marks.
+bool IsPlainPortrait(std::string_view field) {
+  return ReadsBackWhole(field) && std::none_of(field.begin(), field.end(), [](char c) {
+           return IsControlCharacter(c) || IsFieldMark(c);
+         });
+}
+
+// One character that is taken as it stands and opens no field.
+bool IsPlainCharacter(std::string_view field) {
+  return field.size() == 1 && !IsTrimmedChar(field[0]) && !IsControlCharacter(field[0]) &&
+         !IsFieldMark(field[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// Takes each part off the start of `text` in turn; false, with `text` as it was, when one is
+// not there.
+bool TakeParts(std::string_view& text, std::initializer_list<std::string_view> parts) {
+  std::string_view rest = text;
+  for (const std::string_view part : parts) {
+    if (!rest.starts_with(part)) return false;
+    rest.remove_prefix(part.size());
+  }
+  text = rest;
+  return true;
+}
+
+}  // namespace
+
+bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
+  return TakeParts(text, {"[", squadron_name, "]", kCrLf});
+}
+
+bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
+  return TakeParts(text, {pilot.RosterMarker, " ", pilot.RosterKills, " ", pilot.RosterGroundKills,
+                          " ", pilot.RosterSorties, " ", pilot.RosterName, " @", pilot.RosterPhoto,
+                          " *", pilot.RosterRank, pilot.RosterMedalCount, " &",
+                          pilot.RosterBirthDate, pilot.RosterHomeTown, kCrLf});
+}
+
+bool PilotLineReadsBack(const PilotEntry& pilot) {
+  const std::string_view marker = pilot.RosterMarker;
+  // The marker is taken as it stands, a blank too; "[" would open a section.
+  if (marker.size() != 1 || IsControlCharacter(marker[0]) || IsFieldMark(marker[0]) ||
+      marker[0] == '[') {
+    return false;
+  }
+  const std::string_view birth = pilot.RosterBirthDate;
+  return IsThreeDigitCount(pilot.RosterKills) && IsThreeDigitCount(pilot.RosterGroundKills) &&
+         IsThreeDigitCount(pilot.RosterSorties) && IsPlainField(pilot.RosterName) &&
+         IsPlainPortrait(pilot.RosterPhoto) && IsPlainCharacter(pilot.RosterRank) &&
+         IsPlainCharacter(pilot.RosterMedalCount) && birth.size() == 4 && ReadsBackWhole(birth) &&
+         std::none_of(birth.begin(), birth.end(), IsControlCharacter) &&
+         !pilot.RosterHomeTown.empty() && IsPlainField(pilot.RosterHomeTown);
 }
