@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 #include "campaign_data/text.h"
@@ -305,46 +306,48 @@ bool IsCompletePilotLine(std::string_view line) {
 
 namespace {
 
-bool IsControlCharacter(char c) {
-  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+// What the roster's load makes of each byte, one bit each.
+enum ByteKind : std::uint8_t {
+  kControl = 1,    // below 0x20, or 0x7F
+  kFieldMark = 2,  // "@", "*" or "&": where a field of the line begins
+  kMarker = 4,     // one of the roster markers, which the load mends in a name or town
+  kTrimmed = 8,    // a blank or below: cut from the ends of a field
+};
+
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
+  kinds[0x7F] = kControl;
+  for (int c = 0; c <= ' '; ++c) kinds[c] |= kTrimmed;
+  for (const char c : kRosterMarkers) kinds[static_cast<unsigned char>(c)] |= kMarker;
+  for (const char c : {'@', '*', '&'}) kinds[static_cast<unsigned char>(c)] |= kFieldMark;
+  return kinds;
+}();
+
+std::uint8_t KindOf(char c) {
+  return kByteKinds[static_cast<unsigned char>(c)];
 }
 
-bool IsFieldMark(char c) {
-  return c == '@' || c == '*' || c == '&';
+// The kinds of all the field's bytes together.
+std::uint8_t KindsIn(std::string_view field) {
+  std::uint8_t kinds = 0;
+  for (const char c : field) kinds |= KindOf(c);
+  return kinds;
 }
 
 // A field the line ends with a blank after, or a trimmed window of the line cuts: read back
-// whole when nothing at its ends is trimmed and it stays well within the 99 characters read.
-bool ReadsBackWhole(std::string_view field) {
+// whole when nothing at its ends is trimmed and it stays well within the 99 characters read,
+// and when it holds none of the kinds of byte given.
+bool ReadsBackWhole(std::string_view field, std::uint8_t refused) {
   constexpr size_t kLongestField = 90;
-  return field.size() <= kLongestField &&
-         (field.empty() || (!IsTrimmedChar(field.front()) && !IsTrimmedChar(field.back())));
-}
-
-// A name or home town: the load leaves it as it is only without control characters and roster
-// markers, the field marks among them.
-bool IsPlainField(std::string_view field) {
-  return ReadsBackWhole(field) && std::none_of(field.begin(), field.end(), [](char c) {
-           return IsControlCharacter(c) || IsMarkedCharacter(c);
-         });
-}
-
-// The portrait's path holds "\" but neither control characters nor field marks.
-bool IsPlainPortrait(std::string_view field) {
-  return ReadsBackWhole(field) && std::none_of(field.begin(), field.end(), [](char c) {
-           return IsControlCharacter(c) || IsFieldMark(c);
-         });
+  return field.size() <= kLongestField && (KindsIn(field) & refused) == 0 &&
+         (field.empty() || ((KindOf(field.front()) | KindOf(field.back())) & kTrimmed) == 0);
 }
 
 // One character that is taken as it stands and opens no field.
 bool IsPlainCharacter(std::string_view field) {
-  return field.size() == 1 && !IsTrimmedChar(field[0]) && !IsControlCharacter(field[0]) &&
-         !IsFieldMark(field[0]);
+  return field.size() == 1 && (KindOf(field[0]) & (kTrimmed | kControl | kFieldMark)) == 0;
 }
-
-}  // namespace
-
-namespace {
 
 // Takes each part off the start of `text` in turn; false, with `text` as it was, when one is
 // not there.
@@ -365,24 +368,33 @@ bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
 }
 
 bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
-  return TakeParts(text, {pilot.RosterMarker, " ", pilot.RosterKills, " ", pilot.RosterGroundKills,
-                          " ", pilot.RosterSorties, " ", pilot.RosterName, " @", pilot.RosterPhoto,
-                          " *", pilot.RosterRank, pilot.RosterMedalCount, " &",
-                          pilot.RosterBirthDate, pilot.RosterHomeTown, kCrLf});
+  // The line is put together and compared whole: a roster's line is short.
+  std::array<char, 160> line;
+  const size_t length = PilotLineLength(pilot);
+  if (length + kCrLf.size() > line.size()) {
+    return TakeParts(text, {PilotLine(pilot), kCrLf});
+  }
+  char* const end = PutText(PutPilotLine(line.data(), pilot), kCrLf);
+  const std::string_view whole(line.data(), static_cast<size_t>(end - line.data()));
+  if (!text.starts_with(whole)) return false;
+  text.remove_prefix(whole.size());
+  return true;
 }
 
 bool PilotLineReadsBack(const PilotEntry& pilot) {
   const std::string_view marker = pilot.RosterMarker;
   // The marker is taken as it stands, a blank too; "[" would open a section.
-  if (marker.size() != 1 || IsControlCharacter(marker[0]) || IsFieldMark(marker[0]) ||
+  if (marker.size() != 1 || (KindOf(marker[0]) & (kControl | kFieldMark)) != 0 ||
       marker[0] == '[') {
     return false;
   }
-  const std::string_view birth = pilot.RosterBirthDate;
+  // A name or home town holds neither control characters nor roster markers (the field marks
+  // among them); the portrait's path holds backslashes but no field mark.
   return IsThreeDigitCount(pilot.RosterKills) && IsThreeDigitCount(pilot.RosterGroundKills) &&
-         IsThreeDigitCount(pilot.RosterSorties) && IsPlainField(pilot.RosterName) &&
-         IsPlainPortrait(pilot.RosterPhoto) && IsPlainCharacter(pilot.RosterRank) &&
-         IsPlainCharacter(pilot.RosterMedalCount) && birth.size() == 4 && ReadsBackWhole(birth) &&
-         std::none_of(birth.begin(), birth.end(), IsControlCharacter) &&
-         !pilot.RosterHomeTown.empty() && IsPlainField(pilot.RosterHomeTown);
+         IsThreeDigitCount(pilot.RosterSorties) &&
+         ReadsBackWhole(pilot.RosterName, kControl | kMarker) &&
+         ReadsBackWhole(pilot.RosterPhoto, kControl | kFieldMark) &&
+         IsPlainCharacter(pilot.RosterRank) && IsPlainCharacter(pilot.RosterMedalCount) &&
+         pilot.RosterBirthDate.size() == 4 && ReadsBackWhole(pilot.RosterBirthDate, kControl) &&
+         !pilot.RosterHomeTown.empty() && ReadsBackWhole(pilot.RosterHomeTown, kControl | kMarker);
 }
