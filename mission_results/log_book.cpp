@@ -149,8 +149,9 @@ void WriteAces(TMainForm& form) {
   ErrorLog(form, "Write Aces Text File.");
   std::string text = News(form, 31) + kLineEnd + " " + kLineEnd;
   GrowingTextBlanks blanks;
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    RankAwardSetup(form, squadron);
+    names.SetUp(form, squadron);
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];

@@ -67,7 +67,9 @@ std::string NameOfLine(std::string_view line) {
   return Trim(Copy(line, 3, 99));
 }
 
-void ReadRankFile(TMainForm& form, const std::string& path) {
+// Answers whether it logged nothing.
+bool ReadRankFile(TMainForm& form, const std::string& path) {
+  bool quiet = true;
   RankAwardTableType& table = form.RankAwardTable;
   int rank = 0;
   // Every squadron of a nation reads the same two files: within an operation they are read once.
@@ -77,6 +79,7 @@ void ReadRankFile(TMainForm& form, const std::string& path) {
     if (rank == kRankNames) {
       ErrorLog(form, path + " lists more than " + IntToStr(kRankNames) +
                          " ranks; the further lines are left out.");
+      quiet = false;
       break;
     }
     table.RankName[rank++] = NameOfLine(line);
@@ -88,8 +91,10 @@ void ReadRankFile(TMainForm& form, const std::string& path) {
     } catch (const ConversionError& error) {
       ErrorLog(form, path + ": the rank name \"" + table.RankName[index] +
                          "\" holds a broken escape and is shown as written (" + error.what() + ")");
+      quiet = false;
     }
   }
+  return quiet;
 }
 
 void ReadAwardFile(TMainForm& form, const std::string& path) {
@@ -180,15 +185,21 @@ void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
 
 }  // namespace
 
-void RankAwardSetup(TMainForm& form, int squadron) {
+namespace {
+
+// RankAwardSetup for the nation; answers whether the names may be taken again for the nation
+// within a walk over the squadrons: a setup that logs nothing, nor would log a second time,
+// leaves the same names again.
+bool SetUpRankAwards(TMainForm& form, const std::string& nation) {
   SetBuiltInNames(form.RankAwardTable);
-  const std::string nation = AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
-  if (nation.empty()) return;
+  if (nation.empty()) return true;
+  bool quiet = true;
   const std::string rank_file = CareerFile(form, nation, "rank");
   if (rank_file.empty()) {
+    // Told once a run for each nation.
     ReportMissingFile(form, nation, "rank");
   } else {
-    ReadRankFile(form, rank_file);
+    quiet = ReadRankFile(form, rank_file);
   }
   const std::string award_file = CareerFile(form, nation, "award");
   if (award_file.empty()) {
@@ -196,6 +207,26 @@ void RankAwardSetup(TMainForm& form, int squadron) {
   } else {
     ReadAwardFile(form, award_file);
   }
+  return quiet;
+}
+
+std::string NationOf(TMainForm& form, int squadron) {
+  return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
+}
+
+}  // namespace
+
+void RankAwardSetup(TMainForm& form, int squadron) {
+  SetUpRankAwards(form, NationOf(form, squadron));
+}
+
+void RankAwardNames::SetUp(TMainForm& form, int squadron) {
+  std::string nation = NationOf(form, squadron);
+  if (const auto known = names_.find(nation); known != names_.end()) {
+    form.RankAwardTable = known->second;
+    return;
+  }
+  if (SetUpRankAwards(form, nation)) names_.emplace(std::move(nation), form.RankAwardTable);
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -206,8 +237,9 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 }
 
 void AwardAwards(TMainForm& form) {
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    RankAwardSetup(form, squadron);
+    names.SetUp(form, squadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
