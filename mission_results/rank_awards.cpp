@@ -67,9 +67,17 @@ std::string NameOfLine(std::string_view line) {
   return Trim(Copy(line, 3, 99));
 }
 
-// Answers whether it logged nothing.
-bool ReadRankFile(TMainForm& form, const std::string& path) {
-  bool quiet = true;
+// What a look at a nation's career files left in RankAwardTable besides the built-in names:
+// ranks 7 and 8 keep what they held unless a rank file gives them, and award 9 always does.
+struct RankAwardsRead {
+  bool quiet = true;  // nothing logged that a second look would log again
+  bool rank_file = false;
+  int ranks = 0;  // the rank names the file gave, from rank 0
+};
+
+void ReadRankFile(TMainForm& form, const std::string& path, RankAwardsRead& read) {
+  bool& quiet = read.quiet;
+  read.rank_file = true;
   RankAwardTableType& table = form.RankAwardTable;
   int rank = 0;
   // Every squadron of a nation reads the same two files: within an operation they are read once.
@@ -84,6 +92,7 @@ bool ReadRankFile(TMainForm& form, const std::string& path) {
     }
     table.RankName[rank++] = NameOfLine(line);
   }
+  read.ranks = rank;
   table.RankName[7] = "x";
   for (int index = 0; index <= 7; ++index) {
     try {
@@ -94,7 +103,6 @@ bool ReadRankFile(TMainForm& form, const std::string& path) {
       quiet = false;
     }
   }
-  return quiet;
 }
 
 void ReadAwardFile(TMainForm& form, const std::string& path) {
@@ -187,19 +195,17 @@ void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
 
 namespace {
 
-// RankAwardSetup for the nation; answers whether the names may be taken again for the nation
-// within a walk over the squadrons: a setup that logs nothing, nor would log a second time,
-// leaves the same names again.
-bool SetUpRankAwards(TMainForm& form, const std::string& nation) {
+// RankAwardSetup for the nation.
+RankAwardsRead SetUpRankAwards(TMainForm& form, const std::string& nation) {
+  RankAwardsRead read;
   SetBuiltInNames(form.RankAwardTable);
-  if (nation.empty()) return true;
-  bool quiet = true;
+  if (nation.empty()) return read;
   const std::string rank_file = CareerFile(form, nation, "rank");
   if (rank_file.empty()) {
     // Told once a run for each nation.
     ReportMissingFile(form, nation, "rank");
   } else {
-    quiet = ReadRankFile(form, rank_file);
+    ReadRankFile(form, rank_file, read);
   }
   const std::string award_file = CareerFile(form, nation, "award");
   if (award_file.empty()) {
@@ -207,7 +213,7 @@ bool SetUpRankAwards(TMainForm& form, const std::string& nation) {
   } else {
     ReadAwardFile(form, award_file);
   }
-  return quiet;
+  return read;
 }
 
 std::string NationOf(TMainForm& form, int squadron) {
@@ -222,11 +228,27 @@ void RankAwardSetup(TMainForm& form, int squadron) {
 
 void RankAwardNames::SetUp(TMainForm& form, int squadron) {
   std::string nation = NationOf(form, squadron);
+  RankAwardTableType& table = form.RankAwardTable;
   if (const auto known = names_.find(nation); known != names_.end()) {
-    form.RankAwardTable = known->second;
+    // The names a look gives, and no others: what it leaves stays.
+    const Found& found = known->second;
+    for (int rank = 0; rank < kRankNames; ++rank) {
+      if (found.ranks_given[rank]) table.RankName[rank] = found.names.RankName[rank];
+    }
+    for (int award = 0; award <= kAwardLines; ++award) {
+      table.AwardName[award] = found.names.AwardName[award];
+    }
     return;
   }
-  if (SetUpRankAwards(form, nation)) names_.emplace(std::move(nation), form.RankAwardTable);
+  const RankAwardsRead read = SetUpRankAwards(form, nation);
+  // A second look would log its lines again.
+  if (!read.quiet) return;
+  Found found{table, {}};
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    found.ranks_given[rank] =
+        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
+  }
+  names_.emplace(std::move(nation), std::move(found));
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
