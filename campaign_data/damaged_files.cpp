@@ -21,13 +21,21 @@ void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded) {
            ExtractFileName(loaded.path) + " was not read whole: " + loaded.report.Faults() + ".");
 }
 
-std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
-  std::string text;
-  if (!FileExists(path)) return text;
+std::shared_ptr<const TextLines> ReadLoadedFile(TMainForm& form, const std::string& path,
+                                                LoadedFile& loaded) {
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
   loaded = LoadedFile{path, std::move(file.report)};
   LogIncompleteRead(form, loaded);
-  for (const std::string_view line : file.lines()) text.append(line).append(kCrLf);
+  return std::move(file.text);
+}
+
+std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFile& loaded) {
+  std::string text;
+  if (!FileExists(path)) return text;
+  const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, loaded);
+  for (const std::string_view line : *lines) {
+    text.append(line).append(kCrLf);
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "campaign_data/file_read_report.h"
@@ -20,6 +21,12 @@ std::string DamagedCopyName(const std::string& path);
 
 // Logs "<file> was not read whole: <faults>." when the read of `loaded` found anything wrong.
 void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded);
+
+// Reads `path`, which a later save may write over, through the operation's file reads: `loaded`
+// takes the read, which is logged when it was not whole. Answers the file's lines, any control
+// character blanked.
+std::shared_ptr<const TextLines> ReadLoadedFile(TMainForm& form, const std::string& path,
+                                                LoadedFile& loaded);
 
 // The text of a file that is to be written back with more lines after it: its lines, each
 // ending in CR LF, or nothing when the file is not there. `loaded` takes the read, which is

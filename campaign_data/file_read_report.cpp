@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,13 +24,36 @@ bool IsControlByte(char c) {
   return static_cast<unsigned char>(c) < 0x20 && c != '\t';
 }
 
+bool IsControlInLine(char c) {
+  return IsControlByte(c) && c != '\r' && c != '\n';
+}
+
+// Whether the text holds a control character other than a line end. Eight bytes are looked at
+// in one step; only a group that holds a byte below 0x20 (a line end, mostly) is looked at byte
+// by byte.
+bool HoldsControlInLine(std::string_view text) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t group;
+    std::memcpy(&group, text.data() + at, sizeof group);
+    // Not zero exactly when some byte of the group is below 0x20.
+    if (((group - 0x20 * kEachByte) & ~group & kTopBits) == 0) continue;
+    for (size_t k = at; k < at + sizeof(std::uint64_t); ++k) {
+      if (IsControlInLine(text[k])) return true;
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (IsControlInLine(text[at])) return true;
+  }
+  return false;
+}
+
 // Reports each line (up to a Ctrl-Z) that holds a control character. The text is split into
 // lines only when it holds one besides its line ends.
 void ReportControlCharacters(std::string_view bytes, FileReadReport& report) {
-  const std::string_view text = bytes.substr(0, bytes.find(kEndOfTextMark));
-  const bool any = std::any_of(text.begin(), text.end(),
-                               [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; });
-  if (!any) return;
+  if (!HoldsControlInLine(bytes.substr(0, bytes.find(kEndOfTextMark)))) return;
   int line_number = 0;
   ForEachTextLine(bytes, [&](std::string_view line) {
     ++line_number;

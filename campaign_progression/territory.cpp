@@ -1,6 +1,8 @@
 #include "campaign_progression/territory.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,11 +82,22 @@ void WriteTerritoryFiles(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
-  // The steps of a pass save the territory many times, mostly unchanged: a save that would
-  // hold back the same texts again builds none, which costs a look at each line instead of
-  // two texts of the whole map.
-  if (HoldsLocationLines(form.KeptWrites.Kept(TerritoryPath(form)), form, AppendTerritoryLine) &&
-      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
+  // The steps of a pass save the territory many times, mostly unchanged. A table that nothing
+  // changed since it was saved has nothing to write; a save that would hold back the same texts
+  // again builds none, which costs a look at each line instead of two texts of the whole map.
+  const std::shared_ptr<const std::string> kept_territory =
+      form.KeptWrites.Kept(TerritoryPath(form));
+  const std::shared_ptr<const std::string> kept_locations =
+      form.KeptWrites.Kept(LocationsPath(form));
+  const std::uint64_t changes = form.LocationTable.Changes();
+  if (form.TerritorySaved.Holds(kept_territory, changes, form.LastLocation) &&
+      form.LocationsSaved.Holds(kept_locations, changes, form.LastLocation)) {
+    return;
+  }
+  if (HoldsLocationLines(kept_territory, form, AppendTerritoryLine) &&
+      HoldsLocationLines(kept_locations, form, AppendLocationsLine)) {
+    form.TerritorySaved.Take(kept_territory, changes, form.LastLocation);
+    form.LocationsSaved.Take(kept_locations, changes, form.LastLocation);
     return;
   }
   std::string territory;
@@ -97,6 +110,8 @@ void WriteTerritoryFiles(TMainForm& form) {
   // stopped between the two finds no territory file and writes both again.
   form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
   form.KeptWrites.Write(TerritoryPath(form), std::move(territory));
+  form.TerritorySaved.Take(form.KeptWrites.Kept(TerritoryPath(form)), changes, form.LastLocation);
+  form.LocationsSaved.Take(form.KeptWrites.Kept(LocationsPath(form)), changes, form.LastLocation);
 }
 
 bool SetOwners(TMainForm& form, int mode) {
@@ -179,11 +194,15 @@ bool ReadTerritoryFile(TMainForm& form, const std::string& path, InspectedTextFi
   return bytes_whole && records.size() >= static_cast<size_t>(std::max(form.LastLocation + 1, 0));
 }
 
-// Sea, rail and other places that are no land hold no troops.
+// Sea, rail and other places that are no land hold no troops. Only a place that holds some is
+// changed: a table that is not changed needs no save.
 void ClearNonLandTroops(TMainForm& form) {
+  constexpr std::array<int, 3> kNoTroops{0, 0, 0};
   for (int i = 0; i <= form.LastLocation; ++i) {
-    LocationEntry& location = form.LocationTable[i];
-    if (IsNonLandLocation(location.LocationName)) location.TerritoryStrength = {0, 0, 0};
+    const LocationEntry& location = std::as_const(form.LocationTable)[i];
+    if (location.TerritoryStrength != kNoTroops && IsNonLandLocation(location.LocationName)) {
+      form.LocationTable[i].TerritoryStrength = kNoTroops;
+    }
   }
 }
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
@@ -197,14 +200,16 @@ void SetTroopsCommand(TMainForm& form, TimetableLine& line) {
   const std::string& text = line.text;
   const int troops = WholeNumberValue(LineValue(text, 999), 0, 1000000000);
   for (int i = 0; i <= form.LastLocation; ++i) {
-    LocationEntry& place = form.LocationTable[i];
-    if (place.LocationName.empty() || !Contains(text, place.LocationName + " ")) continue;
+    const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+    if (name.empty() || !Contains(text, name + " ")) continue;
+    // Each change goes through the table as it is made: a save counts the table's changes, and
+    // one through a place taken before the save would be missed.
     if (Contains(text, " Allied ")) {
-      place.TerritoryStrength[1] = troops;
+      form.LocationTable[i].TerritoryStrength[1] = troops;
       DefineTerritory(form);
     }
     if (Contains(text, " Axis ")) {
-      place.TerritoryStrength[2] = troops;
+      form.LocationTable[i].TerritoryStrength[2] = troops;
       DefineTerritory(form);
     }
   }

@@ -48,10 +48,9 @@ struct PaintFile {
 };
 
 PaintFile ReadPaintFile(TMainForm& form, const std::string& path) {
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-  PaintFile paints{{}, LoadedFile{path, std::move(file.report)}};
-  LogIncompleteRead(form, paints.read);
-  for (const std::string_view line : file.lines()) {
+  PaintFile paints;
+  const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, paints.read);
+  for (const std::string_view line : *lines) {
     if (!TrimView(line).empty()) paints.lines.push_back(ReadPaintLine(std::string(line)));
   }
   return paints;
@@ -196,10 +195,8 @@ void UniversalPaints(TMainForm& form) {
   std::multimap<std::string, std::string> known;  // type -> its lines, in file order
   LoadedFile paints_read;
   if (FileExists(paints_path)) {
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, paints_path);
-    paints_read = LoadedFile{paints_path, std::move(file.report)};
-    LogIncompleteRead(form, paints_read);
-    for (const std::string_view line : file.lines()) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, paints_path, paints_read);
+    for (const std::string_view line : *lines) {
       const std::string trimmed = Trim(line);
       const size_t equals = trimmed.find('=');
       if (equals != std::string::npos) known.emplace(trimmed.substr(0, equals), trimmed);

@@ -27,7 +27,8 @@ LoadedFile ReadSquadronBlocks(const TMainForm& form, const std::string& path,
   if (!FileExists(path)) return LoadedFile{};
   std::string bytes = ReadFileBytes(path);
   LoadedFile read{path, InspectFileText(bytes)};
-  BlankControlCharacters(bytes);
+  // The read found any control character there is to blank.
+  if (read.report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
   FileReadReport& report = read.report;
   PilotSlot at;
   int line_number = 0;

@@ -98,8 +98,9 @@ void WriteSquadrons(TMainForm& form, MissionBuild& build) {
   build.wing_list = "[Wing]\r\n";
   build.flights_text.clear();
   form.InfoLabel.Caption = "Start Mission Generation";
+  RankAwardNames names;
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    RankAwardSetup(form, i);
+    names.SetUp(form, i);
     SquadronRun run;
     run.squadron = i;
     run.saved_takeoff = form.SquadronTable[i].SquadronTakeOffLeg;

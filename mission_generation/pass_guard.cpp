@@ -47,9 +47,9 @@ std::string CopyPath(const std::string& snapshot, int copy) {
 }
 
 // A journal's record is on the disk before the first file it covers changes.
-void WriteRecordFile(const std::string& path, const std::string& text) {
+void WriteRecordFile(FolderCache& folders, const std::string& path, const std::string& text) {
   WriteTextFile(path, text);
-  FlushFolderNow(ResolvePath(path).parent_path());
+  FlushFolderNow(folders, ResolvePath(path).parent_path());
 }
 
 bool IsSymlink(const std::string& path) {
@@ -188,7 +188,7 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
   }
   if (complete) {
     // The files put back are on the disk before the record that would put them back goes.
-    FlushDeferredFolders();
+    FlushDeferredFolders(form.Folders);
     RemoveRecord(snapshot);
     DeleteFolder(snapshot);
     for (const std::string& joined : record.joined) DeleteFolder(joined);
@@ -285,7 +285,7 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   new_campaign_flag_ = form_.NewCampaignFlag;
   day_step_ = form_.DayStep;
   player_name_ = form_.PlayerName;
-  deferred_flushes_ = std::make_unique<DeferredFolderFlushes>();
+  deferred_flushes_ = std::make_unique<DeferredFolderFlushes>(form_.Folders);
   open_ = true;
   form_.OpenPassGuard = this;
   try {
@@ -323,7 +323,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   }
   RecordText lead(journal, unit_);
   lead.Add("Journal", journal_);
-  WriteRecordFile(RecordPath(journal), lead.Text());
+  WriteRecordFile(form_.Folders, RecordPath(journal), lead.Text());
   joined_journals_.push_back(JournalOf(folder));
   WriteRecord();
 }
@@ -468,13 +468,13 @@ void PassGuard::WriteRecord() const {
     }
   }
   for (const std::string& path : left_paths_) record.Add("Leave", path);
-  WriteRecordFile(RecordPath(journal_), record.Text());
+  WriteRecordFile(form_.Folders, RecordPath(journal_), record.Text());
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
   // Every file of the unit is on the disk, under its name, before the record goes.
-  FlushDeferredFolders();
+  deferred_flushes_->FlushAll();
   if (!RemoveRecord(journal_)) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");

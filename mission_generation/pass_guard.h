@@ -36,6 +36,9 @@ class PassGuard {
   PassGuard(const PassGuard&) = delete;
   PassGuard& operator=(const PassGuard&) = delete;
 
+  // Keeps the files of the campaign folder the work is in now, which it may have moved on to
+  // since the guard was opened, and the settings files.
+  void CoverCampaignAndSettings();
   // Keeps every file of the folder; a file that appears there later is removed on rollback.
   void CoverFolder(const std::string& folder);
   // Keeps the file, or that it did not exist, before the pass first writes it.
@@ -67,7 +70,6 @@ class PassGuard {
   bool NoteFoldersToMake(const std::string& folder);
   void WriteRecord() const;
 
-  void CoverCampaignAndSettings();
   // Holds `folder` until the unit ends; a ProgramError when another copy of the program does.
   void Claim(const std::string& folder);
   // A campaign folder other than the first that the unit works in: held, and given a record

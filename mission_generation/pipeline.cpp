@@ -377,7 +377,7 @@ void BetweenMissionCompiler(TMainForm& form) {
   // The passes are all or nothing together, with the work before them (the grand-campaign
   // check), between them (the ground war) and after them (the rebuilds): a run killed or
   // failing after any pass leaves the campaign as it was before the first.
-  RunGuarded(form, "Generate Mission", [&form, passes](PassGuard&) {
+  RunGuarded(form, "Generate Mission", [&form, passes](PassGuard& guard) {
     for (int pass = passes; pass >= 1; --pass) {
       // Files the game or a user wrote before this pass are seen: nothing is known of the
       // folders.
@@ -388,7 +388,7 @@ void BetweenMissionCompiler(TMainForm& form) {
       if (pass == passes && form.ErrorWarning.empty()) {
         TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
       }
-      MissionCompiler(form, pass);
+      MissionCompiler(form, pass, guard);
       if (pass != 1) {
         TracedCalls after(form, "After pass " + IntToStr(pass));
         after("ResolveGroundCombat", ResolveGroundCombat);
@@ -408,13 +408,12 @@ void BetweenMissionCompiler(TMainForm& form) {
   }
 }
 
-void MissionCompiler(TMainForm& form, int pass) {
+void MissionCompiler(TMainForm& form, int pass, PassGuard& guard) {
   const std::string unit = "Pass " + IntToStr(pass);
   ShowGenerating(form);
   TracedCalls(form, unit)("CampPathChk", CampPathChk);
   // The campaign folder of the run is known now: its files are kept from here.
-  RunGuarded(form, unit, [&form, pass, &unit](PassGuard& guard) {
-    TracedCalls call(form, unit);
-    RunPass(form, pass, call, guard);
-  });
+  guard.CoverCampaignAndSettings();
+  TracedCalls call(form, unit);
+  RunPass(form, pass, call, guard);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class PassGuard;
 class TMainForm;
 
 // The between-mission pipeline.
@@ -15,7 +16,8 @@ void BetweenMissionCompiler(TMainForm& form);
 // One pass of the pipeline; passes count down and pass 1 runs last. Each pass reloads the
 // campaign files, scores the mission just flown if this pass is the one that does that, moves
 // the campaign on, then plans, builds and installs one mission. Pass 1 leaves the territory
-// files to the rebuild after the passes.
-void MissionCompiler(TMainForm& form, int pass);
+// files to the rebuild after the passes. `guard` is the unit's, which keeps the files of the
+// campaign folder the pass finds.
+void MissionCompiler(TMainForm& form, int pass, PassGuard& guard);
 // Generate Mission button and menu item: clears the run log and runs the pipeline.
 void MissionButtonClick(TMainForm& form);

@@ -34,11 +34,10 @@ constexpr LossTexts kCaptured{7, 7};
 void StartCareerPapersAnew(TMainForm& form) {
   const std::string log_book = form.GameCampaignFolder + "logbook.dat";
   if (FileExists(log_book)) {
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, log_book);
-    LoadedFile read{log_book, std::move(file.report)};
-    LogIncompleteRead(form, read);
+    LoadedFile read;
     std::string kept;
-    for (const std::string_view line : file.lines()) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, log_book, read);
+    for (const std::string_view line : *lines) {
       if (Contains(line, "DATE:") || Contains(line, "PLANE:") || Contains(line, "MISSION:")) {
         kept.append(line).append(kCrLf);
       }

@@ -105,10 +105,8 @@ void WriteLogBook(TMainForm& form) {
   LoadedFile log_book;
   if (FileExists(path)) {
     ErrorLog(form, "Write Log Book.");
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-    log_book = LoadedFile{path, std::move(file.report)};
-    LogIncompleteRead(form, log_book);
-    for (const std::string_view line : file.lines()) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, log_book);
+    for (const std::string_view line : *lines) {
       text.append(line).append(kLineEnd);
       last_line = line;
     }
@@ -151,8 +149,9 @@ void WriteAces(TMainForm& form) {
   ErrorLog(form, "Write Aces Text File.");
   std::string text = News(form, 31) + kLineEnd + " " + kLineEnd;
   GrowingTextBlanks blanks;
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    RankAwardSetup(form, squadron);
+    names.SetUp(form, squadron);
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];

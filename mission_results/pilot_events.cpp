@@ -102,11 +102,9 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   if (FileExists(path)) {
     const std::unordered_set<std::string> keeping = PilotsKeepingLines(form);
     BridgeSection bridges(form);
-    InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-    events = LoadedFile{path, std::move(file.report)};
-    LogIncompleteRead(form, events);
     int line_number = 0;
-    for (const std::string_view view : file.lines()) {
+    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, events);
+    for (const std::string_view view : *lines) {
       ++line_number;
       std::string line(view);
       if ((holds(line, joined) || holds(line, bailed)) && written.count(line) != 0) continue;

@@ -162,6 +162,34 @@ void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_rep
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
 
+void ReadRosterFile(TMainForm& form, const std::string& path) {
+  std::string bytes = form.KeptWrites.Bytes(path);
+  FileReadReport report = InspectFileText(bytes);
+  // The read found any control character there is to blank.
+  if (report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
+  ReadRoster(form, bytes, report);
+  form.PilotFileRead = LoadedFile{path, std::move(report)};
+  LogIncompleteRead(form, form.PilotFileRead);
+}
+
+// Whether reading `text` would leave the roster as it is and find nothing wrong: the text holds
+// the section of every squadron, named as the squadron is, in order, and nothing after them; each
+// section holds the squadron's pilot lines, and each line reads back as the pilot holds it.
+bool RosterHolds(const TMainForm& form, std::string_view text) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+    if (name.empty() || HoldsControlCharacter(name) || !TakeSectionHeader(text, name)) {
+      return false;
+    }
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const PilotEntry& pilot = roster[RosterIndex(squadron, slot)];
+      if (!TakePilotLine(text, pilot) || !PilotLineReadsBack(pilot)) return false;
+    }
+  }
+  return text.empty();
+}
+
 // A pilot lost in the last mission makes way for a new one, a rank below him.
 // The roster's names are indexed once, at the first loss, and the index follows each new
 // pilot's name.
@@ -270,13 +298,14 @@ void LoadPilots(TMainForm& form) {
     throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
   }
   const std::string path = RosterFilePath(form);
-  std::string bytes = form.KeptWrites.Bytes(path);
-  FileReadReport report = InspectFileText(bytes);
-  // The read found any control character there is to blank.
-  if (report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
-  ReadRoster(form, bytes, report);
-  form.PilotFileRead = LoadedFile{path, std::move(report)};
-  LogIncompleteRead(form, form.PilotFileRead);
+  // A pass saves the roster and reads it again several times: a roster that holds what its save
+  // held back is not read again.
+  const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path);
+  if (kept && RosterHolds(form, *kept)) {
+    form.PilotFileRead = LoadedFile{path, FileReadReport{}};
+  } else {
+    ReadRosterFile(form, path);
+  }
   LoadPaints(form);
   LoadNoseArt(form);
   ReplaceLostPilots(form);

@@ -67,7 +67,17 @@ std::string NameOfLine(std::string_view line) {
   return Trim(Copy(line, 3, 99));
 }
 
-void ReadRankFile(TMainForm& form, const std::string& path) {
+// What a look at a nation's career files left in RankAwardTable besides the built-in names:
+// ranks 7 and 8 keep what they held unless a rank file gives them, and award 9 always does.
+struct RankAwardsRead {
+  bool quiet = true;  // nothing logged that a second look would log again
+  bool rank_file = false;
+  int ranks = 0;  // the rank names the file gave, from rank 0
+};
+
+void ReadRankFile(TMainForm& form, const std::string& path, RankAwardsRead& read) {
+  bool& quiet = read.quiet;
+  read.rank_file = true;
   RankAwardTableType& table = form.RankAwardTable;
   int rank = 0;
   // Every squadron of a nation reads the same two files: within an operation they are read once.
@@ -77,10 +87,12 @@ void ReadRankFile(TMainForm& form, const std::string& path) {
     if (rank == kRankNames) {
       ErrorLog(form, path + " lists more than " + IntToStr(kRankNames) +
                          " ranks; the further lines are left out.");
+      quiet = false;
       break;
     }
     table.RankName[rank++] = NameOfLine(line);
   }
+  read.ranks = rank;
   table.RankName[7] = "x";
   for (int index = 0; index <= 7; ++index) {
     try {
@@ -88,6 +100,7 @@ void ReadRankFile(TMainForm& form, const std::string& path) {
     } catch (const ConversionError& error) {
       ErrorLog(form, path + ": the rank name \"" + table.RankName[index] +
                          "\" holds a broken escape and is shown as written (" + error.what() + ")");
+      quiet = false;
     }
   }
 }
@@ -180,15 +193,19 @@ void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
 
 }  // namespace
 
-void RankAwardSetup(TMainForm& form, int squadron) {
+namespace {
+
+// RankAwardSetup for the nation.
+RankAwardsRead SetUpRankAwards(TMainForm& form, const std::string& nation) {
+  RankAwardsRead read;
   SetBuiltInNames(form.RankAwardTable);
-  const std::string nation = AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
-  if (nation.empty()) return;
+  if (nation.empty()) return read;
   const std::string rank_file = CareerFile(form, nation, "rank");
   if (rank_file.empty()) {
+    // Told once a run for each nation.
     ReportMissingFile(form, nation, "rank");
   } else {
-    ReadRankFile(form, rank_file);
+    ReadRankFile(form, rank_file, read);
   }
   const std::string award_file = CareerFile(form, nation, "award");
   if (award_file.empty()) {
@@ -196,6 +213,42 @@ void RankAwardSetup(TMainForm& form, int squadron) {
   } else {
     ReadAwardFile(form, award_file);
   }
+  return read;
+}
+
+std::string NationOf(TMainForm& form, int squadron) {
+  return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
+}
+
+}  // namespace
+
+void RankAwardSetup(TMainForm& form, int squadron) {
+  SetUpRankAwards(form, NationOf(form, squadron));
+}
+
+void RankAwardNames::SetUp(TMainForm& form, int squadron) {
+  std::string nation = NationOf(form, squadron);
+  RankAwardTableType& table = form.RankAwardTable;
+  if (const auto known = names_.find(nation); known != names_.end()) {
+    // The names a look gives, and no others: what it leaves stays.
+    const Found& found = known->second;
+    for (int rank = 0; rank < kRankNames; ++rank) {
+      if (found.ranks_given[rank]) table.RankName[rank] = found.names.RankName[rank];
+    }
+    for (int award = 0; award <= kAwardLines; ++award) {
+      table.AwardName[award] = found.names.AwardName[award];
+    }
+    return;
+  }
+  const RankAwardsRead read = SetUpRankAwards(form, nation);
+  // A second look would log its lines again.
+  if (!read.quiet) return;
+  Found found{table, {}};
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    found.ranks_given[rank] =
+        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
+  }
+  names_.emplace(std::move(nation), std::move(found));
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -206,8 +259,9 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 }
 
 void AwardAwards(TMainForm& form) {
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    RankAwardSetup(form, squadron);
+    names.SetUp(form, squadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);

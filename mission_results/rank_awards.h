@@ -1,5 +1,12 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "mission_results/name_tables.h"
+
 class TMainForm;
 
 // Rank and award names of a squadron's nation, promotions and medals, and which pilots' career
@@ -8,6 +15,22 @@ class TMainForm;
 // Fills RankAwardTable for the nation of the squadron (0: the player's squadron): the built-in
 // names, replaced by the rank and award files of the nation's career folder in the game.
 void RankAwardSetup(TMainForm& form, int squadron);
+// RankAwardSetup for the squadrons of one walk over them, in which nothing changes the game's
+// career files: the names a nation met before was given are taken as they were found, unless
+// finding them logged something that a second look would log again. A look at the files leaves
+// some names as they were (ranks 7 and 8 without a rank file that gives them, award 9): those
+// stay as a look would leave them.
+class RankAwardNames {
+ public:
+  void SetUp(TMainForm& form, int squadron);
+
+ private:
+  struct Found {
+    RankAwardTableType names;
+    std::array<bool, 10> ranks_given;  // the awards given are always 0 to 8
+  };
+  std::map<std::string, Found, std::less<>> names_;  // by nation, upper case
+};
 // True when the career events of the pilot in the slot get posted: in an off-line career, all
 // pilots of the player's squadron; on-line, human pilots while their ranks are being tracked.
 bool PostInfo(TMainForm& form, int squadron, int slot);

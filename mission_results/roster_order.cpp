@@ -65,6 +65,12 @@ void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   }
 }
 
+ExchangeRule RuleOf(const TMainForm& form) {
+  if (form.Coop.Checked) return ExchangeRule::kMarker;
+  if (form.Dogfight.Checked) return ExchangeRule::kSeniorityThenMarker;
+  return ExchangeRule::kSeniority;
+}
+
 // The exchange pass on the squadron's pilots as they stand; no pilot moves yet.
 SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
   SquadronStandings standings;
@@ -72,9 +78,36 @@ SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
     const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
     standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
   }
-  if (form.Coop.Checked) return ExchangeOrder(standings, ExchangeRule::kMarker);
-  if (form.Dogfight.Checked) return ExchangeOrder(standings, ExchangeRule::kSeniorityThenMarker);
-  return ExchangeOrder(standings, ExchangeRule::kSeniority);
+  return ExchangeOrder(standings, RuleOf(form));
+}
+
+// Whether the exchanges tell the two pilots apart: by what the rule compares.
+bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
+  const bool seniority = a.RosterRank == b.RosterRank && a.RosterKills == b.RosterKills;
+  const bool marker = a.RosterMarker == b.RosterMarker;
+  switch (rule) {
+    case ExchangeRule::kSeniority:
+      return seniority;
+    case ExchangeRule::kMarker:
+      return marker;
+    case ExchangeRule::kSeniorityThenMarker:
+      return seniority && marker;
+  }
+  return false;
+}
+
+// Whether slot k taking the pilot of slot order[k] only moves pilots among slots of pilots of
+// equal standing: the squadron stands in that order already.
+bool MovesOnlyEquals(const TMainForm& form, int squadron, const SlotOrder& order,
+                     ExchangeRule rule) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (!SameStanding(roster[RosterIndex(squadron, order[slot])],
+                      roster[RosterIndex(squadron, slot)], rule)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // From the order of seniority to the flights: each flight is led by one of the four most
@@ -180,8 +213,36 @@ void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slo
 
 namespace {
 
-// Every squadron put in order and added to `save`, which is left unwritten.
-void SortInto(TMainForm& form, RosterSave& save) {
+// Squadron 0 as the sort found it, to be put back when the sort and the player's placement only
+// moved pilots among slots of pilots of equal standing and left the player where he was.
+class SquadronBeforeSort {
+ public:
+  explicit SquadronBeforeSort(TMainForm& form) : player_slot_(PlayerSlot(form)) {
+    const PilotRosterType& roster = std::as_const(form.PilotRoster);
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      pilots_[slot] = roster[RosterIndex(0, slot)];
+    }
+  }
+  void PutBackIfInOrder(TMainForm& form, ExchangeRule rule) {
+    if (PlayerSlot(form) != player_slot_) return;
+    const PilotRosterType& roster = std::as_const(form.PilotRoster);
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      if (!SameStanding(roster[RosterIndex(0, slot)], pilots_[slot], rule)) return;
+    }
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      MovePilot(Pilot(form, 0, slot), pilots_[slot]);
+    }
+  }
+
+ private:
+  int player_slot_;
+  std::array<PilotEntry, kPilotSlotsPerSquadron> pilots_;
+};
+
+// Every squadron put in order and added to `save`, which is left unwritten. With
+// `keep_squadrons_in_order`, a squadron whose pilots stand in the order the sort gives them
+// already keeps them where they are: pilots of equal standing are not moved among themselves.
+void SortInto(TMainForm& form, RosterSave& save, bool keep_squadrons_in_order) {
   // Each squadron is saved right after it is put in order, while its pilots are at hand. The
   // sorting draws nothing at random and reads no other squadron, and the repairs of the save
   // change only their own squadron, so the files and draws are those of a save made after all
@@ -189,8 +250,11 @@ void SortInto(TMainForm& form, RosterSave& save) {
   // he had before that is the one the squadrons after it leave as the player's rank.
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
   const int first = form.SquadronManagement.Checked ? 1 : 0;
+  const ExchangeRule rule = RuleOf(form);
   std::optional<int> sorted_player_rank;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    std::optional<SquadronBeforeSort> unsorted;
+    if (squadron == 0 && keep_squadrons_in_order) unsorted.emplace(form);
     if (squadron >= first) {
       if (form.SquadronTable[squadron].PlanesExtra < 1) FlightSizeCheck(form, squadron);
       SlotOrder order = ExchangeOrder(form, squadron);
@@ -202,7 +266,9 @@ void SortInto(TMainForm& form, RosterSave& save) {
       const std::optional<int> player_rank = squadron == 0 ? PlayerRank(form) : sorted_player_rank;
       if (player_rank) form.PlayerRankIndex = *player_rank;
       if (!online) FormFlights(form, squadron, order);
-      PutInOrder(form, squadron, order);
+      if (unsorted || !keep_squadrons_in_order || !MovesOnlyEquals(form, squadron, order, rule)) {
+        PutInOrder(form, squadron, order);
+      }
     }
     if (squadron == 0) {
       sorted_player_rank = PlayerRank(form);
@@ -210,6 +276,7 @@ void SortInto(TMainForm& form, RosterSave& save) {
         if (!online) player_slot = PlacePlayer(form, player_slot);
         FitPlayerToFlightSize(form, player_slot);
       }
+      if (unsorted) unsorted->PutBackIfInOrder(form, rule);
     }
     save.AddSquadron(form, squadron);
   }
@@ -230,7 +297,7 @@ bool AnySlotWithoutName(const TMainForm& form) {
 
 void PilotSort(TMainForm& form, RosterFiles files) {
   RosterSave save(form, files);
-  SortInto(form, save);
+  SortInto(form, save, false);
   save.Write(form, 0);
 }
 
@@ -239,7 +306,7 @@ void PilotSortThenSave(TMainForm& form) {
   // in between. It finds every slot as the sort's repairs left it, so its own repairs change
   // nothing and draw nothing, unless a slot is still without a name: only then is it made.
   RosterSave sorted(form);
-  SortInto(form, sorted);
+  SortInto(form, sorted, true);
   if (sorted.HoldsPilots() && !AnySlotWithoutName(form)) {
     sorted.Write(form, 0);
     return;

@@ -83,7 +83,7 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   paints_and_nose_art_.AddSquadron(name, pilots);
 }
 
-void RosterSave::Write(TMainForm& form, int mode) const {
+void RosterSave::Write(TMainForm& form, int mode) {
   // An empty text would wipe the campaign's pilots: no squadron is loaded.
   if (!holds_pilots_) {
     ErrorLog(form, "Pilots not saved: no squadron is loaded.");
@@ -92,7 +92,8 @@ void RosterSave::Write(TMainForm& form, int mode) const {
   if (files_ == RosterFiles::kLeftToLaterSave) return;
   const std::string path = RosterFilePath(form);
   KeepDamagedOriginal(form, form.PilotFileRead, path);
-  form.KeptWrites.Write(path, pilots_);
+  form.KeptWrites.Write(path, std::move(pilots_));
+  pilots_.clear();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);

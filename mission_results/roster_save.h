@@ -30,7 +30,7 @@ class RosterSave {
   // Writes pilot.tavrek, squadron.dat when mode is greater than 0, then the skins and nose
   // art, unless the files are left to a later save; without any squadron added, only logs
   // that nothing was saved.
-  void Write(TMainForm& form, int mode) const;
+  void Write(TMainForm& form, int mode);
   // Whether a named squadron was added.
   bool HoldsPilots() const { return holds_pilots_; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -300,4 +302,99 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
 
 bool IsCompletePilotLine(std::string_view line) {
   return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
+}
+
+namespace {
+
+// What the roster's load makes of each byte, one bit each.
+enum ByteKind : std::uint8_t {
+  kControl = 1,    // below 0x20, or 0x7F
+  kFieldMark = 2,  // "@", "*" or "&": where a field of the line begins
+  kMarker = 4,     // one of the roster markers, which the load mends in a name or town
+  kTrimmed = 8,    // a blank or below: cut from the ends of a field
+};
+
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
+  kinds[0x7F] = kControl;
+  for (int c = 0; c <= ' '; ++c) kinds[c] |= kTrimmed;
+  for (const char c : kRosterMarkers) kinds[static_cast<unsigned char>(c)] |= kMarker;
+  for (const char c : {'@', '*', '&'}) kinds[static_cast<unsigned char>(c)] |= kFieldMark;
+  return kinds;
+}();
+
+std::uint8_t KindOf(char c) {
+  return kByteKinds[static_cast<unsigned char>(c)];
+}
+
+// The kinds of all the field's bytes together.
+std::uint8_t KindsIn(std::string_view field) {
+  std::uint8_t kinds = 0;
+  for (const char c : field) kinds |= KindOf(c);
+  return kinds;
+}
+
+// A field the line ends with a blank after, or a trimmed window of the line cuts: read back
+// whole when nothing at its ends is trimmed and it stays well within the 99 characters read,
+// and when it holds none of the kinds of byte given.
+bool ReadsBackWhole(std::string_view field, std::uint8_t refused) {
+  constexpr size_t kLongestField = 90;
+  return field.size() <= kLongestField && (KindsIn(field) & refused) == 0 &&
+         (field.empty() || ((KindOf(field.front()) | KindOf(field.back())) & kTrimmed) == 0);
+}
+
+// One character that is taken as it stands and opens no field.
+bool IsPlainCharacter(std::string_view field) {
+  return field.size() == 1 && (KindOf(field[0]) & (kTrimmed | kControl | kFieldMark)) == 0;
+}
+
+// Takes each part off the start of `text` in turn; false, with `text` as it was, when one is
+// not there.
+bool TakeParts(std::string_view& text, std::initializer_list<std::string_view> parts) {
+  std::string_view rest = text;
+  for (const std::string_view part : parts) {
+    if (!rest.starts_with(part)) return false;
+    rest.remove_prefix(part.size());
+  }
+  text = rest;
+  return true;
+}
+
+}  // namespace
+
+bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
+  return TakeParts(text, {"[", squadron_name, "]", kCrLf});
+}
+
+bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
+  // The line is put together and compared whole: a roster's line is short.
+  std::array<char, 160> line;
+  const size_t length = PilotLineLength(pilot);
+  if (length + kCrLf.size() > line.size()) {
+    return TakeParts(text, {PilotLine(pilot), kCrLf});
+  }
+  char* const end = PutText(PutPilotLine(line.data(), pilot), kCrLf);
+  const std::string_view whole(line.data(), static_cast<size_t>(end - line.data()));
+  if (!text.starts_with(whole)) return false;
+  text.remove_prefix(whole.size());
+  return true;
+}
+
+bool PilotLineReadsBack(const PilotEntry& pilot) {
+  const std::string_view marker = pilot.RosterMarker;
+  // The marker is taken as it stands, a blank too; "[" would open a section.
+  if (marker.size() != 1 || (KindOf(marker[0]) & (kControl | kFieldMark)) != 0 ||
+      marker[0] == '[') {
+    return false;
+  }
+  // A name or home town holds neither control characters nor roster markers (the field marks
+  // among them); the portrait's path holds backslashes but no field mark.
+  return IsThreeDigitCount(pilot.RosterKills) && IsThreeDigitCount(pilot.RosterGroundKills) &&
+         IsThreeDigitCount(pilot.RosterSorties) &&
+         ReadsBackWhole(pilot.RosterName, kControl | kMarker) &&
+         ReadsBackWhole(pilot.RosterPhoto, kControl | kFieldMark) &&
+         IsPlainCharacter(pilot.RosterRank) && IsPlainCharacter(pilot.RosterMedalCount) &&
+         pilot.RosterBirthDate.size() == 4 && ReadsBackWhole(pilot.RosterBirthDate, kControl) &&
+         !pilot.RosterHomeTown.empty() && ReadsBackWhole(pilot.RosterHomeTown, kControl | kMarker);
 }

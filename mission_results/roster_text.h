@@ -66,3 +66,15 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot);
 // Whether the line holds every field of a pilot line in its place: the marker, three-digit
 // counters between blanks, and " @", " *", " &" in this order.
 bool IsCompletePilotLine(std::string_view line);
+// Takes the section header "[name]" and its line end off the start of `text`, or the pilot's
+// line (PilotLine) and its line end; false, `text` left as it is, when the text does not begin
+// with them.
+bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name);
+bool TakePilotLine(std::string_view& text, const PilotEntry& pilot);
+// Whether the roster's load, given the pilot's line (PilotLine), takes back every field of the
+// line as the pilot holds it, as a clean and complete line that the load mends nothing of: a
+// marker that neither marks a field nor opens a section, whole counters, single-character rank
+// and medal count, a four-character birth year, and a name, portrait and home town that no blank
+// ends, no control character is in, no field mark lies in and no roster marker (the portrait's
+// "\" aside) is in either.
+bool PilotLineReadsBack(const PilotEntry& pilot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/folder_entries.h"
+#include "platform/folder_flushes.h"
 #include "platform/text_file.h"
 #include "platform/text_hash.h"
 
@@ -51,8 +52,13 @@ class FolderCache {
   void Forget(const std::filesystem::path& path);
   void Clear();
 
+  // The deferral of folder flushes open on the cache (folder_flushes.h); null when none is.
+  // Forgetting what was learnt of the disk keeps it.
+  DeferredFolderFlushes* Deferral() const { return deferral_; }
+
  private:
   friend class FolderCacheScope;
+  friend class DeferredFolderFlushes;
   struct Listing {
     // False for a folder that could not be listed: it tells nothing of what is in it.
     bool readable = false;
@@ -72,6 +78,7 @@ class FolderCache {
   void ForgetResolvedBelow(const std::string& folder);
 
   int open_scopes_ = 0;
+  DeferredFolderFlushes* deferral_ = nullptr;
   // The maps below are looked up by views of paths, which need no copy of the text.
   std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types_;
   // By folder, written without a closing separator.

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/folder_cache.h"
 
-// The innermost open deferral of this thread: each links to the one it was opened in.
-thread_local DeferredFolderFlushes* innermost_deferral = nullptr;
-
-}  // namespace
-
-DeferredFolderFlushes::DeferredFolderFlushes() : outer_(innermost_deferral) {
-  innermost_deferral = this;
+DeferredFolderFlushes::DeferredFolderFlushes(FolderCache& cache)
+    : cache_(cache), outer_(cache.deferral_) {
+  cache_.deferral_ = this;
 }
 
 DeferredFolderFlushes::~DeferredFolderFlushes() {
   FlushAll();
-  innermost_deferral = outer_;
+  cache_.deferral_ = outer_;
 }
 
 bool DeferredFolderFlushes::FlushAll() {
@@ -29,22 +25,33 @@ bool DeferredFolderFlushes::FlushAll() {
   return flushed;
 }
 
+void DeferredFolderFlushes::Note(const std::filesystem::path& folder) {
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) {
+    folders_.push_back(folder);
+  }
+}
+
+bool DeferredFolderFlushes::Drop(const std::filesystem::path& folder) {
+  return std::erase(folders_, folder) > 0;
+}
+
 void FolderEntriesChanged(const std::filesystem::path& folder) {
-  if (innermost_deferral == nullptr) {
+  const FolderCache* const cache = FolderCacheScope::Current();
+  DeferredFolderFlushes* const deferral = cache == nullptr ? nullptr : cache->Deferral();
+  if (deferral == nullptr) {
     FlushResolvedFolder(folder);
     return;
   }
-  std::vector<std::filesystem::path>& folders = innermost_deferral->folders_;
-  if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-    folders.push_back(folder);
-  }
+  deferral->Note(folder);
 }
 
-bool FlushDeferredFolders() {
-  return innermost_deferral == nullptr || innermost_deferral->FlushAll();
+bool FlushDeferredFolders(FolderCache& cache) {
+  DeferredFolderFlushes* const deferral = cache.Deferral();
+  return deferral == nullptr || deferral->FlushAll();
 }
 
-bool FlushFolderNow(const std::filesystem::path& folder) {
-  if (innermost_deferral != nullptr) std::erase(innermost_deferral->folders_, folder);
+bool FlushFolderNow(FolderCache& cache, const std::filesystem::path& folder) {
+  DeferredFolderFlushes* const deferral = cache.Deferral();
+  if (deferral == nullptr || !deferral->Drop(folder)) return true;
   return FlushResolvedFolder(folder);
 }

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "campaign_data/map_routes.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/campaign_data/lakeland_map.h"
 
 namespace {
@@ -202,6 +204,32 @@ TEST(SaveStationary, NothingLoadedNeverEmptiesTheFile) {
   EXPECT_EQ(form.InitialStationary, -1);
   SaveStationary(form);
   EXPECT_EQ(world.campaign.Read("stationary.tavrek"), "[NStationary]\r\n");
+}
+
+// Within a pass the objects are saved several times: a save of a table that nothing changed since
+// the last one holds back the text it held, and a change made after it, to any object, is saved.
+TEST(SaveStationary, WithinAPassAChangeSinceTheLastSaveIsSavedAndNothingElseIs) {
+  StationaryWorld world;
+  TMainForm& form = *world.form;
+  LoadStationary(form);
+  const std::string path = form.CampaignFolder + "stationary.tavrek";
+  WriteBehindUnit pass(form.KeptWrites);
+  form.StationaryObjectTable[2].StationaryLine =
+      "X " + form.StationaryObjectTable[2].StationaryLine.substr(2);
+  SaveStationary(form);
+  const std::shared_ptr<const std::string> first = form.KeptWrites.Kept(path);
+  ASSERT_TRUE(first);
+  SaveStationary(form);
+  EXPECT_EQ(form.KeptWrites.Kept(path), first);
+  for (const int object : {0, 5}) {
+    form.StationaryObjectTable[object].StationaryLine += " changed";
+    SaveStationary(form);
+    EXPECT_THAT(*form.KeptWrites.Kept(path),
+                HasSubstr(form.StationaryObjectTable[object].StationaryLine + "\r\n"))
+        << object;
+  }
+  pass.Complete();
+  EXPECT_THAT(world.campaign.Read("stationary.tavrek"), HasSubstr(" changed\r\n"));
 }
 
 TEST(StationaryReset, MakesEveryObjectActiveAndKeepsLongLinesWhole) {

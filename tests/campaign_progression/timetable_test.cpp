@@ -11,9 +11,13 @@
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_date.h"
+#include "campaign_progression/territory.h"
+#include "campaign_progression/timetable_command_set.h"
+#include "campaign_progression/timetable_commands.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/campaign_progression/course_campaign.h"
 
 namespace {
@@ -371,6 +375,25 @@ TEST_F(TimetableTest, SetTroopsWithABadValueIsLoggedAndTheRestGoesOn) {
       << Form().ErrorText;
   EXPECT_EQ(Form().LocationTable[shuri].TerritoryStrength[1], 250);
   EXPECT_EQ(Form().LocationTable[shuri].TerritoryStrength[2], axis_troops);
+}
+
+// Within a pass the territory is saved as each side's troops are set: the save of the second side
+// finds the table changed since the first and holds back both.
+TEST_F(TimetableTest, SetTroopsForBothSidesSavesBothWithinAPass) {
+  const std::string path = Form().CampaignFolder + "territory.tavrek";
+  DefineTerritory(Form());
+  WriteBehindUnit pass(Form().KeptWrites);
+  DefineTerritory(Form());
+  ASSERT_TRUE(Form().KeptWrites.Kept(path));
+  TimetableLine line{"19450410 SetTroops Allied Axis Shuri =250"};
+  SetTroopsCommand(Form(), line);
+  std::string saved_line;
+  for (const std::string& saved : SplitTextLines(Form().KeptWrites.Bytes(path))) {
+    if (saved.starts_with("Shuri ")) saved_line = saved;
+  }
+  EXPECT_THAT(saved_line, HasSubstr(" allied=250 axis=250"));
+  pass.Complete();
+  EXPECT_THAT(ReadFileBytes(path), HasSubstr(saved_line + "\r\n"));
 }
 
 TEST_F(TimetableTest, BadInputIsLoggedSkippedAndTheRestApplies) {

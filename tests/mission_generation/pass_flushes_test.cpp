@@ -14,6 +14,7 @@
 #include "app/main_form.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/startup.h"
+#include "mission_generation/journal_record.h"
 #include "mission_generation/pipeline.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/sample_campaign.h"
@@ -47,7 +48,7 @@ TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRe
     size_t record_removed = 0;
     for (size_t i = 0; i < calls.size(); ++i) {
       if (calls[i].starts_with("remove ") &&
-          calls[i].ends_with(std::string(kJournalFolder) + "/record.txt")) {
+          calls[i].ends_with(RecordPath(std::string(kJournalFolder) + "/"))) {
         record_removed = i;
       }
     }

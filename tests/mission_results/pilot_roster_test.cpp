@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/mission_results/roster_world.h"
 #include "tests/support/replaced_files.h"
 
@@ -698,6 +700,109 @@ TEST(LoadPilots, AMissingRosterWithoutSquadronsIsAnEmptyFile) {
   LoadPilots(w.form);
   EXPECT_TRUE(FileExists(w.campaign.Path() + "pilot.tavrek"));
   EXPECT_EQ(w.CampaignFile("pilot.tavrek"), "");
+}
+
+// The roster of the fixture squadrons, loaded, saved, changed by `after_save` and loaded again,
+// with its save held back as in a pass or written at once: every slot of the three squadrons.
+std::vector<PilotEntry> RosterLoadedAfterSave(bool held_back, void (*before_save)(RosterWorld&),
+                                              void (*after_save)(RosterWorld&)) {
+  RosterWorld w;
+  AddFixtureSquadrons(w);
+  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+  LoadPilots(w.form);
+  std::optional<WriteBehindUnit> pass;
+  if (held_back) pass.emplace(w.form.KeptWrites);
+  before_save(w);
+  SavePilot(w.form, 0);
+  after_save(w);
+  LoadPilots(w.form);
+  EXPECT_TRUE(w.form.PilotFileRead.report.WholeAndClean());
+  if (pass) pass->Complete();
+  std::vector<PilotEntry> slots;
+  for (int squadron = 0; squadron < 3; ++squadron) {
+    for (int slot = 0; slot < kRosterSlotsPerSquadron; ++slot) {
+      slots.push_back(w.form.PilotRoster[RosterIndex(squadron, slot)]);
+    }
+  }
+  return slots;
+}
+
+// A pass saves the roster and loads it again: a roster that holds what its save held back is
+// not read again, and leaves every slot as a read of the saved file would. A pilot changed after
+// the save, and a pilot saved with a line that a read mends, come back as the file has them.
+TEST(LoadPilots, AfterASaveHeldBackTheRosterIsAsAReadOfTheSavedFileLeavesIt) {
+  const struct {
+    const char* what;
+    void (*before_save)(RosterWorld&);
+    void (*after_save)(RosterWorld&);
+    std::string name;  // of the pilot in slot 3 of squadron 1 after the load
+  } cases[] = {
+      {"nothing changed", [](RosterWorld&) {}, [](RosterWorld&) {}, ""},
+      {"a pilot renamed after the save", [](RosterWorld&) {},
+       [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed Later"; }, ""},
+      {"a name that a read trims", [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Tom Ames "; },
+       [](RosterWorld&) {}, "Tom Ames"},
+      {"a town that a read mends",
+       [](RosterWorld& w) {
+         w.Pilot(1, 3).RosterName = "Tom Ames";
+         w.Pilot(1, 3).RosterHomeTown = "Fort #2";
+       },
+       [](RosterWorld&) {}, "Tom Ames"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PilotEntry> held_back =
+        RosterLoadedAfterSave(true, c.before_save, c.after_save);
+    const std::vector<PilotEntry> written =
+        RosterLoadedAfterSave(false, c.before_save, c.after_save);
+    EXPECT_TRUE(held_back == written) << c.what;
+    const PilotEntry& pilot = held_back[kRosterSlotsPerSquadron + 3];
+    if (!c.name.empty()) {
+      EXPECT_EQ(pilot.RosterName, c.name) << c.what;
+    }
+    EXPECT_NE(pilot.RosterName, "Renamed Later") << c.what;
+    EXPECT_EQ(pilot.RosterHomeTown.find('#'), std::string::npos) << c.what;
+  }
+}
+
+// A campaign opened twice: the second sort finds every squadron in the order the first left it,
+// pilots of equal standing included, and leaves the roster file as it was, in every mode. A
+// pilot whose standing changed since is still moved to his place.
+TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves) {
+  const struct {
+    const char* mode;
+    bool coop;
+    bool dogfight;
+  } modes[] = {{"off-line", false, false}, {"co-op", true, false}, {"dogfight", false, true}};
+  for (const auto& m : modes) {
+    RosterWorld w;
+    AddFixtureSquadrons(w);
+    w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+    w.form.Coop.Checked = m.coop;
+    w.form.Dogfight.Checked = m.dogfight;
+    LoadPilots(w.form);
+    PilotSortThenSave(w.form);
+    const std::string first = w.CampaignFile("pilot.tavrek");
+    // Squadron 2 holds pilots of equal standing, whom an exchange pass on the sorted roster
+    // would move among themselves.
+    EXPECT_NE(first, Fixture("pilot.tavrek")) << m.mode;
+    LoadPilots(w.form);
+    PilotSortThenSave(w.form);
+    EXPECT_EQ(w.CampaignFile("pilot.tavrek"), first) << m.mode;
+
+    // Off-line and in a dogfight the last pilot of squadron 2 becomes its most senior and leads
+    // it; in co-op, where only the marker counts, its first pilot is lost and goes last.
+    const int moved = m.coop ? 0 : kPilotSlotsPerSquadron - 1;
+    PilotEntry& pilot = w.Pilot(2, moved);
+    if (m.coop) {
+      pilot.RosterMarker = "d";
+    } else {
+      pilot.RosterRank = "9";
+      pilot.RosterKills = "998";
+    }
+    const std::string name = pilot.RosterName;
+    PilotSortThenSave(w.form);
+    EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << m.mode;
+  }
 }
 
 }  // namespace

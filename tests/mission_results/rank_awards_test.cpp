@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -98,6 +99,59 @@ TEST(RankAwardSetup, AwardLinesTakeTheirIndexBlankOnesToo) {
   RankAwardSetup(w.form, 0);
   EXPECT_EQ(w.Table().AwardName[7], "");
   EXPECT_EQ(w.Table().AwardName[8], "H");
+}
+
+// The names each squadron of a walk over them was given, in a walk that asks for the names of
+// squadron 1 besides, as other steps of a walk do, and the lines logged meanwhile.
+template <typename SetUp>
+std::pair<std::vector<RankAwardTableType>, std::vector<std::string>> WalkOverSquadrons(
+    SetUp set_up) {
+  CareerFolderWorld w("de");
+  for (const char* nation : {"ja", "de", "xx", "ja", "", "xx", "de", "ja"}) {
+    w.AddSquadron({.name = std::string("Unit_") + nation, .nation = nation});
+  }
+  w.WriteCareerFile("DE", "rank.properties", "0 Leutnant\r\n1 Oberleutnant\r\n");
+  w.WriteCareerFile("DE", "award.properties", "1 Eisernes Kreuz\r\n");
+  std::string long_file;
+  for (int rank = 0; rank < 12; ++rank) long_file += "0 R" + std::to_string(rank) + "\r\n";
+  w.WriteCareerFile("JA", "rank.properties", long_file);
+  const size_t log_before = w.Log().size();
+  std::vector<RankAwardTableType> tables;
+  for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+    set_up(w.form, squadron);
+    tables.push_back(w.form.RankAwardTable);
+    RankAwardSetup(w.form, 1);
+  }
+  std::vector<std::string> log = w.Log();
+  log.erase(log.begin(), log.begin() + static_cast<long>(log_before));
+  // Each world has a game folder of its own.
+  for (std::string& line : log) {
+    if (const size_t at = line.find(w.game.Path()); at != std::string::npos) {
+      line.replace(at, w.game.Path().size(), "<game>/");
+    }
+  }
+  return {tables, log};
+}
+
+// A walk gives each squadron the names RankAwardSetup gives it, for nations met before too,
+// with what an earlier look left in the names a look leaves alone, and logs what RankAwardSetup
+// logs: a rank file that logs at every look is looked at for each squadron of its nation.
+TEST(RankAwardNames, EachSquadronGetsWhatRankAwardSetupGivesItAndItsLogLines) {
+  const auto [one_by_one, logged_one_by_one] =
+      WalkOverSquadrons([](TMainForm& form, int squadron) { RankAwardSetup(form, squadron); });
+  RankAwardNames names;
+  const auto [walked, logged_walking] =
+      WalkOverSquadrons([&names](TMainForm& form, int squadron) { names.SetUp(form, squadron); });
+  ASSERT_EQ(walked.size(), one_by_one.size());
+  for (size_t squadron = 0; squadron < walked.size(); ++squadron) {
+    EXPECT_EQ(walked[squadron].RankName, one_by_one[squadron].RankName) << squadron;
+    EXPECT_EQ(walked[squadron].AwardName, one_by_one[squadron].AwardName) << squadron;
+  }
+  EXPECT_EQ(walked[2].RankName[1], "Oberleutnant");
+  EXPECT_EQ(walked[2].AwardName[1], "Eisernes Kreuz");
+  // The Japanese file's ninth name stays with the German squadron after it.
+  EXPECT_EQ(walked[2].RankName[8], "R8");
+  EXPECT_EQ(logged_walking, logged_one_by_one);
 }
 
 TEST(RankAwardSetup, TheSampleGameHasRankAndAwardNamesForEveryNation) {

@@ -7,8 +7,12 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/text.h"
+#include "mission_results/event_log_names.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -327,6 +331,106 @@ TEST(ReadPilotLine, AgreesWithTheTextHelpersOnAwkwardLines) {
     EXPECT_EQ(ReadPilotLine(line, read), IsCompletePilotLineBySearch(line)) << "\"" << line << "\"";
     ReadPilotLineByCopies(line, expected);
     EXPECT_EQ(PilotLine(read), PilotLine(expected)) << "\"" << line << "\"";
+  }
+}
+
+// A pilot whose line the check accepts is read back by the roster's load (the line read, the
+// name and town mended) field for field, from a clean, complete line that opens no section;
+// pilots drawn from awkward pieces land on both sides of the check.
+TEST(PilotLineReadsBack, ALineItAcceptsIsReadBackFieldForFieldFromACleanLine) {
+  TestWorld world;
+  const std::string long_text(95, 'x');
+  using Choices = std::vector<std::string>;
+  // Each field is mostly one a roster holds, else one of the awkward ones.
+  const struct {
+    Choices usual;
+    Choices awkward;
+  } markers{{" ", "^", "d"}, {"[", "@", "*", "&", "\t", "", "ab", "\x7f"}},
+      counters{{"000", "012", "999"}, {"12", "1 2", " 00", "0a0", "1000"}},
+      words{{"Ivan", "Petrov", "O'Brien", "\xE9mile", "van der"},
+            {" ", "@", "*", "&", "#", "^", "\\", "[", "]", "\x01", "\x7f", "\t", "\r\n"}},
+      photos{{"DGen\\Photo", "", "DGen\\US\\07"},
+             {"a*b", " x", "x ", "a&b", "a@b", "\x02", long_text}},
+      singles{{"0", "5", "9"}, {" ", "", "12", "&", "*", "\x03"}},
+      births{{"1920", "1899"}, {" 192", "192 ", "19 0", "192", "19200", "19\r0"}};
+  std::mt19937 random(1945);
+  const auto pick = [&random](const auto& field) {
+    const Choices& from = random() % 8 == 0 ? field.awkward : field.usual;
+    return from[random() % from.size()];
+  };
+  // One to four words, blanks between them, now and then one far too long.
+  const auto text_of = [&]() {
+    std::string text = pick(words);
+    for (int more = static_cast<int>(random() % 4); more > 0; --more) text += " " + pick(words);
+    if (random() % 9 == 0) text += long_text;
+    return text;
+  };
+  int accepted = 0;
+  for (int n = 0; n < 20000; ++n) {
+    PilotEntry pilot;
+    pilot.RosterMarker = pick(markers);
+    pilot.RosterKills = pick(counters);
+    pilot.RosterGroundKills = pick(counters);
+    pilot.RosterSorties = pick(counters);
+    pilot.RosterName = random() % 20 == 0 ? std::string() : text_of();
+    pilot.RosterPhoto = pick(photos);
+    pilot.RosterRank = pick(singles);
+    pilot.RosterMedalCount = pick(singles);
+    pilot.RosterBirthDate = pick(births);
+    pilot.RosterHomeTown = random() % 20 == 0 ? std::string() : text_of();
+    if (!PilotLineReadsBack(pilot)) continue;
+    ++accepted;
+    const std::string line = PilotLine(pilot);
+    ASSERT_TRUE(IsCompletePilotLine(line)) << "\"" << line << "\"";
+    ASSERT_FALSE(IsSectionHeader(line)) << "\"" << line << "\"";
+    ASSERT_TRUE(InspectFileText(line + "\r\n").WholeAndClean()) << "\"" << line << "\"";
+    PilotEntry read;
+    ReadPilotLine(line, read);
+    FixPilotNameInPlace(*world.form, read.RosterName);
+    MakeRosterSafe(read.RosterHomeTown);
+    ASSERT_EQ(read, pilot) << "\"" << line << "\"";
+  }
+  EXPECT_GT(accepted, 1000);
+  EXPECT_LT(accepted, 19000);
+}
+
+TEST(PilotLineReadsBack, EachFieldTheLoadWouldCutOrMendIsRefused) {
+  PilotEntry plain;
+  plain.RosterMarker = " ";
+  plain.RosterKills = "012";
+  plain.RosterGroundKills = "003";
+  plain.RosterSorties = "140";
+  plain.RosterName = "Jan van der Berg";
+  plain.RosterPhoto = "DGen\\DU\\07";
+  plain.RosterRank = "4";
+  plain.RosterMedalCount = "2";
+  plain.RosterBirthDate = "1917";
+  plain.RosterHomeTown = "Den Haag";
+  EXPECT_TRUE(PilotLineReadsBack(plain));
+  const struct {
+    const char* what;
+    void (*change)(PilotEntry&);
+  } refused[] = {
+      {"a marker opening a section", [](PilotEntry& p) { p.RosterMarker = "["; }},
+      {"two markers", [](PilotEntry& p) { p.RosterMarker = "^d"; }},
+      {"a counter of two digits", [](PilotEntry& p) { p.RosterKills = "12"; }},
+      {"a name ending in a blank", [](PilotEntry& p) { p.RosterName += " "; }},
+      {"a name holding a field mark", [](PilotEntry& p) { p.RosterName = "Jan @ Berg"; }},
+      {"a name holding a roster marker", [](PilotEntry& p) { p.RosterName = "Jan #1"; }},
+      {"a name longer than its field", [](PilotEntry& p) { p.RosterName.assign(120, 'n'); }},
+      {"a portrait holding a star", [](PilotEntry& p) { p.RosterPhoto = "DGen\\*"; }},
+      {"a blank rank", [](PilotEntry& p) { p.RosterRank = " "; }},
+      {"no medal count", [](PilotEntry& p) { p.RosterMedalCount.clear(); }},
+      {"a birth year of three digits", [](PilotEntry& p) { p.RosterBirthDate = "917"; }},
+      {"a birth year led by a blank", [](PilotEntry& p) { p.RosterBirthDate = " 917"; }},
+      {"no home town", [](PilotEntry& p) { p.RosterHomeTown.clear(); }},
+      {"a home town holding a marker", [](PilotEntry& p) { p.RosterHomeTown = "Den^Haag"; }},
+      {"a control character", [](PilotEntry& p) { p.RosterHomeTown = "Den\x01Haag"; }},
+  };
+  for (const auto& c : refused) {
+    PilotEntry pilot = plain;
+    c.change(pilot);
+    EXPECT_FALSE(PilotLineReadsBack(pilot)) << c.what;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
 #include "platform/text_file.h"
 #include "tests/support/disk_calls.h"
@@ -81,13 +82,15 @@ TEST_F(DurableWrite, DeferredFolderFlushesFlushEachChangedFolderOnceAfterItsLast
   const std::string second = folder.Path() + "Backup/";
   ASSERT_TRUE(ForceDirectories(second));
   const std::string moved = folder.Write("moved.txt", "moved\r\n");
+  FolderCache folders;
   std::vector<std::string> calls = CallsOf([&] {
-    const DeferredFolderFlushes deferred;
+    const DeferredFolderFlushes deferred(folders);
+    const FolderCacheScope scope(folders);
     WriteTextFile(folder.Path() + "squadrons.tavrek", "one\r\n");
     WriteTextFile(second + "squadrons.tavrek", "one\r\n");
     WriteTextFile(folder.Path() + "squadrons.tavrek", "two\r\n");
     EXPECT_TRUE(MoveFileReplacing(moved, second + "moved.txt"));
-    EXPECT_TRUE(FlushDeferredFolders());
+    EXPECT_TRUE(FlushDeferredFolders(folders));
     // Nothing is left for the end of the deferral.
   });
   size_t last_rename = 0;
@@ -104,15 +107,29 @@ TEST_F(DurableWrite, DeferredFolderFlushesFlushEachChangedFolderOnceAfterItsLast
   EXPECT_THAT(folder_flushes,
               UnorderedElementsAre("flush " + Folder(), "flush " + Folder() + "/Backup"));
   EXPECT_EQ(ReadFileBytes(folder.Path() + "squadrons.tavrek"), "two\r\n");
+  EXPECT_EQ(folders.Deferral(), nullptr);
+}
 
-  // A folder flushed on its own is not flushed again; one left noted is flushed as the deferral
-  // ends; outside every deferral a write flushes its folder at once.
-  calls = CallsOf([&] {
+// A folder flushed on its own is not flushed again; one left noted is flushed as the deferral
+// ends; a change made outside the cache's scopes, or outside every deferral, flushes its folder at
+// once.
+TEST_F(DurableWrite, AFolderFlushedAtOnceOrLeftNotedIsFlushedOnce) {
+  const std::string second = folder.Path() + "Backup/";
+  ASSERT_TRUE(ForceDirectories(second));
+  FolderCache folders;
+  const std::vector<std::string> calls = CallsOf([&] {
     {
-      const DeferredFolderFlushes deferred;
-      WriteTextFile(folder.Path() + "record.txt", "record\r\n");
-      EXPECT_TRUE(FlushFolderNow(ResolvePath(folder.Path() + "record.txt").parent_path()));
-      WriteTextFile(second + "columns.tavrek", "columns\r\n");
+      const DeferredFolderFlushes deferred(folders);
+      {
+        const FolderCacheScope scope(folders);
+        WriteTextFile(folder.Path() + "record.txt", "record\r\n");
+        EXPECT_TRUE(
+            FlushFolderNow(folders, ResolvePath(folder.Path() + "record.txt").parent_path()));
+        WriteTextFile(second + "columns.tavrek", "columns\r\n");
+      }
+      WriteTextFile(folder.Path() + "outside.txt", "outside\r\n");
+      EXPECT_TRUE(
+          FlushFolderNow(folders, ResolvePath(folder.Path() + "outside.txt").parent_path()));
     }
     WriteTextFile(second + "pilot.tavrek", "pilots\r\n");
   });
@@ -122,8 +139,9 @@ TEST_F(DurableWrite, DeferredFolderFlushesFlushEachChangedFolderOnceAfterItsLast
       flushed_folders.push_back(call);
     }
   }
-  EXPECT_THAT(flushed_folders, ElementsAre("flush " + Folder(), "flush " + Folder() + "/Backup",
-                                           "flush " + Folder() + "/Backup"));
+  EXPECT_THAT(flushed_folders,
+              ElementsAre("flush " + Folder(), "flush " + Folder(), "flush " + Folder() + "/Backup",
+                          "flush " + Folder() + "/Backup"));
 }
 
 }  // namespace
