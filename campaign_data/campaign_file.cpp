@@ -1,14 +1,14 @@
 #include "campaign_data/campaign_file.h"
 
-#include <array>
 #include <functional>
-#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_file_layout.h"
+#include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/line_cursor.h"
@@ -154,18 +154,11 @@ const std::vector<MissionKey>& MissionKeys() {
   return keys;
 }
 
-// The sections a campaign cannot be run without, for which no default stands in: a file that
-// lacks one is no whole campaign file (one cut short, most likely).
-constexpr std::array<std::string_view, 3> kRequiredSections{"[Map]", "[Front]", "[Date]"};
-
-// The section headers a read met, each with the line it stood on.
-using SectionsFound = std::map<std::string_view, int>;
-
 void ReadLine(TMainForm& form, LineCursor& cursor, std::string line, int& preference,
-              SectionsFound& found) {
+              int& map_line) {
   for (const Section& section : Sections()) {
     if (line != section.header) continue;
-    found.emplace(section.header, cursor.LineNumber());
+    if (section.header == "[Map]") map_line = cursor.LineNumber();
     section.read(form, cursor, line);
   }
   for (const MissionKey& key : MissionKeys()) {
@@ -176,48 +169,14 @@ void ReadLine(TMainForm& form, LineCursor& cursor, std::string line, int& prefer
   }
 }
 
-// The required sections the file lacks, and a section its end cuts short, as faults of the
-// read; what the file is missing, in words ("it ends at line 11 without the section [Date]"),
-// or nothing when it is whole.
-std::string MissingSections(const SectionsFound& found, const LineCursor& cursor,
-                            FileReadReport& report) {
-  std::vector<std::string_view> missing;
-  for (const std::string_view header : kRequiredSections) {
-    if (found.count(header) == 0) missing.push_back(header);
-  }
-  std::string what;
-  if (cursor.ReadPastEnd()) {
-    what = "its last section is cut short by its end at line " + IntToStr(cursor.LineNumber());
-    report.Add(what);
-  }
-  if (missing.empty()) return what;
-  std::string list;
-  for (size_t k = 0; k < missing.size(); ++k) {
-    if (k > 0) list += k + 1 == missing.size() ? " and " : ", ";
-    list += missing[k];
-  }
-  const std::string end =
-      cursor.LineNumber() == 0
-          ? std::string("it is empty, without the ")
-          : "it ends at line " + IntToStr(cursor.LineNumber()) + " without the ";
-  const std::string lack = end + (missing.size() == 1 ? "section " : "sections ") + list;
-  report.Add(lack);
-  return what.empty() ? lack : what + "; " + lack;
-}
-
-// What a read found of the file's layout.
-struct CampaignFileLayout {
-  std::string missing;  // what the file lacks of a whole campaign file (MissingSections)
-  int map_line = 0;     // the line of the "[Map]" header
-};
-
-// Reads the sections and keys; a number that is none stops the read with the line named.
-CampaignFileLayout ReadCampaignLines(TMainForm& form, const std::string& path, int& preference) {
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+// Reads the sections and keys of a file that holds them all (campaign_file_layout.h); a number
+// that is none stops the read with the line named. Answers the line of the "[Map]" header.
+int ReadCampaignLines(TMainForm& form, InspectedTextFile& file, const std::string& path,
+                      int& preference) {
   LineCursor cursor(file.LineCopies());
-  SectionsFound found;
+  int map_line = 0;
   try {
-    while (!cursor.AtEnd()) ReadLine(form, cursor, cursor.Next(), preference, found);
+    while (!cursor.AtEnd()) ReadLine(form, cursor, cursor.Next(), preference, map_line);
   } catch (const ConversionError& error) {
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string message = "Error in " + std::string(kFileName) + " line " +
@@ -225,11 +184,9 @@ CampaignFileLayout ReadCampaignLines(TMainForm& form, const std::string& path, i
     ErrorLog(form, message);
     throw ConversionError(message);
   }
-  CampaignFileLayout layout{MissingSections(found, cursor, file.report)};
-  if (const auto map = found.find("[Map]"); map != found.end()) layout.map_line = map->second;
   form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
   LogIncompleteRead(form, form.CampaignFileRead);
-  return layout;
+  return map_line;
 }
 
 // Where the campaign file was looked for, in words: the settings line that names its folder,
@@ -341,15 +298,19 @@ void CampaignInfo(TMainForm& form) {
     FinishCampaignRead(form, false, preference);
     return;
   }
-  const CampaignFileLayout layout = ReadCampaignLines(form, path, preference);
-  if (!layout.missing.empty()) {
+  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  if (const std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) {
     // Defaults in the place of what the file lost would be saved over it: the campaign stops
-    // here, and the file stays as it is.
-    ErrorTrap(form, std::string(kFileName) + " in " + form.CampaignFolder + " is damaged: " +
-                        layout.missing + ". It is left as it is; restore it from a backup.");
+    // here, and the file stays as it is, a copy of it beside it.
+    file.report.Add(gaps);
+    form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
+    const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
+    ErrorTrap(form, std::string(kFileName) + " in " + form.CampaignFolder + " is damaged: " + gaps +
+                        ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }
+  const int map_line = ReadCampaignLines(form, file, path, preference);
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
@@ -369,7 +330,7 @@ void CampaignInfo(TMainForm& form) {
     // A file without a date leaves the date parts as they were.
     if (!form.CampaignDateText.empty()) SetDateParts(form);
   } else {
-    ErrorTrap(form, std::string(kFileName) + " line " + IntToStr(layout.map_line + 1) +
+    ErrorTrap(form, std::string(kFileName) + " line " + IntToStr(map_line + 1) +
                         " names no map: " + form.Messages.Text(MessageSection::kErrors, 5));
   }
   ListBriefingSounds(form);
@@ -430,6 +391,8 @@ void UpDateCampaignInfo(TMainForm& form) {
     return;
   }
   std::string text = CampaignFileText(form);
+  // The sections that other parts of the program keep in the file stay as the file holds them.
+  text.insert(text.find("[Mission]"), KeptCampaignSectionsText(form));
   form.InfoLabel.Caption = "Campaign Preferences Saved";
   ErrorLog(form, "Campaign Preferences Saved.");
   const std::string path = form.CampaignFolder + std::string(kFileName);

@@ -13,6 +13,7 @@
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/map_routes.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
@@ -169,9 +170,10 @@ std::vector<std::string> ReadColumnLines(TMainForm& form) {
   const std::string path = ColumnFilePath(form);
   std::vector<std::string> columns;
   if (!FileExists(path)) return columns;
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  InspectedTextFile file =
+      ReadInspectedTextFile(form.FileReads, path, LoneCarriageReturns::kDamage);
   for (const std::string_view line : file.lines()) {
-    if (!Contains(line, "[") && !Trim(line).empty()) columns.emplace_back(line);
+    if (IsColumnLine(line)) columns.emplace_back(line);
   }
   if (columns.size() > static_cast<size_t>(kColumnCapacity)) {
     const std::string message = "columns.tavrek holds " + IntToStr(columns.size()) +
@@ -183,6 +185,8 @@ std::vector<std::string> ReadColumnLines(TMainForm& form) {
     throw ProgramError(message);
   }
   form.ColumnFileRead = LoadedFile{path, std::move(file.report)};
+  RefuseCutRecordFile(form, RecordFile::kColumns, static_cast<int>(columns.size()),
+                      form.ColumnFileRead);
   LogIncompleteRead(form, form.ColumnFileRead);
   return columns;
 }
@@ -402,6 +406,7 @@ void WriteColumnList(TMainForm& form) {
   }
   if (form.LastColumn < 0) return;
   std::string content;
+  int columns = 0;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     std::string type = column.ColumnType;
@@ -411,12 +416,20 @@ void WriteColumnList(TMainForm& form) {
     if (form.RoutePointMark[c] == "Y" && (column.ColumnMarks == "C" || column.ColumnMarks == "L")) {
       column.ColumnMarks = "B";
     }
-    content += column.ColumnName + " " + FirstWord(type) + " " + column.ColumnArmy + " @" +
-               column.ColumnDestination + " $" + column.ColumnUnitName + " ~" + column.ColumnMarks +
-               std::string(kCrLf);
+    const std::string line = column.ColumnName + " " + FirstWord(type) + " " + column.ColumnArmy +
+                             " @" + column.ColumnDestination + " $" + column.ColumnUnitName + " ~" +
+                             column.ColumnMarks;
+    columns += IsColumnLine(line) ? 1 : 0;
+    content += line;
+    content += kCrLf;
   }
   KeepDamagedOriginal(form, form.ColumnFileRead, path);
-  form.KeptWrites.Write(path, std::move(content));
+  SaveCounted(form, RecordFile::kColumns, columns,
+              [&] { form.KeptWrites.Write(path, std::move(content)); });
+}
+
+bool IsColumnLine(std::string_view line) {
+  return !Contains(line, "[") && !TrimView(line).empty();
 }
 
 bool IsTypeMadeUnitName(const ColumnEntry& column) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class TMainForm;
 struct ColumnEntry;
 
@@ -15,6 +17,8 @@ struct ColumnEntry;
 void ColumnList(TMainForm& form);
 // Rewrites columns.tavrek from the table, each column at its destination.
 void WriteColumnList(TMainForm& form);
+// Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
+bool IsColumnLine(std::string_view line);
 
 // Whether the column's unit name is one the loader put together itself, from the vehicle type
 // and the column's number (T34_12 for column 12_Chief of Armor.T34), because the file gave no

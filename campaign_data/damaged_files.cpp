@@ -3,8 +3,10 @@
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "mission_generation/pass_guard.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 
 std::string DamagedCopyName(const std::string& path) {
   const std::string first = path + ".damaged";
@@ -60,4 +62,43 @@ void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string&
   if (!form.CommandLineRun()) {
     form.Platform.DialogService().MessageBox(message, form.Application.Title, MessageButtons::kOk);
   }
+}
+
+namespace {
+
+bool SameBytes(const std::string& path, const std::string& bytes) {
+  try {
+    return ReadFileBytes(path) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string KeepRefusedFile(TMainForm& form, LoadedFile& loaded) {
+  const std::string& path = loaded.path;
+  if (path.empty() || !FileExists(path)) return std::string();
+  const std::string bytes = form.KeptWrites.Bytes(path);
+  const std::string first = path + ".damaged";
+  std::string copy = first;
+  for (int n = 2; FileExists(copy); ++n) {
+    if (SameBytes(copy, bytes)) {
+      loaded.original_kept = true;
+      return ExtractFileName(copy);
+    }
+    copy = first + IntToStr(n);
+  }
+  if (!form.KeptWrites.Copy(path, copy, true)) {
+    ErrorLog(form, ExtractFileName(path) + " could not be kept as " + ExtractFileName(copy) + ".");
+    return std::string();
+  }
+  if (form.OpenPassGuard != nullptr) form.OpenPassGuard->LeaveOnRollBack({copy});
+  loaded.original_kept = true;
+  return ExtractFileName(copy);
+}
+
+std::string RefusedFileAdvice(const std::string& copy) {
+  const std::string kept = copy.empty() ? std::string() : "kept as " + copy + " beside it and ";
+  return "It is " + kept + "left as it is; restore it from a backup";
 }

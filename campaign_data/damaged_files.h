@@ -38,3 +38,14 @@ std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFi
 // beside it (DamagedCopyName), which is logged and, in a run with a window, told to the user.
 // Once per read. Throws FileError when the copy cannot be made, so the save does not go on.
 void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string& path);
+
+// For a read that refuses the file whole (a part of it is missing, so that nothing of it may be
+// taken): the file as it is now is kept beside it (DamagedCopyName) unless a copy of exactly
+// these bytes is there already, from an earlier refusal; a unit of work running leaves the copy
+// in place when it rolls back. The file itself stays as it is. Answers the copy's name, without
+// its folder; empty when it could not be made, which is logged.
+std::string KeepRefusedFile(TMainForm& form, LoadedFile& loaded);
+
+// The end of a refusal's message: where the file as it was is kept (KeepRefusedFile's answer),
+// and what to do.
+std::string RefusedFileAdvice(const std::string& copy);

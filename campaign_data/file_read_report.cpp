@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,49 @@ int LineOfEnd(std::string_view text) {
   return ends_a_line ? lines + 1 : lines;
 }
 
+// Where the text (before a Ctrl-Z) holds a CR that is neither the first half of a CR LF nor the
+// text's last byte, when the text holds a LF at all: in a text without one, every line ends in a
+// lone CR.
+std::vector<size_t> LoneCarriageReturnsIn(std::string_view bytes) {
+  const std::string_view text = bytes.substr(0, bytes.find(kEndOfTextMark));
+  std::vector<size_t> found;
+  if (text.find('\n') == std::string_view::npos) return found;
+  for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 < text.size() && text[at + 1] != '\n') found.push_back(at);
+  }
+  return found;
+}
+
+// The number of the line that holds the byte at `at`, in a text whose lines all end in a LF.
+int LineAt(std::string_view text, size_t at) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+InspectedTextFile Inspect(std::shared_ptr<const TextLines> text,
+                          LoneCarriageReturns lone_carriage_returns) {
+  std::vector<int> split_lines;
+  if (lone_carriage_returns == LoneCarriageReturns::kDamage) {
+    const std::vector<size_t> lone = LoneCarriageReturnsIn(text->Bytes());
+    if (!lone.empty()) {
+      std::string joined(text->Bytes());
+      for (const size_t at : lone) {
+        joined[at] = ' ';
+        const int line = LineAt(joined, at);
+        if (split_lines.empty() || split_lines.back() != line) split_lines.push_back(line);
+      }
+      text = std::make_shared<const TextLines>(std::move(joined));
+    }
+  }
+  FileReadReport report = InspectFileText(text->Bytes());
+  for (const int line : split_lines) report.LoneCarriageReturnIn(line);
+  if (report.FirstLineWithControlCharacter() > 0) {
+    std::string blanked(text->Bytes());
+    BlankControlCharacters(blanked);
+    text = std::make_shared<const TextLines>(std::move(blanked));
+  }
+  return InspectedTextFile{std::move(text), std::move(report)};
+}
+
 }  // namespace
 
 std::string FileReadReport::Faults() const {
@@ -96,6 +142,10 @@ void FileReadReport::Refused(int line_number, const std::string& why) {
 void FileReadReport::ControlCharacterIn(int line_number) {
   if (first_control_line_ == 0) first_control_line_ = line_number;
   Refused(line_number, "holds a control character");
+}
+
+void FileReadReport::LoneCarriageReturnIn(int line_number) {
+  Refused(line_number, "holds a carriage return (CR) where no line ends");
 }
 
 FileReadReport InspectFileText(std::string_view bytes) {
@@ -136,13 +186,11 @@ std::vector<std::string> InspectedTextFile::LineCopies() const {
   return copies;
 }
 
-InspectedTextFile ReadInspectedTextFile(FileReadCache& reads, std::string_view path) {
-  std::shared_ptr<const TextLines> text = reads.Lines(path);
-  FileReadReport report = InspectFileText(text->Bytes());
-  if (report.FirstLineWithControlCharacter() > 0) {
-    std::string blanked(text->Bytes());
-    BlankControlCharacters(blanked);
-    text = std::make_shared<const TextLines>(std::move(blanked));
-  }
-  return InspectedTextFile{std::move(text), std::move(report)};
+InspectedTextFile ReadInspectedTextFile(FileReadCache& reads, std::string_view path,
+                                        LoneCarriageReturns lone_carriage_returns) {
+  return Inspect(reads.Lines(path), lone_carriage_returns);
+}
+
+InspectedTextFile InspectText(std::string bytes, LoneCarriageReturns lone_carriage_returns) {
+  return Inspect(std::make_shared<const TextLines>(std::move(bytes)), lone_carriage_returns);
 }

@@ -24,6 +24,8 @@ class FileReadReport {
   void ControlCharacterIn(int line_number);
   // The first such line; 0 when there is none.
   int FirstLineWithControlCharacter() const { return first_control_line_; }
+  // A line that a lone carriage return, where no line ends, would have split in two.
+  void LoneCarriageReturnIn(int line_number);
 
  private:
   std::vector<std::string> faults_;
@@ -45,9 +47,17 @@ bool HoldsControlCharacter(std::string_view line);
 // was is kept beside it, damaged_files.h).
 void BlankControlCharacters(std::string& text);
 
+// What a carriage return (CR) that no line feed (LF) follows is in a file. The program writes
+// its files with CR LF line ends, and a reader takes a lone CR as a line end too (an old Mac
+// editor's files). In a file of records, one line each, a lone CR inside the lines of a file that
+// ends its lines with LF is damage: taken as a line end it would split a record in two.
+enum class LoneCarriageReturns { kLineEnds, kDamage };
+
 // A text file's lines, read once per operation through `reads`, together with the report on
 // its bytes. Control characters in the lines are blanks (BlankControlCharacters); the report
-// names the lines that held them.
+// names the lines that held them. With LoneCarriageReturns::kDamage a lone CR inside the text of
+// a file whose lines end in LF is a blank too, so that its line stays whole, and the report names
+// its line.
 struct InspectedTextFile {
   std::shared_ptr<const TextLines> text = std::make_shared<const TextLines>();
   FileReadReport report;
@@ -55,4 +65,8 @@ struct InspectedTextFile {
   // The lines as strings of their own, for parsers that keep or change them.
   std::vector<std::string> LineCopies() const;
 };
-InspectedTextFile ReadInspectedTextFile(FileReadCache& reads, std::string_view path);
+InspectedTextFile ReadInspectedTextFile(
+    FileReadCache& reads, std::string_view path,
+    LoneCarriageReturns lone_carriage_returns = LoneCarriageReturns::kLineEnds);
+// The same for bytes in hand (a backup's copy, say).
+InspectedTextFile InspectText(std::string bytes, LoneCarriageReturns lone_carriage_returns);

@@ -25,15 +25,39 @@ void LoadCampaignTables(TMainForm& form) {
 
 }  // namespace
 
+namespace {
+
+// Each folder name of the path, in lower case, until `test` holds for one.
+template <typename Test>
+bool AnyFolderName(std::string_view path, Test test) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (test(AsciiLowerCase(path.substr(start, end - start)))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InCareerGeneratorFolder(std::string_view path) {
+  return AnyFolderName(path, [](const std::string& name) { return name.starts_with("dgen_"); });
+}
+
+bool InCoopGeneratorFolder(std::string_view path) {
+  return AnyFolderName(path, [](const std::string& name) { return name == "ngen"; });
+}
+
 void DetermineCampFolder(TMainForm& form) {
   const std::string first_parameter = form.ParamStr(1);
   // The game names its career folders "DGen_..."; a folder name is no matter of case.
   if (form.DGENBoot.Checked && form.AutoGeneration.Checked &&
-      Contains(AsciiLowerCase(form.CampaignFolder), "dgen_")) {
+      InCareerGeneratorFolder(form.CampaignFolder)) {
     form.GameCampaignFolder = form.CampaignFolder;
   }
-  if (form.NGenBoot.Checked && form.Coop.Checked &&
-      Contains(AsciiLowerCase(form.CampaignFolder), "ngen")) {
+  if (form.NGenBoot.Checked && form.Coop.Checked && InCoopGeneratorFolder(form.CampaignFolder)) {
     form.GameCampaignFolder = form.CampaignFolder;
   }
   if (form.SquadronTable[0].SquadronNation.empty()) LoadCampaignTables(form);

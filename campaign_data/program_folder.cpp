@@ -23,11 +23,12 @@ bool ProgramFolderHoldsProgram(const TMainForm& form) {
 
 bool SameFolder(std::string_view a, std::string_view b) {
   auto normal = [](std::string_view folder) {
-    std::string text = ResolvePath(folder).generic_string();
+    std::string text = GenericTextOfPath(ResolvePath(folder));
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
   };
-  return normal(a) == normal(b);
+  // Windows takes any letter case of a name, so the texts alone cannot tell there.
+  return normal(a) == normal(b) || SameExistingEntry(a, b);
 }
 
 namespace {

@@ -18,7 +18,7 @@ std::string RunningProgramFolder(const TMainForm& form);
 // ProgramFolder is known and holds the running program's executable file.
 bool ProgramFolderHoldsProgram(const TMainForm& form);
 // Two folder texts name the same folder (separators, a trailing separator and the letter case
-// of existing parts do not count).
+// of existing parts do not count, nor another spelling of a folder that exists).
 bool SameFolder(std::string_view a, std::string_view b);
 
 // Claims the program folder (ProgramFolder, else the running program's folder) for this run,

@@ -7,6 +7,7 @@
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/squadron_completion.h"
@@ -138,6 +139,8 @@ void SquadronList(TMainForm& form, const std::string& mode) {
     throw ProgramError(message);
   }
   form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
+  RefuseCutRecordFile(form, RecordFile::kSquadrons, static_cast<int>(blocks.size()),
+                      form.SquadronFileRead);
   LogIncompleteRead(form, form.SquadronFileRead);
   form.SquadronFileLayout = LayoutOf(blocks);
   form.SquadronFileEdition = form.GameID;
@@ -162,10 +165,13 @@ void SquadronList(TMainForm& form, const std::string& mode) {
 void SaveSquadrons(TMainForm& form, int mode) {
   (void)mode;
   std::string text;
+  int squadrons = 0;
   const bool skin_line = WritesSkinLine(form);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     const SquadronEntry& squadron = form.SquadronTable[i];
-    if (!squadron.SquadronName.empty()) AppendSquadronBlock(text, squadron, skin_line);
+    if (squadron.SquadronName.empty()) continue;
+    AppendSquadronBlock(text, squadron, skin_line);
+    ++squadrons;
   }
   // An empty text would wipe the campaign's squadrons: the table is not loaded, or every
   // squadron of it is blank.
@@ -175,5 +181,6 @@ void SaveSquadrons(TMainForm& form, int mode) {
   }
   const std::string path = SquadronFilePath(form);
   KeepDamagedOriginal(form, form.SquadronFileRead, path);
-  form.KeptWrites.Write(path, std::move(text));
+  SaveCounted(form, RecordFile::kSquadrons, squadrons,
+              [&] { form.KeptWrites.Write(path, std::move(text)); });
 }

@@ -13,6 +13,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/nearest_location.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
@@ -38,7 +39,8 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     ErrorLog(form, message);
     throw ProgramError(message + "\r\n");
   }
-  InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  InspectedTextFile file =
+      ReadInspectedTextFile(form.FileReads, path, LoneCarriageReturns::kDamage);
   const std::shared_ptr<const TextLines>& lines = file.text;
   if (lines->size() > static_cast<size_t>(kStationaryCapacity) + 1) {
     const std::string message = "stationary.tavrek holds " + IntToStr(lines->size() - 1) +
@@ -50,6 +52,9 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     throw ProgramError(message);
   }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
+  RefuseCutRecordFile(form, RecordFile::kStationary,
+                      RecordsIn(RecordFile::kStationary, *lines).value_or(0),
+                      form.StationaryFileRead);
   LogIncompleteRead(form, form.StationaryFileRead);
   return std::move(file.text);
 }
@@ -116,6 +121,35 @@ ObjectFields ReadObjectFields(std::string_view line) {
   fields.x = FirstWord(rest);
   fields.y = FirstWord(DropWord(rest));
   return fields;
+}
+
+// Writes the objects that belong to the file (0..InitialStationary), unless the file holds them
+// already.
+void WriteObjects(TMainForm& form, const std::string& path) {
+  // The steps of a pass save the objects several times, mostly unchanged: a table that nothing
+  // changed since it was saved has nothing to write, and one that holds what the file holds
+  // builds no text.
+  const FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
+  const std::uint64_t changes = form.StationaryObjectTable.Changes();
+  if (form.StationarySaved.Holds(saved.owner, changes, form.InitialStationary)) return;
+  if (HoldsObjects(saved.text, form)) {
+    form.StationarySaved.Take(saved.owner, changes, form.InitialStationary);
+    return;
+  }
+  const StationaryObjectTableType& objects = form.StationaryObjectTable;
+  size_t size = kHeader.size() + kCrLf.size();
+  for (int i = 0; i <= form.InitialStationary; ++i) {
+    size += objects[i].StationaryLine.size() + kCrLf.size();
+  }
+  std::string content;
+  content.reserve(size);
+  content.append(kHeader).append(kCrLf);
+  for (int i = 0; i <= form.InitialStationary; ++i) {
+    content += objects[i].StationaryLine;
+    content += kCrLf;
+  }
+  form.KeptWrites.Write(path, std::move(content));
+  form.StationarySaved.Take(form.KeptWrites.Kept(path), changes, form.InitialStationary);
 }
 
 void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {
@@ -195,30 +229,8 @@ void SaveStationary(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.StationaryFileRead, path);
-  // The steps of a pass save the objects several times, mostly unchanged: a table that nothing
-  // changed since it was saved has nothing to write, and one that holds what the file holds
-  // builds no text.
-  const FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
-  const std::uint64_t changes = form.StationaryObjectTable.Changes();
-  if (form.StationarySaved.Holds(saved.owner, changes, form.InitialStationary)) return;
-  if (HoldsObjects(saved.text, form)) {
-    form.StationarySaved.Take(saved.owner, changes, form.InitialStationary);
-    return;
-  }
-  const StationaryObjectTableType& objects = form.StationaryObjectTable;
-  size_t size = kHeader.size() + kCrLf.size();
-  for (int i = 0; i <= form.InitialStationary; ++i) {
-    size += objects[i].StationaryLine.size() + kCrLf.size();
-  }
-  std::string content;
-  content.reserve(size);
-  content.append(kHeader).append(kCrLf);
-  for (int i = 0; i <= form.InitialStationary; ++i) {
-    content += objects[i].StationaryLine;
-    content += kCrLf;
-  }
-  form.KeptWrites.Write(path, std::move(content));
-  form.StationarySaved.Take(form.KeptWrites.Kept(path), changes, form.InitialStationary);
+  SaveCounted(form, RecordFile::kStationary, form.InitialStationary + 1,
+              [&] { WriteObjects(form, path); });
 }
 
 void StationaryReset(TMainForm& form) {

@@ -1,9 +1,12 @@
 #include "campaign_setup/backup_generations.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -38,6 +41,43 @@ std::optional<unsigned long long> SizeOf(const std::string& path) {
   return size;
 }
 
+// What cut the generation's copies short, in words; empty when none was.
+std::string CutFault(const std::string& folder, std::string_view extension, Generation generation,
+                     std::span<const std::string_view> files) {
+  const auto backs_up = [&files](std::string_view file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  const std::string campaign = folder + BackupCopyName("campaign.tavrek", extension, generation);
+  if (!backs_up("campaign.tavrek") || !FileExists(campaign)) return std::string();
+  const TextLines campaign_lines(ReadFileBytes(campaign));
+  if (const std::string gaps = CampaignFileGaps(campaign_lines); !gaps.empty()) {
+    return campaign + " is cut short: " + gaps;
+  }
+  for (const RecordFile file :
+       {RecordFile::kSquadrons, RecordFile::kColumns, RecordFile::kStationary}) {
+    const std::optional<int> recorded = RecordedCountIn(campaign_lines, file);
+    const std::string name = RecordFileName(file);
+    const std::string copy = folder + BackupCopyName(name, extension, generation);
+    if (!recorded || !backs_up(name) || !FileExists(copy)) continue;
+    const InspectedTextFile text = InspectText(
+        ReadFileBytes(copy), file == RecordFile::kSquadrons ? LoneCarriageReturns::kLineEnds
+                                                            : LoneCarriageReturns::kDamage);
+    const std::optional<int> records = RecordsIn(file, text.lines());
+    if (records && *records < *recorded) {
+      return copy + " is cut short: it holds " + IntToStr(*records) + " records where " + campaign +
+             " counts " + IntToStr(*recorded);
+    }
+  }
+  return std::string();
+}
+
+bool MarkCut(GenerationState& state, const std::string& fault) {
+  if (fault.empty()) return false;
+  state.cut = true;
+  state.fault = fault;
+  return true;
+}
+
 std::string Describe(Generation generation) {
   return generation == Generation::kNewest ? "the newest backup" : "the backup before it";
 }
@@ -67,6 +107,7 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
       ReadRecord(folder + ContentsName(extension, generation));
   if (!record) {
     state.fault = "it has no record of its copies";
+    if (state.any_copy) MarkCut(state, CutFault(folder, extension, generation, files));
     return state;
   }
   state.recorded = true;
@@ -79,6 +120,7 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
     }
   }
   state.whole = true;
+  if (MarkCut(state, CutFault(folder, extension, generation, files))) return state;
   for (const RecordedCopy& copy : *record) {
     if (!read_texts) break;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
@@ -96,7 +138,7 @@ void TurnGenerations(const std::string& folder, std::string_view extension,
                      std::span<const std::string_view> files) {
   const GenerationState newest =
       InspectGeneration(folder, extension, Generation::kNewest, files, false);
-  if (!newest.any_copy || (newest.recorded && !newest.whole)) return;
+  if (!newest.any_copy || (newest.recorded && !newest.whole) || newest.cut) return;
   const auto move_aside = [&](const std::string& newest_name, const std::string& previous_name) {
     const std::string from = folder + newest_name;
     const std::string to = folder + previous_name;
@@ -149,13 +191,17 @@ std::optional<Generation> GenerationToRestore(const std::string& folder, std::st
     return std::nullopt;
   };
   if (auto chosen = first_where([](const GenerationState& s) { return s.clean; })) return chosen;
-  if (auto chosen = first_where([](const GenerationState& s) { return s.whole; })) return chosen;
-  if (auto chosen =
-          first_where([](const GenerationState& s) { return !s.recorded && s.any_copy; })) {
+  if (auto chosen = first_where([](const GenerationState& s) { return s.whole && !s.cut; })) {
+    return chosen;
+  }
+  if (auto chosen = first_where(
+          [](const GenerationState& s) { return !s.recorded && s.any_copy && !s.cut; })) {
     return chosen;
   }
   for (int g = 0; g < 2; ++g) {
-    if (states[g].recorded) why += Describe(generations[g]) + ": " + states[g].fault + ". ";
+    if (states[g].recorded || states[g].cut) {
+      why += Describe(generations[g]) + ": " + states[g].fault + ". ";
+    }
   }
   return std::nullopt;
 }

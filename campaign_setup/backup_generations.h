@@ -24,15 +24,20 @@ struct GenerationState {
   bool whole = false;     // recorded, and every copy it names is there at its size
   bool clean = false;     // whole, and no copy's text is damaged (file_read_report.h)
   bool any_copy = false;  // a copy of one of `files` is there
-  std::string fault;      // what is wrong with it, in words; empty when it is clean
+  // A copy was cut short: the copy of the campaign record lacks a part that the program always
+  // writes (campaign_file_layout.h), or a record file's copy holds fewer records than that
+  // record counts (record_counts.h). Such a generation is never restored nor kept in the place
+  // of a good one.
+  bool cut = false;
+  std::string fault;  // what is wrong with it, in words; empty when it is clean
 };
 GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
                                   Generation generation, std::span<const std::string_view> files,
                                   bool read_texts);
 
 // Before a new backup: the newest generation becomes the previous one, in its place, unless it
-// is recorded and not whole (a backup that went wrong), which is let go while the previous one
-// stays. Throws FileError when a copy cannot be moved.
+// is recorded and not whole (a backup that went wrong) or cut, which is let go while the previous
+// one stays. Throws FileError when a copy cannot be moved.
 void TurnGenerations(const std::string& folder, std::string_view extension,
                      std::span<const std::string_view> files);
 
@@ -42,8 +47,8 @@ void RecordNewestGeneration(const std::string& folder, std::string_view extensio
                             std::span<const std::string_view> files);
 
 // The generation a restore takes: the newest clean one; else the newest whole one; else the
-// newest that an older program made (no record). None when there is nothing to restore or
-// every generation is broken; `why` says what was passed over and why.
+// newest that an older program made (no record); never a cut one. None when there is nothing to
+// restore or every generation is broken; `why` says what was passed over and why.
 std::optional<Generation> GenerationToRestore(const std::string& folder, std::string_view extension,
                                               std::span<const std::string_view> files,
                                               std::string& why);

@@ -69,6 +69,10 @@ void CampPathChk(TMainForm& form) {
   const std::string career = form.ParamStr(2);
   if (Contains(career, "DGen_") && form.DGENBoot.Checked && form.AutoGeneration.Checked) {
     form.CampaignFolder = form.GameFolder + WithBackslashes(career, 11);
+    // Every file of the career is named by appending to this folder.
+    if (!form.CampaignFolder.ends_with('\\') && !form.CampaignFolder.ends_with('/')) {
+      form.CampaignFolder += '\\';
+    }
     ErrorLog(form, "DGen Campaign path selected as " + form.CampaignFolder + ".");
   }
   WriteIni(form);

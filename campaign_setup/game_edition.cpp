@@ -153,7 +153,7 @@ void GameIDCheck(TMainForm& form) {
 
 void SetGamePathCanClose(TMainForm& form, bool& can_close) {
   can_close = true;
-  form.GameFolder = ExtractFilePath(form.SetGamePath.FileName);
+  form.GameFolder = WithSystemSeparators(ExtractFilePath(form.SetGamePath.FileName));
   WriteIni(form);
   form.GameID.clear();
   GameIDCheck(form);
@@ -224,11 +224,11 @@ void IL2GameClick(TMainForm& form) {
                    "il2server_new.exe (Files menu, Game Program Location).");
   }
   const std::string program = form.GameFolder + file;
-  if (!form.Platform.ShellService().Open(program, "", "")) {
+  Shell& shell = form.Platform.ShellService();
+  if (!shell.Open(program, "", "")) {
+    const std::string why = shell.StartFailure();
     LogAndStop(form, "Run Game could not start " + program + ".",
-               "Run Game could not start " + program +
-                   ": this machine cannot run it as a program (the game runs on its own "
-                   "machine).");
+               "Run Game could not start " + program + (why.empty() ? "" : ": " + why) + ".");
   }
   ErrorLog(form, "Run Game started " + program + ".");
 }

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -191,6 +192,8 @@ void ImportData(TMainForm& form, const std::string& mission_path) {
   form.CamerasText = mission.cameras_text;
   ErrorLog(form, "Import of Squadrons Complete.");
 
+  // The campaign's record files are replaced whole: the counts of those they replace go first.
+  ForgetRecordCounts(form);
   WriteSquadrons(form, SquadronFileText(form, mission));
   TakeMapAndDate(form, mission);
   for (const char* file : {"pilot.tavrek", "paints.tavrek", "noseart.tavrek"}) {

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 // The parts of a path, without the empty one a closing "/" gives.
 std::vector<std::string> Parts(const std::string& path) {
   std::vector<std::string> parts;
-  for (const fs::path& part : fs::path(path).lexically_normal()) {
-    if (!part.empty()) parts.push_back(part.generic_string());
+  for (const fs::path& part : PathFromText(path).lexically_normal()) {
+    if (!part.empty()) parts.push_back(GenericTextOfPath(part));
   }
   return parts;
 }
@@ -43,8 +43,8 @@ int StepsUp(const fs::path& relative) {
 
 // `base` + `relative`, with the closing "/" of a folder kept.
 std::string Joined(const std::string& base, const fs::path& relative) {
-  std::string joined = (fs::path(base) / relative).lexically_normal().generic_string();
-  const std::string text = relative.generic_string();
+  std::string joined = GenericTextOfPath((PathFromText(base) / relative).lexically_normal());
+  const std::string text = GenericTextOfPath(relative);
   if (!text.empty() && text.back() == '/' && (joined.empty() || joined.back() != '/')) {
     joined += '/';
   }
@@ -53,7 +53,7 @@ std::string Joined(const std::string& base, const fs::path& relative) {
 
 // A folder's path without its closing "/", which would count as one more part.
 fs::path Folder(const std::string& folder) {
-  fs::path path = fs::path(folder).lexically_normal();
+  fs::path path = PathFromText(folder).lexically_normal();
   return path.has_filename() ? path : path.parent_path();
 }
 
@@ -79,7 +79,8 @@ bool Nested(const fs::path& first, const fs::path& second) {
 JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
     : held_then_(std::move(held_then)), held_now_(std::move(held_now)) {
   if (held_then_.empty()) held_then_ = held_now_;
-  moved_ = fs::path(held_then_).lexically_normal() != fs::path(held_now_).lexically_normal();
+  moved_ =
+      PathFromText(held_then_).lexically_normal() != PathFromText(held_now_).lexically_normal();
   if (!moved_) return;
   common_tail_ = CommonTail(held_then_, held_now_);
   roots_nested_ =
@@ -87,9 +88,10 @@ JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
 }
 
 std::string JournalPlaces::RecordedName(const std::string& holder, const std::string& path) {
-  const fs::path relative = fs::path(path).lexically_normal().lexically_relative(Folder(holder));
+  const fs::path relative =
+      PathFromText(path).lexically_normal().lexically_relative(Folder(holder));
   if (relative.empty()) return path;
-  std::string name = relative.generic_string();
+  std::string name = GenericTextOfPath(relative);
   if (name == ".") name.clear();
   if (!path.empty() && path.back() == '/' && (name.empty() || name.back() != '/')) name += '/';
   if (name == "/") name = "./";
@@ -97,7 +99,7 @@ std::string JournalPlaces::RecordedName(const std::string& holder, const std::st
 }
 
 std::string JournalPlaces::Now(const std::string& recorded) const {
-  const fs::path relative(recorded);
+  const fs::path relative = PathFromText(recorded);
   if (relative.is_absolute() || relative.has_root_name()) return recorded;
   const std::string now = Joined(held_now_, relative);
   if (!moved_) return now;

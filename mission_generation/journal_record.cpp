@@ -15,11 +15,8 @@ constexpr const char* kHeldIn = "HeldIn";
 }  // namespace
 
 std::string HolderOf(const std::string& journal) {
-  std::string holder = std::filesystem::path(journal)
-                           .lexically_normal()
-                           .parent_path()
-                           .parent_path()
-                           .generic_string();
+  std::string holder =
+      GenericTextOfPath(PathFromText(journal).lexically_normal().parent_path().parent_path());
   if (holder.empty() || holder.back() != '/') holder += '/';
   return holder;
 }

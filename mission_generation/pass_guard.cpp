@@ -34,7 +34,7 @@ std::string FolderText(std::string folder) {
 
 // The path as the host names it, so that two spellings of one file are one entry.
 std::string HostPath(const std::string& path) {
-  return ResolvePath(path).string();
+  return ResolvedPathText(path);
 }
 
 // Where a unit working in `folder` keeps its copies and record, as the host names it.
@@ -423,9 +423,9 @@ bool PassGuard::MakeFolder(const std::string& folder) {
 
 bool PassGuard::NoteFoldersToMake(const std::string& folder) {
   std::vector<std::string> missing;
-  for (fs::path level = fs::path(folder).parent_path();
-       !level.empty() && !DirectoryExists(level.string()); level = level.parent_path()) {
-    const std::string text = FolderText(level.string());
+  for (fs::path level = PathFromText(folder).parent_path();
+       !level.empty() && !DirectoryExists(TextOfPath(level)); level = level.parent_path()) {
+    const std::string text = FolderText(TextOfPath(level));
     if (std::ranges::find(made_folders_, text) != made_folders_.end()) break;
     missing.push_back(text);
     if (level == level.parent_path()) break;

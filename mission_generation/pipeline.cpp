@@ -132,10 +132,9 @@ constexpr const char* kCareerFolderWarning =
 // ("DGen_") or a co-op generator folder ("NGen") switch their mode on, or, when its generator is
 // not replaced, offer to replace it (a run without arguments only).
 void CheckCampaignMode(TMainForm& form, TracedCalls& call) {
-  const std::string folder = AsciiLowerCase(form.CampaignFolder);
   const bool arguments = form.CommandLineRun();
-  const bool career_folder = Contains(folder, "dgen_");
-  const bool coop_folder = Contains(folder, "ngen");
+  const bool career_folder = InCareerGeneratorFolder(form.CampaignFolder);
+  const bool coop_folder = InCoopGeneratorFolder(form.CampaignFolder);
   if (career_folder && !form.DGENBoot.Checked && !arguments) {
     form.DescLabel.Caption = kCareerModeWarning;
     ErrorLog(form, ErrorMessage(form, 12));
@@ -161,7 +160,7 @@ void CheckCampaignMode(TMainForm& form, TracedCalls& call) {
     form.GameCampaignFolder = form.CampaignFolder;
   }
   if (coop_folder && form.NGenBoot.Checked && form.Coop.Checked) call("NGenConfLoad", NGenConfLoad);
-  if (!Contains(AsciiLowerCase(form.GameCampaignFolder), "dgen_") && form.DGENBoot.Checked &&
+  if (!InCareerGeneratorFolder(form.GameCampaignFolder) && form.DGENBoot.Checked &&
       form.AutoGeneration.Checked && !arguments) {
     form.DescLabel.Caption = kCareerFolderWarning;
     LogAndRaise(form, 14);
@@ -341,7 +340,7 @@ void ShowWhereTheMissionWent(TMainForm& form) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
   ShowScoringOutcome(form);
   form.DescLabel.Caption +=
-      "\r\n\r\nMission written to " + ResolvePath(form.MissionPath).string() + ".";
+      "\r\n\r\nMission written to " + ResolvedPathText(form.MissionPath) + ".";
   if (form.BackupFolder.empty()) {
     form.DescLabel.Caption +=
         "\r\nThis campaign has no backup folder: Restore From Last Mission cannot undo this "

@@ -20,6 +20,7 @@
 #include "mission_results/results_file_guard.h"
 #include "mission_results/results_wrap_up.h"
 #include "mission_results/roster_lookup.h"
+#include "mission_results/scored_marks.h"
 #include "mission_results/scoring_outcome.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -108,7 +109,7 @@ bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::stri
   ErrorLog(form, "Mission Path = " + folder);
   const std::string path = ComparablePath(TextAfter(start_line, "Mission: "));
   if (folder.empty() || !Contains(path, folder)) {
-    form.LogFileDate = stamp;
+    MarkScored(form, stamp);
     ErrorLog(form, "Mission log is not for active campaign: " + start_line);
     TellNothingScored(form, "the last mission of the event log (" +
                                 Trim(CutBefore(TextAfter(start_line, "Mission: "), " is Playing")) +
@@ -116,7 +117,7 @@ bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::stri
     return false;
   }
   if (form.NewCampaignFlag == "Y") {
-    form.LogFileDate = stamp;
+    MarkScored(form, stamp);
     ErrorLog(form, "Mission log is not parsed as new campaign: " + start_line);
     TellNothingScored(form,
                       "the campaign is new, and the event log's last mission was flown "
@@ -242,11 +243,15 @@ void ScoreEventLog(TMainForm& form) {
                       "the event log " + form.GameFolder + form.LogFileName + " holds no mission.");
     return;
   }
-  if (block.stamp == form.LogFileDate) {
+  if (const ScoredMark mark = MarkHolding(form, block.stamp); mark != ScoredMark::kNone) {
     ErrorLog(form, "The last mission of the event log is scored already: " + block.stamp);
-    TellNothingScored(form, "the last mission of the event log (" + block.stamp +
-                                ") was scored already, by an earlier Generate Mission or by an "
-                                "editor opened since the flight (see its debriefing).");
+    TellNothingScored(
+        form, "the last mission of the event log (" + block.stamp + ") was scored already, " +
+                  (mark == ScoredMark::kSettings
+                       ? "by an earlier Generate Mission or by an editor opened since the flight "
+                         "(see its debriefing)."
+                       : "as the campaign's campaign.tavrek marks it: by a Tavrek of another "
+                         "program folder, most likely (see its debriefing)."));
     return;
   }
   if (!AcceptBlock(form, (*lines)[block.first_line], block.stamp)) {

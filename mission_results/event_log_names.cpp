@@ -21,11 +21,11 @@ int HexValue(char c) {
 
 // The character of a UTF-16 code in the program's code page; control characters and codes
 // the code page lacks become "?".
-char CharacterOfCode(int code) {
-  if (code < 0x20 || code == 0x7F) return '?';
-  if (code < 0x80) return static_cast<char>(code);
-  if (code >= 0xD800 && code <= 0xDFFF) return '?';
-  return UnicodeToCp1252(static_cast<char32_t>(code));
+std::string CharacterOfCode(int code) {
+  if (code < 0x20 || code == 0x7F) return "?";
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  if (code >= 0xD800 && code <= 0xDFFF) return "?";
+  return ProgramCharacter(static_cast<char32_t>(code));
 }
 
 // Replaces the first occurrence; false when there is none.
@@ -87,7 +87,7 @@ std::string ConvertUnicode(TMainForm& form, const std::string& text) {
       ++from;  // kept as it stands
       continue;
     }
-    converted.replace(from, kEscape.size() + available, 1, CharacterOfCode(code));
+    converted.replace(from, kEscape.size() + available, CharacterOfCode(code));
     // The character may begin a new escape with what follows it, so look again from there.
   }
   return converted;

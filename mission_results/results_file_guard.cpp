@@ -10,7 +10,7 @@
 namespace {
 
 std::string Key(const std::string& path) {
-  return ResolvePath(path).lexically_normal().string();
+  return TextOfPath(ResolvePath(path).lexically_normal());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "mission_results/pilot_events.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/scored_marks.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -179,7 +180,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.Events.Caption.clear();
   SaveCampaignFiles(form);
 
-  if (!block.stamp.empty()) form.LogFileDate = block.stamp;
+  if (!block.stamp.empty()) MarkScored(form, block.stamp);
   WriteIni(form);
   ErrorLog(form, "Log Parsed.");
 }

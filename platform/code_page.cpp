@@ -108,3 +108,52 @@ std::string CharactersNotInCp1252(std::string_view text) {
   }
   return missing;
 }
+
+std::string ProgramTextFromTerminal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+      out += text[pos++];
+    } else {
+      out += ProgramCharacter(c);
+      pos += length;
+    }
+  }
+  return out;
+}
+
+std::string CharactersNotInProgramCodePage(std::string_view text) {
+  std::string missing;
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+      ++pos;
+      continue;
+    }
+    const std::string character(text.substr(pos, length));
+    if (ProgramCharacter(c) == "?" && c != U'?' && missing.find(character) == std::string::npos) {
+      missing += character;
+    }
+    pos += length;
+  }
+  return missing;
+}
+
+size_t WholeUtf8Length(std::string_view text) {
+  // A character is at most four bytes: only the last three can start one that is cut.
+  const size_t earliest = text.size() > 3 ? text.size() - 3 : 0;
+  for (size_t start = text.size(); start-- > earliest;) {
+    const auto byte = static_cast<unsigned char>(text[start]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: its lead comes before it
+    const size_t length = byte >= 0xF0 && byte <= 0xF4   ? 4
+                          : byte >= 0xE0 && byte <= 0xEF ? 3
+                          : byte >= 0xC2 && byte <= 0xDF ? 2
+                                                         : 1;
+    return start + length > text.size() ? start : text.size();
+  }
+  return text.size();
+}

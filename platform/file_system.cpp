@@ -24,7 +24,7 @@ bool IsSeparator(char c) {
 // when it exists, the first in sorted order otherwise.
 std::string MatchEntry(const fs::path& folder, const std::string& part) {
   std::error_code ec;
-  if (fs::exists(folder / part, ec)) return part;
+  if (fs::exists(folder / PathFromText(part), ec)) return part;
   std::vector<std::string> candidates;
   for (FolderEntry& entry : ReadFolderEntries(folder).value_or(std::vector<FolderEntry>())) {
     if (EqualsIgnoreCase(entry.name, part)) candidates.push_back(std::move(entry.name));
@@ -56,7 +56,7 @@ fs::path PathAsWritten(std::string_view path_text) {
     pos = end + 1;
   }
   if (!path_text.empty() && IsSeparator(path_text.back()) && written != "/") written += '/';
-  return fs::path(std::move(written));
+  return PathFromText(written);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ struct CachedLookup {
   FolderCache& cache;
   bool Exists(const fs::path& path) const { return ::Exists(cache.TypeOf(path)); }
   std::string Match(const fs::path& folder, const std::string& part) const {
-    if (Exists(folder / part)) return part;
+    if (Exists(folder / PathFromText(part))) return part;
     const std::string* match = cache.MatchIgnoringCase(folder, part);
     return match != nullptr ? *match : part;
   }
@@ -128,10 +128,10 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
     pos = end + 1;
     if (part.empty()) continue;
     if (part == "." || part == ".." || !parent_exists) {
-      resolved /= part;
+      resolved /= PathFromText(part);
       continue;
     }
-    resolved /= lookup.Match(resolved, part);
+    resolved /= PathFromText(lookup.Match(resolved, part));
     // A drive ("C:") is the root of what follows, not its current folder.
     if (resolved.has_root_name() && !resolved.has_root_directory()) resolved += "/";
     parent_exists = lookup.IsFolder(resolved);
@@ -150,6 +150,10 @@ fs::path ResolvePath(std::string_view path_text) {
   fs::path resolved = ResolveWith(path_text, CachedLookup{*cache});
   cache->RememberResolved(path_text, resolved);
   return resolved;
+}
+
+std::string ResolvedPathText(std::string_view path_text) {
+  return TextOfPath(ResolvePath(path_text));
 }
 
 bool IsAbsolutePath(std::string_view path) {
@@ -313,7 +317,8 @@ std::vector<std::string> ListDirectory(std::string_view folder, std::string_view
     if (entry.type == fs::file_type::directory) return true;
     if (entry.type != fs::file_type::symlink && entry.type != fs::file_type::unknown) return false;
     std::error_code ec;
-    return fs::is_directory((resolved.empty() ? fs::path(".") : resolved) / entry.name, ec);
+    return fs::is_directory(
+        (resolved.empty() ? fs::path(".") : resolved) / PathFromText(entry.name), ec);
   };
   std::vector<std::string> names;
   for (const FolderEntry& entry : *entries) {

@@ -12,6 +12,23 @@
 // the text gives it. Parts that do not exist yet are kept as written.
 
 std::filesystem::path ResolvePath(std::string_view path_text);
+// The same, as the program's own text: what code outside the platform layer may show, store or
+// hand back to these functions.
+std::string ResolvedPathText(std::string_view path_text);
+
+// A path as the system names it, made from the program's text, and back. On POSIX both are the
+// same bytes. On Windows the program's text is in the system's ANSI code page, as the game's
+// files are, and the system's paths are UTF-16: std::filesystem's own conversions of narrow
+// text (UTF-8 out, the C library's locale in) fit neither, so every path goes through these.
+// A letter the code page lacks becomes "?" on the way back.
+std::filesystem::path PathFromText(std::string_view text);
+std::string TextOfPath(const std::filesystem::path& path);
+// With "/" between the parts, on every system.
+std::string GenericTextOfPath(const std::filesystem::path& path);
+
+// The two texts name one existing file or folder, however each spells it (letter case,
+// separators, a link); false when either is missing.
+bool SameExistingEntry(std::string_view a, std::string_view b);
 
 // The text names a path from the root of the file system, not from the current folder.
 bool IsAbsolutePath(std::string_view path);
@@ -51,6 +68,10 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // The folder and file-name parts of a path text; both separators count.
 std::string ExtractFilePath(std::string_view path);  // up to and including the last "\", "/" or ":"
 std::string ExtractFileName(std::string_view path);
+
+// The path with the separator this system writes between the parts: "\" on Windows, as the
+// game and its settings give paths there; on POSIX it stays as it is.
+std::string WithSystemSeparators(std::string path);
 
 // Full path of the running program and its folder (ending in a separator).
 std::string ExecutablePath();

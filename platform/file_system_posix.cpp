@@ -9,6 +9,18 @@
 
 namespace fs = std::filesystem;
 
+fs::path PathFromText(std::string_view text) {
+  return fs::path(text);
+}
+
+std::string TextOfPath(const fs::path& path) {
+  return path.native();
+}
+
+std::string GenericTextOfPath(const fs::path& path) {
+  return path.generic_string();
+}
+
 std::string ExecutablePath() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -22,4 +34,13 @@ bool FlushResolvedFolder(const fs::path& resolved) {
   const bool flushed = ::fsync(fd) == 0;
   ::close(fd);
   return flushed;
+}
+
+std::string WithSystemSeparators(std::string path) {
+  return path;
+}
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  std::error_code error;
+  return std::filesystem::equivalent(ResolvePath(a), ResolvePath(b), error) && !error;
 }

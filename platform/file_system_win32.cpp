@@ -1,26 +1,41 @@
 #include "platform/file_system.h"
 #include "platform/folder_flushes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "platform/windows_api.h"
 
+namespace fs = std::filesystem;
+
+fs::path PathFromText(std::string_view text) {
+  return fs::path(WideFromAnsi(text));
+}
+
+std::string TextOfPath(const fs::path& path) {
+  return AnsiFromWide(path.native());
+}
+
+std::string GenericTextOfPath(const fs::path& path) {
+  return AnsiFromWide(path.generic_wstring());
+}
+
 std::string ExecutablePath() {
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length =
-        ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return std::string();
     if (length < path.size()) {
       path.resize(length);
-      return path;
+      return AnsiFromWide(path);
     }
     path.resize(path.size() * 2);
   }
 }
 
-bool FlushResolvedFolder(const std::filesystem::path& resolved) {
+bool FlushResolvedFolder(const fs::path& resolved) {
   // A folder opens only with the backup flag; writing access lets its entries be flushed.
   const HANDLE folder =
       ::CreateFileW(resolved.empty() ? L"." : resolved.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -30,4 +45,33 @@ bool FlushResolvedFolder(const std::filesystem::path& resolved) {
   const bool flushed = ::FlushFileBuffers(folder) != 0;
   ::CloseHandle(folder);
   return flushed;
+}
+
+std::string WithSystemSeparators(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+namespace {
+
+// The volume and the file index name one file or folder however its path is spelt.
+bool EntryIdentity(const std::filesystem::path& resolved, BY_HANDLE_FILE_INFORMATION& identity) {
+  const HANDLE entry = ::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return false;
+  const bool known = ::GetFileInformationByHandle(entry, &identity) != 0;
+  ::CloseHandle(entry);
+  return known;
+}
+
+}  // namespace
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  BY_HANDLE_FILE_INFORMATION first{};
+  BY_HANDLE_FILE_INFORMATION second{};
+  return EntryIdentity(ResolvePath(a), first) && EntryIdentity(ResolvePath(b), second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
 }

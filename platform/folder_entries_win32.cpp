@@ -7,17 +7,17 @@
 namespace fs = std::filesystem;
 
 std::optional<std::vector<FolderEntry>> ReadFolderEntries(const fs::path& folder) {
-  const std::string pattern = (folder.empty() ? fs::path(".") : folder).string() + "\\*";
-  WIN32_FIND_DATAA found{};
-  const HANDLE listing = ::FindFirstFileA(pattern.c_str(), &found);
+  const std::wstring pattern = (folder.empty() ? fs::path(L".") : folder).native() + L"\\*";
+  WIN32_FIND_DATAW found{};
+  const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &found);
   if (listing == INVALID_HANDLE_VALUE) {
     // An empty folder lists "." and ".."; none at all means there is no folder to list.
     return std::nullopt;
   }
   std::vector<FolderEntry> entries;
   do {
-    const std::string_view name = found.cFileName;
-    if (name == "." || name == "..") continue;
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
     fs::file_type type = fs::file_type::regular;
     // A link or junction is looked at for what it stands for.
     if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
@@ -25,8 +25,8 @@ std::optional<std::vector<FolderEntry>> ReadFolderEntries(const fs::path& folder
     } else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       type = fs::file_type::directory;
     }
-    entries.push_back(FolderEntry{std::string(name), type});
-  } while (::FindNextFileA(listing, &found));
+    entries.push_back(FolderEntry{AnsiFromWide(name), type});
+  } while (::FindNextFileW(listing, &found));
   ::FindClose(listing);
   return entries;
 }

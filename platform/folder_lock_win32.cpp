@@ -35,7 +35,7 @@ std::string ClaimNameOfFolder(std::string_view folder) {
   const std::filesystem::path resolved = ResolvePath(folder.empty() ? "." : folder);
   if (!std::filesystem::is_directory(resolved, ec)) return {};
   const std::filesystem::path full = std::filesystem::absolute(resolved, ec).lexically_normal();
-  std::string text = full.generic_string();
+  std::string text = GenericTextOfPath(full);
   while (text.size() > 3 && text.back() == '/') text.pop_back();
   return ClaimName(text);
 }

@@ -14,8 +14,13 @@ bool Started(HINSTANCE result) {
   return reinterpret_cast<std::intptr_t>(result) > 32;
 }
 
-std::string ResolvedText(const std::string& path) {
-  return path.empty() ? std::string() : ResolvePath(path).make_preferred().string();
+// The path as the system spells it, for the wide calls of the shell.
+std::wstring ResolvedWide(const std::string& path) {
+  return path.empty() ? std::wstring() : ResolvePath(path).make_preferred().native();
+}
+
+const wchar_t* NullWhenEmpty(const std::wstring& text) {
+  return text.empty() ? nullptr : text.c_str();
 }
 
 }  // namespace
@@ -25,15 +30,20 @@ bool WindowsShell::Open(const std::string& file, const std::string& parameters,
   // A web address goes to the shell as it stands; a file is named as the system spells it.
   const bool address = file.find("://") != std::string::npos;
   if (!address && !FileExists(file) && !DirectoryExists(file)) return false;
-  const std::string target = address ? file : ResolvedText(file);
-  const std::string working_folder = ResolvedText(folder);
-  return Started(::ShellExecuteA(
-      nullptr, "open", target.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
-      working_folder.empty() ? nullptr : working_folder.c_str(), SW_SHOWNORMAL));
+  const std::wstring target = address ? WideFromAnsi(file) : ResolvedWide(file);
+  const std::wstring wide_parameters = WideFromAnsi(parameters);
+  const std::wstring working_folder = ResolvedWide(folder);
+  failure_.clear();
+  if (Started(::ShellExecuteW(nullptr, L"open", target.c_str(), NullWhenEmpty(wide_parameters),
+                              NullWhenEmpty(working_folder), SW_SHOWNORMAL))) {
+    return true;
+  }
+  failure_ = "Windows did not start it (" + WindowsErrorText(::GetLastError()) + ")";
+  return false;
 }
 
 bool WindowsShell::Explore(const std::string& folder) {
   if (!DirectoryExists(folder)) return false;
-  return Started(::ShellExecuteA(nullptr, "explore", ResolvedText(folder).c_str(), nullptr, nullptr,
-                                 SW_SHOWNORMAL));
+  return Started(::ShellExecuteW(nullptr, L"explore", ResolvedWide(folder).c_str(), nullptr,
+                                 nullptr, SW_SHOWNORMAL));
 }

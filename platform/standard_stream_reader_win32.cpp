@@ -29,18 +29,51 @@ StandardStreamReader::StandardStreamReader(int fd)
   std::thread([this] { ReadUntilTheEnd(); }).detach();
 }
 
-void StandardStreamReader::ReadUntilTheEnd() {
-  std::array<char, 4096> chunk;
-  for (;;) {
+namespace {
+
+// Reads what comes next; false at the end. A pipe or a file gives its bytes as they are. A
+// console is read in UTF-16 and its text given as UTF-8, as a terminal's texts are: read as
+// bytes, it would give them in its OEM code page, which is not even the system's ANSI one. A
+// line that starts with Ctrl+Z ends a console's input.
+bool ReadMore(HANDLE input, bool console, std::string& text) {
+  if (!console) {
+    std::array<char, 4096> chunk;
     DWORD count = 0;
-    const bool read =
-        ::ReadFile(input_, chunk.data(), static_cast<DWORD>(chunk.size()), &count, nullptr);
+    if (!::ReadFile(input, chunk.data(), static_cast<DWORD>(chunk.size()), &count, nullptr)) {
+      return false;
+    }
+    text.assign(chunk.data(), count);
+    return count > 0;
+  }
+  std::array<wchar_t, 2048> chunk;
+  DWORD count = 0;
+  if (!::ReadConsoleW(input, chunk.data(), static_cast<DWORD>(chunk.size() - 1), &count, nullptr) ||
+      count == 0 || chunk[0] == L'\x1A') {
+    return false;
+  }
+  // A letter outside the Basic Multilingual Plane cut between two reads is read whole.
+  if (chunk[count - 1] >= 0xD800 && chunk[count - 1] <= 0xDBFF) {
+    DWORD rest = 0;
+    if (::ReadConsoleW(input, chunk.data() + count, 1, &rest, nullptr)) count += rest;
+  }
+  text = Utf8FromWide(std::wstring_view(chunk.data(), count));
+  return true;
+}
+
+}  // namespace
+
+void StandardStreamReader::ReadUntilTheEnd() {
+  DWORD mode = 0;
+  const bool console = ::GetConsoleMode(input_, &mode) != 0;
+  std::string text;
+  for (;;) {
+    const bool read = ReadMore(input_, console, text);
     ::EnterCriticalSection(&lock_);
     // Nothing read is the end of a pipe or file, and Ctrl+Z on a console.
-    if (!read || count == 0) {
+    if (!read) {
       ended_ = true;
     } else {
-      waiting_.append(chunk.data(), count);
+      waiting_ += text;
     }
     ::SetEvent(ready_);
     const bool ended = ended_;

@@ -66,7 +66,7 @@ std::vector<std::string> FilterPatterns(const std::string& filter) {
 
 // A program of this machine that carries no ".exe": what a dialog asking for one is given here.
 bool IsProgramWithoutExtension(const std::filesystem::path& file) {
-  if (file.filename().string().find('.') != std::string::npos) return false;
+  if (TextOfPath(file.filename()).find('.') != std::string::npos) return false;
   std::error_code error;
   const std::filesystem::perms rights = std::filesystem::status(file, error).permissions();
   constexpr auto kRun = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
@@ -76,7 +76,7 @@ bool IsProgramWithoutExtension(const std::filesystem::path& file) {
 
 bool IsOfKind(const std::filesystem::path& file, const std::vector<std::string>& patterns) {
   if (patterns.empty()) return true;
-  const std::string name = file.filename().string();
+  const std::string name = TextOfPath(file.filename());
   for (const std::string& pattern : patterns) {
     if (WildcardMatch(pattern, name)) return true;
     if (EqualsIgnoreCase(pattern, "*.exe") && IsProgramWithoutExtension(file)) return true;
@@ -90,17 +90,18 @@ std::string WholePath(const std::string& typed) {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   if (error) return typed;
-  return (here / std::filesystem::path(typed)).lexically_normal().string();
+  return TextOfPath((here / PathFromText(typed)).lexically_normal());
 }
 
 // Why the dialog cannot take the file; empty when it can. Paths are shown as the file system
 // names them.
 std::string Refusal(const std::filesystem::path& file, const OpenDialogRequest& request) {
-  const std::string shown = file.string();
-  if (DirectoryExists(file.string())) return shown + " is a folder; give a file in it.";
-  if (!FileExists(file.string())) return "There is no file " + shown + ".";
+  const std::string path = TextOfPath(file);
+  const std::string shown = PathForTerminal(path);
+  if (DirectoryExists(path)) return shown + " is a folder; give a file in it.";
+  if (!FileExists(path)) return "There is no file " + shown + ".";
   if (!IsOfKind(file, FilterPatterns(request.filter))) {
-    return file.filename().string() + " is not a file this dialog takes (" +
+    return PathForTerminal(TextOfPath(file.filename())) + " is not a file this dialog takes (" +
            TerminalText(request.filter) + ").";
   }
   return std::string();
@@ -114,6 +115,14 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+std::string WithoutQuotes(const std::string& text) {
+  const std::string trimmed = TrimBlanks(text);
+  if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"') {
+    return TrimBlanks(trimmed.substr(1, trimmed.size() - 2));
+  }
+  return trimmed;
+}
+
 std::string TerminalText(const std::string& text) {
   std::string lines;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -124,11 +133,11 @@ std::string TerminalText(const std::string& text) {
       lines += text[i];
     }
   }
-  return Cp1252ToUtf8(lines);
+  return TerminalFromProgramText(lines);
 }
 
 std::string EchoText(const std::string& line) {
-  return Cp1252ToUtf8(Utf8ToCp1252(line));
+  return TerminalFromProgramText(ProgramTextFromTerminal(line));
 }
 
 std::optional<std::string> TerminalDialogs::Answer() {
@@ -178,8 +187,8 @@ std::optional<std::string> TerminalDialogs::OpenFile(const OpenDialogRequest& re
   }
   if (!request.file_name.empty()) out_ << "  Name: " << TerminalText(request.file_name) << "\n";
   std::error_code error;
-  const std::string here = std::filesystem::current_path(error).string();
-  if (!error) out_ << "  A relative path is taken from " << here << "\n";
+  const std::string here = TextOfPath(std::filesystem::current_path(error));
+  if (!error) out_ << "  A relative path is taken from " << PathForTerminal(here) << "\n";
   while (true) {
     out_ << "File (an empty line cancels): ";
     const std::optional<std::string> answer = Answer();
@@ -187,11 +196,11 @@ std::optional<std::string> TerminalDialogs::OpenFile(const OpenDialogRequest& re
       out_ << "\n(cancelled)\n";
       return std::nullopt;
     }
-    const std::filesystem::path typed = WholePath(*answer);
-    const std::string refusal = Refusal(typed, request);
+    const std::string typed = WholePath(PathFromTerminal(WithoutQuotes(*answer)));
+    const std::string refusal = Refusal(PathFromText(typed), request);
     if (refusal.empty()) {
-      const std::string taken = ResolvePath(typed.string()).string();
-      out_ << "  Taken: " << taken << "\n";
+      const std::string taken = ResolvedPathText(typed);
+      out_ << "  Taken: " << PathForTerminal(taken) << "\n";
       return taken;
     }
     out_ << "  " << refusal << "\n";
@@ -209,5 +218,5 @@ std::optional<std::string> TerminalDialogs::InputQuery(const std::string& captio
     out_ << "\n(cancelled)\n";
     return std::nullopt;
   }
-  return Utf8ToCp1252(*answer);
+  return ProgramTextFromTerminal(*answer);
 }

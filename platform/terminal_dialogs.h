@@ -35,6 +35,9 @@ class TerminalDialogs : public Dialogs {
 
 // A text of the program (Windows-1252, lines ended by CR LF) as the terminal shows it.
 std::string TerminalText(const std::string& text);
+// A typed answer without the double quotes around it, as a path copied in Explorer ("Copy as
+// path") or from a command line comes.
+std::string WithoutQuotes(const std::string& text);
 // A line typed at the terminal without the blanks and tabs around it.
 std::string TrimBlanks(const std::string& text);
 // A line read from the terminal (UTF-8, or Windows-1252 from a script) as it shows it again.

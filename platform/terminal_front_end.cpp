@@ -79,7 +79,7 @@ std::optional<int> ParseIndex(const std::string& text) {
 // The item the user means: its exact text, else its text without regard to case and blanks
 // around it, else its number.
 std::optional<int> FindItem(const std::vector<std::string>& items, const std::string& typed) {
-  const std::string wanted = Utf8ToCp1252(typed);
+  const std::string wanted = ProgramTextFromTerminal(typed);
   const auto exact = std::find(items.begin(), items.end(), wanted);
   if (exact != items.end()) return static_cast<int>(exact - items.begin());
   for (size_t i = 0; i < items.size(); ++i) {
@@ -424,7 +424,7 @@ TControl* TerminalFrontEnd::Named(const std::string& name) {
 TControl* TerminalFrontEnd::NamedOrCaptioned(const std::string& target) {
   if (TControl* control = FindNamed(target)) return control;
   std::vector<TControl*> found;
-  const std::string caption = ShownCaption(Utf8ToCp1252(target));
+  const std::string caption = ShownCaption(ProgramTextFromTerminal(target));
   for (TControl* control : window_.All()) {
     if (!control->Caption.empty() && EqualsIgnoreCase(ShownCaption(control->Caption), caption)) {
       found.push_back(control);
@@ -508,9 +508,9 @@ void TerminalFrontEnd::Type(const std::string& name, const std::string& text) {
       dynamic_cast<TEdit*>(control) != nullptr || dynamic_cast<TComboBox*>(control) != nullptr;
   if (takes_text && !TypedWhole(*control, text)) return;
   if (auto* edit = dynamic_cast<TEdit*>(control)) {
-    edit->UserType(Utf8ToCp1252(text));
+    edit->UserType(ProgramTextFromTerminal(text));
   } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
-    combo->UserChoose(Utf8ToCp1252(text));
+    combo->UserChoose(ProgramTextFromTerminal(text));
   } else if (auto* bar = dynamic_cast<TTrackBar*>(control)) {
     const std::optional<int> position = ParseIndex(TrimBlanks(text));
     if (!position) {
@@ -528,22 +528,22 @@ void TerminalFrontEnd::Type(const std::string& name, const std::string& text) {
 // A text goes in whole or not at all: one with a letter the game's code page cannot hold, or a
 // key the edit does not take, would be stored changed.
 bool TerminalFrontEnd::TypedWhole(TControl& control, const std::string& text) {
-  const std::string missing = CharactersNotInCp1252(text);
+  const std::string missing = CharactersNotInProgramCodePage(text);
   if (!missing.empty()) {
-    out_ << control.Name() << ": the game's code page (Windows-1252) has no letter for \""
-         << missing << "\"; nothing was typed.\n";
+    out_ << control.Name() << ": the game's code page (" << ProgramCodePageName()
+         << ") has no letter for \"" << missing << "\"; nothing was typed.\n";
     return false;
   }
   auto* edit = dynamic_cast<TEdit*>(&control);
   if (edit == nullptr || !edit->OnKeyPress) return true;
   std::string refused;
-  for (const char typed : Utf8ToCp1252(text)) {
+  for (const char typed : ProgramTextFromTerminal(text)) {
     char key = typed;
     edit->OnKeyPress(key);
     if (key == 0 && refused.find(typed) == std::string::npos) refused += typed;
   }
   if (refused.empty()) return true;
-  out_ << control.Name() << " does not take \"" << Cp1252ToUtf8(refused)
+  out_ << control.Name() << " does not take \"" << TerminalFromProgramText(refused)
        << "\"; nothing was typed.\n";
   return false;
 }

@@ -39,8 +39,8 @@ class FileHandle {
 // may on POSIX.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-HANDLE OpenForReading(const std::string& path) {
-  return ::CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+HANDLE OpenForReading(const fs::path& path) {
+  return ::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
 }
 
@@ -106,7 +106,7 @@ struct StampedBytes {
 
 StampedBytes ReadWhole(std::string_view path, bool check_after) {
   const fs::path resolved = ResolvePath(path);
-  const FileHandle file(OpenForReading(resolved.string()));
+  const FileHandle file(OpenForReading(resolved));
   StampedBytes read;
   if (!file.Open() || !StampOfHandle(file.Get(), read.stamp) || IsDirectory(read.stamp)) {
     std::error_code ec;
@@ -124,8 +124,8 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 }  // namespace
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
-  const FileHandle file(::CreateFileA(resolved.string().c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle file(::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
@@ -201,8 +201,7 @@ bool RecentlyChanged(const FileStamp& stamp) {
 // The regular file at `target` holds exactly `content` with the same write permission, so
 // writing it again would change nothing; what the operation's folder cache saw of it answers
 // when the file still has the stamp it had then.
-bool HoldsAlready(const std::string& target, std::string_view content,
-                  std::optional<fs::perms> mode) {
+bool HoldsAlready(const fs::path& target, std::string_view content, std::optional<fs::perms> mode) {
   const FileHandle file(OpenForReading(target));
   FileStamp stamp;
   if (!file.Open() || !StampOfHandle(file.Get(), stamp) || IsDirectory(stamp) ||
@@ -220,10 +219,10 @@ bool HoldsAlready(const std::string& target, std::string_view content,
 // Moves the written temporary over the target, flushed through to the disk. A file another
 // program holds open without letting it be replaced (a virus scanner, an editor) is waited for a
 // moment.
-bool ReplaceWith(const std::string& temporary, const std::string& target) {
+bool ReplaceWith(const std::wstring& temporary, const std::wstring& target) {
   constexpr int kTries = 5;
   for (int attempt = 1;; ++attempt) {
-    if (::MoveFileExA(temporary.c_str(), target.c_str(),
+    if (::MoveFileExW(temporary.c_str(), target.c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return true;
     }
@@ -242,38 +241,38 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
                        std::optional<fs::perms> mode) {
   static std::atomic<unsigned> sequence{0};
   const fs::path resolved = ResolvePath(path);
-  const std::string target = resolved.string();
+  const std::wstring& target = resolved.native();
   // Replacing a file by the same bytes changes nothing: it is left as it is.
-  if (HoldsAlready(target, content, mode)) return;
-  const DWORD existing = ::GetFileAttributesA(target.c_str());
+  if (HoldsAlready(resolved, content, mode)) return;
+  const DWORD existing = ::GetFileAttributesW(target.c_str());
   const bool found = existing != INVALID_FILE_ATTRIBUTES;
   // A file replaced keeps whether it may be written, unless told otherwise.
   const bool read_only = mode ? ReadOnly(*mode) : found && (existing & FILE_ATTRIBUTE_READONLY);
-  const std::string temporary =
-      target + ".tmp" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(sequence++);
+  const std::wstring temporary = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) +
+                                 L"_" + std::to_wstring(sequence++);
   {
-    const FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const FileHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Open()) Fail("Cannot create file: ", path, ::GetLastError());
     // Flushed before it takes the file's place: a power cut leaves the old file or the new one.
     if (!WriteAll(file.Get(), content) || !::FlushFileBuffers(file.Get())) {
       const DWORD error = ::GetLastError();
-      ::DeleteFileA(temporary.c_str());
+      ::DeleteFileW(temporary.c_str());
       Fail("Cannot write file: ", path, error);
     }
   }
-  if (read_only) ::SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_READONLY);
+  if (read_only) ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY);
   // Windows does not replace a read-only file; POSIX replaces it, and so does this program.
   if (found && (existing & FILE_ATTRIBUTE_READONLY)) {
-    ::SetFileAttributesA(target.c_str(), existing & ~FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesW(target.c_str(), existing & ~FILE_ATTRIBUTE_READONLY);
   }
   if (!ReplaceWith(temporary, target)) {
     const DWORD error = ::GetLastError();
     if (found && (existing & FILE_ATTRIBUTE_READONLY)) {
-      ::SetFileAttributesA(target.c_str(), existing);
+      ::SetFileAttributesW(target.c_str(), existing);
     }
-    ::SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::DeleteFileA(temporary.c_str());
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(temporary.c_str());
     Fail("Cannot write file: ", path, error);
   }
   FolderCacheScope::NoteChange(resolved);

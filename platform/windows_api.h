@@ -35,3 +35,6 @@ std::string WindowsErrorText(DWORD error);
 std::wstring WideFromAnsi(std::string_view text);
 // Characters the code page lacks become its default character ("?").
 std::string AnsiFromWide(std::wstring_view text);
+// UTF-8, as a terminal's texts are, and UTF-16. Bytes that form no UTF-8 sequence become U+FFFD.
+std::wstring WideFromUtf8(std::string_view text);
+std::string Utf8FromWide(std::wstring_view text);

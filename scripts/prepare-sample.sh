@@ -7,6 +7,11 @@
 #
 #   scripts/prepare-sample.sh <target dir>
 #   WINDOWS_PATHS=1 scripts/prepare-sample.sh <target dir>   (for tavrek.exe under Wine)
+#
+# GAME_FOLDER=<dir> puts the sample game folder there instead of <target dir>/sample/game.
+# WINDOWS_CODE_PAGE=CP1251 (with WINDOWS_PATHS=1) writes the folder names into the settings and
+# the campaign in that code page, as the Windows program of a system with that ANSI code page
+# reads them; the names here are UTF-8, as Wine passes them.
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: $0 <target dir>" >&2
@@ -18,15 +23,19 @@ target=$(cd "$1" && pwd)
 
 rm -rf "$target/sample"
 mkdir -p "$target/sample"
-cp -R "$source_dir/sample/campaign" "$source_dir/sample/game" "$source_dir/sample/flown" \
-  "$target/sample/"
+cp -R "$source_dir/sample/campaign" "$source_dir/sample/flown" "$target/sample/"
+game_copy=${GAME_FOLDER:-$target/sample/game}
+rm -rf "$game_copy"
+mkdir -p "$(dirname "$game_copy")"
+cp -R "$source_dir/sample/game" "$game_copy"
+game_copy=$(cd "$game_copy" && pwd)
 mkdir -p "$target/data"
 cp -R "$source_dir/data/." "$target/data/"
 mkdir -p "$target/Backup"
 
 program_folder="$target/"
 campaign_folder="$target/sample/campaign/Okinawa45/"
-game_folder="$target/sample/game/"
+game_folder="$game_copy/"
 backup_folder="$target/Backup/Okinawa45_UM/"
 campaign_file="${campaign_folder}campaign.tavrek"
 # For the Windows program under Wine (WINDOWS_PATHS=1) the folders are named as it sees them:
@@ -37,11 +46,16 @@ if [[ ${WINDOWS_PATHS:-0} == 1 ]]; then
   game_folder="Z:${game_folder//\//\\}"
   backup_folder="Z:${backup_folder//\//\\}"
 fi
+code_page=${WINDOWS_CODE_PAGE:-}
+in_code_page() {
+  if [[ -n $code_page ]]; then iconv -f UTF-8 -t "$code_page" ; else cat; fi
+}
+backup_folder=$(printf '%s' "$backup_folder" | in_code_page)
 
 # The copied campaign keeps its backups in the program folder, as a new campaign does: the
 # value line after "[BackUp]" in its campaign.tavrek names the folder.
 # (The folder goes through the environment: awk -v would read its backslashes as escapes.)
-BACKUP_FOLDER=$backup_folder awk '
+BACKUP_FOLDER=$backup_folder LC_ALL=C awk '
   named { printf "%s\r\n", ENVIRON["BACKUP_FOLDER"]; named = 0; next }
   $0 == "[BackUp]\r" { named = 1 }
   { print }' "$campaign_file" >"$campaign_file.new"
@@ -74,5 +88,5 @@ if ((${#settings[@]} != 79)); then
   echo "internal error: ${#settings[@]} settings lines instead of 79" >&2
   exit 1
 fi
-printf '%s\r\n' "${settings[@]}" >"$target/tavrek.ini"
+printf '%s\r\n' "${settings[@]}" | in_code_page >"$target/tavrek.ini"
 echo "Sample prepared in $target"

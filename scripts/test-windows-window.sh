@@ -2,7 +2,8 @@
 # The Windows program's window worked by its test driver under Wine, on the X screen of DISPLAY
 # (scripts/test-windows.sh gives it a virtual one): each test of the driver in a fresh copy of
 # the shipped sample, as each changes its program folder. The driver saves screenshots of the
-# main window and of the squadron editor, which end as PNG files in <screenshot folder>.
+# main window and of the squadron editor, which end as PNG files in <screenshot folder>. Last,
+# the new campaign and its first mission once more from folders named in Russian letters.
 #
 #   scripts/test-windows-window.sh <tavrek.exe> <window_driver.exe> <screenshot folder>
 set -euo pipefail
@@ -36,6 +37,17 @@ for index in "${!tests[@]}"; do
   "$wine_run" "$driver" --gtest_filter="$test" "$(windows_path "$folder/tavrek.exe")" \
     "$(windows_path "$folder")" "$(windows_path "$screenshots")" || status=1
 done
+# A player of a Russian Windows: the new campaign and Generate Mission once more, by the window,
+# with the program folder and the game folder named in Russian letters, under that system's code
+# page (Windows-1251).
+folder="$work/Пользователи/Игорь/Таврек Кампания"
+GAME_FOLDER="$work/Игры/Ил-2 Штурмовик 1946" WINDOWS_PATHS=1 WINDOWS_CODE_PAGE=CP1251 \
+  bash "$source_dir/scripts/prepare-sample.sh" "$folder" >/dev/null
+cp "$program" "$folder/tavrek.exe"
+WINE_LOCALE=ru_RU "$wine_run" "$driver" \
+  --gtest_filter=ProgramSession.ANewCampaignFromTheBoxesAndStartThenGenerateMission \
+  "$(windows_path "$folder/tavrek.exe")" "$(windows_path "$folder")" || status=1
+
 for shot in "$screenshots"/*.bmp; do
   [[ -f $shot ]] || continue
   convert "$shot" "${shot%.bmp}.png"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Tests the Windows build (scripts/build-windows.sh) under Wine, in a throw-away Wine prefix, on
 # a virtual screen (Xvfb): the test programs of the platform layer, the listener and the whole
-# campaign; the same mission from the same seed as the Linux program given; the game's start of
-# the program as its career generator; and the program's window, worked by the test driver on a
-# copy of the sample, which saves screenshots of the main window and of the squadron editor as
-# PNG files in <Windows build>/screenshots. Installs wine64, xvfb and imagemagick first (with
-# sudo when not run as root).
+# campaign; the same campaign from the same seeds as the Linux program given, after a scored
+# flight; the player's first start and the game's start of the program as its career generator,
+# from folders named in German and in Russian letters, each under its language's code page; and
+# the program's window, worked by the test driver on a copy of the sample, which saves
+# screenshots of the main window and of the squadron editor as PNG files in
+# <Windows build>/screenshots. Installs wine64, xvfb, imagemagick and locales (the code pages'
+# locales are made with localedef) first (with sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>
 set -euo pipefail
@@ -18,7 +20,7 @@ linux_program=$1
 build=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
-packages=(wine64 xvfb imagemagick)
+packages=(wine64 xvfb imagemagick locales)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -55,7 +57,7 @@ scripts/wine-run.sh wineboot --init >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 scripts/compare-windows-mission.sh "$linux_program" "$build/program/tavrek.exe"
-scripts/test-windows-game-start.sh "$build/program/tavrek.exe"
+scripts/test-windows-game-start.sh "$build/program/tavrek.exe" de ru
 
 # The window, worked by the test driver on this screen.
 scripts/test-windows-window.sh "$build/program/tavrek.exe" "$build/tests/window_driver.exe" \

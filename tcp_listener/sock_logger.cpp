@@ -90,7 +90,7 @@ std::string TSockLogger::Stamp() const {
 void TSockLogger::OpenLogFile() {
   if (log_file_ != nullptr) return;
   if (log_file_name_.empty()) throw ELoggerException("File name empty");
-  const std::string path = ResolvePath(log_file_name_).string();
+  const std::string path = ResolvedPathText(log_file_name_);
   // Binary, so that the records' CR LF is written as it stands.
   const char* mode = log_file_option_ == TLogFileOption::lfoOverwrite ? "wb" : "ab";
   std::FILE* const file = std::fopen(path.c_str(), mode);

@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "tests/campaign_data/campaign_tables_fixture.h"
 #include "tests/support/campaign_world.h"
+#include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -26,16 +27,10 @@ struct RecordWorld : CampaignWorld {
       : CampaignWorld(std::move(command_line)) {
     campaign_tables::WriteProgramData(world);
   }
-  // The content, with an empty section added for each of the sections a campaign file must
-  // hold ("[Map]", "[Front]", "[Date]") that it lacks.
+  // The content, with each part that a campaign file must hold and it lacks added as the
+  // record stands (CampaignFileWithEveryPart).
   void WriteCampaign(const std::string& content) const {
-    std::string whole = content;
-    for (const char* header : {"[Map]", "[Front]", "[Date]"}) {
-      if (whole.find(std::string(header) + "\r\n") == std::string::npos) {
-        whole += std::string(header) + "\r\n\r\n";
-      }
-    }
-    campaign.Write("campaign.tavrek", whole);
+    campaign.Write("campaign.tavrek", CampaignFileWithEveryPart(form, content));
   }
   void WriteCampaignAsItIs(const std::string& content) const {
     campaign.Write("campaign.tavrek", content);
@@ -85,7 +80,7 @@ TEST(CampaignInfo, ReadsTheRecordAndDerivesTheDate) {
 
 TEST(CampaignInfo, ReadingNormalisesHandEditedValues) {
   RecordWorld campaign;
-  campaign.WriteCampaign(Fixture("campaign_normalised.tavrek"));
+  campaign.WriteCampaignAsItIs(Fixture("campaign_normalised.tavrek"));
 
   CampaignInfo(campaign.form);
   // The hand-edited file's last line has no line end: it may be cut, so the file is kept.
@@ -233,57 +228,127 @@ TEST(CampaignInfo, WithoutACampaignFolderTheErrorNamesTheSettingsLine) {
   }
 }
 
-// A campaign file without a section it must have is damaged (cut on a line boundary, say): it
-// is left as it is and the campaign stops, rather than go on with defaults (a date of
-// "01/00/0", an end date of 31/12/1946) that the next save would write over it.
-TEST(CampaignInfo, AFileWithoutASectionItMustHaveStopsTheCampaignAndIsLeftAsItIs) {
+// A campaign file without a part it must have is damaged (cut on a line boundary, say): the
+// campaign stops, naming the file and what it lacks, rather than go on with defaults (a date of
+// "01/00/0", an end date of 31/12/1946) that the next save would write over it. The file is left
+// as it is, and kept beside it as it was, once however often it is refused.
+TEST(CampaignInfo, AFileWithoutAPartItMustHaveStopsTheCampaignAndIsKeptAsDamaged) {
   const std::string whole = Fixture("campaign_round_trip.tavrek");
   const std::string date_header = whole.substr(0, whole.find("[Date]") + 8);
+  const auto without = [&whole](const std::string& part) {
+    std::string text = whole;
+    return text.erase(text.find(part), part.size());
+  };
+  const auto end_line = [](const std::string& text) {
+    return std::to_string(SplitTextLines(text).size());
+  };
+  const std::string no_front = without("[Front]\r\nProkhorovka\r\n\r\n");
+  const std::string no_key = without("AxisRecon=30\r\n");
   struct Case {
     const char* name;
     std::string file;
     std::string missing;
   };
   const Case cases[] = {
-      {"empty", "", "it is empty, without the sections [Map], [Front] and [Date]"},
+      {"empty", "",
+       "it is empty, without the sections and [Mission] lines [Campaign], [Battle], [Map] and 36 "
+       "more"},
       {"cut after the front", whole.substr(0, whole.find("[DeZone]")),
-       "it ends at line 12 without the section [Date]"},
-      {"no front", "[Map]\r\nKursk\r\n[Date]\r\n05/07/1943\r\n",
-       "it ends at line 4 without the section [Front]"},
+       "it ends at line 12 without the sections and [Mission] lines [DeZone], [RuZone], "
+       "[DeTrigger] and 32 more"},
+      {"no front", no_front,
+       "it ends at line " + end_line(no_front) + " without the section [Front]"},
+      {"no recon of the Axis", no_key,
+       "it ends at line " + end_line(no_key) + " without the [Mission] line AxisRecon="},
       {"cut after a header", date_header,
-       "its last section is cut short by its end at line " +
-           std::to_string(SplitTextLines(date_header).size())},
+       "its last section is cut short by its end at line " + end_line(date_header) +
+           "; it ends at line " + end_line(date_header) +
+           " without the sections and [Mission] lines [EndDate], [EndDateVictor], [Data] and 17 "
+           "more"},
   };
   for (const Case& c : cases) {
     for (const bool hidden : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (hidden ? ", hidden run" : ""));
       RecordWorld campaign(hidden ? std::vector<std::string>{"tavrek", "xyz"}
                                   : std::vector<std::string>{"tavrek"});
       campaign.WriteCampaignAsItIs(c.file);
       const std::string error = "campaign.tavrek in " + campaign.campaign.Path() +
                                 " is damaged: " + c.missing +
-                                ". It is left as it is; restore it from a backup.";
-      if (hidden) {
-        CampaignInfo(campaign.form);
-        EXPECT_TRUE(campaign.form.Closed) << c.name;
-        EXPECT_TRUE(campaign.form.Application.Failed()) << c.name;
-      } else {
-        try {
+                                ". It is kept as campaign.tavrek.damaged beside it and left as it "
+                                "is; restore it from a backup.";
+      for (int read = 1; read <= 2; ++read) {
+        if (hidden) {
           CampaignInfo(campaign.form);
-          ADD_FAILURE() << c.name << ": no error";
-        } catch (const ProgramError& raised) {
-          EXPECT_EQ(raised.what(), error) << c.name;
+          EXPECT_TRUE(campaign.form.Closed);
+          EXPECT_TRUE(campaign.form.Application.Failed());
+        } else {
+          try {
+            CampaignInfo(campaign.form);
+            ADD_FAILURE() << "no error";
+          } catch (const ProgramError& raised) {
+            EXPECT_EQ(raised.what(), error);
+          }
         }
       }
-      EXPECT_TRUE(campaign.Logged(error)) << c.name;
-      EXPECT_FALSE(campaign.Logged("Campaign Info processed.")) << c.name;
-      EXPECT_EQ(campaign.CampaignFile(), c.file) << c.name;
-      // A save the user makes after it keeps the file first.
+      EXPECT_TRUE(campaign.Logged(error));
+      EXPECT_FALSE(campaign.Logged("Campaign Info processed."));
+      EXPECT_EQ(campaign.CampaignFile(), c.file);
+      EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), c.file);
+      // A save the user makes after it keeps no second copy.
       campaign.form.FrontCenterName = "Prokhorovka";
-      campaign.world.dialogs->ExpectMessage("campaign.tavrek was not read whole", ModalResult::kOk);
       UpDateCampaignInfo(campaign.form);
-      EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), c.file) << c.name;
+      EXPECT_FALSE(FileExists(campaign.campaign.Path() + "campaign.tavrek.damaged2"));
+      EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), c.file);
     }
   }
+}
+
+// What a campaign file cut short lacks first: the first section header or "[Mission]" key that
+// begins at or after line `cut` (0-based) of the whole file.
+std::string FirstPartFrom(const std::vector<std::string>& lines, size_t cut) {
+  bool keys = false;
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
+    const bool header = line.starts_with("[") && line.ends_with("]");
+    keys = keys || line == "[Mission]";
+    if (at < cut || line == "[Mission]") continue;
+    if (header) return line;
+    if (keys && line.find('=') != std::string::npos) return line.substr(0, line.find('=') + 1);
+  }
+  return std::string();
+}
+
+// The sample's campaign file cut at every line boundary: no cut is taken (with defaults in the
+// place of the end date, the backup folder, the mission preferences it lost), each stops a
+// hidden run as failed and names the first part it lacks, none is told as a number that is none,
+// and each is kept as it was.
+TEST(CampaignInfo, TheSampleCutAtAnyLineBoundaryIsRefusedAndKept) {
+  const std::string whole = ReadFileBytes(SourceSampleCampaignFolder() + "campaign.tavrek");
+  const std::vector<std::string> lines = SplitTextLines(whole);
+  ASSERT_GT(lines.size(), 80u);
+  for (size_t cut = 0; cut < lines.size(); ++cut) {
+    const std::string cut_file = JoinLinesCrLf(
+        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(cut)));
+    SCOPED_TRACE("cut after line " + std::to_string(cut));
+    RecordWorld campaign({"tavrek", "xyz"});
+    campaign.WriteCampaignAsItIs(cut_file);
+    CampaignInfo(campaign.form);
+    EXPECT_TRUE(campaign.form.Closed);
+    EXPECT_TRUE(campaign.form.Application.Failed());
+    EXPECT_TRUE(
+        campaign.Logged("campaign.tavrek in " + campaign.campaign.Path() + " is damaged: "));
+    EXPECT_TRUE(campaign.Logged(" " + FirstPartFrom(lines, cut))) << FirstPartFrom(lines, cut);
+    EXPECT_FALSE(campaign.Logged("not a valid integer"));
+    EXPECT_FALSE(campaign.Logged("Campaign Info processed."));
+    EXPECT_EQ(campaign.CampaignFile(), cut_file);
+    EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), cut_file);
+  }
+  // The whole file reads.
+  RecordWorld campaign({"tavrek", "xyz"});
+  campaign.WriteCampaignAsItIs(whole);
+  CampaignInfo(campaign.form);
+  EXPECT_TRUE(campaign.Logged("Campaign Info processed."));
+  EXPECT_EQ(campaign.form.EndDate, "30/06/1945");
 }
 
 TEST(CampaignInfo, MissingFileEndsACommandLineRunWithoutReading) {
@@ -362,6 +427,28 @@ TEST(CampaignInfo, NormandyBritishBasesFollowTheOptionOnTheNormandyMap) {
   campaign.WriteCampaign("[Map]\r\nNormandy\r\n");
   CampaignInfo(campaign.form);
   EXPECT_TRUE(campaign.form.NormandyBaseOption);
+}
+
+// The sections that the scoring and the record files keep in the campaign file are read over
+// as no part of the record, and a rewrite of the record keeps them as the file holds them, in
+// their place before "[Mission]".
+TEST(UpDateCampaignInfo, TheSectionsThatOtherPartsKeepStayAsTheFileHoldsThem) {
+  RecordWorld campaign;
+  const std::string plain = Fixture("campaign_round_trip.tavrek");
+  std::string kept = plain;
+  kept.insert(kept.find("[Mission]"),
+              "[LogFileDate]\r\n[Dec 8, 2026 14:00:00]\r\n\r\n[Records]\r\nSquadrons=4\r\n"
+              "Columns=2\r\nStationaryObjects=7\r\n\r\n");
+  campaign.WriteCampaignAsItIs(kept);
+  CampaignInfo(campaign.form);
+  UpDateCampaignInfo(campaign.form);
+  EXPECT_EQ(campaign.CampaignFile(), kept);
+
+  // The record read is the one without them.
+  RecordWorld without;
+  without.WriteCampaignAsItIs(plain);
+  CampaignInfo(without.form);
+  EXPECT_EQ(CampaignFileText(campaign.form), CampaignFileText(without.form));
 }
 
 TEST(UpDateCampaignInfo, CampaignWithoutFrontCentreIsNotWritten) {
@@ -502,6 +589,32 @@ TEST(DetermineCampFolder, GameSideFolderByMode) {
     const std::string expected = game.Path() + c.expected;
     EXPECT_EQ(form.GameCampaignFolder, expected) << c.name;
     EXPECT_TRUE(campaign.Logged("Campaign folder (" + expected + ") selected.")) << c.name;
+  }
+}
+
+// A generator's folder is known by a whole folder name, in any letter case and with either
+// separator; a name that merely holds "dgen_" or "ngen" is not one.
+TEST(GeneratorFolders, AreKnownByWholeFolderNames) {
+  struct Case {
+    const char* path;
+    bool career;
+    bool coop;
+  };
+  const Case cases[] = {
+      {"C:\\IL2\\Missions\\Campaign\\RU\\DGen_Ivanov\\", true, false},
+      {"/games/il2/missions/campaign/ru/dgen_ivanov/", true, false},
+      {"Missions/Campaign/RU/DGEN_Ivanov", true, false},
+      {"C:\\IL2\\Missions\\Net\\NGen\\Tavrek1\\", false, true},
+      {"missions/net/ngen/tavrek1/conf.dat", false, true},
+      {"C:\\Users\\Ingenieur\\Tavrek\\Okinawa\\", false, false},
+      {"C:\\Kampagnen\\Wendgen_Ost\\", false, false},
+      {"C:\\Kampagnen\\NGen2\\Okinawa\\", false, false},
+      {"C:\\Kampagnen\\Ost-DGen_\\", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InCareerGeneratorFolder(c.path), c.career) << c.path;
+    EXPECT_EQ(InCoopGeneratorFolder(c.path), c.coop) << c.path;
   }
 }
 

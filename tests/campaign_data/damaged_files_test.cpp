@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "campaign_data/file_read_report.h"
 #include "platform/errors.h"
@@ -40,6 +42,60 @@ TEST(InspectFileText, FindsTextBeyondACtrlZACutLastLineAndControlCharacters) {
     const FileReadReport report = InspectFileText(c.bytes);
     EXPECT_EQ(report.WholeAndClean(), c.faults.empty()) << c.name;
     EXPECT_EQ(report.Faults(), c.faults) << c.name;
+  }
+}
+
+// A CR that ends no line, in a file whose lines end in LF, is damage where the reader asks for
+// it so (record files): it is a blank, its line stays whole, and the report names the line.
+// Elsewhere, and in a file of an old Mac editor whose lines all end in a lone CR, it ends a line.
+TEST(InspectText, ALoneCarriageReturnInsideALineIsDamageWhereAskedFor) {
+  const auto damage = LoneCarriageReturns::kDamage;
+  const struct {
+    const char* name;
+    std::string bytes;
+    LoneCarriageReturns lone;
+    std::vector<std::string> lines;
+    std::string faults;
+  } cases[] = {
+      {"inside a line",
+       "one\r\ntw\ro\r\nthree\r\n",
+       damage,
+       {"one", "tw o", "three"},
+       "line 2 holds a carriage return (CR) where no line ends"},
+      {"inside a line, read as a line end",
+       "one\r\ntw\ro\r\n",
+       LoneCarriageReturns::kLineEnds,
+       {"one", "tw", "o"},
+       ""},
+      {"in a file of LF ends",
+       "one\ntw\ro\n",
+       damage,
+       {"one", "tw o"},
+       "line 2 holds a carriage return (CR) where no line ends"},
+      {"two in one line",
+       "o\rn\re\r\ntwo\r\n",
+       damage,
+       {"o n e", "two"},
+       "line 1 holds a carriage return (CR) where no line ends"},
+      {"before a CR LF",
+       "one\r\r\ntwo\r\n",
+       damage,
+       {"one ", "two"},
+       "line 1 holds a carriage return (CR) where no line ends"},
+      {"an old Mac file", "one\rtwo\rthree\r", damage, {"one", "two", "three"}, ""},
+      {"the last byte", "one\r\ntwo\r", damage, {"one", "two"}, ""},
+      {"with a NUL",
+       "one\r\nt\x00w\ro\r\n"s,
+       damage,
+       {"one", "t w o"},
+       "line 2 holds a control character; line 2 holds a carriage return (CR) where no line ends"},
+  };
+  for (const auto& c : cases) {
+    const InspectedTextFile file = InspectText(c.bytes, c.lone);
+    std::vector<std::string> lines;
+    for (const std::string_view line : file.lines()) lines.emplace_back(line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(file.report.Faults(), c.faults) << c.name;
   }
 }
 
@@ -97,6 +153,28 @@ TEST(KeepDamagedOriginal, ACleanReadOrAnotherFileKeepsNothing) {
   KeepDamagedOriginal(w.form, w.loaded, w.campaign.Path() + "other.tavrek");
   EXPECT_FALSE(FileExists(w.path + ".damaged"));
   EXPECT_EQ(w.form.ErrorText, "");
+}
+
+// A file refused whole is kept beside it once for the bytes it holds: refused again as it is,
+// no second copy; refused once more after it changed, a copy of its new bytes beside the first.
+TEST(KeepRefusedFile, KeepsEachStateOfTheFileOnce) {
+  KeepWorld w;
+  w.campaign.Write("columns.tavrek.damaged", "an earlier one");
+  EXPECT_EQ(KeepRefusedFile(w.form, w.loaded), "columns.tavrek.damaged2");
+  LoadedFile again{w.path, InspectFileText("original\r\ncut")};
+  EXPECT_EQ(KeepRefusedFile(w.form, again), "columns.tavrek.damaged2");
+  EXPECT_TRUE(again.original_kept);
+  EXPECT_FALSE(FileExists(w.path + ".damaged3"));
+  w.campaign.Write("columns.tavrek", "other\r\ncut");
+  LoadedFile changed{w.path, InspectFileText("other\r\ncut")};
+  EXPECT_EQ(KeepRefusedFile(w.form, changed), "columns.tavrek.damaged3");
+  EXPECT_EQ(w.campaign.Read("columns.tavrek.damaged"), "an earlier one");
+  EXPECT_EQ(w.campaign.Read("columns.tavrek.damaged2"), "original\r\ncut");
+  EXPECT_EQ(w.campaign.Read("columns.tavrek.damaged3"), "other\r\ncut");
+  EXPECT_EQ(w.campaign.Read("columns.tavrek"), "other\r\ncut");
+  // A save from a table read from it keeps no further copy.
+  KeepDamagedOriginal(w.form, changed, w.path);
+  EXPECT_FALSE(FileExists(w.path + ".damaged4"));
 }
 
 TEST(KeepDamagedOriginal, ACopyThatCannotBeMadeStopsTheSave) {

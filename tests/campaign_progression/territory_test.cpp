@@ -17,6 +17,7 @@
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
 #include "tests/campaign_progression/riverland.h"
+#include "tests/support/campaign_world.h"
 
 namespace {
 
@@ -409,7 +410,7 @@ TEST(ReadTerritory, AnEmptyMapWithoutFilesWritesEmptyFilesAndGoesOn) {
   form.MapName = "Nowhere";
   form.TroopBox.Text = "1000";
   world.InstallProgramData();
-  campaign.Write("campaign.tavrek", "[Map]\r\nNowhere\r\n\r\n[Front]\r\n\r\n[Date]\r\n\r\n");
+  campaign.Write("campaign.tavrek", CampaignFileWithEveryPart(form, "[Map]\r\nNowhere\r\n\r\n"));
   ReadTerritory(form);
   EXPECT_EQ(campaign.Read("territory.tavrek"), "");
   EXPECT_EQ(campaign.Read("locations.tavrek"), "");

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/campaign_file_layout.h"
+#include "campaign_setup/backup_generations.h"
 #include "campaign_setup/backups.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -285,6 +289,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackupSet{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
                       BackupSet{"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A backup made while a campaign file is cut short at a record boundary (or its record cut short
+// at a line) never takes the place of the good backup before it: the backup after it lets the
+// cut one go and keeps the good one, and a restore brings back the good one.
+TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
+  struct Cut {
+    const char* file;
+    size_t lines_kept;
+  };
+  const Cut cuts[] = {{"squadrons.tavrek", 8 * 11},
+                      {"columns.tavrek", 11},
+                      {"stationary.tavrek", 1 + 20},
+                      {"campaign.tavrek", 60}};
+  const BackupSet sets[] = {{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
+                            {"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}};
+  const std::vector<std::string_view> backed_up{"squadrons.tavrek", "campaign.tavrek",
+                                                "columns.tavrek", "stationary.tavrek"};
+  for (const BackupSet& set : sets) {
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE(std::string(set.name) + ", " + cut.file);
+      TestWorld world;
+      InstallSample(world);
+      TMainForm& form = *world.form;
+      const std::string folder = SampleCampaignFolder(world);
+      std::string record = ReadFileBytes(folder + "campaign.tavrek");
+      record.insert(record.find("[Mission]"),
+                    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
+      WriteTextFile(folder + "campaign.tavrek", record);
+      CampaignInfo(form);
+      form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+      const auto back_up = [&] {
+        form.MissionBackupTurned = false;
+        set.back_up(form);
+      };
+      const auto copy = [&](Generation generation) {
+        return ReadFileBytes(form.BackupFolder +
+                             BackupCopyName(cut.file, set.extension, generation));
+      };
+      const std::string good = ReadFileBytes(folder + cut.file);
+      back_up();
+
+      const std::vector<std::string> lines = SplitTextLines(good);
+      WriteTextFile(folder + cut.file,
+                    JoinLinesCrLf(std::vector<std::string>(
+                        lines.begin(), lines.begin() + static_cast<long>(cut.lines_kept))));
+      back_up();
+      EXPECT_TRUE(
+          InspectGeneration(form.BackupFolder, set.extension, Generation::kNewest, backed_up, true)
+              .cut);
+      EXPECT_EQ(copy(Generation::kPrevious), good);
+      back_up();
+      EXPECT_EQ(copy(Generation::kPrevious), good);
+
+      // The campaign backup writes the record afresh after its copies, so that a cut record is
+      // whole again in the newest backup; the record files come back as they were.
+      WriteTextFile(folder + cut.file, "changed\r\n");
+      set.restore(form);
+      EXPECT_EQ(CampaignFileGaps(TextLines(ReadFileBytes(folder + "campaign.tavrek"))), "");
+      if (std::string(cut.file) != "campaign.tavrek") {
+        EXPECT_EQ(ReadFileBytes(folder + cut.file), good);
+      }
+    }
+  }
+}
 
 // Backup Campaign says where the copies went, not that the preferences were saved.
 TEST(BackupCampaignOption, TellsWhereTheBackupWasWritten) {

@@ -350,17 +350,30 @@ TEST(GameEdition, RunGameThatStartsNothingSaysWhy) {
     const char* name;
     std::vector<std::string> files;
     bool shell_starts;
+    // What the shell says of its refusal: the system's reason, not one of the program's own.
+    const char* shell_says;
     const char* message;
   };
   for (const Failure& failure :
-       {Failure{"no game program", {"readme.txt"}, true, "Run Game found nothing to start"},
-        Failure{
-            "a program that cannot run here", {"il2fb.exe"}, false, "Run Game could not start "}}) {
+       {Failure{"no game program", {"readme.txt"}, true, "", "Run Game found nothing to start"},
+        Failure{"a program that cannot run here",
+                {"il2fb.exe"},
+                false,
+                "this machine cannot run it as a program (the game runs on its own machine)",
+                "il2fb.exe: this machine cannot run it as a program (the game runs on its own "
+                "machine)."},
+        Failure{"a program the system refused",
+                {"il2fb.exe"},
+                false,
+                "Windows did not start it (Access denied)",
+                "il2fb.exe: Windows did not start it (Access denied)."},
+        Failure{"a refusal without a reason", {"il2fb.exe"}, false, "", "il2fb.exe."}}) {
     TestWorld world;
     TempFolder game;
     MakeGameFolder(game, failure.files);
     world.form->GameFolder = game.Path();
     world.shell->result = failure.shell_starts;
+    world.shell->failure = failure.shell_says;
     try {
       world.form->IL2Game.UserClick();
       ADD_FAILURE() << failure.name << ": nothing said";

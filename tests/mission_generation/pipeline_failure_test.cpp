@@ -40,6 +40,9 @@ struct BadInputCase {
   std::function<void(TestWorld&)> spoil;  // makes the input bad
   std::string error;                      // a part of the error shown and logged
   rlim_t file_size_limit = 0;             // a full disk: no file grows past it
+  // The campaign file, below the program folder, that the run refuses as damaged and keeps
+  // beside it as "<file>.damaged": the one change the run makes.
+  std::string kept_as_damaged;
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -56,6 +59,20 @@ void PrepareSample(TestWorld& world) {
 
 FileTree ProgramFiles(const TestWorld& world) {
   return FilesBelow(world.program_folder.Path(), {"tavrekerror.txt", "tavrek.ini"});
+}
+
+// Nothing changed, but for the copy of the damaged file that the case keeps, which holds the
+// file's bytes.
+void ExpectNothingChangedButTheKeptCopy(const BadInputCase& c, const FileTree& before,
+                                        const FileTree& after) {
+  if (c.kept_as_damaged.empty()) {
+    EXPECT_THAT(ChangedPaths(before, after), IsEmpty());
+    return;
+  }
+  const std::string copy = c.kept_as_damaged + ".damaged";
+  EXPECT_THAT(ChangedPaths(before, after), ::testing::ElementsAre(copy));
+  ASSERT_EQ(after.count(copy), 1u);
+  EXPECT_EQ(after.at(copy), before.at(c.kept_as_damaged));
 }
 
 class FailingGenerateTest : public ::testing::TestWithParam<BadInputCase> {};
@@ -78,7 +95,7 @@ TEST_P(FailingGenerateTest, AnInteractiveRunShowsTheErrorAndChangesNothing) {
   }
   EXPECT_THAT(shown, HasSubstr(c.error));
   EXPECT_THAT(world.form->ErrorText, HasSubstr(c.error));
-  EXPECT_THAT(ChangedPaths(before, ProgramFiles(world)), IsEmpty());
+  ExpectNothingChangedButTheKeptCopy(c, before, ProgramFiles(world));
   EXPECT_EQ(world.form->InfoLabel.Caption, "Mission Not Generated");
 }
 
@@ -102,7 +119,7 @@ TEST_P(FailingGenerateTest, AHiddenRunLogsTheErrorEndsAndChangesNothing) {
   EXPECT_TRUE(form.Application.Terminated());
   EXPECT_TRUE(form.Application.Failed());
   EXPECT_TRUE(world.dialogs->shown.empty());
-  EXPECT_THAT(ChangedPaths(before, ProgramFiles(world)), IsEmpty());
+  ExpectNothingChangedButTheKeptCopy(c, before, ProgramFiles(world));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +149,20 @@ std::string InCampaign(TestWorld& world, const std::string& name) {
   return SampleCampaignFolder(world) + name;
 }
 
+// The sample as the program saves it, its campaign file counting its records, with the file
+// cut after its first `lines` lines (a record boundary).
+void CutCountedFile(TestWorld& world, const std::string& file, size_t lines) {
+  const std::string record_path = InCampaign(world, "campaign.tavrek");
+  std::string record = ReadFileBytes(record_path);
+  record.insert(record.find("[Mission]"),
+                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
+  WriteTextFile(record_path, record);
+  const std::vector<std::string> kept = SplitTextLines(ReadFileBytes(InCampaign(world, file)));
+  WriteTextFile(InCampaign(world, file),
+                JoinLinesCrLf(std::vector<std::string>(kept.begin(),
+                                                       kept.begin() + static_cast<long>(lines))));
+}
+
 // Campaign and reference files damaged: each stops the run with its file, line and fault
 // named, and leaves the file as it is.
 INSTANTIATE_TEST_SUITE_P(
@@ -144,13 +175,35 @@ INSTANTIATE_TEST_SUITE_P(
                        const std::string path = InCampaign(world, "campaign.tavrek");
                        WriteTextFile(path, ReadFileBytes(path).substr(0, 87));
                      },
-                     "is damaged: it ends at line 11 without the section [Date]. It is left as "
-                     "it is"},
+                     "is damaged: it ends at line 11 without the sections and [Mission] lines "
+                     "[DeZone], [RuZone], [DeTrigger] and 32 more. It is kept as "
+                     "campaign.tavrek.damaged beside it and left as it is",
+                     0, "campaign/Okinawa45/campaign.tavrek"},
         BadInputCase{
             "EmptyCampaignFile",
             [](TestWorld& world) { WriteTextFile(InCampaign(world, "campaign.tavrek"), ""); },
-            "is damaged: it is empty, without the sections [Map], [Front] and [Date]. It is "
-            "left as it is"},
+            "is damaged: it is empty, without the sections and [Mission] lines [Campaign], "
+            "[Battle], [Map] and 36 more. It is kept as campaign.tavrek.damaged beside it and left "
+            "as it is",
+            0, "campaign/Okinawa45/campaign.tavrek"},
+        // Cut at a record boundary, the second half of the records gone: the count the
+        // campaign file keeps tells them missing.
+        BadInputCase{"SquadronFileCutAtABlockBoundary",
+                     [](TestWorld& world) { CutCountedFile(world, "squadrons.tavrek", 11 * 8); },
+                     " is damaged: it holds 11 squadrons, but campaign.tavrek records 22 (it was "
+                     "cut short, most likely). It is kept as squadrons.tavrek.damaged beside it "
+                     "and left as it is",
+                     0, "campaign/Okinawa45/squadrons.tavrek"},
+        BadInputCase{"ColumnFileCutAtALineBoundary",
+                     [](TestWorld& world) { CutCountedFile(world, "columns.tavrek", 11); },
+                     " is damaged: it holds 11 columns, but campaign.tavrek records 21 (it was "
+                     "cut short, most likely). It is kept as columns.tavrek.damaged",
+                     0, "campaign/Okinawa45/columns.tavrek"},
+        BadInputCase{"StationaryFileCutAtALineBoundary",
+                     [](TestWorld& world) { CutCountedFile(world, "stationary.tavrek", 1 + 21); },
+                     " is damaged: it holds 21 static objects, but campaign.tavrek records 41 (it "
+                     "was cut short, most likely). It is kept as stationary.tavrek.damaged",
+                     0, "campaign/Okinawa45/stationary.tavrek"},
         BadInputCase{"NulInAStrength",
                      [](TestWorld& world) {
                        const std::string path = InCampaign(world, "squadrons.tavrek");

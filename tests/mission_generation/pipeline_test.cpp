@@ -416,6 +416,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "Warning: A Career Mode Campaign must be selected", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
+// Only a folder's whole name makes a campaign a generator's: one kept in a folder whose name
+// merely holds "ngen" or "dgen_" is generated as any other, without a word of the generators.
+TEST(Pipeline, ACampaignInAFolderNamedLikeAGeneratorIsNoGeneratorsCampaign) {
+  for (const char* campaign_folder : {"campaigns/Ingenieur Kampagne/Okinawa/",
+                                      "campaigns/Wendgen_Ost/Okinawa/", "NGen2/Okinawa/"}) {
+    TestWorld world;
+    InstallSample(world);
+    TMainForm& form = *world.form;
+    const std::string folder = world.program_folder.Path() + campaign_folder;
+    fs::create_directories(folder);
+    fs::copy(SampleCampaignFolder(world), folder, kCopyAll);
+    form.CampaignFolder = folder;
+    MissionButtonClick(form);
+    EXPECT_THAT(PassTrace(form), Contains("Pass 1: GenerateWays.")) << campaign_folder;
+    EXPECT_TRUE(world.dialogs->shown.empty()) << campaign_folder;
+    EXPECT_FALSE(form.Coop.Checked) << campaign_folder;
+    EXPECT_FALSE(form.AutoGeneration.Checked) << campaign_folder;
+  }
+}
+
 TEST(Pipeline, AGameStartedRunInACareerFolderGoesOnWithoutAsking) {
   TestWorld world({"tavrek", "xyz"});
   InstallSample(world);

@@ -111,6 +111,13 @@ TEST_P(GameTree, ExistenceTestsAndFoldersFollowTheResolution) {
   EXPECT_FALSE(DeleteFile(Root() + "Data"));  // a folder is no file
 }
 
+TEST_P(GameTree, AnEntryIsTheSameEntryInAnySpelling) {
+  EXPECT_TRUE(SameExistingEntry(Root() + "data\\", Root() + "Data/"));
+  EXPECT_TRUE(SameExistingEntry(Root() + "DATA\\CLASS.tavrek", Root() + "Data/Class.TAVREK"));
+  EXPECT_FALSE(SameExistingEntry(Root() + "Data\\", Root() + "Missions\\"));
+  EXPECT_FALSE(SameExistingEntry(Root() + "Nowhere\\", Root() + "nowhere\\"));
+}
+
 INSTANTIATE_TEST_SUITE_P(DiskAndCache, GameTree, ::testing::Bool(), DiskOrCache);
 
 TEST(ListDirectory, SortsWithoutRegardToCaseAndMatchesWildcards) {

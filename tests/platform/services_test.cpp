@@ -10,6 +10,7 @@
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/hot_keys.h"
+#include "platform/terminal_dialogs.h"
 
 namespace {
 
@@ -91,6 +92,84 @@ TEST(CodePage, Windows1252AndUtf8) {
   for (int byte = 0; byte < 256; ++byte) {
     const std::string text(1, static_cast<char>(byte));
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(text)), text) << byte;
+  }
+}
+
+// The program's code page is Windows-1252 on POSIX and the system's ANSI code page on Windows:
+// a letter it holds goes to the terminal as UTF-8 and comes back as the same bytes; one it
+// lacks is named and comes back as "?". CI runs the Windows tests under a German and a Russian
+// code page, and each letter here is held by one of them.
+TEST(CodePage, TheProgramsCodePageMeetsTheTerminalsUtf8) {
+  struct Letter {
+    char32_t code_point;
+    const char* utf8;
+  };
+  int held = 0;
+  for (const Letter& letter : {Letter{0x00F6, "\u00F6"}, Letter{0x20AC, "\u20AC"},
+                               Letter{0x0418, "\u0418"}, Letter{0x044C, "\u044C"}}) {
+    const std::string character = ProgramCharacter(letter.code_point);
+    const std::string word = std::string("A") + letter.utf8 + "b";
+    if (character == "?") {
+      EXPECT_EQ(ProgramTextFromTerminal(word), "A?b") << letter.utf8;
+      EXPECT_EQ(CharactersNotInProgramCodePage(word), letter.utf8);
+      continue;
+    }
+    ++held;
+    EXPECT_EQ(character.size(), 1u) << letter.utf8;
+    EXPECT_EQ(TerminalFromProgramText("A" + character + "b"), word);
+    EXPECT_EQ(ProgramTextFromTerminal(word), "A" + character + "b");
+    EXPECT_EQ(CharactersNotInProgramCodePage(word), "");
+  }
+  EXPECT_GE(held, 2) << ProgramCodePageName();
+  // Bytes that are no UTF-8 are taken as the program's text already.
+  EXPECT_EQ(ProgramTextFromTerminal("already \xF6\xE8"), "already \xF6\xE8");
+  EXPECT_EQ(ProgramCharacter(U'\U0001F600'), "?");
+}
+
+#ifndef _WIN32
+TEST(CodePage, OnPosixTheProgramsCodePageIsWindows1252) {
+  EXPECT_EQ(ProgramCodePageName(), "Windows-1252");
+  EXPECT_EQ(ProgramCharacter(0x0160), "\x8A");
+  EXPECT_EQ(ProgramCharacter(0x0416), "?");
+}
+#endif
+
+// A stream written in pieces may cut a character; what comes before the cut is whole.
+TEST(CodePage, AUtf8CharacterCutAtTheEndWaitsForItsRest) {
+  struct Case {
+    std::string text;
+    size_t whole;
+  };
+  const std::string euro = "\u20AC";      // three bytes
+  const std::string face = "\U0001F600";  // four bytes
+  const Case cases[] = {{"", 0},
+                        {"plain", 5},
+                        {"K\u00F6ln", 5},
+                        {"K\xC3", 1},
+                        {"x" + euro, 4},
+                        {"x" + euro.substr(0, 2), 1},
+                        {"x" + euro.substr(0, 1), 1},
+                        {face, 4},
+                        {"ab" + face.substr(0, 3), 2},
+                        {"stray \x80\x80\x80\x80", 10},
+                        {"cp1252 \xF6", 8}};
+  for (const Case& c : cases) EXPECT_EQ(WholeUtf8Length(c.text), c.whole) << c.text;
+}
+
+// A path copied with Explorer's "Copy as path" comes in double quotes, which are no part of it.
+TEST(TypedAnswers, APathInDoubleQuotesIsTakenWithoutThem) {
+  struct Case {
+    const char* typed;
+    const char* taken;
+  };
+  for (const Case& c :
+       {Case{"\"C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe\"",
+             "C:\\Spiele\\IL-2 St\xFCrmovik 1946\\il2fb.exe"},
+        Case{"  \"/home/j\xF6rg/game/il2fb.exe\"  ", "/home/j\xF6rg/game/il2fb.exe"},
+        Case{"\" C:\\IL2\\il2fb.exe \"", "C:\\IL2\\il2fb.exe"},
+        Case{"C:\\IL2\\il2fb.exe", "C:\\IL2\\il2fb.exe"},
+        Case{"\"C:\\IL2\\il2fb.exe", "\"C:\\IL2\\il2fb.exe"}, Case{"\"", "\""}, Case{"\"\"", ""}}) {
+    EXPECT_EQ(WithoutQuotes(c.typed), c.taken) << c.typed;
   }
 }
 

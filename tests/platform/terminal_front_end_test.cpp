@@ -422,6 +422,17 @@ TEST_F(TerminalWindow, AFileDialogTakesOnlyAnExistingFileOfItsKind) {
   EXPECT_NE(text.find("  Taken: " + squadrons + "\n"), std::string::npos) << text;
 }
 
+// A path pasted as Explorer's "Copy as path" gives it, in double quotes, names the file
+// without them.
+TEST_F(TerminalWindow, AFileDialogTakesAPathPastedInQuotes) {
+  const std::string squadrons = temp.Write("Meine Kampagne/squadrons.tavrek", "");
+  Type("\"" + squadrons + "\"\n");
+  const OpenDialogRequest request{"Locate Tavrek Campaign Squadron File",
+                                  "Squadron File|squadrons.tavrek", "*.tavrek", "", ""};
+  EXPECT_EQ(dialogs.OpenFile(request), squadrons);
+  EXPECT_NE(out.str().find("  Taken: " + squadrons + "\n"), std::string::npos) << out.str();
+}
+
 // A dialog that asks for a program (*.exe) takes a program of this machine, which has no
 // ".exe", but not any file without an extension.
 TEST_F(TerminalWindow, AProgramDialogTakesAProgramOfThisMachine) {

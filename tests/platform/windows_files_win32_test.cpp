@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/extended_file.h"
@@ -14,6 +16,9 @@
 #include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
+
+// Last: its macros would change names in the program's headers.
+#include "platform/windows_api.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +47,18 @@ TEST(WindowsPaths, AFileIsFoundUnderAnySpellingOfItsDrivePath) {
   EXPECT_TRUE(missing.has_root_directory());
   ASSERT_TRUE(ForceDirectories(GameSpelling(root) + "Missions\\New\\"));
   EXPECT_TRUE(fs::is_directory(fs::path(root) / "Missions" / "New"));
+}
+
+TEST(WindowsPaths, AFolderIsTheSameFolderUnderAnySpelling) {
+  TempFolder folder;
+  folder.Write("Data/class.tavrek", "class");
+  folder.Write("Missions/campaign.ini", "ini");
+  const std::string root = folder.Path();
+  EXPECT_TRUE(SameExistingEntry(root + "data\\", GameSpelling(root) + "DATA\\"));
+  EXPECT_TRUE(
+      SameExistingEntry(root + "Data/Class.TAVREK", GameSpelling(root) + "data\\class.tavrek"));
+  EXPECT_FALSE(SameExistingEntry(root + "Data\\", root + "Missions\\"));
+  EXPECT_FALSE(SameExistingEntry(root + "Nowhere\\", root + "nowhere\\"));
 }
 
 // Within an operation the caches answer from what they saw; a change made under one spelling
@@ -113,6 +130,111 @@ TEST(WindowsFolderLock, AClaimHoldsAgainstEverySpellingOfTheFolder) {
   std::unique_ptr<FolderLock> missing;
   EXPECT_EQ(FolderLock::Claim(folder.Path() + "Nowhere", missing),
             FolderLock::Outcome::kNotPossible);
+}
+
+// Folder names of players, in the letters of the German and the Russian code page. Each test
+// takes those that the system's code page holds (the program's texts are in that code page);
+// CI runs them under both.
+const std::vector<std::wstring> kPlayersFolders = {L"J\u00f6rg M\u00fcller",
+                                                   L"\u0418\u0433\u043e\u0440\u044c "
+                                                   L"\u041f\u0435\u0442\u0440\u043e\u0432"};
+
+// The names of kPlayersFolders that the system's code page holds, as the program's text.
+std::vector<std::pair<std::wstring, std::string>> NamesOfThisCodePage() {
+  std::vector<std::pair<std::wstring, std::string>> names;
+  for (const std::wstring& wide : kPlayersFolders) {
+    const std::string text = AnsiFromWide(wide);
+    if (WideFromAnsi(text) == wide) names.emplace_back(wide, text);
+  }
+  return names;
+}
+
+// The path the system has for a folder below the test's folder, made by the wide calls alone.
+fs::path OnDisk(const TempFolder& folder, const std::wstring& name) {
+  return fs::path(WideFromAnsi(folder.Path())) / name;
+}
+
+TEST(WindowsPaths, FoldersNamedInThePlayersLettersAreReachedByThePrograms) {
+  const auto names = NamesOfThisCodePage();
+  ASSERT_FALSE(names.empty()) << "the code page " << ::GetACP() << " holds none of the names";
+  for (const auto& [wide, name] : names) {
+    TempFolder folder;
+    const std::string program = folder.Path() + name + "\\Tavrek Kampagne\\";
+    ASSERT_TRUE(ForceDirectories(program + "data\\")) << name;
+    // Named on the disk by the letters themselves, not by their bytes taken for other letters.
+    EXPECT_TRUE(fs::is_directory(OnDisk(folder, wide) / L"Tavrek Kampagne" / L"data")) << name;
+    WriteTextFile(program + "data\\messages.tavrek", "[Errors]\r\n");
+    EXPECT_TRUE(FileExists(program + "DATA\\Messages.tavrek")) << name;
+    EXPECT_EQ(ReadFileBytes(program + "data/messages.tavrek"), "[Errors]\r\n") << name;
+    EXPECT_EQ(ListDirectory(folder.Path(), "*", EntryKind::kFolders), std::vector{name});
+    EXPECT_TRUE(ResolvedPathText(program).ends_with(name + "/Tavrek Kampagne/"))
+        << ResolvedPathText(program);
+    EXPECT_TRUE(IsAbsolutePath(program)) << name;
+
+    // Every change a campaign makes: copy, rename, replace, remove, and the kept run log.
+    ASSERT_TRUE(CopyFile(program + "data\\messages.tavrek", program + name + ".txt", true));
+    EXPECT_TRUE(fs::is_regular_file(OnDisk(folder, wide) / L"Tavrek Kampagne" / (wide + L".txt")));
+    ASSERT_TRUE(RenameFile(program + name + ".txt", program + "tavrek.ini"));
+    WriteTextFile(program + "new.ini", "new\r\n");
+    ASSERT_TRUE(MoveFileReplacing(program + "new.ini", program + "tavrek.ini"));
+    EXPECT_EQ(ReadFileBytes(program + "tavrek.ini"), "new\r\n");
+    ASSERT_TRUE(DeleteFile(program + "tavrek.ini"));
+    EXPECT_FALSE(FileExists(program + "tavrek.ini"));
+    ExtendedFile log;
+    WriteTextFile(program + "tavrekerror.txt", "one\r\n");
+    log.Keep(program + "tavrekerror.txt", 5);
+    EXPECT_TRUE(log.ReplaceTail(program + "tavrekerror.txt", 5, 5, "two\r\n")) << name;
+    log.Close();
+    EXPECT_EQ(ReadFileBytes(program + "tavrekerror.txt"), "one\r\ntwo\r\n");
+
+    std::unique_ptr<FolderLock> claim;
+    EXPECT_EQ(FolderLock::Claim(program, claim), FolderLock::Outcome::kClaimed) << name;
+    ASSERT_TRUE(DeleteFolder(folder.Path() + name)) << name;
+    EXPECT_FALSE(fs::exists(OnDisk(folder, wide))) << name;
+  }
+}
+
+// Within an operation the caches key paths by the program's text: a name in the players'
+// letters is found from a folder's listing, and a change to it is seen.
+TEST(WindowsPaths, TheFolderCacheKnowsNamesInThePlayersLetters) {
+  const auto names = NamesOfThisCodePage();
+  ASSERT_FALSE(names.empty());
+  for (const auto& [wide, name] : names) {
+    TempFolder folder;
+    FolderCache cache;
+    FolderCacheScope scope(cache);
+    const std::string campaign = folder.Path() + name + "/Kampagne/";
+    EXPECT_FALSE(DirectoryExists(campaign)) << name;
+    ASSERT_TRUE(ForceDirectories(campaign)) << name;
+    EXPECT_EQ(ListDirectory(folder.Path(), "*", EntryKind::kFolders), std::vector{name});
+    EXPECT_TRUE(DirectoryExists(GameSpelling(campaign))) << name;
+    WriteTextFile(campaign + "squadrons.tavrek", "[1]\r\n");
+    EXPECT_TRUE(FileExists(campaign + "SQUADRONS.TAVREK")) << name;
+    EXPECT_EQ(ReadFileBytes(campaign + "squadrons.tavrek"), "[1]\r\n");
+    ASSERT_TRUE(DeleteFile(campaign + "squadrons.tavrek"));
+    EXPECT_FALSE(FileExists(campaign + "squadrons.tavrek")) << name;
+  }
+}
+
+// Windows writes "\" between the parts of a path, and so do the game's and the program's files.
+TEST(WindowsPaths, APathGetsTheSystemsSeparators) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  for (const Case& c :
+       {Case{"Z:/Spiele/IL-2 St\xFCrmovik 1946/", "Z:\\Spiele\\IL-2 St\xFCrmovik 1946\\"},
+        Case{"C:\\IL2/Missions\\Campaign/", "C:\\IL2\\Missions\\Campaign\\"},
+        Case{"C:\\IL2\\", "C:\\IL2\\"}, Case{"", ""}}) {
+    EXPECT_EQ(WithSystemSeparators(c.given), c.written);
+  }
+}
+
+TEST(WindowsPaths, TheProgramsOwnPathIsItsTextInTheCodePage) {
+  const std::string self = ExecutablePath();
+  ASSERT_FALSE(self.empty());
+  EXPECT_TRUE(FileExists(self)) << self;
+  EXPECT_EQ(ExtractFileName(self), "platform_tests.exe");
 }
 
 }  // namespace

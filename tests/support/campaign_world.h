@@ -22,3 +22,9 @@ struct CampaignWorld {
   TempFolder campaign;
   TMainForm& form;
 };
+
+// A campaign file of the test's own with every section and "[Mission]" key that the program
+// always writes (campaign_file_layout.h): each that `content` lacks is added at its end, "[Map]",
+// "[Front]" and "[Date]" first, as the program would write it for the window's record as it
+// stands, so that it reads back as that record is.
+std::string CampaignFileWithEveryPart(const TMainForm& form, const std::string& content);

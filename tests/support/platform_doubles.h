@@ -29,9 +29,11 @@ class RecordingShell : public Shell {
     requests.push_back({"explore", folder, "", ""});
     return result;
   }
+  std::string StartFailure() const override { return failure; }
 
   std::vector<Request> requests;
   bool result = true;
+  std::string failure;
 };
 
 // A registry holding the values a test puts in, by key and value name.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_system.h"
 #include "platform/process.h"
 #include "tests/support/file_tree.h"
 
@@ -63,7 +64,7 @@ TempFolder::TempFolder() {
       ("tavrek_test_" + std::to_string(CurrentProcessId()) + "_" + std::to_string(sequence++));
   fs::remove_all(base);
   fs::create_directories(base);
-  path_ = base.string() + "/";
+  path_ = TextOfPath(base) + "/";
 }
 
 TempFolder::~TempFolder() {
@@ -72,15 +73,15 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::Write(const std::string& relative, const std::string& content) const {
-  const fs::path file = fs::path(path_) / relative;
+  const fs::path file = PathFromText(path_ + relative);
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << content;
-  return file.string();
+  return TextOfPath(file);
 }
 
 std::string TempFolder::Read(const std::string& relative) const {
-  std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+  std::ifstream in(PathFromText(path_ + relative), std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TMainForm;
+
+// Sections of campaign.tavrek that are no part of the campaign record in memory: the parts of
+// the program that own them set them in the file themselves, each when its own files change.
+//   [LogFileDate]  the stamp of the mission scored last (one value line)
+//   [Records]      how many records the campaign's record files hold (record_counts.h)
+// They stand before "[Mission]", each followed by an empty line as every section is. A rewrite of
+// the record (UpDateCampaignInfo) carries them over as the file holds them; a reader that does
+// not know them (an older program's) passes over their lines, none of which is a section header
+// or a "[Mission]" key.
+inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
+inline constexpr std::string_view kRecordsSection = "[Records]";
+
+// The value lines of the section in the campaign file as it is now (a write held back counts);
+// none when there is no campaign file or it lacks the section.
+std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
+                                                            std::string_view header);
+// Sets the section's value lines in the campaign file, in its place or else before "[Mission]";
+// without values the section is taken out. Nothing is written when there is no campaign file, or
+// when it lacks a part that the program always writes: it is damaged, and left as it is for the
+// user to restore.
+void KeepCampaignSection(TMainForm& form, std::string_view header,
+                         const std::optional<std::vector<std::string>>& values);
+// The kept sections of the campaign file as it is now, as the file's text, for a rewrite of the
+// record to carry over.
+std::string KeptCampaignSectionsText(TMainForm& form);

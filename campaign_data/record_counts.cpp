@@ -1,0 +1,139 @@
+#include "campaign_data/record_counts.h"
+
+#include <array>
+#include <vector>
+
+#include "app/main_form.h"
+#include "campaign_data/campaign_kept_sections.h"
+#include "campaign_data/column_file.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/run_log.h"
+#include "campaign_data/squadron_block.h"
+#include "campaign_data/text.h"
+#include "platform/errors.h"
+#include "platform/text_file.h"
+
+namespace {
+
+struct RecordFileLayout {
+  RecordFile file;
+  std::string_view name;
+  std::string_view key;
+  std::string_view noun;  // what one record of it is, in the plural
+};
+
+// In the order of the lines of "[Records]".
+constexpr std::array<RecordFileLayout, 3> kRecordFiles{{
+    {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons"},
+    {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns"},
+    {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects"},
+}};
+
+const RecordFileLayout& LayoutOf(RecordFile file) {
+  for (const RecordFileLayout& layout : kRecordFiles) {
+    if (layout.file == file) return layout;
+  }
+  return kRecordFiles[0];
+}
+
+// The count of a "[Records]" line; none when the line is another file's or holds no count.
+template <typename Line>
+std::optional<int> CountOnLine(const Line& line, RecordFile file) {
+  const std::string_view key = LayoutOf(file).key;
+  const std::string_view text(line);
+  if (!text.starts_with(key)) return std::nullopt;
+  const std::optional<int> count = TryStrToInt(Trim(text.substr(key.size())));
+  if (!count || *count < 0) return std::nullopt;
+  return count;
+}
+
+template <typename Lines>
+std::optional<int> CountAmong(const Lines& values, RecordFile file) {
+  for (const auto& line : values) {
+    if (const std::optional<int> count = CountOnLine(line, file)) return count;
+  }
+  return std::nullopt;
+}
+
+void RecordCount(TMainForm& form, RecordFile file, std::optional<int> count) {
+  const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kRecordsSection);
+  std::vector<std::string> values;
+  for (const RecordFileLayout& layout : kRecordFiles) {
+    std::optional<int> value = kept ? CountAmong(*kept, layout.file) : std::nullopt;
+    if (layout.file == file) value = count;
+    values.push_back(std::string(layout.key) + (value ? IntToStr(*value) : std::string()));
+  }
+  KeepCampaignSection(form, kRecordsSection, values);
+}
+
+}  // namespace
+
+std::string RecordFileName(RecordFile file) {
+  return std::string(LayoutOf(file).name);
+}
+
+std::optional<int> RecordedCount(TMainForm& form, RecordFile file) {
+  const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kRecordsSection);
+  return kept ? CountAmong(*kept, file) : std::nullopt;
+}
+
+std::optional<int> RecordedCountIn(const TextLines& campaign_lines, RecordFile file) {
+  for (size_t at = 0; at < campaign_lines.size(); ++at) {
+    if (campaign_lines[at] != kRecordsSection) continue;
+    for (size_t k = at + 1; k <= at + kRecordFiles.size() && k < campaign_lines.size(); ++k) {
+      if (const std::optional<int> count = CountOnLine(campaign_lines[k], file)) return count;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
+  switch (file) {
+    case RecordFile::kSquadrons:
+      try {
+        FileReadReport report;
+        return static_cast<int>(ParseSquadronFile(lines, false, kSquadronCapacity, report).size());
+      } catch (const ProgramError&) {
+        return std::nullopt;
+      }
+    case RecordFile::kColumns: {
+      int columns = 0;
+      for (const std::string_view line : lines) columns += IsColumnLine(line) ? 1 : 0;
+      return columns;
+    }
+    case RecordFile::kStationary:
+      return lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
+  }
+  return std::nullopt;
+}
+
+void SaveCounted(TMainForm& form, RecordFile file, int count, const std::function<void()>& write) {
+  const std::optional<int> recorded = RecordedCount(form, file);
+  if (recorded && count < *recorded) RecordCount(form, file, count);
+  write();
+  if (!recorded || count > *recorded) RecordCount(form, file, count);
+}
+
+void ForgetRecordCounts(TMainForm& form) {
+  KeepCampaignSection(form, kRecordsSection, std::nullopt);
+}
+
+void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded) {
+  const std::optional<int> recorded = RecordedCount(form, file);
+  if (!recorded || records_read >= *recorded) return;
+  const RecordFileLayout& layout = LayoutOf(file);
+  const std::string read = IntToStr(records_read);
+  const std::string fault = "it holds " + read + " " + std::string(layout.noun) +
+                            ", but campaign.tavrek records " + IntToStr(*recorded) +
+                            " (it was cut short, most likely)";
+  loaded.report.Add(fault);
+  const std::string copy = KeepRefusedFile(form, loaded);
+  const std::string message =
+      std::string(layout.name) + " in " + form.CampaignFolder + " is damaged: " + fault + ". " +
+      RefusedFileAdvice(copy) + " (or, if " + std::string(layout.noun) +
+      " were taken out of it on purpose, set \"" + std::string(layout.key) + "\" under " +
+      std::string(kRecordsSection) + " in campaign.tavrek to " + read + ").";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}

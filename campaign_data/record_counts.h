@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TMainForm;
+class TextLines;
+struct LoadedFile;
+
+// How many records the campaign's record files hold, kept with the campaign in the section
+// "[Records]" of campaign.tavrek (campaign_kept_sections.h):
+//   Squadrons=<blocks of squadrons.tavrek>
+//   Columns=<column lines of columns.tavrek>
+//   StationaryObjects=<object lines of stationary.tavrek>
+// A file cut short at a record boundary reads as a whole one with fewer records; the count
+// tells it from one. A campaign file without the section (an older program's) or without a key
+// checks nothing for that file, and the next save of the file records it.
+enum class RecordFile { kSquadrons, kColumns, kStationary };
+
+// "squadrons.tavrek", "columns.tavrek", "stationary.tavrek".
+std::string RecordFileName(RecordFile file);
+
+// The count the campaign file records for the file now; none when it records none.
+std::optional<int> RecordedCount(TMainForm& form, RecordFile file);
+// The same from the lines of a campaign file (a backup's copy).
+std::optional<int> RecordedCountIn(const TextLines& campaign_lines, RecordFile file);
+// How many records the file's lines hold, as its loader counts them; none when they cannot be
+// read as such a file at all.
+std::optional<int> RecordsIn(RecordFile file, const TextLines& lines);
+
+// Writes the file through `write`, which writes `count` records, and records the count: a count
+// that goes down is recorded before the write and one that goes up after it, so that at no
+// moment does the campaign file record more records than the file holds.
+void SaveCounted(TMainForm& form, RecordFile file, int count, const std::function<void()>& write);
+// The campaign file records no count any more: the record files are about to be replaced whole
+// (an import of a master mission).
+void ForgetRecordCounts(TMainForm& form);
+
+// Refuses a read of the file that found fewer records than the campaign file records: the file
+// was cut short. It is kept beside itself as ".damaged" and left as it is, and a ProgramError
+// names the file, both counts and what to do. Nothing happens when the count is no lower.
+void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded);

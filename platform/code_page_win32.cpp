@@ -1,0 +1,37 @@
+#include "platform/code_page.h"
+
+#include "platform/windows_api.h"
+
+std::string ProgramCharacter(char32_t code_point) {
+  std::wstring wide;
+  if (code_point >= 0x10000) {
+    wide += static_cast<wchar_t>(0xD800 + ((code_point - 0x10000) >> 10));
+    wide += static_cast<wchar_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+  } else {
+    wide += static_cast<wchar_t>(code_point);
+  }
+  char bytes[8] = {};
+  BOOL lacking = FALSE;
+  // No "best fit": a letter the code page lacks is not taken for a look-alike.
+  const int length =
+      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                            static_cast<int>(wide.size()), bytes, sizeof bytes, nullptr, &lacking);
+  if (length <= 0 || lacking) return "?";
+  return std::string(bytes, static_cast<size_t>(length));
+}
+
+std::string ProgramCodePageName() {
+  return "Windows-" + std::to_string(::GetACP());
+}
+
+std::string TerminalFromProgramText(std::string_view text) {
+  return Utf8FromWide(WideFromAnsi(text));
+}
+
+std::string PathFromTerminal(std::string_view typed) {
+  return ProgramTextFromTerminal(typed);
+}
+
+std::string PathForTerminal(std::string_view path) {
+  return TerminalFromProgramText(path);
+}

@@ -1,0 +1,82 @@
+// Two program folders set to one campaign and one game: a flight is scored by whichever of them
+// generates first after it, and never again by the other, whose own settings do not know it was
+// scored; a flight after that is scored again by whichever comes first.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/main_form.h"
+#include "campaign_data/messages.h"
+#include "mission_generation/pipeline.h"
+#include "mission_results/scoring_outcome.h"
+#include "platform/text_file.h"
+#include "tests/support/event_log_writer.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// A second program folder with the reference data of its own, its window set to the campaign and
+// game folder of `first` as the first's is.
+void SetToTheSameCampaign(TestWorld& second, const TestWorld& first) {
+  second.InstallProgramData();
+  TMainForm& form = *second.form;
+  const TMainForm& other = *first.form;
+  form.CampaignFolder = other.CampaignFolder;
+  form.GameFolder = other.GameFolder;
+  form.DataFilesFolder = form.ProgramFolder + "Data\\";
+  form.GameID = other.GameID;
+  form.GameIncludesAEP = other.GameIncludesAEP;
+  form.Tracking.Checked = true;
+  form.ActionRadius.Text = other.ActionRadius.Text;
+  form.ActionRadiusKm = other.ActionRadiusKm;
+  GetMessages(form);
+}
+
+// The mission last generated, flown: the player shoots down the first aircraft of the last
+// flight and lands.
+void FlyTheLastMission(const TestWorld& world, int start_seconds) {
+  EventLogWriter log(
+      world.program_folder.Read("game/Missions/Campaign/UM/Tavrek/tavrekmission.mis"),
+      "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour, start_seconds);
+  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
+  const std::string victim = log.Aircraft(log.Flights().back(), 0);
+  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
+  WriteTextFile(world.form->GameFolder + "eventlog.lst", log.Text());
+}
+
+// What the title line says of the flight after a Generate Mission.
+std::string Generate(TMainForm& form) {
+  MissionButtonClick(form);
+  EXPECT_THAT(form.InfoLabel.Caption, ::testing::StartsWith("Mission Generated  ["));
+  return form.InfoLabel.Caption.substr(form.InfoLabel.Caption.find("] ") + 1);
+}
+
+TEST(TwoProgramFolders, AFlightIsScoredOnceWhicheverGeneratesFirst) {
+  TestWorld first;
+  InstallSample(first);
+  TestWorld second;
+  SetToTheSameCampaign(second, first);
+  Generate(*first.form);
+
+  FlyTheLastMission(first, 14 * 3600);
+  EXPECT_EQ(Generate(*first.form), " - Flight scored");
+  EXPECT_EQ(PlayersTally(*first.form).victories, 1);
+  EXPECT_EQ(Generate(*second.form), " - No flight scored");
+  EXPECT_THAT(second.form->DescLabel.Caption,
+              HasSubstr("was scored already, as the campaign's campaign.tavrek marks it"));
+  EXPECT_EQ(PlayersTally(*second.form).victories, 1);
+
+  // The mission the second generated, flown: scored by the second, and not by the first after.
+  FlyTheLastMission(first, 15 * 3600);
+  EXPECT_EQ(Generate(*second.form), " - Flight scored");
+  EXPECT_EQ(PlayersTally(*second.form).victories, 2);
+  EXPECT_EQ(Generate(*first.form), " - No flight scored");
+  EXPECT_EQ(PlayersTally(*first.form).victories, 2);
+}
+
+}  // namespace
