@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The generated campaigns' counterpart of sample-run-digest.sh: runs a built program on a
+# campaign the whole-process benchmark laid out (TAVREK_BENCH_FOLDER=<dir>, which keeps
+# "<dir>/<size>/as_in_play" and "<dir>/<size>/flown") with a fixed random seed, once for each of
+# the benchmark's jobs (a start that quits, a pass, a pass after the flown mission), and prints a
+# digest of every file each run leaves behind (run-log time stamps blanked). Two builds that write
+# the same bytes print the same digest:
+#
+#   TAVREK_BENCH_FOLDER=/tmp/bench <build>/benchmarks/whole_process_benchmark \
+#       --benchmark_filter=start/50000/floor --benchmark_repetitions=1
+#   scripts/generated-run-digest.sh --compare <old tavrek> <new tavrek> /tmp/bench/50000
+#
+# The runs take place in "<dir>/<size>/program", which the benchmark uses too: its settings name
+# that folder.
+set -euo pipefail
+
+if [[ ${1:-} == --compare ]]; then
+  if (($# != 4)); then
+    echo "usage: $0 --compare <old program> <new program> <benchmark folder>/<size>" >&2
+    exit 2
+  fi
+  old=$(mktemp)
+  new=$(mktemp)
+  trap 'rm -f "$old" "$new"' EXIT
+  "$0" "$2" "$4" >"$old"
+  "$0" "$3" "$4" >"$new"
+  if diff -u "$old" "$new"; then
+    echo "Same bytes: $(grep -vc '^==' "$new") files and outputs agree."
+  else
+    echo "The two programs wrote different bytes." >&2
+    exit 1
+  fi
+  exit 0
+fi
+
+if (($# != 2)); then
+  echo "usage: $0 <program> <benchmark folder>/<size> | --compare <old> <new> <folder>/<size>" >&2
+  exit 2
+fi
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+root=$(cd "$2" && pwd)
+for kept in as_in_play flown; do
+  if [[ ! -d $root/$kept ]]; then
+    echo "$root holds no $kept folder: lay it out with TAVREK_BENCH_FOLDER" >&2
+    exit 2
+  fi
+done
+folder=$root/program
+blank_stamps() { sed -E 's/^\[[0-9]{4}\/[0-9]{2}\/[0-9]{2} [0-9:.]+\]/[time]/'; }
+
+for job in start pass flown; do
+  from=$root/as_in_play
+  [[ $job == flown ]] && from=$root/flown
+  mkdir -p "$folder"
+  find "$folder" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+  cp -a "$from/." "$folder/"
+  cp "$program" "$folder/tavrek"
+  if [[ $job == start ]]; then
+    (cd "$folder" && printf 'quit\n' | TAVREK_SEED=20261208 ./tavrek >/dev/null 2>&1) || true
+  else
+    (cd "$folder" && TAVREK_SEED=20261208 ./tavrek generate </dev/null >/dev/null 2>&1) || true
+  fi
+  blank_stamps <"$folder/tavrekerror.txt" >"$folder/tavrekerror.txt.blank"
+  mv "$folder/tavrekerror.txt.blank" "$folder/tavrekerror.txt"
+  echo "== $job"
+  (cd "$folder" && find . -type f ! -name tavrek -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+done
