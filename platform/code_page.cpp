@@ -56,6 +56,46 @@ size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& c) {
   return length;
 }
 
+// UTF-8 text in a code page: each character as `encode` gives it (a byte or a text); bytes that
+// form no UTF-8 sequence are kept as they are.
+template <typename Encode>
+std::string FromUtf8(std::string_view text, Encode encode) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+      out += text[pos++];
+    } else {
+      out += encode(c);
+      pos += length;
+    }
+  }
+  return out;
+}
+
+// The characters of UTF-8 text that a code page lacks (`lacks` answers for one; "?" itself is
+// never lacking), each once, in order, as UTF-8.
+template <typename Lacks>
+std::string CharactersLacking(std::string_view text, Lacks lacks) {
+  std::string missing;
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+      ++pos;
+      continue;
+    }
+    const std::string_view character = text.substr(pos, length);
+    if (c != U'?' && lacks(c) && missing.find(character) == std::string::npos) {
+      missing += character;
+    }
+    pos += length;
+  }
+  return missing;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -76,71 +116,19 @@ char UnicodeToCp1252(char32_t code_point) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t c = 0;
-    const size_t length = DecodeUtf8(text, pos, c);
-    if (length == 0) {
-      out += text[pos++];
-    } else {
-      out += UnicodeToCp1252(c);
-      pos += length;
-    }
-  }
-  return out;
+  return FromUtf8(text, UnicodeToCp1252);
 }
 
 std::string CharactersNotInCp1252(std::string_view text) {
-  std::string missing;
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t c = 0;
-    const size_t length = DecodeUtf8(text, pos, c);
-    if (length == 0) {
-      ++pos;
-      continue;
-    }
-    const std::string character(text.substr(pos, length));
-    if (UnicodeToCp1252(c) == '?' && c != U'?' && missing.find(character) == std::string::npos) {
-      missing += character;
-    }
-    pos += length;
-  }
-  return missing;
+  return CharactersLacking(text, [](char32_t c) { return UnicodeToCp1252(c) == '?'; });
 }
 
 std::string ProgramTextFromTerminal(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t c = 0;
-    const size_t length = DecodeUtf8(text, pos, c);
-    if (length == 0) {
-      out += text[pos++];
-    } else {
-      out += ProgramCharacter(c);
-      pos += length;
-    }
-  }
-  return out;
+  return FromUtf8(text, ProgramCharacter);
 }
 
 std::string CharactersNotInProgramCodePage(std::string_view text) {
-  std::string missing;
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t c = 0;
-    const size_t length = DecodeUtf8(text, pos, c);
-    if (length == 0) {
-      ++pos;
-      continue;
-    }
-    const std::string character(text.substr(pos, length));
-    if (ProgramCharacter(c) == "?" && c != U'?' && missing.find(character) == std::string::npos) {
-      missing += character;
-    }
-    pos += length;
-  }
-  return missing;
+  return CharactersLacking(text, [](char32_t c) { return ProgramCharacter(c) == "?"; });
 }
 
 size_t WholeUtf8Length(std::string_view text) {
