@@ -20,7 +20,7 @@ void ShowReadme(TMainForm& form, const std::string& title) {
         form.ProgramFolder + "; it is " + kReadme + " at the top of Tavrek's source folder.";
     return;
   }
-  const std::string shown = ResolvedPathText(readme);
+  const std::string shown = ShownPathText(readme);
   form.DescLabel.Caption = "Tavrek's help is its README: " + shown;
   if (!form.Platform.ShellService().Open(readme, "", "")) {
     ErrorLog(form, "The README " + shown + " could not be opened.");

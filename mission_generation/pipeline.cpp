@@ -339,8 +339,7 @@ void ShowScoringOutcome(TMainForm& form) {
 void ShowWhereTheMissionWent(TMainForm& form) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
   ShowScoringOutcome(form);
-  form.DescLabel.Caption +=
-      "\r\n\r\nMission written to " + ResolvedPathText(form.MissionPath) + ".";
+  form.DescLabel.Caption += "\r\n\r\nMission written to " + ShownPathText(form.MissionPath) + ".";
   if (form.BackupFolder.empty()) {
     form.DescLabel.Caption +=
         "\r\nThis campaign has no backup folder: Restore From Last Mission cannot undo this "

@@ -156,6 +156,10 @@ std::string ResolvedPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text));
 }
 
+std::string ShownPathText(std::string_view path_text) {
+  return TextOfPath(ResolvePath(path_text).make_preferred());
+}
+
 bool IsAbsolutePath(std::string_view path) {
   return !path.empty() && ResolvePath(path).is_absolute();
 }

@@ -15,6 +15,9 @@ std::filesystem::path ResolvePath(std::string_view path_text);
 // The same, as the program's own text: what code outside the platform layer may show, store or
 // hand back to these functions.
 std::string ResolvedPathText(std::string_view path_text);
+// The same as the system shows paths to its users, for messages: "\" between the parts on
+// Windows.
+std::string ShownPathText(std::string_view path_text);
 
 // A path as the system names it, made from the program's text, and back. On POSIX both are the
 // same bytes. On Windows the program's text is in the system's ANSI code page, as the game's

@@ -48,7 +48,8 @@ void WriteBehind::Write(std::string_view path, std::string content) {
   // What was read of the file on disk is out of date while its write is kept; reads of the file
   // take what is kept from now on, so the file's reads are forgotten once.
   FileReadScope::NoteChange(resolved);
-  kept_.push_back(KeptFile{std::string(PathKey(resolved)), std::string(path), std::move(kept)});
+  kept_.push_back(
+      KeptFile{std::string(PathKey(resolved)), std::string(path), std::move(kept), nullptr});
 }
 
 std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) const {

@@ -319,7 +319,9 @@ TEST_F(TransferTest, ATransferThatCannotBeMadeIsToldOnce) {
     if (!hidden) fresh.world.dialogs->ExpectMessage(reason, ModalResult::kOk);
     CampaignTransfer(form, "Red", "TimeLimit");
     EXPECT_TRUE(fresh.world.dialogs->AllAnswered()) << hidden;
-    if (hidden) EXPECT_TRUE(fresh.world.dialogs->shown.empty());
+    if (hidden) {
+      EXPECT_TRUE(fresh.world.dialogs->shown.empty());
+    }
     size_t told = 0;
     for (size_t at = form.ErrorText.find(reason); at != std::string::npos;
          at = form.ErrorText.find(reason, at + 1)) {

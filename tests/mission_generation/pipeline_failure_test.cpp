@@ -42,7 +42,7 @@ struct BadInputCase {
   rlim_t file_size_limit = 0;             // a full disk: no file grows past it
   // The campaign file, below the program folder, that the run refuses as damaged and keeps
   // beside it as "<file>.damaged": the one change the run makes.
-  std::string kept_as_damaged;
+  std::string kept_as_damaged{};
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {

@@ -169,6 +169,8 @@ TEST(WindowsPaths, FoldersNamedInThePlayersLettersAreReachedByThePrograms) {
     EXPECT_EQ(ListDirectory(folder.Path(), "*", EntryKind::kFolders), std::vector{name});
     EXPECT_TRUE(ResolvedPathText(program).ends_with(name + "/Tavrek Kampagne/"))
         << ResolvedPathText(program);
+    EXPECT_TRUE(ShownPathText(program).ends_with(name + "\\Tavrek Kampagne\\"))
+        << ShownPathText(program);
     EXPECT_TRUE(IsAbsolutePath(program)) << name;
 
     // Every change a campaign makes: copy, rename, replace, remove, and the kept run log.
