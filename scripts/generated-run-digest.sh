@@ -19,18 +19,9 @@ if [[ ${1:-} == --compare ]]; then
     echo "usage: $0 --compare <old program> <new program> <benchmark folder>/<size>" >&2
     exit 2
   fi
-  old=$(mktemp)
-  new=$(mktemp)
-  trap 'rm -f "$old" "$new"' EXIT
-  "$0" "$2" "$4" >"$old"
-  "$0" "$3" "$4" >"$new"
-  if diff -u "$old" "$new"; then
-    echo "Same bytes: $(grep -vc '^==' "$new") files and outputs agree."
-  else
-    echo "The two programs wrote different bytes." >&2
-    exit 1
-  fi
-  exit 0
+  source "$(dirname "$0")/compare-digests.sh"
+  compare_digests "$0" "$2" "$3" "$4"
+  exit
 fi
 
 if (($# != 2)); then
