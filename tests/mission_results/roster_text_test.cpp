@@ -16,6 +16,22 @@
 
 namespace {
 
+// A pilot with every field of his line filled, marked with `marker`.
+PilotEntry FilledPilot(const char* marker) {
+  PilotEntry pilot;
+  pilot.RosterMarker = marker;
+  pilot.RosterKills = "012";
+  pilot.RosterGroundKills = "003";
+  pilot.RosterSorties = "140";
+  pilot.RosterName = "Jan van der Berg";
+  pilot.RosterPhoto = "DGen\\DU\\07";
+  pilot.RosterRank = "4";
+  pilot.RosterMedalCount = "2";
+  pilot.RosterBirthDate = "1917";
+  pilot.RosterHomeTown = "Den Haag";
+  return pilot;
+}
+
 TEST(RepairedCounter, PadsNumbersHoldsLargeOnesAndStartsOthersAgain) {
   struct Case {
     std::string stored;
@@ -98,17 +114,7 @@ TEST(MedalList, TheAwardNumbersOfTheMedalsHeld) {
 }
 
 TEST(PilotLine, ReadsBackWhatItWrites) {
-  PilotEntry pilot;
-  pilot.RosterMarker = "^";
-  pilot.RosterKills = "012";
-  pilot.RosterGroundKills = "003";
-  pilot.RosterSorties = "140";
-  pilot.RosterName = "Jan van der Berg";
-  pilot.RosterPhoto = "DGen\\DU\\07";
-  pilot.RosterRank = "4";
-  pilot.RosterMedalCount = "2";
-  pilot.RosterBirthDate = "1917";
-  pilot.RosterHomeTown = "Den Haag";
+  const PilotEntry pilot = FilledPilot("^");
   const std::string line = PilotLine(pilot);
   EXPECT_EQ(line, "^ 012 003 140 Jan van der Berg @DGen\\DU\\07 *42 &1917Den Haag");
   EXPECT_EQ(PilotLineLength(pilot), line.size());
@@ -395,17 +401,7 @@ TEST(PilotLineReadsBack, ALineItAcceptsIsReadBackFieldForFieldFromACleanLine) {
 }
 
 TEST(PilotLineReadsBack, EachFieldTheLoadWouldCutOrMendIsRefused) {
-  PilotEntry plain;
-  plain.RosterMarker = " ";
-  plain.RosterKills = "012";
-  plain.RosterGroundKills = "003";
-  plain.RosterSorties = "140";
-  plain.RosterName = "Jan van der Berg";
-  plain.RosterPhoto = "DGen\\DU\\07";
-  plain.RosterRank = "4";
-  plain.RosterMedalCount = "2";
-  plain.RosterBirthDate = "1917";
-  plain.RosterHomeTown = "Den Haag";
+  const PilotEntry plain = FilledPilot(" ");
   EXPECT_TRUE(PilotLineReadsBack(plain));
   const struct {
     const char* what;
