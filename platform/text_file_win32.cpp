@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/stale_temporaries.h"
 #include "platform/windows_api.h"
 
 namespace fs = std::filesystem;
@@ -248,8 +249,8 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   const bool found = existing != INVALID_FILE_ATTRIBUTES;
   // A file replaced keeps whether it may be written, unless told otherwise.
   const bool read_only = mode ? ReadOnly(*mode) : found && (existing & FILE_ATTRIBUTE_READONLY);
-  const std::wstring temporary = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) +
-                                 L"_" + std::to_wstring(sequence++);
+  const std::wstring temporary =
+      target + WideFromAnsi(TemporaryNameEnd(OwnTemporaries(), sequence++));
   {
     const FileHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
