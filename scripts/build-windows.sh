@@ -56,6 +56,8 @@ rm -rf "$package" "$build/tavrek-windows.zip"
 mkdir -p "$package/Tavrek"
 cp "$build/program/tavrek.exe" "$package/Tavrek/"
 cp -R "$build/program/data" "$package/Tavrek/data"
+# The source tree's own marks (.gitkeep) are nothing for a player.
+find "$package/Tavrek/data" -name '.*' -delete
 {
   printf '\xef\xbb\xbf'
   sed 's/\r$//; s/$/\r/' README.md
