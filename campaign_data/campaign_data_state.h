@@ -165,8 +165,8 @@ struct CampaignDataState {
   // Start-up and the settings file.
   std::string FBDaemonFolder;            // folder of the dogfight-server tool
   bool ProgramFolderDialogOpen = false;  // a save is asking the user for the program folder
-  // This run's claim on the program folder; ProgramFolderInUse: another copy holds it, so this
-  // run writes nothing there.
+  // This run's claim on the program folder; ProgramFolderInUse: another copy holds it, or its
+  // name has a letter the code page lacks, so this run writes nothing there.
   std::unique_ptr<FolderLock> ProgramFolderLock;
   bool ProgramFolderInUse = false;
   // This run's claim on the campaign folder it was started on or chosen: another copy of the

@@ -56,6 +56,15 @@ void RefuseProgramFolder(TMainForm& form, const std::string& folder) {
   RefuseRun(form, FolderInUseMessage("program", folder));
 }
 
+// The system gave the folder's name with a letter the code page lacks: the text names no folder,
+// and nothing of this run can be written there.
+void RefuseUnnamedProgramFolder(TMainForm& form, const std::string& folder) {
+  form.ProgramFolderInUse = true;
+  RefuseRun(form, "Tavrek cannot work in the folder " + PathWithLostLetters(folder) +
+                      ". Move Tavrek to a folder whose name has only letters of that code page. "
+                      "This copy writes nothing and stops.");
+}
+
 bool Holds(const std::unique_ptr<FolderLock>& lock, const std::string& folder) {
   return lock && (lock->Folder() == folder || lock->Covers(folder));
 }
@@ -66,6 +75,10 @@ bool ClaimProgramFolder(TMainForm& form) {
   if (form.ProgramFolderInUse) return false;
   const std::string folder =
       form.ProgramFolder.empty() ? RunningProgramFolder(form) : form.ProgramFolder;
+  if (PathLostLetters(folder)) {
+    RefuseUnnamedProgramFolder(form, folder);
+    return false;
+  }
   if (Holds(form.ProgramFolderLock, folder)) return true;
   std::unique_ptr<FolderLock> lock;
   switch (FolderLock::Claim(folder, lock)) {

@@ -25,8 +25,10 @@ bool SameFolder(std::string_view a, std::string_view b);
 // so that two copies of the program never save over each other's settings, run log and
 // campaign. A folder another copy holds is refused: the user is told, nothing of this run is
 // written there (ProgramFolderInUse), and the run ends; a hidden run with an error status.
-// Answers whether the run may go on. A folder that cannot be claimed at all (missing, not
-// readable) is no refusal: writing there fails on its own, and says so.
+// A folder whose name the system gave with a letter the code page lacks is refused the same way:
+// its text names no folder, and never the one whose name differs in that letter. Answers whether
+// the run may go on. A folder that cannot be claimed at all (missing, not readable) is no
+// refusal: writing there fails on its own, and says so.
 bool ClaimProgramFolder(TMainForm& form);
 
 // The refusal of another copy's campaign folder ("Another copy of Tavrek is running on the

@@ -7,11 +7,14 @@
 namespace {
 
 constexpr const char* kReadme = "README.md";
+// The Windows package's README: plain text with CR LF, which every Windows opens.
+constexpr const char* kPackagedReadme = "README.txt";
 
 // The help and the web site are the README that comes with the program, in its folder: it is
 // opened where this machine can show it, and the window says where it lies either way.
 void ShowReadme(TMainForm& form, const std::string& title) {
-  const std::string readme = form.ProgramFolder + kReadme;
+  const std::string packaged = form.ProgramFolder + kPackagedReadme;
+  const std::string readme = FileExists(packaged) ? packaged : form.ProgramFolder + kReadme;
   form.InfoLabel.Caption = title;
   if (!FileExists(readme)) {
     ErrorLog(form, "The README is missing from the program folder " + form.ProgramFolder + ".");

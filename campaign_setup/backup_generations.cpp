@@ -1,7 +1,6 @@
 #include "campaign_setup/backup_generations.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "campaign_data/campaign_file_layout.h"
@@ -35,10 +34,9 @@ std::optional<std::vector<RecordedCopy>> ReadRecord(const std::string& path) {
 }
 
 std::optional<unsigned long long> SizeOf(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(ResolvePath(path), ec);
-  if (ec) return std::nullopt;
-  return size;
+  FileStamp stamp;
+  if (!StampOfPath(ResolvePath(path), stamp)) return std::nullopt;
+  return stamp.size;
 }
 
 // What cut the generation's copies short, in words; empty when none was.

@@ -1,10 +1,10 @@
 #include "campaign_setup/generator_files.h"
 
-#include <fstream>
-
 #include "app/main_form.h"
 #include "campaign_data/program_folder.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 
 std::string ProgramExecutable(const TMainForm& form) {
   if (form.ProgramFolder.empty()) return {};
@@ -17,23 +17,17 @@ std::string ProgramExecutable(const TMainForm& form) {
 
 bool SameFileContents(const std::string& a, const std::string& b) {
   if (!FileExists(a) || !FileExists(b)) return false;
-  std::error_code error;
-  const auto size_a = std::filesystem::file_size(ResolvePath(a), error);
-  if (error) return false;
-  const auto size_b = std::filesystem::file_size(ResolvePath(b), error);
-  if (error || size_a != size_b) return false;
-  std::ifstream in_a(ResolvePath(a), std::ios::binary);
-  std::ifstream in_b(ResolvePath(b), std::ios::binary);
-  constexpr std::size_t kChunk = 1 << 16;
-  std::string chunk_a(kChunk, '\0');
-  std::string chunk_b(kChunk, '\0');
-  while (in_a && in_b) {
-    in_a.read(chunk_a.data(), kChunk);
-    in_b.read(chunk_b.data(), kChunk);
-    if (in_a.gcount() != in_b.gcount()) return false;
-    if (chunk_a.compare(0, in_a.gcount(), chunk_b, 0, in_b.gcount()) != 0) return false;
+  FileStamp stamp_a;
+  FileStamp stamp_b;
+  if (!StampOfPath(ResolvePath(a), stamp_a) || !StampOfPath(ResolvePath(b), stamp_b) ||
+      stamp_a.size != stamp_b.size) {
+    return false;
   }
-  return !in_a.bad() && !in_b.bad();
+  try {
+    return ReadFileBytes(a) == ReadFileBytes(b);
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 std::string CopyPlainFiles(const std::string& from, const std::string& to) {

@@ -10,14 +10,7 @@ std::string ProgramCharacter(char32_t code_point) {
   } else {
     wide += static_cast<wchar_t>(code_point);
   }
-  char bytes[8] = {};
-  BOOL lacking = FALSE;
-  // No "best fit": a letter the code page lacks is not taken for a look-alike.
-  const int length =
-      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
-                            static_cast<int>(wide.size()), bytes, sizeof bytes, nullptr, &lacking);
-  if (length <= 0 || lacking) return "?";
-  return std::string(bytes, static_cast<size_t>(length));
+  return ExactAnsiFromWide(wide).value_or("?");
 }
 
 std::string ProgramCodePageName() {

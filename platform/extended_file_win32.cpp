@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
 // The kept file's handle is held as a C runtime descriptor (fd_), which owns it.
@@ -48,7 +49,7 @@ void ExtendedFile::Close() {
 void ExtendedFile::Keep(const std::string& path, size_t size) {
   Close();
   std::filesystem::path resolved = ResolvePath(path);
-  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareAll, nullptr,
+  const HANDLE file = ::CreateFileW(SystemPath(resolved).c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   FileIdentity identity;
@@ -74,8 +75,8 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
   if (fd_ < 0 || path != path_ || expected_size != size_ || keep > size_) return false;
   // The path looked at, not the open file: a file renamed away no longer is the one at the path.
   {
-    const HANDLE named = ::CreateFileW(resolved_.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                       OPEN_EXISTING, 0, nullptr);
+    const HANDLE named = ::CreateFileW(SystemPath(resolved_).c_str(), FILE_READ_ATTRIBUTES,
+                                       kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
     FileIdentity identity;
     const bool same = IdentityOf(named, identity) && identity.volume == device_ &&

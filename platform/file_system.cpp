@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
+#include <vector>
 
 #include "platform/ascii.h"
+#include "platform/code_page.h"
 #include "platform/crash_point.h"
+#include "platform/disk_entries.h"
 #include "platform/errors.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
@@ -20,11 +22,14 @@ bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
 
+bool Exists(fs::file_type type) {
+  return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
 // The entry of `folder` whose name equals `part` without regard to case; the exact name
 // when it exists, the first in sorted order otherwise.
 std::string MatchEntry(const fs::path& folder, const std::string& part) {
-  std::error_code ec;
-  if (fs::exists(folder / PathFromText(part), ec)) return part;
+  if (Exists(EntryType(folder / PathFromText(part)))) return part;
   std::vector<std::string> candidates;
   for (FolderEntry& entry : ReadFolderEntries(folder).value_or(std::vector<FolderEntry>())) {
     if (EqualsIgnoreCase(entry.name, part)) candidates.push_back(std::move(entry.name));
@@ -63,10 +68,6 @@ fs::path PathAsWritten(std::string_view path_text) {
 
 namespace {
 
-bool Exists(fs::file_type type) {
-  return type != fs::file_type::not_found && type != fs::file_type::none;
-}
-
 // Every part is a name: no "." or "..", which would make one folder go by several paths.
 bool OnlyNames(std::string_view path_text) {
   size_t pos = 0;
@@ -83,17 +84,11 @@ bool OnlyNames(std::string_view path_text) {
 // What a path walk asks of the disk: whether a path is there, the entry of a folder that a
 // name stands for, and whether a path is a folder.
 struct DiskLookup {
-  bool Exists(const fs::path& path) const {
-    std::error_code ec;
-    return fs::exists(path, ec);
-  }
+  bool Exists(const fs::path& path) const { return ::Exists(EntryType(path)); }
   std::string Match(const fs::path& folder, const std::string& part) const {
     return MatchEntry(folder, part);
   }
-  bool IsFolder(const fs::path& path) const {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-  }
+  bool IsFolder(const fs::path& path) const { return EntryType(path) == fs::file_type::directory; }
 };
 
 // The same questions answered from what an operation's folder cache knows.
@@ -160,6 +155,15 @@ std::string ShownPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text).make_preferred());
 }
 
+std::string PathWithLostLetters(std::string_view path) {
+  return std::string(path) + " (a name in it has a letter that the system's code page, " +
+         ProgramCodePageName() + ", lacks: it stands there as \"?\")";
+}
+
+bool SameExistingEntry(std::string_view a, std::string_view b) {
+  return SameEntry(ResolvePath(a), ResolvePath(b));
+}
+
 bool IsAbsolutePath(std::string_view path) {
   return !path.empty() && ResolvePath(path).is_absolute();
 }
@@ -174,8 +178,7 @@ fs::file_type TypeOfPath(std::string_view path) {
   }
   const fs::path resolved = ResolvePath(path);
   if (cache != nullptr) return cache->TypeOf(resolved);
-  std::error_code ec;
-  return fs::status(resolved, ec).type();
+  return EntryType(resolved);
 }
 
 }  // namespace
@@ -189,29 +192,32 @@ bool DirectoryExists(std::string_view path) {
 }
 
 bool CreateDir(std::string_view path) {
-  std::error_code ec;
   const fs::path resolved = ResolvePath(path);
-  const bool created = fs::create_directory(resolved, ec) && !ec;
+  const bool created = MakeFolderEntry(resolved);
   FolderCacheScope::NoteChange(resolved);
   return created;
 }
 
 bool ForceDirectories(std::string_view path) {
   if (path.empty()) return false;
-  std::error_code ec;
   const fs::path resolved = ResolvePath(path);
-  fs::create_directories(resolved, ec);
+  // Each missing level, from the outermost in.
+  std::vector<fs::path> missing;
+  for (fs::path level = resolved.has_filename() ? resolved : resolved.parent_path();
+       level.has_relative_path() && !Exists(EntryType(level)); level = level.parent_path()) {
+    missing.push_back(level);
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) MakeFolderEntry(*level);
   for (fs::path level = resolved; level.has_relative_path(); level = level.parent_path()) {
     FolderCacheScope::NoteChange(level);
   }
-  return !ec && DirectoryExists(path);
+  return DirectoryExists(path);
 }
 
 bool DeleteFile(std::string_view path) {
-  std::error_code ec;
   const fs::path resolved = ResolvePath(path);
-  if (!fs::is_regular_file(resolved, ec)) return false;
-  const bool removed = fs::remove(resolved, ec) && !ec;
+  if (EntryType(resolved) != fs::file_type::regular) return false;
+  const bool removed = RemoveFileEntry(resolved);
   FolderCacheScope::NoteChange(resolved);
   if (removed) FileChanged();
   return removed;
@@ -220,10 +226,9 @@ bool DeleteFile(std::string_view path) {
 bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
   if (!FileExists(from)) return false;
   if (fail_if_exists && FileExists(to)) return false;
-  std::error_code ec;
-  const fs::perms mode = fs::status(ResolvePath(from), ec).permissions();
+  const std::optional<fs::perms> mode = EntryPermissions(ResolvePath(from));
   try {
-    WriteFileWithMode(to, ReadFileBytes(from), ec ? std::nullopt : std::optional(mode));
+    WriteFileWithMode(to, ReadFileBytes(from), mode);
   } catch (const FileError&) {
     return false;
   }
@@ -231,34 +236,31 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
-  std::error_code ec;
   const fs::path source = ResolvePath(from);
-  if (!fs::exists(fs::symlink_status(source, ec))) return false;
+  const fs::file_type source_type = LinkEntryType(source);
+  if (!Exists(source_type)) return false;
   const fs::path target = ResolvePath(to);
-  if (fs::exists(fs::symlink_status(target, ec)) && !fs::equivalent(source, target, ec)) {
-    return false;
-  }
-  const bool folder = fs::is_directory(fs::symlink_status(source, ec));
-  fs::rename(source, target, ec);
+  if (Exists(LinkEntryType(target)) && !SameEntry(source, target)) return false;
+  const bool folder = source_type == fs::file_type::directory;
+  const bool moved = MoveEntry(source, target);
   if (folder) {
     FolderCacheScope::NoteFolderChange();
   } else {
     FolderCacheScope::NoteChange(source);
     FolderCacheScope::NoteChange(target);
   }
-  if (!ec) FileChanged();
-  return !ec;
+  if (moved) FileChanged();
+  return moved;
 }
 
 bool MoveFileReplacing(std::string_view from, std::string_view to) {
-  std::error_code ec;
   const fs::path source = ResolvePath(from);
-  if (!fs::is_regular_file(fs::symlink_status(source, ec))) return false;
+  if (LinkEntryType(source) != fs::file_type::regular) return false;
   const fs::path target = ResolvePath(to);
-  fs::rename(source, target, ec);
+  const bool moved = MoveEntry(source, target);
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);
-  if (ec) return false;
+  if (!moved) return false;
   FolderEntriesChanged(target.parent_path());
   FileChanged();
   return true;
@@ -269,10 +271,9 @@ bool FlushFolder(std::string_view path) {
 }
 
 bool DeleteFolder(std::string_view path) {
-  std::error_code ec;
-  fs::remove_all(ResolvePath(path), ec);
+  const bool removed = RemoveEntryTree(ResolvePath(path));
   FolderCacheScope::NoteFolderChange();
-  return !ec;
+  return removed;
 }
 
 namespace {
@@ -320,9 +321,8 @@ std::vector<std::string> ListDirectory(std::string_view folder, std::string_view
   const auto is_folder = [&](const FolderEntry& entry) {
     if (entry.type == fs::file_type::directory) return true;
     if (entry.type != fs::file_type::symlink && entry.type != fs::file_type::unknown) return false;
-    std::error_code ec;
-    return fs::is_directory(
-        (resolved.empty() ? fs::path(".") : resolved) / PathFromText(entry.name), ec);
+    return EntryType((resolved.empty() ? fs::path(".") : resolved) / PathFromText(entry.name)) ==
+           fs::file_type::directory;
   };
   std::vector<std::string> names;
   for (const FolderEntry& entry : *entries) {

@@ -23,11 +23,20 @@ std::string ShownPathText(std::string_view path_text);
 // same bytes. On Windows the program's text is in the system's ANSI code page, as the game's
 // files are, and the system's paths are UTF-16: std::filesystem's own conversions of narrow
 // text (UTF-8 out, the C library's locale in) fit neither, so every path goes through these.
-// A letter the code page lacks becomes "?" on the way back.
+// A letter the code page lacks becomes "?" on the way back (see PathLostLetters).
 std::filesystem::path PathFromText(std::string_view text);
 std::string TextOfPath(const std::filesystem::path& path);
 // With "/" between the parts, on every system.
 std::string GenericTextOfPath(const std::filesystem::path& path);
+
+// A name the system gives with a letter the code page lacks (a folder's entry, the program's own
+// path) reaches the program with "?" for that letter on Windows: a character no file name may
+// hold, so that the text names no file at all, and never a neighbour ("Okinawa?.txt" for
+// "Okinawa" with a macron over its last "a", not the "Okinawaa.txt" beside it). Whether the
+// path text holds such a name; never on POSIX, where a path is the file system's bytes.
+bool PathLostLetters(std::string_view path);
+// The path with the reason it names no file, for messages.
+std::string PathWithLostLetters(std::string_view path);
 
 // The two texts name one existing file or folder, however each spells it (letter case,
 // separators, a link); false when either is missing.

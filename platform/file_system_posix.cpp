@@ -21,6 +21,10 @@ std::string GenericTextOfPath(const fs::path& path) {
   return path.generic_string();
 }
 
+bool PathLostLetters(std::string_view) {
+  return false;
+}
+
 std::string ExecutablePath() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -38,9 +42,4 @@ bool FlushResolvedFolder(const fs::path& resolved) {
 
 std::string WithSystemSeparators(std::string path) {
   return path;
-}
-
-bool SameExistingEntry(std::string_view a, std::string_view b) {
-  std::error_code error;
-  return std::filesystem::equivalent(ResolvePath(a), ResolvePath(b), error) && !error;
 }

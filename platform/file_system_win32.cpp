@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,10 @@ std::string TextOfPath(const fs::path& path) {
 
 std::string GenericTextOfPath(const fs::path& path) {
   return AnsiFromWide(path.generic_wstring());
+}
+
+bool PathLostLetters(std::string_view path) {
+  return path.find('?') != std::string_view::npos;
 }
 
 std::string ExecutablePath() {
@@ -37,10 +42,10 @@ std::string ExecutablePath() {
 
 bool FlushResolvedFolder(const fs::path& resolved) {
   // A folder opens only with the backup flag; writing access lets its entries be flushed.
-  const HANDLE folder =
-      ::CreateFileW(resolved.empty() ? L"." : resolved.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE folder = ::CreateFileW(resolved.empty() ? L"." : SystemPath(resolved).c_str(),
+                                      GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (folder == INVALID_HANDLE_VALUE) return false;
   const bool flushed = ::FlushFileBuffers(folder) != 0;
   ::CloseHandle(folder);
@@ -50,28 +55,4 @@ bool FlushResolvedFolder(const fs::path& resolved) {
 std::string WithSystemSeparators(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
   return path;
-}
-
-namespace {
-
-// The volume and the file index name one file or folder however its path is spelt.
-bool EntryIdentity(const std::filesystem::path& resolved, BY_HANDLE_FILE_INFORMATION& identity) {
-  const HANDLE entry = ::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (entry == INVALID_HANDLE_VALUE) return false;
-  const bool known = ::GetFileInformationByHandle(entry, &identity) != 0;
-  ::CloseHandle(entry);
-  return known;
-}
-
-}  // namespace
-
-bool SameExistingEntry(std::string_view a, std::string_view b) {
-  BY_HANDLE_FILE_INFORMATION first{};
-  BY_HANDLE_FILE_INFORMATION second{};
-  return EntryIdentity(ResolvePath(a), first) && EntryIdentity(ResolvePath(b), second) &&
-         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-         first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
 }

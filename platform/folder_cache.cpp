@@ -1,8 +1,7 @@
 #include "platform/folder_cache.h"
 
-#include <system_error>
-
 #include "platform/ascii.h"
+#include "platform/disk_entries.h"
 #include "platform/file_read_cache.h"
 #include "platform/path_key.h"
 
@@ -47,8 +46,7 @@ fs::file_type FolderCache::TypeOf(const fs::path& path) {
   if (const std::optional<fs::file_type> listed = TypeFromListing(path)) {
     type = *listed;
   } else {
-    std::error_code ec;
-    type = fs::status(path, ec).type();
+    type = EntryType(path);
   }
   types_.emplace(key, type);
   return type;

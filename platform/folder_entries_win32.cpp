@@ -2,12 +2,13 @@
 
 #include <string_view>
 
+#include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
 namespace fs = std::filesystem;
 
 std::optional<std::vector<FolderEntry>> ReadFolderEntries(const fs::path& folder) {
-  const std::wstring pattern = (folder.empty() ? fs::path(L".") : folder).native() + L"\\*";
+  const std::wstring pattern = SystemListingPattern(folder);
   WIN32_FIND_DATAW found{};
   const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &found);
   if (listing == INVALID_HANDLE_VALUE) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/disk_entries.h"
 #include "platform/folder_cache.h"
 
 DeferredFolderFlushes::DeferredFolderFlushes(FolderCache& cache)
@@ -18,8 +19,9 @@ bool DeferredFolderFlushes::FlushAll() {
   bool flushed = true;
   for (const std::filesystem::path& folder : folders_) {
     // A folder removed since (a journal's) has nothing left to flush.
-    std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) flushed = FlushResolvedFolder(folder) && flushed;
+    if (EntryType(folder) == std::filesystem::file_type::directory) {
+      flushed = FlushResolvedFolder(folder) && flushed;
+    }
   }
   folders_.clear();
   return flushed;

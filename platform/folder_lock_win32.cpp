@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ascii.h"
+#include "platform/disk_entries.h"
 #include "platform/file_system.h"
 #include "platform/windows_api.h"
 
@@ -31,9 +32,9 @@ std::string ClaimName(const std::string& folder) {
 
 // The name of the claim on `folder`; empty when it is no folder.
 std::string ClaimNameOfFolder(std::string_view folder) {
-  std::error_code ec;
   const std::filesystem::path resolved = ResolvePath(folder.empty() ? "." : folder);
-  if (!std::filesystem::is_directory(resolved, ec)) return {};
+  if (EntryType(resolved) != std::filesystem::file_type::directory) return {};
+  std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(resolved, ec).lexically_normal();
   std::string text = GenericTextOfPath(full);
   while (text.size() > 3 && text.back() == '/') text.pop_back();

@@ -21,6 +21,18 @@ bool ProcessRunning(int process_id) {
   return running;
 }
 
+std::optional<unsigned long long> ProcessStartTime(int process_id) {
+  if (process_id <= 0) return std::nullopt;
+  const HANDLE process =
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process_id));
+  if (process == nullptr) return std::nullopt;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  const bool known = ::GetProcessTimes(process, &created, &exited, &kernel, &user) != 0;
+  ::CloseHandle(process);
+  if (!known) return std::nullopt;
+  return (static_cast<unsigned long long>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 void EndProcessAtOnce() {
   ::TerminateProcess(::GetCurrentProcess(), 9);
   std::_Exit(9);  // not reached

@@ -1,38 +1,73 @@
 #include "platform/stale_temporaries.h"
 
+#include <charconv>
+
 #include "platform/file_system.h"
 #include "platform/process.h"
 
 namespace {
 
-bool AllDigits(std::string_view text) {
+constexpr std::string_view kMark = ".~tavrek";
+constexpr std::string_view kEnd = ".tmp";
+
+// A number of digits only, with no sign and nothing after it.
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& number) {
   if (text.empty()) return false;
-  for (char c : text) {
+  for (const char c : text) {
     if (c < '0' || c > '9') return false;
   }
-  return true;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool Abandoned(const TemporaryOwner& owner) {
+  if (!ProcessRunning(owner.process_id)) return true;
+  // Another process may have been given the id since; the start time tells them apart.
+  const std::optional<unsigned long long> started = ProcessStartTime(owner.process_id);
+  return owner.started != 0 && started && *started != owner.started;
 }
 
 }  // namespace
 
-long TemporaryOwner(std::string_view file_name) {
-  const size_t tmp = file_name.rfind(".tmp");
-  if (tmp == std::string_view::npos || tmp == 0) return -1;
-  const std::string_view rest = file_name.substr(tmp + 4);
-  const size_t underscore = rest.find('_');
-  if (underscore == std::string_view::npos) return -1;
-  const std::string_view pid = rest.substr(0, underscore);
-  if (!AllDigits(pid) || !AllDigits(rest.substr(underscore + 1)) || pid.size() > 9) return -1;
-  return std::stol(std::string(pid));
+TemporaryOwner OwnTemporaries() {
+  // Asked each time: a process forked from this one is another owner.
+  const int process_id = CurrentProcessId();
+  return TemporaryOwner{process_id, ProcessStartTime(process_id).value_or(0)};
+}
+
+std::string TemporaryNameEnd(const TemporaryOwner& owner, unsigned sequence) {
+  return std::string(kMark) + std::to_string(owner.process_id) + "_" +
+         std::to_string(owner.started) + "_" + std::to_string(sequence) + std::string(kEnd);
+}
+
+std::optional<TemporaryOwner> TemporaryOwnerOf(std::string_view file_name) {
+  if (!file_name.ends_with(kEnd)) return std::nullopt;
+  const size_t mark = file_name.rfind(kMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  std::string_view numbers = file_name.substr(mark + kMark.size());
+  numbers.remove_suffix(kEnd.size());
+  const size_t first = numbers.find('_');
+  const size_t second = numbers.rfind('_');
+  if (first == std::string_view::npos || first == second) return std::nullopt;
+  TemporaryOwner owner;
+  unsigned sequence = 0;
+  if (!ReadNumber(numbers.substr(0, first), owner.process_id) || owner.process_id <= 0 ||
+      !ReadNumber(numbers.substr(first + 1, second - first - 1), owner.started) ||
+      !ReadNumber(numbers.substr(second + 1), sequence)) {
+    return std::nullopt;
+  }
+  return owner;
 }
 
 std::vector<std::string> RemoveStaleTemporaries(std::string_view folder) {
   std::vector<std::string> removed;
   std::string base(folder);
   if (!base.empty() && base.back() != '/' && base.back() != '\\') base += '/';
-  for (const std::string& name : ListDirectory(folder, "*.tmp*")) {
-    const long owner = TemporaryOwner(name);
-    if (owner <= 0 || ProcessRunning(static_cast<int>(owner))) continue;
+  const std::string pattern = "*" + std::string(kMark) + "*" + std::string(kEnd);
+  for (const std::string& name : ListDirectory(folder, pattern)) {
+    const std::optional<TemporaryOwner> owner = TemporaryOwnerOf(name);
+    if (!owner || !Abandoned(*owner)) continue;
     if (DeleteFile(base + name)) removed.push_back(name);
   }
   return removed;

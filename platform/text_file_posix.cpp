@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
+#include "platform/stale_temporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -260,7 +261,7 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
     if (!ec && fs::is_regular_file(existing)) mode = existing.permissions();
   }
   fs::path temporary = target;
-  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(sequence++);
+  temporary += TemporaryNameEnd(OwnTemporaries(), sequence++);
 
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) Fail("Cannot create file: ", path, errno);

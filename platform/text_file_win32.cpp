@@ -10,9 +10,12 @@
 #include <utility>
 
 #include "platform/crash_point.h"
+#include "platform/disk_entries.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/stale_temporaries.h"
+#include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +43,7 @@ class FileHandle {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE OpenForReading(const fs::path& path) {
-  return ::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  return ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
 }
 
@@ -109,8 +112,10 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
   const FileHandle file(OpenForReading(resolved));
   StampedBytes read;
   if (!file.Open() || !StampOfHandle(file.Get(), read.stamp) || IsDirectory(read.stamp)) {
-    std::error_code ec;
-    if (!fs::is_regular_file(resolved, ec)) throw FileError("File not found: " + std::string(path));
+    if (PathLostLetters(path)) throw FileError("Cannot open file: " + PathWithLostLetters(path));
+    if (EntryType(resolved) != fs::file_type::regular) {
+      throw FileError("File not found: " + std::string(path));
+    }
     throw FileError("Cannot open file: " + std::string(path));
   }
   const bool complete = ReadAll(file.Get(), static_cast<size_t>(read.stamp.size), read.bytes);
@@ -124,8 +129,8 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 }  // namespace
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
-  const FileHandle file(::CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle file(::CreateFileW(SystemPath(resolved).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
@@ -149,6 +154,7 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, std::string_view path, DWORD error) {
+  if (PathLostLetters(path)) throw FileError(what + PathWithLostLetters(path));
   throw FileError(what + std::string(path) + " (" + WindowsErrorText(error) + ")");
 }
 
@@ -241,15 +247,15 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
                        std::optional<fs::perms> mode) {
   static std::atomic<unsigned> sequence{0};
   const fs::path resolved = ResolvePath(path);
-  const std::wstring& target = resolved.native();
+  const std::wstring target = SystemPath(resolved);
   // Replacing a file by the same bytes changes nothing: it is left as it is.
   if (HoldsAlready(resolved, content, mode)) return;
   const DWORD existing = ::GetFileAttributesW(target.c_str());
   const bool found = existing != INVALID_FILE_ATTRIBUTES;
   // A file replaced keeps whether it may be written, unless told otherwise.
   const bool read_only = mode ? ReadOnly(*mode) : found && (existing & FILE_ATTRIBUTE_READONLY);
-  const std::wstring temporary = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) +
-                                 L"_" + std::to_wstring(sequence++);
+  const std::wstring temporary =
+      SystemPath(resolved.native() + WideFromAnsi(TemporaryNameEnd(OwnTemporaries(), sequence++)));
   {
     const FileHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -14,6 +14,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,11 @@ std::string WindowsErrorText(DWORD error);
 // The program's texts are bytes in the system's ANSI code page, as the game's files are; the
 // wide calls of Windows take UTF-16. These convert at that edge, both ways.
 std::wstring WideFromAnsi(std::string_view text);
-// Characters the code page lacks become its default character ("?").
+// Characters the code page lacks become "?", a character no file name holds, so that such a
+// name never stands for another file; none is taken for a look-alike ("best fit").
 std::string AnsiFromWide(std::wstring_view text);
+// The same; nothing when the code page lacks a character of the text.
+std::optional<std::string> ExactAnsiFromWide(std::wstring_view text);
 // UTF-8, as a terminal's texts are, and UTF-16. Bytes that form no UTF-8 sequence become U+FFFD.
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);

@@ -1,5 +1,7 @@
 #include "platform/windows_api.h"
 
+#include <algorithm>
+
 std::string WindowsErrorText(DWORD error) {
   char* text = nullptr;
   const DWORD length = ::FormatMessageA(
@@ -24,13 +26,39 @@ std::wstring WideFromAnsi(std::string_view text) {
   return wide;
 }
 
-std::string AnsiFromWide(std::wstring_view text) {
+namespace {
+
+// The text in the system's ANSI code page, each character the code page lacks as "?": never as
+// a "best fit" look-alike ("a" for "a" with a macron), which would name another file. `lacking`
+// tells whether there was one. A system whose code page is UTF-8 holds every character.
+std::string AnsiWithoutBestFit(std::wstring_view text, bool& lacking) {
+  lacking = false;
   if (text.empty()) return std::string();
+  const bool utf8 = ::GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* const replacement = utf8 ? nullptr : "?";
+  BOOL used_replacement = FALSE;
+  BOOL* const used = utf8 ? nullptr : &used_replacement;
   const int size = static_cast<int>(text.size());
   const int length =
-      ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string ansi(static_cast<size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, ansi.data(), length, nullptr, nullptr);
+      ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, nullptr, 0, replacement, used);
+  std::string ansi(static_cast<size_t>(std::max(length, 0)), '\0');
+  ::WideCharToMultiByte(CP_ACP, flags, text.data(), size, ansi.data(), length, replacement, used);
+  lacking = length <= 0 || used_replacement;
+  return ansi;
+}
+
+}  // namespace
+
+std::string AnsiFromWide(std::wstring_view text) {
+  bool lacking = false;
+  return AnsiWithoutBestFit(text, lacking);
+}
+
+std::optional<std::string> ExactAnsiFromWide(std::wstring_view text) {
+  bool lacking = false;
+  std::string ansi = AnsiWithoutBestFit(text, lacking);
+  if (lacking) return std::nullopt;
   return ansi;
 }
 

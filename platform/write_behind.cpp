@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 
+#include "platform/disk_entries.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
@@ -76,10 +76,8 @@ bool WriteBehind::Copy(std::string_view from, std::string_view to, bool fail_if_
   const std::shared_ptr<const std::string> kept = Kept(from);
   if (!kept) return CopyFile(from, to, fail_if_exists);
   if (fail_if_exists && FileExists(to)) return false;
-  std::error_code ec;
-  const std::filesystem::perms mode = std::filesystem::status(ResolvePath(from), ec).permissions();
   try {
-    WriteFileWithMode(to, *kept, ec ? std::nullopt : std::optional(mode));
+    WriteFileWithMode(to, *kept, EntryPermissions(ResolvePath(from)));
   } catch (const FileError&) {
     return false;
   }

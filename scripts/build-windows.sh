@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program with Debian 12's mingw-w64: tavrek.exe, a console program
-# linked statically (it needs no DLL beyond those of Windows), with its data folder beside it
-# in <build>/program. With TESTS=1 (the default) it also builds the test programs that run
-# under Wine, against GoogleTest cross-built from Debian's googletest sources. A light
-# optimisation and no debug information keep the build short. Installs the Debian packages it
-# needs first (with sudo when not run as root). The build folder is WINDOWS_BUILD_DIR,
-# build-windows by default.
+# Cross-builds the Windows program with Debian 12's mingw-w64: tavrek.exe, a desktop program
+# (its window is the main window; started by the game it opens none) linked statically, so that
+# it needs no DLL beyond those of Windows, with its data folder beside it in <build>/program.
+# Then packs what a player unpacks beside the game into <build>/tavrek-windows.zip: a folder
+# Tavrek holding tavrek.exe, data\, README.txt (this README as text with CR LF line ends) and
+# INSTALL.txt (docs/install-beside-the-game.txt). With TESTS=1 (the default) it also builds the
+# test programs that run under Wine, against GoogleTest cross-built from Debian's googletest
+# sources. A light optimisation and no debug information keep the build short. Installs the
+# Debian packages it needs first (with sudo when not run as root). The build folder is
+# WINDOWS_BUILD_DIR, build-windows by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,7 +16,7 @@ build=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
 tests=${TESTS:-1}
 jobs=${JOBS:-$(nproc)}
 
-packages=(cmake make g++-mingw-w64-x86-64-posix googletest)
+packages=(cmake make g++-mingw-w64-x86-64-posix googletest zip)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -44,3 +47,23 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Re
   -DCMAKE_CXX_FLAGS_RELEASE="-O1" "${test_options[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "Windows program: $build/program/tavrek.exe"
+
+# The package. Texts get Windows line ends, and the README a UTF-8 mark at its start, so that
+# Notepad shows its letters right. Every entry has the same time and the entries go in sorted
+# order, so one source gives the same package.
+package=$build/package
+rm -rf "$package" "$build/tavrek-windows.zip"
+mkdir -p "$package/Tavrek"
+cp "$build/program/tavrek.exe" "$package/Tavrek/"
+cp -R "$build/program/data" "$package/Tavrek/data"
+# The source tree's own marks (.gitkeep) are nothing for a player.
+find "$package/Tavrek/data" -name '.*' -delete
+{
+  printf '\xef\xbb\xbf'
+  sed 's/\r$//; s/$/\r/' README.md
+} >"$package/Tavrek/README.txt"
+sed 's/\r$//; s/$/\r/' docs/install-beside-the-game.txt >"$package/Tavrek/INSTALL.txt"
+stamp=${SOURCE_DATE_EPOCH:+@$SOURCE_DATE_EPOCH}
+find "$package" -exec touch -h -d "${stamp:-2026-01-01 00:00:00 UTC}" {} +
+(cd "$package" && find Tavrek | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$build/tavrek-windows.zip")
+echo "Windows package: $build/tavrek-windows.zip"

@@ -12,6 +12,8 @@
 #include "campaign_data/settings_file.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/process.h"
+#include "platform/stale_temporaries.h"
 #include "platform/text_file.h"
 #include "tests/support/first_run.h"
 #include "tests/support/installed_program.h"
@@ -103,30 +105,36 @@ TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
-  const std::string ended = std::to_string(child);
-  world.program_folder.Write("tavrek.ini.tmp" + ended + "_0", "half");
-  world.program_folder.Write("data/class.tavrek.tmp" + ended + "_1", "half");
-  campaign.Write("squadrons.tavrek.tmp" + ended + "_2", "half");
-  campaign.Write("columns.tavrek.tmp" + std::to_string(::getppid()) + "_0", "being written");
-  const std::vector<std::string> below{
-      game.Write("DGen/debrifing.txt.tmp" + ended + "_3", "half"),
-      game.Write("Missions/Campaign/UM/Tavrek/campaign.ini.tmp" + ended + "_4", "half"),
-      game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis.tmp" + ended + "_5", "half"),
-      world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl.tmp" + ended + "_6", "half")};
+  const TemporaryOwner ended{static_cast<int>(child), 0};
+  const TemporaryOwner another_copy{static_cast<int>(::getppid()),
+                                    ProcessStartTime(::getppid()).value_or(0)};
+  const std::vector<std::string> stale{
+      world.program_folder.Write("tavrek.ini" + TemporaryNameEnd(ended, 0), "half"),
+      world.program_folder.Write("data/class.tavrek" + TemporaryNameEnd(ended, 1), "half"),
+      campaign.Write("squadrons.tavrek" + TemporaryNameEnd(ended, 2), "half"),
+      game.Write("DGen/debrifing.txt" + TemporaryNameEnd(ended, 3), "half"),
+      game.Write("Missions/Campaign/UM/Tavrek/campaign.ini" + TemporaryNameEnd(ended, 4), "half"),
+      game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis" + TemporaryNameEnd(ended, 5),
+                 "half"),
+      world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl" + TemporaryNameEnd(ended, 6),
+                                 "half")};
+  // Another copy's save in progress, and the player's own files named like temporaries.
+  const std::string ended_id = std::to_string(child);
+  const std::vector<std::string> kept{
+      campaign.Write("columns.tavrek" + TemporaryNameEnd(another_copy, 0), "being written"),
+      campaign.Write("report.tmp" + ended_id + "_12", "the player's report"),
+      game.Write("Missions/Campaign/UM/Tavrek/my mission.mis.tmp" + ended_id + "_2",
+                 "the player's mission"),
+      game.Write("eventlog.lst.tmp" + ended_id + "_6", "the player's log")};
 
   // The parameter asks for a mission, which the empty campaign folder refuses; the clean-up
   // comes before that.
   EXPECT_THROW(FormCreate(*world.form), ProgramError);
 
-  EXPECT_FALSE(FileExists(ProgramFile(world, "tavrek.ini.tmp" + ended + "_0")));
-  EXPECT_FALSE(FileExists(ProgramFile(world, "data/class.tavrek.tmp" + ended + "_1")));
-  EXPECT_FALSE(FileExists(campaign.Path() + "squadrons.tavrek.tmp" + ended + "_2"));
-  for (const std::string& path : below) EXPECT_FALSE(FileExists(path)) << path;
-  EXPECT_TRUE(
-      FileExists(campaign.Path() + "columns.tavrek.tmp" + std::to_string(::getppid()) + "_0"));
+  for (const std::string& path : stale) EXPECT_FALSE(FileExists(path)) << path;
+  for (const std::string& path : kept) EXPECT_TRUE(FileExists(path)) << path;
   EXPECT_THAT(RunLogMessages(*world.form),
-              Contains("Removed " + campaign.Path() + "squadrons.tavrek.tmp" + ended +
-                       "_2, left by a save that was interrupted."));
+              Contains("Removed " + stale[2] + ", left by a save that was interrupted."));
 }
 
 TEST(StartUp, StartingAgainLeavesNothingOfTheRunBefore) {

@@ -392,29 +392,40 @@ TEST(AboutItems, TheStatusBarShowsItsFolderOnlyWhenItExists) {
 }
 
 // Visit Website and On-line Help show the README beside the program and say where it lies,
-// also when nothing here can open it; a README missing from the program folder is told so.
+// also when nothing here can open it; a README missing from the program folder is told so. The
+// Windows package's README.txt is shown before the README.md of a build.
 TEST(AboutItems, HelpAndWebsiteShowTheReadmeBesideTheProgram) {
   struct Case {
     const char* name;
     void (*click)(TMainForm&);
-    bool readme_there;
+    std::vector<std::string> readmes;  // the one shown last
     bool shell_opens;
     const char* told;
   };
-  for (const Case& c : {Case{"help", OnlineDocumentationClick, true, true, "Tavrek's help is"},
-                        Case{"website", Website1Click, true, false,
-                             "Nothing here can open it; read it with any text viewer."},
-                        Case{"missing", OnlineDocumentationClick, false, true,
-                             "is missing from the program folder"}}) {
+  for (const Case& c :
+       {Case{"help", OnlineDocumentationClick, {"README.md"}, true, "Tavrek's help is"},
+        Case{"website",
+             Website1Click,
+             {"README.md"},
+             false,
+             "Nothing here can open it; read it with any text viewer."},
+        Case{"package", OnlineDocumentationClick, {"README.txt"}, true, "Tavrek's help is"},
+        Case{"both",
+             OnlineDocumentationClick,
+             {"README.md", "README.txt"},
+             true,
+             "Tavrek's help is"},
+        Case{
+            "missing", OnlineDocumentationClick, {}, true, "is missing from the program folder"}}) {
     TestWorld world;
     TMainForm& form = *world.form;
     form.ProgramFolder = world.program_folder.Path();
-    const std::string readme =
-        c.readme_there ? world.program_folder.Write("README.md", "# Tavrek\n") : std::string();
+    std::string readme;
+    for (const std::string& name : c.readmes) readme = world.program_folder.Write(name, "Tavrek\n");
     world.shell->result = c.shell_opens;
     c.click(form);
     EXPECT_THAT(form.DescLabel.Caption, HasSubstr(c.told)) << c.name;
-    if (c.readme_there) {
+    if (!readme.empty()) {
       EXPECT_THAT(form.DescLabel.Caption, HasSubstr("README: " + readme)) << c.name;
       EXPECT_THAT(world.shell->requests,
                   ElementsAre(RecordingShell::Request{"open", readme, "", ""}))

@@ -18,6 +18,7 @@
 #include "mission_generation/pipeline.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/stale_temporaries.h"
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
@@ -339,7 +340,7 @@ TEST_F(PassGuardTest, AKilledUnitLeavesNoJournalFolderOrTemporaryBehind) {
     guard.MakeFolder(backup);
     guard.CoverFile(dgen + "debrifing.txt");
     CreateFolderOfUnit(form, dgen);
-    WriteTextFile(dgen + "debrifing.txt.tmp" + std::to_string(::getpid()) + "_1", "half of it");
+    WriteTextFile(dgen + "debrifing.txt" + TemporaryNameEnd(OwnTemporaries(), 1), "half of it");
     ::_exit(0);
   });
   ASSERT_TRUE(DirectoryExists(backup));

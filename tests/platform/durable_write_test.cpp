@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
+#include "platform/stale_temporaries.h"
 #include "platform/text_file.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/test_world.h"
@@ -46,7 +47,12 @@ TEST_F(DurableWrite, TheBytesReachTheDiskBeforeTheRenameAndTheNameAfter) {
         CallsOf([&] { WriteTextFile(target, "squadrons after\r\n"); });
     ASSERT_EQ(calls.size(), 3u) << ::testing::PrintToString(calls);
     const std::string temporary = calls[0].substr(std::string("flush ").size());
-    EXPECT_THAT(temporary, StartsWith(target + ".tmp"));
+    // Beside the file, named as this process's own.
+    EXPECT_THAT(temporary, StartsWith(target + "."));
+    const std::optional<TemporaryOwner> owner = TemporaryOwnerOf(ExtractFileName(temporary));
+    ASSERT_TRUE(owner) << temporary;
+    EXPECT_EQ(owner->process_id, OwnTemporaries().process_id);
+    EXPECT_EQ(owner->started, OwnTemporaries().started);
     EXPECT_EQ(calls[1], "rename " + temporary + " " + target);
     EXPECT_EQ(calls[2], "flush " + Folder());
     EXPECT_EQ(ReadFileBytes(target), "squadrons after\r\n");
@@ -58,8 +64,10 @@ TEST_F(DurableWrite, ACopyIsWrittenAsDurablyAsAnyFile) {
   const std::string copy = folder.Path() + "pilot.bkl";
   const std::vector<std::string> calls = CallsOf([&] { CopyFile(source, copy, false); });
   ASSERT_EQ(calls.size(), 3u) << ::testing::PrintToString(calls);
-  EXPECT_THAT(calls[0], StartsWith("flush " + copy + ".tmp"));
-  EXPECT_THAT(calls[1], StartsWith("rename " + copy + ".tmp"));
+  const std::string temporary = calls[0].substr(std::string("flush ").size());
+  EXPECT_THAT(temporary, StartsWith(copy + "."));
+  EXPECT_TRUE(TemporaryOwnerOf(ExtractFileName(temporary))) << temporary;
+  EXPECT_EQ(calls[1], "rename " + temporary + " " + copy);
   EXPECT_EQ(calls[2], "flush " + Folder());
 }
 

@@ -1,0 +1,147 @@
+#include "platform/disk_entries.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/system_paths_win32.h"
+#include "platform/windows_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Nothing there, as the system says it in its several ways; a name with a character no name
+// may hold ("?", which stands for a letter the code page lacks) names nothing either.
+bool NothingThere(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NOT_READY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+fs::file_type KindOf(DWORD attributes) {
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? fs::file_type::directory
+                                                 : fs::file_type::regular;
+}
+
+DWORD AttributesOf(const std::wstring& system_path) {
+  return ::GetFileAttributesW(system_path.empty() ? L"." : system_path.c_str());
+}
+
+fs::file_type Missing() {
+  return NothingThere(::GetLastError()) ? fs::file_type::not_found : fs::file_type::none;
+}
+
+// Links and junctions stand for another entry; other reparse points (a file kept in the cloud,
+// a deduplicated one) are the entry itself.
+bool IsLink(const std::wstring& system_path) {
+  const HANDLE entry =
+      ::CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return false;
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  const bool known =
+      ::GetFileInformationByHandleEx(entry, FileAttributeTagInfo, &tag, sizeof tag) != 0;
+  ::CloseHandle(entry);
+  return known &&
+         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+// The volume and the file index name one file or folder however its path is spelt.
+bool EntryIdentity(const fs::path& path, BY_HANDLE_FILE_INFORMATION& identity) {
+  const HANDLE entry = ::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return false;
+  const bool known = ::GetFileInformationByHandle(entry, &identity) != 0;
+  ::CloseHandle(entry);
+  return known;
+}
+
+}  // namespace
+
+fs::file_type EntryType(const fs::path& path) {
+  const std::wstring system_path = SystemPath(path);
+  const DWORD attributes = AttributesOf(system_path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Missing();
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return KindOf(attributes);
+  BY_HANDLE_FILE_INFORMATION target{};
+  if (!EntryIdentity(path, target)) return Missing();
+  return KindOf(target.dwFileAttributes);
+}
+
+fs::file_type LinkEntryType(const fs::path& path) {
+  const std::wstring system_path = SystemPath(path);
+  const DWORD attributes = AttributesOf(system_path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Missing();
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsLink(system_path)) {
+    return fs::file_type::symlink;
+  }
+  return KindOf(attributes);
+}
+
+std::optional<fs::perms> EntryPermissions(const fs::path& path) {
+  const DWORD attributes = AttributesOf(SystemPath(path));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  constexpr fs::perms kReadable =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms kWritable =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (attributes & FILE_ATTRIBUTE_READONLY) ? kReadable : kReadable | kWritable;
+}
+
+bool MakeFolderEntry(const fs::path& path) {
+  return ::CreateDirectoryW(SystemPath(path).c_str(), nullptr) != 0;
+}
+
+bool RemoveFileEntry(const fs::path& path) {
+  return ::DeleteFileW(SystemPath(path).c_str()) != 0;
+}
+
+bool MoveEntry(const fs::path& from, const fs::path& to) {
+  return ::MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool RemoveEntryTree(const fs::path& path) {
+  const std::wstring system_path = SystemPath(path);
+  const DWORD attributes = AttributesOf(system_path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return NothingThere(::GetLastError());
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ::DeleteFileW(system_path.c_str()) != 0;
+  // A link to a folder goes as itself, with nothing of the folder it names.
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !IsLink(system_path)) {
+    bool removed = true;
+    // Listed by the wide names themselves: a name the code page lacks a letter of goes too.
+    WIN32_FIND_DATAW found{};
+    const HANDLE listing = ::FindFirstFileW(SystemListingPattern(path).c_str(), &found);
+    if (listing != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        removed = RemoveEntryTree(path / found.cFileName) && removed;
+      } while (::FindNextFileW(listing, &found));
+      ::FindClose(listing);
+    }
+    if (!removed) return false;
+  }
+  return ::RemoveDirectoryW(system_path.c_str()) != 0;
+}
+
+bool SameEntry(const fs::path& a, const fs::path& b) {
+  BY_HANDLE_FILE_INFORMATION first{};
+  BY_HANDLE_FILE_INFORMATION second{};
+  return EntryIdentity(a, first) && EntryIdentity(b, second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
