@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/process.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> command_line(argv, argv + argc);
-  return RunProgram(command_line);
+  return RunProgram(ProcessArguments(argc, argv));
 }

@@ -28,6 +28,16 @@ void DebriefingStart(TMainForm& form, bool names_a_file) {
   std::string folder = form.GameFolder + form.ParamStr(2);
   for (int i = 0; i < 6; ++i) folder = ReplaceTextProcedure(folder, "/", "\\");
   if (names_a_file) folder = ExtractFilePath(folder);
+  if (PathLostLetters(folder)) {
+    // Taken for a look-alike, the name would lead the settings and the debriefing into another
+    // pilot's career.
+    ErrorLog(form, "The game named the career folder " + PathWithLostLetters(folder) +
+                       ": nothing is written and the settings are left as they were.");
+    form.Application.MarkFailed();
+    form.DayStep = 0;
+    form.Close();
+    return;
+  }
   form.CampaignFolder = folder;
   form.GameCampaignFolder = folder;
   if (!DirectoryExists(folder)) CreateDir(folder);

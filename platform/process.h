@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The running process and others on the machine, by their process ids.
 
@@ -17,3 +19,8 @@ std::optional<unsigned long long> ProcessStartTime(int process_id);
 // Ends this process at once, as a power cut or the task manager would: nothing of it runs on,
 // no destructor, no buffer flushed.
 [[noreturn]] void EndProcessAtOnce();
+
+// The arguments this process was started with, as the program's texts. On Windows they are
+// taken from the wide command line, so a letter the system's code page lacks stays "?" rather
+// than the look-alike the C runtime's own conversion would make of it.
+std::vector<std::string> ProcessArguments(int argc, char** argv);

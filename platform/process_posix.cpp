@@ -44,3 +44,7 @@ void EndProcessAtOnce() {
   ::kill(::getpid(), SIGKILL);
   std::_Exit(137);  // not reached: the signal cannot be caught
 }
+
+std::vector<std::string> ProcessArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv, argv + argc);
+}

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+// clang-format off
 #include "platform/windows_api.h"
+#include <shellapi.h>
+// clang-format on
 
 int CurrentProcessId() {
   return static_cast<int>(::GetCurrentProcessId());
@@ -36,4 +39,15 @@ std::optional<unsigned long long> ProcessStartTime(int process_id) {
 void EndProcessAtOnce() {
   ::TerminateProcess(::GetCurrentProcess(), 9);
   std::_Exit(9);  // not reached
+}
+
+std::vector<std::string> ProcessArguments(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* const wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (wide == nullptr) return std::vector<std::string>(argv, argv + argc);
+  std::vector<std::string> arguments;
+  arguments.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) arguments.push_back(AnsiFromWide(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
 }

@@ -3,7 +3,9 @@
 # code page (Windows-1252): tavrek.exe in "Tavrekā" (an "a" with a macron, which that code page
 # lacks and whose "best fit" is a plain "a") beside a prepared "Tavreka", started hidden
 # ("generate") and in the window on the terminal. Each start refuses, with a message that names
-# the folder, and ends with an error status; neither folder is written.
+# the folder, and ends with an error status; neither folder is written. Last, a debriefing start
+# from the neighbour naming a career folder with such a letter leaves the folder of the plain
+# letter alone.
 #
 #   scripts/test-windows-names.sh <tavrek.exe>
 set -euo pipefail
@@ -52,4 +54,25 @@ for start in generate --terminal; do
   diff "$output/before.txt" "$output/after.txt" >"$output/changes.txt" ||
     fail "started with $start, it wrote: $(head -n 10 "$output/changes.txt")"
 done
-echo "Program folder outside the code page: both starts refused it by name and wrote nothing."
+
+# The game's debriefing start names a career folder: one whose name the code page cannot hold
+# must not stand for its neighbour, which the C runtime's own reading of the command line would
+# make of it.
+career=$neighbour/sample/game/Missions/Campaign/UM/Pilota
+mkdir -p "$career"
+echo "the player's own" >"$career/notes.txt"
+(cd "$career" && find . -type f | LC_ALL=C sort | xargs sha1sum) >"$output/career-before.txt"
+(cd "$neighbour" && WINE_LOCALE=de_DE "$source_dir/scripts/wine-run.sh" tavrek.exe debri \
+  "Missions/Campaign/UM/Pilotā") >"$output/debri.txt" 2>&1 || true
+(cd "$career" && find . -type f | LC_ALL=C sort | xargs sha1sum) >"$output/career-after.txt"
+diff "$output/career-before.txt" "$output/career-after.txt" >"$output/changes.txt" ||
+  fail "a debriefing start for Pilotā wrote into Pilota: $(head -n 10 "$output/changes.txt")"
+! grep -q 'Pilota' "$neighbour/tavrek.ini" ||
+  fail "a debriefing start for Pilotā set the settings to Pilota"
+! grep -q 'Pilot?' "$neighbour/tavrek.ini" ||
+  fail "a debriefing start for Pilotā set the settings to a folder no file can be in"
+grep -qF 'The game named the career folder' "$neighbour/tavrekerror.txt" ||
+  fail "a debriefing start for Pilotā did not say why it wrote nothing"
+
+echo "Program folder outside the code page: both starts refused it by name and wrote nothing;" \
+  "a career folder outside it was not taken for its neighbour."
