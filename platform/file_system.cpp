@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/errors.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
 #include "platform/folder_flushes.h"
+#include "platform/path_key.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -156,6 +158,10 @@ std::string ResolvedPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text));
 }
 
+std::string PathKeyText(std::string_view path_text) {
+  return PathKey(ResolvePath(path_text));
+}
+
 std::string ShownPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text).make_preferred());
 }
@@ -191,6 +197,7 @@ bool DirectoryExists(std::string_view path) {
 bool CreateDir(std::string_view path) {
   std::error_code ec;
   const fs::path resolved = ResolvePath(path);
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   const bool created = fs::create_directory(resolved, ec) && !ec;
   FolderCacheScope::NoteChange(resolved);
   return created;
@@ -200,6 +207,7 @@ bool ForceDirectories(std::string_view path) {
   if (path.empty()) return false;
   std::error_code ec;
   const fs::path resolved = ResolvePath(path);
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   fs::create_directories(resolved, ec);
   for (fs::path level = resolved; level.has_relative_path(); level = level.parent_path()) {
     FolderCacheScope::NoteChange(level);
@@ -211,6 +219,7 @@ bool DeleteFile(std::string_view path) {
   std::error_code ec;
   const fs::path resolved = ResolvePath(path);
   if (!fs::is_regular_file(resolved, ec)) return false;
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   const bool removed = fs::remove(resolved, ec) && !ec;
   FolderCacheScope::NoteChange(resolved);
   if (removed) FileChanged();
@@ -239,6 +248,10 @@ bool RenameFile(std::string_view from, std::string_view to) {
     return false;
   }
   const bool folder = fs::is_directory(fs::symlink_status(source, ec));
+  if (!folder) {
+    ChangeWatch::Before(source, ChangeWatch::Change::kFile);
+    ChangeWatch::Before(target, ChangeWatch::Change::kFile);
+  }
   fs::rename(source, target, ec);
   if (folder) {
     FolderCacheScope::NoteFolderChange();
@@ -255,6 +268,8 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   const fs::path source = ResolvePath(from);
   if (!fs::is_regular_file(fs::symlink_status(source, ec))) return false;
   const fs::path target = ResolvePath(to);
+  ChangeWatch::Before(source, ChangeWatch::Change::kFile);
+  ChangeWatch::Before(target, ChangeWatch::Change::kFile);
   fs::rename(source, target, ec);
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);

@@ -29,6 +29,10 @@ std::string TextOfPath(const std::filesystem::path& path);
 // With "/" between the parts, on every system.
 std::string GenericTextOfPath(const std::filesystem::path& path);
 
+// The text that every spelling of one path shares on this system, for telling paths apart in sets
+// and records: two spellings of one file give one key (the file layer's caches use the same).
+std::string PathKeyText(std::string_view path_text);
+
 // The two texts name one existing file or folder, however each spells it (letter case,
 // separators, a link); false when either is missing.
 bool SameExistingEntry(std::string_view a, std::string_view b);
