@@ -386,35 +386,39 @@ TEST_F(PassGuardTest, ARollbackLeavesThePlayersOwnFilesAndRemovesOnlyWhatTheUnit
   }
 }
 
-// A record left by an older program names whole paths: it is rolled back where they point.
-TEST_F(PassGuardTest, ARecordOfAnOlderProgramIsRolledBackWhereItsPathsPoint) {
+// Records of older programs are rolled back as those programs did: one that names whole paths
+// (marker.txt) where they point; one that lists no file its unit made with the new files of the
+// folders it covers removed, or the campaign would be left half changed.
+TEST_F(PassGuardTest, RecordsOfOlderProgramsAreRolledBackAsThoseProgramsDid) {
+  struct OlderRecord {
+    const char* name;
+    const char* file;
+    std::vector<std::string> lines;  // after its title and unit
+  };
+  const OlderRecord records[] = {
+      {"whole paths",
+       "marker.txt",
+       {"Saved 0 " + ResolvePath(campaign + "squadrons.tavrek").string(),
+        "Absent " + ResolvePath(campaign + "territory.tavrek").string()}},
+      {"no file made listed",
+       "record.txt",
+       {"HeldIn " + ResolvePath(campaign).string(), "Folder ./", "Saved 0 squadrons.tavrek",
+        "Saved 1 columns.tavrek"}},
+  };
   const FileTree before = Files();
-  world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
-  WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
-  WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
-  WriteTextFile(Journal() + "marker.txt",
-                JoinLinesCrLf({"Tavrek pass snapshot", "Unit Generate Mission",
-                               "Saved 0 " + ResolvePath(campaign + "squadrons.tavrek").string(),
-                               "Absent " + ResolvePath(campaign + "territory.tavrek").string()}));
-  EXPECT_TRUE(RecoverInterruptedPass(form));
-  EXPECT_EQ(Files(), before);
-  EXPECT_FALSE(DirectoryExists(Journal()));
-}
-
-// A record of the program before this one lists no file its unit made: the files new in a folder
-// it covers go, as that program did, or the campaign would be left half changed.
-TEST_F(PassGuardTest, ARecordThatListsNoFileItsUnitMadeRemovesTheNewFilesOfItsFolders) {
-  const FileTree before = Files();
-  world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
-  WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
-  WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
-  WriteTextFile(Journal() + "record.txt",
-                JoinLinesCrLf({"Tavrek pass snapshot", "Unit Generate Mission",
-                               "HeldIn " + ResolvePath(campaign).string(), "Folder ./",
-                               "Saved 0 squadrons.tavrek", "Saved 1 columns.tavrek"}));
-  world.program_folder.Write("campaign/pass_snapshot/1", "columns before");
-  EXPECT_TRUE(RecoverInterruptedPass(form));
-  EXPECT_EQ(Files(), before);
+  for (const OlderRecord& older : records) {
+    SCOPED_TRACE(older.name);
+    world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
+    world.program_folder.Write("campaign/pass_snapshot/1", "columns before");
+    WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
+    WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
+    std::vector<std::string> lines{"Tavrek pass snapshot", "Unit Generate Mission"};
+    lines.insert(lines.end(), older.lines.begin(), older.lines.end());
+    WriteTextFile(Journal() + older.file, JoinLinesCrLf(lines));
+    EXPECT_TRUE(RecoverInterruptedPass(form));
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(DirectoryExists(Journal()));
+  }
 }
 
 // A campaign or program folder renamed, moved or copied after a unit died there, as a player
