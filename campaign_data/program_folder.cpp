@@ -1,5 +1,6 @@
 #include "campaign_data/program_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -68,7 +69,9 @@ std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
     return text;
   };
   if (key(std::string_view(folder).substr(0, below)) != key(program)) return folder;
-  return folder.substr(below);
+  std::string stored = folder.substr(below);
+  std::replace(stored.begin(), stored.end(), '/', '\\');
+  return stored;
 }
 
 std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) {

@@ -170,7 +170,7 @@ TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   const Case cases[] = {
       {"relative", "Backup\\Okinawa45_UM\\", "@Backup\\Okinawa45_UM\\", "Backup\\Okinawa45_UM\\"},
       {"whole, in the program folder", "@Backup/Deep/Okinawa45_UM/", "@Backup/Deep/Okinawa45_UM/",
-       "Backup/Deep/Okinawa45_UM/"},
+       "Backup\\Deep\\Okinawa45_UM\\"},
       {"whole, elsewhere", "/var/saves/Okinawa45/", "/var/saves/Okinawa45/",
        "/var/saves/Okinawa45/"},
       {"on a drive", "D:\\Saves\\", "D:\\Saves\\", "D:\\Saves\\"},
