@@ -144,11 +144,12 @@ void RemoveNewFiles(const std::string& folder, const std::set<std::string>& kept
 }
 
 // The files of a covered folder that the record does not account for (the player's own, put
-// there after the unit died): they stay, and the run log names them.
+// there after the unit died): they stay, and the run log names them. The temporaries of saves
+// the unit was killed in are gone by then.
 void LogFilesNotMade(TMainForm& form, const std::string& folder,
                      const std::set<std::string>& accounted, const std::string& unit) {
   for (const std::string& name : ListDirectory(folder, "*", EntryKind::kFiles)) {
-    if (EqualsIgnoreCase(name, kRunLogName) || TemporaryOwner(name) >= 0) continue;
+    if (EqualsIgnoreCase(name, kRunLogName)) continue;
     const std::string path = HostPath(folder + name);
     if (accounted.count(KeyOf(path)) == 0) {
       ErrorLog(form, "Kept " + path + ", which the " + unit + " did not make.");
