@@ -13,6 +13,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/line_cursor.h"
 #include "campaign_data/messages.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
@@ -57,13 +58,21 @@ Section SupplySection(std::string_view header, TComboBox MainWindowControls::*bo
           }};
 }
 
-// The data and backup folders: the text after a "=" when the line has one. The aircraft types
-// of the data folder are loaded once the whole file is read.
+// Where a folder section's value names its folder.
+enum class FolderValue { kAsWritten, kInProgramFolder };
+
+// The data and backup folders: the text after a "=" when the line has one. The backup folder is
+// kept relative to the program folder when it lies there (older files name it whole). The
+// aircraft types of the data folder are loaded once the whole file is read.
 Section FolderSection(std::string_view header, std::string CampaignDataState::*folder,
-                      std::string_view log_text) {
-  return {header, [folder, log_text](TMainForm& form, LineCursor& cursor, std::string& line) {
+                      std::string_view log_text, FolderValue value) {
+  return {header,
+          [folder, log_text, value](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
             form.*folder = ValueAfterEquals(line);
+            if (value == FolderValue::kInProgramFolder) {
+              form.*folder = StoredFolderPlace(form, form.*folder);
+            }
             ErrorLog(form, std::string(log_text) + form.*folder);
           }};
 }
@@ -109,8 +118,10 @@ const std::vector<Section>& Sections() {
       TextSection("[Date]", &S::CampaignDateText),
       TextSection("[EndDate]", &S::EndDate),
       TextSection("[EndDateVictor]", &S::EndDateVictor),
-      FolderSection("[Data]", &S::CampaignDataFolder, "Campaign Data Files = "),
-      FolderSection("[BackUp]", &S::BackupFolder, "Campaign Backup Files = "),
+      FolderSection("[Data]", &S::CampaignDataFolder,
+                    "Campaign Data Files = ", FolderValue::kAsWritten),
+      FolderSection("[BackUp]", &S::BackupFolder,
+                    "Campaign Backup Files = ", FolderValue::kInProgramFolder),
   };
   return sections;
 }
@@ -361,7 +372,7 @@ std::string CampaignFileText(const TMainForm& form) {
   AppendSection(text, "[EndDate]", {form.EndDate});
   AppendSection(text, "[EndDateVictor]", {form.EndDateVictor});
   AppendSection(text, "[Data]", {form.CampaignDataFolder});
-  AppendSection(text, "[BackUp]", {form.BackupFolder});
+  AppendSection(text, "[BackUp]", {FolderAsStored(form, form.BackupFolder)});
   text += "[Mission]";
   text += kCrLf;
   AppendKey(text, "Preference=", IntToStr(form.MissionRadio.ItemIndex));

@@ -1,6 +1,8 @@
 #include "campaign_data/program_folder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -29,6 +31,53 @@ bool SameFolder(std::string_view a, std::string_view b) {
   };
   // Windows takes any letter case of a name, so the texts alone cannot tell there.
   return normal(a) == normal(b) || SameExistingEntry(a, b);
+}
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// Where each part of a path text starts, its separators skipped.
+std::vector<size_t> PartStarts(std::string_view path) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (!IsSeparator(path[i]) && (i == 0 || IsSeparator(path[i - 1]))) starts.push_back(i);
+  }
+  return starts;
+}
+
+// Neither from the root ("\Backup", "/x") nor from a drive ("C:\x", "C:x").
+bool IsRelativeText(std::string_view path) {
+  return !path.empty() && !IsSeparator(path[0]) && (path.size() < 2 || path[1] != ':');
+}
+
+}  // namespace
+
+std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
+  const std::string& program = form.ProgramFolder;
+  if (folder.empty() || program.empty() || IsRelativeText(folder)) return folder;
+  const size_t program_parts = PartStarts(program).size();
+  const std::vector<size_t> starts = PartStarts(folder);
+  if (program_parts == 0 || starts.size() <= program_parts) return folder;
+  const size_t below = starts[program_parts];
+  // The folder's first parts name the program folder, by the rule the host finds names by.
+  const auto key = [](std::string_view path) {
+    std::string text = PathKeyText(path);
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+  };
+  if (key(std::string_view(folder).substr(0, below)) != key(program)) return folder;
+  std::string stored = folder.substr(below);
+  std::replace(stored.begin(), stored.end(), '/', '\\');
+  return stored;
+}
+
+std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) {
+  if (!IsRelativeText(stored) || form.ProgramFolder.empty()) return stored;
+  const std::string& program = form.ProgramFolder;
+  return IsSeparator(program.back()) ? program + stored : program + "\\" + stored;
 }
 
 namespace {

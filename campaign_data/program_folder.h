@@ -21,6 +21,14 @@ bool ProgramFolderHoldsProgram(const TMainForm& form);
 // of existing parts do not count, nor another spelling of a folder that exists).
 bool SameFolder(std::string_view a, std::string_view b);
 
+// A folder as a campaign file keeps it: relative to the program folder when it lies there, with
+// "\" between its parts on every system ("Backup\Okinawa45_UM\"), so that it goes with the
+// program folder when that is moved or copied; any other as it is.
+std::string FolderAsStored(const TMainForm& form, const std::string& folder);
+// Where a folder a campaign file names lies: a relative one in the program folder; a whole one
+// (as older versions kept every folder) as it stands.
+std::string StoredFolderPlace(const TMainForm& form, const std::string& stored);
+
 // Claims the program folder (ProgramFolder, else the running program's folder) for this run,
 // so that two copies of the program never save over each other's settings, run log and
 // campaign. A folder another copy holds is refused: the user is told, nothing of this run is

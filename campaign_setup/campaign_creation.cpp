@@ -26,12 +26,14 @@
 #include "campaign_setup/services.h"
 #include "campaign_setup/setup_errors.h"
 #include "campaign_setup/start_placement.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/event_log.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/player_name.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -143,6 +145,43 @@ void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
   DeleteFile(form.GameCampaignFolder + "campaign.ini");
 }
 
+// Everything a new campaign is made of, in its campaign folder (the active one by now), the
+// game's folders, the backup folder and the settings.
+void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::string& folder_code) {
+  DeleteMarkedFiles(form.CampaignFolder, false);
+  ImportBattle(form, plan.section, plan.master_mission);
+  ShowCampaignPicture(form, plan.master_mission);
+
+  PrepareGameFolders(form, folder_code);
+  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek", "paints.tavrek", "events.dat"});
+  DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});
+  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
+                                      "victory.txt", "documents.dat"});
+  SquadronList(form, "OFF");
+  GetDefaultNation(form);
+  SaveSquadrons(form, 0);
+
+  ClearGameCampaignFolder(form, form.GameCampaignFolder);
+  SetUpCampIni(form);
+  WriteIni(form);
+  CampaignTweaks(form);
+  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
+  BackupCampaign(form);
+
+  PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
+  ApplyUniversalPaints(form);
+  TimeTable(form);
+  DeleteFile(form.CampaignFolder + "pilot.tavrek");
+  LoadPilots(form);
+  SavePilot(form, 0);
+  SaveSquadrons(form, 0);
+  SetLogDate(form);
+
+  CleanUpPanels(form);
+  CleanUpCampChk(form);
+  SetUpCampIni(form);
+}
+
 }  // namespace
 
 void NewCampaignClick(TMainForm& form) {
@@ -202,51 +241,32 @@ void CampStartButtonClick(TMainForm& form) {
     form.CampaignDataFolder = active_data_folder;
     throw;
   }
-  if (DirectoryExists(campaign_folder)) {
-    if (form.Controls.DialogService().MessageBox("Over-write existing campaign?", "Continue",
-                                                 MessageButtons::kOkCancel) != ModalResult::kOk) {
-      form.CampaignDataFolder = active_data_folder;
-      return;
-    }
-  } else if (!ForceDirectories(campaign_folder)) {
+  const bool folder_exists = DirectoryExists(campaign_folder);
+  if (folder_exists &&
+      form.Controls.DialogService().MessageBox("Over-write existing campaign?", "Continue",
+                                               MessageButtons::kOkCancel) != ModalResult::kOk) {
     form.CampaignDataFolder = active_data_folder;
-    const std::string text = "The campaign folder " + campaign_folder + " cannot be created.";
-    LogAndStop(form, text, text);
+    return;
+  }
+  // The campaign is made whole or not at all: stopped or killed anywhere, the campaign folders,
+  // the game's folders, the backups and the settings are left as they were before.
+  try {
+    RunAsUnit(form, "New Campaign", [&](PassGuard& guard) {
+      // The folders' flushes wait for the end of the unit, each folder once.
+      const FolderCacheScope known_folders(form.Folders);
+      if (!folder_exists && !ForceFoldersOfUnit(form, campaign_folder)) {
+        const std::string text = "The campaign folder " + campaign_folder + " cannot be created.";
+        LogAndStop(form, text, text);
+      }
+      form.CampaignFolder = campaign_folder;
+      guard.CoverCampaignAndSettings();
+      BuildNewCampaign(form, plan, folder_code);
+    });
+  } catch (...) {
+    form.CampaignDataFolder = active_data_folder;
+    throw;
   }
 
-  DeleteMarkedFiles(campaign_folder, false);
-  form.CampaignFolder = campaign_folder;
-  ImportBattle(form, plan.section, plan.master_mission);
-  ShowCampaignPicture(form, plan.master_mission);
-
-  PrepareGameFolders(form, folder_code);
-  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek", "paints.tavrek", "events.dat"});
-  DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});
-  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
-                                      "victory.txt", "documents.dat"});
-  SquadronList(form, "OFF");
-  GetDefaultNation(form);
-  SaveSquadrons(form, 0);
-
-  ClearGameCampaignFolder(form, form.GameCampaignFolder);
-  SetUpCampIni(form);
-  WriteIni(form);
-  CampaignTweaks(form);
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
-  BackupCampaign(form);
-
-  PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
-  ApplyUniversalPaints(form);
-  TimeTable(form);
-  DeleteFile(form.CampaignFolder + "pilot.tavrek");
-  LoadPilots(form);
-  SavePilot(form, 0);
-  SaveSquadrons(form, 0);
-  SetLogDate(form);
-
-  CleanUpPanels(form);
-  CleanUpCampChk(form);
-  SetUpCampIni(form);
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =
       "Select the Tavrek (" + battle +
@@ -333,7 +353,9 @@ void WriteCareerConf(TMainForm& form, const CareerStart& start) {
                                start.lines[3], start.lines[4], form.MapName + " " + type}));
 }
 
-void BuildCareerCampaign(TMainForm& form, const std::string& service_code) {
+}  // namespace
+
+void CreateCampaign(TMainForm& form, const std::string& service_code) {
   PlayerNameCheck(form);
   SetLogDate(form);
   const CareerStart start = ReadCareerStart(form, service_code);
@@ -345,6 +367,7 @@ void BuildCareerCampaign(TMainForm& form, const std::string& service_code) {
   if (list.empty())
     Fail(form, "Error: No allcampaigns.tavrek found.", "No allcampaigns.tavrek found.");
   form.CampaignFolder = form.GameCampaignFolder;
+  CoverCampaignOfUnit(form);
   form.CampaignDataFolder = data_folder;
   LoadPlaneInfo(form);
   const std::optional<CampaignListEntry> section =
@@ -397,17 +420,4 @@ void BuildCareerCampaign(TMainForm& form, const std::string& service_code) {
   TimeTable(form);
   WriteIni(form);
   ErrorLog(form, "Campaign Created.");
-}
-
-}  // namespace
-
-void CreateCampaign(TMainForm& form, const std::string& service_code) {
-  try {
-    BuildCareerCampaign(form, service_code);
-  } catch (const std::exception& error) {
-    // A run started by the game has nobody to show a message to: the text waits in
-    // ErrorWarning, and the run ends without a mission.
-    if (form.ErrorWarning.empty()) form.ErrorWarning = error.what();
-    ErrorLog(form, "Campaign creation stopped: " + std::string(error.what()));
-  }
 }

@@ -14,7 +14,9 @@ void NewCampaignClick(TMainForm& form);
 // generator's files.
 void CampStartButtonClick(TMainForm& form);
 // Creates a campaign for the service with this upper-case folder code in the game's career
-// folder, as the game's career generator asks for it. Failures go to ErrorWarning and the log.
+// folder, as the game's career generator asks for it, and makes it the active one. A failure
+// throws ProgramError, its text in ErrorWarning too; run within a unit of work (pass_guard.h),
+// it leaves no file changed.
 void CreateCampaign(TMainForm& form, const std::string& service_code);
 // Sets up the default player squadron and pilots of the chosen nation.
 void GetDefaultNation(TMainForm& form);

@@ -13,6 +13,7 @@
 #include "campaign_data/text.h"
 #include "campaign_setup/panels.h"
 #include "campaign_setup/setup_errors.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/debriefing.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -119,17 +120,21 @@ void SetImportCanClose(TMainForm& form, bool& can_close) {
   const std::vector<std::string> settings_lines =
       ReadTextLines(folder + std::string(kSettingsCopy));
   const std::vector<std::string> campaign_lines = ReadTextLines(folder + "campaign.tavrek");
-  form.CampaignFolder = folder;
-  form.CampaignDataFolder = folder;
-  LoadPlaneInfo(form);
+  // The settings and the campaign record are taken over together or not at all.
+  RunAsUnit(form, "Import On-Line Campaign", [&](PassGuard&) {
+    form.CampaignFolder = folder;
+    CoverCampaignOfUnit(form);
+    form.CampaignDataFolder = folder;
+    LoadPlaneInfo(form);
 
-  const std::string settings = ImportedSettingsText(form, settings_lines);
-  WriteTextFile(form.ProgramFolder + "tavrek.ini", settings);
-  if (form.GameFolder.size() > 1) WriteTextFile(form.GameFolder + "tavrek.ini", settings);
-  WriteTextFile(folder + "campaign.tavrek", RepointedCampaignText(form, campaign_lines));
-  DeleteFile(folder + std::string(kSettingsCopy));
-  // The settings in use are those just written, so the next save keeps the imported ones.
-  ReadIni(form);
+    const std::string settings = ImportedSettingsText(form, settings_lines);
+    WriteTextFile(form.ProgramFolder + "tavrek.ini", settings);
+    if (form.GameFolder.size() > 1) WriteTextFile(form.GameFolder + "tavrek.ini", settings);
+    WriteTextFile(folder + "campaign.tavrek", RepointedCampaignText(form, campaign_lines));
+    DeleteFile(folder + std::string(kSettingsCopy));
+    // The settings in use are those just written, so the next save keeps the imported ones.
+    ReadIni(form);
+  });
   MarkTablesNotLoaded(form);
   form.DescLabel.Caption =
       "Import of campaign complete.\r\nGenerate a mission to proceed with your on-line campaign.";

@@ -7,23 +7,56 @@
 #include "campaign_setup/campaign_creation.h"
 #include "campaign_setup/career_files.h"
 #include "campaign_setup/services.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
 
-void ChangeNation(TMainForm& form) {
-  form.DayStep = 2;
-  const std::string kept_nation = form.DefaultNation.Text;
-  if (const Service* service = ServiceByNationCode(form.ParamStr(1))) {
-    CreateCampaign(form, std::string(service->folder_code));
-  }
-  if (!form.ErrorWarning.empty()) return;
+namespace {
+
+// The campaign of the run, new or not, takes the date and the player's nation and pilots.
+void TakeCampaign(TMainForm& form) {
   form.DayStep = 1;
   UpdateCampaign(form);
   CampPathChk(form);
   GetDefaultNation(form);
   LoadPilots(form);
   SavePilot(form, 0);
+}
+
+// A career the game asks for is made whole, up to its roster, or not at all: stopped or killed
+// anywhere, the campaign, game and settings files are left as they were. False when it could not
+// be made, which ErrorWarning tells; a failure after it was made is thrown on.
+bool CreateCareer(TMainForm& form, const Service& service) {
+  bool made = false;
+  try {
+    RunAsUnit(form, "New Career", [&form, &service, &made](PassGuard&) {
+      CreateCampaign(form, std::string(service.folder_code));
+      made = true;
+      TakeCampaign(form);
+    });
+  } catch (const std::exception& error) {
+    if (made) throw;
+    // A run started by the game has nobody to show a message to: the text waits in
+    // ErrorWarning, and the run ends without a mission.
+    if (form.ErrorWarning.empty()) form.ErrorWarning = error.what();
+    ErrorLog(form, "Campaign creation stopped: " + std::string(error.what()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ChangeNation(TMainForm& form) {
+  form.DayStep = 2;
+  const std::string kept_nation = form.DefaultNation.Text;
+  if (const Service* service = ServiceByNationCode(form.ParamStr(1))) {
+    if (!CreateCareer(form, *service)) return;
+  } else {
+    if (!form.ErrorWarning.empty()) return;
+    TakeCampaign(form);
+  }
   form.DefaultNation.Text = kept_nation;
 }
 

@@ -20,6 +20,7 @@
 #include "campaign_setup/creation_sequence.h"
 #include "campaign_setup/paints.h"
 #include "campaign_setup/setup_errors.h"
+#include "mission_generation/pass_guard.h"
 #include "mission_results/event_log.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -132,6 +133,7 @@ void ImportCoopBattle(TMainForm& form, const CoopSource& source) {
       throw FileError("The picture " + picture + " could not be copied.");
     }
     form.CampaignFolder = form.GameCampaignFolder;
+    CoverCampaignOfUnit(form);
     ImportBattle(form, source.section, master);
   } catch (const ProgramError& error) {
     ErrorLog(form, error.what());
@@ -204,21 +206,22 @@ void NGenCampaign(TMainForm& form) {
   form.DayStep = 1;
   form.Coop.SetChecked(true);
   const bool running = FileExists(form.GameCampaignFolder + "squadrons.tavrek");
-  // Only a new campaign takes the missions already in the event log as flown before it: a
-  // running one has the mission just flown still to score.
-  if (!running) SetLogDate(form);
-  if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
-  ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
-  if (running) return;
-
-  try {
-    CreateCoopCampaign(form);
-  } catch (...) {
-    // A campaign counts as made once its squadron file exists: a creation that stopped leaves
-    // none, so the game's next start tries again.
-    DeleteFile(form.GameCampaignFolder + "squadrons.tavrek");
-    throw;
+  if (running) {
+    if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
+    ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
+    return;
   }
+  // A campaign counts as made once its squadron file exists. It is made whole or not at all:
+  // stopped or killed anywhere, the co-op folder, the backups and the settings are left as they
+  // were, so the game's next start tries again.
+  RunAsUnit(form, "New Co-op Campaign", [&form](PassGuard&) {
+    // Only a new campaign takes the missions already in the event log as flown before it: a
+    // running one has the mission just flown still to score.
+    SetLogDate(form);
+    if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
+    ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
+    CreateCoopCampaign(form);
+  });
 }
 
 void NGenConfLoad(TMainForm& form) {

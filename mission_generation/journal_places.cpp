@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,7 +75,33 @@ bool Nested(const fs::path& first, const fs::path& second) {
   return a == first.end() || b == second.end();
 }
 
+// The part of `path` below `folder` ("" for the folder itself); none when it lies elsewhere.
+std::optional<fs::path> PartBelow(const std::string& folder, const std::string& path) {
+  const fs::path relative =
+      PathFromText(path).lexically_normal().lexically_relative(Folder(folder));
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  if (relative == ".") return fs::path();
+  return relative;
+}
+
 }  // namespace
+
+JournalPlaces::JournalPlaces(std::string held_then, std::string held_now,
+                             const std::string& program_then, const std::string& program_running)
+    : JournalPlaces(std::move(held_then), std::move(held_now)) {
+  if (program_then.empty()) return;
+  // Where the holder's move took the program folder, when it is there; else where it was; else,
+  // when it is gone from there too, the one running now.
+  std::string program_now = NowOfPathThen(program_then);
+  if (!DirectoryExists(program_now)) program_now = program_then;
+  if (!DirectoryExists(program_now) && DirectoryExists(program_running)) {
+    program_now = program_running;
+  }
+  if (Folder(program_now) == Folder(program_then)) return;
+  program_moved_ = true;
+  program_then_ = program_then;
+  program_now_ = program_now;
+}
 
 JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
     : held_then_(std::move(held_then)), held_now_(std::move(held_now)) {
@@ -100,7 +127,16 @@ std::string JournalPlaces::RecordedName(const std::string& holder, const std::st
 
 std::string JournalPlaces::Now(const std::string& recorded) const {
   const fs::path relative = PathFromText(recorded);
-  if (relative.is_absolute() || relative.has_root_name()) return recorded;
+  const bool whole = relative.is_absolute() || relative.has_root_name();
+  const std::string placed = whole ? recorded : PlacedWithHolder(relative);
+  // What lies in the holder went with the record, wherever the program folder is.
+  if (!program_moved_ || (!whole && StepsUp(relative.lexically_normal()) == 0)) return placed;
+  const std::optional<fs::path> below =
+      PartBelow(program_then_, whole ? recorded : Joined(held_then_, relative));
+  return below ? Joined(program_now_, *below) : placed;
+}
+
+std::string JournalPlaces::PlacedWithHolder(const fs::path& relative) const {
   const std::string now = Joined(held_now_, relative);
   if (!moved_) return now;
   const int steps = StepsUp(relative.lexically_normal());

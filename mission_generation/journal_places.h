@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // Where the files a unit's record names lie now. The record lies in a folder of the campaign it
@@ -14,10 +15,17 @@
 //   parts moved out of it) is looked for where the record is now when it is there, and where it
 //   was otherwise; when one of the folder's two places holds the other, the shared parts moved
 //   within it, and it stayed where it was.
+// The program folder of the unit (its settings and the campaigns' backups lie there) is placed as
+// one folder, whether or not it holds the record: when it is gone from where it was, what lay in
+// it is looked for where the record's folder took it, or else in the program folder running now.
 // A path is a host path (ResolvePath's, "/" between its parts); a folder ends in "/".
 class JournalPlaces {
  public:
   JournalPlaces(std::string held_then, std::string held_now);
+  // The same with the unit's program folder then (none in a record of an older program) and the
+  // one running now.
+  JournalPlaces(std::string held_then, std::string held_now, const std::string& program_then,
+                const std::string& program_running);
 
   // The name under which a record in `holder` names `path`: relative to the holder ("../x"), or
   // the whole path when there is none (another drive).
@@ -27,14 +35,20 @@ class JournalPlaces {
   std::string Now(const std::string& recorded) const;
   // The place now of what lay at `path_then` when the record was written.
   std::string NowOfPathThen(const std::string& path_then) const;
-  // Whether the holder is found elsewhere than it was.
-  bool Moved() const { return moved_; }
+  // Whether the holder, or the program folder, is found elsewhere than it was.
+  bool Moved() const { return moved_ || program_moved_; }
   const std::string& HeldThen() const { return held_then_; }
 
  private:
+  // Where a path the record names relative to the holder is, by the holder's move alone.
+  std::string PlacedWithHolder(const std::filesystem::path& relative) const;
+
   std::string held_then_;
   std::string held_now_;
   bool moved_ = false;
+  bool program_moved_ = false;
+  std::string program_then_;  // folders, ending in "/"
+  std::string program_now_;
   int common_tail_ = 0;        // the parts the two places of the holder end in alike
   bool roots_nested_ = false;  // the folders above those parts, then and now, lie one in the other
 };

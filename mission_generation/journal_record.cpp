@@ -1,6 +1,8 @@
 #include "mission_generation/journal_record.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "campaign_data/text.h"
@@ -11,6 +13,15 @@ namespace {
 
 constexpr const char* kRecordTitle = "Tavrek pass snapshot";
 constexpr const char* kHeldIn = "HeldIn";
+constexpr const char* kProgram = "Program";
+
+// The rest of a line that starts with `key` and a blank; none for another line.
+std::optional<std::string> ValueOf(const std::string& line, std::string_view key) {
+  if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ') {
+    return std::nullopt;
+  }
+  return line.substr(key.size() + 1);
+}
 
 }  // namespace
 
@@ -40,18 +51,23 @@ bool RemoveRecord(const std::string& journal) {
   return true;
 }
 
-std::optional<JournalRecord> ReadJournalRecord(const std::string& journal) {
+std::optional<JournalRecord> ReadJournalRecord(const std::string& journal,
+                                               const std::string& program_folder) {
   std::string path = RecordPath(journal);
   if (!FileExists(path)) path = OlderRecordPath(journal);
   if (!FileExists(path)) return std::nullopt;
   const std::vector<std::string> lines = ReadTextLines(path);
   const std::string held_now = HolderOf(journal);
   std::string held_then = held_now;
+  std::string program_then;
   for (const std::string& line : lines) {
-    if (line.starts_with(std::string(kHeldIn) + " ")) held_then = line.substr(7);
+    if (std::optional<std::string> value = ValueOf(line, kHeldIn)) held_then = std::move(*value);
+    if (std::optional<std::string> value = ValueOf(line, kProgram)) {
+      program_then = std::move(*value);
+    }
   }
   JournalRecord record;
-  record.places = JournalPlaces(held_then, held_now);
+  record.places = JournalPlaces(held_then, held_now, program_then, program_folder);
   const JournalPlaces& places = record.places;
   for (const std::string& line : lines) {
     const size_t blank = line.find(' ');
@@ -69,18 +85,21 @@ std::optional<JournalRecord> ReadJournalRecord(const std::string& journal) {
       if (second == std::string::npos) continue;
       record.entries.push_back(
           {kind, StrToIntDef(rest.substr(0, second), -1), places.Now(rest.substr(second + 1))});
-    } else if (kind == "Folder" || kind == "Made" || kind == "Absent" || kind == "Leave") {
+    } else if (kind == "Covered" || kind == "Folder" || kind == "Made" || kind == "Absent" ||
+               kind == "Leave") {
       record.entries.push_back({kind, -1, places.Now(rest)});
     }
   }
   return record;
 }
 
-RecordText::RecordText(const std::string& journal, const std::string& unit)
+RecordText::RecordText(const std::string& journal, const std::string& unit,
+                       const std::string& program_folder)
     : holder_(HolderOf(journal)) {
   AddLine(kRecordTitle);
   AddLine("Unit " + unit);
   AddLine(std::string(kHeldIn) + " " + holder_);
+  if (!program_folder.empty()) AddLine(std::string(kProgram) + " " + program_folder);
 }
 
 void RecordText::Add(std::string_view kind, const std::string& path) {

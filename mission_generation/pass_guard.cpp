@@ -15,6 +15,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
 #include "platform/hard_link.h"
 #include "platform/stale_temporaries.h"
@@ -26,30 +27,74 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRunLogName = "tavrekerror.txt";
 constexpr const char* kSettingsName = "tavrek.ini";
+constexpr const char* kJournalName = "pass_snapshot";
 
 std::string FolderText(std::string folder) {
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
   return folder;
 }
 
-// The path as the host names it, so that two spellings of one file are one entry.
+// The path as the host names it.
 std::string HostPath(const std::string& path) {
   return ResolvedPathText(path);
 }
 
+// What the unit's lists of paths are kept by: two spellings of one file are one entry, by the
+// rule the host finds names by.
+std::string KeyOf(const std::string& path) {
+  return PathKeyText(path);
+}
+
 // Where a unit working in `folder` keeps its copies and record, as the host names it.
 std::string JournalOf(const std::string& folder) {
-  return FolderText(HostPath(FolderText(folder) + "pass_snapshot"));
+  return FolderText(HostPath(FolderText(folder) + kJournalName));
+}
+
+// While it lives, the guard whose flag it holds keeps nothing of the changes made.
+class NotWatching {
+ public:
+  explicit NotWatching(bool& watching) : watching_(watching), was_(watching) { watching_ = false; }
+  ~NotWatching() { watching_ = was_; }
+  NotWatching(const NotWatching&) = delete;
+  NotWatching& operator=(const NotWatching&) = delete;
+
+ private:
+  bool& watching_;
+  bool was_;
+};
+
+// A journal folder, or a file in one: the guard's own, never part of the work it covers.
+bool InJournal(const fs::path& resolved) {
+  fs::path path = resolved.lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return EqualsIgnoreCase(TextOfPath(path.filename()), kJournalName) ||
+         EqualsIgnoreCase(TextOfPath(path.parent_path().filename()), kJournalName);
 }
 
 std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
 }
 
-// A journal's record is on the disk before the first file it covers changes.
-void WriteRecordFile(FolderCache& folders, const std::string& path, const std::string& text) {
+// A journal's record is on the disk before the first file it covers changes. A flush the system
+// does not confirm is told in the run log: a power cut may then find the record behind.
+void WriteRecordFile(TMainForm& form, const std::string& path, const std::string& text) {
+  // Within a scope of the form's folders the flush of the record's folder is left to the call
+  // below, which answers whether the system confirmed it.
+  const FolderCacheScope known_folders(form.Folders);
   WriteTextFile(path, text);
-  FlushFolderNow(folders, ResolvePath(path).parent_path());
+  if (!FlushFolderNow(form.Folders, ResolvePath(path).parent_path())) {
+    ErrorLog(form, "The folder of " + path +
+                       " could not be flushed to the disk; a power cut now may lose the record.");
+  }
+}
+
+// The folders a unit changed are flushed before its record goes: a flush the system did not
+// confirm is told in the run log, since a power cut may then lose some of the unit's files.
+void TellUnflushedFolders(TMainForm& form, bool flushed, const std::string& unit) {
+  if (flushed) return;
+  ErrorLog(form, "A folder changed by " + unit +
+                     " could not be flushed to the disk; a power cut now may lose some of its "
+                     "files.");
 }
 
 bool IsSymlink(const std::string& path) {
@@ -88,13 +133,27 @@ void RepointSettings(const JournalRecord& record, const RecordEntry& entry) {
   if (repointed != text) WriteTextFile(entry.path, repointed);
 }
 
-// Files that appeared in a covered folder during the pass, the temporaries of saves it was
-// killed in among them; the run log stays.
+// Files that appeared in a covered folder of an older program's record, which does not list the
+// files its unit made, the temporaries of saves it was killed in among them; the run log stays.
 void RemoveNewFiles(const std::string& folder, const std::set<std::string>& kept) {
   for (const std::string& name : ListDirectory(folder, "*", EntryKind::kFiles)) {
     if (EqualsIgnoreCase(name, kRunLogName)) continue;
     const std::string path = HostPath(folder + name);
-    if (kept.count(path) == 0) DeleteFile(path);
+    if (kept.count(KeyOf(path)) == 0) DeleteFile(path);
+  }
+}
+
+// The files of a covered folder that the record does not account for (the player's own, put
+// there after the unit died): they stay, and the run log names them. The temporaries of saves
+// the unit was killed in are gone by then.
+void LogFilesNotMade(TMainForm& form, const std::string& folder,
+                     const std::set<std::string>& accounted, const std::string& unit) {
+  for (const std::string& name : ListDirectory(folder, "*", EntryKind::kFiles)) {
+    if (EqualsIgnoreCase(name, kRunLogName)) continue;
+    const std::string path = HostPath(folder + name);
+    if (accounted.count(KeyOf(path)) == 0) {
+      ErrorLog(form, "Kept " + path + ", which the " + unit + " did not make.");
+    }
   }
 }
 
@@ -110,7 +169,7 @@ std::vector<std::string> MissingFolders(const std::string& snapshot, const Journ
   std::vector<std::string> missing;
   for (const RecordEntry& entry : record.entries) {
     std::string needed;
-    if (entry.kind == "Folder") needed = entry.path;
+    if (entry.kind == "Folder" || entry.kind == "Covered") needed = entry.path;
     if (entry.kind == "Saved" && FileExists(CopyPath(snapshot, entry.copy))) {
       needed = ExtractFilePath(entry.path);
     }
@@ -139,6 +198,8 @@ struct RollBackOutcome {
 
 // Rolls back what the record lists; complete when every file is back. The record stays until
 // then, so that a later start tries again. Nothing is done when a folder it needs is missing.
+// Only what the unit made or changed is put back or removed: any other file of a folder it covers
+// stays, named in the run log.
 RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
                                const JournalRecord& record) {
   const std::vector<std::string> missing = MissingFolders(snapshot, record);
@@ -148,17 +209,21 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
     return {false, message};
   }
   bool complete = true;
-  std::set<std::string> kept;
+  std::set<std::string> kept;       // keys of the files an older record's folder sweep spares
+  std::set<std::string> accounted;  // keys of every file the record names
   std::set<std::string> left;
   std::set<std::string> file_folders;
   for (const RecordEntry& entry : record.entries) {
-    if (entry.kind == "Saved") kept.insert(entry.path);
-    if (entry.kind == "Leave") left.insert(entry.path);
+    const std::string key = KeyOf(entry.path);
+    if (entry.kind == "Saved" || entry.kind == "Leave") kept.insert(key);
+    if (entry.kind == "Saved" || entry.kind == "Absent" || entry.kind == "Leave") {
+      accounted.insert(key);
+    }
+    if (entry.kind == "Leave") left.insert(key);
     if (entry.kind == "Saved" || entry.kind == "Absent") {
       file_folders.insert(ExtractFilePath(entry.path));
     }
   }
-  kept.insert(left.begin(), left.end());
   const auto attempt = [&form, &complete](const RecordEntry& entry, const auto& step) {
     try {
       step();
@@ -168,13 +233,13 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
     }
   };
   for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
-    if (entry->kind == "Made") continue;
+    if (entry->kind == "Made" || entry->kind == "Covered") continue;
     attempt(*entry, [&] {
       if (entry->kind == "Folder") {
         RemoveNewFiles(entry->path, kept);
       } else if (entry->kind == "Leave") {
         ErrorLog(form, "Left in place for the game: " + entry->path);
-      } else if (left.count(entry->path) == 0) {
+      } else if (left.count(KeyOf(entry->path)) == 0) {
         RestoreFile(snapshot, *entry);
         RepointSettings(record, *entry);
       }
@@ -182,16 +247,22 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
   }
   // Saves the unit was killed in left their temporaries beside the files it covers.
   for (const std::string& folder : file_folders) RemoveStaleTemporaries(folder);
+  for (const RecordEntry& entry : record.entries) {
+    if (entry.kind == "Covered") LogFilesNotMade(form, entry.path, accounted, record.unit);
+  }
+  if (complete) {
+    // The files put back are on the disk before the record that would put them back goes.
+    TellUnflushedFolders(form, FlushDeferredFolders(form.Folders), "the rollback");
+    // The records that lead here go first: a campaign folder the unit made is then empty.
+    for (const std::string& joined : record.joined) DeleteFolder(joined);
+  }
   // Made in order, so a folder comes before those made in it.
   for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
     if (entry->kind == "Made") attempt(*entry, [&] { RemoveMadeFolder(entry->path); });
   }
   if (complete) {
-    // The files put back are on the disk before the record that would put them back goes.
-    FlushDeferredFolders(form.Folders);
     RemoveRecord(snapshot);
     DeleteFolder(snapshot);
-    for (const std::string& joined : record.joined) DeleteFolder(joined);
   }
   return {complete, ""};
 }
@@ -221,7 +292,7 @@ struct LeftUnit {
 // rollback. A record that leads to none is left over from a unit that ended, and goes.
 LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   LeftUnit left;
-  std::optional<JournalRecord> record = ReadJournalRecord(journal);
+  std::optional<JournalRecord> record = ReadJournalRecord(journal, form.ProgramFolder);
   if (!record) return left;
   std::string own_journal = journal;
   std::unique_ptr<FolderLock> claim;
@@ -239,7 +310,7 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
       left.held_by_another = folder;
       return left;
     }
-    record = ReadJournalRecord(own_journal);
+    record = ReadJournalRecord(own_journal, form.ProgramFolder);
     if (!record || !record->journal.empty()) {
       DeleteFolder(journal);
       return left;
@@ -279,15 +350,24 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   // A host may name a folder that exists otherwise than one still to be made (Windows does):
   // named again now, the journal is the one a later look-up of the same folder finds.
   journal_ = JournalOf(home_);
+  program_folder_ = form_.ProgramFolder.empty() ? "" : FolderText(HostPath(form_.ProgramFolder));
   log_file_date_ = form_.LogFileDate;
   error_warning_ = form_.ErrorWarning;
   dogfight_mission_name_ = form_.DogfightMissionName;
   new_campaign_flag_ = form_.NewCampaignFlag;
   day_step_ = form_.DayStep;
   player_name_ = form_.PlayerName;
+  campaign_folder_ = form_.CampaignFolder;
+  game_campaign_folder_ = form_.GameCampaignFolder;
+  backup_folder_ = form_.BackupFolder;
   deferred_flushes_ = std::make_unique<DeferredFolderFlushes>(form_.Folders);
   open_ = true;
   form_.OpenPassGuard = this;
+  // From here every file the work changes is kept, or noted as new, before it changes.
+  watch_ =
+      std::make_unique<ChangeWatch>([this](const fs::path& resolved, ChangeWatch::Change change) {
+        BeforeChange(resolved, change);
+      });
   try {
     CoverCampaignAndSettings();
   } catch (...) {
@@ -311,21 +391,31 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   }
   if (!open_ || folder.empty() || !DirectoryExists(folder)) return;
   const std::string journal = JournalOf(folder);
-  if (journal == journal_ ||
-      std::ranges::find(joined_journals_, journal) != joined_journals_.end()) {
-    return;
-  }
+  const auto same_journal = [&journal](const std::string& other) {
+    return KeyOf(other) == KeyOf(journal);
+  };
+  if (same_journal(journal_) || std::ranges::any_of(joined_journals_, same_journal)) return;
   Claim(folder);
-  RollBackLeftUnit(form_, journal).ThrowUnlessGone();
+  {
+    // Putting back what a dead unit left there is no change of this one.
+    const NotWatching rolling_back(watching_);
+    RollBackLeftUnit(form_, journal).ThrowUnlessGone();
+  }
+  // The unit's own record names the folder's record before it is made, so that a rollback
+  // removes it, and the campaign folder is left as it was.
+  joined_journals_.push_back(journal);
+  WriteRecord();
   if (!ForceDirectories(journal)) {
     throw FileError("The folder " + journal + " for the record of the " + unit_ +
                     " cannot be made.");
   }
-  RecordText lead(journal, unit_);
+  if (const std::string named = JournalOf(folder); named != journal) {
+    joined_journals_.back() = named;
+    WriteRecord();
+  }
+  RecordText lead(joined_journals_.back(), unit_, "");
   lead.Add("Journal", journal_);
-  WriteRecordFile(form_.Folders, RecordPath(journal), lead.Text());
-  joined_journals_.push_back(JournalOf(folder));
-  WriteRecord();
+  WriteRecordFile(form_, RecordPath(joined_journals_.back()), lead.Text());
 }
 
 void PassGuard::CoverCampaignAndSettings() {
@@ -372,7 +462,7 @@ void PassGuard::CoverFolder(const std::string& folder) {
 bool PassGuard::KeepFolder(const std::string& folder) {
   if (!DirectoryExists(folder)) return false;
   const std::string resolved = FolderText(HostPath(FolderText(folder)));
-  if (std::ranges::find(folders_, resolved) != folders_.end()) return false;
+  if (!folder_keys_.insert(KeyOf(resolved)).second) return false;
   folders_.push_back(resolved);
   for (const std::string& name : ListDirectory(resolved, "*", EntryKind::kFiles)) {
     if (!EqualsIgnoreCase(name, kRunLogName)) Keep(HostPath(resolved + name));
@@ -426,16 +516,36 @@ bool PassGuard::NoteFoldersToMake(const std::string& folder) {
   for (fs::path level = PathFromText(folder).parent_path();
        !level.empty() && !DirectoryExists(TextOfPath(level)); level = level.parent_path()) {
     const std::string text = FolderText(TextOfPath(level));
-    if (std::ranges::find(made_folders_, text) != made_folders_.end()) break;
+    if (made_folder_keys_.count(KeyOf(text)) != 0) break;
     missing.push_back(text);
     if (level == level.parent_path()) break;
   }
-  made_folders_.insert(made_folders_.end(), missing.rbegin(), missing.rend());
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    made_folder_keys_.insert(KeyOf(*level));
+    made_folders_.push_back(*level);
+  }
   return !missing.empty();
 }
 
+void PassGuard::BeforeChange(const fs::path& resolved, ChangeWatch::Change change) {
+  if (!watching_ || InJournal(resolved)) return;
+  const std::string path = TextOfPath(resolved);
+  if (change == ChangeWatch::Change::kFolder) {
+    if (NoteFoldersToMake(FolderText(path))) WriteRecord();
+    return;
+  }
+  const std::string name = TextOfPath(resolved.filename());
+  // The run log only grows, and stays whatever becomes of the work.
+  if (EqualsIgnoreCase(name, kRunLogName)) return;
+  // The next start looks for a unit that died in the campaign folder its settings name: settings
+  // that name the one the work moved on to need a record there that leads to the unit's own.
+  if (EqualsIgnoreCase(name, kSettingsName)) JoinCampaignFolder(form_.CampaignFolder);
+  if (Keep(path)) WriteRecord();
+}
+
 bool PassGuard::Keep(const std::string& resolved) {
-  if (kept_paths_.count(resolved) != 0 || DirectoryExists(resolved)) return false;
+  const std::string key = KeyOf(resolved);
+  if (kept_paths_.count(key) != 0 || DirectoryExists(resolved)) return false;
   KeptFile kept{resolved, -1};
   // A file to be made in a folder still to be made: the folder goes with it on rollback.
   NoteFoldersToMake(ExtractFilePath(resolved));
@@ -450,15 +560,15 @@ bool PassGuard::Keep(const std::string& resolved) {
                       " before the pass; nothing was changed.");
     }
   }
-  kept_paths_.insert(resolved);
+  kept_paths_.insert(key);
   files_.push_back(std::move(kept));
   return true;
 }
 
 void PassGuard::WriteRecord() const {
-  RecordText record(journal_, unit_);
+  RecordText record(journal_, unit_, program_folder_);
   for (const std::string& joined : joined_journals_) record.Add("Joined", joined);
-  for (const std::string& folder : folders_) record.Add("Folder", folder);
+  for (const std::string& folder : folders_) record.Add("Covered", folder);
   for (const std::string& folder : made_folders_) record.Add("Made", folder);
   for (const KeptFile& file : files_) {
     if (file.copy < 0) {
@@ -468,13 +578,14 @@ void PassGuard::WriteRecord() const {
     }
   }
   for (const std::string& path : left_paths_) record.Add("Leave", path);
-  WriteRecordFile(form_.Folders, RecordPath(journal_), record.Text());
+  WriteRecordFile(form_, RecordPath(journal_), record.Text());
 }
 
 void PassGuard::Commit() {
   if (!open_) return;
+  watch_.reset();
   // Every file of the unit is on the disk, under its name, before the record goes.
-  deferred_flushes_->FlushAll();
+  TellUnflushedFolders(form_, deferred_flushes_->FlushAll(), unit_);
   if (!RemoveRecord(journal_)) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
@@ -489,9 +600,10 @@ void PassGuard::Commit() {
 void PassGuard::RollBack(const std::string& reason) {
   if (!open_) return;
   open_ = false;
+  watch_.reset();
   form_.OpenPassGuard = nullptr;
   ErrorLog(form_, unit_ + " stopped: " + TrimRight(reason));
-  std::optional<JournalRecord> record = ReadJournalRecord(journal_);
+  std::optional<JournalRecord> record = ReadJournalRecord(journal_, form_.ProgramFolder);
   // Without a record nothing was changed yet: the copies taken so far go.
   if (!record) DeleteFolder(journal_);
   const bool complete = !record || RollBackRecord(form_, journal_, *record).complete;
@@ -502,6 +614,9 @@ void PassGuard::RollBack(const std::string& reason) {
   form_.NewCampaignFlag = new_campaign_flag_;
   form_.DayStep = day_step_;
   form_.PlayerName = player_name_;
+  form_.CampaignFolder = campaign_folder_;
+  form_.GameCampaignFolder = game_campaign_folder_;
+  form_.BackupFolder = backup_folder_;
   // The pilots are read again from the roster file as it was; none of the pass's stays.
   form_.PilotRoster = PilotRosterType{};
   MarkTablesNotLoaded(form_);
@@ -547,4 +662,8 @@ bool CreateFolderOfUnit(TMainForm& form, const std::string& folder) {
 bool ForceFoldersOfUnit(TMainForm& form, const std::string& folder) {
   if (form.OpenPassGuard != nullptr) return form.OpenPassGuard->MakeFolder(folder);
   return ForceDirectories(folder);
+}
+
+void CoverCampaignOfUnit(TMainForm& form) {
+  if (form.OpenPassGuard != nullptr) form.OpenPassGuard->CoverCampaignAndSettings();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/change_watch.h"
 #include "platform/folder_flushes.h"
 #include "platform/folder_lock.h"
 
@@ -17,8 +19,11 @@ class TMainForm;
 //
 // While a unit runs, its campaign folder holds "pass_snapshot\": the files as they were (a second
 // name of each, or a copy where it lies on another file system) and a record of them
-// (journal_record.h), which names them relative to the campaign folder. The record is written
-// before the first file it covers changes and removed once the unit is done, so a record found
+// (journal_record.h), which names them relative to the campaign folder. Whatever file the work
+// changes, makes or removes through the file layer is kept, or named as new, in the record before
+// the change, so a rollback removes only files the unit made and leaves any other (a player's own
+// notes and missions) where it is. The record is written before the first file it covers changes
+// and removed once the unit is done, so a record found
 // there means a unit died midway, whichever program folder the copy of the program that finds it
 // runs from, and wherever the campaign folder has been moved or copied since. A campaign folder the
 // unit moves on to holds a record that leads to the first. The unit holds every campaign folder it
@@ -39,7 +44,8 @@ class PassGuard {
   // Keeps the files of the campaign folder the work is in now, which it may have moved on to
   // since the guard was opened, and the settings files.
   void CoverCampaignAndSettings();
-  // Keeps every file of the folder; a file that appears there later is removed on rollback.
+  // Keeps every file of the folder at once, with one write of the record; a rollback names in
+  // the run log the files it finds there that the unit did not make, and leaves them.
   void CoverFolder(const std::string& folder);
   // Keeps the file, or that it did not exist, before the pass first writes it.
   void CoverFile(const std::string& path);
@@ -68,6 +74,8 @@ class PassGuard {
   bool KeepFolder(const std::string& folder);
   // Notes the missing levels of the folder, which the unit is about to make.
   bool NoteFoldersToMake(const std::string& folder);
+  // The file layer is about to change the file, or to make the folder.
+  void BeforeChange(const std::filesystem::path& resolved, ChangeWatch::Change change);
   void WriteRecord() const;
 
   // Holds `folder` until the unit ends; a ProgramError when another copy of the program does.
@@ -86,11 +94,18 @@ class PassGuard {
   // The folders the unit changed, each flushed once before its record is removed.
   std::unique_ptr<DeferredFolderFlushes> deferred_flushes_;
   std::vector<std::string> joined_journals_;  // of the other campaign folders, with their records
+  std::string program_folder_;                // as the host names it
+  std::unique_ptr<ChangeWatch> watch_;
+  bool watching_ = true;  // false while the guard puts back what a dead unit left
+  // The lists of paths, each with the keys it is looked up by (PathKeyText), so that two
+  // spellings of one file or folder are one entry.
   std::vector<KeptFile> files_;
   std::set<std::string> kept_paths_;
   std::vector<std::string> folders_;
+  std::set<std::string> folder_keys_;
   std::vector<std::string> made_folders_;  // in the order they are made
-  std::vector<std::string> left_paths_;    // out of the rollback
+  std::set<std::string> made_folder_keys_;
+  std::vector<std::string> left_paths_;  // out of the rollback
   // Values of the run that the pass changes in memory, put back on rollback.
   std::string log_file_date_;
   std::string error_warning_;
@@ -98,6 +113,9 @@ class PassGuard {
   std::string new_campaign_flag_;
   int day_step_ = 0;
   std::string player_name_;  // the roster's human pilot, as the pass may have named him
+  std::string campaign_folder_;
+  std::string game_campaign_folder_;
+  std::string backup_folder_;
 };
 
 // Runs `work` (given the guard) as the unit `unit`: the files it writes stay when it returns,
@@ -127,3 +145,6 @@ bool RecoverInterruptedPass(TMainForm& form);
 bool CreateFolderOfUnit(TMainForm& form, const std::string& folder);
 // The same with every missing level, as ForceDirectories.
 bool ForceFoldersOfUnit(TMainForm& form, const std::string& folder);
+// Keeps the files of the campaign folder the work is in now (CampaignFolder, which it may just
+// have moved on to) and the settings, under the unit running now; nothing without one.
+void CoverCampaignOfUnit(TMainForm& form);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ascii.h"
+#include "platform/change_watch.h"
 #include "platform/code_page.h"
 #include "platform/crash_point.h"
 #include "platform/disk_entries.h"
@@ -12,6 +13,7 @@
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
 #include "platform/folder_flushes.h"
+#include "platform/path_key.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +153,10 @@ std::string ResolvedPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text));
 }
 
+std::string PathKeyText(std::string_view path_text) {
+  return PathKey(ResolvePath(path_text));
+}
+
 std::string ShownPathText(std::string_view path_text) {
   return TextOfPath(ResolvePath(path_text).make_preferred());
 }
@@ -193,6 +199,7 @@ bool DirectoryExists(std::string_view path) {
 
 bool CreateDir(std::string_view path) {
   const fs::path resolved = ResolvePath(path);
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   const bool created = MakeFolderEntry(resolved);
   FolderCacheScope::NoteChange(resolved);
   return created;
@@ -207,6 +214,7 @@ bool ForceDirectories(std::string_view path) {
        level.has_relative_path() && !Exists(EntryType(level)); level = level.parent_path()) {
     missing.push_back(level);
   }
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) MakeFolderEntry(*level);
   for (fs::path level = resolved; level.has_relative_path(); level = level.parent_path()) {
     FolderCacheScope::NoteChange(level);
@@ -217,6 +225,7 @@ bool ForceDirectories(std::string_view path) {
 bool DeleteFile(std::string_view path) {
   const fs::path resolved = ResolvePath(path);
   if (EntryType(resolved) != fs::file_type::regular) return false;
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   const bool removed = RemoveFileEntry(resolved);
   FolderCacheScope::NoteChange(resolved);
   if (removed) FileChanged();
@@ -242,6 +251,10 @@ bool RenameFile(std::string_view from, std::string_view to) {
   const fs::path target = ResolvePath(to);
   if (Exists(LinkEntryType(target)) && !SameEntry(source, target)) return false;
   const bool folder = source_type == fs::file_type::directory;
+  if (!folder) {
+    ChangeWatch::Before(source, ChangeWatch::Change::kFile);
+    ChangeWatch::Before(target, ChangeWatch::Change::kFile);
+  }
   const bool moved = MoveEntry(source, target);
   if (folder) {
     FolderCacheScope::NoteFolderChange();
@@ -257,6 +270,8 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   const fs::path source = ResolvePath(from);
   if (LinkEntryType(source) != fs::file_type::regular) return false;
   const fs::path target = ResolvePath(to);
+  ChangeWatch::Before(source, ChangeWatch::Change::kFile);
+  ChangeWatch::Before(target, ChangeWatch::Change::kFile);
   const bool moved = MoveEntry(source, target);
   FolderCacheScope::NoteChange(source);
   FolderCacheScope::NoteChange(target);

@@ -37,6 +37,9 @@ std::string GenericTextOfPath(const std::filesystem::path& path);
 bool PathLostLetters(std::string_view path);
 // The path with the reason it names no file, for messages.
 std::string PathWithLostLetters(std::string_view path);
+// The text that every spelling of one path shares on this system, for telling paths apart in sets
+// and records: two spellings of one file give one key (the file layer's caches use the same).
+std::string PathKeyText(std::string_view path_text);
 
 // The two texts name one existing file or folder, however each spells it (letter case,
 // separators, a link); false when either is missing.

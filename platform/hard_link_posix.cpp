@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
@@ -12,6 +13,7 @@
 bool LinkFile(std::string_view existing, std::string_view name) {
   const std::filesystem::path from = ResolvePath(existing);
   const std::filesystem::path to = ResolvePath(name);
+  ChangeWatch::Before(to, ChangeWatch::Change::kFile);
   if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
@@ -11,6 +12,7 @@
 bool LinkFile(std::string_view existing, std::string_view name) {
   const std::filesystem::path from = ResolvePath(existing);
   const std::filesystem::path to = ResolvePath(name);
+  ChangeWatch::Before(to, ChangeWatch::Change::kFile);
   if (::CreateHardLinkW(SystemPath(to).c_str(), SystemPath(from).c_str(), nullptr) == 0)
     return false;
   FolderCacheScope::NoteChange(to);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/byte_order_mark.h"
+#include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -254,6 +255,7 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
     if (cache != nullptr && !RecentlyChanged(stamp)) cache->RememberContent(target, stamp, content);
     return;
   }
+  ChangeWatch::Before(target, ChangeWatch::Change::kFile);
   if (!mode && found && S_ISREG(link_info.st_mode)) {
     mode = static_cast<fs::perms>(link_info.st_mode) & fs::perms::mask;
   } else if (!mode) {

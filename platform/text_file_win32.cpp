@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/disk_entries.h"
 #include "platform/errors.h"
@@ -250,6 +251,7 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   const std::wstring target = SystemPath(resolved);
   // Replacing a file by the same bytes changes nothing: it is left as it is.
   if (HoldsAlready(resolved, content, mode)) return;
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   const DWORD existing = ::GetFileAttributesW(target.c_str());
   const bool found = existing != INVALID_FILE_ATTRIBUTES;
   // A file replaced keeps whether it may be written, unless told otherwise.

@@ -156,6 +156,49 @@ TEST(CampaignInfo, SectionValuesAsRead) {
   }
 }
 
+// The backup folder is kept relative to the program folder when it lies there, so that it goes
+// with the program folder when that is moved or copied: a copy must not back up over the
+// original's backups. A relative value lies in the program folder; a whole one, as older versions
+// wrote every folder, is read as it stands and saved relative when it lies in the program folder.
+TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
+  struct Case {
+    const char* name;
+    std::string stored;  // below the program folder when it starts with "@"
+    std::string read;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"relative", "Backup\\Okinawa45_UM\\", "@Backup\\Okinawa45_UM\\", "Backup\\Okinawa45_UM\\"},
+      {"whole, in the program folder", "@Backup/Deep/Okinawa45_UM/", "@Backup/Deep/Okinawa45_UM/",
+       "Backup\\Deep\\Okinawa45_UM\\"},
+      {"whole, elsewhere", "/var/saves/Okinawa45/", "/var/saves/Okinawa45/",
+       "/var/saves/Okinawa45/"},
+      {"on a drive", "D:\\Saves\\", "D:\\Saves\\", "D:\\Saves\\"},
+      {"none", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordWorld campaign;
+    const std::string program = campaign.form.ProgramFolder;
+    const auto placed = [&program](const std::string& folder) {
+      return folder.starts_with("@") ? program + folder.substr(1) : folder;
+    };
+    campaign.WriteCampaign("[Map]\r\nKursk\r\n[BackUp]\r\n" + placed(c.stored) + "\r\n");
+    CampaignInfo(campaign.form);
+    EXPECT_EQ(campaign.form.BackupFolder, placed(c.read));
+    EXPECT_NE(CampaignFileText(campaign.form).find("[BackUp]\r\n" + c.saved + "\r\n"),
+              std::string::npos)
+        << CampaignFileText(campaign.form);
+  }
+  // A folder whose name only begins as the program folder's lies elsewhere.
+  RecordWorld campaign;
+  std::string beside = campaign.form.ProgramFolder;
+  beside.insert(beside.size() - 1, "2");
+  campaign.form.BackupFolder = beside + "Backup\\";
+  EXPECT_NE(CampaignFileText(campaign.form).find("[BackUp]\r\n" + beside + "Backup\\\r\n"),
+            std::string::npos);
+}
+
 TEST(CampaignInfo, StartOrEndTimeMakesTheDayFollowThem) {
   struct Case {
     const char* start;

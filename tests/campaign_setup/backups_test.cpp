@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "tests/support/test_world.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kFiles[] = {"squadrons.tavrek",  "campaign.tavrek",  "columns.tavrek",
                                   "stationary.tavrek", "pilot.tavrek",     "paints.tavrek",
@@ -383,5 +386,63 @@ TEST(BackupCampaignOption, ACampaignWithoutABackupFolderIsToldSo) {
   EXPECT_NE(form.DescLabel.Caption.find("no backup folder"), std::string::npos);
   EXPECT_NE(form.ErrorText.find("No backup folder is set"), std::string::npos);
 }
+
+// A program folder moved, or copied and set to its own campaign, as a player tidying his disk
+// does: the campaign backs up into the backup folder of the program folder where it is now. The
+// moved one does not make its old place anew; the copy leaves the original's backups alone.
+struct ProgramFolderMove {
+  const char* name;
+  bool copied;  // the campaign lies in the program folder; else in the game's, outside it
+};
+
+void PrintTo(const ProgramFolderMove& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MovedProgramFolder : public ::testing::TestWithParam<ProgramFolderMove> {};
+
+TEST_P(MovedProgramFolder, BacksUpIntoTheBackupFolderWhereTheProgramFolderIsNow) {
+  const bool copied = GetParam().copied;
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  const std::string program = world.program_folder.Path();
+  const TempFolder game;
+  const std::string campaign_below = "Okinawa45_UM/";
+  CopyFolderContents(SampleCampaignFolder(world),
+                     (copied ? program : game.Path()) + campaign_below);
+  form.CampaignFolder = (copied ? program : game.Path()) + campaign_below;
+  CampaignInfo(form);
+  form.BackupFolder = program + "Backup\\Okinawa45_UM\\";
+  BackupCampaign(form);
+  ASSERT_TRUE(FileExists(program + "Backup/Okinawa45_UM/campaign.bak"));
+
+  const std::string now = program.substr(0, program.size() - 1) + (copied ? " copy/" : " moved/");
+  if (copied) {
+    CopyFolderContents(program, now);
+  } else {
+    fs::rename(program, now);
+  }
+  const FileTree original = copied ? FilesBelow(program, {"tavrekerror.txt"}) : FileTree{};
+  form.ProgramFolder = now;
+  if (copied) form.CampaignFolder = now + campaign_below;
+  CampaignInfo(form);
+  EXPECT_EQ(form.BackupFolder, now + "Backup\\Okinawa45_UM\\");
+  BackupCampaign(form);
+  BackupCampaign(form);
+
+  EXPECT_TRUE(FileExists(now + "Backup/Okinawa45_UM/campaign.previous.bak"));
+  if (copied) {
+    EXPECT_EQ(FilesBelow(program, {"tavrekerror.txt"}), original);
+  } else {
+    EXPECT_FALSE(fs::exists(program));
+  }
+  fs::remove_all(now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, MovedProgramFolder,
+                         ::testing::Values(ProgramFolderMove{"Moved", false},
+                                           ProgramFolderMove{"Copied", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -15,10 +17,13 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class NewCampaignTest : public ::testing::Test {
  protected:
@@ -236,6 +241,34 @@ TEST_F(NewCampaignTest, CancelAtOverWriteEndsTheOperationAndDeletesNothing) {
   EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(ReadFileBytes(folder + "squadrons.tavrek"), "kept\r\n");
   EXPECT_EQ(Form().CampaignFolder, active_folder);
+}
+
+// A creation that stops midway, once it has begun to write, leaves nothing of itself: the active
+// campaign, its files, the game's folders and the settings stay as they were, on the disk and in
+// the window.
+TEST_F(NewCampaignTest, StoppedMidwayLeavesEveryFileAndFolderAsItWas) {
+  const std::string program = world.program_folder.Path();
+  const auto folders = [&program] {
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(program)) {
+      if (entry.is_directory()) found.insert(fs::relative(entry.path(), program).generic_string());
+    }
+    return found;
+  };
+  // The backup folder cannot be made: a file of the player's stands where it would go.
+  world.program_folder.Write("Backup", "the player's own");
+  const FileTree files = FilesBelow(program, {"tavrekerror.txt"});
+  const std::set<std::string> folders_before = folders();
+
+  Choose("Okinawa45", "US Marines");
+  EXPECT_THROW(CampStartButtonClick(Form()), ProgramError);
+
+  EXPECT_EQ(FilesBelow(program, {"tavrekerror.txt"}), files);
+  EXPECT_EQ(folders(), folders_before);
+  EXPECT_EQ(Form().CampaignFolder, active_folder);
+  EXPECT_TRUE(Contains(Form().ErrorText, "New Campaign stopped: "));
+  EXPECT_TRUE(
+      Contains(Form().ErrorText, "The files written by New Campaign are as they were before it."));
 }
 
 // Each broken input is refused with its message while the chosen folder and the active

@@ -14,7 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A record written in a campaign folder, found now in another: where a file it names is looked
-// for. Paths are below a temporary root; `present` are the files and folders there now.
+// for. Paths are below a temporary root; `present` are the files and folders there now. With the
+// unit's program folder then and the one running now, what lay in the program folder (the
+// settings, the backups it was turning, of which some are not there now) is looked for where the
+// program folder is now, the whole folder at once.
 struct PlaceCase {
   const char* name;
   const char* held_then;  // the campaign folder when the record was written
@@ -22,6 +25,8 @@ struct PlaceCase {
   const char* file_then;  // a file or folder the record names, where it was
   const char* file_now;   // where it is to be looked for now
   std::vector<const char*> present;
+  const char* program_then = nullptr;  // none in a record of an older program
+  const char* program_running = nullptr;
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) {
@@ -43,7 +48,11 @@ TEST_P(JournalPlacesTest, AFileTheRecordNamesIsLookedForWhereItWentOrWhereItStay
   const std::string then = root.Path() + c.held_then;
   const std::string recorded = JournalPlaces::RecordedName(then, root.Path() + c.file_then);
   EXPECT_FALSE(fs::path(recorded).is_absolute()) << recorded;
-  const JournalPlaces places(then, root.Path() + c.held_now);
+  const JournalPlaces places =
+      c.program_then == nullptr
+          ? JournalPlaces(then, root.Path() + c.held_now)
+          : JournalPlaces(then, root.Path() + c.held_now, root.Path() + c.program_then,
+                          root.Path() + c.program_running);
   EXPECT_EQ(places.Now(recorded), root.Path() + c.file_now) << recorded;
   EXPECT_EQ(places.NowOfPathThen(root.Path() + c.file_then), root.Path() + c.file_now);
 }
@@ -111,6 +120,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 "T/G/tavrek.ini",
                                 "T/G/tavrek.ini",
                                 {"T/G/tavrek.ini", "U/V/Q/campaign/O/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFolderMoves, JournalPlacesTest,
+    ::testing::Values(PlaceCase{"AGenerationNotThereNowIsLookedForInTheRenamedProgramFolder",
+                                "P/O/",
+                                "Q/O/",
+                                "P/Backup/O/squadrons.previous.bkl",
+                                "Q/Backup/O/squadrons.previous.bkl",
+                                {"Q/O/", "Q/Backup/O/"},
+                                "P/",
+                                "Q/"},
+                      PlaceCase{"ACopiedProgramFolderTakesItsOwnBackups",
+                                "P/O/",
+                                "P2/O/",
+                                "P/Backup/O/contents.bkl",
+                                "P2/Backup/O/contents.bkl",
+                                {"P/O/", "P/Backup/O/", "P2/O/"},
+                                "P/",
+                                "P2/"},
+                      PlaceCase{"AProgramFolderMovedAwayFromTheGamesCareerIsTheRunningOne",
+                                "G/Missions/Campaign/UM/Tavrek/",
+                                "G/Missions/Campaign/UM/Tavrek/",
+                                "T/P/Backup/O/squadrons.bkl",
+                                "U/Q/Backup/O/squadrons.bkl",
+                                {"G/Missions/Campaign/UM/Tavrek/", "U/Q/"},
+                                "T/P/",
+                                "U/Q/"},
+                      PlaceCase{"AnotherProgramFolderOnTheSameCareerLeavesTheFirstOnesFiles",
+                                "G/Missions/Campaign/UM/Tavrek/",
+                                "G/Missions/Campaign/UM/Tavrek/",
+                                "T/P/tavrek.ini",
+                                "T/P/tavrek.ini",
+                                {"G/Missions/Campaign/UM/Tavrek/", "T/P/", "U/Q/"},
+                                "T/P/",
+                                "U/Q/"},
+                      PlaceCase{"TheCampaignFolderGoesWithTheRecordWhereverTheProgramFolderIs",
+                                "T/P/O/",
+                                "U/O/",
+                                "T/P/O/squadrons.tavrek",
+                                "U/O/squadrons.tavrek",
+                                {"U/O/", "U/Q/"},
+                                "T/P/",
+                                "U/Q/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JournalPlaces, AWholePathStaysAsItIs) {

@@ -16,7 +16,9 @@
 #include "campaign_data/startup.h"
 #include "mission_generation/journal_record.h"
 #include "mission_generation/pipeline.h"
+#include "platform/file_system.h"
 #include "tests/support/disk_calls.h"
+#include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 constexpr const char* kJournalFolder = "pass_snapshot";
@@ -78,6 +81,37 @@ TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRe
         EXPECT_EQ(flushes.count(folder), 1u) << folder;
       }
     }
+  }
+}
+
+// A flush the system does not confirm stops nothing, but the run log tells it: that of the
+// journal's folder when its record is written, and that of a folder the run changed before the
+// record goes.
+TEST(PassFlushes, AFlushThatTheSystemDoesNotConfirmIsToldInTheRunLog) {
+  struct Case {
+    const char* name;
+    bool campaign_folder;  // else the journal's
+    const char* told;
+  };
+  for (const Case& c :
+       {Case{"journal", false,
+             "could not be flushed to the disk; a power cut now may lose the "
+             "record."},
+        Case{"campaign folder", true,
+             "A folder changed by Generate Mission could not be flushed to the disk"}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    SetOptionDefaults(form);
+    InstallSample(world);
+    InitializeCampaign(form);
+    const std::string campaign = FolderOf(ResolvePath(SampleCampaignFolder(world)).string() + "x");
+    disk_calls::Calls().failing_flush =
+        c.campaign_folder ? campaign : "/" + std::string(kJournalFolder);
+    MissionButtonClick(form);
+    disk_calls::Calls().failing_flush.clear();
+    EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+    EXPECT_THAT(RunLogMessages(form), Contains(HasSubstr(c.told)));
   }
 }
 

@@ -351,19 +351,75 @@ TEST_F(PassGuardTest, AKilledUnitLeavesNoJournalFolderOrTemporaryBehind) {
   }
 }
 
-// A record left by an older program names whole paths: it is rolled back where they point.
-TEST_F(PassGuardTest, ARecordOfAnOlderProgramIsRolledBackWhereItsPathsPoint) {
+// Files a player puts beside the campaign's after a unit died (notes, a backup of his own, a
+// mission of his own) are none of the unit's: its rollback leaves them where they are and names
+// them in the run log, and removes only the files the unit made, of any letter case.
+TEST_F(PassGuardTest, ARollbackLeavesThePlayersOwnFilesAndRemovesOnlyWhatTheUnitMade) {
+  const std::string backup =
+      ExtractFilePath(world.program_folder.Write("Backup/O/squadrons.bkl", "backup before"));
+  const std::string missions = ExtractFilePath(
+      world.program_folder.Write("game/Missions/Campaign/UM/Tavrek/tavrekmission.mis", "flown"));
+  FileTree expected = Files();
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "Generate Mission");
+    guard.CoverFolder(backup);
+    guard.CoverFolder(missions);
+    ChangeEverything(guard);
+    WriteTextFile(backup + "squadrons.bkl", "backup after");
+    WriteTextFile(backup + "Squadrons.previous.BKL", "a new generation");
+    WriteTextFile(missions + "TavrekMission.MIS", "the next mission");
+    WriteTextFile(missions + "tavrekmission.properties", "its briefing");
+    ::_exit(0);
+  });
+  const std::vector<std::string> players_files{
+      campaign + "my notes.txt", campaign + "campaign.tavrek.mine", backup + "my own backup.txt",
+      missions + "my_own.mis"};
+  for (const std::string& path : players_files) {
+    WriteTextFile(path, "the player's own");
+    expected[path.substr(world.program_folder.Path().size())] = "the player's own";
+  }
+
+  ASSERT_TRUE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), expected);
+  for (const std::string& path : players_files) {
+    EXPECT_THAT(RunLogMessages(form), Contains("Kept " + ResolvePath(path).string() +
+                                               ", which the Generate Mission did not make."));
+  }
+}
+
+// Records of older programs are rolled back as those programs did: one that names whole paths
+// (marker.txt) where they point; one that lists no file its unit made with the new files of the
+// folders it covers removed, or the campaign would be left half changed.
+TEST_F(PassGuardTest, RecordsOfOlderProgramsAreRolledBackAsThoseProgramsDid) {
+  struct OlderRecord {
+    const char* name;
+    const char* file;
+    std::vector<std::string> lines;  // after its title and unit
+  };
+  const OlderRecord records[] = {
+      {"whole paths",
+       "marker.txt",
+       {"Saved 0 " + ResolvePath(campaign + "squadrons.tavrek").string(),
+        "Absent " + ResolvePath(campaign + "territory.tavrek").string()}},
+      {"no file made listed",
+       "record.txt",
+       {"HeldIn " + ResolvePath(campaign).string(), "Folder ./", "Saved 0 squadrons.tavrek",
+        "Saved 1 columns.tavrek"}},
+  };
   const FileTree before = Files();
-  world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
-  WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
-  WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
-  WriteTextFile(Journal() + "marker.txt",
-                JoinLinesCrLf({"Tavrek pass snapshot", "Unit Generate Mission",
-                               "Saved 0 " + ResolvePath(campaign + "squadrons.tavrek").string(),
-                               "Absent " + ResolvePath(campaign + "territory.tavrek").string()}));
-  EXPECT_TRUE(RecoverInterruptedPass(form));
-  EXPECT_EQ(Files(), before);
-  EXPECT_FALSE(DirectoryExists(Journal()));
+  for (const OlderRecord& older : records) {
+    SCOPED_TRACE(older.name);
+    world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
+    world.program_folder.Write("campaign/pass_snapshot/1", "columns before");
+    WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
+    WriteTextFile(campaign + "territory.tavrek", "a new campaign file");
+    std::vector<std::string> lines{"Tavrek pass snapshot", "Unit Generate Mission"};
+    lines.insert(lines.end(), older.lines.begin(), older.lines.end());
+    WriteTextFile(Journal() + older.file, JoinLinesCrLf(lines));
+    EXPECT_TRUE(RecoverInterruptedPass(form));
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(DirectoryExists(Journal()));
+  }
 }
 
 // A campaign or program folder renamed, moved or copied after a unit died there, as a player
@@ -445,6 +501,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Relocation{"RenamedProgramFolder", true, false, "campaign/"},
                       Relocation{"CopiedProgramFolder", true, true, "campaign/"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program folder moved after a unit died while it was turning the backup generations, its
+// campaign left where it was (a career lies in the game's folder): the start from the program
+// folder where it is now puts the backups and the settings back there, every generation of them,
+// and the campaign where it is.
+TEST_F(PassGuardTest, AProgramFolderMovedAfterAKillGetsItsBackupsBack) {
+  const TempFolder game_folder;
+  const std::string career = ExtractFilePath(
+      game_folder.Write("Missions/Campaign/UM/Tavrek/squadrons.tavrek", "career before"));
+  const std::string program = world.program_folder.Path();
+  const std::string backup =
+      ExtractFilePath(world.program_folder.Write("Backup/O/squadrons.bkl", "newest"));
+  world.program_folder.Write("Backup/O/squadrons.previous.bkl", "previous");
+  form.ProgramFolder = program;
+  form.CampaignFolder = career;
+  const FileTree before = Files();
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "Generate Mission");
+    guard.CoverFolder(backup);
+    WriteTextFile(ProgramFile(world, "tavrek.ini"), "settings after");
+    DeleteFile(backup + "squadrons.previous.bkl");
+    RenameFile(backup + "squadrons.bkl", backup + "squadrons.previous.bkl");
+    WriteTextFile(career + "squadrons.tavrek", "career after");
+    ::_exit(0);
+  });
+  const std::string moved = program.substr(0, program.size() - 1) + " moved/";
+  fs::rename(program, moved);
+  OtherInstall other(career);
+  other.form.ProgramFolder = moved;
+
+  EXPECT_TRUE(RecoverInterruptedPass(other.form))
+      << testing::PrintToString(RunLogMessages(other.form));
+  EXPECT_EQ(FilesBelow(moved, kRunLog), before);
+  EXPECT_EQ(ReadFileBytes(career + "squadrons.tavrek"), "career before");
+  EXPECT_FALSE(fs::exists(program));
+  fs::remove_all(moved);
+}
 
 // A folder the record needs that cannot be found: nothing is put back, and the user is told what
 // to do; once it is back, the next start rolls the unit back.

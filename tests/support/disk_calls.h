@@ -1,13 +1,14 @@
 #pragma once
 
 // Stands between the program and the system's flush, rename and remove calls, and notes the
-// order in which they come while a test listens. It defines those calls for the whole test
-// program, so one file of a program includes it. Linux only.
+// order in which they come while a test listens; a flush can be made to fail. It defines those
+// calls for the whole test program, so one file of a program includes it. Linux only.
 
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace disk_calls {
 struct Noted {
   bool listening = false;
   std::vector<std::string> calls;
+  // A flush of a path that ends so fails, as on a disk that reports an error; none when empty.
+  std::string failing_flush;
 };
 
 inline Noted& Calls() {
@@ -55,7 +58,13 @@ Function* System(const char* name) {
 
 extern "C" int fsync(int fd) {
   static const auto system_fsync = disk_calls::System<int(int)>("fsync");
-  disk_calls::Note("flush " + disk_calls::PathOfDescriptor(fd));
+  const std::string path = disk_calls::PathOfDescriptor(fd);
+  disk_calls::Note("flush " + path);
+  const std::string& failing = disk_calls::Calls().failing_flush;
+  if (!failing.empty() && path.ends_with(failing)) {
+    errno = EIO;
+    return -1;
+  }
   return system_fsync(fd);
 }
 
