@@ -3,19 +3,23 @@
 // pass at the pace "Normal"), and the same after a flown mission (the last mission generated,
 // flown in an event log of 10,000 lines written by the tests' event-log writer, which the pass
 // scores first), on the shipped sample and on generated campaigns of 1,000, 10,000 and 50,000
-// locations. Each run is a process of its own, timed from its start to its end, with its peak
-// resident memory.
+// locations. Each run is a process of its own, timed from its start to its end, with its CPU time
+// and peak resident memory.
 //
-// The floor of a run is whole_process_floor (benchmarks/floor) doing the file work of that run
-// and nothing else: every file the run read, read once; every file it left changed, written
-// once by a temporary file renamed into place; what it removed, removed; the run log appended
-// line by line; and for a pass, a journal of the files it replaces. What the run reads and
-// writes is surveyed once per job and campaign by watching a run of the program (inotify), so
-// the floor follows the program as it changes. The floor really writes: its bytes are a filler
-// of the right length, never a copy of what is on the disk.
+// The floor of a run is whole_process_floor (benchmarks/floor), linked as the program is, doing
+// the file work of that run with the least work there is: every file the run read, read once;
+// every file it left changed, written once with the bytes the run left in it, by a temporary
+// file renamed into place; what it removed, removed; the run log appended line by line. It keeps
+// no journal. What the run reads and writes is surveyed once per job and campaign by watching a
+// run of the program (inotify), so the floor follows the program as it changes;
+// scripts/check-floor-trace.sh checks the floor's reads and writes against a system-call trace
+// of the program.
 //
-// One command prints Google Benchmark's lines and then a table of medians with the ratio of
-// program to floor. Runs are interleaved at random; pin them to one core for steady figures:
+// Each repetition is one pair: the program and its floor run one right after the other, in turns
+// first, so that whatever else the machine does weighs on both alike; the jobs' pairs are
+// interleaved at random. One command prints Google Benchmark's lines and then a table of the
+// medians with the ratio of program to floor, wall and CPU time. Pin it to one core for steady
+// figures (scripts/measure-whole-process.sh does, with the campaigns that have targets):
 //
 //   taskset -c 2 <build>/benchmarks/whole_process_benchmark
 //
@@ -24,8 +28,9 @@
 // TAVREK_PROGRAM=<path> measures another build of the program; TAVREK_BENCH_FOLDER=<dir> lays the
 // program folders out there and keeps them ("<dir>/50000/as_in_play" is the campaign of 50,000
 // locations as every start and pass starts from it, "<dir>/50000/flown" the same after its
-// mission was flown), to profile runs by hand. The usual flags apply
-// (--benchmark_filter=Pass/sample, --benchmark_repetitions=N; the default is 7).
+// mission was flown, "<dir>/50000/floor_pass.txt" the floor's plan of a pass), to profile runs by
+// hand. The usual flags apply (--benchmark_filter=pass/sample, --benchmark_repetitions=N, the
+// number of pairs; the default is 15).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -67,7 +72,6 @@ namespace fs = std::filesystem;
 const fs::path kSourceFolder = TAVREK_SOURCE_DIR;
 constexpr const char* kRunLog = "tavrekerror.txt";
 constexpr const char* kProgramName = "tavrek";
-constexpr const char* kJournalName = "floor_journal";
 constexpr const char* kEventLogName = "eventlog.lst";  // as the game folders' conf.ini names it
 constexpr int kFlownLogLines = 10000;
 constexpr int kSizes[] = {0, 1000, 10000, 50000};
@@ -204,11 +208,13 @@ Snapshot Snap(const fs::path& folder) {
   return snapshot;
 }
 
-// Watches every folder under a root for files read, written, made and removed.
+// Watches a root and every folder under it for files read, written, made and removed.
 class FileWatch {
  public:
-  explicit FileWatch(const Snapshot& before) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  FileWatch(const fs::path& root, const Snapshot& before)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (fd_ < 0) Fail("cannot watch files");
+    Watch(root);
     for (const auto& [path, entry] : before) {
       if (entry.folder) Watch(path);
     }
@@ -238,8 +244,8 @@ class FileWatch {
   const std::vector<fs::path>& Read() const { return read_; }
 
  private:
-  static constexpr uint32_t kEvents = IN_ACCESS | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE | IN_CREATE |
-                                      IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+  static constexpr uint32_t kEvents =
+      IN_ACCESS | IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
 
   void Take(const Snapshot& before) {
     alignas(inotify_event) char buffer[64 * 1024];
@@ -256,7 +262,8 @@ class FileWatch {
           if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0) Watch(path);
           continue;
         }
-        if ((event->mask & (IN_ACCESS | IN_CLOSE_NOWRITE)) != 0) {
+        // Bytes read; a file opened and closed unread (a look at its size) is not read.
+        if ((event->mask & IN_ACCESS) != 0) {
           const auto earlier = before.find(path);
           if (earlier != before.end() && !earlier->second.folder && changed_.count(path) == 0 &&
               read_set_.insert(path).second) {
@@ -338,6 +345,9 @@ class ProgramFolder {
   }
 
   Measured RunProgram(Job job) const { return Measure(folder_, Arguments(job), Input(job)); }
+
+  // Surveys a run of the program for the floor's plan of the job, once.
+  void PlanFloor(Job job) { FloorPlan(job); }
 
   Measured RunFloor(Job job) {
     const fs::path& plan = FloorPlan(job);
@@ -432,13 +442,14 @@ class ProgramFolder {
     }
   }
 
-  // The floor's plan for the job, from a run of the program watched once.
+  // The floor's plan for the job, from a run of the program watched once, with the bytes the
+  // run wrote kept beside it.
   const fs::path& FloorPlan(Job job) {
     fs::path& plan = plans_[job];
     if (!plan.empty()) return plan;
     Restore(job);
     const Snapshot before = Snap(folder_);
-    FileWatch watch(before);
+    FileWatch watch(folder_, before);
     watch.Follow(Start(folder_, Arguments(job), Input(job), -1), before);
     const Snapshot after = Snap(folder_);
 
@@ -448,7 +459,10 @@ class ProgramFolder {
     if (job == Job::kFlownPass && log.find("Log Parsed.") == std::string::npos) {
       throw std::runtime_error("the pass did not score the flown mission");
     }
+    const fs::path bytes = root_ / (std::string("floor_") + JobName(job) + ".bytes");
+    std::ofstream written(bytes, std::ios::binary);
     std::ostringstream text;
+    text << "bytes " << bytes.string() << "\n";
     for (const fs::path& path : watch.Read()) {
       if (path != run_log && path.filename() != kProgramName) {
         text << "read " << path.string() << "\n";
@@ -461,21 +475,30 @@ class ProgramFolder {
       if (entry.folder || path == run_log || path.filename() == kProgramName) continue;
       const auto earlier = before.find(path);
       if (earlier == before.end() || !(earlier->second == entry)) {
-        text << "write " << entry.size << " " << path.string() << "\n";
+        const std::string content = ReadText(path);
+        written << content;
+        text << "write " << content.size() << " " << path.string() << "\n";
       }
     }
     for (const auto& [path, entry] : before) {
       if (!entry.folder && after.count(path) == 0) text << "remove " << path.string() << "\n";
     }
-    if (job != Job::kStart) text << "journal " << (folder_ / kJournalName).string() << "\n";
     text << "log " << run_log.string() << "\n";
+    written << log;
+    std::vector<size_t> lines;
     for (size_t start = 0; start < log.size();) {
       const size_t end = log.find("\r\n", start);
       const size_t next = end == std::string::npos ? log.size() : end + 2;
       // The closing empty line goes with the last line.
-      if (next - start > 2) text << "line " << next - start << "\n";
+      if (next - start == 2 && next == log.size() && !lines.empty()) {
+        lines.back() += 2;
+      } else {
+        lines.push_back(next - start);
+      }
       start = next;
     }
+    for (const size_t line : lines) text << "line " << line << "\n";
+    if (!written.flush()) throw std::runtime_error("cannot keep the bytes of " + bytes.string());
     plan = root_ / (std::string("floor_") + JobName(job) + ".txt");
     WriteText(plan, text.str());
     return plan;
@@ -496,37 +519,47 @@ ProgramFolder& FolderOfSize(int size) {
   return *folder;
 }
 
-void RunWhole(benchmark::State& state, Job job, int size, Side side) {
-  long peak_kib = 0;
-  double cpu_seconds = 0;
+// One pair a repetition: the program's run is the benchmark's time, its floor's the counters'.
+// The two take turns going first, so that neither always finds the other's traces in the caches.
+void RunPair(benchmark::State& state, Job job, int size) {
+  static std::map<std::pair<Job, int>, int> pairs_run;
+  Measured ours, least;
   try {
     ProgramFolder& folder = FolderOfSize(size);
+    folder.PlanFloor(job);
     for (auto _ : state) {
-      folder.Restore(job);
-      const Measured run = side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
-      state.SetIterationTime(run.seconds);
-      peak_kib = std::max(peak_kib, run.peak_kib);
-      cpu_seconds += run.cpu_seconds;
+      const auto run = [&](Side side) {
+        folder.Restore(job);
+        (side == Side::kProgram ? ours : least) =
+            side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
+      };
+      const bool program_first = pairs_run[{job, size}]++ % 2 == 0;
+      run(program_first ? Side::kProgram : Side::kFloor);
+      run(program_first ? Side::kFloor : Side::kProgram);
+      state.SetIterationTime(ours.seconds);
     }
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
     return;
   }
-  state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
-  state.counters["cpu_ms"] =
-      benchmark::Counter(cpu_seconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_ms"] = ours.cpu_seconds * 1000.0;
+  state.counters["peak_MiB"] = static_cast<double>(ours.peak_kib) / 1024.0;
+  state.counters["floor_ms"] = least.seconds * 1000.0;
+  state.counters["floor_cpu_ms"] = least.cpu_seconds * 1000.0;
+  state.counters["floor_peak_MiB"] = static_cast<double>(least.peak_kib) / 1024.0;
+  state.counters["pair_ratio"] = ours.seconds / least.seconds;
 }
 
 // ---- The table ------------------------------------------------------------------------------
 
 struct Figures {
-  double ms = 0;
-  double peak_mib = 0;
-  double cpu_ms = 0;
+  double ms = 0, cpu_ms = 0, peak_mib = 0;
+  double floor_ms = 0, floor_cpu_ms = 0, floor_peak_mib = 0;
+  double pair_ratio = 0;
 };
 
 // Google Benchmark's lines, then one row per job and campaign: the medians of the program and
-// of its floor, their ratio and the target.
+// of its floor, the ratio of the two medians, the median of the pairs' ratios, and the target.
 class RatioTable : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -539,28 +572,27 @@ class RatioTable : public benchmark::ConsoleReporter {
         return found == run.counters.end() ? 0.0 : found->second.value;
       };
       figures_[run.run_name.function_name] =
-          Figures{run.GetAdjustedRealTime(), counter("peak_MiB"), counter("cpu_ms")};
+          Figures{run.GetAdjustedRealTime(), counter("cpu_ms"),       counter("peak_MiB"),
+                  counter("floor_ms"),       counter("floor_cpu_ms"), counter("floor_peak_MiB"),
+                  counter("pair_ratio")};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nMedians, whole processes (wall and CPU ms; peak resident MiB)\n");
-    std::printf("%-6s %-9s %10s %10s %7s %8s %12s %10s %7s %12s %10s\n", "job", "campaign",
-                "program", "floor", "ratio", "target", "program CPU", "floor CPU", "ratio",
-                "program MiB", "floor MiB");
+    std::printf("\nMedians of the pairs, whole processes (wall and CPU ms; peak resident MiB)\n");
+    std::printf("%-6s %-9s %9s %9s %7s %7s %6s %9s %9s %7s %8s %8s\n", "job", "campaign", "program",
+                "floor", "ratio", "pairs", "target", "prog CPU", "floor CPU", "ratio", "prog MiB",
+                "floor MiB");
     for (const Job job : kJobs) {
       for (const int size : kSizes) {
-        const std::string name = std::string(JobName(job)) + "/" + CampaignName(size);
-        const auto program = figures_.find(name + "/program");
-        const auto floor = figures_.find(name + "/floor");
-        if (program == figures_.end() || floor == figures_.end()) continue;
-        const Figures& ours = program->second;
-        const Figures& least = floor->second;
-        std::printf("%-6s %-9s %10.2f %10.2f %6.2fx %8s %12.2f %10.2f %6.2fx %12.1f %10.1f\n",
-                    JobName(job), CampaignName(size).c_str(), ours.ms, least.ms, ours.ms / least.ms,
-                    Target(size), ours.cpu_ms, least.cpu_ms, ours.cpu_ms / least.cpu_ms,
-                    ours.peak_mib, least.peak_mib);
+        const auto found = figures_.find(std::string(JobName(job)) + "/" + CampaignName(size));
+        if (found == figures_.end()) continue;
+        const Figures& f = found->second;
+        std::printf("%-6s %-9s %9.2f %9.2f %6.2fx %6.2fx %6s %9.2f %9.2f %6.2fx %8.1f %8.1f\n",
+                    JobName(job), CampaignName(size).c_str(), f.ms, f.floor_ms, f.ms / f.floor_ms,
+                    f.pair_ratio, Target(size), f.cpu_ms, f.floor_cpu_ms, f.cpu_ms / f.floor_cpu_ms,
+                    f.peak_mib, f.floor_peak_mib);
       }
     }
   }
@@ -580,14 +612,11 @@ class RatioTable : public benchmark::ConsoleReporter {
 void RegisterAll() {
   for (const Job job : kJobs) {
     for (const int size : kSizes) {
-      for (const Side side : {Side::kProgram, Side::kFloor}) {
-        const std::string name = std::string(JobName(job)) + "/" + CampaignName(size) + "/" +
-                                 (side == Side::kProgram ? "program" : "floor");
-        benchmark::RegisterBenchmark(name.c_str(), RunWhole, job, size, side)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-      }
+      const std::string name = std::string(JobName(job)) + "/" + CampaignName(size);
+      benchmark::RegisterBenchmark(name.c_str(), RunPair, job, size)
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
     }
   }
 }
@@ -604,7 +633,7 @@ int main(int argc, char** argv) {
   // Every run of the program draws the same numbers and so does the same work.
   ::setenv("TAVREK_SEED", "20261208", 1);
   std::vector<char*> arguments(argv, argv + argc);
-  static std::string defaults[] = {"--benchmark_repetitions=7",
+  static std::string defaults[] = {"--benchmark_repetitions=15",
                                    "--benchmark_enable_random_interleaving=true",
                                    "--benchmark_report_aggregates_only=true"};
   for (std::string& flag : defaults) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/table_memory.h"
 
 // A table of the campaign: a fixed number of entries sharing one index, as the data files
 // number them. An index outside the table is an error, never a write past its end.
@@ -20,7 +21,8 @@
 // ForEachEntry changed it), so a table reads as if all of its entries were there. The address
 // space for the whole capacity is set aside at the first write, so stored entries never move: a
 // reference to an entry stays valid while the table grows, as it did when every entry existed,
-// and the machine backs only the pages that hold entries.
+// and the machine backs only the pages that hold entries (large pages for a large table:
+// platform/table_memory.h).
 //
 // Reads through the non-const operator[] store the entry they reach; loops that only read use a
 // const table (std::as_const) so that reading far past the used entries costs nothing.
@@ -183,7 +185,7 @@ class FixedTable {
     }
   }
 
-  std::vector<Entry> entries_;
+  std::vector<Entry, TableAllocator<Entry>> entries_;
   Entry blank_{};
   bool blank_is_empty_ = true;       // blank_ is Entry{}: no ForEachEntry changed it
   BlankMaker make_blank_ = nullptr;  // makes blank_ out of Entry{}, when one is known

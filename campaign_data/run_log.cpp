@@ -26,11 +26,17 @@ namespace {
 // new line goes over that closing CR LF through the file kept open; otherwise (a new run, a
 // cleared log, another folder, a file deleted or changed by someone else) the file is written
 // whole and kept open anew.
+//
+// The log is never flushed to the disk: each line, with the closing CR LF, goes in one write
+// after the lines before it, so a killed run leaves every line it logged, and a power cut at most
+// the last ones, whole but for the very last. A run begins its log where it removed the last
+// run's, so the log is made there without a temporary; a file found in its place (someone
+// else's) is replaced whole, as every file is.
 void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view line) {
   const std::string path = RunLogPath(form);
   const std::string tail = std::string(line) + "\r\n";
   if (form.RunLogFile.ReplaceTail(path, logged_before + 2, logged_before, tail)) return;
-  form.RunLogFile.Close();
+  if (form.RunLogFile.Begin(path, form.ErrorText + "\r\n")) return;
   WriteTextFile(path, form.ErrorText + "\r\n");
   form.RunLogFile.Keep(path, form.ErrorText.size() + 2);
 }

@@ -1,7 +1,10 @@
 #include "mission_generation/column_targets.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
@@ -160,7 +163,65 @@ int WholeSpeed(const std::string& speed) {
   return StrToInt(speed.substr(0, speed.find('.')));
 }
 
-ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form) {
+// The columns' names as a tree of their characters: one walk from each place of a text finds
+// every name that starts there.
+class ColumnTargetsTaken::ColumnNames {
+ public:
+  explicit ColumnNames(const TMainForm& form) : count_(form.LastColumn + 1) {
+    for (int c = 0; c <= form.LastColumn; ++c) Add(TrimView(form.ColumnTable[c].ColumnName), c);
+  }
+
+  int Count() const { return count_; }
+
+  // The columns whose names `text` holds, in order, each once. Every text holds an empty name.
+  std::vector<int> HeldBy(std::string_view text) const {
+    std::vector<int> found = nodes_[0].columns;
+    for (size_t start = 0; start < text.size(); ++start) {
+      int node = 0;
+      for (size_t at = start; at < text.size(); ++at) {
+        node = Child(node, text[at]);
+        if (node < 0) break;
+        found.insert(found.end(), nodes_[node].columns.begin(), nodes_[node].columns.end());
+      }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+  }
+
+ private:
+  struct Node {
+    std::vector<std::pair<char, int>> next;
+    std::vector<int> columns;  // named by the characters from the root to here
+  };
+
+  int Child(int node, char c) const {
+    for (const auto& [character, child] : nodes_[static_cast<size_t>(node)].next) {
+      if (character == c) return child;
+    }
+    return -1;
+  }
+
+  void Add(std::string_view name, int column) {
+    int node = 0;
+    for (const char c : name) {
+      int child = Child(node, c);
+      if (child < 0) {
+        child = static_cast<int>(nodes_.size());
+        nodes_[static_cast<size_t>(node)].next.emplace_back(c, child);
+        nodes_.emplace_back();
+      }
+      node = child;
+    }
+    nodes_[static_cast<size_t>(node)].columns.push_back(column);
+  }
+
+  int count_;
+  std::vector<Node> nodes_{1};
+};
+
+ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
+    : names_(std::make_unique<const ColumnNames>(form)) {
   std::unordered_map<std::string, int> group_by_key;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const auto [group, added] =
@@ -169,10 +230,12 @@ ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form) {
     groups_[static_cast<size_t>(group->second)].push_back(s);
     group_of_.push_back(group->second);
   }
-  for (int c = 0; c <= form.LastColumn; ++c) {
-    column_names_.push_back(Trim(form.ColumnTable[c].ColumnName));
-  }
+  legs_.resize(group_of_.size());
+  naming_.resize(groups_.size());
+  read_at_.resize(groups_.size());
 }
+
+ColumnTargetsTaken::~ColumnTargetsTaken() = default;
 
 std::string ColumnTargetsTaken::GroupKey(const TMainForm& form, int squadron) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
@@ -180,13 +243,36 @@ std::string ColumnTargetsTaken::GroupKey(const TMainForm& form, int squadron) {
 }
 
 bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int column) const {
-  const std::vector<int>& group =
-      groups_.at(static_cast<size_t>(group_of_.at(static_cast<size_t>(squadron))));
-  const std::string& name = column_names_.at(static_cast<size_t>(column));
-  for (int other : group) {
-    if (other != squadron && Contains(form.SquadronTable[other].SquadronTargetLeg, name)) {
-      return true;
-    }
+  const size_t group = static_cast<size_t>(group_of_.at(static_cast<size_t>(squadron)));
+  if (column < 0 || column >= names_->Count()) {
+    throw std::out_of_range("no column " + std::to_string(column) + " in the phase");
   }
-  return false;
+  ReadLegs(form, static_cast<int>(group));
+  const int holding =
+      naming_[group][static_cast<size_t>(column)] - (Names(squadron, column) ? 1 : 0);
+  return holding > 0;
+}
+
+bool ColumnTargetsTaken::Names(int squadron, int column) const {
+  const std::vector<int>& columns = legs_[static_cast<size_t>(squadron)]->columns;
+  return std::binary_search(columns.begin(), columns.end(), column);
+}
+
+void ColumnTargetsTaken::ReadLegs(const TMainForm& form, int group) const {
+  const size_t at = static_cast<size_t>(group);
+  const std::uint64_t changes = form.SquadronTable.Changes();
+  if (read_at_[at] == changes) return;
+  read_at_[at] = changes;
+  std::vector<int>& naming = naming_[at];
+  if (naming.empty()) naming.assign(static_cast<size_t>(names_->Count()), 0);
+  for (const int s : groups_[at]) {
+    const std::string& leg = form.SquadronTable[s].SquadronTargetLeg;
+    std::optional<LegRead>& read = legs_[static_cast<size_t>(s)];
+    if (read && read->leg == leg) continue;
+    if (read) {
+      for (const int c : read->columns) --naming[static_cast<size_t>(c)];
+    }
+    read = LegRead{leg, names_->HeldBy(leg)};
+    for (const int c : read->columns) ++naming[static_cast<size_t>(c)];
+  }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,14 +88,32 @@ int WholeSpeed(const std::string& speed);
 // Squadrons of one role, home base and side do not attack one column twice: a column is taken
 // when another squadron of the group holds the column's name in its target leg. The groups and
 // the column names are read when the phase starts; the phases change neither.
+//
+// The target legs change as the phase goes on, each in its squadron's turn. Each leg is read once
+// for every column name it holds, and read again only when it changed: a group's legs are looked
+// at again only when the squadron table's count of changes moved (every turn takes its squadron
+// from the table), so a question costs no scan of the group.
 class ColumnTargetsTaken {
  public:
   explicit ColumnTargetsTaken(const TMainForm& form);
+  ~ColumnTargetsTaken();
   bool TakenByOther(const TMainForm& form, int squadron, int column) const;
 
  private:
+  class ColumnNames;
+  struct LegRead {
+    std::string leg;
+    std::vector<int> columns;  // whose names the leg holds, in order, each once
+  };
   static std::string GroupKey(const TMainForm& form, int squadron);
+  bool Names(int squadron, int column) const;
+  void ReadLegs(const TMainForm& form, int group) const;
+
   std::vector<std::vector<int>> groups_;
-  std::vector<int> group_of_;              // by squadron
-  std::vector<std::string> column_names_;  // trimmed, by column
+  std::vector<int> group_of_;  // by squadron
+  std::unique_ptr<const ColumnNames> names_;
+  // As last read, by squadron; and by group, how many of its legs hold each column's name.
+  mutable std::vector<std::optional<LegRead>> legs_;
+  mutable std::vector<std::vector<int>> naming_;
+  mutable std::vector<std::optional<std::uint64_t>> read_at_;  // the table's count, by group
 };

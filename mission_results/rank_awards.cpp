@@ -151,10 +151,12 @@ void PostCareerEvent(TMainForm& form, const PilotEntry& pilot, int debrief_line,
       "\r\n";
 }
 
+// Read in place: every pass asks it four times of every pilot of the campaign.
 int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
                 const char* what) {
-  if (Trim(count).empty()) return 0;
-  const int value = StrToIntDef(Trim(count), -1);
+  const std::string_view trimmed = TrimView(count);
+  if (trimmed.empty()) return 0;
+  const int value = StrToIntDef(trimmed, -1);
   if (value >= 0) return value;
   ErrorLog(form, "Pilot " + pilot.RosterName + ": the " + what + " \"" + count +
                      "\" is no number and counts as 0.");

@@ -122,9 +122,10 @@ void SaveColumnsWhereTheyStand(TMainForm& form) {
   }
 }
 
+// The roster was saved by WriteEventsLog right before, and the squadrons' save leaves it as it
+// is: saved again, it would give the same text and change no pilot.
 void SaveCampaignFiles(TMainForm& form) {
   SaveSquadrons(form, 0);
-  SavePilot(form, 0);
   // The roster's reload reads the crew file again: the crew the mission changed goes first.
   if (form.ResultsPass.CrewChanged) SaveCrew(form);
   LoadPilots(form);
@@ -176,7 +177,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   WriteTextFile(form.CampaignFolder + "debriefing.txt", debriefing);
   ErrorLog(form, "Debriefing Compiled and Saved.");
 
-  WriteEventsLog(form);
+  WriteEventsLog(form);  // saves the roster
   form.Events.Caption.clear();
   SaveCampaignFiles(form);
 

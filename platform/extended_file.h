@@ -24,6 +24,11 @@ class ExtendedFile {
   // Keeps the file at `path`, just written whole with `size` bytes, open to extend it. Nothing
   // is kept when it cannot be opened or has another size.
   void Keep(const std::string& path, size_t size);
+  // Makes the file at `path` with `text` in one write and keeps it open to extend it, when no
+  // file is there; false, changing nothing, when one is or the folder takes no new file. Nothing
+  // is flushed: a power cut may cost the file its last writes, never the ones before them. Throws
+  // FileError when the write fails, leaving no file behind.
+  bool Begin(const std::string& path, std::string_view text);
   // Writes `tail` over the kept file from byte `keep` on (keep <= its size), when it is the file
   // at `path` and still holds `expected_size` bytes; false, writing nothing, otherwise. Throws
   // FileError when the write fails.

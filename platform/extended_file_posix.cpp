@@ -9,8 +9,10 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/crash_point.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 
 void ExtendedFile::Close() {
   if (fd_ >= 0) ::close(fd_);
@@ -36,6 +38,40 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
   device_ = info.st_dev;
   inode_ = info.st_ino;
   size_ = size;
+}
+
+bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
+  Close();
+  std::filesystem::path resolved = ResolvePath(path);
+  const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  FolderCacheScope::NoteChange(resolved);
+  for (size_t offset = 0; offset < text.size();) {
+    const ssize_t n =
+        ::pwrite(fd, text.data() + offset, text.size() - offset, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      ::unlink(resolved.c_str());
+      throw FileError("Cannot write file: " + path + " (" + std::strerror(error) + ")");
+    }
+    offset += static_cast<size_t>(n);
+  }
+  // Written, though not kept when it cannot be looked at: the next line writes it whole.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0) {
+    fd_ = fd;
+    path_ = path;
+    resolved_ = std::move(resolved);
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    size_ = text.size();
+  } else {
+    ::close(fd);
+  }
+  FileChanged();
+  return true;
 }
 
 bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, size_t keep,

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/crash_point.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
@@ -68,6 +70,42 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
   device_ = identity.volume;
   inode_ = identity.index;
   size_ = size;
+}
+
+bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
+  Close();
+  std::filesystem::path resolved = ResolvePath(path);
+  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  FolderCacheScope::NoteChange(resolved);
+  for (std::string_view rest = text; !rest.empty();) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(rest.size(), size_t{1} << 30));
+    if (!::WriteFile(file, rest.data(), chunk, &written, nullptr) || written == 0) {
+      const DWORD error = ::GetLastError();
+      ::CloseHandle(file);
+      ::DeleteFileW(resolved.c_str());
+      throw FileError("Cannot write file: " + path + " (" + WindowsErrorText(error) + ")");
+    }
+    rest.remove_prefix(written);
+  }
+  // Written, though not kept when it cannot be looked at: the next line writes it whole.
+  FileIdentity identity;
+  const int fd =
+      IdentityOf(file, identity) ? ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), 0) : -1;
+  if (fd >= 0) {
+    fd_ = fd;
+    path_ = path;
+    resolved_ = std::move(resolved);
+    device_ = identity.volume;
+    inode_ = identity.index;
+    size_ = text.size();
+  } else {
+    ::CloseHandle(file);
+  }
+  FileChanged();
+  return true;
 }
 
 bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, size_t keep,

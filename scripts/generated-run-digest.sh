@@ -7,7 +7,7 @@
 # the same bytes print the same digest:
 #
 #   TAVREK_BENCH_FOLDER=/tmp/bench <build>/benchmarks/whole_process_benchmark \
-#       --benchmark_filter=start/50000/floor --benchmark_repetitions=1
+#       --benchmark_filter=start/50000 --benchmark_repetitions=1
 #   scripts/generated-run-digest.sh --compare <old tavrek> <new tavrek> /tmp/bench/50000
 #
 # The runs take place in "<dir>/<size>/program", which the benchmark uses too: its settings name

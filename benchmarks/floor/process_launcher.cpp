@@ -3,9 +3,9 @@
 //   process_launcher <input file> <program> [arguments...]
 //
 // The program's standard input is the input file, its output goes nowhere, and the launcher
-// prints one line: "<peak KiB> <wall nanoseconds> <wait status> <cpu nanoseconds>". The peak is taken from the
-// launcher because a process started by fork counts the memory of the process it was forked
-// from as its own until it starts its program; this launcher is too small to hide anything.
+// prints one line: "<peak KiB> <wall nanoseconds> <wait status> <cpu nanoseconds>". The peak is
+// taken from the launcher because a process started by fork counts the memory of the process it was
+// forked from as its own until it starts its program; this launcher is too small to hide anything.
 
 #include <fcntl.h>
 #include <sys/resource.h>

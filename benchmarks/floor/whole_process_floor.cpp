@@ -1,26 +1,29 @@
 // The floor a run of the program stands on: a process that does the file work of the run and
-// nothing else. It reads every file the run read, once each; keeps the files it is about to
-// replace in a journal (a hard link each and one record of them, as an undo must); writes every
-// file the run left changed, once each, through a temporary file renamed into place; removes
-// what the run removed; and appends the run log line by line, one write per line, each line in
-// the file before the next is made. The bytes written are a filler of the right length: the
-// disk does the same work for them, and taking the real bytes would mean reading them first.
+// nothing else, with the least work that leaves the same files on the disk. It reads every file
+// the run read, once each; writes every file the run left changed, once each and with the bytes
+// the run left in it, through a temporary file renamed into place; removes what the run removed;
+// and appends the run log line by line, one write per line, each line in the file before the next
+// is made. It keeps no journal: the program's own way of undoing a pass is part of what it costs.
 //
 //   whole_process_floor [--fsync] <plan file>
 //
 // The plan is one entry per line (whole_process_benchmark surveys a run of the program to make
 // it):
+//   bytes <path>        where the bytes written come from, one file's after the other's
 //   read <path>         a file read
 //   folder <path>       a folder made
-//   write <size> <path> a file written whole
+//   write <size> <path> a file written whole: the next <size> bytes
 //   remove <path>       a file removed
-//   journal <path>      the journal's folder, made and removed again
 //   log <path>          the run log, begun anew
-//   line <size>         one line of the run log, its line end included
+//   line <size>         one line of the run log, its line end included: the next <size> bytes
+// The bytes are copied from their file inside the kernel, so they cost the floor no more than a
+// program that made them in its memory pays to hand them over.
 // --fsync: every file is on the disk before it is renamed into place, and each folder whose
 // names changed is flushed once after its last change, as a program that syncs its writes does.
+// The run log is not synced: it is appended, and a power cut can cost it only its last lines.
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,11 +41,11 @@
 namespace {
 
 struct Plan {
+  std::string bytes;
   std::vector<std::string> reads;
   std::vector<std::string> folders;
   std::vector<std::pair<size_t, std::string>> writes;
   std::vector<std::string> removals;
-  std::string journal;
   std::string log;
   std::vector<size_t> lines;
 };
@@ -74,24 +77,42 @@ Plan ReadPlan(const char* path) {
       continue;
     }
     std::getline(file >> std::ws, rest);
+    if (kind == "bytes") plan.bytes = rest;
     if (kind == "read") plan.reads.push_back(rest);
     if (kind == "folder") plan.folders.push_back(rest);
     if (kind == "remove") plan.removals.push_back(rest);
-    if (kind == "journal") plan.journal = rest;
     if (kind == "log") plan.log = rest;
   }
   return plan;
 }
 
-void WriteAll(int fd, const char* bytes, size_t size, const std::string& path) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail("cannot write", path);
-    bytes += n;
-    size -= static_cast<size_t>(n);
+// The bytes written: the files' one after the other, then the run log's lines.
+class Bytes {
+ public:
+  explicit Bytes(const std::string& path) {
+    if (path.empty()) return;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) Fail("cannot read", path);
   }
-}
+  ~Bytes() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Bytes(const Bytes&) = delete;
+  Bytes& operator=(const Bytes&) = delete;
+
+  // `size` bytes from byte `at` on into `fd`; `at` moves past them.
+  void CopyTo(int fd, off_t& at, size_t size, const std::string& target) const {
+    while (size > 0) {
+      const ssize_t n = ::sendfile(fd, fd_, &at, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) Fail("cannot write", target);
+      size -= static_cast<size_t>(n);
+    }
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 // One open, one sized read (and the read that finds the end), one close.
 size_t ReadFile(const std::string& path, std::unique_ptr<char[]>& buffer, size_t& capacity) {
@@ -116,11 +137,11 @@ size_t ReadFile(const std::string& path, std::unique_ptr<char[]>& buffer, size_t
   return got;
 }
 
-void WriteWhole(const std::string& path, const char* filler, size_t size, bool sync) {
+void WriteWhole(const std::string& path, const Bytes& bytes, off_t& at, size_t size, bool sync) {
   const std::string temporary = path + ".floor";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) Fail("cannot create", temporary);
-  WriteAll(fd, filler, size, temporary);
+  bytes.CopyTo(fd, at, size, temporary);
   if (sync && ::fsync(fd) != 0) Fail("cannot sync", temporary);
   if (::close(fd) != 0) Fail("cannot close", temporary);
   if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot rename", temporary);
@@ -145,23 +166,26 @@ void FlushFolders(const std::vector<std::string>& folders) {
 
 class RunLog {
  public:
-  RunLog(const std::string& path, std::vector<size_t> lines)
-      : path_(path), lines_(std::move(lines)) {
+  // Its lines' bytes start at byte `first_byte` of `bytes`.
+  RunLog(const std::string& path, std::vector<size_t> lines, const Bytes& bytes, off_t first_byte)
+      : path_(path), lines_(std::move(lines)), bytes_(bytes), at_(first_byte) {
     if (path.empty()) return;
     ::unlink(path.c_str());
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Written at its end all along; the bytes are copied in, which a file opened to append
+    // cannot take.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd_ < 0) Fail("cannot create", path);
-    size_t longest = 0;
-    for (const size_t line : lines_) longest = std::max(longest, line);
-    text_.assign(longest, 'L');
   }
   ~RunLog() {
     if (fd_ >= 0) ::close(fd_);
   }
+  RunLog(const RunLog&) = delete;
+  RunLog& operator=(const RunLog&) = delete;
+
   // The next `count` lines, each with a write of its own.
   void Write(size_t count) {
     for (; count > 0 && next_ < lines_.size(); --count, ++next_) {
-      WriteAll(fd_, text_.data(), lines_[next_], path_);
+      bytes_.CopyTo(fd_, at_, lines_[next_], path_);
     }
   }
   size_t Lines() const { return lines_.size(); }
@@ -169,7 +193,8 @@ class RunLog {
  private:
   std::string path_;
   std::vector<size_t> lines_;
-  std::string text_;
+  const Bytes& bytes_;
+  off_t at_;
   size_t next_ = 0;
   int fd_ = -1;
 };
@@ -188,8 +213,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Plan plan = ReadPlan(argv[first]);
+  const Bytes bytes(plan.bytes);
+  off_t written = 0;
+  for (const auto& [size, path] : plan.writes) written += static_cast<off_t>(size);
   // The log is written throughout the run: a share of its lines before each stage.
-  RunLog log(plan.log, plan.lines);
+  RunLog log(plan.log, plan.lines, bytes, written);
   const size_t share = log.Lines() / 4 + 1;
   log.Write(share);
 
@@ -199,33 +227,11 @@ int main(int argc, char** argv) {
   for (const std::string& path : plan.reads) total += ReadFile(path, buffer, capacity);
   log.Write(share);
 
-  // The journal: the files about to be replaced kept by a link each, and the record of every
-  // file the run writes, in place before the first of them changes.
-  std::vector<std::string> links;
-  std::string record;
-  if (!plan.journal.empty()) {
-    if (::mkdir(plan.journal.c_str(), 0755) != 0) Fail("cannot make", plan.journal);
-    for (const auto& [size, path] : plan.writes) {
-      record += path + "\n";
-      const std::string link = plan.journal + "/" + std::to_string(links.size());
-      if (::link(path.c_str(), link.c_str()) == 0) links.push_back(link);
-    }
-    for (const std::string& path : plan.removals) {
-      record += path + "\n";
-      const std::string link = plan.journal + "/" + std::to_string(links.size());
-      if (::link(path.c_str(), link.c_str()) == 0) links.push_back(link);
-    }
-    WriteWhole(plan.journal + "/record.txt", record.data(), record.size(), sync);
-    if (sync) FlushFolders({plan.journal});
-  }
-
   for (const std::string& folder : plan.folders) {
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) Fail("cannot make", folder);
   }
-  size_t largest = 0;
-  for (const auto& [size, path] : plan.writes) largest = std::max(largest, size);
-  const std::string filler(largest, 'F');
-  for (const auto& [size, path] : plan.writes) WriteWhole(path, filler.data(), size, sync);
+  off_t at = 0;
+  for (const auto& [size, path] : plan.writes) WriteWhole(path, bytes, at, size, sync);
   for (const std::string& path : plan.removals) {
     if (::unlink(path.c_str()) != 0) Fail("cannot remove", path);
   }
@@ -234,13 +240,6 @@ int main(int argc, char** argv) {
     for (const auto& [size, path] : plan.writes) changed_folders.push_back(FolderOf(path));
     for (const std::string& path : plan.removals) changed_folders.push_back(FolderOf(path));
     FlushFolders(changed_folders);
-  }
-  log.Write(share);
-
-  if (!plan.journal.empty()) {
-    for (const std::string& link : links) ::unlink(link.c_str());
-    ::unlink((plan.journal + "/record.txt").c_str());
-    if (::rmdir(plan.journal.c_str()) != 0) Fail("cannot remove", plan.journal);
   }
   log.Write(log.Lines());
   return total == 0 && !plan.reads.empty() ? 1 : 0;

@@ -105,6 +105,50 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"NotByTheOtherSide", "4", C::kAlliedAirfield, "2", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One taken-target lookup kept through a phase whose turns change the group's target legs: each
+// answer is the one a look at every other leg of the group gives, a name held inside a longer
+// one counts, and a blank name is held by any leg.
+TEST(ColumnTaken, AnswersFollowTheLegsTheTurnsChange) {
+  PlannerCampaign campaign;
+  TMainForm& form = campaign.form();
+  const int asker = campaign.AddSquadron("Asker", "1", "4", C::kAlliedAirfield);
+  const int second = campaign.AddSquadron("Second", "1", "4", C::kAlliedAirfield);
+  const int third = campaign.AddSquadron("Third", "1", "4", C::kAlliedAirfield);
+  const int stranger = campaign.AddSquadron("Stranger", "2", "4", C::kAlliedAirfield);
+  const std::vector<std::string> route = campaign.StraightRoute(C::kAxisTown, C::kFrontTown, 3);
+  std::vector<int> columns;
+  for (const char* name : {"1_Chief", "11_Chief", "  "}) {
+    columns.push_back(campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Front_Town", route));
+    form.ColumnTable[columns.back()].ColumnName = name;
+  }
+  const auto leg = [](const std::string& name) { return "  GATTACK 1.00 2.00 " + name + " 1\r\n"; };
+  struct Step {
+    const char* what;
+    int squadron;
+    std::string leg;
+    std::vector<bool> taken;  // of 1_Chief, 11_Chief and the blank name
+  };
+  const Step steps[] = {
+      {"no legs yet", asker, "", {false, false, true}},
+      {"the longer name holds the shorter", second, leg("11_Chief"), {true, true, true}},
+      {"a leg changed", second, leg("1_Chief"), {true, false, true}},
+      {"the other side's leg", stranger, leg("11_Chief"), {true, false, true}},
+      {"the asker's own leg", asker, leg("11_Chief"), {true, false, true}},
+      {"a leg cleared", second, "", {false, false, true}},
+      {"the name inside other text", third, "x11_Chiefy", {true, true, true}},
+  };
+  const ColumnTargetsTaken taken(form);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    form.SquadronTable[step.squadron].SquadronTargetLeg = step.leg;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      EXPECT_EQ(taken.TakenByOther(form, asker, columns[c]), step.taken[c]) << c;
+    }
+  }
+  EXPECT_TRUE(taken.TakenByOther(form, third, columns[0]));
+  EXPECT_FALSE(taken.TakenByOther(form, stranger, columns[0]));
+}
+
 // ---- Where the flight meets the column -------------------------------------------------------
 
 struct WalkCase {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kJournalFolder = "pass_snapshot";
@@ -113,6 +115,29 @@ TEST(PassFlushes, AFlushThatTheSystemDoesNotConfirmIsToldInTheRunLog) {
     EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
     EXPECT_THAT(RunLogMessages(form), Contains(HasSubstr(c.told)));
   }
+}
+
+// A start on a campaign in play changes nothing but its run log: it removes the last run's and
+// makes its own in place, without a temporary, a rename or a wait for the disk.
+TEST(PassFlushes, AStartThatChangesNothingNeitherRenamesNorFlushes) {
+  TestWorld world;
+  const std::string script = std::string(TAVREK_SOURCE_DIR) + "/scripts/prepare-sample.sh";
+  ASSERT_EQ(
+      std::system(("'" + script + "' '" + world.program_folder.Path() + "' > /dev/null").c_str()),
+      0);
+  // The first starts write what a campaign in play has in this world: its roster and the paints
+  // of the skins this world's data knows.
+  for (int start = 0; start < 2; ++start) {
+    InstallProgram(world);
+    FormCreate(*world.form);
+  }
+  ASSERT_EQ(world.form->CampaignFolder, world.program_folder.Path() + "sample/campaign/Okinawa45/");
+
+  InstallProgram(world);
+  const std::vector<std::string> calls = disk_calls::CallsOf([&] { FormCreate(*world.form); });
+  const std::string log = world.program_folder.Path() + "tavrekerror.txt";
+  EXPECT_THAT(calls, ElementsAre("remove " + log));
+  EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), world.form->ErrorText + "\r\n");
 }
 
 }  // namespace

@@ -237,6 +237,32 @@ TEST(SavePilot, ASaveLeavingTheFilesToALaterOneDiffersFromAWrittenOneOnlyOnDisk)
   }
 }
 
+// The results pass saves the roster once where a save followed another with nothing between:
+// a save right after a save leaves the same files, pilots, draws and log. (With no squadron
+// loaded, each save logs that it saved nothing.)
+TEST(SavePilot, ASaveRightAfterAnotherChangesNothing) {
+  const std::vector<std::vector<SquadronSetup>> campaigns = {
+      {{.name = "A_NN0", .nation = "fr"}, {.name = "B_NN0", .nation = "us", .role = "2"}},
+      {{.name = "A_NN0", .nation = "fr"}, {.name = "", .nation = "fr"}},
+      {{.name = "X_NN0", .nation = "zz"}},
+  };
+  for (size_t campaign = 0; campaign < campaigns.size(); ++campaign) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      RosterWorld w(1945, {"tavrek", "x"});
+      std::mt19937 random(seed);
+      for (const SquadronSetup& squadron : campaigns[campaign]) w.AddSquadron(squadron);
+      if (seed % 2 == 0) {
+        w.WriteCampaignFile("pilot.tavrek", RandomRoster(random, campaigns[campaign], 17));
+      }
+      LoadPilots(w.form);
+      SavePilot(w.form, 0);
+      const SavedState once = StateAfterSave(w);
+      SavePilot(w.form, 0);
+      EXPECT_TRUE(StateAfterSave(w) == once) << "campaign " << campaign << ", seed " << seed;
+    }
+  }
+}
+
 // Sorting and saving in one step leaves all that the sort and a save after it leave, and puts
 // each file of the roster in place once at most, also where the second save has work to do.
 TEST(PilotSortThenSave, LeavesWhatTheSortAndASaveAfterItLeaveWritingEachFileOnce) {

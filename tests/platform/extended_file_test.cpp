@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_world.h"
 
@@ -65,6 +66,29 @@ TEST(ExtendedFile, IsExtendedOnlyWhileNobodyElseTouchedTheFileOrItsPath) {
     EXPECT_TRUE(file.ReplaceTail(path, 7, 7, "again\r\n"));
     EXPECT_EQ(folder.Read("log.txt"), "whole\r\nagain\r\n");
   }
+}
+
+// A file begun where none was is made in place, with no temporary beside it, and extended as a
+// kept one; where a file is already, it is left as it is and nothing is kept.
+TEST(ExtendedFile, IsBegunInPlaceOnlyWhereNoFileIs) {
+  TempFolder folder;
+  const std::string path = folder.Path() + "log.txt";
+  ExtendedFile file;
+  ASSERT_TRUE(file.Begin(path, "first\r\n"));
+  EXPECT_EQ(folder.Read("log.txt"), "first\r\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"log.txt"});
+  ASSERT_TRUE(file.ReplaceTail(path, 7, 5, "\r\nsecond\r\n"));
+  EXPECT_EQ(folder.Read("log.txt"), "first\r\nsecond\r\n");
+
+  ExtendedFile other;
+  EXPECT_FALSE(other.Begin(path, "another\r\n"));
+  EXPECT_EQ(folder.Read("log.txt"), "first\r\nsecond\r\n");
+  EXPECT_FALSE(other.ReplaceTail(path, 15, 15, "x"));
+  EXPECT_FALSE(other.Begin(folder.Path() + "no folder/log.txt", "x"));
 }
 
 TEST(ExtendedFile, AnotherPathOrSizeThanKeptIsNotExtended) {
