@@ -64,7 +64,7 @@ Section FolderSection(std::string_view header, std::string CampaignDataState::*f
   return {header, [folder, log_text](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
             form.*folder = ValueAfterEquals(line);
-            ErrorLog(form, std::string(log_text) + form.*folder);
+            ErrorLog(form, std::string(log_text) + ShownPathText(form.*folder));
           }};
 }
 
@@ -195,11 +195,11 @@ std::string WhyNoCampaignFile(const TMainForm& form) {
   constexpr int kCampaignFolderLine = 2;
   const std::string settings = form.ProgramFolder + "tavrek.ini";
   if (!form.CampaignFolder.empty()) {
-    return "The campaign folder " + form.CampaignFolder + " (tavrek.ini line " +
+    return "The campaign folder " + ShownPathText(form.CampaignFolder) + " (tavrek.ini line " +
            IntToStr(kCampaignFolderLine) + ") holds none.";
   }
   if (!FileExists(settings)) {
-    return "There is no tavrek.ini in " + form.ProgramFolder +
+    return "There is no tavrek.ini in " + ShownPathText(form.ProgramFolder) +
            " to name the campaign folder: please select a campaign.";
   }
   return "tavrek.ini line " + IntToStr(kCampaignFolderLine) +

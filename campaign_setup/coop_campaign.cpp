@@ -208,7 +208,7 @@ void NGenCampaign(TMainForm& form) {
   // running one has the mission just flown still to score.
   if (!running) SetLogDate(form);
   if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
-  ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
+  ErrorLog(form, "NGen CampPath = " + ShownPathText(form.CampaignFolder));
   if (running) return;
 
   try {

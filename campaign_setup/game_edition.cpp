@@ -218,8 +218,9 @@ void VersionInfoDisplay(TMainForm& form) {
 void IL2GameClick(TMainForm& form) {
   const std::string file = GameLaunchFile(form.GameFolder);
   if (file.empty()) {
-    LogAndStop(form, "Run Game: no game program in the game folder " + form.GameFolder + ".",
-               "Run Game found nothing to start: the game folder " + form.GameFolder +
+    const std::string folder = ShownPathText(form.GameFolder);
+    LogAndStop(form, "Run Game: no game program in the game folder " + folder + ".",
+               "Run Game found nothing to start: the game folder " + folder +
                    " holds none of pf.exe, il2fb.exe, il2.exe, il2server.exe and "
                    "il2server_new.exe (Files menu, Game Program Location).");
   }

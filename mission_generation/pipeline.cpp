@@ -206,7 +206,7 @@ bool OnlineScriptRun(const TMainForm& form) {
 
 void ShowGenerating(TMainForm& form) {
   form.CampaignEnded = "N";
-  form.StatusBar.SimpleText = form.CampaignFolder;
+  form.StatusBar.SimpleText = ShownPathText(form.CampaignFolder);
   form.NewCampBox.Visible = false;
   form.DefaultNation.Visible = false;
   form.CampStartButton.Visible = false;

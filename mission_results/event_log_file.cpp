@@ -23,7 +23,7 @@ std::string ConfigurationFile(const TMainForm& form) {
 // The name of the event log from the game's configuration file; answers whether one was
 // found. A missing configuration file is logged.
 bool FindLogFileName(TMainForm& form) {
-  ErrorLog(form, "Game Path = " + form.GameFolder);
+  ErrorLog(form, "Game Path = " + ShownPathText(form.GameFolder));
   ErrorLog(form, "Finding configuration file to determine log file name.");
   if (FileExists(form.GameFolder + "log.tavrek")) DeleteFile(form.GameFolder + "log.tavrek");
   const std::string configuration = ConfigurationFile(form);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,8 +91,10 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
                   "Pass 1: InstallMission.", "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.",
                   "Pass 1: DefineTerritory.", "Pass 1: UpdateFront.", "Mission Generated",
                   "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
-  EXPECT_THAT(RunLogMessages(form),
-              Contains("Mission installed: " + form.GameCampaignFolder + "tavrekmission.mis"));
+  // The run log names the mission as this system writes paths, fit to paste into a shell.
+  std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
+  std::replace(installed.begin(), installed.end(), '\\', '/');
+  EXPECT_THAT(RunLogMessages(form), Contains("Mission installed: " + installed));
   EXPECT_TRUE(FileExists(world.program_folder.Path() + kSampleMission));
   EXPECT_TRUE(form.InfoLabel.Caption.starts_with("Mission Generated  ["));
   EXPECT_GE(form.AxisPlayerRandomAltitude, 2000);
