@@ -620,7 +620,11 @@ TEST(LoadPilots, ANewPlayerTakesSlotFifteenAndHisRankLeavesTheOthers) {
   w.WriteGameFile("Users/all.ini", "[users]\r\n0 Jean x Moulin\r\n[current]\r\n0\r\n");
   w.form.PlayerRankIndex = 6;
   w.form.PlayerStatusLine = "Moulin,Jean,Chartres,1899\r\n";
+  // The pilot who held the slot leaves the roster, and the player is told so.
+  w.world.dialogs->ExpectMessage("No pilot of A_NN0 is the player Jean Moulin", ModalResult::kOk);
   LoadPilots(w.form);
+  EXPECT_TRUE(w.world.dialogs->AllAnswered());
+  EXPECT_TRUE(w.Logged("Pilot 15, who held it, leaves the roster."));
   const PilotEntry& player = w.Pilot(0, 15);
   EXPECT_EQ(player.RosterName, "Jean Moulin");
   EXPECT_EQ(player.RosterMarker, "^");
