@@ -176,9 +176,10 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   WriteTextFile(event_log, log.Text());
   EXPECT_EQ(generate("flown"), " - Flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
-              HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft shot down, 1 aircraft "
-                        "lost, 1 ground target destroyed (both sides).\r\n" +
+              HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
+                        "and 1 ground target destroyed, both sides counted.\r\n" +
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
+  EXPECT_THAT(form.DescLabel.Caption, Not(HasSubstr("moved on from")));
 
   EXPECT_EQ(generate("scored before"), " - No flight scored");
   EXPECT_THAT(

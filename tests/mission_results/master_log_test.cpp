@@ -282,8 +282,17 @@ TEST(MasterLogOutcome, TellsWhatTheScoringCameTo) {
          log.Seat(kPlayer, "Player").ShotDown(kEnemy, kPlayer).Crashed(kEnemy).Landed(kPlayer);
        },
        true,
-       "The flown mission was scored: 1 aircraft shot down, 1 aircraft lost, 0 ground targets "
-       "destroyed (both sides).\r\nFrank Carter scored 1 air victory and 0 ground victories."},
+       "The flown mission was scored: 1 aircraft lost (1 shot down) and 0 ground targets "
+       "destroyed, both sides counted.\r\nFrank Carter scored 1 air victory and 0 ground "
+       "victories."},
+      {"a victory, and a loss that no victory caused", false,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").ShotDown(kEnemy, kPlayer).Crashed(kEnemy).Crashed(kPlayer);
+       },
+       true,
+       "The flown mission was scored: 2 aircraft lost (1 shot down) and 0 ground targets "
+       "destroyed, both sides counted.\r\nFrank Carter scored 1 air victory and 0 ground "
+       "victories and lost his aircraft."},
       {"the player shot down", false,
        [&](EventLogWriter& log) {
          log.Seat(kPlayer, "Player").ShotDown(kPlayer, kEnemy).BailedOut(kPlayer).Crashed(kPlayer);
