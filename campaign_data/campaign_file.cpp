@@ -1,6 +1,7 @@
 #include "campaign_data/campaign_file.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -305,12 +306,13 @@ void CampaignInfo(TMainForm& form) {
     file.report.Add(gaps);
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
-    ErrorTrap(form, std::string(kFileName) + " in " + form.CampaignFolder + " is damaged: " + gaps +
-                        ". " + RefusedFileAdvice(copy) + ".");
+    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) +
+                        " is damaged: " + gaps + ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }
   const int map_line = ReadCampaignLines(form, file, path, preference);
+  if (KeptCampaignSection(form, kNewCampaignSection)) form.NewCampaignFlag = "Y";
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
@@ -335,6 +337,14 @@ void CampaignInfo(TMainForm& form) {
   }
   ListBriefingSounds(form);
   FinishCampaignRead(form, true, preference);
+}
+
+void KeepNewCampaignMark(TMainForm& form) {
+  if (form.NewCampaignFlag == "Y") {
+    KeepCampaignSection(form, kNewCampaignSection, std::vector<std::string>{"Y"});
+  } else {
+    KeepCampaignSection(form, kNewCampaignSection, std::nullopt);
+  }
 }
 
 std::string CampaignFileText(const TMainForm& form) {

@@ -158,6 +158,9 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   EXPECT_EQ(generate("no event log"), " - No flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
               HasSubstr("\r\n\r\nNo flight was scored: there is no event log "));
+  // Nothing scored, and yet the campaign's two passes moved it on by two days.
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr(".\r\nThe campaign moved on from 06/04/1945 to 08/04/1945 all the same."));
 
   WriteTextFile(event_log, "");
   EXPECT_EQ(generate("empty event log"), " - No flight scored");
