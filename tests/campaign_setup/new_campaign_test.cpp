@@ -270,27 +270,53 @@ TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
   EXPECT_FALSE(FileExists(folder + "old.rds"));
 }
 
-class NewCampaignForService
-    : public NewCampaignTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct ServiceCase {
+  const char* service;
+  const char* code;
+  bool in_battle;  // the battle has squadrons of the service
+};
 
+class NewCampaignForService : public NewCampaignTest,
+                              public ::testing::WithParamInterface<ServiceCase> {};
+
+// A service that fights in the battle is taken at once; one that does not (Finnish, German or
+// British on Okinawa) is taken once the player said yes to its squadron flying there alone.
 TEST_P(NewCampaignForService, CreatesACampaignWithThePlayersSquadronInFront) {
-  const auto [service, code] = GetParam();
-  Choose("Okinawa45", service);
+  const ServiceCase& c = GetParam();
+  Choose("Okinawa45", c.service);
+  if (!c.in_battle) {
+    world.dialogs->ExpectMessage(
+        "No squadron of the " + std::string(c.service) + " service fights in Okinawa45",
+        ModalResult::kOk);
+  }
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
-  EXPECT_EQ(Form().CampaignFolder, NewFolder(code));
-  const std::string squadrons = ReadFileBytes(NewFolder(code) + "squadrons.tavrek");
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignFolder, NewFolder(c.code));
+  const std::string squadrons = ReadFileBytes(NewFolder(c.code) + "squadrons.tavrek");
   EXPECT_FALSE(Contains(squadrons, "[Player Squadron]"));
   EXPECT_FALSE(Form().SquadronTable[0].SquadronName.empty());
   EXPECT_NE(Form().SquadronTable[0].SquadronHomeBase, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, NewCampaignForService,
-                         ::testing::Values(std::pair{"German", "DE"},
-                                           std::pair{"Japanese Navy", "IN"},
-                                           std::pair{"British RAF", "GB"},
-                                           std::pair{"Finnish", "FI"}));
+                         ::testing::Values(ServiceCase{"German", "DE", false},
+                                           ServiceCase{"Japanese Navy", "IN", true},
+                                           ServiceCase{"British RAF", "GB", false},
+                                           ServiceCase{"Finnish", "FI", false},
+                                           ServiceCase{"US Army", "US", true}));
+
+// Saying no to a service that does not fight in the battle creates nothing and leaves the
+// active campaign.
+TEST_F(NewCampaignTest, AServiceRefusedForTheBattleCreatesNothing) {
+  Choose("Okinawa45", "Finnish");
+  world.dialogs->ExpectMessage("No squadron of the Finnish service fights in Okinawa45",
+                               ModalResult::kCancel);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_FALSE(DirectoryExists(NewFolder("FI")));
+  EXPECT_EQ(Form().CampaignFolder, active_folder);
+}
 
 TEST_F(NewCampaignTest, CancelAtOverWriteEndsTheOperationAndDeletesNothing) {
   const std::string folder = NewFolder("UM");
