@@ -284,8 +284,9 @@ void CampStartButtonClick(TMainForm& form) {
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =
       "Select the Tavrek (" + battle +
-      ") campaign in IL-2 before proceeding. Then, before clicking the \"Start\" button, return "
-      "to Tavrek. You can now activate the Tavrek \"Auto-Generation\" mode as well as modify any "
+      ") campaign in IL-2's pilot career screen before proceeding. Then, before clicking the "
+      "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
+      "\"Auto-Generation\" mode as well as modify any "
       "settings. Click the Tavrek mission generation button when all changes have been made.";
   form.Controls.DialogService().MessageBox("Manual Campaign Created", "", MessageButtons::kOk);
 }

@@ -102,6 +102,11 @@ TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   EXPECT_EQ(Form().EndDate, "30/06/1945");
   EXPECT_EQ(Form().SquadronTable[0].SquadronNation, "um");
   EXPECT_EQ(Form().InfoLabel.Caption, "Okinawa45 Campaign");
+  // The window's own Start button is gone by now: the one to wait with is the game's.
+  EXPECT_FALSE(Form().CampStartButton.Visible);
+  EXPECT_THAT(
+      Form().DescLabel.Caption,
+      ::testing::HasSubstr("before clicking the game's \"Start\" button there, return to Tavrek."));
   // The campaign is left as it starts, ready for its first mission.
   EXPECT_EQ(Form().NewCampaignFlag, "Y");
   // Every other service's campaign folder stays untouched by this one.
