@@ -1,6 +1,7 @@
 #include "campaign_data/campaign_file.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -73,7 +74,7 @@ Section FolderSection(std::string_view header, std::string CampaignDataState::*f
             if (value == FolderValue::kInProgramFolder) {
               form.*folder = StoredFolderPlace(form, form.*folder);
             }
-            ErrorLog(form, std::string(log_text) + form.*folder);
+            ErrorLog(form, std::string(log_text) + ShownPathText(form.*folder));
           }};
 }
 
@@ -206,11 +207,11 @@ std::string WhyNoCampaignFile(const TMainForm& form) {
   constexpr int kCampaignFolderLine = 2;
   const std::string settings = form.ProgramFolder + "tavrek.ini";
   if (!form.CampaignFolder.empty()) {
-    return "The campaign folder " + form.CampaignFolder + " (tavrek.ini line " +
+    return "The campaign folder " + ShownPathText(form.CampaignFolder) + " (tavrek.ini line " +
            IntToStr(kCampaignFolderLine) + ") holds none.";
   }
   if (!FileExists(settings)) {
-    return "There is no tavrek.ini in " + form.ProgramFolder +
+    return "There is no tavrek.ini in " + ShownPathText(form.ProgramFolder) +
            " to name the campaign folder: please select a campaign.";
   }
   return "tavrek.ini line " + IntToStr(kCampaignFolderLine) +
@@ -316,12 +317,13 @@ void CampaignInfo(TMainForm& form) {
     file.report.Add(gaps);
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
-    ErrorTrap(form, std::string(kFileName) + " in " + form.CampaignFolder + " is damaged: " + gaps +
-                        ". " + RefusedFileAdvice(copy) + ".");
+    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) +
+                        " is damaged: " + gaps + ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }
   const int map_line = ReadCampaignLines(form, file, path, preference);
+  if (KeptCampaignSection(form, kNewCampaignSection)) form.NewCampaignFlag = "Y";
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
@@ -346,6 +348,14 @@ void CampaignInfo(TMainForm& form) {
   }
   ListBriefingSounds(form);
   FinishCampaignRead(form, true, preference);
+}
+
+void KeepNewCampaignMark(TMainForm& form) {
+  if (form.NewCampaignFlag == "Y") {
+    KeepCampaignSection(form, kNewCampaignSection, std::vector<std::string>{"Y"});
+  } else {
+    KeepCampaignSection(form, kNewCampaignSection, std::nullopt);
+  }
 }
 
 std::string CampaignFileText(const TMainForm& form) {

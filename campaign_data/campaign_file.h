@@ -14,6 +14,11 @@ void CampaignInfo(TMainForm& form);
 void UpDateCampaignInfo(TMainForm& form);
 // The text UpDateCampaignInfo writes.
 std::string CampaignFileText(const TMainForm& form);
+// Marks campaign.tavrek as NewCampaignFlag says: a campaign whose first mission is still to be
+// generated keeps the mark, so that a later start takes it as new just as the run that made it
+// does (CampaignInfo sets the flag where it finds the mark); the end of the first generation
+// takes it off.
+void KeepNewCampaignMark(TMainForm& form);
 
 // A supply or oil bonus as read: above one hundred per cent it becomes "+100%"; "Default" and
 // texts that are no percentage stay as they are.

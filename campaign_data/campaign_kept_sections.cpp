@@ -17,9 +17,10 @@ struct KeptSectionLayout {
   size_t value_lines;
 };
 
-constexpr std::array<KeptSectionLayout, 2> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 3> kKeptSections{{
     {kLogFileDateSection, 1},
     {kRecordsSection, 3},
+    {kNewCampaignSection, 1},
 }};
 
 constexpr std::string_view kMissionHeader = "[Mission]";

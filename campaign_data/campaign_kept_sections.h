@@ -11,12 +11,15 @@ class TMainForm;
 // the program that own them set them in the file themselves, each when its own files change.
 //   [LogFileDate]  the stamp of the mission scored last (one value line)
 //   [Records]      how many records the campaign's record files hold (record_counts.h)
+//   [NewCampaign]  a campaign made by an import whose first mission is still to be generated
+//                  (campaign_file.h)
 // They stand before "[Mission]", each followed by an empty line as every section is. A rewrite of
 // the record (UpDateCampaignInfo) carries them over as the file holds them; a reader that does
 // not know them (an older program's) passes over their lines, none of which is a section header
 // or a "[Mission]" key.
 inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
 inline constexpr std::string_view kRecordsSection = "[Records]";
+inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";
 
 // The value lines of the section in the campaign file as it is now (a write held back counts);
 // none when there is no campaign file or it lacks the section.

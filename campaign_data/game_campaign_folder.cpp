@@ -72,5 +72,5 @@ void DetermineCampFolder(TMainForm& form) {
     form.GameCampaignFolder = form.GameFolder + "Missions\\Net\\Dogfight\\Tavrek\\";
   }
   CreateFolderOfUnit(form, form.GameCampaignFolder);
-  ErrorLog(form, "Campaign folder (" + form.GameCampaignFolder + ") selected.");
+  ErrorLog(form, "Campaign folder (" + ShownPathText(form.GameCampaignFolder) + ") selected.");
 }

@@ -157,4 +157,11 @@ void LanguageClick(TMainForm& form) {
   WriteIni(form);
   ReadIni(form);
   GetMessages(form);
+  // Reading the settings again leaves its own step as the title: say what the choice did.
+  form.InfoLabel.Caption = "Language: " + form.Language;
+  form.DescLabel.Caption =
+      "The campaign's texts (briefings, debriefings, news, events) are "
+      "written in " +
+      form.Language + " from " + std::string(ChosenLanguageFile(form)) +
+      " from the next mission on; the window keeps its English.";
 }

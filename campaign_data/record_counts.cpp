@@ -11,6 +11,7 @@
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -129,11 +130,12 @@ void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, Loa
                             " (it was cut short, most likely)";
   loaded.report.Add(fault);
   const std::string copy = KeepRefusedFile(form, loaded);
-  const std::string message =
-      std::string(layout.name) + " in " + form.CampaignFolder + " is damaged: " + fault + ". " +
-      RefusedFileAdvice(copy) + " (or, if " + std::string(layout.noun) +
-      " were taken out of it on purpose, set \"" + std::string(layout.key) + "\" under " +
-      std::string(kRecordsSection) + " in campaign.tavrek to " + read + ").";
+  const std::string message = std::string(layout.name) + " in " +
+                              ShownPathText(form.CampaignFolder) + " is damaged: " + fault + ". " +
+                              RefusedFileAdvice(copy) + " (or, if " + std::string(layout.noun) +
+                              " were taken out of it on purpose, set \"" + std::string(layout.key) +
+                              "\" under " + std::string(kRecordsSection) +
+                              " in campaign.tavrek to " + read + ").";
   ErrorLog(form, message);
   throw ProgramError(message);
 }

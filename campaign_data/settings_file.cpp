@@ -12,6 +12,7 @@
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/game_editions.h"
 #include "campaign_setup/panels.h"
 #include "mission_generation/flights_per_squadron.h"
 #include "platform/errors.h"
@@ -178,7 +179,9 @@ void WriteIni(TMainForm& form) {
   const std::string path = form.ProgramFolder + kSettingsFileName;
   KeepDamagedOriginal(form, form.SettingsFileRead, path);
   if (!WriteSettingsCopy(form, path, text)) return;
-  if (form.GameFolder.size() > 1) {
+  // The game's copy goes only into a folder that holds the game: none into a folder chosen by
+  // mistake.
+  if (form.GameFolder.size() > 1 && HoldsGameExecutable(form.GameFolder)) {
     WriteSettingsCopy(form, form.GameFolder + kSettingsFileName, text);
   }
 }

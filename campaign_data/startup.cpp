@@ -193,7 +193,7 @@ void OpenChosenCampaign(TMainForm& form) {
   ErrorLog(form, "Mission Button Enabled.");
   form.MissionButton.Enabled = true;
   ShowCampaignPicture(form);
-  if (!form.CampaignFolder.empty()) form.StatusBar.SimpleText = form.CampaignFolder;
+  if (!form.CampaignFolder.empty()) form.StatusBar.SimpleText = ShownPathText(form.CampaignFolder);
   PlayerNameCheck(form);
   ErrorLog(form, "Player Name Checked.");
   form.Scoring.SetChecked(false);

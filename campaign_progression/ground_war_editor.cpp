@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/reference_tables.h"
+#include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/aircraft_changes.h"
 #include "campaign_progression/armour_changes.h"
@@ -51,6 +52,13 @@ void GWChange(TMainForm& form) {
   StartArmor(form);
   if (form.HistDates.Checked) PlaneDownGrade(form);
   MapList(form, form.MapName);
+  // Nothing on the panel shows the columns: the player is told where they went.
+  const std::string placed =
+      "Campaign date " + form.CampaignDateText +
+      ": every ground column was placed anew at a place of its side drawn at random, as at the "
+      "start of a campaign, and its armour brought to that date (columns.tavrek).";
+  form.DescLabel.Caption = placed;
+  ErrorLog(form, placed);
 }
 
 void SupplyBoxChange(TMainForm& form) {

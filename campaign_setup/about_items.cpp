@@ -10,24 +10,32 @@ constexpr const char* kReadme = "README.md";
 // The Windows package's README: plain text with CR LF, which every Windows opens.
 constexpr const char* kPackagedReadme = "README.txt";
 
-// The help and the web site are the README that comes with the program, in its folder: it is
-// opened where this machine can show it, and the window says where it lies either way.
-void ShowReadme(TMainForm& form, const std::string& title) {
+// The help and the web site are the README that comes with the program, in its folder: the
+// help opens the file, the web site the file as a page (the shell's browser), each where this
+// machine can; the window says where it lies either way.
+enum class ReadmeAs { kFile, kWebPage };
+
+void ShowReadme(TMainForm& form, const std::string& title, ReadmeAs shown_as) {
   const std::string packaged = form.ProgramFolder + kPackagedReadme;
   const std::string readme = FileExists(packaged) ? packaged : form.ProgramFolder + kReadme;
   form.InfoLabel.Caption = title;
   if (!FileExists(readme)) {
-    ErrorLog(form, "The README is missing from the program folder " + form.ProgramFolder + ".");
+    const std::string folder = ShownPathText(form.ProgramFolder);
+    ErrorLog(form, "The README is missing from the program folder " + folder + ".");
     form.DescLabel.Caption =
-        "The README that comes with Tavrek is missing from the program folder " +
-        form.ProgramFolder + "; it is " + kReadme + " at the top of Tavrek's source folder.";
+        "The README that comes with Tavrek is missing from the program folder " + folder +
+        "; it is " + kReadme + " at the top of Tavrek's source folder.";
     return;
   }
   const std::string shown = ShownPathText(readme);
-  form.DescLabel.Caption = "Tavrek's help is its README: " + shown;
-  if (!form.Platform.ShellService().Open(readme, "", "")) {
-    ErrorLog(form, "The README " + shown + " could not be opened.");
-    form.DescLabel.Caption += "\r\n(Nothing here can open it; read it with any text viewer.)";
+  const std::string opened = shown_as == ReadmeAs::kWebPage ? FileUrl(readme) : readme;
+  form.DescLabel.Caption = shown_as == ReadmeAs::kWebPage
+                               ? "Tavrek's web page is the README that comes with it: " + opened
+                               : "Tavrek's help is its README: " + shown;
+  if (!form.Platform.ShellService().Open(opened, "", "")) {
+    ErrorLog(form, "The README " + opened + " could not be opened.");
+    form.DescLabel.Caption +=
+        "\r\n(Nothing here can open it; read " + shown + " with any text viewer.)";
   }
 }
 
@@ -53,11 +61,11 @@ void InfoClick(TMainForm& form) {
 }
 
 void Website1Click(TMainForm& form) {
-  ShowReadme(form, "Tavrek Website");
+  ShowReadme(form, "Tavrek Website", ReadmeAs::kWebPage);
 }
 
 void OnlineDocumentationClick(TMainForm& form) {
-  ShowReadme(form, "Tavrek Help");
+  ShowReadme(form, "Tavrek Help", ReadmeAs::kFile);
 }
 
 void WireAboutItems(TMainForm& form) {

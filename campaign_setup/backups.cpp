@@ -33,10 +33,15 @@ std::string NewestCopy(TMainForm& form, std::string_view file, std::string_view 
   return form.BackupFolder + BackupCopyName(file, extension, Generation::kNewest);
 }
 
+// The backup folder as this system writes paths, for messages.
+std::string ShownBackupFolder(const TMainForm& form) {
+  return ShownPathText(form.BackupFolder);
+}
+
 void MakeBackupFolder(TMainForm& form, PassGuard& guard) {
   if (!guard.MakeFolder(form.BackupFolder)) {
-    LogAndStop(form, "Backup folder " + form.BackupFolder + " cannot be created.",
-               "The backup folder " + form.BackupFolder +
+    LogAndStop(form, "Backup folder " + ShownBackupFolder(form) + " cannot be created.",
+               "The backup folder " + ShownBackupFolder(form) +
                    " cannot be created; the campaign was not backed up.");
   }
   guard.CoverFolder(form.BackupFolder);
@@ -52,9 +57,9 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
     return;
   }
   if (!form.KeptWrites.Copy(source, target, false)) {
-    LogAndStop(form, "Backup of " + source + " failed.",
+    LogAndStop(form, "Backup of " + ShownPathText(source) + " failed.",
                "The campaign file " + std::string(file) +
-                   " could not be copied to the backup folder " + form.BackupFolder +
+                   " could not be copied to the backup folder " + ShownBackupFolder(form) +
                    " (is the disk full or read-only?).");
   }
 }
@@ -90,13 +95,13 @@ std::string RestoredState(const TMainForm& form, std::string_view extension,
                           Generation generation) {
   const std::string record = BackupCopyName("campaign.tavrek", extension, generation);
   if (!FileExists(form.BackupFolder + record)) {
-    return "The backup folder " + form.BackupFolder + " holds no " + record +
+    return "The backup folder " + ShownBackupFolder(form) + " holds no " + record +
            ": the campaign's date is still " + form.CampaignDateText + ".";
   }
   return "The campaign is back as it was at its mission of " + form.CampaignDateText + " (" +
          (generation == Generation::kNewest ? "the newest backup"
                                             : "the backup before the newest") +
-         " in " + form.BackupFolder + ").";
+         " in " + ShownBackupFolder(form) + ").";
 }
 
 // Copies the generation's copies back, all or nothing, as one unit of work.
@@ -115,9 +120,9 @@ void CopyBack(TMainForm& form, std::string_view extension, Generation generation
       const std::string target =
           (log_book ? form.GameCampaignFolder : form.CampaignFolder) + std::string(file);
       if (!CopyFile(backup, target, false)) {
-        LogAndStop(form, "Restore of " + backup + " failed.",
-                   "The backup " + backup + " could not be copied back to " + target +
-                       "; nothing was restored.");
+        LogAndStop(form, "Restore of " + ShownPathText(backup) + " failed.",
+                   "The backup " + ShownPathText(backup) + " could not be copied back to " +
+                       ShownPathText(target) + "; nothing was restored.");
       }
     }
     // The campaign record in memory is the one the restore replaced: read the restored one, so
@@ -129,7 +134,7 @@ void CopyBack(TMainForm& form, std::string_view extension, Generation generation
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
              const std::string& description) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
-    const std::string folder = form.BackupFolder.empty() ? "none is set" : form.BackupFolder;
+    const std::string folder = form.BackupFolder.empty() ? "none is set" : ShownBackupFolder(form);
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
   }
@@ -138,7 +143,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
       GenerationToRestore(form.BackupFolder, extension, kBackedUpFiles, why);
   if (!generation) {
     const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
-                             form.BackupFolder + ". " + why + "Nothing was restored.";
+                             ShownBackupFolder(form) + ". " + why + "Nothing was restored.";
     LogAndStop(form, text, text);
   }
   if (!why.empty()) ErrorLog(form, unit + ": " + why);
@@ -146,7 +151,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
   ErrorLog(form, unit + ": " +
                      (*generation == Generation::kNewest ? "the newest backup"
                                                          : "the backup before the newest") +
-                     " in " + form.BackupFolder + " was restored.");
+                     " in " + ShownBackupFolder(form) + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
   form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
   form.GMMenu.Enabled = true;
@@ -179,9 +184,10 @@ void BackupCampaignOptionClick(TMainForm& form) {
   if (!form.BackupFolder.empty()) {
     form.InfoLabel.Caption = "Campaign Backed Up";
     form.DescLabel.Caption =
-        "The campaign of " + form.CampaignDateText + " was backed up to " + form.BackupFolder +
+        "The campaign of " + form.CampaignDateText + " was backed up to " +
+        ShownBackupFolder(form) +
         " (its files as *.bak).\r\nRestore From Backup brings this state back.";
-    ErrorLog(form, "Campaign backed up to " + form.BackupFolder + ".");
+    ErrorLog(form, "Campaign backed up to " + ShownBackupFolder(form) + ".");
   } else {
     form.InfoLabel.Caption = "Campaign Not Backed Up";
     form.DescLabel.Caption =

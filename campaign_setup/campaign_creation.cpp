@@ -1,6 +1,8 @@
 #include "campaign_setup/campaign_creation.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/main_form.h"
@@ -71,7 +73,34 @@ struct CreationPlan {
   CampaignListEntry section;
   std::string data_folder;
   std::string master_mission;
+  std::set<std::string> nations;  // of the master mission's squadrons, by their unit names
 };
+
+std::set<std::string> SquadronNations(const MasterMission& mission) {
+  std::set<std::string> nations;
+  for (const std::string& group : mission.squadron_groups) {
+    for (const std::string& line : SplitTextLines(group)) {
+      if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+        nations.insert(Country(line.substr(1, line.size() - 2)));
+      }
+    }
+  }
+  return nations;
+}
+
+// A service none of whose squadrons fights in the battle still gets the player's squadron
+// there, alone of its nation: the player is asked first.
+bool ServiceTakenForBattle(TMainForm& form, const Service& service, const CreationPlan& plan,
+                           const std::string& battle) {
+  if (plan.nations.count(std::string(service.nation_code)) != 0) return true;
+  const std::string text = "No squadron of the " + std::string(service.display_name) +
+                           " service fights in " + battle +
+                           ": the player's squadron would be the only one of its nation there. "
+                           "Create the campaign all the same?";
+  ErrorLog(form, text);
+  return form.Controls.DialogService().MessageBox(text, form.Application.Title,
+                                                  MessageButtons::kOkCancel) == ModalResult::kOk;
+}
 
 // Finds the list, the battle's section and its master mission and reads the mission as the
 // import will; stops with the reason when any of them is missing or unusable. The aircraft
@@ -104,6 +133,7 @@ CreationPlan PlanCreation(TMainForm& form, const std::string& battle) {
   }
   const MasterMission mission =
       ReadCheckedMasterMission(form, plan.master_mission, LeftOutFlights::kLoggedWhenRefused);
+  plan.nations = SquadronNations(mission);
   MapList(form, plan.section.map_name);
   const std::string map_folder = form.MapLoadPath.substr(0, form.MapLoadPath.find('/'));
   if (!mission.map_name.empty() && form.MapLoadPath != "None" &&
@@ -241,6 +271,10 @@ void CampStartButtonClick(TMainForm& form) {
     form.CampaignDataFolder = active_data_folder;
     throw;
   }
+  if (service != nullptr && !ServiceTakenForBattle(form, *service, plan, battle)) {
+    form.CampaignDataFolder = active_data_folder;
+    return;
+  }
   const bool folder_exists = DirectoryExists(campaign_folder);
   if (folder_exists &&
       form.Controls.DialogService().MessageBox("Over-write existing campaign?", "Continue",
@@ -255,7 +289,8 @@ void CampStartButtonClick(TMainForm& form) {
       // The folders' flushes wait for the end of the unit, each folder once.
       const FolderCacheScope known_folders(form.Folders);
       if (!folder_exists && !ForceFoldersOfUnit(form, campaign_folder)) {
-        const std::string text = "The campaign folder " + campaign_folder + " cannot be created.";
+        const std::string text =
+            "The campaign folder " + ShownPathText(campaign_folder) + " cannot be created.";
         LogAndStop(form, text, text);
       }
       form.CampaignFolder = campaign_folder;
@@ -270,8 +305,9 @@ void CampStartButtonClick(TMainForm& form) {
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =
       "Select the Tavrek (" + battle +
-      ") campaign in IL-2 before proceeding. Then, before clicking the \"Start\" button, return "
-      "to Tavrek. You can now activate the Tavrek \"Auto-Generation\" mode as well as modify any "
+      ") campaign in IL-2's pilot career screen before proceeding. Then, before clicking the "
+      "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
+      "\"Auto-Generation\" mode as well as modify any "
       "settings. Click the Tavrek mission generation button when all changes have been made.";
   form.Controls.DialogService().MessageBox("Manual Campaign Created", "", MessageButtons::kOk);
 }

@@ -31,7 +31,7 @@ std::string GameFolderProblem(const TMainForm& form) {
            "Location.";
   }
   if (!DirectoryExists(form.GameFolder)) {
-    return "The game folder " + form.GameFolder +
+    return "The game folder " + ShownPathText(form.GameFolder) +
            " does not exist. Please choose the game under Files, Game Program Location.";
   }
   return std::string();
@@ -58,7 +58,8 @@ bool IsNetFolder(const std::string& folder) {
 std::string CareerFolder(const TMainForm& form, std::string& problem) {
   if (!form.GameCampaignFolder.empty() && !IsNetFolder(form.GameCampaignFolder)) {
     if (DirectoryExists(form.GameCampaignFolder)) return form.GameCampaignFolder;
-    problem = "The game's career folder " + form.GameCampaignFolder + " does not exist.";
+    problem =
+        "The game's career folder " + ShownPathText(form.GameCampaignFolder) + " does not exist.";
     return std::string();
   }
   problem = GameFolderProblem(form);
@@ -121,7 +122,8 @@ std::string ReplacementProblem(const TMainForm& form) {
     return "The program's executable " + ProgramExecutable(form) + " is missing.";
   }
   if (!FileExists(GeneratorPath(form)) && !FileExists(GeneratorBackupPath(form))) {
-    return "The game folder " + form.GameFolder + " holds no career generator DGen.exe.";
+    return "The game folder " + ShownPathText(form.GameFolder) +
+           " holds no career generator DGen.exe.";
   }
   return std::string();
 }
@@ -159,7 +161,7 @@ bool PutProgramInPlaceOfGenerator(TMainForm& form) {
 
 bool RestoreGenerator(TMainForm& form) {
   if (!FileExists(GeneratorBackupPath(form))) {
-    RefuseSwitch(form, "The game folder " + form.GameFolder +
+    RefuseSwitch(form, "The game folder " + ShownPathText(form.GameFolder) +
                            " holds no backup DGen_bak.exe of the career generator, so it cannot "
                            "be restored. Tavrek stays the career generator.");
     return false;
@@ -248,4 +250,3 @@ void DGenReplacement(TMainForm& form) {
     form.DGENBoot.SetChecked(true);
   }
 }
-

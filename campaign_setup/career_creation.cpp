@@ -85,7 +85,7 @@ void TakeCoopPath(TMainForm& form, const std::string& parameter) {
   form.CampaignFolder = form.GameFolder + WithBackslashes(WithoutFirst(parameter, "conf.dat"), 5);
   form.Coop.SetChecked(true);
   form.AutoGeneration.SetChecked(false);
-  ErrorLog(form, "NGen Campaign path selected as " + form.CampaignFolder + ".");
+  ErrorLog(form, "NGen Campaign path selected as " + ShownPathText(form.CampaignFolder) + ".");
   WriteIni(form);
 }
 
@@ -106,8 +106,8 @@ void CampPathChk(TMainForm& form) {
     if (!form.CampaignFolder.ends_with('\\') && !form.CampaignFolder.ends_with('/')) {
       form.CampaignFolder += '\\';
     }
-    ErrorLog(form, "DGen Campaign path selected as " + form.CampaignFolder + ".");
+    ErrorLog(form, "DGen Campaign path selected as " + ShownPathText(form.CampaignFolder) + ".");
   }
   WriteIni(form);
-  form.StatusBar.SimpleText = form.CampaignFolder;
+  form.StatusBar.SimpleText = ShownPathText(form.CampaignFolder);
 }

@@ -206,7 +206,7 @@ void UpdateCampaign(TMainForm& form) {
   form.CampaignDateText = form.DayBox.Text + "/" + form.MonthBox.Text + "/" + form.YearBox.Text;
   BreakDownDate(form);
   CampaignDate(form);
-  if (!form.CampaignFolder.empty()) form.StatusBar.SimpleText = form.CampaignFolder;
+  if (!form.CampaignFolder.empty()) form.StatusBar.SimpleText = ShownPathText(form.CampaignFolder);
   UpDateCampaignInfo(form);
 }
 

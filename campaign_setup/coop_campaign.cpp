@@ -208,7 +208,7 @@ void NGenCampaign(TMainForm& form) {
   const bool running = FileExists(form.GameCampaignFolder + "squadrons.tavrek");
   if (running) {
     if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
-    ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
+    ErrorLog(form, "NGen CampPath = " + ShownPathText(form.CampaignFolder));
     return;
   }
   // A campaign counts as made once its squadron file exists. It is made whole or not at all:
@@ -219,7 +219,7 @@ void NGenCampaign(TMainForm& form) {
     // running one has the mission just flown still to score.
     SetLogDate(form);
     if (form.CampaignFolder.empty()) form.CampaignFolder = form.GameCampaignFolder;
-    ErrorLog(form, "NGen CampPath = " + form.CampaignFolder);
+    ErrorLog(form, "NGen CampPath = " + ShownPathText(form.CampaignFolder));
     CreateCoopCampaign(form);
   });
 }

@@ -147,7 +147,7 @@ void SwitchOn(TMainForm& form) {
     return;
   }
   if (program.empty()) {
-    Refuse(form, "The program folder " + form.ProgramFolder +
+    Refuse(form, "The program folder " + ShownPathText(form.ProgramFolder) +
                      " holds no Tavrek program to put in place of NGen.exe; nothing was switched.");
     return;
   }

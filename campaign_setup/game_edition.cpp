@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr const char* kWelcomeText =
-    "Welcome to Tavrek.\r\n\r\nTo start, click okay and then select your game or server \"EXE\" "
-    "file.";
+constexpr const char* kWelcome = "Welcome to Tavrek.\r\n\r\n";
+constexpr const char* kChooseTheGame =
+    "To start, click okay and then select your game or server \"EXE\" file.";
 // Two chances to point at the game; after that the program goes on with the folder it has.
 constexpr int kGameFolderQuestions = 2;
 
@@ -64,9 +64,17 @@ void RunGamePathDialog(TMainForm& form, const std::string& start_folder) {
   }
 }
 
+// The welcome, and on a later start why the game is asked for again.
+std::string WelcomeText(TMainForm& form) {
+  if (form.GameFolder.empty()) return std::string(kWelcome) + kChooseTheGame;
+  const std::string fault = GameFolderFault(form.GameFolder);
+  ErrorLog(form, fault);
+  return std::string(kWelcome) + fault + "\r\n\r\n" + kChooseTheGame;
+}
+
 void AskForGameFolder(TMainForm& form) {
   const GamePathPrompt prompt(form);
-  form.Controls.DialogService().MessageBox(kWelcomeText, form.Application.Title,
+  form.Controls.DialogService().MessageBox(WelcomeText(form), form.Application.Title,
                                            MessageButtons::kOk);
   const std::string start_folder = GameVersionCheck(form);
   for (int asked = 0; asked < kGameFolderQuestions && !HoldsGameExecutable(form.GameFolder);
@@ -218,8 +226,9 @@ void VersionInfoDisplay(TMainForm& form) {
 void IL2GameClick(TMainForm& form) {
   const std::string file = GameLaunchFile(form.GameFolder);
   if (file.empty()) {
-    LogAndStop(form, "Run Game: no game program in the game folder " + form.GameFolder + ".",
-               "Run Game found nothing to start: the game folder " + form.GameFolder +
+    const std::string folder = ShownPathText(form.GameFolder);
+    LogAndStop(form, "Run Game: no game program in the game folder " + folder + ".",
+               "Run Game found nothing to start: the game folder " + folder +
                    " holds none of pf.exe, il2fb.exe, il2.exe, il2server.exe and "
                    "il2server_new.exe (Files menu, Game Program Location).");
   }

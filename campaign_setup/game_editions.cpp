@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -60,6 +61,17 @@ bool EditionHasGenerators(std::string_view tag) {
 
 bool HoldsGameExecutable(const std::string& game_folder) {
   return GameFileExists(game_folder, "il2.exe") || AnyExists(game_folder, kLaterExecutables);
+}
+
+std::string GameFolderFault(const std::string& game_folder) {
+  if (HoldsGameExecutable(game_folder)) return std::string();
+  if (game_folder.empty()) return "No game folder is chosen.";
+  const std::string folder = ShownPathText(game_folder);
+  if (!DirectoryExists(game_folder)) return "The game folder " + folder + " does not exist.";
+  std::string programs = "il2.exe";
+  for (std::string_view name : kLaterExecutables) programs += ", " + std::string(name);
+  return "The folder " + folder + " holds no game program (" + programs +
+         "), so it is not the game's folder.";
 }
 
 bool IsServerInstallation(const std::string& game_folder) {

@@ -24,6 +24,9 @@ bool EditionHasGenerators(std::string_view tag);
 
 // Any of the game's executables, the server's included, lies in the folder.
 bool HoldsGameExecutable(const std::string& game_folder);
+// What keeps the folder from being a game folder, as a sentence for the user ("The folder ...
+// holds no game program (...)"); empty when it holds one of the game's programs.
+std::string GameFolderFault(const std::string& game_folder);
 // The folder holds a dogfight server.
 bool IsServerInstallation(const std::string& game_folder);
 

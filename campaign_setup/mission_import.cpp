@@ -208,6 +208,7 @@ void ImportData(TMainForm& form, const std::string& mission_path) {
   WriteSectionFile(form, "Import Cameras", "cameras.tavrek", form.CamerasText);
   form.InfoLabel.Caption = "Import Campaign Information";
   UpDateCampaignInfo(form);
+  KeepNewCampaignMark(form);
   form.DescLabel.Caption =
       "Select the campaign settings including a campaign start date,\r\n"
       "as well as a location which defines the frontlines.";

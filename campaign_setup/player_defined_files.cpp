@@ -79,7 +79,7 @@ void WritePlayerDefinedFiles(TMainForm& form) {
   }
   const std::string dgen = form.GameFolder + "DGen\\";
   if (form.GameFolder.empty() || !DirectoryExists(dgen)) {
-    const std::string text = "The game folder " + form.GameFolder +
+    const std::string text = "The game folder " + ShownPathText(form.GameFolder) +
                              " has no DGen folder for the Player Defined campaign files.";
     LogAndStop(form, text, text);
   }

@@ -44,12 +44,12 @@ void WriteGameFile(TMainForm& form, PassGuard& guard, const std::string& path,
                    const std::string& text) {
   const std::string folder = ExtractFilePath(path);
   if (!folder.empty() && !DirectoryExists(folder)) {
-    throw FileError("The folder " + folder + " does not exist, so " + ExtractFileName(path) +
-                    " cannot be written there.");
+    throw FileError("The folder " + ShownPathText(folder) + " does not exist, so " +
+                    ExtractFileName(path) + " cannot be written there.");
   }
   guard.CoverFile(path);
   WriteTextFile(path, text);
-  ErrorLog(form, "Written: " + path);
+  ErrorLog(form, "Written: " + ShownPathText(path));
 }
 
 std::vector<std::string> LinesIfPresent(const std::string& path) {
@@ -175,7 +175,7 @@ void InstallSteps(TMainForm& form, PassGuard& guard, const InstallationNames& na
   }
   WriteGameFile(form, guard, form.MissionPath, form.MissionFileText);
   WriteGameFile(form, guard, form.MissionPropertiesPath, form.SquadronTable[0].SquadronBriefing);
-  ErrorLog(form, "Mission installed: " + form.MissionPath);
+  ErrorLog(form, "Mission installed: " + ShownPathText(form.MissionPath));
 }
 
 }  // namespace

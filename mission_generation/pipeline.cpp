@@ -206,7 +206,7 @@ bool OnlineScriptRun(const TMainForm& form) {
 
 void ShowGenerating(TMainForm& form) {
   form.CampaignEnded = "N";
-  form.StatusBar.SimpleText = form.CampaignFolder;
+  form.StatusBar.SimpleText = ShownPathText(form.CampaignFolder);
   form.NewCampBox.Visible = false;
   form.DefaultNation.Visible = false;
   form.CampStartButton.Visible = false;
@@ -326,19 +326,26 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 }
 
 // Beside the title line and below the briefing: whether the flown mission was scored and what
-// it came to, or why nothing was.
-void ShowScoringOutcome(TMainForm& form) {
+// it came to, or why nothing was; without a flight scored, the date the campaign moved on to
+// all the same.
+void ShowScoringOutcome(TMainForm& form, const std::string& date_before) {
   const std::string title = ScoringTitle(form.FlownMissionScoring);
   if (title.empty()) return;
   form.InfoLabel.Caption += " - " + title;
   form.DescLabel.Caption += "\r\n\r\n" + form.FlownMissionScoring.text;
+  if (form.FlownMissionScoring.scored || date_before.empty() ||
+      date_before == form.CampaignDateText) {
+    return;
+  }
+  form.DescLabel.Caption += "\r\nThe campaign moved on from " + date_before + " to " +
+                            form.CampaignDateText + " all the same.";
 }
 
 // Below the briefing: the file the game will load, as it lies on this machine, and a word when
 // no backup of the campaign before this mission was made.
-void ShowWhereTheMissionWent(TMainForm& form) {
+void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
-  ShowScoringOutcome(form);
+  ShowScoringOutcome(form, date_before);
   form.DescLabel.Caption += "\r\n\r\nMission written to " + ShownPathText(form.MissionPath) + ".";
   if (form.BackupFolder.empty()) {
     form.DescLabel.Caption +=
@@ -373,10 +380,12 @@ void BetweenMissionCompiler(TMainForm& form) {
   const FileReadScope read_once(form.FileReads);
   const RouteFileScope route_files(form.ParsedRouteFiles);
   const RouteLocationScope route_locations(form.RouteLocations);
+  // The campaign's date before the first pass moved it.
+  std::string date_before;
   // The passes are all or nothing together, with the work before them (the grand-campaign
   // check), between them (the ground war) and after them (the rebuilds): a run killed or
   // failing after any pass leaves the campaign as it was before the first.
-  RunGuarded(form, "Generate Mission", [&form, passes](PassGuard& guard) {
+  RunGuarded(form, "Generate Mission", [&form, passes, &date_before](PassGuard& guard) {
     for (int pass = passes; pass >= 1; --pass) {
       // Files the game or a user wrote before this pass are seen: nothing is known of the
       // folders.
@@ -387,6 +396,7 @@ void BetweenMissionCompiler(TMainForm& form) {
       if (pass == passes && form.ErrorWarning.empty()) {
         TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
       }
+      if (pass == passes) date_before = form.CampaignDateText;
       MissionCompiler(form, pass, guard);
       if (pass != 1) {
         TracedCalls after(form, "After pass " + IntToStr(pass));
@@ -394,6 +404,7 @@ void BetweenMissionCompiler(TMainForm& form) {
         after("BonusNPCMissions", BonusNPCMissions);
       } else {
         form.NewCampaignFlag = "N";
+        KeepNewCampaignMark(form);
         TracedCalls after(form, "After the passes");
         after("TargetInitialization", TargetInitialization);
         after("DefineTerritory", DefineTerritory);
@@ -402,7 +413,7 @@ void BetweenMissionCompiler(TMainForm& form) {
     }
   });
   if (!form.CommandLineRun()) {
-    ShowWhereTheMissionWent(form);
+    ShowWhereTheMissionWent(form, date_before);
     ShowCampaignAgainInOpenEditors(form);
   }
 }

@@ -34,7 +34,8 @@ void LoadCampaignForScoring(TMainForm& form) {
 void DebriefText(TMainForm& form) {
   ErrorLog(form, "Debrief Routine.");
   if (form.CampaignFolder.empty() || !FileExists(form.CampaignFolder + "squadrons.tavrek")) {
-    ErrorLog(form, "No campaign in " + form.CampaignFolder + ": no mission is scored.");
+    ErrorLog(form,
+             "No campaign in " + ShownPathText(form.CampaignFolder) + ": no mission is scored.");
     return;
   }
   LoadCampaignForScoring(form);

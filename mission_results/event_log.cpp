@@ -85,10 +85,11 @@ std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
     event_log = form.GameFolder + form.LogFileName;
   }
   if (form.LogFileName.empty() || form.LogFileName == "None" || !FileExists(event_log)) {
-    ErrorLog(form, "No event log found (" + event_log + "): no mission is scored.");
+    const std::string shown = ShownPathText(event_log);
+    ErrorLog(form, "No event log found (" + shown + "): no mission is scored.");
     TellNothingScored(form, form.LogFileName.empty() || form.LogFileName == "None"
                                 ? "the game writes no event log (its conf.ini names none)."
-                                : "there is no event log " + event_log + ".");
+                                : "there is no event log " + shown + ".");
     return std::nullopt;
   }
   const std::string copy = form.CampaignFolder + "log.tavrek";
@@ -239,8 +240,8 @@ void ScoreEventLog(TMainForm& form) {
   const MissionBlock block = FindLastMissionBlock(*lines);
   if (!block.found) {
     ErrorLog(form, "The event log holds no mission: no mission is scored.");
-    TellNothingScored(form,
-                      "the event log " + form.GameFolder + form.LogFileName + " holds no mission.");
+    TellNothingScored(form, "the event log " + ShownPathText(form.GameFolder + form.LogFileName) +
+                                " holds no mission.");
     return;
   }
   if (const ScoredMark mark = MarkHolding(form, block.stamp); mark != ScoredMark::kNone) {

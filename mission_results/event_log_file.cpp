@@ -4,6 +4,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/game_editions.h"
 #include "mission_results/event_log.h"
 #include "mission_results/event_log_block.h"
 #include "platform/ascii.h"
@@ -23,7 +24,7 @@ std::string ConfigurationFile(const TMainForm& form) {
 // The name of the event log from the game's configuration file; answers whether one was
 // found. A missing configuration file is logged.
 bool FindLogFileName(TMainForm& form) {
-  ErrorLog(form, "Game Path = " + form.GameFolder);
+  ErrorLog(form, "Game Path = " + ShownPathText(form.GameFolder));
   ErrorLog(form, "Finding configuration file to determine log file name.");
   if (FileExists(form.GameFolder + "log.tavrek")) DeleteFile(form.GameFolder + "log.tavrek");
   const std::string configuration = ConfigurationFile(form);
@@ -47,6 +48,22 @@ bool FindLogFileName(TMainForm& form) {
 void SetLogFile(TMainForm& form) {
   if (FindLogFileName(form)) return;
   form.LogFileName = "None";
+  // Without the game's settings file there is no event log to switch on: the folder is the
+  // trouble.
+  if (!FileExists(ConfigurationFile(form))) {
+    const std::string fault = GameFolderFault(form.GameFolder);
+    ErrorTrap(form, fault.empty()
+                        ? "The game folder " + ShownPathText(form.GameFolder) +
+                              " holds no conf.ini, the game's settings file, so its event log "
+                              "cannot be found. Start the game once (it writes its conf.ini at "
+                              "its first start), or choose its program under Files, Game "
+                              "Program Location."
+                        : fault +
+                              " Nor does it hold the game's conf.ini, which names the event "
+                              "log. Choose the game's program under Files, Game Program "
+                              "Location.");
+    return;
+  }
   const std::string quoted = "\"eventlog=eventlog.lst\"";
   if (form.ServerActive != "True") {
     ErrorLog(form, "Must activate IL-2 Event Log.");

@@ -58,6 +58,15 @@ struct GroundTarget {
   std::string ship_text;
 };
 
+// The game's parked lorries, cars and jeeps: static objects the player sees as vehicles.
+bool IsParkedVehicle(const std::string& line) {
+  const size_t kind = line.find("Stationary$");
+  if (kind == std::string::npos) return false;
+  const std::string name = line.substr(kind);
+  return ContainsAny(name, {"Truck", "ZIS5", "ZIS6", "GAZ", "OpelBlitz", "VW82", "DiamondT",
+                            "Chevrolet", "WillisMB", "Kurogane", "Studebecker"});
+}
+
 GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
   GroundTarget target;
   if (Contains(object, "Static")) {
@@ -65,6 +74,7 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
       const StationaryEntry& entry = form.StationaryObjectTable[i];
       const std::string& line = entry.StationaryLine;
       target.army = entry.StationaryArmy;
+      if (IsParkedVehicle(line)) target.type = TypeWord(form, 2);
       if (Contains(line, "Artillery")) target.type = TypeWord(form, 0);
       if (Contains(line, "Plane")) target.type = TypeWord(form, 1);
       if (Contains(line, "Armor")) target.type = TypeWord(form, 4);
@@ -75,6 +85,8 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
     }
   }
   if (Contains(object, "Chief")) {
+    // A column's vehicle by its name, also when its column is no longer in the table.
+    target.type = TypeWord(form, 2);
     for (const int c : ColumnsNamed(form, VehicleColumnName(object))) {
       const ColumnEntry& column = form.ColumnTable[c];
       const std::string& type = column.ColumnType;

@@ -144,3 +144,16 @@ std::string GetBirthDate(TMainForm& form, int squadron, int slot) {
   }
   return IntToStr(form.CampaignYear - age_over_sixteen - 16);
 }
+
+void StartHumanCareer(PilotEntry& pilot, const std::string& name) {
+  pilot.RosterName = name;
+  pilot.RosterMarker = "^";
+  pilot.RosterKills = "000";
+  pilot.RosterSorties = "000";
+  pilot.RosterGroundKills = "000";
+  pilot.RosterMedalCount = "0";
+  pilot.RosterPhoto = "DGen\\Photo";
+  pilot.RosterNoseArt.clear();
+  pilot.RosterBirthDate = "1920";
+  pilot.RosterHomeTown = "Unknown";
+}

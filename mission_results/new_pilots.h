@@ -3,6 +3,7 @@
 #include <string>
 
 class TMainForm;
+struct PilotEntry;
 
 // New pilots.
 
@@ -12,3 +13,7 @@ void NewPilotStats(TMainForm& form, int squadron, int slot);
 std::string StartRank(TMainForm& form, int squadron, int slot);
 // Birth year of a new pilot of the slot's rank.
 std::string GetBirthDate(TMainForm& form, int squadron, int slot);
+// The record of a human pilot new to the campaign, of that name: marked "^", no victories,
+// ground kills, sorties or medals, the default portrait, no nose art, born 1920 in a town not
+// known. Rank, skin and seat are left as they are.
+void StartHumanCareer(PilotEntry& pilot, const std::string& name);

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
@@ -19,6 +18,7 @@
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
 #include "mission_results/player_name.h"
+#include "mission_results/player_seat.h"
 #include "mission_results/roster_save.h"
 #include "mission_results/roster_text.h"
 #include "platform/errors.h"
@@ -218,81 +218,12 @@ void ReplaceLostPilots(TMainForm& form) {
   }
 }
 
-// "last,first,town,birth" and its line end.
-std::string StatusLineOf(const PilotEntry& pilot) {
-  return LastNameOf(pilot.RosterName) + "," + FirstNameOf(pilot.RosterName) + "," +
-         pilot.RosterHomeTown + "," + pilot.RosterBirthDate + std::string(kCrLf);
-}
-
-// The player takes slot 15 of his squadron with a career of his own.
-void SeatNewPlayer(TMainForm& form, const std::string& name) {
-  PilotEntry& player = form.PilotRoster[RosterIndex(0, 15)];
-  if (form.PlayerRankIndex > -1) player.RosterRank = IntToStr(form.PlayerRankIndex);
-  player.RosterName = name;
-  player.RosterMarker = "^";
-  player.RosterKills = "000";
-  player.RosterSorties = "000";
-  player.RosterGroundKills = "000";
-  player.RosterMedalCount = "0";
-  player.RosterPhoto = "DGen\\Photo";
-  player.RosterNoseArt.clear();
-  player.RosterSkin = form.SquadronTable[0].SquadronMarkings + form.SquadronTable[0].SquadronSkin;
-  player.RosterBirthDate = "1920";
-  player.RosterHomeTown = "Unknown";
-  // The senior ranks of a squadron are held once: the player's rank leaves the others.
-  const std::string& rank = player.RosterRank;
-  if (rank != "6" && rank != "5" && rank != "4") return;
-  for (int slot = 0; slot < 15; ++slot) {
-    PilotEntry& other = form.PilotRoster[RosterIndex(0, slot)];
-    if (other.RosterRank == rank) other.RosterRank = "0";
-  }
-}
-
-void SeatPlayer(TMainForm& form) {
-  if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return;
-  // Without the game's user list the player is the one the roster holds as such; a name taken
-  // before the roster was read would be empty in a fresh run.
-  if (form.PlayerName.empty()) form.PlayerName = RosterPlayerName(form);
-  const std::string name = Trim(form.PlayerName);
-  int player_slot = -1;
-  if (!form.PlayerName.empty()) {
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
-      if (pilot.RosterName != name) continue;
-      pilot.RosterMarker = "^";
-      if (form.PlayerRankIndex > -1) pilot.RosterRank = IntToStr(form.PlayerRankIndex);
-      form.PlayerStatusLine = StatusLineOf(pilot);
-      player_slot = slot;
-    }
-  }
-  if (player_slot < 0) {
-    SeatNewPlayer(form, name);
-    player_slot = 15;
-  }
-  if (form.PlayerStatusLine.empty()) return;
-  // The home town and birth year of the game's career file, or of the player's last seat.
-  std::vector<std::string> fields;
-  std::string field;
-  for (const char c : form.PlayerStatusLine) {
-    if (c == ',') {
-      fields.push_back(field);
-      field.clear();
-    } else {
-      field += c;
-    }
-  }
-  fields.push_back(field);
-  if (fields.size() < 4) return;
-  PilotEntry& player = form.PilotRoster[RosterIndex(0, player_slot)];
-  player.RosterHomeTown = RosterSafeText(Trim(Copy(fields[2], 1, 99)));
-  player.RosterBirthDate = Trim(Copy(fields[3], 1, 99));
-}
-
 }  // namespace
 
 void LoadPilots(TMainForm& form) {
-  PlayerNameCheck(form);
-  if (!FileExists(RosterFilePath(form))) BuildRoster(form);
+  const std::optional<std::string> game_user = PlayerNameCheck(form);
+  const bool roster_built = !FileExists(RosterFilePath(form));
+  if (roster_built) BuildRoster(form);
   if (!FileExists(RosterFilePath(form))) {
     ErrorLog(form, "No pilot.tavrek found.");
     throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
@@ -309,7 +240,7 @@ void LoadPilots(TMainForm& form) {
   LoadPaints(form);
   LoadNoseArt(form);
   ReplaceLostPilots(form);
-  SeatPlayer(form);
+  SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);
   if (!FileExists(form.CampaignFolder + "crew.tavrek")) CreateCrew(form);
   LoadCrew(form);

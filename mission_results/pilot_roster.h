@@ -18,12 +18,13 @@ void SavePilot(TMainForm& form, int mode, RosterFiles files = RosterFiles::kWrit
 // slots and passes their nose art through NoseArtCheck. A squadron without a name is left alone.
 void RepairSquadronPilots(TMainForm& form, int squadron);
 // Puts every squadron's pilots into flight order and the player into a slot that flies, then
-// saves the roster.
+// saves the roster. A squadron whose pilots stand in the order the sort would give them keeps
+// them where they are, so that pilots of equal standing do not change places (and the roster
+// file its lines) at every sort: the sorts of two saves would otherwise alternate between two
+// orders.
 void PilotSort(TMainForm& form, RosterFiles files = RosterFiles::kWritten);
 // PilotSort followed by SavePilot(form, 0), with the files of the roster written once, for a
-// campaign being opened: a squadron whose pilots stand in the order the sort would give them
-// keeps them where they are, so that pilots of equal standing do not change places (and the
-// roster file its lines) at every start.
+// campaign being opened.
 void PilotSortThenSave(TMainForm& form);
 // Exchanges slot slot1 of squadron1 with slot slot2 of squadron2.
 void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slot2);

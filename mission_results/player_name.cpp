@@ -76,11 +76,11 @@ std::optional<std::string> GameUserName(TMainForm& form) {
   return RosterSafeText(FixPilotName(form, name));
 }
 
-void PlayerNameCheck(TMainForm& form) {
+std::optional<std::string> PlayerNameCheck(TMainForm& form) {
   form.PlayerName = RosterPlayerName(form);
-  if (const std::optional<std::string> game_user = GameUserName(form)) {
-    form.PlayerName = *game_user;
-  }
+  std::optional<std::string> game_user = GameUserName(form);
+  if (game_user) form.PlayerName = *game_user;
+  return game_user;
 }
 
 void QuickNameChange(TMainForm& form) {

@@ -8,8 +8,8 @@ class TMainForm;
 // The player's pilot name, quick renaming of a pilot and the tracking of on-line ranks.
 
 // Sets PlayerName: off-line the game's current user of Users\all.ini; without one, the pilot
-// the roster holds as the player (RosterPlayerName).
-void PlayerNameCheck(TMainForm& form);
+// the roster holds as the player (RosterPlayerName). Answers the game's user when he named it.
+std::optional<std::string> PlayerNameCheck(TMainForm& form);
 // The name the game gives the player off-line: its current user of Users\all.ini; nothing when
 // there is none (no list, no current user, or an on-line mode).
 std::optional<std::string> GameUserName(TMainForm& form);

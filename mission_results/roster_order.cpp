@@ -239,10 +239,10 @@ class SquadronBeforeSort {
   std::array<PilotEntry, kPilotSlotsPerSquadron> pilots_;
 };
 
-// Every squadron put in order and added to `save`, which is left unwritten. With
-// `keep_squadrons_in_order`, a squadron whose pilots stand in the order the sort gives them
-// already keeps them where they are: pilots of equal standing are not moved among themselves.
-void SortInto(TMainForm& form, RosterSave& save, bool keep_squadrons_in_order) {
+// Every squadron put in order and added to `save`, which is left unwritten. A squadron whose
+// pilots stand in the order the sort gives them already keeps them where they are: pilots of
+// equal standing are not moved among themselves.
+void SortInto(TMainForm& form, RosterSave& save) {
   // Each squadron is saved right after it is put in order, while its pilots are at hand. The
   // sorting draws nothing at random and reads no other squadron, and the repairs of the save
   // change only their own squadron, so the files and draws are those of a save made after all
@@ -254,7 +254,7 @@ void SortInto(TMainForm& form, RosterSave& save, bool keep_squadrons_in_order) {
   std::optional<int> sorted_player_rank;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     std::optional<SquadronBeforeSort> unsorted;
-    if (squadron == 0 && keep_squadrons_in_order) unsorted.emplace(form);
+    if (squadron == 0) unsorted.emplace(form);
     if (squadron >= first) {
       if (form.SquadronTable[squadron].PlanesExtra < 1) FlightSizeCheck(form, squadron);
       SlotOrder order = ExchangeOrder(form, squadron);
@@ -266,7 +266,7 @@ void SortInto(TMainForm& form, RosterSave& save, bool keep_squadrons_in_order) {
       const std::optional<int> player_rank = squadron == 0 ? PlayerRank(form) : sorted_player_rank;
       if (player_rank) form.PlayerRankIndex = *player_rank;
       if (!online) FormFlights(form, squadron, order);
-      if (unsorted || !keep_squadrons_in_order || !MovesOnlyEquals(form, squadron, order, rule)) {
+      if (unsorted || !MovesOnlyEquals(form, squadron, order, rule)) {
         PutInOrder(form, squadron, order);
       }
     }
@@ -297,7 +297,7 @@ bool AnySlotWithoutName(const TMainForm& form) {
 
 void PilotSort(TMainForm& form, RosterFiles files) {
   RosterSave save(form, files);
-  SortInto(form, save, false);
+  SortInto(form, save);
   save.Write(form, 0);
 }
 
@@ -306,7 +306,7 @@ void PilotSortThenSave(TMainForm& form) {
   // in between. It finds every slot as the sort's repairs left it, so its own repairs change
   // nothing and draw nothing, unless a slot is still without a name: only then is it made.
   RosterSave sorted(form);
-  SortInto(form, sorted, true);
+  SortInto(form, sorted);
   if (sorted.HoldsPilots() && !AnySlotWithoutName(form)) {
     sorted.Write(form, 0);
     return;

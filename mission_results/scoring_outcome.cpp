@@ -1,6 +1,8 @@
 #include "mission_results/scoring_outcome.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
@@ -74,12 +76,15 @@ void TellNothingScored(TMainForm& form, const std::string& reason) {
 
 void TellMissionScored(TMainForm& form, const PlayerTally& before) {
   const ResultsPassState& pass = form.ResultsPass;
-  const std::string tally =
-      "The flown mission was scored: " +
-      Counted(pass.CreditedVictims.size(), "aircraft", "aircraft") + " shot down, " +
-      Counted(pass.LostAircraft.size(), "aircraft", "aircraft") + " lost, " +
-      Counted(pass.DestroyedObjects.size(), "ground target", "ground targets") +
-      " destroyed (both sides).";
+  // An aircraft shot down is lost as well: each is counted once, among the losses.
+  std::unordered_set<std::string> lost(pass.LostAircraft);
+  lost.insert(pass.CreditedVictims.begin(), pass.CreditedVictims.end());
+  const size_t shot_down = pass.CreditedVictims.size();
+  std::string tally =
+      "The flown mission was scored: " + Counted(lost.size(), "aircraft", "aircraft") + " lost";
+  if (shot_down > 0) tally += " (" + IntToStr(static_cast<int>(shot_down)) + " shot down)";
+  tally += " and " + Counted(pass.DestroyedObjects.size(), "ground target", "ground targets") +
+           " destroyed, both sides counted.";
   // On-line the players are the humans of the log, each scored in the debriefing.
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
   Tell(form, true, online ? tally : tally + "\r\n" + PlayersResult(form, before));

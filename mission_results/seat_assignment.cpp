@@ -20,16 +20,8 @@ constexpr int kDogfightBaseReach = 10000;  // metres between a seat and the squa
 
 PilotEntry NewHumanPilot(const TMainForm& form, const std::string& name) {
   PilotEntry pilot;
-  pilot.RosterName = name;
-  pilot.RosterMarker = "^";
-  pilot.RosterPhoto = "DGen\\Photo";
+  StartHumanCareer(pilot, name);
   pilot.RosterRank = form.TrackPlayerRanks.Checked ? "0" : "9";
-  pilot.RosterMedalCount = "0";
-  pilot.RosterKills = "000";
-  pilot.RosterGroundKills = "000";
-  pilot.RosterSorties = "000";
-  pilot.RosterBirthDate = "1920";
-  pilot.RosterHomeTown = "Unknown";
   return pilot;
 }
 
@@ -181,6 +173,12 @@ void StandardSeat(TMainForm& form, const std::string& line) {
     PilotEntry scratch = NewHumanPilot(form, name);
     SwapPilotRecords(seat, scratch);
     RosterNameChanged(form, squadron, slot);
+    if (!scratch.RosterName.empty()) {
+      ErrorLog(form, name + ", new to the campaign, takes the seat of " + scratch.RosterName +
+                         " in " + form.SquadronTable[squadron].SquadronName +
+                         ", who leaves the roster" +
+                         (scratch.RosterMarker == "^" ? " for the crews." : "."));
+    }
     if (scratch.RosterMarker == "^") {
       if (GunnerEntry* gunner = AddGunner(form)) {
         TakeCareer(*gunner, scratch);

@@ -158,6 +158,7 @@ std::string PathKeyText(std::string_view path_text) {
 }
 
 std::string ShownPathText(std::string_view path_text) {
+  if (path_text.empty()) return std::string();  // no path, not the current folder
   return TextOfPath(ResolvePath(path_text).make_preferred());
 }
 
@@ -168,6 +169,32 @@ std::string PathWithLostLetters(std::string_view path) {
 
 bool SameExistingEntry(std::string_view a, std::string_view b) {
   return SameEntry(ResolvePath(a), ResolvePath(b));
+}
+
+std::string FileUrl(std::string_view path_text) {
+  std::error_code error;
+  fs::path path = fs::absolute(ResolvePath(path_text), error);
+  if (error) path = ResolvePath(path_text);
+  const std::u8string name = path.generic_u8string();
+  std::string url = "file://";
+  // A drive letter comes after a third "/".
+  if (name.empty() || name.front() != u8'/') url += '/';
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char8_t c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain =
+        (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') ||
+        std::string_view("-._~/:").find(static_cast<char>(byte)) != std::string_view::npos;
+    if (plain) {
+      url += static_cast<char>(byte);
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0x0F];
+    }
+  }
+  return url;
 }
 
 bool IsAbsolutePath(std::string_view path) {

@@ -16,7 +16,7 @@ std::filesystem::path ResolvePath(std::string_view path_text);
 // hand back to these functions.
 std::string ResolvedPathText(std::string_view path_text);
 // The same as the system shows paths to its users, for messages: "\" between the parts on
-// Windows.
+// Windows, "/" elsewhere; empty for an empty text.
 std::string ShownPathText(std::string_view path_text);
 
 // A path as the system names it, made from the program's text, and back. On POSIX both are the
@@ -44,6 +44,11 @@ std::string PathKeyText(std::string_view path_text);
 // The two texts name one existing file or folder, however each spells it (letter case,
 // separators, a link); false when either is missing.
 bool SameExistingEntry(std::string_view a, std::string_view b);
+
+// The file as a web address ("file:///C:/Tavrek/README.md"), for the shell to open it as a
+// page: from the root, "/" between the parts, every byte of its UTF-8 name that an address
+// cannot hold written as "%XX".
+std::string FileUrl(std::string_view path_text);
 
 // The text names a path from the root of the file system, not from the current folder.
 bool IsAbsolutePath(std::string_view path);

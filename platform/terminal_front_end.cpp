@@ -23,7 +23,9 @@ const char* const kHelp =
     "  show                        the whole window\n"
     "  show <name or caption>      one control whole, with every item of its list\n"
     "  click <name or caption>     a button, menu item, check box or other control\n"
-    "  dblclick <name or caption>  a double click\n"
+    "  dblclick <name or caption>  a double click, on the item selected last; a list that\n"
+    "                              opens something so (the squadron editor's pilot list opens\n"
+    "                              the pilot editor) says it when an item is selected\n"
     "  choose <combo> <item>       an item of a combo box or list, by its text or number\n"
     "  type <name> <text>          text into an edit or combo box, a number into a track bar\n"
     "  tick <name> [item]          turn a check mark over (menu item, check box, check list)\n"
@@ -593,6 +595,11 @@ void TerminalFrontEnd::Select(const std::string& name, const std::string& item) 
     group->UserSelect(*index);
   }
   Acted(*control);
+  // A list that opens its item on a double click says so only in its hint, which a terminal
+  // never shows unasked.
+  if (control->OnDblClick && !control->Hint.empty()) {
+    out_ << "  " << control->Hint << " (\"dblclick " << control->Name() << "\")\n";
+  }
 }
 
 void TerminalFrontEnd::PressHotKey() {

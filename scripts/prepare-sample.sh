@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prepares a working program folder from the shipped sample, so runs never change the shipped
-# files: copies the reference data, the sample campaign, the sample game folder and the flown
-# event log of the first mission into <target dir> and writes a tavrek.ini there that points
-# the campaign and game folders at the copies. The target is used as the program folder (put
+# files: copies the README (the program's On-line Help), the reference data, the sample
+# campaign, the sample game folder and the flown event log of the first mission into
+# <target dir> and writes a tavrek.ini there that points the campaign and game folders at the
+# copies. The target is used as the program folder (put
 # or build the executable there).
 #
 #   scripts/prepare-sample.sh <target dir>
@@ -29,6 +30,7 @@ rm -rf "$game_copy"
 mkdir -p "$(dirname "$game_copy")"
 cp -R "$source_dir/sample/game" "$game_copy"
 game_copy=$(cd "$game_copy" && pwd)
+cp "$source_dir/README.md" "$target/README.md"
 mkdir -p "$target/data"
 cp -R "$source_dir/data/." "$target/data/"
 mkdir -p "$target/Backup"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ TEST(CampaignInfo, ReadsTheRecordAndDerivesTheDate) {
   EXPECT_EQ(form.DayBox.Text, "05");
   EXPECT_EQ(form.MonthBox.Text, "07");
   EXPECT_EQ(form.YearBox.Text, "1943");
-  EXPECT_TRUE(campaign.Logged("Campaign Data Files = C:\\Tavrek\\Data\\Kursk\\"));
-  EXPECT_TRUE(campaign.Logged("Campaign Backup Files = C:\\Tavrek\\Backup\\Kursk_RU\\"));
+  // The folders as this system writes paths.
+  EXPECT_TRUE(campaign.Logged("Campaign Data Files = C:/Tavrek/Data/Kursk/"));
+  EXPECT_TRUE(campaign.Logged("Campaign Backup Files = C:/Tavrek/Backup/Kursk_RU/"));
   EXPECT_TRUE(campaign.Logged("Campaign Info processed."));
   EXPECT_FALSE(form.NormandyBaseOption);
 }
@@ -631,7 +633,10 @@ TEST(DetermineCampFolder, GameSideFolderByMode) {
 
     const std::string expected = game.Path() + c.expected;
     EXPECT_EQ(form.GameCampaignFolder, expected) << c.name;
-    EXPECT_TRUE(campaign.Logged("Campaign folder (" + expected + ") selected.")) << c.name;
+    // The run log names it as this system writes paths.
+    std::string logged = expected;
+    std::replace(logged.begin(), logged.end(), '\\', '/');
+    EXPECT_TRUE(campaign.Logged("Campaign folder (" + logged + ") selected.")) << c.name;
   }
 }
 

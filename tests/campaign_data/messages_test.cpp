@@ -272,6 +272,11 @@ TEST(LanguageClick, TakesTheCheckedLanguageAndReloadsItsTexts) {
     EXPECT_EQ(messages.form().Language, c.language);
     EXPECT_EQ(messages.form().Messages.Text(MessageSection::kBriefs, 0), c.first_brief)
         << c.language;
+    // The title tells the choice, not the settings file read on the way.
+    EXPECT_EQ(messages.form().InfoLabel.Caption, "Language: " + c.language);
+    EXPECT_NE(messages.form().DescLabel.Caption.find("written in " + c.language + " from"),
+              std::string::npos)
+        << messages.form().DescLabel.Caption;
   }
 }
 

@@ -411,19 +411,31 @@ TEST(SettingsFile, AnEmptyLogFileDateIsSavedAsNone) {
   EXPECT_EQ(ReadTextLines(ProgramFile(world, "tavrek.ini"))[28], "LogFileDate=None");
 }
 
-TEST(SettingsFile, TheGameFolderGetsACopyOnlyWhenItIsKnown) {
-  for (const std::string game : {"", "/", "game/"}) {
+// The copy goes only into a folder known to hold the game: none into a folder chosen by
+// mistake, which holds no game program.
+TEST(SettingsFile, TheGameFolderGetsACopyOnlyWhenItHoldsTheGame) {
+  struct Case {
+    std::string game;          // below the program folder when longer than "/"
+    const char* game_program;  // written into it, nullptr for none
+    bool copied;
+  };
+  for (const Case& c :
+       {Case{"", nullptr, false}, Case{"/", nullptr, false}, Case{"game/", nullptr, false},
+        Case{"game/", "il2fb.exe", true}, Case{"server/", "il2server.exe", true}}) {
     TestWorld world;
     TMainForm& form = DefaultWindow(world);
-    const std::string game_folder = game.size() > 1 ? world.program_folder.Path() + game : game;
-    if (game.size() > 1) ForceDirectories(game_folder);
+    const std::string game_folder =
+        c.game.size() > 1 ? world.program_folder.Path() + c.game : c.game;
+    if (c.game.size() > 1) ForceDirectories(game_folder);
+    if (c.game_program != nullptr) WriteTextFile(game_folder + c.game_program, "");
     form.GameFolder = game_folder;
     WriteIni(form);
     const std::string master = world.program_folder.Read("tavrek.ini");
     EXPECT_EQ(SplitTextLines(master).size(), 79u);
-    EXPECT_EQ(FileExists(game_folder + "tavrek.ini"), game.size() > 1) << "game folder " << game;
-    if (game.size() > 1) {
-      EXPECT_EQ(ReadFileBytes(game_folder + "tavrek.ini"), master);
+    const std::string label = c.game + (c.game_program ? c.game_program : "");
+    EXPECT_EQ(FileExists(game_folder + "tavrek.ini"), c.copied) << label;
+    if (c.copied) {
+      EXPECT_EQ(ReadFileBytes(game_folder + "tavrek.ini"), master) << label;
     }
   }
 }
@@ -473,6 +485,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenIsLoggedAndLeftWhole) {
     ForceDirectories(ProgramFile(world, "tavrek.ini"));
     const std::string game_folder = world.program_folder.Path() + "game/";
     ForceDirectories(game_folder);
+    WriteTextFile(game_folder + "il2fb.exe", "");  // a game folder, which would get a copy
     form.GameFolder = game_folder;
     if (command_line) {
       WriteIni(form);

@@ -82,6 +82,10 @@ TEST_F(GroundEditorsTest, TheDateReDatesTheArmourAndTheFrontAndZonesAreSaved) {
   EXPECT_EQ(Form().CampaignDateText, "15/04/1945") << shown;
   EXPECT_THAT(Record(), HasSubstr("[Date]\r\n15/04/1945\r\n"));
   EXPECT_NE(campaign.CampaignFile("columns.tavrek"), columns);
+  // The columns moved where nothing on the panel shows them: the window says so.
+  EXPECT_THAT(shown, HasSubstr("> choose DayBox 15\nDayBox  combo box \"15\""));
+  EXPECT_THAT(shown, HasSubstr("Description: \"Campaign date 15/04/1945: every ground column was "
+                               "placed anew at a place of its side drawn at random"));
   EXPECT_THAT(Record(), HasSubstr("[DeZone]\r\nItoman\r\n"));
   EXPECT_THAT(Record(), HasSubstr("[Front]\r\nNaha\r\n"));
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -124,11 +125,14 @@ TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
   UpDateCampaignInfo(Form());
   GetParam().restore(Form());
   EXPECT_EQ(Form().CampaignDateText, "06/04/1945");
-  // The window says which state came back, and from where.
+  // The window says which state came back, and from where, the folder as this system writes
+  // paths.
   EXPECT_EQ(Form().InfoLabel.Caption, "Campaign Restored");
+  std::string shown = BackupFolder();
+  std::replace(shown.begin(), shown.end(), '\\', '/');
   EXPECT_TRUE(Form().DescLabel.Caption.ends_with(
       "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the newest backup in " +
-      BackupFolder() + ")."))
+      shown + ")."))
       << Form().DescLabel.Caption;
   UpDateCampaignInfo(Form());
   EXPECT_NE(ReadFileBytes(Form().CampaignFolder + "campaign.tavrek").find("[Date]\r\n06/04/1945"),

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,7 +173,10 @@ TEST_P(GameStartedPaths, TakeTheCampaignFolderFromTheCommandLine) {
   const std::string expected =
       c.folder_below_game == nullptr ? "" : game.Path() + c.folder_below_game;
   EXPECT_EQ(form.CampaignFolder, expected);
-  EXPECT_EQ(form.StatusBar.SimpleText, expected);
+  // The status bar shows the folder with this system's separators.
+  std::string shown = expected;
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  EXPECT_EQ(form.StatusBar.SimpleText, shown);
   EXPECT_EQ(form.Coop.Checked, c.coop);
   EXPECT_EQ(form.AutoGeneration.Checked, c.generator_mode && !c.coop);
   EXPECT_EQ(form.DefaultNation.Text, "Campaign Default");

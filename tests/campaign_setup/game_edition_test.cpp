@@ -227,9 +227,12 @@ TEST_F(GamePromptTest, WelcomesTheUserAndTakesTheChosenGame) {
   GameIDCheck(*form);
   EXPECT_TRUE(dialogs->AllAnswered());
   ASSERT_FALSE(dialogs->shown.empty());
+  // The folder chosen before is named, and why it is asked for again.
   EXPECT_EQ(dialogs->shown.front(),
-            "Tavrek: Welcome to Tavrek.\r\n\r\nTo start, click okay and then select your game or "
-            "server \"EXE\" file.");
+            "Tavrek: Welcome to Tavrek.\r\n\r\nThe folder " + no_game.Path() +
+                " holds no game program (il2.exe, il2fb.exe, pf.exe, il2_new.exe, pf_new.exe, "
+                "il2server_new.exe, il2server.exe), so it is not the game's folder.\r\n\r\nTo "
+                "start, click okay and then select your game or server \"EXE\" file.");
   EXPECT_EQ(form->SetGamePath.InitialDir, "C:\\Games\\PF");
   // What choosing the folder sets up: the folder, its edition, the aces and the event log.
   EXPECT_EQ(form->GameFolder, game.Path());
@@ -242,17 +245,25 @@ TEST_F(GamePromptTest, WelcomesTheUserAndTakesTheChosenGame) {
   EXPECT_THAT(ReadTextLines(program.Path() + "tavrek.ini"), Contains("GameID=1946"));
 }
 
-// The first choice holds no game and no event log: the trouble is shown, the choice is taken
-// all the same, and the user is asked once more; the check that the choice ran asks nothing.
+// The first choice holds no game and no event log: the trouble is shown (no game program, no
+// conf.ini, not a call to switch on an event log in a conf.ini that is not there), the choice
+// is taken all the same, nothing is written into it, and the user is asked once more; the
+// check that the choice ran asks nothing.
 TEST_F(GamePromptTest, AsksASecondTimeWhenTheFirstChoiceHoldsNoGame) {
   const TempFolder other;
   other.Write("setup.txt", "");
   dialogs->ExpectMessage("Welcome to Tavrek.", ModalResult::kOk);
   dialogs->ExpectOpenFile(kGameDialog, other.Path() + "setup.txt");
-  dialogs->ExpectMessage("please activate the IL-2 Event Log file", ModalResult::kOk);
+  dialogs->ExpectMessage("The folder " + other.Path() +
+                             " holds no game program (il2.exe, il2fb.exe, pf.exe, il2_new.exe, "
+                             "pf_new.exe, il2server_new.exe, il2server.exe), so it is not the "
+                             "game's folder. Nor does it hold the game's conf.ini",
+                         ModalResult::kOk);
   dialogs->ExpectOpenFile(kGameDialog, game.Path() + "il2fb.exe");
   GameIDCheck(*form);
   EXPECT_TRUE(dialogs->AllAnswered());
+  EXPECT_THAT(ListDirectory(other.Path(), "*", EntryKind::kAll), ElementsAre("setup.txt"));
+  EXPECT_TRUE(FileExists(game.Path() + "tavrek.ini"));
   EXPECT_EQ(form->SetGamePath.InitialDir, "C:\\Games\\PF");
   EXPECT_EQ(form->GameFolder, game.Path());
   EXPECT_EQ(form->GameID, "1946");

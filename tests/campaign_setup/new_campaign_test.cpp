@@ -2,6 +2,7 @@
 // mission make a playable campaign for the services offered; what can fail is found before
 // anything of the active campaign or of the chosen folder is deleted.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,16 @@
 
 #include "app/main_form.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/backups.h"
 #include "campaign_setup/campaign_creation.h"
+#include "mission_generation/pipeline.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -102,10 +107,76 @@ TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   EXPECT_EQ(Form().EndDate, "30/06/1945");
   EXPECT_EQ(Form().SquadronTable[0].SquadronNation, "um");
   EXPECT_EQ(Form().InfoLabel.Caption, "Okinawa45 Campaign");
+  // The window's own Start button is gone by now: the one to wait with is the game's.
+  EXPECT_FALSE(Form().CampStartButton.Visible);
+  EXPECT_THAT(
+      Form().DescLabel.Caption,
+      ::testing::HasSubstr("before clicking the game's \"Start\" button there, return to Tavrek."));
   // The campaign is left as it starts, ready for its first mission.
   EXPECT_EQ(Form().NewCampaignFlag, "Y");
   // Every other service's campaign folder stays untouched by this one.
   EXPECT_FALSE(DirectoryExists(NewFolder("DE")));
+}
+
+// The first mission of a new campaign flies on its start date, whether the program that made
+// the campaign generates it or a later start does (the memory of the run is gone then: only the
+// campaign's files tell that it is new). The mission after it moves the date on, in both.
+TEST_F(NewCampaignTest, TheFirstMissionFliesOnTheStartDateAfterARestartToo) {
+  for (const bool restarted : {false, true}) {
+    TestWorld fresh;
+    SetOptionDefaults(*fresh.form);
+    InstallSample(fresh);
+    TMainForm& form = *fresh.form;
+    form.Rand.SetSeed(19450401);
+    NewCampaignClick(form);
+    ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+    ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+    fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    CampStartButtonClick(form);
+    ASSERT_EQ(form.CampaignDateText, "01/04/1945");
+    if (restarted) {
+      // What a new start knows of the campaign is what its files hold.
+      form.NewCampaignFlag = "N";
+      MarkTablesNotLoaded(form);
+      InitializeCampaign(form);
+    }
+    MissionButtonClick(form);
+    EXPECT_EQ(form.CampaignDateText, "01/04/1945") << (restarted ? "restarted" : "same run");
+    EXPECT_EQ(form.NewCampaignFlag, "N");
+    MarkTablesNotLoaded(form);
+    InitializeCampaign(form);
+    EXPECT_EQ(form.NewCampaignFlag, "N") << "the first mission took the mark off";
+    MissionButtonClick(form);
+    EXPECT_EQ(form.CampaignDateText, "02/04/1945") << (restarted ? "restarted" : "same run");
+  }
+}
+
+// The folders a new campaign gets are made by the program; the window and the run log name
+// them as this system writes paths, so that a path can be pasted into its shell: the status
+// bar, the backup and restore messages and the lines of the run log that name them.
+TEST_F(NewCampaignTest, ItsFoldersAreShownWithTheSystemsSeparators) {
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  ASSERT_NE(Form().BackupFolder.find('\\'), std::string::npos) << "made with backslashes";
+  const std::string status = Form().StatusBar.SimpleText;
+  BackupCampaignOptionClick(Form());
+  const std::string backed_up = Form().DescLabel.Caption;
+  RestoreCampaignClick(Form());
+  const std::string restored = Form().DescLabel.Caption;
+  std::string backup = Form().BackupFolder;
+  std::replace(backup.begin(), backup.end(), '\\', '/');
+  std::string folder = Form().CampaignFolder;
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  EXPECT_EQ(status, folder);
+  EXPECT_NE(backed_up.find("backed up to " + backup + " ("), std::string::npos) << backed_up;
+  EXPECT_NE(restored.find("(the newest backup in " + backup + ")"), std::string::npos) << restored;
+  for (const std::string& line : RunLogMessages(Form())) {
+    for (const std::string& path : {Form().BackupFolder, Form().CampaignFolder}) {
+      EXPECT_EQ(line.find(path), std::string::npos) << line;
+    }
+  }
+  EXPECT_THAT(RunLogMessages(Form()), ::testing::Contains("Campaign Backup Files = " + backup));
 }
 
 TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
@@ -209,27 +280,53 @@ TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
   EXPECT_FALSE(FileExists(folder + "old.rds"));
 }
 
-class NewCampaignForService
-    : public NewCampaignTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct ServiceCase {
+  const char* service;
+  const char* code;
+  bool in_battle;  // the battle has squadrons of the service
+};
 
+class NewCampaignForService : public NewCampaignTest,
+                              public ::testing::WithParamInterface<ServiceCase> {};
+
+// A service that fights in the battle is taken at once; one that does not (Finnish, German or
+// British on Okinawa) is taken once the player said yes to its squadron flying there alone.
 TEST_P(NewCampaignForService, CreatesACampaignWithThePlayersSquadronInFront) {
-  const auto [service, code] = GetParam();
-  Choose("Okinawa45", service);
+  const ServiceCase& c = GetParam();
+  Choose("Okinawa45", c.service);
+  if (!c.in_battle) {
+    world.dialogs->ExpectMessage(
+        "No squadron of the " + std::string(c.service) + " service fights in Okinawa45",
+        ModalResult::kOk);
+  }
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
-  EXPECT_EQ(Form().CampaignFolder, NewFolder(code));
-  const std::string squadrons = ReadFileBytes(NewFolder(code) + "squadrons.tavrek");
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignFolder, NewFolder(c.code));
+  const std::string squadrons = ReadFileBytes(NewFolder(c.code) + "squadrons.tavrek");
   EXPECT_FALSE(Contains(squadrons, "[Player Squadron]"));
   EXPECT_FALSE(Form().SquadronTable[0].SquadronName.empty());
   EXPECT_NE(Form().SquadronTable[0].SquadronHomeBase, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, NewCampaignForService,
-                         ::testing::Values(std::pair{"German", "DE"},
-                                           std::pair{"Japanese Navy", "IN"},
-                                           std::pair{"British RAF", "GB"},
-                                           std::pair{"Finnish", "FI"}));
+                         ::testing::Values(ServiceCase{"German", "DE", false},
+                                           ServiceCase{"Japanese Navy", "IN", true},
+                                           ServiceCase{"British RAF", "GB", false},
+                                           ServiceCase{"Finnish", "FI", false},
+                                           ServiceCase{"US Army", "US", true}));
+
+// Saying no to a service that does not fight in the battle creates nothing and leaves the
+// active campaign.
+TEST_F(NewCampaignTest, AServiceRefusedForTheBattleCreatesNothing) {
+  Choose("Okinawa45", "Finnish");
+  world.dialogs->ExpectMessage("No squadron of the Finnish service fights in Okinawa45",
+                               ModalResult::kCancel);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_FALSE(DirectoryExists(NewFolder("FI")));
+  EXPECT_EQ(Form().CampaignFolder, active_folder);
+}
 
 TEST_F(NewCampaignTest, CancelAtOverWriteEndsTheOperationAndDeletesNothing) {
   const std::string folder = NewFolder("UM");

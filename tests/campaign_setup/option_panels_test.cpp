@@ -16,6 +16,7 @@
 #include "campaign_setup/panels.h"
 #include "campaign_setup/time_weather_options.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/mission_generation/terminal_session.h"
 #include "tests/support/first_run.h"
@@ -391,9 +392,10 @@ TEST(AboutItems, TheStatusBarShowsItsFolderOnlyWhenItExists) {
   EXPECT_TRUE(form.Application.Terminated());
 }
 
-// Visit Website and On-line Help show the README beside the program and say where it lies,
-// also when nothing here can open it; a README missing from the program folder is told so. The
-// Windows package's README.txt is shown before the README.md of a build.
+// On-line Help opens the README beside the program and Visit Website opens it as a web page
+// (a file address), each saying where it lies, also when nothing here can open it; a README
+// missing from the program folder is told so. The Windows package's README.txt is shown
+// before the README.md of a build.
 TEST(AboutItems, HelpAndWebsiteShowTheReadmeBesideTheProgram) {
   struct Case {
     const char* name;
@@ -403,12 +405,9 @@ TEST(AboutItems, HelpAndWebsiteShowTheReadmeBesideTheProgram) {
     const char* told;
   };
   for (const Case& c :
-       {Case{"help", OnlineDocumentationClick, {"README.md"}, true, "Tavrek's help is"},
-        Case{"website",
-             Website1Click,
-             {"README.md"},
-             false,
-             "Nothing here can open it; read it with any text viewer."},
+       {Case{
+            "help", OnlineDocumentationClick, {"README.md"}, true, "Tavrek's help is its README: "},
+        Case{"website", Website1Click, {"README.md"}, false, "Tavrek's web page is the README"},
         Case{"package", OnlineDocumentationClick, {"README.txt"}, true, "Tavrek's help is"},
         Case{"both",
              OnlineDocumentationClick,
@@ -425,14 +424,20 @@ TEST(AboutItems, HelpAndWebsiteShowTheReadmeBesideTheProgram) {
     world.shell->result = c.shell_opens;
     c.click(form);
     EXPECT_THAT(form.DescLabel.Caption, HasSubstr(c.told)) << c.name;
-    if (!readme.empty()) {
-      EXPECT_THAT(form.DescLabel.Caption, HasSubstr("README: " + readme)) << c.name;
-      EXPECT_THAT(world.shell->requests,
-                  ElementsAre(RecordingShell::Request{"open", readme, "", ""}))
-          << c.name;
-    } else {
+    if (readme.empty()) {
       EXPECT_THAT(form.DescLabel.Caption, HasSubstr(world.program_folder.Path())) << c.name;
       EXPECT_THAT(world.shell->requests, IsEmpty()) << c.name;
+      continue;
+    }
+    const bool web_page = c.click == Website1Click;
+    const std::string opened = web_page ? FileUrl(readme) : readme;
+    EXPECT_THAT(form.DescLabel.Caption, HasSubstr(opened)) << c.name;
+    EXPECT_THAT(world.shell->requests, ElementsAre(RecordingShell::Request{"open", opened, "", ""}))
+        << c.name;
+    if (!c.shell_opens) {
+      EXPECT_THAT(form.DescLabel.Caption,
+                  HasSubstr("(Nothing here can open it; read " + readme + " with any text"))
+          << c.name;
     }
   }
 }

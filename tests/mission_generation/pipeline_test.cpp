@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,8 +91,10 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
                   "Pass 1: InstallMission.", "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.",
                   "Pass 1: DefineTerritory.", "Pass 1: UpdateFront.", "Mission Generated",
                   "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
-  EXPECT_THAT(RunLogMessages(form),
-              Contains("Mission installed: " + form.GameCampaignFolder + "tavrekmission.mis"));
+  // The run log names the mission as this system writes paths, fit to paste into a shell.
+  std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
+  std::replace(installed.begin(), installed.end(), '\\', '/');
+  EXPECT_THAT(RunLogMessages(form), Contains("Mission installed: " + installed));
   EXPECT_TRUE(FileExists(world.program_folder.Path() + kSampleMission));
   EXPECT_TRUE(form.InfoLabel.Caption.starts_with("Mission Generated  ["));
   EXPECT_GE(form.AxisPlayerRandomAltitude, 2000);
@@ -155,6 +158,9 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   EXPECT_EQ(generate("no event log"), " - No flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
               HasSubstr("\r\n\r\nNo flight was scored: there is no event log "));
+  // Nothing scored, and yet the campaign's two passes moved it on by two days.
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr(".\r\nThe campaign moved on from 06/04/1945 to 08/04/1945 all the same."));
 
   WriteTextFile(event_log, "");
   EXPECT_EQ(generate("empty event log"), " - No flight scored");
@@ -173,9 +179,10 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   WriteTextFile(event_log, log.Text());
   EXPECT_EQ(generate("flown"), " - Flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
-              HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft shot down, 1 aircraft "
-                        "lost, 1 ground target destroyed (both sides).\r\n" +
+              HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
+                        "and 1 ground target destroyed, both sides counted.\r\n" +
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
+  EXPECT_THAT(form.DescLabel.Caption, Not(HasSubstr("moved on from")));
 
   EXPECT_EQ(generate("scored before"), " - No flight scored");
   EXPECT_THAT(

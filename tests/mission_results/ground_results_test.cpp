@@ -84,15 +84,50 @@ TEST_F(GroundResultsTest, AParkedAircraftOfThePlayersSquadronCostsItOneAircraft)
 TEST_F(GroundResultsTest, ATargetOfOnesOwnSideIsReportedWhenPostedAndNotCounted) {
   Score("4_Static destroyed by USMC_VMF_311z002 at 50200.00 92200.00");
   EXPECT_EQ(campaign.Pilot(0, 2).RosterGroundKills, "002");
-  EXPECT_TRUE(HasLineEnding(form().Debrief.Caption,
-                            "Eddie Carter destroyed a friendly stationary object!"));
-  EXPECT_TRUE(HasLineEnding(form().Events.Caption,
-                            Event("Eddie Carter", "Destroyed a friendly stationary object.")));
+  EXPECT_TRUE(HasLineEnding(form().Debrief.Caption, "Eddie Carter destroyed a friendly vehicle!"));
+  EXPECT_TRUE(
+      HasLineEnding(form().Events.Caption, Event("Eddie Carter", "Destroyed a friendly vehicle.")));
   // An unposted pilot's own-side kill leaves no line at all.
   const std::string debrief = form().Debrief.Caption;
   Score("0_Static destroyed by IJN_S_252002 at 60100.00 60100.00");
   EXPECT_EQ(form().Debrief.Caption, debrief);
   EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");
+}
+
+// A target is named for what it is: a parked lorry or car, and any vehicle of a column, also
+// of a column the table no longer holds, is a vehicle; other static objects keep the general
+// name.
+TEST_F(GroundResultsTest, ParkedLorriesAndColumnVehiclesAreNamedVehicles) {
+  const struct {
+    const char* object_class;  // a static object of this class, or nullptr for the line alone
+    const char* line;
+    const char* named;
+  } cases[] = {
+      {"vehicles.stationary.Stationary$Truck_Type94", "6_Static", "a vehicle"},
+      {"vehicles.stationary.Stationary$WillisMB_US", "6_Static", "a vehicle"},
+      {"vehicles.stationary.Stationary$RadioStation_JA_radio", "6_Static", "a stationary object"},
+      {nullptr, "9_Chief3", "a vehicle"},
+      {nullptr, "0_Chief1", "a vehicle"},
+      {nullptr, "1_Chief1", "a train"},
+  };
+  for (const auto& c : cases) {
+    ResultsCampaign fresh;
+    if (c.object_class != nullptr) {
+      StationaryEntry& object = fresh.form().StationaryObjectTable[++fresh.form().LastStationary];
+      object.StationaryLine =
+          std::string("  6_Static ") + c.object_class + " 2 60150.00 60150.00 0.00 0.0";
+      object.StationaryArmy = "2";
+      object.StationaryNearestLocation = ResultsCampaign::kNaha;
+    }
+    DispatchEventLine(fresh.form(), 3,
+                      std::string(c.line) + " destroyed by USMC_VMF_311z002 at 60150.00 60150.00",
+                      "Standard");
+    EXPECT_TRUE(HasLineEnding(
+        fresh.form().Debrief.Caption,
+        std::string("Eddie Carter destroyed ") + c.named + ", his 3rd ground victory."))
+        << c.line << " " << (c.object_class ? c.object_class : "") << "\n"
+        << fresh.form().Debrief.Caption;
+  }
 }
 
 TEST_F(GroundResultsTest, AnAcesDogfightActorIsCreditedByName) {

@@ -282,8 +282,17 @@ TEST(MasterLogOutcome, TellsWhatTheScoringCameTo) {
          log.Seat(kPlayer, "Player").ShotDown(kEnemy, kPlayer).Crashed(kEnemy).Landed(kPlayer);
        },
        true,
-       "The flown mission was scored: 1 aircraft shot down, 1 aircraft lost, 0 ground targets "
-       "destroyed (both sides).\r\nFrank Carter scored 1 air victory and 0 ground victories."},
+       "The flown mission was scored: 1 aircraft lost (1 shot down) and 0 ground targets "
+       "destroyed, both sides counted.\r\nFrank Carter scored 1 air victory and 0 ground "
+       "victories."},
+      {"a victory, and a loss that no victory caused", false,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").ShotDown(kEnemy, kPlayer).Crashed(kEnemy).Crashed(kPlayer);
+       },
+       true,
+       "The flown mission was scored: 2 aircraft lost (1 shot down) and 0 ground targets "
+       "destroyed, both sides counted.\r\nFrank Carter scored 1 air victory and 0 ground "
+       "victories and lost his aircraft."},
       {"the player shot down", false,
        [&](EventLogWriter& log) {
          log.Seat(kPlayer, "Player").ShotDown(kPlayer, kEnemy).BailedOut(kPlayer).Crashed(kPlayer);
@@ -359,24 +368,41 @@ TEST_F(MasterLogTest, BadInputIsLoggedScoresNothingAndLetsThePipelineGoOn) {
 // The game writes its event log only when its conf.ini says so: without the key (or without
 // conf.ini) a run at the window stops with the instructions and changes nothing; a hidden run
 // logs them, ends as failed and wraps up what it has.
+// Without the game's conf.ini there is no log to switch on: the folder is named as the trouble,
+// with what it lacks (a game program, the conf.ini).
 TEST(MasterLogWithoutEventLogKey, ARunAtTheWindowIsToldHowToSwitchTheLogOn) {
-  for (const char* conf : {"[game]\r\nArcade=0\r\n", static_cast<const char*>(nullptr)}) {
-    const std::string name = conf ? "no key" : "no conf.ini";
+  const struct {
+    const char* name;
+    const char* conf;          // nullptr: no conf.ini
+    const char* game_program;  // nullptr: none
+    const char* told;
+  } cases[] = {
+      {"no key", "[game]\r\nArcade=0\r\n", nullptr, "please activate the IL-2 Event Log file"},
+      {"no conf.ini", nullptr, "il2fb.exe",
+       "holds no conf.ini, the game's settings file, so its event log cannot be found. Start the "
+       "game once"},
+      {"no game", nullptr, nullptr,
+       "holds no game program (il2.exe, il2fb.exe, pf.exe, il2_new.exe, pf_new.exe, "
+       "il2server_new.exe, il2server.exe), so it is not the game's folder. Nor does it hold the "
+       "game's conf.ini"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.name;
     ResultsCampaign campaign;
     campaign.WriteCampaignFiles();
     fs::remove(campaign.game_folder + "conf.ini");
-    if (conf) campaign.world.program_folder.Write("game/conf.ini", conf);
+    if (c.conf) campaign.world.program_folder.Write("game/conf.ini", c.conf);
+    if (c.game_program)
+      campaign.world.program_folder.Write(std::string("game/") + c.game_program, "");
     const std::string squadrons = campaign.CampaignFile("squadrons.tavrek");
     try {
       MasterLog(campaign.form());
       ADD_FAILURE() << name << ": no stop";
     } catch (const ProgramError& error) {
-      EXPECT_NE(std::string(error.what()).find("please activate the IL-2 Event Log file"),
-                std::string::npos)
-          << name;
+      EXPECT_NE(std::string(error.what()).find(c.told), std::string::npos)
+          << name << ": " << error.what();
     }
-    EXPECT_NE(campaign.form().ErrorText.find("Must activate IL-2 Event Log."), std::string::npos)
-        << name;
+    EXPECT_NE(campaign.form().ErrorText.find(c.told), std::string::npos) << name;
     EXPECT_FALSE(campaign.form().GMMenu.Enabled) << name;
     EXPECT_EQ(campaign.CampaignFile("squadrons.tavrek"), squadrons) << name;
     EXPECT_FALSE(FileExists(campaign.campaign_folder + "debriefing.txt")) << name;

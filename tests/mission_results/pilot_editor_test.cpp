@@ -149,7 +149,12 @@ TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
   }
   {
     EditorWorld w;
+    SavePilot(w.form, 0);  // the player seated in slot 15
     w.WriteGameFile("Users/all.ini", "[users]\r\n1 Gregory x Hale\r\n[current]\r\n0\r\n");
+    w.world.dialogs->ExpectMessage(
+        "the player's pilot Pilot 15 of USA_FG_318_FS_019z0 takes that "
+        "name and keeps his career",
+        ModalResult::kOk);
     LoadPilots(w.form);
     ASSERT_EQ(w.form.PlayerName, "Gregory Hale");
     w.Select(0, 15);

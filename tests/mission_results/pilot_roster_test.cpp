@@ -646,7 +646,11 @@ TEST(LoadPilots, ANewPlayerTakesSlotFifteenAndHisRankLeavesTheOthers) {
   w.WriteGameFile("Users/all.ini", "[users]\r\n0 Jean x Moulin\r\n[current]\r\n0\r\n");
   w.form.PlayerRankIndex = 6;
   w.form.PlayerStatusLine = "Moulin,Jean,Chartres,1899\r\n";
+  // The pilot who held the slot leaves the roster, and the player is told so.
+  w.world.dialogs->ExpectMessage("No pilot of A_NN0 is the player Jean Moulin", ModalResult::kOk);
   LoadPilots(w.form);
+  EXPECT_TRUE(w.world.dialogs->AllAnswered());
+  EXPECT_TRUE(w.Logged("Pilot 15, who held it, leaves the roster."));
   const PilotEntry& player = w.Pilot(0, 15);
   EXPECT_EQ(player.RosterName, "Jean Moulin");
   EXPECT_EQ(player.RosterMarker, "^");
@@ -790,44 +794,58 @@ TEST(LoadPilots, AfterASaveHeldBackTheRosterIsAsAReadOfTheSavedFileLeavesIt) {
   }
 }
 
-// A campaign opened twice: the second sort finds every squadron in the order the first left it,
-// pilots of equal standing included, and leaves the roster file as it was, in every mode. A
-// pilot whose standing changed since is still moved to his place.
+// A campaign sorted twice, as opening it, opening the squadron editor and generating a mission
+// each do: the second sort finds every squadron in the order the first left it, pilots of equal
+// standing included, and leaves the roster file as it was, in every mode; so the pilot list
+// does not flip between two orders from save to save. A pilot whose standing changed since is
+// still moved to his place.
 TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves) {
   const struct {
     const char* mode;
     bool coop;
     bool dogfight;
   } modes[] = {{"off-line", false, false}, {"co-op", true, false}, {"dogfight", false, true}};
+  const struct {
+    const char* name;
+    void (*sort)(TMainForm&);
+  } sorts[] = {{"opening", PilotSortThenSave}, {"editor or mission", [](TMainForm& form) {
+                                                  PilotSort(form);
+                                                  SavePilot(form, 0);
+                                                }}};
   for (const auto& m : modes) {
-    RosterWorld w;
-    AddFixtureSquadrons(w);
-    w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
-    w.form.Coop.Checked = m.coop;
-    w.form.Dogfight.Checked = m.dogfight;
-    LoadPilots(w.form);
-    PilotSortThenSave(w.form);
-    const std::string first = w.CampaignFile("pilot.tavrek");
-    // Squadron 2 holds pilots of equal standing, whom an exchange pass on the sorted roster
-    // would move among themselves.
-    EXPECT_NE(first, Fixture("pilot.tavrek")) << m.mode;
-    LoadPilots(w.form);
-    PilotSortThenSave(w.form);
-    EXPECT_EQ(w.CampaignFile("pilot.tavrek"), first) << m.mode;
+    for (const auto& sort : sorts) {
+      const std::string label = std::string(m.mode) + ", " + sort.name;
+      RosterWorld w;
+      AddFixtureSquadrons(w);
+      w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+      w.form.Coop.Checked = m.coop;
+      w.form.Dogfight.Checked = m.dogfight;
+      LoadPilots(w.form);
+      sort.sort(w.form);
+      const std::string first = w.CampaignFile("pilot.tavrek");
+      // Squadron 2 holds pilots of equal standing, whom an exchange pass on the sorted roster
+      // would move among themselves.
+      EXPECT_NE(first, Fixture("pilot.tavrek")) << label;
+      for (int again = 0; again < 2; ++again) {
+        LoadPilots(w.form);
+        sort.sort(w.form);
+        EXPECT_EQ(w.CampaignFile("pilot.tavrek"), first) << label << ", sorted again " << again;
+      }
 
-    // Off-line and in a dogfight the last pilot of squadron 2 becomes its most senior and leads
-    // it; in co-op, where only the marker counts, its first pilot is lost and goes last.
-    const int moved = m.coop ? 0 : kPilotSlotsPerSquadron - 1;
-    PilotEntry& pilot = w.Pilot(2, moved);
-    if (m.coop) {
-      pilot.RosterMarker = "d";
-    } else {
-      pilot.RosterRank = "9";
-      pilot.RosterKills = "998";
+      // Off-line and in a dogfight the last pilot of squadron 2 becomes its most senior and
+      // leads it; in co-op, where only the marker counts, its first pilot is lost and goes last.
+      const int moved = m.coop ? 0 : kPilotSlotsPerSquadron - 1;
+      PilotEntry& pilot = w.Pilot(2, moved);
+      if (m.coop) {
+        pilot.RosterMarker = "d";
+      } else {
+        pilot.RosterRank = "9";
+        pilot.RosterKills = "998";
+      }
+      const std::string name = pilot.RosterName;
+      sort.sort(w.form);
+      EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << label;
     }
-    const std::string name = pilot.RosterName;
-    PilotSortThenSave(w.form);
-    EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << m.mode;
   }
 }
 

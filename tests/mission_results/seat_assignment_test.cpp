@@ -48,14 +48,23 @@ TEST_F(SeatTest, ACoopPilotSeenFirstGetsANewRecordAndPushesAHumanOutToTheGunners
   EXPECT_EQ(form().GunnerTable[1].GunnerName, human);
   EXPECT_EQ(form().GunnerTable[1].GunnerSquadron, "IJN_S_2520");
   EXPECT_EQ(form().GunnerTable[1].GunnerKills, "005");
+  EXPECT_NE(form().ErrorText.find("_ACE_Ayako, new to the campaign, takes the seat of " + human +
+                                  " in IJN_S_2520, who leaves the roster for the crews."),
+            std::string::npos);
 }
 
+// A co-op pilot called "Player" is seated like any other; the computer pilot whose seat he takes
+// leaves the roster with a line in the run log.
 TEST_F(SeatTest, ACoopPilotCalledPlayerIsSeatedLikeAnyOther) {
   form().Coop.Checked = true;
+  const std::string occupant = campaign.PilotName(1, 4);
   DispatchEventLine(form(), 3, "USN_VT_83A010(0) seat occupied by Player One at 30000.00 70000.00",
                     "Standard");
   EXPECT_EQ(campaign.PilotName(1, 4), "Player One");
   EXPECT_EQ(campaign.Pilot(1, 4).RosterMarker, "^");
+  EXPECT_NE(form().ErrorText.find("Player One, new to the campaign, takes the seat of " + occupant +
+                                  " in USN_VT_83A0, who leaves the roster."),
+            std::string::npos);
 }
 
 TEST_F(SeatTest, SeatsOutsideTheRosterOrTheCampaignChangeNothing) {

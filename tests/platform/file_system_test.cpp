@@ -276,6 +276,24 @@ TEST(FolderCache, APathIsFoundAgainAfterAChangeOnItsWay) {
   EXPECT_EQ(found(), "Campaign/Photos/Ivan.bmp");
 }
 
+// A file as a web address: from the root, the bytes of its name that an address cannot hold
+// (blanks, "#", "%", letters beyond ASCII in UTF-8) written as "%XX", a relative path taken
+// from the current folder.
+TEST(PathTexts, AFileAsAWebAddress) {
+  struct Case {
+    std::string path;
+    std::string url;
+  };
+  const std::string current = std::filesystem::current_path().generic_string();
+  for (const Case& c : {Case{"/opt/tavrek/README.md", "file:///opt/tavrek/README.md"},
+                        Case{"/home/j\xC3\xB6rg/Tavrek 1946/#1 100%.md",
+                             "file:///home/j%C3%B6rg/Tavrek%201946/%231%20100%25.md"},
+                        Case{"/tmp/a~b_c-d.e", "file:///tmp/a~b_c-d.e"},
+                        Case{"README.md", "file://" + current + "/README.md"}}) {
+    EXPECT_EQ(FileUrl(c.path), c.url) << c.path;
+  }
+}
+
 TEST(PathTexts, FolderAndFileParts) {
   EXPECT_EQ(ExtractFilePath("C:\\Games\\IL2\\il2fb.exe"), "C:\\Games\\IL2\\");
   EXPECT_EQ(ExtractFilePath("/opt/tavrek/data\\class.tavrek"), "/opt/tavrek/data\\");

@@ -283,6 +283,34 @@ TEST_F(TerminalWindow, ShowNamePrintsOneControlWholeAndChooseTakesAnyItem) {
   EXPECT_NE(text.find("No control is named or captioned \"NoSuchBox\"."), std::string::npos);
 }
 
+// A list that opens its item on a double click says so when an item is selected, as the
+// window's tool tip would; a list that does not, and a selection that fails, say nothing of
+// the kind; "help" tells that a selected item opens so.
+TEST_F(TerminalWindow, ASelectedItemThatOpensOnADoubleClickSaysHow) {
+  pilots.Hint = "Double-click to edit a pilot's profile.";
+  TListBox bases{window, "BaseList"};
+  bases.Items = {"Yontan", "Kadena"};
+  bases.Hint = "The airfields.";
+  panel.Visible = true;
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  const size_t started = out.str().size();
+  Type("help\nselect PilotListBox 1\nselect BaseList 0\nselect PilotListBox 7\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(started);
+  EXPECT_NE(text.find("the pilot editor) says it when an item is selected\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("> select PilotListBox 1\nPilotListBox  list box  [0] Lt. Ivanov  "
+                      "[1]*Cpt. Petrov\n  Double-click to edit a pilot's profile. "
+                      "(\"dblclick PilotListBox\")\n> select BaseList 0\nBaseList  list box  "
+                      "[0]*Yontan  [1] Kadena\n> select PilotListBox 7\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("The airfields."), std::string::npos);
+  EXPECT_EQ(text.rfind("Double-click"), text.find("Double-click")) << "said once";
+}
+
 // After a command the front end names every control on the screen whose value, items, check
 // mark or visibility changed, the ones outside the panels and the menu items included; a
 // check item shows its mark off as well as on; a text of several lines is shown whole.

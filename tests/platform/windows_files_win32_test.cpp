@@ -232,6 +232,15 @@ TEST(WindowsPaths, APathGetsTheSystemsSeparators) {
   }
 }
 
+// A file as a web address has its drive after a third "/", "/" between the parts and its
+// name's letters, taken from the code page (Windows-1252 here), in UTF-8 as "%XX".
+TEST(WindowsFiles, AFileAsAWebAddressNamesItsDrive) {
+  EXPECT_EQ(FileUrl("C:\\Program Files\\Tavrek 1946\\README.md"),
+            "file:///C:/Program%20Files/Tavrek%201946/README.md");
+  EXPECT_EQ(FileUrl("Z:/Spiele/St\xFCrmovik/README.md"),
+            "file:///Z:/Spiele/St%C3%BCrmovik/README.md");
+}
+
 TEST(WindowsPaths, TheProgramsOwnPathIsItsTextInTheCodePage) {
   const std::string self = ExecutablePath();
   ASSERT_FALSE(self.empty());

@@ -581,7 +581,7 @@ TEST_F(SampleTest, DetermineCampFolderWithNothingLoadedLoadsTheCampaignFirst) {
 
 // The main job's start: the sample prepared by its script, the program started from that folder
 // without parameters, and the campaign loaded without a question to the user, with a backup
-// folder of its own.
+// folder of its own and the README beside the program.
 TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) {
   TestWorld world;
   const std::string script = std::string(TAVREK_SOURCE_DIR) + "/scripts/prepare-sample.sh";
@@ -607,6 +607,9 @@ TEST(PreparedSampleTest, ProgramStartsOnThePreparedSampleWithTheCampaignLoaded) 
   EXPECT_EQ(form.LastSquadron, 21);
   EXPECT_TRUE(world.dialogs->shown.empty());
   EXPECT_THAT(RunLogMessages(form), ::testing::Contains("Initialize Campaign."));
+  // The README comes with the program folder, so that On-line Help finds it.
+  EXPECT_EQ(ReadFileBytes(world.program_folder.Path() + "README.md"),
+            ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/README.md"));
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST(SampleCycle, TheReadmesStepsScoreTheShippedFlightAndWriteTheNextMission) {
   ASSERT_TRUE(second.ended && second.exit_status == 0) << second.output;
   EXPECT_THAT(second.output, HasSubstr("] - Flight scored\"")) << second.output;
   EXPECT_THAT(second.output,
-              HasSubstr("The flown mission was scored: 2 aircraft shot down, 2 aircraft lost, 2 "
-                        "ground targets destroyed (both sides).\n"))
+              HasSubstr("The flown mission was scored: 2 aircraft lost (2 shot down) and 2 "
+                        "ground targets destroyed, both sides counted.\n"))
       << second.output;
   EXPECT_THAT(second.output, HasSubstr(" scored 1 air victory and 1 ground victory.\n"));
   EXPECT_NE(folder.Read(mission), first_mission) << "the next mission was written";

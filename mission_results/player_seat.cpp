@@ -1,0 +1,173 @@
+#include "mission_results/player_seat.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "campaign_data/run_log.h"
+#include "campaign_data/text.h"
+#include "mission_results/name_lists.h"
+#include "mission_results/new_pilots.h"
+#include "mission_results/roster_text.h"
+
+namespace {
+
+constexpr int kNewPlayerSlot = 15;
+
+PilotEntry& SquadronPilot(TMainForm& form, int slot) {
+  return form.PilotRoster[RosterIndex(0, slot)];
+}
+
+// The last slot of squadron 0 that holds `name`, or -1.
+int LastSlotNamed(TMainForm& form, const std::string& name) {
+  int found = -1;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (SquadronPilot(form, slot).RosterName == name) found = slot;
+  }
+  return found;
+}
+
+// The last slot of squadron 0 marked as the player, or -1.
+int LastMarkedSlot(TMainForm& form) {
+  int found = -1;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (SquadronPilot(form, slot).RosterMarker == "^") found = slot;
+  }
+  return found;
+}
+
+// A change of the roster the player did not ask for: always in the run log, and in a message
+// box when someone sits at the window and the roster is not one made a moment ago.
+void TellSeatChange(TMainForm& form, bool roster_built, const std::string& text) {
+  ErrorLog(form, text);
+  if (roster_built || form.CommandLineRun()) return;
+  form.Controls.DialogService().MessageBox(text, form.Application.Title, MessageButtons::kOk);
+}
+
+// Pilots are told apart by their names: any other pilot of the campaign who bears the player's
+// name is given a new one.
+std::string RenameNamesakes(TMainForm& form, int player_slot) {
+  const std::string& name = SquadronPilot(form, player_slot).RosterName;
+  std::string renamed;
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      if (squadron == 0 && slot == player_slot) continue;
+      PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
+      if (pilot.RosterName != name) continue;
+      PilotNameCheck(form, squadron, slot);
+      renamed += " " + name + " of " + form.SquadronTable[squadron].SquadronName +
+                 " is now called " + pilot.RosterName + ".";
+    }
+  }
+  return renamed;
+}
+
+// "last,first,town,birth" and its line end.
+std::string StatusLineOf(const PilotEntry& pilot) {
+  return LastNameOf(pilot.RosterName) + "," + FirstNameOf(pilot.RosterName) + "," +
+         pilot.RosterHomeTown + "," + pilot.RosterBirthDate + std::string(kCrLf);
+}
+
+// The player found in his squadron.
+void MarkPlayer(TMainForm& form, int slot) {
+  PilotEntry& player = SquadronPilot(form, slot);
+  player.RosterMarker = "^";
+  if (form.PlayerRankIndex > -1) player.RosterRank = IntToStr(form.PlayerRankIndex);
+  form.PlayerStatusLine = StatusLineOf(player);
+}
+
+// The game flies the player under another name than the roster gives him: his record takes it.
+void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, bool roster_built) {
+  PilotEntry& player = SquadronPilot(form, slot);
+  const std::string old_name = player.RosterName;
+  player.RosterName = name;
+  const std::string renamed = RenameNamesakes(form, slot);
+  TellSeatChange(form, roster_built,
+                 "The game's current pilot (its Users\\all.ini) is " + name +
+                     ": the player's pilot " + old_name + " of " +
+                     form.SquadronTable[0].SquadronName + " takes that name and keeps his career." +
+                     renamed);
+}
+
+// The player takes slot 15 of his squadron with a career of his own.
+void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) {
+  PilotEntry& player = SquadronPilot(form, kNewPlayerSlot);
+  const std::string displaced = player.RosterName;
+  if (form.PlayerRankIndex > -1) player.RosterRank = IntToStr(form.PlayerRankIndex);
+  StartHumanCareer(player, name);
+  player.RosterSkin = form.SquadronTable[0].SquadronMarkings + form.SquadronTable[0].SquadronSkin;
+  const std::string renamed = name.empty() ? std::string() : RenameNamesakes(form, kNewPlayerSlot);
+  if (!displaced.empty() && displaced != name) {
+    TellSeatChange(form, roster_built,
+                   "No pilot of " + form.SquadronTable[0].SquadronName + " is the player " + name +
+                       ": he takes the squadron's last place with a career of his own, and " +
+                       displaced + ", who held it, leaves the roster." + renamed);
+  }
+  // The senior ranks of a squadron are held once: the player's rank leaves the others.
+  const std::string& rank = player.RosterRank;
+  if (rank != "6" && rank != "5" && rank != "4") return;
+  for (int slot = 0; slot < kNewPlayerSlot; ++slot) {
+    PilotEntry& other = SquadronPilot(form, slot);
+    if (other.RosterRank == rank) other.RosterRank = "0";
+  }
+}
+
+// One player to a squadron: a pilot marked as the player before flies on as a squadron pilot.
+void UnmarkFormerPlayers(TMainForm& form, int player_slot, bool roster_built) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    PilotEntry& pilot = SquadronPilot(form, slot);
+    if (slot == player_slot || pilot.RosterMarker != "^") continue;
+    pilot.RosterMarker = " ";
+    TellSeatChange(form, roster_built,
+                   pilot.RosterName + " of " + form.SquadronTable[0].SquadronName +
+                       " was marked as the player; the player is " + form.PlayerName +
+                       " now, and " + pilot.RosterName + " flies on as a pilot of the squadron.");
+  }
+}
+
+// The home town and birth year of the game's career file, or of the player's last seat.
+void ApplyStatusLine(TMainForm& form, int player_slot) {
+  if (form.PlayerStatusLine.empty()) return;
+  std::vector<std::string> fields;
+  std::string field;
+  for (const char c : form.PlayerStatusLine) {
+    if (c == ',') {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  if (fields.size() < 4) return;
+  PilotEntry& player = SquadronPilot(form, player_slot);
+  player.RosterHomeTown = RosterSafeText(Trim(Copy(fields[2], 1, 99)));
+  player.RosterBirthDate = Trim(Copy(fields[3], 1, 99));
+}
+
+}  // namespace
+
+void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bool roster_built) {
+  if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return;
+  const int marked = LastMarkedSlot(form);
+  std::string name = game_user ? Trim(*game_user) : std::string();
+  // A roster made just now holds no player: he keeps the name the run knew him by (a new
+  // campaign's or career's), and takes his seat with a career of his own.
+  if (name.empty() && marked < 0 && roster_built) name = Trim(form.PlayerName);
+  if (name.empty()) name = SquadronPilot(form, marked >= 0 ? marked : kNewPlayerSlot).RosterName;
+  name = Trim(name);
+  form.PlayerName = name;
+  int player_slot = name.empty() ? -1 : LastSlotNamed(form, name);
+  if (player_slot < 0 && marked >= 0 && !name.empty()) {
+    GivePlayerTheGamesName(form, marked, name, roster_built);
+    player_slot = marked;
+  }
+  if (player_slot >= 0) {
+    MarkPlayer(form, player_slot);
+  } else {
+    SeatNewPlayer(form, name, roster_built);
+    player_slot = kNewPlayerSlot;
+  }
+  UnmarkFormerPlayers(form, player_slot, roster_built);
+  ApplyStatusLine(form, player_slot);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class TMainForm;
+
+// Seats the player in squadron 0 of the roster just read (off-line only), so that the squadron
+// holds exactly one pilot marked "^" and he bears the player's name:
+// - the name is the game's current pilot (`game_user`, from Users\all.ini), else the pilot the
+//   roster marks as the player, else, in a roster made just now, the name PlayerName held
+//   before, else the pilot of slot 15;
+// - a pilot of squadron 0 bearing that name is the player; another marked as the player before
+//   flies on as a squadron pilot;
+// - otherwise the pilot marked as the player takes the game's name, his career kept;
+// - otherwise the player takes slot 15 with a career of his own, in place of its pilot.
+// Every pilot that loses his place or his mark is named in the run log and, in a run with a
+// window on a roster that was not made just now, in a message box.
+void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bool roster_built);
