@@ -250,10 +250,11 @@ void CampStartButtonClick(TMainForm& form) {
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =
       "Select the Tavrek (" + battle +
-      ") campaign in IL-2 before proceeding. Then, before clicking the \"Start\" button, return "
-      "to Tavrek. You can now activate the Tavrek \"Auto-Generation\" mode as well as modify any "
-      "settings. Click the Tavrek mission generation button when all changes have been made.";
-  form.Controls.DialogService().MessageBox("Manual Campaign Created", "", MessageButtons::kOk);
+      ") campaign in IL-2 before proceeding. Then, before clicking the game's \"Start\" button, "
+      "return to Tavrek. You can now activate the Tavrek \"Auto-Generation\" mode as well as "
+      "modify any settings. Click \"Generate Mission\" when all changes have been made.";
+  form.Controls.DialogService().MessageBox("Manual Campaign Created", form.Application.Title,
+                                           MessageButtons::kOk);
 }
 
 namespace {

@@ -46,6 +46,26 @@ UINT ButtonsOf(MessageButtons buttons) {
   return MB_OK;
 }
 
+UINT IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kError:
+      return MB_ICONERROR;
+    case MessageKind::kWarning:
+      return MB_ICONWARNING;
+    case MessageKind::kInformation:
+      break;
+  }
+  return MB_ICONINFORMATION;
+}
+
+// A box of the main window; one without a title of its own takes the window's.
+int ShowBox(const std::string& text, const std::string& caption, UINT style) {
+  const HWND owner = DialogOwner();
+  std::string title = caption;
+  if (title.empty() && owner != nullptr) title = WindowText(owner);
+  return ::MessageBoxW(owner, WideFromAnsi(text).c_str(), WideFromAnsi(title).c_str(), style);
+}
+
 // The system's dialogs take folders with backslashes.
 std::wstring SystemFolder(const std::string& folder) {
   std::wstring wide = WideFromAnsi(folder);
@@ -160,9 +180,11 @@ class SystemDialogs : public Dialogs {
  public:
   ModalResult MessageBox(const std::string& text, const std::string& caption,
                          MessageButtons buttons) override {
-    const int answer = ::MessageBoxW(DialogOwner(), WideFromAnsi(text).c_str(),
-                                     WideFromAnsi(caption).c_str(), ButtonsOf(buttons));
-    return ResultOf(answer, buttons);
+    return ResultOf(ShowBox(text, caption, ButtonsOf(buttons)), buttons);
+  }
+
+  void AlertBox(const std::string& text, const std::string& caption, MessageKind kind) override {
+    ShowBox(text, caption, MB_OK | IconOf(kind));
   }
 
   std::optional<std::string> OpenFile(const OpenDialogRequest& request) override {

@@ -2,6 +2,7 @@
 // mission make a playable campaign for the services offered; what can fail is found before
 // anything of the active campaign or of the chosen folder is deleted.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "tests/support/test_world.h"
 
 namespace {
+
+using ::testing::HasSubstr;
 
 class NewCampaignTest : public ::testing::Test {
  protected:
@@ -79,7 +82,8 @@ TEST_F(NewCampaignTest, TheScreenOffersTheBattleAndEveryServiceWithoutScoringThe
 
 TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  // The box is titled as every box of the program.
+  world.dialogs->ExpectMessage("Tavrek: Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 
@@ -97,6 +101,13 @@ TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   EXPECT_EQ(Form().EndDate, "30/06/1945");
   EXPECT_EQ(Form().SquadronTable[0].SquadronNation, "um");
   EXPECT_EQ(Form().InfoLabel.Caption, "Okinawa45 Campaign");
+  // The "Start" button the player clicks next is the game's: this window's is gone.
+  EXPECT_FALSE(Form().CampStartButton.Visible);
+  EXPECT_THAT(Form().DescLabel.Caption, HasSubstr("before clicking the game's \"Start\" button"));
+  EXPECT_THAT(Form().DescLabel.Caption, HasSubstr("Click \"Generate Mission\""));
+  // The battle's picture comes with it.
+  EXPECT_TRUE(FileExists(folder + "cimage.jpg"));
+  EXPECT_GT(Form().CImage.Picture.width, 0);
   // The campaign is left as it starts, ready for its first mission.
   EXPECT_EQ(Form().NewCampaignFlag, "Y");
   // Every other service's campaign folder stays untouched by this one.
