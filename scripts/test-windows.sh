@@ -5,8 +5,8 @@
 # flight; the player's first start and the game's start of the program as its career generator,
 # from folders named in German and in Russian letters, each under its language's code page; and
 # the program's window, worked by the test driver on a copy of the sample, which saves
-# screenshots of the main window and of the squadron editor as PNG files in
-# <Windows build>/screenshots. Installs wine64, xvfb, imagemagick and locales (the code pages'
+# screenshots of every panel and of message boxes, under a German and a Russian code page, as
+# PNG files in <Windows build>/screenshots/de and /ru. Installs wine64, xvfb, imagemagick and locales (the code pages'
 # locales are made with localedef) first (with sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>
