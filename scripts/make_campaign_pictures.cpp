@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include <jpeglib.h>
+#include "jpeg_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -189,27 +189,7 @@ bool WriteJpeg(const std::filesystem::path& path, const std::vector<Layer>& laye
       }
     }
   }
-  FILE* out = std::fopen(path.string().c_str(), "wb");
-  if (out == nullptr) return false;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, out);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 88, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  for (int row = 0; row < kHeight; ++row) {
-    JSAMPROW line = pixels.data() + static_cast<size_t>(row) * kWidth * 3;
-    jpeg_write_scanlines(&info, &line, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(out) == 0;
+  return WriteRgbJpeg(path, pixels, kWidth, kHeight, 88);
 }
 
 }  // namespace
