@@ -8,6 +8,11 @@ WindowArrangement MainWindowArrangement() {
   arrangement.header = {"InfoLabel", "DescLabel"};
   arrangement.side = {"CImage",        "SkinImage",       "VersionBox", "NewCampBox",
                       "DefaultNation", "CampStartButton", "Debrief",    "Events"};
+  arrangement.side_captions = {
+      {"VersionBox", "Game Version"},
+      {"NewCampBox", "New Campaign"},
+      {"DefaultNation", "Nation/Service of the Player Squadron"},
+  };
   arrangement.hosted = {
       // General campaign settings.
       {"FlightBox", "DensityPanel", "Flights per Squadron"},

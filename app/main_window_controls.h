@@ -11,6 +11,12 @@ struct MainWindowControls {
     NewCampBox.Visible = false;
     CampStartButton.Visible = false;
     QEPanel.Visible = false;
+    // The roster as one table: each pilot's counts on his own row, under their headings.
+    PilotListBox.Heading = "Pilot";
+    KillListBox.Heading = "Victories";
+    GrKillListBox.Heading = "Ground Kills";
+    PilotListBox.AddColumn(KillListBox);
+    PilotListBox.AddColumn(GrKillListBox);
   }
 
   ControlRegistry Controls;  // first: every control below registers with it

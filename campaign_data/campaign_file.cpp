@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_date_text.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
@@ -229,16 +230,15 @@ void ResetCustomMission(TMainForm& form) {
 
 void SetDateParts(TMainForm& form) {
   const std::string& date = form.CampaignDateText;
-  try {
-    form.CampaignDay = StrToInt(Copy(date, 1, 2));
-    form.CampaignMonth = StrToInt(Copy(date, 4, 2));
-    form.CampaignYear = StrToInt(Copy(date, 7, 4));
-  } catch (const ConversionError& error) {
+  if (!IsCampaignDateText(date)) {
     const std::string message = "Error in " + std::string(kFileName) + ": the date \"" +
-                                Excerpt(date) + "\" is no dd/mm/yyyy date (" + error.what() + ")";
+                                Excerpt(date) + "\" is no dd/mm/yyyy date";
     ErrorLog(form, message);
     throw ConversionError(message);
   }
+  form.CampaignDay = StrToInt(Copy(date, 1, 2));
+  form.CampaignMonth = StrToInt(Copy(date, 4, 2));
+  form.CampaignYear = StrToInt(Copy(date, 7, 4));
   form.DayBox.Text = ZeroPad(form.CampaignDay, 2);
   form.MonthBox.Text = ZeroPad(form.CampaignMonth, 2);
   form.YearBox.Text = IntToStr(form.CampaignYear);
@@ -410,6 +410,15 @@ void UpDateCampaignInfo(TMainForm& form) {
   if (form.FrontCenterName.empty()) {
     ErrorLog(form, "Campaign preferences not saved: the campaign has no front centre.");
     return;
+  }
+  // A date the campaign cannot have never reaches the record, whatever put it in memory. (A
+  // record without a date, as it was read, keeps its empty place.)
+  if (!form.CampaignDateText.empty() && !IsCampaignDateText(form.CampaignDateText)) {
+    const std::string message = "The campaign date \"" + Excerpt(form.CampaignDateText) +
+                                "\" is no dd/mm/yyyy date; " + std::string(kFileName) +
+                                " was not written.";
+    ErrorLog(form, message);
+    throw ProgramError(message);
   }
   std::string text = CampaignFileText(form);
   // The sections that other parts of the program keep in the file stay as the file holds them.

@@ -60,7 +60,7 @@ void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string&
                               " beside it; " + file + " is now saved from what was read.";
   ErrorLog(form, message);
   if (!form.CommandLineRun()) {
-    form.Platform.DialogService().MessageBox(message, form.Application.Title, MessageButtons::kOk);
+    form.Platform.DialogService().AlertBox(message, form.Application.Title, MessageKind::kWarning);
   }
 }
 

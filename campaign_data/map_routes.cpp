@@ -605,11 +605,11 @@ void CheckSection(TMainForm& form, WaypointCheck& check) {
     const WholeMetrePoint& b = check.points[n];
     const long long distance = WholeMetreDistance(b.x - a.x, b.y - a.y);
     if (distance >= 121 || (n > 6 && n < count - 5)) continue;
-    form.Platform.DialogService().MessageBox(
+    form.Platform.DialogService().AlertBox(
         "Warning: Waypoints too close together.\r\n\r\nPath = " + check.label +
             "\r\nCoordinates = " + IntToStr(n) + "-" + IntToStr(n + 1) +
             "\r\nDistance = " + IntToStr(distance) + "m",
-        form.Application.Title, MessageButtons::kOk);
+        form.Application.Title, MessageKind::kWarning);
     check.result = "Potential problems exist for column movement.";
   }
 }

@@ -94,7 +94,7 @@ void RefuseRun(TMainForm& form, const std::string& message) {
   if (form.CommandLineRun()) {
     std::fprintf(stderr, "tavrek: %s\n", message.c_str());
   } else {
-    form.Platform.DialogService().MessageBox(message, form.Application.Title, MessageButtons::kOk);
+    form.Platform.DialogService().AlertBox(message, form.Application.Title, MessageKind::kError);
   }
   form.Application.MarkFailed();
   form.Close();

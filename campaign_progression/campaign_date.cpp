@@ -26,6 +26,10 @@ int MonthKey(const TMainForm& form) {
 
 void CampaignDate(TMainForm& form) {
   form.CampaignDateText = DateText(form.CampaignDay, form.CampaignMonth, form.CampaignYear);
+  ShowCampaignDate(form);
+}
+
+void ShowCampaignDate(TMainForm& form) {
   form.DayBox.Text = TwoDigits(form.CampaignDay);
   form.MonthBox.Text = TwoDigits(form.CampaignMonth);
   form.YearBox.Text = IntToStr(form.CampaignYear);

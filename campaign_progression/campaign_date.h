@@ -8,6 +8,8 @@ class TMainForm;
 
 // CampaignDateText from CampaignDay, CampaignMonth and CampaignYear; the date boxes show it.
 void CampaignDate(TMainForm& form);
+// The date boxes show CampaignDay, CampaignMonth and CampaignYear.
+void ShowCampaignDate(TMainForm& form);
 // CampaignDay, CampaignMonth and CampaignYear from the fixed positions 1-2, 4-5 and 7-10 of
 // CampaignDateText, which is then written again in its normal form. A position that holds no
 // number throws ConversionError; the numbers read before it are kept.

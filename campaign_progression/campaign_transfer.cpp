@@ -301,7 +301,7 @@ void ReloadOldCampaign(TMainForm& form) {
 void TellTransferFailed(TMainForm& form, const std::string& reason) {
   ErrorLog(form, reason);
   if (!form.CommandLineRun()) {
-    form.Controls.DialogService().MessageBox(reason, form.Application.Title, MessageButtons::kOk);
+    form.Controls.DialogService().AlertBox(reason, form.Application.Title, MessageKind::kWarning);
   }
 }
 

@@ -19,19 +19,12 @@
 
 namespace {
 
-// The date of the three boxes; a box that holds no number leaves everything as it was.
+// The date of the three boxes, which hold a campaign date (CheckDateBoxes).
 void TakeDateBoxes(TMainForm& form) {
-  const std::string date = form.DayBox.Text + "/" + form.MonthBox.Text + "/" + form.YearBox.Text;
-  const int day = StrToIntDef(Copy(date, 1, 2), -1);
-  const int month = StrToIntDef(Copy(date, 4, 2), -1);
-  const int year = StrToIntDef(Copy(date, 7, 4), -1);
-  if (day < 0 || month < 0 || year < 0) {
-    throw ProgramError("\"" + date + "\" is not a date of the form dd/mm/yyyy.");
-  }
-  form.CampaignDateText = date;
-  form.CampaignDay = day;
-  form.CampaignMonth = month;
-  form.CampaignYear = year;
+  form.CampaignDateText = form.DayBox.Text + "/" + form.MonthBox.Text + "/" + form.YearBox.Text;
+  form.CampaignDay = StrToInt(form.DayBox.Text);
+  form.CampaignMonth = StrToInt(form.MonthBox.Text);
+  form.CampaignYear = StrToInt(form.YearBox.Text);
 }
 
 int SelectedLocation(const TMainForm& form) {
@@ -42,6 +35,8 @@ int SelectedLocation(const TMainForm& form) {
 }  // namespace
 
 void GWChange(TMainForm& form) {
+  // A refused date leaves the campaign as it was, in memory as on disk.
+  CheckDateBoxes(form);
   TakeDateBoxes(form);
   form.DeZoneText = form.DeZone.Text;
   form.RuZoneText = form.RuZone.Text;

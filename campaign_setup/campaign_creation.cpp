@@ -307,9 +307,10 @@ void CampStartButtonClick(TMainForm& form) {
       "Select the Tavrek (" + battle +
       ") campaign in IL-2's pilot career screen before proceeding. Then, before clicking the "
       "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
-      "\"Auto-Generation\" mode as well as modify any "
-      "settings. Click the Tavrek mission generation button when all changes have been made.";
-  form.Controls.DialogService().MessageBox("Manual Campaign Created", "", MessageButtons::kOk);
+      "\"Auto-Generation\" mode as well as modify any settings. Click \"Generate Mission\" when "
+      "all changes have been made.";
+  form.Controls.DialogService().MessageBox("Manual Campaign Created", form.Application.Title,
+                                           MessageButtons::kOk);
 }
 
 namespace {

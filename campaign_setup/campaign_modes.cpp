@@ -20,7 +20,7 @@ namespace {
 void RefuseSwitch(TMainForm& form, const std::string& reason) {
   ErrorLog(form, reason);
   if (!form.CommandLineRun()) {
-    form.Controls.DialogService().MessageBox(reason, form.Application.Title, MessageButtons::kOk);
+    form.Controls.DialogService().AlertBox(reason, form.Application.Title, MessageKind::kWarning);
   }
 }
 

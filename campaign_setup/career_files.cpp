@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_date_text.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/messages.h"
@@ -92,29 +93,6 @@ std::string CareerConfOnlyFault(std::string_view text) {
   return CareerConfFault(text, false);
 }
 
-bool IsDigits(const std::string& text, size_t length) {
-  if (text.size() != length) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// The date boxes hold a campaign date: two-digit day and month, four-digit year.
-void CheckDateBoxes(TMainForm& form) {
-  const std::string& day = form.DayBox.Text;
-  const std::string& month = form.MonthBox.Text;
-  const std::string& year = form.YearBox.Text;
-  const bool valid = IsDigits(day, 2) && IsDigits(month, 2) && IsDigits(year, 4) &&
-                     StrToInt(day) >= 1 && StrToInt(day) <= 31 && StrToInt(month) >= 1 &&
-                     StrToInt(month) <= 12;
-  if (!valid) {
-    const std::string message =
-        "The date " + day + "/" + month + "/" + year + " is no campaign date; nothing was changed.";
-    LogAndStop(form, message, message);
-  }
-}
-
 std::string MissionStatusText(const TMainForm& form) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string key = CurrentDatedKey(form);
@@ -140,6 +118,18 @@ std::string MissionStatusText(const TMainForm& form) {
 }
 
 }  // namespace
+
+void CheckDateBoxes(TMainForm& form) {
+  const std::string day = form.DayBox.Text;
+  const std::string month = form.MonthBox.Text;
+  const std::string year = form.YearBox.Text;
+  if (IsCampaignDate(day, month, year)) return;
+  // The boxes show the campaign's date again: it is the date the campaign keeps.
+  ShowCampaignDate(form);
+  const std::string message =
+      "The date " + day + "/" + month + "/" + year + " is no campaign date; nothing was changed.";
+  LogAndStop(form, message, message);
+}
 
 void SetUpCampIni(TMainForm& form) {
   const std::string list_text =

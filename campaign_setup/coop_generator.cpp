@@ -125,7 +125,7 @@ std::vector<ListedBattle> CampaignListBattles(const TMainForm& form) {
 void Refuse(TMainForm& form, const std::string& text) {
   ErrorLog(form, text);
   if (!form.CommandLineRun()) {
-    form.Controls.DialogService().MessageBox(text, "Tavrek", MessageButtons::kOk);
+    form.Controls.DialogService().AlertBox(text, form.Application.Title, MessageKind::kWarning);
   }
 }
 

@@ -128,8 +128,8 @@ void WritePlayerDefinedFiles(TMainForm& form) {
 
   CleanUpPanels(form);
   if (!form.CommandLineRun()) {
-    form.Controls.DialogService().MessageBox("Player Defined Full Campaign Data Files Created", "",
-                                             MessageButtons::kOk);
+    form.Controls.DialogService().MessageBox("Player Defined Full Campaign Data Files Created",
+                                             form.Application.Title, MessageButtons::kOk);
   }
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =

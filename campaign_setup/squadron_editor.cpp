@@ -14,6 +14,7 @@
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/game_edition.h"
+#include "campaign_setup/insignia_pictures.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/paints.h"
 #include "campaign_setup/panels.h"
@@ -332,7 +333,11 @@ void IconDisplay(TMainForm& form) {
                            &form.SkIcon,    &form.HuIcon,    &form.Iticon,   &form.JaIcon,
                            &form.USAAFIcon, &form.RAFIcon,   &form.RAAFIcon, &form.DuIcon,
                            &form.FRIcon,    &form.plicon};
-  for (TImage* icon : icons) icon->Visible = false;
+  for (TImage* icon : icons) {
+    icon->Visible = false;
+    // Each control draws its own insignia, once.
+    if (icon->Picture.width == 0) icon->Picture = InsigniaPicture(icon->Name());
+  }
   const int s = ChosenSquadron(form);
   if (s < 0) return;
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];

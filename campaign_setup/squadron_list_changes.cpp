@@ -33,7 +33,7 @@ bool NameTaken(const TMainForm& form, const std::string& name) {
 void TellRefusal(TMainForm& form, const std::string& message) {
   ErrorLog(form, message);
   if (!form.CommandLineRun()) {
-    form.Platform.DialogService().MessageBox(message, form.Application.Title, MessageButtons::kOk);
+    form.Platform.DialogService().AlertBox(message, form.Application.Title, MessageKind::kWarning);
   }
 }
 

@@ -89,8 +89,8 @@ void QuickNameChange(TMainForm& form) {
   if (squadron < 0 || slot < 0 || slot >= kPilotSlotsPerSquadron) return;
   PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
   if (IsPlayersPilot(form, squadron, slot)) {
-    form.Platform.DialogService().MessageBox("Can't change player name.", form.Application.Title,
-                                             MessageButtons::kOk);
+    form.Platform.DialogService().AlertBox("Can't change player name.", form.Application.Title,
+                                           MessageKind::kWarning);
     form.NameEdit.Text = pilot.RosterName;
     return;
   }

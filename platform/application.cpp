@@ -2,5 +2,5 @@
 
 void TApplication::ShowException(const std::exception& error) {
   if (!ShowMainForm) failed_ = true;
-  dialogs_.MessageBox(error.what(), Title, MessageButtons::kOk);
+  dialogs_.AlertBox(error.what(), Title, MessageKind::kError);
 }

@@ -38,7 +38,10 @@ NativeKind NativeKindOf(const TControl& control) {
   if (dynamic_cast<const TPanel*>(&control) != nullptr) return NativeKind::kPanel;
   if (dynamic_cast<const TComboBox*>(&control) != nullptr) return NativeKind::kComboBox;
   if (dynamic_cast<const TCheckListBox*>(&control) != nullptr) return NativeKind::kCheckListBox;
-  if (dynamic_cast<const TListBox*>(&control) != nullptr) return NativeKind::kListBox;
+  if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
+    if (list->TableOf() != nullptr) return NativeKind::kNone;  // shown in its table
+    return list->Columns().empty() ? NativeKind::kListBox : NativeKind::kTable;
+  }
   if (dynamic_cast<const TRadioGroup*>(&control) != nullptr) return NativeKind::kRadioGroup;
   if (dynamic_cast<const TEdit*>(&control) != nullptr) return NativeKind::kEdit;
   if (dynamic_cast<const TMemo*>(&control) != nullptr) return NativeKind::kMemo;
@@ -77,6 +80,14 @@ ControlView ViewOf(const TControl& control, const ControlView* previous) {
       const auto& list = static_cast<const TListBox&>(control);
       view.items = list.Items;
       view.selected = list.ItemIndex;
+      break;
+    }
+    case NativeKind::kTable: {
+      const auto& list = static_cast<const TListBox&>(control);
+      view.items = list.Items;
+      view.selected = list.ItemIndex;
+      view.headings = list.Headings();
+      for (const TListBox* column : list.Columns()) view.columns.push_back(column->Items);
       break;
     }
     case NativeKind::kCheckListBox: {
@@ -131,7 +142,10 @@ unsigned ChangesBetween(const ControlView& before, const ControlView& after) {
   if (before.visible != after.visible) changes |= kVisibilityChanged;
   if (before.enabled != after.enabled) changes |= kEnablingChanged;
   if (before.text != after.text) changes |= kTextChanged;
-  if (before.items != after.items) changes |= kItemsChanged;
+  if (before.items != after.items || before.columns != after.columns ||
+      before.headings != after.headings) {
+    changes |= kItemsChanged;
+  }
   if (before.checks != after.checks) changes |= kChecksChanged;
   if (before.selected != after.selected) changes |= kSelectionChanged;
   if (before.min != after.min || before.max != after.max) changes |= kRangeChanged;

@@ -21,6 +21,7 @@ enum class NativeKind {
   kPanel,
   kComboBox,
   kListBox,
+  kTable,  // a list with further columns (TListBox::AddColumn); its columns have none
   kCheckListBox,
   kRadioGroup,
   kEdit,
@@ -39,8 +40,11 @@ struct ControlView {
   // The caption; the text of an edit or combo box; the status bar's simple text; an image's
   // picture file.
   std::string text;
-  // A list's items, a radio group's, a combo box's; a memo's lines.
+  // A list's items, a radio group's, a combo box's; a memo's lines; a table's first column.
   std::vector<std::string> items;
+  // A table's further columns, each with its items, and the headings of all its columns.
+  std::vector<std::vector<std::string>> columns;
+  std::vector<std::string> headings;
   // A check box's or menu item's mark (one entry); a check list's marks, one per item.
   std::vector<bool> checks;
   // The item selected, or a track bar's position.

@@ -126,6 +126,34 @@ bool TListBox::UserSelect(int index) {
   return true;
 }
 
+TListBox::~TListBox() {
+  if (table_ != nullptr) std::erase(table_->columns_, this);
+  for (TListBox* column : columns_) column->table_ = nullptr;
+}
+
+void TListBox::AddColumn(TListBox& column) {
+  if (&column == this || column.table_ == this) return;
+  if (column.table_ != nullptr) std::erase(column.table_->columns_, &column);
+  column.table_ = this;
+  columns_.push_back(&column);
+}
+
+std::vector<std::string> TListBox::Headings() const {
+  std::vector<std::string> headings{Heading};
+  for (const TListBox* column : columns_) headings.push_back(column->Heading);
+  return headings;
+}
+
+std::vector<std::string> TListBox::Row(int index) const {
+  const auto item = [index](const TListBox& list) {
+    return index >= 0 && index < static_cast<int>(list.Items.size()) ? list.Items[index]
+                                                                     : std::string();
+  };
+  std::vector<std::string> row{item(*this)};
+  for (const TListBox* column : columns_) row.push_back(item(*column));
+  return row;
+}
+
 bool TCheckListBox::IsChecked(int index) const {
   return index >= 0 && index < static_cast<int>(Checked.size()) && Checked[index];
 }

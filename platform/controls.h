@@ -149,11 +149,31 @@ class TComboBox : public TControl {
 class TListBox : public TControl {
  public:
   using TControl::TControl;
+  ~TListBox() override;
   std::string_view TypeName() const override { return "TListBox"; }
   // Selects the item and runs OnClick; an index outside the items does nothing.
   bool UserSelect(int index);
+
+  // A list may lead a table: each further column is a list whose item i stands beside item i
+  // of this one (a pilot's name, then his counts). The front ends show the table as one list
+  // under the columns' headings, so that a row never parts; a column shows only there.
+  void AddColumn(TListBox& column);
+  const std::vector<TListBox*>& Columns() const { return columns_; }
+  // The list whose table this one is a column of; none for a list of its own.
+  TListBox* TableOf() const { return table_; }
+  // The headings of the table's columns, this list's first.
+  std::vector<std::string> Headings() const;
+  // Row `index` of the table: this list's item and each column's (empty where a column is
+  // short).
+  std::vector<std::string> Row(int index) const;
+
   std::vector<std::string> Items;
   int ItemIndex = -1;
+  std::string Heading;  // the title over the list as a column of a table
+
+ private:
+  std::vector<TListBox*> columns_;
+  TListBox* table_ = nullptr;
 };
 
 class TCheckListBox : public TControl {

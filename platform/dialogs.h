@@ -9,6 +9,9 @@
 
 enum class MessageButtons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class ModalResult { kOk, kCancel, kYes, kNo };
+// What a box with only OK tells: news, a fault the operation went on after (a warning), or one
+// that stopped it (an error).
+enum class MessageKind { kInformation, kWarning, kError };
 
 struct OpenDialogRequest {
   std::string title;
@@ -28,6 +31,12 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual ModalResult MessageBox(const std::string& text, const std::string& caption,
                                  MessageButtons buttons) = 0;
+  // A box with only OK that tells of a fault; the window shows it with its kind's sign, the
+  // other front ends as any box.
+  virtual void AlertBox(const std::string& text, const std::string& caption, MessageKind kind) {
+    (void)kind;
+    MessageBox(text, caption, MessageButtons::kOk);
+  }
   // The chosen file's full path, or nothing when the user cancels.
   virtual std::optional<std::string> OpenFile(const OpenDialogRequest& request) = 0;
   // A line of text typed by the user, or nothing when cancelled.

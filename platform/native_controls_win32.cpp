@@ -30,6 +30,10 @@ NativeClass ClassOf(NativeKind kind) {
     case NativeKind::kListBox:
       return {L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
+    case NativeKind::kTable:
+      return {WC_LISTVIEWW,
+              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
     case NativeKind::kCheckListBox:
       return {L"ListBox",
               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL |
@@ -105,12 +109,11 @@ void SetComboText(HWND combo, const ControlView& view) {
   ::SetWindowTextW(combo, WideFromAnsi(view.text).c_str());
 }
 
-void SetEditText(HWND edit, const std::string& text) {
-  if (WindowText(edit) == text) return;
-  ::SetWindowTextW(edit, WideFromAnsi(text).c_str());
-  // The caret goes after the text, where typing goes on.
-  const LRESULT end = ::GetWindowTextLengthW(edit);
-  ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+// The edit field of an edit box or of a combo box.
+HWND EditFieldOf(const NativeControl& native) {
+  if (native.kind == NativeKind::kEdit) return native.handle;
+  if (native.kind != NativeKind::kComboBox) return nullptr;
+  return ::FindWindowExW(native.handle, nullptr, L"Edit", nullptr);
 }
 
 void SetRadioItems(NativeControl& native, const ControlView& view, const NativeContext& context) {
@@ -176,6 +179,7 @@ void CreateNativeControl(NativeControl& native, const std::string& hosted_captio
   if (native.kind == NativeKind::kComboBox) {
     ::SendMessageW(native.handle, CB_SETEXTENDEDUI, TRUE, 0);
   }
+  if (native.kind == NativeKind::kTable) PrepareTable(native.handle);
   if (!hosted_caption.empty()) {
     native.caption =
         MakeChild(L"Static", SS_LEFT | SS_NOPREFIX, 0, native.parent, -1, context, hosted_caption);
@@ -202,7 +206,10 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
         SetItems<CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_RESETCONTENT, CB_ADDSTRING>(
             handle, view.items);
       }
-      if (what & (kItemsChanged | kTextChanged | kSelectionChanged)) SetComboText(handle, view);
+      if (what & (kItemsChanged | kTextChanged | kSelectionChanged)) {
+        SetComboText(handle, view);
+        ShowTextFromItsStart(native);
+      }
       break;
     case NativeKind::kListBox:
     case NativeKind::kCheckListBox:
@@ -231,7 +238,13 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
       }
       break;
     case NativeKind::kEdit:
-      if (what & kTextChanged) SetEditText(handle, view.text);
+      if ((what & kTextChanged) && WindowText(handle) != view.text) {
+        ::SetWindowTextW(handle, WideFromAnsi(view.text).c_str());
+        ShowTextFromItsStart(native);
+      }
+      break;
+    case NativeKind::kTable:
+      ApplyTableView(handle, view, what);
       break;
     case NativeKind::kMemo:
       if (what & kItemsChanged) SetWindowTextIfChanged(handle, JoinLines(view.items));
@@ -280,6 +293,16 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
   if (what & kHintChanged) SetHint(native, view.hint, context);
   if (what & kEnablingChanged) ApplyEnabling(native, view.enabled);
   if (what & kVisibilityChanged) ApplyVisibility(native, view.visible);
+}
+
+void ShowTextFromItsStart(const NativeControl& native, bool left) {
+  const HWND field = EditFieldOf(native);
+  // The user typing in the box keeps his caret where it is.
+  if (field == nullptr || (!left && ::GetFocus() == field)) return;
+  // A text set while the box was narrower, the caret after it, stays scrolled to its end
+  // when the box grows: the caret goes to the start, and the field scrolls to show it.
+  ::SendMessageW(field, EM_SETSEL, 0, 0);
+  ::SendMessageW(field, EM_SCROLLCARET, 0, 0);
 }
 
 void DrawCheckListItem(const DRAWITEMSTRUCT& item, const ControlView& view) {

@@ -57,10 +57,20 @@ std::string DescribeControls(const ControlRegistry& controls, const WindowArrang
         text += (line > 0 ? "\r\n" : "") + view.items[line];
       }
     }
+    // A table's row is its cells parted by 0x1E.
     std::string items;
     for (size_t item = 0; item < view.items.size(); ++item) {
       if (item > 0) items += '\x1f';
       items += view.items[item];
+      for (const std::vector<std::string>& column : view.columns) {
+        items += '\x1e';
+        if (item < column.size()) items += column[item];
+      }
+    }
+    std::string headings;
+    for (size_t heading = 0; heading < view.headings.size(); ++heading) {
+      if (heading > 0) headings += '\x1e';
+      headings += view.headings[heading];
     }
     std::string checks;
     for (const bool check : view.checks) checks += check ? '1' : '0';
@@ -71,7 +81,8 @@ std::string DescribeControls(const ControlRegistry& controls, const WindowArrang
                  (view.enabled ? "1" : "0") + '\t' + Escaped(text) + '\t' + Escaped(items) + '\t' +
                  std::to_string(view.selected) + '\t' + checks + '\t' +
                  (item != nullptr && item->RadioItem ? "1" : "0") + '\t' +
-                 (item != nullptr ? Escaped(DescribeMenuItem(menu_bar, id)) : std::string()) + '\n';
+                 (item != nullptr ? Escaped(DescribeMenuItem(menu_bar, id)) : std::string()) +
+                 '\t' + Escaped(headings) + '\n';
   }
   return described;
 }

@@ -1,3 +1,4 @@
+#include "platform/dialog_template_win32.h"
 #include "platform/native_window_win32.h"
 // The common dialogs after windows.h.
 #include <cderr.h>
@@ -46,6 +47,26 @@ UINT ButtonsOf(MessageButtons buttons) {
   return MB_OK;
 }
 
+UINT IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kError:
+      return MB_ICONERROR;
+    case MessageKind::kWarning:
+      return MB_ICONWARNING;
+    case MessageKind::kInformation:
+      break;
+  }
+  return MB_ICONINFORMATION;
+}
+
+// A box of the main window; one without a title of its own takes the window's.
+int ShowBox(const std::string& text, const std::string& caption, UINT style) {
+  const HWND owner = DialogOwner();
+  std::string title = caption;
+  if (title.empty() && owner != nullptr) title = WindowText(owner);
+  return ShowMessageBox(owner, WideFromAnsi(text), WideFromAnsi(title), style);
+}
+
 // The system's dialogs take folders with backslashes.
 std::wstring SystemFolder(const std::string& folder) {
   std::wstring wide = WideFromAnsi(folder);
@@ -65,60 +86,6 @@ std::optional<std::string> ProgramPath(const std::wstring& path) {
   if (WideFromAnsi(ansi) != path) return std::nullopt;
   return ansi;
 }
-
-// A dialog template made in memory, as the resource compiler would lay it out: words, with
-// each item on a double word.
-class DialogTemplate {
- public:
-  DialogTemplate(const std::wstring& title, short width, short height) {
-    Add32(DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    Add32(0);  // extended style
-    count_at_ = words_.size();
-    Add16(0);  // items, counted as they come
-    Add16(0);
-    Add16(0);
-    Add16(width);
-    Add16(height);
-    Add16(0);  // no menu
-    Add16(0);  // the standard class
-    AddText(title);
-    Add16(8);
-    AddText(L"MS Shell Dlg");
-  }
-
-  void AddItem(DWORD style, short x, short y, short width, short height, WORD id, WORD atom,
-               const std::wstring& text) {
-    if (words_.size() % 2 != 0) Add16(0);
-    Add32(WS_CHILD | WS_VISIBLE | style);
-    Add32(0);
-    Add16(x);
-    Add16(y);
-    Add16(width);
-    Add16(height);
-    Add16(id);
-    Add16(0xFFFF);
-    Add16(atom);
-    AddText(text);
-    Add16(0);  // no creation data
-    ++words_[count_at_];
-  }
-
-  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
- private:
-  void Add16(WORD word) { words_.push_back(word); }
-  void Add32(DWORD value) {
-    Add16(LOWORD(value));
-    Add16(HIWORD(value));
-  }
-  void AddText(const std::wstring& text) {
-    for (wchar_t c : text) Add16(static_cast<WORD>(c));
-    Add16(0);
-  }
-
-  std::vector<WORD> words_;
-  size_t count_at_ = 0;
-};
 
 struct InputBox {
   std::wstring prompt;
@@ -160,9 +127,11 @@ class SystemDialogs : public Dialogs {
  public:
   ModalResult MessageBox(const std::string& text, const std::string& caption,
                          MessageButtons buttons) override {
-    const int answer = ::MessageBoxW(DialogOwner(), WideFromAnsi(text).c_str(),
-                                     WideFromAnsi(caption).c_str(), ButtonsOf(buttons));
-    return ResultOf(answer, buttons);
+    return ResultOf(ShowBox(text, caption, ButtonsOf(buttons)), buttons);
+  }
+
+  void AlertBox(const std::string& text, const std::string& caption, MessageKind kind) override {
+    ShowBox(text, caption, MB_OK | IconOf(kind));
   }
 
   std::optional<std::string> OpenFile(const OpenDialogRequest& request) override {
@@ -196,12 +165,12 @@ class SystemDialogs : public Dialogs {
       }
       const std::wstring chosen(file.c_str());
       if (std::optional<std::string> path = ProgramPath(chosen)) return path;
-      ::MessageBoxW(dialog.hwndOwner,
-                    (chosen + L"\r\n\r\nThe name of this file or of one of its folders has "
-                              L"letters that this system's language settings cannot hold. "
-                              L"Choose a file in another folder.")
-                        .c_str(),
-                    title.c_str(), MB_OK | MB_ICONWARNING);
+      ShowMessageBox(dialog.hwndOwner,
+                     chosen +
+                         L"\r\n\r\nThe name of this file or of one of its folders has "
+                         L"letters that this system's language settings cannot hold. "
+                         L"Choose a file in another folder.",
+                     title, MB_OK | MB_ICONWARNING);
     }
   }
 

@@ -56,6 +56,14 @@ class Frame : public NativeWindow {
   void SetAllFonts();
   void RebuildMenu();
   void OnCommand(int id, int code, HWND from);
+  bool OnNotify(const NMHDR& header);
+  // What the user typed into an edit or combo box goes to its control when he leaves the box
+  // or presses Enter, not at every key: the box's check sees the whole text.
+  void CommitTyped(const NativeControl& native);
+  void CommitFocusedBox();
+  NativeControl* ByHandle(HWND handle);
+  // Tab goes through the controls of each window in the order the user meets them on screen.
+  void OrderForTab(const WindowLayout& layout);
   void OnTrackBar(HWND bar);
   bool OnDrawItem(const DRAWITEMSTRUCT& item);
   void OnMeasureItem(MEASUREITEMSTRUCT& item) const;
@@ -188,8 +196,16 @@ LRESULT Frame::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   switch (message) {
     case WM_COMMAND:
+      // Enter in a box: the dialog keys send the window the command of its default button.
+      if (LOWORD(wparam) == IDOK && lparam == 0) {
+        CommitFocusedBox();
+        return 0;
+      }
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
       return 0;
+    case WM_NOTIFY:
+      if (OnNotify(*reinterpret_cast<const NMHDR*>(lparam))) return 0;
+      break;
     case WM_HSCROLL:
       if (lparam != 0) OnTrackBar(reinterpret_cast<HWND>(lparam));
       return 0;
@@ -339,7 +355,12 @@ void Frame::Arrange() {
       place(native.items[i], RadioItemBox(native.box, static_cast<int>(i),
                                           static_cast<int>(native.items.size()), dpi));
     }
+    ShowTextFromItsStart(native);
+    if (native.kind == NativeKind::kTable) {
+      FitTableColumns(native.handle, views_.Shown(*native.control).headings);
+    }
   }
+  OrderForTab(layout);
   ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
   ::RedrawWindow(window_, nullptr, nullptr,
                  RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -376,9 +397,10 @@ void Frame::OnCommand(int id, int code, HWND from) {
   NativeControl* native = ById(id);
   if (native == nullptr) return;
   TControl* control = native->control;
-  const HWND handle = native->handle;
   switch (native->kind) {
     case NativeKind::kMenuItem:
+      // A menu takes no focus from the box the user typed in: its text goes first.
+      CommitFocusedBox();
       Act(*native, 0, [control] { control->UserClick(); });
       break;
     case NativeKind::kButton:
@@ -396,12 +418,9 @@ void Frame::OnCommand(int id, int code, HWND from) {
         const int item = static_cast<int>(::SendMessageW(from, CB_GETCURSEL, 0, 0));
         Act(*native, kTextChanged | kSelectionChanged,
             [combo, item] { combo->UserChooseItem(item); });
-      } else if (code == CBN_EDITCHANGE) {
-        // The text as it stands when the action runs: typing that came meanwhile is in it.
-        Act(*native, kTextChanged | kSelectionChanged, [combo, handle] {
-          const std::string text = WindowText(handle);
-          if (text != combo->Text) combo->UserChoose(text);
-        });
+      } else if (code == CBN_KILLFOCUS) {
+        CommitTyped(*native);
+        ShowTextFromItsStart(*native, true);
       }
       break;
     }
@@ -419,16 +438,96 @@ void Frame::OnCommand(int id, int code, HWND from) {
       if (code == LBN_DBLCLK) Act(*native, 0, [control] { control->UserDoubleClick(); });
       break;
     case NativeKind::kEdit:
-      if (code == EN_CHANGE) {
-        auto* edit = static_cast<TEdit*>(control);
-        Act(*native, kTextChanged, [edit, handle] {
-          const std::string text = WindowText(handle);
-          if (text != edit->Text) edit->UserType(text);
-        });
+      if (code == EN_KILLFOCUS) {
+        CommitTyped(*native);
+        ShowTextFromItsStart(*native, true);
       }
       break;
     default:
       break;
+  }
+}
+
+void Frame::CommitTyped(const NativeControl& native) {
+  const HWND handle = native.handle;
+  // The text as it stands when the action runs: typing that came meanwhile is in it.
+  if (native.kind == NativeKind::kComboBox) {
+    auto* combo = static_cast<TComboBox*>(native.control);
+    if (WindowText(handle) == combo->Text) return;
+    Act(native, kTextChanged | kSelectionChanged, [combo, handle] {
+      const std::string text = WindowText(handle);
+      if (text != combo->Text) combo->UserChoose(text);
+    });
+  } else if (native.kind == NativeKind::kEdit) {
+    auto* edit = static_cast<TEdit*>(native.control);
+    if (WindowText(handle) == edit->Text) return;
+    Act(native, kTextChanged, [edit, handle] {
+      const std::string text = WindowText(handle);
+      if (text != edit->Text) edit->UserType(text);
+    });
+  }
+}
+
+void Frame::CommitFocusedBox() {
+  if (refreshing_) return;
+  HWND focus = ::GetFocus();
+  // A combo box's focus is on its edit field.
+  for (int level = 0; focus != nullptr && level < 2; ++level, focus = ::GetParent(focus)) {
+    if (NativeControl* native = ByHandle(focus)) {
+      CommitTyped(*native);
+      return;
+    }
+  }
+}
+
+NativeControl* Frame::ByHandle(HWND handle) {
+  NativeControl* native = ById(::GetDlgCtrlID(handle));
+  return native != nullptr && native->handle == handle ? native : nullptr;
+}
+
+bool Frame::OnNotify(const NMHDR& header) {
+  NativeControl* native = ByHandle(header.hwndFrom);
+  if (native == nullptr || native->kind != NativeKind::kTable) return false;
+  if (refreshing_) return true;
+  auto* list = static_cast<TListBox*>(native->control);
+  if (header.code == LVN_ITEMCHANGED) {
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+    if ((change.uChanged & LVIF_STATE) == 0) return true;
+    const bool now = (change.uNewState & LVIS_SELECTED) != 0;
+    const bool before = (change.uOldState & LVIS_SELECTED) != 0;
+    if (now && !before) {
+      const int row = change.iItem;
+      Act(*native, kSelectionChanged, [list, row] { list->UserSelect(row); });
+    } else if (before && !now) {
+      // A click beside the rows takes the selection away; the list's item stays selected,
+      // and the table shows it again unless another row was chosen meanwhile.
+      const HWND handle = native->handle;
+      std::weak_ptr<Frame*> self = self_;
+      loop_.Post([self, list, handle] {
+        const auto frame = self.lock();
+        if (frame && SelectedRow(handle) < 0) (*frame)->views_.Recheck(*list, kSelectionChanged);
+      });
+    }
+  } else if (header.code == NM_DBLCLK) {
+    Act(*native, 0, [list] { list->UserDoubleClick(); });
+  }
+  return true;
+}
+
+void Frame::OrderForTab(const WindowLayout& layout) {
+  std::unordered_map<HWND, HWND> last_on;  // the window last put in order on each parent
+  const auto put_after = [&last_on](HWND window, HWND parent) {
+    const auto last = last_on.find(parent);
+    const HWND after = last == last_on.end() ? HWND_TOP : last->second;
+    ::SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    last_on[parent] = window;
+  };
+  for (const TControl* control : layout.order) {
+    NativeControl& native = natives_[index_.at(control)];
+    if (native.handle == nullptr) continue;
+    if (native.caption != nullptr) put_after(native.caption, native.parent);
+    put_after(native.handle, native.parent);
+    for (HWND item : native.items) put_after(item, native.parent);
   }
 }
 

@@ -127,6 +127,16 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
                const NativeContext& context);
 // Sets the fonts of the native control and all its windows.
 void SetFonts(NativeControl& native, const Fonts& fonts);
+// A table's list view: made ready once, given its view, its columns fitted to its width (the
+// figures as wide as their headings, the first column the rest); the row selected, -1 for none.
+void PrepareTable(HWND list);
+void ApplyTableView(HWND list, const ControlView& view, unsigned what);
+void FitTableColumns(HWND list, const std::vector<std::string>& headings);
+int SelectedRow(HWND list);
+// An edit box, or a combo box's edit field, shows its text from the first letter, nothing of it
+// selected: after a new text or a new width, unless the user is typing in it, and when he
+// leaves it.
+void ShowTextFromItsStart(const NativeControl& native, bool left = false);
 // Draws an item of a check list, its mark as the view gives it.
 void DrawCheckListItem(const DRAWITEMSTRUCT& item, const ControlView& view);
 
@@ -138,6 +148,12 @@ std::string DescribeMenuItem(HMENU bar, int id);
 // The class of the panels' windows.
 void RegisterPanelClass(HINSTANCE instance);
 
+// The program's message box, sized to its text: its lines stand whole up to two thirds of the
+// screen's width, the sign of `style` (MB_ICON...) beside them, its buttons (MB_OK, MB_OKCANCEL,
+// MB_YESNO, MB_YESNOCANCEL) below. Answers the id of the button pressed; Esc or the close box
+// answer Cancel, or No, or OK, as the box has them.
+int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT style);
+
 // The main window of this thread, the owner of its dialogs; none while it is not open.
 HWND MainWindowOfThisThread();
 // The same, brought up to date with its controls (kRefreshMessage).
@@ -145,9 +161,10 @@ HWND DialogOwner();
 
 // Every control of the registry as the window should show it, for a test driver: one line
 // each, of fields parted by tabs: the id, name, kind, whether the window shows it, whether it
-// is enabled, its text, its items (parted by 0x1F), the item selected, its marks ("1" or "0"
-// each), for a menu item whether it is a radio item and what the menu shows of it. Tabs and
-// line ends in the values are written \t, \r and \n.
+// is enabled, its text, its items (parted by 0x1F; a table's rows, their cells parted by 0x1E),
+// the item selected, its marks ("1" or "0" each), for a menu item whether it is a radio item
+// and what the menu shows of it, a table's headings (parted by 0x1E). Tabs and line ends in the
+// values are written \t, \r and \n.
 std::string DescribeControls(const ControlRegistry& controls, const WindowArrangement& arrangement,
                              HMENU menu_bar);
 

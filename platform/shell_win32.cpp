@@ -38,7 +38,12 @@ bool WindowsShell::Open(const std::string& file, const std::string& parameters,
                               NullWhenEmpty(working_folder), SW_SHOWNORMAL))) {
     return true;
   }
-  failure_ = "Windows did not start it (" + WindowsErrorText(::GetLastError()) + ")";
+  const DWORD error = ::GetLastError();
+  // The system's text names the program where it leaves room for it.
+  const size_t name = file.find_last_of("\\/");
+  failure_ = "Windows did not start it (" +
+             WindowsErrorText(error, name == std::string::npos ? file : file.substr(name + 1)) +
+             ")";
   return false;
 }
 

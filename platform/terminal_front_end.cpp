@@ -120,8 +120,21 @@ bool IsHeaderControl(const TControl& control) {
          dynamic_cast<const TStatusBar*>(&control) != nullptr;
 }
 
+// A list that is a column of a table shows in the table's line, not in one of its own.
+bool IsTableColumn(const TControl& control) {
+  const auto* list = dynamic_cast<const TListBox*>(&control);
+  return list != nullptr && list->TableOf() != nullptr;
+}
+
+// A table's headings, or one row of it, its cells parted as the headings are.
+std::string TableLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (const std::string& cell : cells) line += (line.empty() ? "" : " | ") + cell;
+  return line;
+}
+
 bool IsShownInList(const TControl& control) {
-  return control.Visible && !IsHeaderControl(control) &&
+  return control.Visible && !IsHeaderControl(control) && !IsTableColumn(control) &&
          dynamic_cast<const TMenuItem*>(&control) == nullptr &&
          dynamic_cast<const TTimer*>(&control) == nullptr &&
          dynamic_cast<const TOpenDialog*>(&control) == nullptr;
@@ -166,7 +179,15 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
   } else if (const auto* list = dynamic_cast<const TCheckListBox*>(&control)) {
     line += "check list";
     items = ItemList(control, list->Items, list->ItemIndex, lists, depth, &list->Checked);
-  } else if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
+  } else if (const auto* list = dynamic_cast<const TListBox*>(&control);
+             list != nullptr && !list->Columns().empty()) {
+    line += "table " + Quoted(TableLine(list->Headings()), depth);
+    std::vector<std::string> rows;
+    for (size_t row = 0; row < list->Items.size(); ++row) {
+      rows.push_back(TableLine(list->Row(static_cast<int>(row))));
+    }
+    items = ItemList(control, rows, list->ItemIndex, lists, depth);
+  } else if (list != nullptr) {
     line += "list box";
     items = ItemList(control, list->Items, list->ItemIndex, lists, depth);
   } else if (const auto* group = dynamic_cast<const TRadioGroup*>(&control)) {
@@ -182,10 +203,14 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
     line += "track bar " + std::to_string(bar->Position) + " (" + std::to_string(bar->Min) + ".." +
             std::to_string(bar->Max) + ")";
   } else if (const auto* image = dynamic_cast<const TImage*>(&control)) {
-    line += image->PictureFile.empty() ? std::string("picture (none)")
-                                       : "picture " + TerminalText(image->PictureFile) + " (" +
-                                             std::to_string(image->Picture.width) + "x" +
-                                             std::to_string(image->Picture.height) + ")";
+    // A picture drawn by the program itself has no file to name.
+    const std::string size =
+        std::to_string(image->Picture.width) + "x" + std::to_string(image->Picture.height);
+    if (!image->PictureFile.empty()) {
+      line += "picture " + TerminalText(image->PictureFile) + " (" + size + ")";
+    } else {
+      line += image->Picture.width > 0 ? "picture (" + size + ")" : std::string("picture (none)");
+    }
   } else if (dynamic_cast<const TButton*>(&control) != nullptr) {
     line += "button " + Quoted(ShownCaption(control.Caption), depth);
   } else if (dynamic_cast<const TLabel*>(&control) != nullptr) {
@@ -340,7 +365,8 @@ void TerminalFrontEnd::RememberShown() {
 
 TerminalFrontEnd::SeenState TerminalFrontEnd::SeenStateOf(const TControl& control) const {
   SeenState seen;
-  seen.showing = control.Showing() && !IsBehindTheWindow(control) && control.Caption != "-";
+  seen.showing = control.Showing() && !IsBehindTheWindow(control) && !IsTableColumn(control) &&
+                 control.Caption != "-";
   if (control.Name() == "InfoLabel") {
     seen.line = "  Info: " + Quoted(control.Caption, 0);
   } else if (control.Name() == "DescLabel") {
@@ -577,6 +603,8 @@ void TerminalFrontEnd::Select(const std::string& name, const std::string& item) 
   if (control == nullptr) return;
   auto* list = dynamic_cast<TListBox*>(control);
   auto* group = dynamic_cast<TRadioGroup*>(control);
+  // A row of a table is chosen by any of its columns.
+  if (list != nullptr && list->TableOf() != nullptr) control = list = list->TableOf();
   if (dynamic_cast<TComboBox*>(control) != nullptr) {
     Choose(name, item);
     return;

@@ -44,6 +44,14 @@ const WindowArrangement::Hosted* HostingOf(const TControl& control,
   return nullptr;
 }
 
+std::string SideCaptionOf(const TControl& control, const WindowArrangement& arrangement) {
+  if (control.Parent() != nullptr) return std::string();
+  for (const WindowArrangement::Captioned& captioned : arrangement.side_captions) {
+    if (captioned.name == control.Name()) return captioned.caption;
+  }
+  return std::string();
+}
+
 bool Named(const TControl& control, const std::vector<std::string>& names) {
   return std::find(names.begin(), names.end(), control.Name()) != names.end();
 }
@@ -98,6 +106,8 @@ class Arranger {
       case NativeKind::kListBox:
       case NativeKind::kCheckListBox:
         return s_(kListHeight);
+      case NativeKind::kTable:
+        return s_(kTableHeight);
       case NativeKind::kMemo:
         return s_(kMemoHeight);
       case NativeKind::kRadioGroup: {
@@ -153,8 +163,15 @@ class Arranger {
           continue;
         }
         Block field{Block::Kind::kField, {content[i + 1]}, control, nullptr, control->Caption};
+        const bool buttons = NativeKindOf(*content[i + 1]) == NativeKind::kButton;
         i += 2;
-        while (unlabelled_input(i)) field.controls.push_back(content[i++]);
+        // The buttons a label names stand side by side under it, as its boxes do.
+        const auto belongs = [&](size_t at) {
+          return buttons ? at < content.size() && !hosted(content[at]) &&
+                               NativeKindOf(*content[at]) == NativeKind::kButton
+                         : unlabelled_input(at);
+        };
+        while (belongs(i)) field.controls.push_back(content[i++]);
         blocks.push_back(std::move(field));
       } else if (IsInput(kind)) {
         Block field{Block::Kind::kField, {control}, nullptr, nullptr, ""};
@@ -192,10 +209,16 @@ class Arranger {
         at_x = x;
         at_y += height + s_(kGap);
       }
-      if (place) layout_.boxes[control] = Box{at_x, at_y, w, height};
+      if (place) Place(control, Box{at_x, at_y, w, height});
       at_x += w + s_(kGap);
     }
     return at_y + height - y;
+  }
+
+  // Gives the control its place; the order of the first places is the order the user meets
+  // the controls in.
+  void Place(const TControl* control, const Box& box) {
+    if (layout_.boxes.insert_or_assign(control, box).second) layout_.order.push_back(control);
   }
 
   int CaptionHeight(const Block& block) const {
@@ -205,7 +228,7 @@ class Arranger {
   int LayOutField(const Block& field, int x, int y, int width, bool place) {
     const int caption = CaptionHeight(field);
     if (place && field.label != nullptr) {
-      layout_.boxes[field.label] = Box{x, y, width, measure_.LineHeight()};
+      Place(field.label, Box{x, y, width, measure_.LineHeight()});
     }
     if (place && field.hosted != nullptr) {
       layout_.captions[field.hosted] = Box{x, y, width, measure_.LineHeight()};
@@ -219,7 +242,7 @@ class Arranger {
       const NativeKind kind = NativeKindOf(*control);
       if (kind == NativeKind::kButton) box.width = std::min(each, ButtonWidth(*control));
       if (kind == NativeKind::kImage) box = FitImage(*control, at_x, y + caption, each);
-      if (place) layout_.boxes[control] = box;
+      if (place) Place(control, box);
       height = std::max(height, box.height);
       at_x += each + s_(kGap);
     }
@@ -234,7 +257,7 @@ class Arranger {
         return LayOutRow(block, x, y, width, place);
       case Block::Kind::kGroup: {
         const int height = LayOutPanel(*block.controls.front(), width, place);
-        if (place) layout_.boxes[block.controls.front()] = Box{x, y, width, height};
+        if (place) Place(block.controls.front(), Box{x, y, width, height});
         return height;
       }
       case Block::Kind::kText:
@@ -242,7 +265,7 @@ class Arranger {
         const TControl& control = *block.controls.front();
         Box box{x, y, width, ControlHeight(control, width)};
         if (NativeKindOf(control) == NativeKind::kImage) box = FitImage(control, x, y, width);
-        if (place) layout_.boxes[&control] = box;
+        if (place) Place(&control, box);
         return box.height;
       }
     }
@@ -291,11 +314,12 @@ class Arranger {
     };
     for (size_t i = 0; i < blocks.size(); ++i) {
       const Block& block = blocks[i];
-      // A group spans the panel, and so does a radio group, its items set out in columns, and
-      // a text that opens a run: it reads as a heading.
+      // A group spans the panel, and so does a radio group, its items set out in columns, a
+      // table, its columns side by side, and a text that opens a run: it reads as a heading.
       const bool heading = block.kind == Block::Kind::kText && run.empty();
-      const bool radio = NativeKindOf(*block.controls.front()) == NativeKind::kRadioGroup;
-      if (block.kind == Block::Kind::kGroup || heading || radio) {
+      const NativeKind kind = NativeKindOf(*block.controls.front());
+      const bool wide = kind == NativeKind::kRadioGroup || kind == NativeKind::kTable;
+      if (block.kind == Block::Kind::kGroup || heading || wide) {
         flush();
         y += LayOutBlock(block, padding, y, inner, place) + s_(kGap);
       } else {
@@ -320,7 +344,7 @@ class Arranger {
         x = margin;
         y += height + s_(4);
       }
-      layout_.boxes[button] = Box{x, y, w, height};
+      Place(button, Box{x, y, w, height});
       x += w + s_(4);
       any = true;
     }
@@ -346,7 +370,7 @@ class Arranger {
         height = std::clamp(measure_.WrappedHeight(label->Caption, width - 2 * margin),
                             kMinDescriptionLines * line, most_lines * line);
       }
-      layout_.boxes[label] = Box{margin, y, width - 2 * margin, height};
+      Place(label, Box{margin, y, width - 2 * margin, height});
       y += height + s_(2);
       title = false;
     }
@@ -399,7 +423,13 @@ class Arranger {
       if (kind == NativeKind::kLabel) {
         box.height = control->Caption.empty() ? 0 : std::max(0, std::min(box.height, bottom - y));
       }
-      if (place) layout_.boxes[control] = box;
+      if (!SideCaptionOf(*control, arrangement_).empty()) {
+        const int caption = measure_.LineHeight() + s_(2);
+        if (place) layout_.captions[control] = Box{x, y, width, measure_.LineHeight()};
+        box.y += caption;
+        y += caption;
+      }
+      if (place) Place(control, box);
       if (box.height > 0) y += box.height + s_(kGap);
     }
     return y > top ? y - s_(kGap) - top : 0;
@@ -429,7 +459,7 @@ class Arranger {
     for (const TControl* control : window_.All()) {
       if (!IsWindowPanel(*control) || !control->Visible) continue;
       const int height = LayOutPanel(*control, panel_width, true);
-      layout_.boxes[control] = Box{x, y, panel_width, height};
+      Place(control, Box{x, y, panel_width, height});
       y += height + s_(kGap);
     }
   }
@@ -438,6 +468,10 @@ class Arranger {
   WindowArrangement::Size ImageSize(const TControl& image) const {
     for (const WindowArrangement::Size& size : arrangement_.images) {
       if (size.name == image.Name()) return size;
+    }
+    const Bitmap& picture = static_cast<const TImage&>(image).Picture;
+    if (picture.width > 0 && picture.height > 0) {
+      return WindowArrangement::Size{image.Name(), picture.width, picture.height};
     }
     return WindowArrangement::Size{image.Name(), kDefaultImage, kDefaultImage};
   }
@@ -465,8 +499,10 @@ const TControl* NativeParentOf(const TControl& control, const ControlRegistry& w
 }
 
 std::string HostedCaptionOf(const TControl& control, const WindowArrangement& arrangement) {
-  const WindowArrangement::Hosted* hosting = HostingOf(control, arrangement);
-  return hosting == nullptr ? std::string() : hosting->caption;
+  if (const WindowArrangement::Hosted* hosting = HostingOf(control, arrangement)) {
+    return hosting->caption;
+  }
+  return SideCaptionOf(control, arrangement);
 }
 
 WindowLayout LayOutWindow(const ControlRegistry& window, const WindowArrangement& arrangement,

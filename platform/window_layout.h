@@ -50,7 +50,14 @@ struct WindowArrangement {
   std::vector<std::string> header;    // labels across the top; the first is the title
   std::vector<std::string> side;      // the left column, in order
   std::vector<Hosted> hosted;
-  std::vector<Size> images;  // the room of each picture; others get kDefaultImage
+  // Captions over controls of the left column, as a panel's labels stand over its boxes.
+  struct Captioned {
+    std::string name;
+    std::string caption;
+  };
+  std::vector<Captioned> side_captions;
+  // The room of each picture; others take their picture's own size (at 96 dots per inch).
+  std::vector<Size> images;
 };
 
 // The width of texts in the window's font, in its pixels.
@@ -70,6 +77,7 @@ inline constexpr int kGap = 6;
 inline constexpr int kControlHeight = 23;  // a button, an edit, a closed combo box
 inline constexpr int kTrackBarHeight = 30;
 inline constexpr int kListHeight = 120;
+inline constexpr int kTableHeight = 140;
 inline constexpr int kMemoHeight = 100;
 inline constexpr int kRadioItemHeight = 20;
 inline constexpr int kPanelTitleHeight = 20;
@@ -91,13 +99,19 @@ int ScaleLength(int length, int dpi);
 // the arrangement hosts it on, or none (the window itself).
 const TControl* NativeParentOf(const TControl& control, const ControlRegistry& window,
                                const WindowArrangement& arrangement);
-// The caption the arrangement gives a hosted control; empty for the others.
+// The caption the arrangement gives a control without a parent: a hosted control's or one of
+// the left column's; empty for the others.
 std::string HostedCaptionOf(const TControl& control, const WindowArrangement& arrangement);
 
 struct WindowLayout {
   // Each shown control's place, in the client area of its native parent.
   std::unordered_map<const TControl*, Box> boxes;
-  // The caption of each shown hosted control, in the client area of its host.
+  // The shown controls in the order the user meets them, as Tab goes: the tool bar's, the
+  // header's, the left column's, then each panel's, column by column (a field's caption before
+  // its boxes, a group's controls before the group).
+  std::vector<const TControl*> order;
+  // The caption of each shown hosted or captioned control, in the client area of its native
+  // parent.
   std::unordered_map<const TControl*, Box> captions;
   // The height the status bar keeps at the bottom, as given.
   int status_height = 0;

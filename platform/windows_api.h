@@ -28,8 +28,9 @@
 #undef INVALID_SOCKET
 #undef SOCKET_ERROR
 
-// The system's text of an error number (GetLastError), without its closing line end.
-std::string WindowsErrorText(DWORD error);
+// The system's text of an error number (GetLastError), without its closing line end. A text
+// that names its subject by an insert ("%1") names `subject` there ("it" when none is given).
+std::string WindowsErrorText(DWORD error, std::string_view subject = {});
 
 // The program's texts are bytes in the system's ANSI code page, as the game's files are; the
 // wide calls of Windows take UTF-16. These convert at that edge, both ways.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::string WindowsErrorText(DWORD error) {
+std::string WindowsErrorText(DWORD error, std::string_view subject) {
   char* text = nullptr;
   const DWORD length = ::FormatMessageA(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -14,7 +14,23 @@ std::string WindowsErrorText(DWORD error) {
                               message.back() == ' ' || message.back() == '.')) {
     message.pop_back();
   }
-  return message;
+  // Some texts name what they speak of by inserts ("%1 is not a valid application"): the
+  // subject takes the first, the others go with the blank before them.
+  std::string filled;
+  for (size_t i = 0; i < message.size(); ++i) {
+    if (message[i] != '%' || i + 1 >= message.size() || message[i + 1] < '1' ||
+        message[i + 1] > '9') {
+      filled += message[i];
+      continue;
+    }
+    if (message[i + 1] == '1') {
+      filled += subject.empty() ? std::string_view("it") : subject;
+    } else if (!filled.empty() && filled.back() == ' ') {
+      filled.pop_back();
+    }
+    ++i;
+  }
+  return filled;
 }
 
 std::wstring WideFromAnsi(std::string_view text) {

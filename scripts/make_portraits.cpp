@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include <jpeglib.h>
+#include "jpeg_file.h"
 
 #include <filesystem>
 #include <string>
@@ -100,27 +100,7 @@ Canvas Draw(const Portrait& p) {
 
 bool WriteJpeg(const std::filesystem::path& path, const Canvas& canvas) {
   std::filesystem::create_directories(path.parent_path());
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, out);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 85, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<unsigned char*>(&canvas.Pixels()[info.next_scanline * kWidth * 3]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(out) == 0;
+  return WriteRgbJpeg(path, canvas.Pixels(), kWidth, kHeight, 85);
 }
 
 // Colours that vary from one portrait to the next without any two being alike.

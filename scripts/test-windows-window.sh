@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program's window worked by its test driver under Wine, on the X screen of DISPLAY
 # (scripts/test-windows.sh gives it a virtual one): each test of the driver in a fresh copy of
-# the shipped sample, as each changes its program folder. The driver saves screenshots of the
-# main window and of the squadron editor, which end as PNG files in <screenshot folder>. Last,
-# the new campaign and its first mission once more from folders named in Russian letters.
+# the shipped sample, as each changes its program folder, under a German Windows's code page
+# (Windows-1252). Last, every panel, the new campaign and its first mission once more from
+# folders named in Russian letters, under that system's code page (Windows-1251). The driver
+# saves screenshots of the main window, of every editor and settings panel and of message boxes,
+# which end as PNG files in <screenshot folder>/de and <screenshot folder>/ru.
 #
 #   scripts/test-windows-window.sh <tavrek.exe> <window_driver.exe> <screenshot folder>
 set -euo pipefail
@@ -24,7 +26,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # With no window manager on the screen, Wine draws the windows' title bars itself.
 "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 rm -rf "$screenshots"
-mkdir -p "$screenshots"
+mkdir -p "$screenshots/de" "$screenshots/ru"
 mapfile -t tests < <("$wine_run" "$driver" --gtest_list_tests | tr -d '\r' |
   awk '/^[^ ]/ { suite = $1 } /^  [^ ]/ { print suite $1 }')
 ((${#tests[@]})) || { echo "The window's test driver lists no tests." >&2; exit 1; }
@@ -34,24 +36,26 @@ for index in "${!tests[@]}"; do
   folder=$work/session$index
   WINDOWS_PATHS=1 bash "$source_dir/scripts/prepare-sample.sh" "$folder" >/dev/null
   cp "$program" "$folder/tavrek.exe"
-  "$wine_run" "$driver" --gtest_filter="$test" "$(windows_path "$folder/tavrek.exe")" \
-    "$(windows_path "$folder")" "$(windows_path "$screenshots")" || status=1
+  WINE_LOCALE=de_DE "$wine_run" "$driver" --gtest_filter="$test" \
+    "$(windows_path "$folder/tavrek.exe")" "$(windows_path "$folder")" \
+    "$(windows_path "$screenshots/de")" || status=1
 done
-# A player of a Russian Windows: the new campaign and Generate Mission once more, by the window,
-# with the program folder and the game folder named in Russian letters, under that system's code
-# page (Windows-1251).
+# A player of a Russian Windows: every panel, then the new campaign and Generate Mission once
+# more, by the window, with the program folder and the game folder named in Russian letters,
+# under that system's code page (Windows-1251).
 folder="$work/Пользователи/Игорь/Таврек Кампания"
 GAME_FOLDER="$work/Игры/Ил-2 Штурмовик 1946" WINDOWS_PATHS=1 WINDOWS_CODE_PAGE=CP1251 \
   bash "$source_dir/scripts/prepare-sample.sh" "$folder" >/dev/null
 cp "$program" "$folder/tavrek.exe"
 WINE_LOCALE=ru_RU "$wine_run" "$driver" \
-  --gtest_filter=ProgramSession.ANewCampaignFromTheBoxesAndStartThenGenerateMission \
-  "$(windows_path "$folder/tavrek.exe")" "$(windows_path "$folder")" || status=1
+  --gtest_filter=ProgramSession.EveryControlHasItsNativeControlOnEveryPanel:ProgramSession.ANewCampaignFromTheBoxesAndStartThenGenerateMission \
+  "$(windows_path "$folder/tavrek.exe")" "$(windows_path "$folder")" \
+  "$(windows_path "$screenshots/ru")" || status=1
 
-for shot in "$screenshots"/*.bmp; do
+for shot in "$screenshots"/*/*.bmp; do
   [[ -f $shot ]] || continue
   convert "$shot" "${shot%.bmp}.png"
   rm "$shot"
 done
-echo "Screenshots of the window in $screenshots: $(ls "$screenshots" | tr '\n' ' ')"
+echo "Screenshots of the window in $screenshots: $(cd "$screenshots" && ls */* | tr '\n' ' ')"
 exit "$status"

@@ -6,8 +6,9 @@
 # from folders named in German and in Russian letters, each under its language's code page; a
 # program folder whose name that code page cannot hold, refused by name; the package a player
 # unpacks, unpacked and started; and the program's window, worked by the test driver on a copy of
-# the sample, which saves screenshots of the main window and of the squadron editor as PNG files
-# in <Windows build>/screenshots. Installs wine64, xvfb, imagemagick and locales (the code pages'
+# the sample, which saves screenshots of every panel and of message boxes, under a German and a
+# Russian code page, as PNG files in <Windows build>/screenshots/de and /ru. Installs wine64,
+# xvfb, imagemagick and locales (the code pages'
 # locales are made with localedef) first (with sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>

@@ -429,6 +429,11 @@ TEST(CampaignInfo, TextWhereANumberBelongsIsReportedWithItsLine) {
        "Error in campaign.tavrek line 4: 'Escort' is not a valid integer value"},
       {"[Map]\r\nKursk\r\n[Date]\r\n5th July 1943\r\n",
        "Error in campaign.tavrek: the date \"5th July 1943\" is no dd/mm/yyyy date"},
+      // A year cut short would date the next mission in the year 1.
+      {"[Map]\r\nKursk\r\n[Date]\r\n07/04/1\r\n",
+       "Error in campaign.tavrek: the date \"07/04/1\" is no dd/mm/yyyy date"},
+      {"[Map]\r\nKursk\r\n[Date]\r\n31/13/1943\r\n",
+       "Error in campaign.tavrek: the date \"31/13/1943\" is no dd/mm/yyyy date"},
   };
   for (const Case& c : cases) {
     RecordWorld campaign;
@@ -507,6 +512,21 @@ TEST(UpDateCampaignInfo, CampaignWithoutFrontCentreIsNotWritten) {
   EXPECT_EQ(campaign.CampaignFile(), original);
   EXPECT_EQ(campaign.form.InfoLabel.Caption, "");
   EXPECT_TRUE(campaign.Logged("Campaign preferences not saved: the campaign has no front centre."));
+}
+
+// Whatever put it in memory, a date the campaign cannot have never reaches its record.
+TEST(UpDateCampaignInfo, ARecordWithADateThatIsNoCampaignDateIsNotWritten) {
+  for (const char* date : {"07/04/1", "7/4/1945", "00/04/1945", "06/04/1945 ", "06-04-1945"}) {
+    SCOPED_TRACE(date);
+    RecordWorld campaign;
+    const std::string original = Fixture("campaign_round_trip.tavrek");
+    campaign.WriteCampaign(original);
+    CampaignInfo(campaign.form);
+    campaign.form.CampaignDateText = date;
+    EXPECT_THROW(UpDateCampaignInfo(campaign.form), ProgramError);
+    EXPECT_EQ(campaign.CampaignFile(), original);
+    EXPECT_TRUE(campaign.Logged("is no dd/mm/yyyy date; campaign.tavrek was not written."));
+  }
 }
 
 TEST(DetermineCampFolder, GameSideFolderByMode) {

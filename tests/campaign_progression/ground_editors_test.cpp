@@ -148,7 +148,7 @@ TEST_F(GroundEditorsTest, APlaceGetsItsOwnerUnlessItHasNoneOfItsOwn) {
 }
 
 TEST_F(GroundEditorsTest, ADateThatIsNoNumberIsRefusedAndChangesNothing) {
-  campaign.world.dialogs->ExpectMessage("is not a date", ModalResult::kOk);
+  campaign.world.dialogs->ExpectMessage("is no campaign date", ModalResult::kOk);
   // Opening the editor saves the campaign as it stands; the refused date must change nothing.
   Form().GroundButton.Click();
   const std::string record = Record();
@@ -156,6 +156,28 @@ TEST_F(GroundEditorsTest, ADateThatIsNoNumberIsRefusedAndChangesNothing) {
   EXPECT_EQ(Record(), record);
   EXPECT_EQ(Form().CampaignDateText, "06/04/1945");
   EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
+}
+
+// "Nothing was changed" holds in memory as on disk: the box shows the campaign's year again,
+// and a backup after the refusal writes the date the campaign has.
+TEST_F(GroundEditorsTest, AYearThatIsNoCampaignYearChangesNothingInMemoryOrOnDisk) {
+  Form().GroundButton.Click();
+  const std::string record = Record();
+  std::string script;
+  for (const char* year : {"1", "194", "19455", "2O45"}) {
+    campaign.world.dialogs->ExpectMessage(
+        "The date 06/04/" + std::string(year) + " is no campaign date; nothing was changed",
+        ModalResult::kOk);
+    script += std::string("type YearBox ") + year + "\n";
+  }
+  const std::string shown = User(script + "click BackupCampaignOption\n");
+  EXPECT_TRUE(campaign.world.dialogs->AllAnswered()) << shown;
+  EXPECT_EQ(Form().CampaignYear, 1945);
+  EXPECT_EQ(Form().CampaignDateText, "06/04/1945");
+  EXPECT_EQ(Form().YearBox.Text, "1945");
+  // The backup wrote the record again, from memory: as it was.
+  EXPECT_THAT(Form().InfoLabel.Caption, HasSubstr("Backed Up")) << shown;
+  EXPECT_EQ(Record(), record);
 }
 
 TEST_F(GroundEditorsTest, TheGroundObjectsEditorOpensOnTheFirstColumn) {

@@ -29,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 
 class NewCampaignTest : public ::testing::Test {
  protected:
@@ -89,7 +90,8 @@ TEST_F(NewCampaignTest, TheScreenOffersTheBattleAndEveryServiceWithoutScoringThe
 
 TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  // The box is titled as every box of the program.
+  world.dialogs->ExpectMessage("Tavrek: Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 
@@ -107,11 +109,14 @@ TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   EXPECT_EQ(Form().EndDate, "30/06/1945");
   EXPECT_EQ(Form().SquadronTable[0].SquadronNation, "um");
   EXPECT_EQ(Form().InfoLabel.Caption, "Okinawa45 Campaign");
-  // The window's own Start button is gone by now: the one to wait with is the game's.
+  // The "Start" button the player clicks next is the game's: this window's is gone.
   EXPECT_FALSE(Form().CampStartButton.Visible);
-  EXPECT_THAT(
-      Form().DescLabel.Caption,
-      ::testing::HasSubstr("before clicking the game's \"Start\" button there, return to Tavrek."));
+  EXPECT_THAT(Form().DescLabel.Caption,
+              HasSubstr("before clicking the game's \"Start\" button there, return to Tavrek."));
+  EXPECT_THAT(Form().DescLabel.Caption, HasSubstr("Click \"Generate Mission\""));
+  // The battle's picture comes with it.
+  EXPECT_TRUE(FileExists(folder + "cimage.jpg"));
+  EXPECT_GT(Form().CImage.Picture.width, 0);
   // The campaign is left as it starts, ready for its first mission.
   EXPECT_EQ(Form().NewCampaignFlag, "Y");
   // Every other service's campaign folder stays untouched by this one.

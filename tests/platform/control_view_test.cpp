@@ -52,6 +52,32 @@ TEST_F(Views, EachKindOfControlHasItsNativeKind) {
   }
 }
 
+// A table is one native control: its view carries the columns and headings, and a column has
+// no native control of its own.
+TEST_F(Views, ATableIsOneViewWithItsColumnsAndHeadings) {
+  TListBox pilots{window, "PilotListBox"};
+  TListBox kills{window, "KillListBox"};
+  pilots.Heading = "Pilot";
+  kills.Heading = "Victories";
+  pilots.Items = {"Lt. Ivanov", "Cpt. Petrov"};
+  kills.Items = {"003", "011"};
+  EXPECT_EQ(NativeKindOf(kills), NativeKind::kListBox);
+  pilots.AddColumn(kills);
+  EXPECT_EQ(NativeKindOf(pilots), NativeKind::kTable);
+  EXPECT_EQ(NativeKindOf(kills), NativeKind::kNone);
+  pilots.ItemIndex = 1;
+  const ControlView view = ViewOf(pilots);
+  EXPECT_EQ(view.items, pilots.Items);
+  EXPECT_EQ(view.columns, (std::vector<std::vector<std::string>>{{"003", "011"}}));
+  EXPECT_EQ(view.headings, (std::vector<std::string>{"Pilot", "Victories"}));
+  EXPECT_EQ(view.selected, 1);
+  // A figure that changes in a column changes the table's rows.
+  kills.Items[0] = "004";
+  EXPECT_EQ(ChangesBetween(view, ViewOf(pilots)), kItemsChanged);
+  kills.Heading = "Kills";
+  EXPECT_EQ(ChangesBetween(view, ViewOf(pilots)), kItemsChanged);
+}
+
 TEST_F(Views, AViewHoldsWhatTheNativeControlShows) {
   TPanel panel{window, "Panel", nullptr, "Squadron Editor"};
   TComboBox combo{window, "Combo", &panel};

@@ -177,6 +177,33 @@ TEST_F(Window, ListsAndTrackBars) {
   EXPECT_EQ(radius.Position, 500);
 }
 
+// A table's rows are read across its columns; a column knows its table, and leaves it when
+// it goes.
+TEST_F(Window, AListWithColumnsReadsAsATable) {
+  TListBox pilots{window, "PilotListBox"};
+  auto kills = std::make_unique<TListBox>(window, "KillListBox");
+  TListBox ground{window, "GrKillListBox"};
+  pilots.Heading = "Pilot";
+  kills->Heading = "Victories";
+  ground.Heading = "Ground Kills";
+  pilots.Items = {"Lt. Ivanov", "Cpt. Petrov", "Maj. Orlov"};
+  kills->Items = {"003", "011", "000"};
+  ground.Items = {"001", "000"};  // one short: its last row is empty
+  pilots.AddColumn(*kills);
+  pilots.AddColumn(ground);
+  pilots.AddColumn(ground);  // once only
+  EXPECT_EQ(pilots.Columns().size(), 2u);
+  EXPECT_EQ(kills->TableOf(), &pilots);
+  EXPECT_EQ(pilots.TableOf(), nullptr);
+  EXPECT_EQ(pilots.Headings(), (std::vector<std::string>{"Pilot", "Victories", "Ground Kills"}));
+  EXPECT_EQ(pilots.Row(1), (std::vector<std::string>{"Cpt. Petrov", "011", "000"}));
+  EXPECT_EQ(pilots.Row(2), (std::vector<std::string>{"Maj. Orlov", "000", ""}));
+  EXPECT_EQ(pilots.Row(3), (std::vector<std::string>{"", "", ""}));
+  kills.reset();
+  EXPECT_EQ(pilots.Columns(), (std::vector<TListBox*>{&ground}));
+  EXPECT_EQ(pilots.Row(0), (std::vector<std::string>{"Lt. Ivanov", "001"}));
+}
+
 TEST_F(Window, ControlsLeaveTheWindowWhenDestroyed) {
   auto panel = std::make_unique<TPanel>(window, "PilotPanel");
   auto label = std::make_unique<TLabel>(window, "PhotoLabel", panel.get());

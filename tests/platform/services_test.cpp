@@ -81,6 +81,23 @@ TEST(Application, AnUncaughtErrorIsShownAndFailsOnlyARunWithoutWindow) {
   EXPECT_TRUE(loop.QuitRequested());
 }
 
+// The window shows an error with an error's sign: the handler says what kind of box it is.
+TEST(Application, AnUncaughtErrorIsShownAsAnErrorBoxTitledWithTheApplication) {
+  struct Recorded : HeadlessDialogs {
+    void AlertBox(const std::string& text, const std::string& caption, MessageKind kind) override {
+      alerts.push_back(caption + ": " + text);
+      kinds.push_back(kind);
+    }
+    std::vector<std::string> alerts;
+    std::vector<MessageKind> kinds;
+  } dialogs;
+  EventLoop loop;
+  TApplication application(loop, dialogs);
+  application.ShowException(std::runtime_error("No campaign active."));
+  EXPECT_EQ(dialogs.alerts, std::vector<std::string>{"Tavrek: No campaign active."});
+  EXPECT_EQ(dialogs.kinds, std::vector<MessageKind>{MessageKind::kError});
+}
+
 TEST(CodePage, Windows1252AndUtf8) {
   EXPECT_EQ(Cp1252ToUtf8("K\xF6ln \x80 \x93quoted\x94 \x81"),
             "K\u00F6ln \u20AC \u201Cquoted\u201D \u0081");

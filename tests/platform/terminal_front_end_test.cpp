@@ -475,4 +475,31 @@ TEST_F(TerminalWindow, AProgramDialogTakesAProgramOfThisMachine) {
       << out.str();
 }
 
+// A list with further columns is one table: each row its pilot's name and his figures, under
+// the headings; a column is chosen through the table, never shown apart from it.
+TEST_F(TerminalWindow, ATableShowsEachRowWithItsColumnsUnderTheHeadings) {
+  TListBox kills{window, "KillListBox", &panel};
+  pilots.Heading = "Pilot";
+  kills.Heading = "Victories";
+  kills.Items = {"003", "011"};
+  pilots.AddColumn(kills);
+  panel.Visible = true;
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  Type("select KillListBox 1\nshow PilotListBox\n");
+  EndInput();
+  front_end.Start();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str();
+  EXPECT_NE(text.find("PilotListBox  table \"Pilot | Victories\"  [0] Lt. Ivanov | 003  "
+                      "[1] Cpt. Petrov | 011\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("KillListBox  list box"), std::string::npos) << text;
+  EXPECT_EQ(pilots.ItemIndex, 1);
+  EXPECT_NE(text.find("> show PilotListBox\nPilotListBox  table \"Pilot | Victories\"\n"
+                      "    [0] Lt. Ivanov | 003\n    [1]*Cpt. Petrov | 011\n"),
+            std::string::npos)
+      << text;
+}
+
 }  // namespace

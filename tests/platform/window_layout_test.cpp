@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,75 @@ TEST_F(SmallWindow, ThePanelsTakeTheLeftColumnsRoomWhenNothingShowsThere) {
   EXPECT_EQ(At(layout, panel).x, layout::kMargin);
   EXPECT_EQ(At(layout, panel).width, 984 - 2 * layout::kMargin);
   EXPECT_EQ(beside, 2 * layout::kMargin + layout::kSideWidth);
+}
+
+TEST_F(SmallWindow, ABoxOfTheLeftColumnStandsUnderItsCaption) {
+  arrangement.side_captions = {{"NewCampBox", "New Campaign"}};
+  EXPECT_EQ(HostedCaptionOf(new_camp_box, arrangement), "New Campaign");
+  const WindowLayout layout = LayOut(984, 650);
+  const Box& caption = layout.captions.at(&new_camp_box);
+  const Box& box = At(layout, new_camp_box);
+  EXPECT_EQ(caption.x, box.x);
+  EXPECT_GT(caption.y, At(layout, picture).Bottom());
+  EXPECT_LE(caption.Bottom(), box.y);
+  EXPECT_GT(At(layout, stray).y, box.Bottom());
+  EXPECT_THAT(LayoutFaults(window, arrangement, layout, 984, 650), IsEmpty());
+}
+
+// Tab goes through the controls in the order they stand: the tool bar, the header, the left
+// column, then the panel column by column, each caption before its box, a group's controls
+// before the group.
+TEST_F(SmallWindow, TheOrderOfThePlacesIsTheOrderTheUserMeetsThem) {
+  const WindowLayout layout = LayOut(984, 650);
+  const auto position = [&](const TControl& control) {
+    const auto found = std::find(layout.order.begin(), layout.order.end(), &control);
+    EXPECT_NE(found, layout.order.end()) << control.Name();
+    return static_cast<long>(found - layout.order.begin());
+  };
+  EXPECT_EQ(layout.order.size() + 1, layout.boxes.size());  // all but the status bar
+  const std::vector<const TControl*> expected_run = {
+      &new_campaign, &camp,         &mission, &info,           &description,
+      &picture,      &new_camp_box, &stray,   labels[0].get(), boxes[0].get()};
+  for (size_t i = 0; i < expected_run.size(); ++i) {
+    EXPECT_EQ(position(*expected_run[i]), static_cast<long>(i)) << expected_run[i]->Name();
+  }
+  // Down the first column of the panel before the second.
+  EXPECT_LT(position(*boxes[1]), position(*boxes[2]));
+  EXPECT_LT(At(layout, *boxes[2]).y, At(layout, *boxes[1]).y);
+  EXPECT_LT(position(*group_box), position(*group));
+  EXPECT_LT(position(*boxes[5]), position(*group_box));
+}
+
+// A label over buttons captions them all, side by side in its column.
+TEST_F(SmallWindow, TheButtonsALabelNamesStandSideBySideUnderIt) {
+  TLabel photo{window, "PhotoLabel", &panel, "Pilot"};
+  TButton left{window, "LPicButton", &panel, "<-"};
+  TButton right{window, "RPicButton", &panel, "->"};
+  for (const int width : {984, 500}) {
+    const WindowLayout layout = LayOut(width, 650);
+    const Box& l = At(layout, left);
+    const Box& r = At(layout, right);
+    EXPECT_EQ(l.y, r.y) << width;
+    EXPECT_GT(r.x, l.Right()) << width;
+    EXPECT_EQ(At(layout, photo).x, l.x) << width;
+    EXPECT_LE(At(layout, photo).Bottom(), l.y) << width;
+    EXPECT_THAT(LayoutFaults(window, arrangement, layout, width, 650), IsEmpty());
+  }
+}
+
+// A table spans its panel, below the fields before it, as tall as its rows want.
+TEST_F(SmallWindow, ATableSpansThePanel) {
+  TListBox pilots{window, "PilotListBox", group.get()};
+  TListBox kills{window, "KillListBox", group.get()};
+  pilots.AddColumn(kills);
+  const WindowLayout layout = LayOut(984, 650);
+  const Box& table = At(layout, pilots);
+  EXPECT_EQ(layout.boxes.count(&kills), 0u);
+  EXPECT_EQ(table.x, layout::kPanelPadding);
+  EXPECT_EQ(table.width, At(layout, *group).width - 2 * layout::kPanelPadding);
+  EXPECT_EQ(table.height, layout::kTableHeight);
+  EXPECT_GT(table.y, At(layout, *group_box).Bottom());
+  EXPECT_THAT(LayoutFaults(window, arrangement, layout, 984, 650), IsEmpty());
 }
 
 TEST(WindowLayout, ColumnsAreEvenedOutAsFarAsTheBlocksInTheirOrderAllow) {

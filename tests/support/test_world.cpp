@@ -38,11 +38,19 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Next(const std::string& 
 
 ModalResult ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
                                         MessageButtons buttons) {
+  // Every box of the program says whose it is.
+  if (caption.empty()) ADD_FAILURE() << "A box without a title: " << text;
   const auto answer = Next(caption + ": " + text);
   if (answer) return answer->result;
   return buttons == MessageButtons::kOk         ? ModalResult::kOk
          : buttons == MessageButtons::kOkCancel ? ModalResult::kCancel
                                                 : ModalResult::kNo;
+}
+
+void ScriptedDialogs::AlertBox(const std::string& text, const std::string& caption,
+                               MessageKind kind) {
+  alerts.push_back(kind);
+  MessageBox(text, caption, MessageButtons::kOk);
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const OpenDialogRequest& request) {

@@ -37,11 +37,14 @@ class ScriptedDialogs : public Dialogs {
 
   ModalResult MessageBox(const std::string& text, const std::string& caption,
                          MessageButtons buttons) override;
+  // Answered as the box with only OK it is, its kind noted.
+  void AlertBox(const std::string& text, const std::string& caption, MessageKind kind) override;
   std::optional<std::string> OpenFile(const OpenDialogRequest& request) override;
   std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
 
-  std::vector<std::string> shown;  // every text shown, in order
+  std::vector<std::string> shown;   // every text shown, in order
+  std::vector<MessageKind> alerts;  // the kind of each alert box, in order
 
  private:
   std::optional<Answer> Next(const std::string& shown_text);

@@ -29,9 +29,29 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
                           b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
+bool IsTable(const DescribedControl& control) {
+  return control.type == "TListBox" && !control.headings.empty();
+}
+
+// The edit field that shows an edit box's text or a combo box's.
+HWND EditFieldOf(const DescribedControl& control, HWND native) {
+  if (control.type == "TEdit") return native;
+  if (control.type == "TComboBox") return ::FindWindowExW(native, nullptr, L"Edit", nullptr);
+  return nullptr;
+}
+
+// The window that has the keyboard focus in the thread of the given window.
+HWND FocusOfThreadOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 class Checker {
  public:
-  explicit Checker(std::vector<std::string>& faults) : faults_(faults) {}
+  Checker(const ProgramWindow& window, std::vector<std::string>& faults)
+      : window_(window), faults_(faults) {}
 
   void Expect(const DescribedControl& control, bool same, const std::string& what,
               const std::string& native, const std::string& wanted) {
@@ -62,8 +82,9 @@ class Checker {
       return;
     }
     const std::string class_name = NativeClass(native);
-    Expect(control, SameIgnoringCase(class_name, expected_class->second), "its class", class_name,
-           expected_class->second);
+    const std::string wanted_class = IsTable(control) ? "SysListView32" : expected_class->second;
+    Expect(control, SameIgnoringCase(class_name, wanted_class), "its class", class_name,
+           wanted_class);
     const bool visible = ::IsWindowVisible(native) != 0;
     Expect(control, visible == control.shown, "its visibility", visible ? "shown" : "hidden",
            control.shown ? "shown" : "hidden");
@@ -77,9 +98,32 @@ class Checker {
              std::to_string(control.selected));
       return;
     }
+    if (IsTable(control)) {
+      if (!control.shown) return;
+      CheckItems(control, window_.TableRows(native));
+      const std::vector<std::string> headings = window_.TableHeadings(native);
+      if (headings != control.headings) {
+        faults_.push_back(control.name + ": the table's headings differ, " +
+                          std::to_string(headings.size()) + " for " +
+                          std::to_string(control.headings.size()));
+      }
+      const int selected = static_cast<int>(
+          ::SendMessageW(native, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+      Expect(control, selected == control.selected, "its selection", std::to_string(selected),
+             std::to_string(control.selected));
+      return;
+    }
     if (type != "TListBox" && type != "TCheckListBox") {
       const std::string text = NativeText(native);
       Expect(control, text == control.text, "its text", text, control.text);
+    }
+    // A box shows its text from the first letter, not scrolled sideways to its end.
+    if (const HWND field = EditFieldOf(control, native); field != nullptr && control.shown &&
+                                                         !control.text.empty() &&
+                                                         FocusOfThreadOf(field) != field) {
+      const LRESULT first = ::SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0);
+      Expect(control, first == 0, "its first letter shown", "letter " + std::to_string(first),
+             "letter 0");
     }
     // The lists' items are read where the user sees them: reading them all each time takes a
     // while under Wine, and each panel's lists show when the panel opens.
@@ -128,6 +172,7 @@ class Checker {
              : ", first \"" + items.front() + "\" for \"" + control.items.front() + "\""));
   }
 
+  const ProgramWindow& window_;
   std::vector<std::string>& faults_;
 };
 
@@ -135,7 +180,7 @@ class Checker {
 
 std::vector<std::string> NativeMismatches(const ProgramWindow& window) {
   std::vector<std::string> faults;
-  Checker checker(faults);
+  Checker checker(window, faults);
   const auto controls = window.Describe();
   const std::map<int, HWND> natives = window.Natives();
   if (controls.empty()) faults.push_back("the window described no controls");

@@ -1,6 +1,7 @@
 #include "tests/windows_driver/program_window.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <thread>
 
 namespace {
@@ -77,6 +78,57 @@ struct ChildSearch {
   int id;
   HWND found = nullptr;
 };
+
+// A block of the program's memory, for the messages of a list view, which take and fill
+// structures there.
+class RemoteMemory {
+ public:
+  RemoteMemory(HANDLE process, size_t size)
+      : process_(process),
+        address_(::VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE)) {}
+  ~RemoteMemory() {
+    if (address_ != nullptr) ::VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+  bool Valid() const { return address_ != nullptr; }
+  char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
+  LPARAM Pointer(size_t offset = 0) const { return reinterpret_cast<LPARAM>(At(offset)); }
+  bool Write(size_t offset, const void* data, size_t size) const {
+    return ::WriteProcessMemory(process_, At(offset), data, size, nullptr) != 0;
+  }
+  bool Read(size_t offset, void* data, size_t size) const {
+    return ::ReadProcessMemory(process_, At(offset), data, size, nullptr) != 0;
+  }
+
+ private:
+  HANDLE process_;
+  void* address_;
+};
+
+constexpr size_t kTextRoom = 512;  // wide characters of a cell read
+
+// The text the program's list view or header writes into the room after the structure.
+template <typename Structure>
+std::string RemoteText(const RemoteMemory& memory, HWND window, UINT message, WPARAM index,
+                       Structure structure) {
+  const size_t text_at = (sizeof(Structure) + 15) & ~size_t{15};
+  structure.pszText = reinterpret_cast<wchar_t*>(memory.At(text_at));
+  structure.cchTextMax = static_cast<int>(kTextRoom);
+  const wchar_t nothing = L'\0';
+  if (!memory.Write(0, &structure, sizeof(structure)) ||
+      !memory.Write(text_at, &nothing, sizeof(nothing))) {
+    return std::string();
+  }
+  ::SendMessageW(window, message, index, memory.Pointer());
+  std::wstring text(kTextRoom, L'\0');
+  if (!memory.Read(text_at, text.data(), text.size() * sizeof(wchar_t))) return std::string();
+  text.resize(std::wcslen(text.c_str()));
+  return AnsiFromWide(text);
+}
+
+constexpr size_t kRemoteRoom = 4096;
 
 BOOL CALLBACK FindChild(HWND window, LPARAM search_pointer) {
   auto* search = reinterpret_cast<ChildSearch*>(search_pointer);
@@ -184,7 +236,8 @@ std::map<std::string, DescribedControl> ProgramWindow::Describe() const {
   std::map<std::string, DescribedControl> controls;
   for (const std::string& line : Split(received, '\n')) {
     const std::vector<std::string> fields = Split(line, '\t');
-    if (fields.size() != 11) continue;
+    // A program of an older make describes no headings.
+    if (fields.size() != 11 && fields.size() != 12) continue;
     DescribedControl control;
     control.id = std::stoi(fields[0]);
     control.name = fields[1];
@@ -197,6 +250,8 @@ std::map<std::string, DescribedControl> ProgramWindow::Describe() const {
     control.checks = fields[8];
     control.radio = fields[9] == "1";
     control.menu = Unescaped(fields[10]);
+    if (fields.size() > 11 && !fields[11].empty())
+      control.headings = Split(Unescaped(fields[11]), kCellSeparator);
     controls[control.name] = std::move(control);
   }
   return controls;
@@ -224,6 +279,49 @@ HWND ProgramWindow::Native(int id) const {
   ChildSearch search{id};
   ::EnumChildWindows(frame_, FindChild, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+std::vector<std::string> ProgramWindow::TableHeadings(HWND table) const {
+  std::vector<std::string> headings;
+  const RemoteMemory memory(process_.hProcess, kRemoteRoom);
+  const HWND header = reinterpret_cast<HWND>(::SendMessageW(table, LVM_GETHEADER, 0, 0));
+  if (!memory.Valid() || header == nullptr) return headings;
+  const LRESULT count = ::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    headings.push_back(RemoteText(memory, header, HDM_GETITEMW, static_cast<WPARAM>(i), item));
+  }
+  return headings;
+}
+
+std::vector<std::string> ProgramWindow::TableRows(HWND table) const {
+  std::vector<std::string> rows;
+  const RemoteMemory memory(process_.hProcess, kRemoteRoom);
+  const HWND header = reinterpret_cast<HWND>(::SendMessageW(table, LVM_GETHEADER, 0, 0));
+  if (!memory.Valid() || header == nullptr) return rows;
+  const int columns = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  const LRESULT count = ::SendMessageW(table, LVM_GETITEMCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW cell{};
+      cell.iSubItem = column;
+      if (column > 0) line += kCellSeparator;
+      line += RemoteText(memory, table, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), cell);
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+bool ProgramWindow::SelectTableRow(HWND table, int row) const {
+  const RemoteMemory memory(process_.hProcess, kRemoteRoom);
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  if (!memory.Valid() || !memory.Write(0, &item, sizeof(item))) return false;
+  return ::SendMessageW(table, LVM_SETITEMSTATE, static_cast<WPARAM>(row), memory.Pointer()) != 0;
 }
 
 void ProgramWindow::PickMenuItem(const std::string& name) const {
@@ -281,6 +379,64 @@ std::string ProgramWindow::MessageText(HWND dialog) {
     if (text.size() > longest.size()) longest = text;
   }
   return longest;
+}
+
+bool ProgramWindow::ShowsIcon(HWND dialog) {
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const LONG_PTR style = ::GetWindowLongPtrW(child, GWL_STYLE);
+    if (NativeClass(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON &&
+        ::IsWindowVisible(child) && ::SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> ProgramWindow::ClippedLines(HWND dialog) {
+  std::vector<std::string> clipped;
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  const HFONT font = ::CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = ::CreateCompatibleDC(nullptr);
+  const HGDIOBJ old_font = ::SelectObject(dc, font);
+  // A line this narrow has room on any screen to stand whole.
+  const int whole_width = ::GetSystemMetrics(SM_CXSCREEN) / 2;
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const LONG_PTR style = ::GetWindowLongPtrW(child, GWL_STYLE);
+    if (NativeClass(child) != "Static" || (style & SS_TYPEMASK) == SS_ICON) continue;
+    const std::string shown = NativeText(child);
+    if (shown.empty()) continue;
+    const UINT format = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX |
+                        ((style & SS_EDITCONTROL) != 0 ? DT_EDITCONTROL : 0);
+    RECT room{};
+    ::GetClientRect(child, &room);
+    const auto needed = [&](const std::wstring& text, int width) {
+      RECT rect{0, 0, width, 0};
+      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
+      return rect;
+    };
+    const std::wstring text = WideFromAnsi(shown);
+    const RECT all = needed(text, room.right);
+    if (all.right > room.right || all.bottom > room.bottom) {
+      clipped.push_back(shown + " (needs " + std::to_string(all.right) + "x" +
+                        std::to_string(all.bottom) + ", has " + std::to_string(room.right) + "x" +
+                        std::to_string(room.bottom) + ")");
+    }
+    for (const std::string& line : Split(shown, '\n')) {
+      std::wstring wide = WideFromAnsi(line);
+      if (!wide.empty() && wide.back() == L'\r') wide.pop_back();
+      const RECT one = needed(wide, whole_width);
+      if (one.bottom > needed(L"X", whole_width).bottom) continue;  // long: it may break
+      if (one.right > room.right) clipped.push_back(line + " (broken in two)");
+    }
+  }
+  ::SelectObject(dc, old_font);
+  ::DeleteDC(dc);
+  ::DeleteObject(font);
+  return clipped;
 }
 
 bool ProgramWindow::WaitFor(const std::string& name,

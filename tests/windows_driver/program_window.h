@@ -27,7 +27,10 @@ struct DescribedControl {
   std::string checks;  // "1" or "0" for each mark
   bool radio = false;  // a menu item of a radio group
   std::string menu;    // a menu item as the menu shows it: "text|checked|radio|disabled"
+  // A table's headings; its items are its rows, their cells parted by kCellSeparator.
+  std::vector<std::string> headings;
 };
+inline constexpr char kCellSeparator = '\x1e';
 
 class ProgramWindow {
  public:
@@ -50,6 +53,13 @@ class ProgramWindow {
   std::map<int, HWND> Natives() const;
   HWND Native(const std::string& name) const { return Native(Control(name).id); }
 
+  // A table's list view as it shows: its headings, and its rows with their cells parted by
+  // kCellSeparator. Read through the program's own memory, as a list view answers only there.
+  std::vector<std::string> TableHeadings(HWND table) const;
+  std::vector<std::string> TableRows(HWND table) const;
+  // Selects a row of a table as the user's click does; false when the table refused it.
+  bool SelectTableRow(HWND table, int row) const;
+
   // What a user does.
   void PickMenuItem(const std::string& name) const;
   void Click(const std::string& name) const;
@@ -62,6 +72,12 @@ class ProgramWindow {
   static void PressButton(HWND dialog, int button);
   // The whole text of a message box.
   static std::string MessageText(HWND dialog);
+  // Whether the box shows an icon (an error's, a warning's, a question's).
+  static bool ShowsIcon(HWND dialog);
+  // The texts of the box that need more room than their control has, measured in the system's
+  // message font as the control breaks them into lines, and the lines of a text that come in
+  // two though the screen has room for them whole; one line for each.
+  static std::vector<std::string> ClippedLines(HWND dialog);
 
   // Waits until the control's description satisfies the test.
   bool WaitFor(const std::string& name, const std::function<bool(const DescribedControl&)>& test,

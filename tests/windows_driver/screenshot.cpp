@@ -3,10 +3,17 @@
 #include <cstdio>
 #include <vector>
 
-bool SaveScreenshot(HWND window, const std::wstring& file) {
-  ::SetForegroundWindow(window);
+bool SaveScreenshot(HWND window, const std::wstring& file, HWND front) {
+  ::SetForegroundWindow(front != nullptr ? front : window);
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::Sleep(1000);  // the program paints in its own time
+  if (front != nullptr) {
+    ::RedrawWindow(front, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  // The program paints in its own time: after it has answered a message, the paint it owes is
+  // next.
+  DWORD_PTR answer = 0;
+  ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+  ::Sleep(400);
   RECT box{};
   if (!::GetWindowRect(window, &box)) return false;
   const int width = box.right - box.left;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "tests/windows_driver/native_checks.h"
 #include "tests/windows_driver/program_window.h"
 #include "tests/windows_driver/screenshot.h"
+#include "tests/windows_driver/user_input.h"
 
 // The command line's arguments in UTF-16; after windows.h, which the headers above bring.
 #include <shellapi.h>
@@ -28,6 +30,7 @@ namespace {
 using std::chrono::seconds;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct DriverSettings {
@@ -55,6 +58,23 @@ std::string WrittenMission(const std::string& description) {
   const size_t end = description.find(".\r\n", from);
   const size_t stop = end != std::string::npos ? end : description.rfind('.');
   return description.substr(from, stop == std::string::npos ? std::string::npos : stop - from);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::string text;
+  FILE* in = ::_wfopen(WideFromAnsi(path).c_str(), L"rb");
+  if (in == nullptr) return text;
+  char buffer[4096];
+  for (size_t read; (read = std::fread(buffer, 1, sizeof(buffer), in)) > 0;) {
+    text.append(buffer, read);
+  }
+  std::fclose(in);
+  return text;
+}
+
+// The edit field of a combo box.
+HWND EditFieldOf(HWND combo) {
+  return ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
 }
 
 // Ctrl+Shift+G, as the keyboard sends it.
@@ -90,9 +110,23 @@ class ProgramSession : public ::testing::Test {
         << "closing the window should end the program, and well";
   }
 
-  void Screenshot(const wchar_t* name) const {
+  // The window as the screen shows it, with the box it shows over itself when one is given.
+  void Screenshot(const wchar_t* name, HWND box = nullptr) const {
     if (Settings().screenshots.empty()) return;
-    EXPECT_TRUE(SaveScreenshot(window->Frame(), Settings().screenshots + L"\\" + name)) << name;
+    EXPECT_TRUE(SaveScreenshot(window->Frame(), Settings().screenshots + L"\\" + name, box))
+        << name;
+  }
+
+  // The sample campaign's record in the program folder, and the date it holds.
+  static std::string CampaignRecordPath() {
+    return AnsiFromWide(Settings().folder) + "\\sample\\campaign\\Okinawa45\\campaign.tavrek";
+  }
+  static std::string RecordedDate(const std::string& path) {
+    const std::string text = ReadWholeFile(path);
+    const size_t header = text.find("[Date]\r\n");
+    if (header == std::string::npos) return std::string();
+    const size_t start = header + 8;
+    return text.substr(start, text.find("\r\n", start) - start);
   }
 
   bool WaitShown(const std::string& name, seconds timeout = seconds(60)) const {
@@ -110,6 +144,8 @@ class ProgramSession : public ::testing::Test {
   std::unique_ptr<ProgramWindow> window;
 };
 
+// Every panel, opened as the user opens it: each control shows what the program says it should,
+// every box its text from the first letter. A screenshot of each.
 TEST_F(ProgramSession, EveryControlHasItsNativeControlOnEveryPanel) {
   ASSERT_TRUE(WaitText("InfoLabel", "Tavrek"));
   EXPECT_THAT(NativeMismatches(*window), IsEmpty()) << "as the window opens";
@@ -119,13 +155,20 @@ TEST_F(ProgramSession, EveryControlHasItsNativeControlOnEveryPanel) {
     const char* control;
     bool menu_item;
     const char* panel;
+    const wchar_t* screenshot;
   };
-  for (const Opener& opener :
-       {Opener{"DensityButton", false, "DensityPanel"},
-        Opener{"FBDaemonSettings", true, "FBDPanel"},
-        Opener{"MSelectButton", false, "MissionPanel"}, Opener{"WayButton", false, "WayPanel"},
-        Opener{"AirClass", false, "AircraftPanel"}, Opener{"GroundButton", false, "GroundPanel"},
-        Opener{"ColumnButton", false, "ObjectPanel"}, Opener{"QEButton", false, "QEPanel"}}) {
+  for (const Opener& opener : {
+           Opener{"DensityButton", false, "DensityPanel", L"general-settings.bmp"},
+           Opener{"FBDaemonSettings", true, "FBDPanel", L"dogfight-server-settings.bmp"},
+           Opener{"MSelectButton", false, "MissionPanel", L"custom-mission.bmp"},
+           Opener{"WayButton", false, "WayPanel", L"waypoint-settings.bmp"},
+           Opener{"AirClass", false, "AircraftPanel", L"aircraft-settings.bmp"},
+           Opener{"GroundButton", false, "GroundPanel", L"ground-war.bmp"},
+           Opener{"ColumnButton", false, "ObjectPanel", L"ground-objects.bmp"},
+           Opener{"QEButton", false, "QEPanel", L"squadron-editor.bmp"},
+           // The pilot editor, opened from the squadron editor's "Pilot Information".
+           Opener{"PInfo", false, "PilotPanel", L"pilot-editor.bmp"},
+       }) {
     SCOPED_TRACE(opener.panel);
     if (opener.menu_item) {
       window->PickMenuItem(opener.control);
@@ -134,8 +177,196 @@ TEST_F(ProgramSession, EveryControlHasItsNativeControlOnEveryPanel) {
     }
     ASSERT_TRUE(WaitShown(opener.panel)) << opener.control << " did not open " << opener.panel;
     EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+    Screenshot(opener.screenshot);
   }
-  Screenshot(L"squadron-editor.bmp");
+}
+
+// A date is checked when the player leaves its box, not at every key: the year typed whole
+// becomes the campaign's; one that is no year is refused, and the refusal keeps its word in
+// the window, in the campaign's record and in its backup.
+TEST_F(ProgramSession, ADateTypedIntoTheGroundWarIsCheckedWhenTheBoxIsLeft) {
+  window->Click("GroundButton");
+  ASSERT_TRUE(WaitShown("GroundPanel"));
+  const std::string record = CampaignRecordPath();
+  const std::string date_before = RecordedDate(record);
+  ASSERT_EQ(date_before.size(), 10u) << date_before;
+  const HWND year = EditFieldOf(window->Native("YearBox"));
+  ASSERT_NE(year, nullptr);
+
+  ClickOn(year);
+  ::SendMessageW(year, EM_SETSEL, 0, -1);
+  TypeKeys("1944");
+  EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
+  EXPECT_EQ(window->Control("YearBox").text, date_before.substr(6)) << "taken before it was left";
+  PressKey(VK_TAB);
+  const std::string date_1944 = date_before.substr(0, 6) + "1944";
+  EXPECT_TRUE(WaitText("YearBox", "1944"));
+  EXPECT_TRUE(WaitUntil([&] { return RecordedDate(record) == date_1944; }, seconds(60)))
+      << RecordedDate(record);
+
+  ClickOn(year);
+  ::SendMessageW(year, EM_SETSEL, 0, -1);
+  TypeKeys("19");
+  EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
+  PressKey(VK_RETURN);
+  const HWND refusal = window->WaitForDialog("Tavrek", seconds(60));
+  ASSERT_NE(refusal, nullptr) << "Enter took no look at the year";
+  EXPECT_THAT(ProgramWindow::MessageText(refusal), HasSubstr("nothing was changed"));
+  EXPECT_TRUE(ProgramWindow::ShowsIcon(refusal)) << "an error box shows its sign";
+  Screenshot(L"error-message.bmp", refusal);
+  ProgramWindow::PressButton(refusal, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
+  EXPECT_TRUE(WaitText("YearBox", "1944"));
+  EXPECT_EQ(NativeText(year), "1944") << "the box shows the campaign's year again";
+  EXPECT_EQ(RecordedDate(record), date_1944);
+
+  // A backup writes the record again, from memory: still the date the campaign has.
+  window->PickMenuItem("BackupCampaignOption");
+  EXPECT_TRUE(WaitText("InfoLabel", "Backed Up", seconds(60))) << window->Control("InfoLabel").text;
+  EXPECT_THAT(window->Control("DescLabel").text, HasSubstr("campaign of " + date_1944));
+  EXPECT_EQ(RecordedDate(record), date_1944);
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+}
+
+// The squadron editor's maximum of planes, typed whole: its first key alone (one plane, fewer
+// than the minimum) is no refusal while the player types, and the whole number is taken when he
+// leaves the box.
+TEST_F(ProgramSession, AMaximumTypedIntoTheSquadronEditorIsCheckedWhenTheBoxIsLeft) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  ASSERT_EQ(window->Control("MinBox").text, "4");
+  const HWND maximum = EditFieldOf(window->Native("MaxBox"));
+  ASSERT_NE(maximum, nullptr);
+  ClickOn(maximum);
+  ::SendMessageW(maximum, EM_SETSEL, 0, -1);
+  TypeKeys("12");
+  EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
+  PressKey(VK_TAB);
+  EXPECT_TRUE(window->WaitFor(
+      "MaxBox", [](const DescribedControl& c) { return c.text == "12"; }, seconds(60)))
+      << window->Control("MaxBox").text;
+  EXPECT_EQ(window->WaitForDialog("", seconds(1)), nullptr) << "the whole number was refused";
+  EXPECT_EQ(window->Control("MaxBox").text, "12");
+}
+
+// Run Game with a game program that Windows cannot start: an error box, titled and with its
+// sign, that says why in whole words, every line of it inside the box.
+TEST_F(ProgramSession, RunGameSaysInWholeWordsWhyTheGameDidNotStart) {
+  window->Click("GameButton");
+  const HWND refusal = window->WaitForDialog("Tavrek", seconds(60));
+  ASSERT_NE(refusal, nullptr) << window->Control("DescLabel").text;
+  const std::string text = ProgramWindow::MessageText(refusal);
+  EXPECT_THAT(text, HasSubstr("il2fb.exe"));
+  EXPECT_THAT(text, Not(HasSubstr("%1")));
+  EXPECT_TRUE(ProgramWindow::ShowsIcon(refusal));
+  EXPECT_THAT(ProgramWindow::ClippedLines(refusal), IsEmpty());
+  Screenshot(L"run-game-error.bmp", refusal);
+  ProgramWindow::PressButton(refusal, IDOK);
+  EXPECT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
+}
+
+// A warning and a question, each with its sign, every line of its text inside the box: the
+// generator's switch refused for a game folder without DGen.exe, then asked for with one.
+TEST_F(ProgramSession, AWarningAndAQuestionShowTheirSignAndTheirWholeText) {
+  window->PickMenuItem("DGENBoot");
+  const HWND refusal = window->WaitForDialog("Tavrek", seconds(60));
+  ASSERT_NE(refusal, nullptr) << window->Control("DescLabel").text;
+  EXPECT_THAT(ProgramWindow::MessageText(refusal), HasSubstr("DGen stays the career generator"));
+  EXPECT_TRUE(ProgramWindow::ShowsIcon(refusal));
+  EXPECT_THAT(ProgramWindow::ClippedLines(refusal), IsEmpty());
+  Screenshot(L"warning-message.bmp", refusal);
+  ProgramWindow::PressButton(refusal, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
+
+  const std::string generator = AnsiFromWide(Settings().folder) + "\\sample\\game\\DGen.exe";
+  FILE* made = ::_wfopen(WideFromAnsi(generator).c_str(), L"wb");
+  ASSERT_NE(made, nullptr) << generator;
+  std::fclose(made);
+  window->PickMenuItem("DGENBoot");
+  const HWND question = window->WaitForDialog("Replace DGen with Tavrek", seconds(60));
+  ASSERT_NE(question, nullptr) << window->Control("DescLabel").text;
+  EXPECT_TRUE(ProgramWindow::ShowsIcon(question));
+  EXPECT_THAT(ProgramWindow::ClippedLines(question), IsEmpty());
+  Screenshot(L"question-message.bmp", question);
+  ProgramWindow::PressButton(question, IDNO);
+  ASSERT_TRUE(window->WaitForDialogGone(question, seconds(30)));
+  EXPECT_THAT(window->Control("DGENBoot").menu, HasSubstr("|unchecked"));
+}
+
+// Tab goes as the controls stand: along the tool bar, then down the squadron editor's columns
+// one after the other, the roster last.
+TEST_F(ProgramSession, TabGoesThroughTheControlsInTheOrderTheyStand) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  std::vector<HWND> order;
+  const HWND first = window->Native("NewCampaign");
+  for (HWND at = first; at != nullptr && order.size() < 100;) {
+    order.push_back(at);
+    at = ::GetNextDlgTabItem(window->Frame(), at, FALSE);
+    if (at == first) break;
+  }
+  const auto place = [&](const std::string& name) {
+    const auto found = std::find(order.begin(), order.end(), window->Native(name));
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+  };
+  const char* const tool_bar[] = {"NewCampaign",   "CampButton",    "MissionButton", "GameButton",
+                                  "DensityButton", "MSelectButton", "WayButton",     "QEButton",
+                                  "AirClass",      "GroundButton",  "ColumnButton"};
+  for (int i = 0; i < static_cast<int>(std::size(tool_bar)); ++i) {
+    EXPECT_EQ(place(tool_bar[i]), i) << tool_bar[i];
+  }
+  // The editor's first column, its second, its third, then the roster.
+  const char* const editor[] = {"SquadBox", "SquadIDBox",  "SquadNoBox",    "PlaneBox",
+                                "SkillBox", "AirfieldBox", "MaxBox",        "MinBox",
+                                "FSizeBox", "SetRadioBox", "ActiveBox",     "SqRemove",
+                                "SkinBox",  "SqMark",      "UniformButton", "PilotListBox"};
+  int last = -1;
+  for (const char* name : editor) {
+    const int at = place(name);
+    EXPECT_GT(at, last) << name << " comes too early, or Tab never reaches it";
+    last = std::max(last, at);
+  }
+}
+
+// The roster is one table: the figures on a pilot's row are his, wherever the list scrolls.
+TEST_F(ProgramSession, TheRosterShowsEachPilotsCountsOnHisOwnRow) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  // A pilot of the squadron gets victories of his own in the pilot editor.
+  window->Click("PInfo");
+  ASSERT_TRUE(WaitShown("PilotPanel"));
+  const std::string name = window->Control("NameEdit").text;
+  window->ChooseItem("KillBox", "007");
+  ASSERT_TRUE(WaitText("KillBox", "007"));
+  window->Click("PilotCloseButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+
+  const DescribedControl roster = window->Control("PilotListBox");
+  EXPECT_EQ(roster.headings, (std::vector<std::string>{"Pilot", "Victories", "Ground Kills"}));
+  const HWND table = window->Native(roster.id);
+  const std::vector<std::string> rows = window->TableRows(table);
+  EXPECT_EQ(rows, roster.items);
+  EXPECT_EQ(window->TableHeadings(table), roster.headings);
+  const auto his = std::find_if(rows.begin(), rows.end(), [&](const std::string& row) {
+    return row.find(name + kCellSeparator) != std::string::npos;
+  });
+  ASSERT_NE(his, rows.end()) << name << " is not in the roster";
+  const int row = static_cast<int>(his - rows.begin());
+  EXPECT_THAT(*his, HasSubstr(std::string(1, kCellSeparator) + "007" + kCellSeparator));
+
+  ASSERT_TRUE(window->SelectTableRow(table, row));
+  ASSERT_TRUE(window->WaitFor(
+      "PilotListBox", [&](const DescribedControl& c) { return c.selected == row; }, seconds(60)));
+  // The selected row is in sight, and its cells are those of one pilot.
+  const int top = static_cast<int>(::SendMessageW(table, LVM_GETTOPINDEX, 0, 0));
+  const int per_page = static_cast<int>(::SendMessageW(table, LVM_GETCOUNTPERPAGE, 0, 0));
+  EXPECT_LE(top, row);
+  EXPECT_LT(row, top + per_page);
+  const std::vector<std::string> shown = window->TableRows(table);
+  ASSERT_LT(static_cast<size_t>(row), shown.size());
+  EXPECT_EQ(shown[row], *his);
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"squadron-editor-roster.bmp");
 }
 
 TEST_F(ProgramSession, TheModeMenuTicksTheModePickedAndUnticksTheOthers) {
@@ -188,12 +419,14 @@ TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
   ASSERT_TRUE(WaitText("DefaultNation", "US Marines", seconds(30)));
   window->ChooseItem("NewCampBox", "Okinawa45");
   ASSERT_TRUE(WaitText("NewCampBox", "Okinawa45", seconds(30)));
+  Screenshot(L"new-campaign.bmp");
   window->Click("CampStartButton");
   // The program says so in a box; behind it the window shows the new campaign already.
-  const HWND created = window->WaitForDialog("", seconds(300));
+  const HWND created = window->WaitForDialog("Tavrek", seconds(300));
   ASSERT_NE(created, nullptr) << "no word that the campaign was made: "
                               << window->Control("DescLabel").text;
   EXPECT_EQ(ProgramWindow::MessageText(created), "Manual Campaign Created");
+  Screenshot(L"message-box.bmp", created);
   EXPECT_EQ(NativeText(window->Native("InfoLabel")), "Okinawa45 Campaign");
   ProgramWindow::PressButton(created, IDOK);
   ASSERT_TRUE(window->WaitForDialogGone(created, seconds(30)));

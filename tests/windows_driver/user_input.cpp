@@ -1,0 +1,41 @@
+#include "tests/windows_driver/user_input.h"
+
+#include <vector>
+
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  ::Sleep(50);  // the program takes each key in its own time
+}
+
+}  // namespace
+
+void ClickOn(HWND window) {
+  RECT box{};
+  ::GetWindowRect(window, &box);
+  ::SetForegroundWindow(::GetAncestor(window, GA_ROOT));
+  ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  INPUT down{};
+  down.type = INPUT_MOUSE;
+  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  INPUT up = down;
+  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  Send({down, up});
+}
+
+void PressKey(WORD key) {
+  Send({KeyInput(key, false), KeyInput(key, true)});
+}
+
+void TypeKeys(const std::string& text) {
+  for (const char c : text) PressKey(static_cast<WORD>(c));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/windows_api.h"
+
+// The keyboard and the mouse as the user works them: the system delivers the input to the
+// window in front and to its control that has the focus.
+
+// A click of the left button at the middle of the window, which brings its top window to the
+// front and gives the window the focus.
+void ClickOn(HWND window);
+// Presses and lets go a key (a virtual key code).
+void PressKey(WORD key);
+// Types the text's digits and upper-case letters, one key each.
+void TypeKeys(const std::string& text);
