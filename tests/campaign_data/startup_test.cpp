@@ -88,45 +88,50 @@ TEST(StartUp, ACommandLineStartHandsOverToTheBatchDriver) {
 }
 
 // Temporaries that a killed save left behind go at the next start, in every folder the program
-// writes to; one of a process still running (another copy saving) stays.
+// writes to; one of a process still running (another copy saving) stays. The clean-up comes
+// before the start's work, which the empty campaign folder refuses: a mission asked for on the
+// command line, or the opening of the campaign in the window. The roll-back of the refused
+// mission, which tidies the folders it covers, is no part of the clean-up.
 TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
-  TestWorld world;
-  InstallProgram(world, {"xyz"});
-  TempFolder campaign;
-  std::vector<std::string> settings =
-      ReadTextLines(FixturesFolder() + "settings/tavrek_defaults.ini");
-  TempFolder game;
-  settings[0] = world.program_folder.Path();
-  settings[1] = campaign.Path();
-  settings[2] = game.Path();
-  WriteSettingsFile(world, settings);
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  const std::string ended = std::to_string(child);
-  world.program_folder.Write("tavrek.ini.tmp" + ended + "_0", "half");
-  world.program_folder.Write("data/class.tavrek.tmp" + ended + "_1", "half");
-  campaign.Write("squadrons.tavrek.tmp" + ended + "_2", "half");
-  campaign.Write("columns.tavrek.tmp" + std::to_string(::getppid()) + "_0", "being written");
-  const std::vector<std::string> below{
-      game.Write("DGen/debrifing.txt.tmp" + ended + "_3", "half"),
-      game.Write("Missions/Campaign/UM/Tavrek/campaign.ini.tmp" + ended + "_4", "half"),
-      game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis.tmp" + ended + "_5", "half"),
-      world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl.tmp" + ended + "_6", "half")};
+  for (const bool generates : {true, false}) {
+    SCOPED_TRACE(generates ? "a start that generates" : "a start that generates nothing");
+    TestWorld world;
+    InstallProgram(world, generates ? std::vector<std::string>{"xyz"} : std::vector<std::string>{});
+    TempFolder campaign;
+    std::vector<std::string> settings =
+        ReadTextLines(FixturesFolder() + "settings/tavrek_defaults.ini");
+    TempFolder game;
+    settings[0] = world.program_folder.Path();
+    settings[1] = campaign.Path();
+    settings[2] = game.Path();
+    WriteSettingsFile(world, settings);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    world.program_folder.Write("tavrek.ini.tmp" + ended + "_0", "half");
+    world.program_folder.Write("data/class.tavrek.tmp" + ended + "_1", "half");
+    campaign.Write("squadrons.tavrek.tmp" + ended + "_2", "half");
+    campaign.Write("columns.tavrek.tmp" + std::to_string(::getppid()) + "_0", "being written");
+    const std::vector<std::string> below{
+        game.Write("DGen/debrifing.txt.tmp" + ended + "_3", "half"),
+        game.Write("Missions/Campaign/UM/Tavrek/campaign.ini.tmp" + ended + "_4", "half"),
+        game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis.tmp" + ended + "_5", "half"),
+        world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl.tmp" + ended + "_6", "half")};
 
-  // The parameter asks for a mission, which the empty campaign folder refuses; the clean-up
-  // comes before that.
-  EXPECT_THROW(FormCreate(*world.form), ProgramError);
+    if (!generates) ExpectGameNotChosen(*world.dialogs);
+    EXPECT_THROW(FormCreate(*world.form), ProgramError);
 
-  EXPECT_FALSE(FileExists(ProgramFile(world, "tavrek.ini.tmp" + ended + "_0")));
-  EXPECT_FALSE(FileExists(ProgramFile(world, "data/class.tavrek.tmp" + ended + "_1")));
-  EXPECT_FALSE(FileExists(campaign.Path() + "squadrons.tavrek.tmp" + ended + "_2"));
-  for (const std::string& path : below) EXPECT_FALSE(FileExists(path)) << path;
-  EXPECT_TRUE(
-      FileExists(campaign.Path() + "columns.tavrek.tmp" + std::to_string(::getppid()) + "_0"));
-  EXPECT_THAT(RunLogMessages(*world.form),
-              Contains("Removed " + campaign.Path() + "squadrons.tavrek.tmp" + ended +
-                       "_2, left by a save that was interrupted."));
+    EXPECT_FALSE(FileExists(ProgramFile(world, "tavrek.ini.tmp" + ended + "_0")));
+    EXPECT_FALSE(FileExists(ProgramFile(world, "data/class.tavrek.tmp" + ended + "_1")));
+    EXPECT_FALSE(FileExists(campaign.Path() + "squadrons.tavrek.tmp" + ended + "_2"));
+    for (const std::string& path : below) EXPECT_FALSE(FileExists(path)) << path;
+    EXPECT_TRUE(
+        FileExists(campaign.Path() + "columns.tavrek.tmp" + std::to_string(::getppid()) + "_0"));
+    EXPECT_THAT(RunLogMessages(*world.form),
+                Contains("Removed " + campaign.Path() + "squadrons.tavrek.tmp" + ended +
+                         "_2, left by a save that was interrupted."));
+  }
 }
 
 TEST(StartUp, StartingAgainLeavesNothingOfTheRunBefore) {

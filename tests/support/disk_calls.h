@@ -8,6 +8,8 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,9 +17,12 @@
 namespace disk_calls {
 
 // What is noted while listening: "flush <path>", "rename <from> <to>" and "remove <path>".
+// A flush of a path in `failing_flushes` is noted and then fails, as a disk that reports an
+// error does.
 struct Noted {
   bool listening = false;
   std::vector<std::string> calls;
+  std::vector<std::string> failing_flushes;
 };
 
 inline Noted& Calls() {
@@ -55,7 +60,13 @@ Function* System(const char* name) {
 
 extern "C" int fsync(int fd) {
   static const auto system_fsync = disk_calls::System<int(int)>("fsync");
-  disk_calls::Note("flush " + disk_calls::PathOfDescriptor(fd));
+  const std::string path = disk_calls::PathOfDescriptor(fd);
+  disk_calls::Note("flush " + path);
+  const std::vector<std::string>& failing = disk_calls::Calls().failing_flushes;
+  if (std::find(failing.begin(), failing.end(), path) != failing.end()) {
+    errno = EIO;
+    return -1;
+  }
   return system_fsync(fd);
 }
 
