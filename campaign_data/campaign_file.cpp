@@ -338,7 +338,8 @@ void CampaignInfo(TMainForm& form) {
 }
 
 std::string CampaignFileText(const TMainForm& form) {
-  std::string text;
+  std::string text(kCampaignFileMark);
+  text += kCrLf;
   AppendSection(text, "[Campaign]", {form.CampaignType});
   AppendSection(text, "[Battle]", {form.BattleName});
   AppendSection(text, "[Map]", {form.MapName});

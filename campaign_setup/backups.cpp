@@ -5,14 +5,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/damaged_files.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "mission_generation/pass_guard.h"
+#include "mission_results/event_log.h"
 #include "platform/file_system.h"
 #include "platform/write_behind.h"
 
@@ -31,6 +34,20 @@ constexpr std::span<const std::string_view> kCampaignFiles(kBackedUpFiles.data()
 
 std::string NewestCopy(TMainForm& form, std::string_view file, std::string_view extension) {
   return form.BackupFolder + BackupCopyName(file, extension, Generation::kNewest);
+}
+
+// The originals of the campaign's files that reads found damaged, kept beside them: a backup
+// that holds one of them is let go rather than kept in the place of a good one, and not
+// restored.
+std::vector<DamagedOriginal> DamagedOriginals(const TMainForm& form) {
+  std::vector<DamagedOriginal> originals;
+  if (form.CampaignFolder.empty()) return originals;
+  for (std::string_view file : kCampaignFiles) {
+    for (std::string& path : DamagedCopiesOf(form.CampaignFolder + std::string(file))) {
+      originals.push_back({file, std::move(path)});
+    }
+  }
+  return originals;
 }
 
 void MakeBackupFolder(TMainForm& form, PassGuard& guard) {
@@ -64,18 +81,22 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
 // folder. All or nothing, as one unit of work or within the one running.
 void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool campaign_files,
                bool log_book) {
-  RunAsUnit(form, extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign",
-            [&](PassGuard& guard) {
-              MakeBackupFolder(form, guard);
-              if (turn) TurnGenerations(form.BackupFolder, extension, kBackedUpFiles);
-              if (campaign_files) {
-                for (std::string_view file : kCampaignFiles) {
-                  BackUpFile(form, form.CampaignFolder, file, extension);
-                }
-              }
-              if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
-              RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
-            });
+  const std::string unit = extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign";
+  RunAsUnit(form, unit, [&](PassGuard& guard) {
+    MakeBackupFolder(form, guard);
+    if (turn) {
+      const std::string let_go =
+          TurnGenerations(form.BackupFolder, extension, kBackedUpFiles, DamagedOriginals(form));
+      if (!let_go.empty()) ErrorLog(form, unit + ": " + let_go + ".");
+    }
+    if (campaign_files) {
+      for (std::string_view file : kCampaignFiles) {
+        BackUpFile(form, form.CampaignFolder, file, extension);
+      }
+    }
+    if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
+    RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
+  });
 }
 
 // Without a backup folder nothing is backed up: the copies would have no home of their own.
@@ -134,8 +155,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
   }
   std::string why;
-  const std::optional<Generation> generation =
-      GenerationToRestore(form.BackupFolder, extension, kBackedUpFiles, why);
+  const std::optional<Generation> generation = GenerationToRestore(
+      form.BackupFolder, extension, kBackedUpFiles, why, DamagedOriginals(form));
   if (!generation) {
     const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
                              form.BackupFolder + ". " + why + "Nothing was restored.";
@@ -149,6 +170,10 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                      " in " + form.BackupFolder + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
   form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
+  // The restored campaign's own mark of the flight it scored last decides what is scored next.
+  const std::string outlook = LastFlightOutlook(form);
+  ErrorLog(form, unit + ": " + outlook);
+  form.DescLabel.Caption += "\r\n" + outlook;
   form.GMMenu.Enabled = true;
   form.LastSquadron = -1;
   form.LastLocation = -1;
