@@ -1,6 +1,7 @@
 #include "campaign_setup/backups.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
@@ -17,6 +20,7 @@
 #include "mission_generation/pass_guard.h"
 #include "mission_results/event_log.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "platform/write_behind.h"
 
 namespace {
@@ -97,6 +101,21 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
     if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
     RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
   });
+}
+
+// The first of the campaign's files that is damaged as it stands, with what is wrong with it:
+// its text not whole or not clean (file_read_report.h), or the campaign record without a part
+// that the program writes. Empty when none is. The pass that follows reads the same files.
+std::string DamagedCampaignFile(TMainForm& form) {
+  for (std::string_view file : kCampaignFiles) {
+    const std::string path = form.CampaignFolder + std::string(file);
+    if (!FileExists(path)) continue;
+    const std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);
+    std::string fault = InspectFileText(text->Bytes()).Faults();
+    if (fault.empty() && file == "campaign.tavrek") fault = CampaignFileGaps(*text);
+    if (!fault.empty()) return std::string(file) + " (" + fault + ")";
+  }
+  return std::string();
 }
 
 // Without a backup folder nothing is backed up: the copies would have no home of their own.
@@ -188,6 +207,15 @@ void LastBackup(TMainForm& form) {
   // The backup of the mission before this Generate Mission is kept beside the first one it
   // makes; its later passes back up over that one.
   const bool turn = !form.MissionBackupTurned;
+  // A campaign found damaged is not backed up: the backups made before stay as they are, the
+  // good one among them, until a pass finds the campaign whole.
+  if (turn) {
+    if (const std::string damaged = DamagedCampaignFile(form); !damaged.empty()) {
+      ErrorLog(form, "Last Mission Backup not made: " + damaged + " is damaged; the backups in " +
+                         form.BackupFolder + " stay as they are until the campaign reads whole.");
+      return;
+    }
+  }
   BackUpSet(form, ".bkl", turn, true, !form.GameCampaignFolder.empty());
   form.MissionBackupTurned = true;
 }

@@ -2,6 +2,7 @@
 // the backup folder (made with its parents) and come back on a restore; a file missing when a
 // backup is made leaves no stale copy; a restore without a backup folder is refused.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -412,12 +413,21 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
                         : JoinLinesCrLf(std::vector<std::string>(
                               lines.begin(), lines.begin() + static_cast<long>(cut.lines_kept))));
       back_up();
-      EXPECT_TRUE(
-          InspectGeneration(form.BackupFolder, set.extension, Generation::kNewest, backed_up, true)
-              .cut);
-      EXPECT_EQ(copy(Generation::kPrevious), good);
+      // A file cut inside its last line, and a campaign record without a part, are damaged as
+      // the last-mission backup finds them: that backup is not made at all.
+      const bool not_made =
+          set.back_up == LastBackup &&
+          (cut.bytes_off_the_end > 0 || std::string(cut.file) == "campaign.tavrek");
+      if (not_made) {
+        EXPECT_EQ(copy(Generation::kNewest), good);
+      } else {
+        EXPECT_TRUE(InspectGeneration(form.BackupFolder, set.extension, Generation::kNewest,
+                                      backed_up, true)
+                        .cut);
+        EXPECT_EQ(copy(Generation::kPrevious), good);
+      }
       back_up();
-      EXPECT_EQ(copy(Generation::kPrevious), good);
+      EXPECT_EQ(copy(not_made ? Generation::kNewest : Generation::kPrevious), good);
 
       // The campaign backup writes the record afresh after its copies, so that a cut record is
       // whole again in the newest backup; the record files come back as they were.
@@ -429,6 +439,52 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
       }
     }
   }
+}
+
+// A campaign file found damaged as a pass makes its last-mission backup (a control character in a
+// line, a text cut inside its last line, a campaign record without a part): the backup is not
+// made, and both backups before it stay as they are until the campaign is whole again.
+TEST(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  const std::string folder = SampleCampaignFolder(world);
+  CampaignInfo(form);
+  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+  const auto back_up = [&] {
+    form.MissionBackupTurned = false;
+    LastBackup(form);
+  };
+  back_up();
+  WriteTextFile(folder + "events.dat", "a mission later\r\n");
+  back_up();
+  const FileTree backups = FilesBelow(form.BackupFolder);
+  struct Damage {
+    const char* file;
+    std::string (*damage)(const std::string& text);
+  };
+  const Damage damages[] = {
+      {"columns.tavrek",
+       [](const std::string& text) { return text.substr(0, 40) + '\x01' + text.substr(41); }},
+      {"stationary.tavrek",
+       [](const std::string& text) { return text.substr(0, text.size() - 6); }},
+      {"campaign.tavrek",
+       [](const std::string& text) { return text.substr(0, text.find("[Date]")); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.file);
+    const std::string whole = ReadFileBytes(folder + d.file);
+    WriteTextFile(folder + d.file, d.damage(whole));
+    form.ErrorText.clear();
+    back_up();
+    EXPECT_THAT(ChangedPaths(backups, FilesBelow(form.BackupFolder)), ::testing::IsEmpty());
+    EXPECT_NE(form.ErrorText.find("Last Mission Backup not made: " + std::string(d.file) + " ("),
+              std::string::npos)
+        << form.ErrorText;
+    WriteTextFile(folder + d.file, whole);
+  }
+  back_up();
+  EXPECT_EQ(ReadFileBytes(form.BackupFolder + "events.previous.bkl"), "a mission later\r\n");
 }
 
 // Backup Campaign says where the copies went, not that the preferences were saved.
