@@ -103,11 +103,20 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
   });
 }
 
-// The first of the campaign's files that is damaged as it stands, with what is wrong with it:
-// its text not whole or not clean (file_read_report.h), or the campaign record without a part
-// that the program writes. Empty when none is. The pass that follows reads the same files.
+// The campaign files that every pass reads as tables and then refuses, or saves again with the
+// damaged original kept beside them. The others may stay as they are for good: the pass takes
+// the extra buildings, houses, rockets and cameras line by line as a player edited them (often
+// without a line break at the end), rewrites the pilots' events only when it scores a flight and
+// never reads the locations.
+constexpr std::array<std::string_view, 8> kFilesEveryPassRewrites{
+    "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+    "pilot.tavrek",     "paints.tavrek",   "noseart.tavrek", "territory.tavrek"};
+
+// The first of those files that is damaged as it stands, with what is wrong with it: its text
+// not whole or not clean (file_read_report.h), or the campaign record without a part that the
+// program writes. Empty when none is.
 std::string DamagedCampaignFile(TMainForm& form) {
-  for (std::string_view file : kCampaignFiles) {
+  for (std::string_view file : kFilesEveryPassRewrites) {
     const std::string path = form.CampaignFolder + std::string(file);
     if (!FileExists(path)) continue;
     const std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);

@@ -487,6 +487,30 @@ TEST(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
   EXPECT_EQ(ReadFileBytes(form.BackupFolder + "events.previous.bkl"), "a mission later\r\n");
 }
 
+// The files a pass takes as they stand, never to save them again, hold back no backup: a house or
+// a camera a player added by hand, the last line without its line break, and the pilots' events
+// as they are until a flight is scored.
+TEST(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  const std::string folder = SampleCampaignFolder(world);
+  CampaignInfo(form);
+  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+  for (const char* file : {"houses.tavrek", "buildings.tavrek", "rockets.tavrek", "cameras.tavrek",
+                           "events.dat", "locations.tavrek"}) {
+    SCOPED_TRACE(file);
+    const std::string text = std::string("[") + file + "]\r\n  a line of the player's";
+    WriteTextFile(folder + file, text);
+    form.MissionBackupTurned = false;
+    LastBackup(form);
+    const std::string copy = form.BackupFolder + BackupCopyName(file, ".bkl", Generation::kNewest);
+    ASSERT_TRUE(FileExists(copy)) << form.ErrorText;
+    EXPECT_EQ(ReadFileBytes(copy), text);
+    EXPECT_EQ(form.ErrorText.find("not made"), std::string::npos) << form.ErrorText;
+  }
+}
+
 // Backup Campaign says where the copies went, not that the preferences were saved.
 TEST(BackupCampaignOption, TellsWhereTheBackupWasWritten) {
   TestWorld world;
