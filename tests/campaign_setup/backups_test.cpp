@@ -441,16 +441,23 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
   }
 }
 
+// The sample campaign loaded, its backups to go to a folder of the program folder.
+class LastMissionBackup : public ::testing::Test {
+ protected:
+  LastMissionBackup() {
+    InstallSample(world);
+    CampaignInfo(form);
+    form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+  }
+  TestWorld world;
+  TMainForm& form = *world.form;
+  const std::string folder = SampleCampaignFolder(world);
+};
+
 // A campaign file found damaged as a pass makes its last-mission backup (a control character in a
 // line, a text cut inside its last line, a campaign record without a part): the backup is not
 // made, and both backups before it stay as they are until the campaign is whole again.
-TEST(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
-  TestWorld world;
-  InstallSample(world);
-  TMainForm& form = *world.form;
-  const std::string folder = SampleCampaignFolder(world);
-  CampaignInfo(form);
-  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+TEST_F(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
   const auto back_up = [&] {
     form.MissionBackupTurned = false;
     LastBackup(form);
@@ -490,13 +497,7 @@ TEST(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
 // The files a pass takes as they stand, never to save them again, hold back no backup: a house or
 // a camera a player added by hand, the last line without its line break, and the pilots' events
 // as they are until a flight is scored.
-TEST(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
-  TestWorld world;
-  InstallSample(world);
-  TMainForm& form = *world.form;
-  const std::string folder = SampleCampaignFolder(world);
-  CampaignInfo(form);
-  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+TEST_F(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
   for (const char* file : {"houses.tavrek", "buildings.tavrek", "rockets.tavrek", "cameras.tavrek",
                            "events.dat", "locations.tavrek"}) {
     SCOPED_TRACE(file);
