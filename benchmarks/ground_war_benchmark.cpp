@@ -276,6 +276,29 @@ void BM_GroundWarStep(benchmark::State& state) {
   state.SetComplexityN(std::max(size, 41));
 }
 
+void BM_SavesOfUnchangedTables(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  auto form = Shared().OfSize(size).NewForm(Shared().Platform());
+  TMainForm& f = *form;
+  TargetLocations(f);
+  ReadTerritory(f);
+  SetTgtNation(f, 0);
+  StationaryList(f);
+  LoadStationary(f);
+  DefineTerritory(f);
+  SaveStationary(f);
+  for (auto _ : state) {
+    DefineTerritory(f);
+    SaveStationary(f);
+  }
+}
+BENCHMARK(BM_SavesOfUnchangedTables)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(0)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 }

@@ -15,7 +15,6 @@
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
 #include "campaign_data/stationary_table.h"
-#include "campaign_data/table_source.h"
 #include "platform/extended_file.h"
 #include "platform/file_read_cache.h"
 #include "platform/folder_cache.h"
@@ -150,8 +149,6 @@ struct CampaignDataState {
   LoadedFile AircraftClassFileRead;
   LoadedFile PayloadFileRead;
   LoadedFile StationaryFileRead;
-  // The static objects' file as their table was last saved or found saved.
-  TableSource StationarySaved;
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;
   LoadedFile SettingsFileRead;

@@ -359,7 +359,8 @@ void KeepNewCampaignMark(TMainForm& form) {
 }
 
 std::string CampaignFileText(const TMainForm& form) {
-  std::string text;
+  std::string text(kCampaignFileMark);
+  text += kCrLf;
   AppendSection(text, "[Campaign]", {form.CampaignType});
   AppendSection(text, "[Battle]", {form.BattleName});
   AppendSection(text, "[Map]", {form.MapName});

@@ -4,9 +4,10 @@
 
 class TMainForm;
 
-// The campaign record and campaign.tavrek in the campaign folder: bracketed sections, each
-// followed by its value line (two for the destroy and sunk triggers) and an empty line, then
-// the "[Mission]" block of key=value preferences.
+// The campaign record and campaign.tavrek in the campaign folder: the program's mark line
+// (campaign_file_layout.h), bracketed sections, each followed by its value line (two for the
+// destroy and sunk triggers) and an empty line, then the "[Mission]" block of key=value
+// preferences.
 
 // Reads campaign.tavrek into the record and the preference controls.
 void CampaignInfo(TMainForm& form);

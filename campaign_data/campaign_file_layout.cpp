@@ -78,9 +78,28 @@ std::string Describe(const Missing& missing) {
   return "the " + noun + " " + list;
 }
 
+constexpr std::string_view kFirstSection = "[Campaign]";
+
+// Whether the program wrote the lines, now or before it marked its files: they begin with the
+// mark or with the first section (an empty file, or one cut inside that line, counting as such).
+bool WrittenByTheProgram(const TextLines& lines) {
+  if (lines.empty()) return true;
+  const std::string_view first = lines[0];
+  if (first == kCampaignFileMark || first == kFirstSection) return true;
+  return lines.size() == 1 && !first.empty() &&
+         (kFirstSection.starts_with(first) || kCampaignFileMark.starts_with(first));
+}
+
+// Whether the text, up to a Ctrl-Z, ends inside its last line.
+bool EndsInsideALine(std::string_view bytes) {
+  const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
+  return !text.empty() && text.back() != '\n' && text.back() != '\r';
+}
+
 }  // namespace
 
 std::string CampaignFileGaps(const TextLines& lines) {
+  if (!WrittenByTheProgram(lines)) return std::string();
   std::array<bool, kSections.size()> section_found{};
   std::array<bool, kMissionKeys.size()> key_found{};
   bool cut_short = false;
@@ -118,6 +137,10 @@ std::string CampaignFileGaps(const TextLines& lines) {
   const std::string end_line = IntToStr(static_cast<long long>(lines.size()));
   std::string what;
   if (cut_short) what = "its last section is cut short by its end at line " + end_line;
+  if (!cut_short && !lines.empty() && lines[0] == kCampaignFileMark &&
+      EndsInsideALine(lines.Bytes())) {
+    what = "its last line, line " + end_line + ", is cut short (no line end)";
+  }
   if (missing.names.empty()) return what;
   const std::string lack = (lines.empty() ? std::string("it is empty, without ")
                                           : "it ends at line " + end_line + " without ") +

@@ -14,13 +14,16 @@ namespace {
 
 struct KeptSectionLayout {
   std::string_view header;
-  size_t value_lines;
+  size_t value_lines;  // as the program writes the section
+  // An older program wrote fewer value lines: the values are the lines up to the first empty
+  // one or section header, at most `value_lines` of them.
+  bool values_up_to_blank;
 };
 
 constexpr std::array<KeptSectionLayout, 3> kKeptSections{{
-    {kLogFileDateSection, 1},
-    {kRecordsSection, 3},
-    {kNewCampaignSection, 1},
+    {kLogFileDateSection, 1, false},
+    {kRecordsSection, 4, true},
+    {kNewCampaignSection, 1, false},
 }};
 
 constexpr std::string_view kMissionHeader = "[Mission]";
@@ -29,26 +32,35 @@ std::string CampaignFilePath(const TMainForm& form) {
   return form.CampaignFolder + "campaign.tavrek";
 }
 
-size_t ValueLinesOf(std::string_view header) {
+const KeptSectionLayout& LayoutOf(std::string_view header) {
   for (const KeptSectionLayout& section : kKeptSections) {
-    if (section.header == header) return section.value_lines;
+    if (section.header == header) return section;
   }
-  return 0;
+  return kKeptSections[0];
 }
 
-// Where the section stands in the lines: its header line and the line after its empty line.
+// Where the section stands in the lines: its header line, the line after its values and the line
+// after its empty line.
 struct SectionSpan {
   size_t first = 0;
+  size_t values_end = 0;
   size_t end = 0;
 };
 
 std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
                                        std::string_view header) {
+  const KeptSectionLayout& layout = LayoutOf(header);
   for (size_t at = 0; at < lines.size(); ++at) {
     if (lines[at] != header) continue;
-    size_t end = std::min(lines.size(), at + 1 + ValueLinesOf(header));
+    size_t values_end = at + 1;
+    while (values_end < lines.size() && values_end - at <= layout.value_lines) {
+      const std::string& line = lines[values_end];
+      if (layout.values_up_to_blank && (line.empty() || line.starts_with('['))) break;
+      ++values_end;
+    }
+    size_t end = values_end;
     if (end < lines.size() && lines[end].empty()) ++end;
-    return SectionSpan{at, end};
+    return SectionSpan{at, values_end, end};
   }
   return std::nullopt;
 }
@@ -60,13 +72,30 @@ std::vector<std::string> CurrentLines(TMainForm& form, const std::string& path) 
   return lines;
 }
 
+// The values as the section holds them: as many as the program writes, or for a section read up
+// to its empty line, those that are no empty line.
+std::vector<std::string> SectionValues(std::string_view header, std::vector<std::string> values) {
+  const KeptSectionLayout& layout = LayoutOf(header);
+  if (layout.values_up_to_blank) std::erase(values, std::string());
+  values.resize(layout.values_up_to_blank ? std::min(values.size(), layout.value_lines)
+                                          : layout.value_lines);
+  return values;
+}
+
 std::vector<std::string> SectionLines(std::string_view header,
                                       const std::vector<std::string>& values) {
   std::vector<std::string> lines{std::string(header)};
-  lines.insert(lines.end(), values.begin(), values.end());
-  lines.resize(1 + ValueLinesOf(header));
+  for (std::string& value : SectionValues(header, values)) lines.push_back(std::move(value));
   lines.emplace_back();
   return lines;
+}
+
+// The mark of the mission scored last, for a campaign file that has none of its own: one that an
+// older program wrote, or a new one. The program folder's mark (the settings' LogFileDate) has
+// spoken for such a campaign until now, and goes on doing so from the campaign's own file.
+std::vector<std::string> ScoredMarkOfTheProgramFolder(const TMainForm& form) {
+  const std::string& mark = form.LogFileDate;
+  return {mark == "None" ? std::string() : mark};
 }
 
 }  // namespace
@@ -78,10 +107,9 @@ std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
   const std::vector<std::string> lines = CurrentLines(form, path);
   const std::optional<SectionSpan> span = FindSection(lines, header);
   if (!span) return std::nullopt;
-  std::vector<std::string> values(lines.begin() + static_cast<long>(span->first) + 1,
-                                  lines.begin() + static_cast<long>(span->end));
-  values.resize(ValueLinesOf(header));
-  return values;
+  return SectionValues(
+      header, std::vector<std::string>(lines.begin() + static_cast<long>(span->first) + 1,
+                                       lines.begin() + static_cast<long>(span->values_end)));
 }
 
 void KeepCampaignSection(TMainForm& form, std::string_view header,
@@ -116,8 +144,10 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
 std::string KeptCampaignSectionsText(TMainForm& form) {
   std::string text;
   for (const KeptSectionLayout& section : kKeptSections) {
-    const std::optional<std::vector<std::string>> values =
-        KeptCampaignSection(form, section.header);
+    std::optional<std::vector<std::string>> values = KeptCampaignSection(form, section.header);
+    if (!values && section.header == kLogFileDateSection) {
+      values = ScoredMarkOfTheProgramFolder(form);
+    }
     if (values) text += JoinLinesCrLf(SectionLines(section.header, *values));
   }
   return text;

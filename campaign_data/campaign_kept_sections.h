@@ -14,9 +14,11 @@ class TMainForm;
 //   [NewCampaign]  a campaign made by an import whose first mission is still to be generated
 //                  (campaign_file.h)
 // They stand before "[Mission]", each followed by an empty line as every section is. A rewrite of
-// the record (UpDateCampaignInfo) carries them over as the file holds them; a reader that does
-// not know them (an older program's) passes over their lines, none of which is a section header
-// or a "[Mission]" key.
+// the record (UpDateCampaignInfo) carries them over as the file holds them, and gives a file
+// without "[LogFileDate]" (an older program's, or a new one) the program folder's stamp, which
+// spoke for the campaign until then; a reader that does not know them (an older program's)
+// passes over their lines, none of which is a section header or a "[Mission]" key. The values
+// of "[Records]" are its lines up to the first empty one, as an older program wrote fewer.
 inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
 inline constexpr std::string_view kRecordsSection = "[Records]";
 inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";

@@ -15,6 +15,15 @@ std::string DamagedCopyName(const std::string& path) {
   return name;
 }
 
+std::vector<std::string> DamagedCopiesOf(const std::string& path) {
+  const std::string first = path + ".damaged";
+  std::vector<std::string> copies;
+  for (std::string name = first; FileExists(name); name = first + IntToStr(copies.size() + 1)) {
+    copies.push_back(name);
+  }
+  return copies;
+}
+
 void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded) {
   if (loaded.report.WholeAndClean()) return;
   ErrorLog(form,

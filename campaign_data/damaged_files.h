@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign_data/file_read_report.h"
 
@@ -18,6 +19,8 @@ struct LoadedFile {
 // The name the damaged original of `path` is kept under: "<path>.damaged", or with a number
 // after it when an earlier one is there already.
 std::string DamagedCopyName(const std::string& path);
+// The damaged originals of `path` kept so far, oldest first.
+std::vector<std::string> DamagedCopiesOf(const std::string& path);
 
 // Logs "<file> was not read whole: <faults>." when the read of `loaded` found anything wrong.
 void LogIncompleteRead(TMainForm& form, const LoadedFile& loaded);

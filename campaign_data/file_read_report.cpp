@@ -148,6 +148,11 @@ void FileReadReport::LoneCarriageReturnIn(int line_number) {
   Refused(line_number, "holds a carriage return (CR) where no line ends");
 }
 
+void FileReadReport::LastLineCutShort(int line_number) {
+  line_ending_inside_ = line_number;
+  Add("its last line, line " + IntToStr(line_number) + ", is cut short (no line end)");
+}
+
 FileReadReport InspectFileText(std::string_view bytes) {
   FileReadReport report;
   std::string_view text = bytes;
@@ -161,7 +166,7 @@ FileReadReport InspectFileText(std::string_view bytes) {
     }
   }
   if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
-    report.Add("its last line, line " + IntToStr(LineOfEnd(text)) + ", is cut short (no line end)");
+    report.LastLineCutShort(LineOfEnd(text));
   }
   ReportControlCharacters(bytes, report);
   return report;

@@ -26,12 +26,18 @@ class FileReadReport {
   int FirstLineWithControlCharacter() const { return first_control_line_; }
   // A line that a lone carriage return, where no line ends, would have split in two.
   void LoneCarriageReturnIn(int line_number);
+  // The text ends inside a line: no line end follows its last line, which every file this
+  // program writes has, so that line may have been cut.
+  void LastLineCutShort(int line_number);
+  // That line; 0 when the text ends with a line end.
+  int LineEndingInside() const { return line_ending_inside_; }
 
  private:
   std::vector<std::string> faults_;
   std::vector<std::string> refused_lines_;
   int refused_ = 0;
   int first_control_line_ = 0;
+  int line_ending_inside_ = 0;
 };
 
 // What the bytes of a text file say about it: a Ctrl-Z followed by more text, text that ends

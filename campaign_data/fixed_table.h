@@ -111,7 +111,9 @@ class FixedTable {
   int StoredCount() const { return static_cast<int>(entries_.size()); }
 
   // Grows with every access that may change an entry; an index over the table that was built
-  // at one count is still current while the count is the same.
+  // at one count is still current while the count is the same. A write through a reference or
+  // span taken before is not counted again: a save does not go by the count, it compares the
+  // entries with what the file holds.
   std::uint64_t Changes() const { return changes_; }
 
   // The lowest index that may have changed since the count was `changes`, which an index over

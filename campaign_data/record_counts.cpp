@@ -7,6 +7,7 @@
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/text.h"
@@ -24,10 +25,11 @@ struct RecordFileLayout {
 };
 
 // In the order of the lines of "[Records]".
-constexpr std::array<RecordFileLayout, 3> kRecordFiles{{
+constexpr std::array<RecordFileLayout, 4> kRecordFiles{{
     {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons"},
     {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns"},
     {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects"},
+    {RecordFile::kPilots, "pilot.tavrek", "Pilots=", "pilots"},
 }};
 
 const RecordFileLayout& LayoutOf(RecordFile file) {
@@ -82,6 +84,7 @@ std::optional<int> RecordedCountIn(const TextLines& campaign_lines, RecordFile f
   for (size_t at = 0; at < campaign_lines.size(); ++at) {
     if (campaign_lines[at] != kRecordsSection) continue;
     for (size_t k = at + 1; k <= at + kRecordFiles.size() && k < campaign_lines.size(); ++k) {
+      if (campaign_lines[k].empty()) break;
       if (const std::optional<int> count = CountOnLine(campaign_lines[k], file)) return count;
     }
     return std::nullopt;
@@ -105,8 +108,36 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
     }
     case RecordFile::kStationary:
       return lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
+    case RecordFile::kPilots:
+      return PilotLinesIn(lines.Bytes());
   }
   return std::nullopt;
+}
+
+int PilotLinesIn(std::string_view text) {
+  int pilots = 0;
+  bool in_section = false;
+  ForEachTextLine(text, [&](std::string_view line) {
+    const bool header = line.find('[') != std::string_view::npos;
+    pilots += in_section && !header ? 1 : 0;
+    in_section = in_section || header;
+  });
+  return pilots;
+}
+
+std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,
+                          std::optional<int> recorded) {
+  if (!recorded) return std::string();
+  if (records < *recorded) {
+    return "it holds " + IntToStr(records) + " " + std::string(LayoutOf(file).noun) +
+           ", but campaign.tavrek records " + IntToStr(*recorded) +
+           " (it was cut short, most likely)";
+  }
+  if (const int line = report.LineEndingInside(); line > 0) {
+    return "its last line, line " + IntToStr(line) +
+           ", ends inside a record, without a line end (it was cut short, most likely)";
+  }
+  return std::string();
 }
 
 void SaveCounted(TMainForm& form, RecordFile file, int count, const std::function<void()>& write) {
@@ -122,20 +153,21 @@ void ForgetRecordCounts(TMainForm& form) {
 
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded) {
   const std::optional<int> recorded = RecordedCount(form, file);
-  if (!recorded || records_read >= *recorded) return;
+  const std::string fault = CutShortFault(file, records_read, loaded.report, recorded);
+  if (fault.empty()) return;
   const RecordFileLayout& layout = LayoutOf(file);
-  const std::string read = IntToStr(records_read);
-  const std::string fault = "it holds " + read + " " + std::string(layout.noun) +
-                            ", but campaign.tavrek records " + IntToStr(*recorded) +
-                            " (it was cut short, most likely)";
-  loaded.report.Add(fault);
+  const bool fewer = records_read < *recorded;
+  // A text ending inside a line is in the read's report already.
+  if (fewer) loaded.report.Add(fault);
   const std::string copy = KeepRefusedFile(form, loaded);
+  const std::string on_purpose =
+      fewer ? "if " + std::string(layout.noun) + " were taken out of it on purpose, set \"" +
+                  std::string(layout.key) + "\" under " + std::string(kRecordsSection) +
+                  " in campaign.tavrek to " + IntToStr(records_read)
+            : "if it was edited by hand, end its last line with a line break";
   const std::string message = std::string(layout.name) + " in " +
                               ShownPathText(form.CampaignFolder) + " is damaged: " + fault + ". " +
-                              RefusedFileAdvice(copy) + " (or, if " + std::string(layout.noun) +
-                              " were taken out of it on purpose, set \"" + std::string(layout.key) +
-                              "\" under " + std::string(kRecordsSection) +
-                              " in campaign.tavrek to " + read + ").";
+                              RefusedFileAdvice(copy) + " (or, " + on_purpose + ").";
   ErrorLog(form, message);
   throw ProgramError(message);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class TMainForm;
+class FileReadReport;
 class TextLines;
 struct LoadedFile;
 
@@ -14,12 +15,15 @@ struct LoadedFile;
 //   Squadrons=<blocks of squadrons.tavrek>
 //   Columns=<column lines of columns.tavrek>
 //   StationaryObjects=<object lines of stationary.tavrek>
+//   Pilots=<pilot lines of pilot.tavrek, sixteen to a squadron>
 // A file cut short at a record boundary reads as a whole one with fewer records; the count
-// tells it from one. A campaign file without the section (an older program's) or without a key
-// checks nothing for that file, and the next save of the file records it.
-enum class RecordFile { kSquadrons, kColumns, kStationary };
+// tells it from one. A file cut inside its last record ends without the line end that every
+// record the program writes has: with a count recorded, that tells it too. A campaign file
+// without the section (an older program's) or without a key checks nothing for that file, and
+// the next save of the file records it.
+enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots };
 
-// "squadrons.tavrek", "columns.tavrek", "stationary.tavrek".
+// "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek".
 std::string RecordFileName(RecordFile file);
 
 // The count the campaign file records for the file now; none when it records none.
@@ -29,6 +33,14 @@ std::optional<int> RecordedCountIn(const TextLines& campaign_lines, RecordFile f
 // How many records the file's lines hold, as its loader counts them; none when they cannot be
 // read as such a file at all.
 std::optional<int> RecordsIn(RecordFile file, const TextLines& lines);
+// The pilot lines of a roster's text: its lines after the first squadron's header that are no
+// header themselves (a line that holds "[" is one).
+int PilotLinesIn(std::string_view text);
+// What shows a record file cut short beside the count `recorded` for it: fewer `records` than
+// counted, or a text that ends inside its last line (`report`, file_read_report.h). Empty when
+// nothing does, or when no count is recorded.
+std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,
+                          std::optional<int> recorded);
 
 // Writes the file through `write`, which writes `count` records, and records the count: a count
 // that goes down is recorded before the write and one that goes up after it, so that at no
@@ -38,7 +50,7 @@ void SaveCounted(TMainForm& form, RecordFile file, int count, const std::functio
 // (an import of a master mission).
 void ForgetRecordCounts(TMainForm& form);
 
-// Refuses a read of the file that found fewer records than the campaign file records: the file
-// was cut short. It is kept beside itself as ".damaged" and left as it is, and a ProgramError
-// names the file, both counts and what to do. Nothing happens when the count is no lower.
+// Refuses a read of the file that CutShortFault finds cut short. It is kept beside itself as
+// ".damaged" and left as it is, and a ProgramError names the file, what cut it and what to do.
+// Nothing happens when nothing does.
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded);

@@ -1,7 +1,6 @@
 #include "campaign_data/stationary_file.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,16 +125,11 @@ ObjectFields ReadObjectFields(std::string_view line) {
 // Writes the objects that belong to the file (0..InitialStationary), unless the file holds them
 // already.
 void WriteObjects(TMainForm& form, const std::string& path) {
-  // The steps of a pass save the objects several times, mostly unchanged: a table that nothing
-  // changed since it was saved has nothing to write, and one that holds what the file holds
-  // builds no text.
-  const FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
-  const std::uint64_t changes = form.StationaryObjectTable.Changes();
-  if (form.StationarySaved.Holds(saved.owner, changes, form.InitialStationary)) return;
-  if (HoldsObjects(saved.text, form)) {
-    form.StationarySaved.Take(saved.owner, changes, form.InitialStationary);
-    return;
-  }
+  // The steps of a pass save the objects several times, mostly unchanged: a table that holds what
+  // the file holds builds no text. The lines are compared each time: an object may have been
+  // changed through a reference taken before the last save, which no count of the table's
+  // changes sees.
+  if (HoldsObjects(form.FileReads.Saved(path).text, form)) return;
   const StationaryObjectTableType& objects = form.StationaryObjectTable;
   size_t size = kHeader.size() + kCrLf.size();
   for (int i = 0; i <= form.InitialStationary; ++i) {
@@ -149,7 +143,6 @@ void WriteObjects(TMainForm& form, const std::string& path) {
     content += kCrLf;
   }
   form.KeptWrites.Write(path, std::move(content));
-  form.StationarySaved.Take(form.KeptWrites.Kept(path), changes, form.InitialStationary);
 }
 
 void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {

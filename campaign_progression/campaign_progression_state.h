@@ -4,7 +4,6 @@
 #include <string>
 
 #include "campaign_data/damaged_files.h"
-#include "campaign_data/table_source.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory_places.h"
@@ -21,10 +20,6 @@ struct CampaignProgressionState {
   // territory.tavrek as last read, with what its read found wrong, so that its next write keeps
   // a damaged file first.
   LoadedFile TerritoryFileRead;
-  // territory.tavrek and its listing locations.tavrek as the locations were last saved or found
-  // saved.
-  TableSource TerritorySaved;
-  TableSource LocationsSaved;
   std::string ColumnNews;
   std::string ColumnNewsRu;
   std::array<int, 2> OilSupply{0, 0};  // whole percent, entry 0 Allied, entry 1 Axis

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,22 +81,12 @@ void WriteTerritoryFiles(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
-  // The steps of a pass save the territory many times, mostly unchanged. A table that nothing
-  // changed since it was saved has nothing to write; a save that would hold back the same texts
-  // again builds none, which costs a look at each line instead of two texts of the whole map.
-  const std::shared_ptr<const std::string> kept_territory =
-      form.KeptWrites.Kept(TerritoryPath(form));
-  const std::shared_ptr<const std::string> kept_locations =
-      form.KeptWrites.Kept(LocationsPath(form));
-  const std::uint64_t changes = form.LocationTable.Changes();
-  if (form.TerritorySaved.Holds(kept_territory, changes, form.LastLocation) &&
-      form.LocationsSaved.Holds(kept_locations, changes, form.LastLocation)) {
-    return;
-  }
-  if (HoldsLocationLines(kept_territory, form, AppendTerritoryLine) &&
-      HoldsLocationLines(kept_locations, form, AppendLocationsLine)) {
-    form.TerritorySaved.Take(kept_territory, changes, form.LastLocation);
-    form.LocationsSaved.Take(kept_locations, changes, form.LastLocation);
+  // The steps of a pass save the territory many times, mostly unchanged: a save that would hold
+  // back the same texts again builds none, which costs a look at each line instead of two texts
+  // of the whole map. The lines are looked at each time: a place may have been changed through
+  // a reference taken before the last save, which no count of the table's changes sees.
+  if (HoldsLocationLines(form.KeptWrites.Kept(TerritoryPath(form)), form, AppendTerritoryLine) &&
+      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
     return;
   }
   std::string territory;
@@ -110,8 +99,6 @@ void WriteTerritoryFiles(TMainForm& form) {
   // stopped between the two finds no territory file and writes both again.
   form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
   form.KeptWrites.Write(TerritoryPath(form), std::move(territory));
-  form.TerritorySaved.Take(form.KeptWrites.Kept(TerritoryPath(form)), changes, form.LastLocation);
-  form.LocationsSaved.Take(form.KeptWrites.Kept(LocationsPath(form)), changes, form.LastLocation);
 }
 
 bool SetOwners(TMainForm& form, int mode) {

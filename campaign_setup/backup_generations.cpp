@@ -1,6 +1,9 @@
 #include "campaign_setup/backup_generations.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "campaign_data/campaign_file_layout.h"
@@ -22,15 +25,44 @@ struct RecordedCopy {
   unsigned long long size = 0;
 };
 
-std::optional<std::vector<RecordedCopy>> ReadRecord(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
+// A generation's record as read: its copies, or what keeps it from being read.
+struct Record {
   std::vector<RecordedCopy> copies;
-  for (const std::string& line : ReadTextLines(path)) {
+  std::string fault;  // empty when every line reads
+};
+
+// The size of a record line: decimal digits only, none of them lost to an overflow.
+std::optional<unsigned long long> ParseSize(std::string_view text) {
+  unsigned long long size = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, size);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return size;
+}
+
+std::optional<Record> ReadRecord(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  Record record;
+  std::vector<std::string> lines;
+  try {
+    lines = ReadTextLines(path);
+  } catch (const FileError& error) {
+    record.fault = path + " cannot be read (" + error.what() + ")";
+    return record;
+  }
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
     const size_t blank = line.rfind(' ');
     if (line == kRecordTitle || blank == std::string::npos) continue;
-    copies.push_back({line.substr(0, blank), std::stoull("0" + line.substr(blank + 1))});
+    const std::optional<unsigned long long> size = ParseSize(line.substr(blank + 1));
+    if (!size) {
+      record.fault = path + " does not read: its line " + IntToStr(static_cast<long long>(at + 1)) +
+                     " (\"" + Excerpt(line) + "\") gives no size of a copy";
+      return record;
+    }
+    record.copies.push_back({line.substr(0, blank), *size});
   }
-  return copies;
+  return record;
 }
 
 std::optional<unsigned long long> SizeOf(const std::string& path) {
@@ -51,19 +83,39 @@ std::string CutFault(const std::string& folder, std::string_view extension, Gene
   if (const std::string gaps = CampaignFileGaps(campaign_lines); !gaps.empty()) {
     return campaign + " is cut short: " + gaps;
   }
-  for (const RecordFile file :
-       {RecordFile::kSquadrons, RecordFile::kColumns, RecordFile::kStationary}) {
+  for (const RecordFile file : {RecordFile::kSquadrons, RecordFile::kColumns,
+                                RecordFile::kStationary, RecordFile::kPilots}) {
     const std::optional<int> recorded = RecordedCountIn(campaign_lines, file);
     const std::string name = RecordFileName(file);
     const std::string copy = folder + BackupCopyName(name, extension, generation);
     if (!recorded || !backs_up(name) || !FileExists(copy)) continue;
-    const InspectedTextFile text = InspectText(
-        ReadFileBytes(copy), file == RecordFile::kSquadrons ? LoneCarriageReturns::kLineEnds
+    // Lone CRs are taken as each loader takes them.
+    const bool lone_cr_ends_lines = file == RecordFile::kSquadrons || file == RecordFile::kPilots;
+    const InspectedTextFile text =
+        InspectText(ReadFileBytes(copy), lone_cr_ends_lines ? LoneCarriageReturns::kLineEnds
                                                             : LoneCarriageReturns::kDamage);
     const std::optional<int> records = RecordsIn(file, text.lines());
-    if (records && *records < *recorded) {
-      return copy + " is cut short: it holds " + IntToStr(*records) + " records where " + campaign +
-             " counts " + IntToStr(*recorded);
+    if (!records) continue;
+    if (const std::string fault = CutShortFault(file, *records, text.report, recorded);
+        !fault.empty()) {
+      return copy + " is cut short: " + fault;
+    }
+  }
+  return std::string();
+}
+
+// Which of the generation's copies is a campaign file's damaged original, in words; empty when
+// none is.
+std::string DamagedOriginalFault(const std::string& folder, std::string_view extension,
+                                 Generation generation,
+                                 std::span<const DamagedOriginal> damaged_originals) {
+  for (const DamagedOriginal& original : damaged_originals) {
+    const std::string copy = folder + BackupCopyName(original.file, extension, generation);
+    const std::optional<unsigned long long> size = SizeOf(copy);
+    if (!size || size != SizeOf(original.path)) continue;
+    if (ReadFileBytes(copy) == ReadFileBytes(original.path)) {
+      return copy + " holds " + std::string(original.file) +
+             " as a read found it damaged (kept as " + original.path + ")";
     }
   }
   return std::string();
@@ -95,21 +147,33 @@ std::string ContentsName(std::string_view extension, Generation generation) {
 
 GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
                                   Generation generation, std::span<const std::string_view> files,
-                                  bool read_texts) {
+                                  bool read_texts,
+                                  std::span<const DamagedOriginal> damaged_originals) {
   GenerationState state;
   for (std::string_view file : files) {
     state.any_copy =
         state.any_copy || FileExists(folder + BackupCopyName(file, extension, generation));
   }
-  const std::optional<std::vector<RecordedCopy>> record =
-      ReadRecord(folder + ContentsName(extension, generation));
+  const std::optional<Record> record = ReadRecord(folder + ContentsName(extension, generation));
+  const auto mark_cut = [&] {
+    try {
+      return MarkCut(state, CutFault(folder, extension, generation, files)) ||
+             MarkCut(state, DamagedOriginalFault(folder, extension, generation, damaged_originals));
+    } catch (const FileError& error) {
+      return MarkCut(state, error.what());
+    }
+  };
   if (!record) {
     state.fault = "it has no record of its copies";
-    if (state.any_copy) MarkCut(state, CutFault(folder, extension, generation, files));
+    if (state.any_copy) mark_cut();
     return state;
   }
   state.recorded = true;
-  for (const RecordedCopy& copy : *record) {
+  if (!record->fault.empty()) {
+    state.fault = record->fault;
+    return state;
+  }
+  for (const RecordedCopy& copy : record->copies) {
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     const std::optional<unsigned long long> size = SizeOf(path);
     if (!size || *size != copy.size) {
@@ -118,13 +182,18 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
     }
   }
   state.whole = true;
-  if (MarkCut(state, CutFault(folder, extension, generation, files))) return state;
-  for (const RecordedCopy& copy : *record) {
+  if (mark_cut()) return state;
+  for (const RecordedCopy& copy : record->copies) {
     if (!read_texts) break;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
-    const FileReadReport report = InspectFileText(ReadFileBytes(path));
-    if (!report.WholeAndClean()) {
-      state.fault = path + " is damaged (" + report.Faults() + ")";
+    try {
+      const FileReadReport report = InspectFileText(ReadFileBytes(path));
+      if (!report.WholeAndClean()) {
+        state.fault = path + " is damaged (" + report.Faults() + ")";
+        return state;
+      }
+    } catch (const FileError& error) {
+      state.fault = error.what();
       return state;
     }
   }
@@ -132,11 +201,17 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
   return state;
 }
 
-void TurnGenerations(const std::string& folder, std::string_view extension,
-                     std::span<const std::string_view> files) {
+std::string TurnGenerations(const std::string& folder, std::string_view extension,
+                            std::span<const std::string_view> files,
+                            std::span<const DamagedOriginal> damaged_originals) {
   const GenerationState newest =
-      InspectGeneration(folder, extension, Generation::kNewest, files, false);
-  if (!newest.any_copy || (newest.recorded && !newest.whole) || newest.cut) return;
+      InspectGeneration(folder, extension, Generation::kNewest, files, false, damaged_originals);
+  if (!newest.any_copy && !newest.recorded) return std::string();
+  if ((newest.recorded && !newest.whole) || newest.cut) {
+    return Describe(Generation::kNewest) + " in " + folder +
+           " was let go, the one before it kept: " + newest.fault;
+  }
+  if (!newest.any_copy) return std::string();
   const auto move_aside = [&](const std::string& newest_name, const std::string& previous_name) {
     const std::string from = folder + newest_name;
     const std::string to = folder + previous_name;
@@ -154,6 +229,7 @@ void TurnGenerations(const std::string& folder, std::string_view extension,
   }
   move_aside(ContentsName(extension, Generation::kNewest),
              ContentsName(extension, Generation::kPrevious));
+  return std::string();
 }
 
 void RecordNewestGeneration(const std::string& folder, std::string_view extension,
@@ -169,11 +245,13 @@ void RecordNewestGeneration(const std::string& folder, std::string_view extensio
 
 std::optional<Generation> GenerationToRestore(const std::string& folder, std::string_view extension,
                                               std::span<const std::string_view> files,
-                                              std::string& why) {
+                                              std::string& why,
+                                              std::span<const DamagedOriginal> damaged_originals) {
   const Generation generations[] = {Generation::kNewest, Generation::kPrevious};
   GenerationState states[2];
   for (int g = 0; g < 2; ++g) {
-    states[g] = InspectGeneration(folder, extension, generations[g], files, true);
+    states[g] =
+        InspectGeneration(folder, extension, generations[g], files, true, damaged_originals);
   }
   why.clear();
   const auto first_where = [&](auto&& takes) -> std::optional<Generation> {

@@ -18,28 +18,39 @@ std::string BackupCopyName(std::string_view file, std::string_view extension,
                            Generation generation);
 std::string ContentsName(std::string_view extension, Generation generation);
 
+// A campaign file's original that a read found damaged, kept beside the file (damaged_files.h):
+// the file's name ("pilot.tavrek") and where its copy lies ("...\\pilot.tavrek.damaged").
+struct DamagedOriginal {
+  std::string_view file;
+  std::string path;
+};
+
 // What a generation in `folder` holds.
 struct GenerationState {
   bool recorded = false;  // its record is there
   bool whole = false;     // recorded, and every copy it names is there at its size
   bool clean = false;     // whole, and no copy's text is damaged (file_read_report.h)
   bool any_copy = false;  // a copy of one of `files` is there
-  // A copy was cut short: the copy of the campaign record lacks a part that the program always
-  // writes (campaign_file_layout.h), or a record file's copy holds fewer records than that
-  // record counts (record_counts.h). Such a generation is never restored nor kept in the place
-  // of a good one.
+  // A copy holds less than the campaign did: the copy of the campaign record lacks a part that
+  // the program writes (campaign_file_layout.h), or a record file's copy holds fewer records than
+  // that record counts or ends inside its last record (record_counts.h); or a copy is one of the
+  // `damaged_originals`, taken of a campaign file that a read found damaged. Such a generation is
+  // never restored nor kept in the place of a good one.
   bool cut = false;
   std::string fault;  // what is wrong with it, in words; empty when it is clean
 };
 GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
                                   Generation generation, std::span<const std::string_view> files,
-                                  bool read_texts);
+                                  bool read_texts,
+                                  std::span<const DamagedOriginal> damaged_originals = {});
 
 // Before a new backup: the newest generation becomes the previous one, in its place, unless it
-// is recorded and not whole (a backup that went wrong) or cut, which is let go while the previous
-// one stays. Throws FileError when a copy cannot be moved.
-void TurnGenerations(const std::string& folder, std::string_view extension,
-                     std::span<const std::string_view> files);
+// is recorded and not whole (a backup that went wrong, or a record that does not read) or cut,
+// which is let go while the previous one stays. Answers why the newest one was let go; empty
+// when it was turned or there was none. Throws FileError when a copy cannot be moved.
+std::string TurnGenerations(const std::string& folder, std::string_view extension,
+                            std::span<const std::string_view> files,
+                            std::span<const DamagedOriginal> damaged_originals = {});
 
 // After the copies of a new backup are made: the newest generation's record names those of
 // `files` whose copy is there, with their sizes.
@@ -49,6 +60,6 @@ void RecordNewestGeneration(const std::string& folder, std::string_view extensio
 // The generation a restore takes: the newest clean one; else the newest whole one; else the
 // newest that an older program made (no record); never a cut one. None when there is nothing to
 // restore or every generation is broken; `why` says what was passed over and why.
-std::optional<Generation> GenerationToRestore(const std::string& folder, std::string_view extension,
-                                              std::span<const std::string_view> files,
-                                              std::string& why);
+std::optional<Generation> GenerationToRestore(
+    const std::string& folder, std::string_view extension, std::span<const std::string_view> files,
+    std::string& why, std::span<const DamagedOriginal> damaged_originals = {});

@@ -1,19 +1,26 @@
 #include "campaign_setup/backups.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/campaign_file_layout.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
 #include "mission_generation/pass_guard.h"
+#include "mission_results/event_log.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "platform/write_behind.h"
 
 namespace {
@@ -36,6 +43,20 @@ std::string NewestCopy(TMainForm& form, std::string_view file, std::string_view 
 // The backup folder as this system writes paths, for messages.
 std::string ShownBackupFolder(const TMainForm& form) {
   return ShownPathText(form.BackupFolder);
+}
+
+// The originals of the campaign's files that reads found damaged, kept beside them: a backup
+// that holds one of them is let go rather than kept in the place of a good one, and not
+// restored.
+std::vector<DamagedOriginal> DamagedOriginals(const TMainForm& form) {
+  std::vector<DamagedOriginal> originals;
+  if (form.CampaignFolder.empty()) return originals;
+  for (std::string_view file : kCampaignFiles) {
+    for (std::string& path : DamagedCopiesOf(form.CampaignFolder + std::string(file))) {
+      originals.push_back({file, std::move(path)});
+    }
+  }
+  return originals;
 }
 
 void MakeBackupFolder(TMainForm& form, PassGuard& guard) {
@@ -69,18 +90,46 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
 // folder. All or nothing, as one unit of work or within the one running.
 void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool campaign_files,
                bool log_book) {
-  RunAsUnit(form, extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign",
-            [&](PassGuard& guard) {
-              MakeBackupFolder(form, guard);
-              if (turn) TurnGenerations(form.BackupFolder, extension, kBackedUpFiles);
-              if (campaign_files) {
-                for (std::string_view file : kCampaignFiles) {
-                  BackUpFile(form, form.CampaignFolder, file, extension);
-                }
-              }
-              if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
-              RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
-            });
+  const std::string unit = extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign";
+  RunAsUnit(form, unit, [&](PassGuard& guard) {
+    MakeBackupFolder(form, guard);
+    if (turn) {
+      const std::string let_go =
+          TurnGenerations(form.BackupFolder, extension, kBackedUpFiles, DamagedOriginals(form));
+      if (!let_go.empty()) ErrorLog(form, unit + ": " + let_go + ".");
+    }
+    if (campaign_files) {
+      for (std::string_view file : kCampaignFiles) {
+        BackUpFile(form, form.CampaignFolder, file, extension);
+      }
+    }
+    if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
+    RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
+  });
+}
+
+// The campaign files that every pass reads as tables and then refuses, or saves again with the
+// damaged original kept beside them. The others may stay as they are for good: the pass takes
+// the extra buildings, houses, rockets and cameras line by line as a player edited them (often
+// without a line break at the end), rewrites the pilots' events only when it scores a flight and
+// never reads the locations.
+constexpr std::array<std::string_view, 8> kFilesEveryPassRewrites{
+    "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+    "pilot.tavrek",     "paints.tavrek",   "noseart.tavrek", "territory.tavrek"};
+
+// The first of those files that is damaged as it stands, with what is wrong with it: its text
+// not whole or not clean (file_read_report.h), or the campaign record without a part that the
+// program writes. Empty when none is.
+std::string DamagedCampaignFile(TMainForm& form) {
+  for (std::string_view file : kFilesEveryPassRewrites) {
+    const std::string path = form.CampaignFolder + std::string(file);
+    if (!FileExists(path)) continue;
+    const std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);
+    std::string fault = InspectFileText(text->Bytes()).Faults();
+    if (fault.empty() && file == "campaign.tavrek") fault = CampaignFileGaps(*text);
+    if (!fault.empty()) return std::string(file) + " (" + fault + ")";
+  }
+  return std::string();
 }
 
 // Without a backup folder nothing is backed up: the copies would have no home of their own.
@@ -139,8 +188,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
   }
   std::string why;
-  const std::optional<Generation> generation =
-      GenerationToRestore(form.BackupFolder, extension, kBackedUpFiles, why);
+  const std::optional<Generation> generation = GenerationToRestore(
+      form.BackupFolder, extension, kBackedUpFiles, why, DamagedOriginals(form));
   if (!generation) {
     const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
                              ShownBackupFolder(form) + ". " + why + "Nothing was restored.";
@@ -154,6 +203,10 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                      " in " + ShownBackupFolder(form) + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
   form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
+  // The restored campaign's own mark of the flight it scored last decides what is scored next.
+  const std::string outlook = LastFlightOutlook(form);
+  ErrorLog(form, unit + ": " + outlook);
+  form.DescLabel.Caption += "\r\n" + outlook;
   form.GMMenu.Enabled = true;
   form.LastSquadron = -1;
   form.LastLocation = -1;
@@ -168,6 +221,15 @@ void LastBackup(TMainForm& form) {
   // The backup of the mission before this Generate Mission is kept beside the first one it
   // makes; its later passes back up over that one.
   const bool turn = !form.MissionBackupTurned;
+  // A campaign found damaged is not backed up: the backups made before stay as they are, the
+  // good one among them, until a pass finds the campaign whole.
+  if (turn) {
+    if (const std::string damaged = DamagedCampaignFile(form); !damaged.empty()) {
+      ErrorLog(form, "Last Mission Backup not made: " + damaged + " is damaged; the backups in " +
+                         form.BackupFolder + " stay as they are until the campaign reads whole.");
+      return;
+    }
+  }
   BackUpSet(form, ".bkl", turn, true, !form.GameCampaignFolder.empty());
   form.MissionBackupTurned = true;
 }

@@ -12,6 +12,7 @@
 #include "campaign_setup/game_edition.h"
 #include "campaign_setup/master_mission_reader.h"
 #include "campaign_setup/setup_errors.h"
+#include "mission_results/scored_marks.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -192,8 +193,10 @@ void ImportData(TMainForm& form, const std::string& mission_path) {
   form.CamerasText = mission.cameras_text;
   ErrorLog(form, "Import of Squadrons Complete.");
 
-  // The campaign's record files are replaced whole: the counts of those they replace go first.
+  // The campaign's record files are replaced whole: the counts of those they replace go first,
+  // and the mark of the flight scored last with them.
   ForgetRecordCounts(form);
+  ForgetCampaignScoredMark(form);
   WriteSquadrons(form, SquadronFileText(form, mission));
   TakeMapAndDate(form, mission);
   for (const char* file : {"pilot.tavrek", "paints.tavrek", "noseart.tavrek"}) {

@@ -101,15 +101,25 @@ std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
   return ReadTextLines(event_log);
 }
 
-// Whether the block's mission belongs to this campaign; a block refused is marked as read.
-bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::string& stamp) {
+// The game-side campaign folder as the game names a mission in it: below its missions folder.
+std::string MissionFolderOfCampaign(const TMainForm& form) {
   std::string folder = ComparablePath(form.GameCampaignFolder);
   const std::string missions = ComparablePath(form.GameFolder) + "missions\\";
   const size_t at = folder.find(missions);
   if (at != std::string::npos) folder.erase(at, missions.size());
+  return folder;
+}
+
+// Whether the mission of a block's start line lies in that folder.
+bool MissionOfTheCampaign(const std::string& folder, const std::string& start_line) {
+  return !folder.empty() && Contains(ComparablePath(TextAfter(start_line, "Mission: ")), folder);
+}
+
+// Whether the block's mission belongs to this campaign; a block refused is marked as read.
+bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::string& stamp) {
+  const std::string folder = MissionFolderOfCampaign(form);
   ErrorLog(form, "Mission Path = " + folder);
-  const std::string path = ComparablePath(TextAfter(start_line, "Mission: "));
-  if (folder.empty() || !Contains(path, folder)) {
+  if (!MissionOfTheCampaign(folder, start_line)) {
     MarkScored(form, stamp);
     ErrorLog(form, "Mission log is not for active campaign: " + start_line);
     TellNothingScored(form, "the last mission of the event log (" +
@@ -283,7 +293,44 @@ void ForgetTables(TMainForm& form) {
   form.LastColumn = -1;
 }
 
+std::string OutlookOfTheEventLog(TMainForm& form) {
+  if (form.GameFolder.empty()) {
+    return "No flight will be scored at the next Generate Mission: no game folder is set.";
+  }
+  const std::string path = EventLogPath(form);
+  if (path.empty() || !FileExists(path)) {
+    return "No flight will be scored at the next Generate Mission: there is no event log" +
+           (path.empty() ? std::string(" named in the game's conf.ini.") : " " + path + ".");
+  }
+  const std::vector<std::string> lines = ReadTextLines(path);
+  const MissionBlock block = FindLastMissionBlock(lines);
+  if (!block.found) {
+    return "No flight will be scored at the next Generate Mission: the event log " + path +
+           " holds none.";
+  }
+  const std::string flight = "The event log's last flight (" + block.stamp + ")";
+  if (MarkHolding(form, block.stamp) != ScoredMark::kNone) {
+    return flight + " was scored already and will not be scored again.";
+  }
+  // While the campaign's game-side folder is not known, its missions cannot be told from others:
+  // the scoring tells them, once it is.
+  if (!form.GameCampaignFolder.empty() &&
+      !MissionOfTheCampaign(MissionFolderOfCampaign(form), lines[block.first_line])) {
+    return flight + " is not one of this campaign's missions and will not be scored.";
+  }
+  return flight + " will be scored at the next Generate Mission.";
+}
+
 }  // namespace
+
+std::string LastFlightOutlook(TMainForm& form) {
+  try {
+    return OutlookOfTheEventLog(form);
+  } catch (const FileError& error) {
+    return "Whether a flight will be scored at the next Generate Mission is not known: " +
+           std::string(error.what());
+  }
+}
 
 void MasterLog(TMainForm& form) {
   ErrorLog(form, "Master Log routine begins.");

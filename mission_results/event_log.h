@@ -15,3 +15,10 @@ void MasterLog(TMainForm& form);
 void SetLogFile(TMainForm& form);
 // Copies the event log into the campaign and marks its missions as scored.
 void SetLogDate(TMainForm& form);
+// Where the game writes its event log, as the name found last or the game's configuration file
+// gives it; empty when neither names one. Reads only.
+std::string EventLogPath(const TMainForm& form);
+// Whether the next scoring will take the event log's last flight, in a sentence for the user:
+// scored already by the campaign's mark, not one of the campaign's missions, or to be scored.
+// Reads only.
+std::string LastFlightOutlook(TMainForm& form);

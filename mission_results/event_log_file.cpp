@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -7,6 +8,7 @@
 #include "campaign_setup/game_editions.h"
 #include "mission_results/event_log.h"
 #include "mission_results/event_log_block.h"
+#include "mission_results/scored_marks.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -21,29 +23,48 @@ std::string ConfigurationFile(const TMainForm& form) {
   return client;
 }
 
+// The event-log names the configuration file gives, in its order: the rest of each line after
+// the key, wherever the key stands. None when there is no such file.
+std::vector<std::string> ConfiguredLogFileNames(const TMainForm& form) {
+  std::vector<std::string> names;
+  const std::string configuration = ConfigurationFile(form);
+  if (!FileExists(configuration)) return names;
+  for (const std::string& line : ReadTextLines(configuration)) {
+    const size_t key = AsciiLowerCase(line).find(kKey);
+    if (key != std::string::npos) {
+      names.push_back(Trim(Copy(line, static_cast<int>(key + kKey.size()) + 1, 99)));
+    }
+  }
+  return names;
+}
+
 // The name of the event log from the game's configuration file; answers whether one was
 // found. A missing configuration file is logged.
 bool FindLogFileName(TMainForm& form) {
   ErrorLog(form, "Game Path = " + ShownPathText(form.GameFolder));
   ErrorLog(form, "Finding configuration file to determine log file name.");
   if (FileExists(form.GameFolder + "log.tavrek")) DeleteFile(form.GameFolder + "log.tavrek");
-  const std::string configuration = ConfigurationFile(form);
-  if (!FileExists(configuration)) {
+  if (!FileExists(ConfigurationFile(form))) {
     ErrorLog(form, "No game configuration file can be found.");
-  } else {
-    for (const std::string& line : ReadTextLines(configuration)) {
-      const std::string lower = AsciiLowerCase(line);
-      const size_t key = lower.find(kKey);
-      if (key == std::string::npos) continue;
-      // The name is the rest of the line after the key, wherever the key stands.
-      form.LogFileName = Trim(Copy(line, static_cast<int>(key + kKey.size()) + 1, 99));
-      ErrorLog(form, "Logfile = " + form.LogFileName);
-    }
+  }
+  for (const std::string& name : ConfiguredLogFileNames(form)) {
+    form.LogFileName = name;
+    ErrorLog(form, "Logfile = " + form.LogFileName);
   }
   return !form.LogFileName.empty() && form.LogFileName != "None";
 }
 
 }  // namespace
+
+std::string EventLogPath(const TMainForm& form) {
+  std::string name = form.LogFileName;
+  if (name.empty() || name == "None" || !FileExists(form.GameFolder + name)) {
+    const std::vector<std::string> names = ConfiguredLogFileNames(form);
+    if (!names.empty()) name = names.back();
+  }
+  if (form.GameFolder.empty() || name.empty() || name == "None") return std::string();
+  return form.GameFolder + name;
+}
 
 void SetLogFile(TMainForm& form) {
   if (FindLogFileName(form)) return;
@@ -89,6 +110,11 @@ void SetLogDate(TMainForm& form) {
   if (FileExists(event_log) && FileExists(copy) && CopyFile(event_log, copy, false)) {
     stamp = FindLastMissionBlock(ReadTextLines(copy)).stamp;
   }
-  form.LogFileDate = stamp;
+  // A campaign being made takes the mark too: the flight flown before it is none of its own.
+  if (form.NewCampaignFlag == "Y") {
+    MarkScored(form, stamp);
+  } else {
+    form.LogFileDate = stamp;
+  }
   WriteIni(form);
 }

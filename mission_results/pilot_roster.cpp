@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
@@ -55,7 +56,8 @@ void BuildRoster(TMainForm& form) {
       text += kCrLf;
     }
   }
-  WriteTextFile(RosterFilePath(form), text);
+  SaveCounted(form, RecordFile::kPilots, (form.LastSquadron + 1) * kPilotSlotsPerSquadron,
+              [&] { WriteTextFile(RosterFilePath(form), text); });
   ErrorLog(form, "New pilot roster written for " + IntToStr(form.LastSquadron + 1) + " squadrons.");
 }
 
@@ -164,11 +166,12 @@ void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_rep
 
 void ReadRosterFile(TMainForm& form, const std::string& path) {
   std::string bytes = form.KeptWrites.Bytes(path);
-  FileReadReport report = InspectFileText(bytes);
+  form.PilotFileRead = LoadedFile{path, InspectFileText(bytes)};
+  // A roster cut short is refused before a pilot of it is taken.
+  RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(bytes), form.PilotFileRead);
   // The read found any control character there is to blank.
-  if (report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
-  ReadRoster(form, bytes, report);
-  form.PilotFileRead = LoadedFile{path, std::move(report)};
+  if (form.PilotFileRead.report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
+  ReadRoster(form, bytes, form.PilotFileRead.report);
   LogIncompleteRead(form, form.PilotFileRead);
 }
 

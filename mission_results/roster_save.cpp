@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
@@ -78,6 +79,7 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
   for (PilotEntry& pilot : pilots) CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
   holds_pilots_ = true;
+  ++squadrons_;
   if (files_ == RosterFiles::kLeftToLaterSave) return;
   AppendRosterSection(pilots_, name, pilots);
   paints_and_nose_art_.AddSquadron(name, pilots);
@@ -92,7 +94,8 @@ void RosterSave::Write(TMainForm& form, int mode) {
   if (files_ == RosterFiles::kLeftToLaterSave) return;
   const std::string path = RosterFilePath(form);
   KeepDamagedOriginal(form, form.PilotFileRead, path);
-  form.KeptWrites.Write(path, std::move(pilots_));
+  SaveCounted(form, RecordFile::kPilots, squadrons_ * kPilotSlotsPerSquadron,
+              [&] { form.KeptWrites.Write(path, std::move(pilots_)); });
   pilots_.clear();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);

@@ -37,6 +37,7 @@ class RosterSave {
  private:
   RosterFiles files_;
   bool holds_pilots_ = false;
+  int squadrons_ = 0;  // sections added
   std::string pilots_;
   PaintAndNoseArtFiles paints_and_nose_art_;
 };

@@ -8,17 +8,21 @@
 #include "campaign_data/text.h"
 
 ScoredMark MarkHolding(TMainForm& form, const std::string& stamp) {
-  if (stamp == form.LogFileDate) return ScoredMark::kSettings;
-  if (stamp.empty()) return ScoredMark::kNone;
+  const bool scored_here = stamp == form.LogFileDate;
+  // A block without a stamp cannot be marked: only the settings' empty mark can speak for it.
+  if (stamp.empty()) return scored_here ? ScoredMark::kSettings : ScoredMark::kNone;
   const std::optional<std::vector<std::string>> campaign =
       KeptCampaignSection(form, kLogFileDateSection);
-  if (campaign && !campaign->empty() && Trim(campaign->front()) == Trim(stamp)) {
-    return ScoredMark::kCampaign;
-  }
-  return ScoredMark::kNone;
+  if (!campaign) return scored_here ? ScoredMark::kSettings : ScoredMark::kNone;
+  if (campaign->empty() || Trim(campaign->front()) != Trim(stamp)) return ScoredMark::kNone;
+  return scored_here ? ScoredMark::kSettings : ScoredMark::kCampaign;
 }
 
 void MarkScored(TMainForm& form, const std::string& stamp) {
   form.LogFileDate = stamp;
   KeepCampaignSection(form, kLogFileDateSection, std::vector<std::string>{stamp});
+}
+
+void ForgetCampaignScoredMark(TMainForm& form) {
+  KeepCampaignSection(form, kLogFileDateSection, std::nullopt);
 }

@@ -4,16 +4,24 @@
 
 class TMainForm;
 
-// A mission block of the game's event log is scored once. Two marks say which block was scored
-// last: LogFileDate in the settings file of the program folder (tavrek.ini), and the section
-// "[LogFileDate]" of the campaign's own campaign.tavrek (campaign_kept_sections.h), which a
-// second program folder set to the same campaign and game finds too. A block is scored only when
-// neither mark holds its stamp.
+// A mission block of the game's event log is scored once. The campaign keeps the stamp of the
+// block it scored last in the section "[LogFileDate]" of its campaign.tavrek
+// (campaign_kept_sections.h), which every program folder set to the campaign and game reads
+// alike: that mark decides. The program folder's own mark, LogFileDate in its settings file
+// (tavrek.ini), decides only for a campaign file without the section (one an older program
+// wrote); the next rewrite of the record gives the file that mark (campaign_kept_sections.h).
 
-enum class ScoredMark { kNone, kSettings, kCampaign };
+enum class ScoredMark {
+  kNone,
+  kSettings,  // scored, as this program folder's settings say too
+  kCampaign,  // scored, as the campaign says; this program folder did not score it
+};
 
-// Which mark holds the stamp, the settings' first; kNone when neither does.
+// Which mark says the block of `stamp` was scored; kNone when it is still to be scored.
 ScoredMark MarkHolding(TMainForm& form, const std::string& stamp);
 // Sets both marks to the stamp: LogFileDate in memory, for the caller to save with the settings,
 // and the campaign file's mark, written with the campaign's files.
 void MarkScored(TMainForm& form, const std::string& stamp);
+// The campaign's files are replaced by an import: its mark goes with them, and the record's next
+// rewrite gives the new one the program folder's.
+void ForgetCampaignScoredMark(TMainForm& form);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -130,6 +132,73 @@ TEST(CampaignInfo, MapFrontAndDateAloneTakeTheDefaults) {
     const std::string expected_data_folder =
         data_files_folder.empty() ? campaign.form.ProgramFolder + "Data\\" : data_files_folder;
     EXPECT_EQ(campaign.form.CampaignDataFolder, expected_data_folder);
+  }
+}
+
+// A file made by hand holds what its maker wanted: only the map, say, and keys and sections of
+// its own. It loads, whatever it lacks taking its default.
+TEST(CampaignInfo, AFileMadeByHandLoadsWithTheDefaultsOfWhatItLacks) {
+  const std::string files[] = {
+      "[Map]\r\nKursk\r\n",
+      "[Map]\r\nKursk",
+      "; my own campaign\r\n[Map]\r\nKursk\r\n[Weather]\r\nfine\r\nColour=red\r\n",
+      "[Map]\r\nKursk\r\n\r\n[Campaign]\r\nGrandCampaign\r\n\r\n[Date]\r\n05/07/1943\r\n",
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    RecordWorld campaign;
+    campaign.form.DataFilesFolder = "D:\\ThirdParty\\";
+    campaign.WriteCampaignAsItIs(file);
+    CampaignInfo(campaign.form);
+    EXPECT_TRUE(campaign.Logged("Campaign Info processed."));
+    EXPECT_EQ(campaign.form.MapName, "Kursk");
+    EXPECT_EQ(campaign.form.CampaignType, "GrandCampaign");
+    EXPECT_EQ(campaign.form.BattleName, "Kursk");
+    EXPECT_EQ(campaign.form.EndDate, "31/12/1946");
+    EXPECT_EQ(campaign.form.EndDateVictor, "Red");
+    EXPECT_EQ(campaign.form.CampaignDataFolder, "D:\\ThirdParty\\");
+    EXPECT_FALSE(FileExists(campaign.campaign.Path() + "campaign.tavrek.damaged"));
+  }
+}
+
+// A file the program wrote begins with its mark: cut at any line boundary, or inside its last
+// line (a key's value lost), it is refused and kept as it was, never read with defaults in the
+// place of what it lost. So is one that an older program wrote, which begins with "[Campaign]".
+TEST(CampaignInfo, AFileTheProgramWroteIsRefusedCutAnywhere) {
+  RecordWorld writer;
+  writer.WriteCampaign(Fixture("campaign_round_trip.tavrek"));
+  CampaignInfo(writer.form);
+  UpDateCampaignInfo(writer.form);
+  const std::string whole = writer.CampaignFile();
+  ASSERT_TRUE(whole.starts_with("Tavrek campaign file\r\n[Campaign]\r\n"));
+  const std::vector<std::string> lines = SplitTextLines(whole);
+  std::vector<std::string> cuts;
+  for (size_t kept = 0; kept < lines.size(); ++kept) {
+    cuts.push_back(JoinLinesCrLf(
+        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept))));
+  }
+  const size_t last_line = whole.rfind("\r\n", whole.size() - 3) + 2;
+  for (size_t end = last_line + 1; end < whole.size() - 1; ++end)
+    cuts.push_back(whole.substr(0, end));
+  for (const std::string& cut : cuts) {
+    SCOPED_TRACE("cut to " + std::to_string(cut.size()) + " of " + std::to_string(whole.size()) +
+                 " bytes");
+    RecordWorld campaign({"tavrek", "xyz"});
+    campaign.WriteCampaignAsItIs(cut);
+    CampaignInfo(campaign.form);
+    EXPECT_TRUE(campaign.form.Application.Failed());
+    EXPECT_TRUE(
+        campaign.Logged("campaign.tavrek in " + campaign.campaign.Path() + " is damaged: "));
+    EXPECT_FALSE(campaign.Logged("Campaign Info processed."));
+    EXPECT_EQ(campaign.CampaignFile(), cut);
+    EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"), cut);
+  }
+  for (const std::string& file : {whole, whole.substr(0, whole.size() - 1)}) {
+    RecordWorld campaign({"tavrek", "xyz"});
+    campaign.WriteCampaignAsItIs(file);
+    CampaignInfo(campaign.form);
+    EXPECT_TRUE(campaign.Logged("Campaign Info processed."));
+    EXPECT_EQ(campaign.form.CurrentConditions, 2);
   }
 }
 
@@ -299,8 +368,9 @@ TEST(CampaignInfo, AFileWithoutAPartItMustHaveStopsTheCampaignAndIsKeptAsDamaged
        "it is empty, without the sections and [Mission] lines [Campaign], [Battle], [Map] and 36 "
        "more"},
       {"cut after the front", whole.substr(0, whole.find("[DeZone]")),
-       "it ends at line 12 without the sections and [Mission] lines [DeZone], [RuZone], "
-       "[DeTrigger] and 32 more"},
+       "it ends at line " + end_line(whole.substr(0, whole.find("[DeZone]"))) +
+           " without the sections and [Mission] lines [DeZone], [RuZone], [DeTrigger] and 32 "
+           "more"},
       {"no front", no_front,
        "it ends at line " + end_line(no_front) + " without the section [Front]"},
       {"no recon of the Axis", no_key,
@@ -487,8 +557,7 @@ TEST(UpDateCampaignInfo, TheSectionsThatOtherPartsKeepStayAsTheFileHoldsThem) {
   const std::string plain = Fixture("campaign_round_trip.tavrek");
   std::string kept = plain;
   kept.insert(kept.find("[Mission]"),
-              "[LogFileDate]\r\n[Dec 8, 2026 14:00:00]\r\n\r\n[Records]\r\nSquadrons=4\r\n"
-              "Columns=2\r\nStationaryObjects=7\r\n\r\n");
+              "[Records]\r\nSquadrons=4\r\nColumns=2\r\nStationaryObjects=7\r\nPilots=64\r\n\r\n");
   campaign.WriteCampaignAsItIs(kept);
   CampaignInfo(campaign.form);
   UpDateCampaignInfo(campaign.form);
@@ -496,9 +565,77 @@ TEST(UpDateCampaignInfo, TheSectionsThatOtherPartsKeepStayAsTheFileHoldsThem) {
 
   // The record read is the one without them.
   RecordWorld without;
-  without.WriteCampaignAsItIs(plain);
+  std::string plainer = plain;
+  const std::string scored_mark = "[LogFileDate]\r\n[Jul 4, 1943 9:12:40 AM]\r\n\r\n";
+  without.WriteCampaignAsItIs(plainer.erase(plainer.find(scored_mark), scored_mark.size()));
   CampaignInfo(without.form);
   EXPECT_EQ(CampaignFileText(campaign.form), CampaignFileText(without.form));
+}
+
+// A file without the campaign's mark of the flight it scored last, which an older program wrote,
+// takes the program folder's mark at its first rewrite: it spoke for the campaign until then.
+// A file with its own mark keeps it.
+TEST(UpDateCampaignInfo, AFileWithoutTheCampaignsScoredMarkTakesTheProgramFolders) {
+  const std::string fixture = Fixture("campaign_round_trip.tavrek");
+  const std::string section = "[LogFileDate]\r\n[Jul 4, 1943 9:12:40 AM]\r\n\r\n";
+  const std::string older =
+      fixture.substr(std::string("Tavrek campaign file\r\n").size())
+          .erase(fixture.find(section) - std::string("Tavrek campaign file\r\n").size(),
+                 section.size());
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string settings_mark;
+    std::string campaign_mark;
+  };
+  const Case cases[] = {
+      {"older file", older, "[Jul 5, 1943 8:00:10 AM]", "[Jul 5, 1943 8:00:10 AM]"},
+      {"older file, nothing scored", older, "None", ""},
+      {"own mark", fixture, "[Jul 5, 1943 8:00:10 AM]", "[Jul 4, 1943 9:12:40 AM]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordWorld campaign;
+    campaign.WriteCampaignAsItIs(c.file);
+    campaign.form.LogFileDate = c.settings_mark;
+    CampaignInfo(campaign.form);
+    UpDateCampaignInfo(campaign.form);
+    std::string expected = fixture;
+    expected.replace(expected.find(section), section.size(),
+                     "[LogFileDate]\r\n" + c.campaign_mark + "\r\n\r\n");
+    EXPECT_EQ(campaign.CampaignFile(), expected);
+  }
+}
+
+// The sections kept in the campaign file are set again and again within a pass: each setting
+// leaves the file as one setting of the same values does, the record rewritten around them or
+// not, so that a save that changes nothing finds the file as it holds it and writes nothing.
+TEST(KeepCampaignSection, SettingASectionAgainLeavesTheFileAsOneSettingDoes) {
+  RecordWorld campaign;
+  campaign.WriteCampaignAsItIs(Fixture("campaign_round_trip.tavrek"));
+  CampaignInfo(campaign.form);
+  struct Setting {
+    std::string_view header;
+    std::vector<std::string> values;
+  };
+  const Setting settings[] = {
+      {kRecordsSection, {"Squadrons=4", "Columns=2", "StationaryObjects=7", "Pilots=64"}},
+      {kLogFileDateSection, {"[Jul 5, 1943 8:00:10 AM]"}},
+      {kLogFileDateSection, {""}},
+      {kRecordsSection, {"Squadrons=5", "Columns=", "StationaryObjects=7", "Pilots="}},
+  };
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(std::string(setting.header) + " " + setting.values.front());
+    KeepCampaignSection(campaign.form, setting.header, setting.values);
+    const std::string once = campaign.CampaignFile();
+    for (int again = 0; again < 3; ++again) {
+      KeepCampaignSection(campaign.form, setting.header, setting.values);
+      EXPECT_EQ(campaign.CampaignFile(), once);
+      UpDateCampaignInfo(campaign.form);
+      EXPECT_EQ(campaign.CampaignFile(), once);
+    }
+    EXPECT_EQ(KeptCampaignSection(campaign.form, setting.header), setting.values);
+  }
 }
 
 TEST(UpDateCampaignInfo, CampaignWithoutFrontCentreIsNotWritten) {

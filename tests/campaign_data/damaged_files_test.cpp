@@ -84,6 +84,12 @@ TEST(InspectText, ALoneCarriageReturnInsideALineIsDamageWhereAskedFor) {
        "line 1 holds a carriage return (CR) where no line ends"},
       {"an old Mac file", "one\rtwo\rthree\r", damage, {"one", "two", "three"}, ""},
       {"the last byte", "one\r\ntwo\r", damage, {"one", "two"}, ""},
+      {"one byte before the end of a text cut inside its last line",
+       "one\r\ntw\ro",
+       damage,
+       {"one", "tw o"},
+       "its last line, line 2, is cut short (no line end); line 2 holds a carriage return (CR) "
+       "where no line ends"},
       {"with a NUL",
        "one\r\nt\x00w\ro\r\n"s,
        damage,

@@ -20,6 +20,8 @@
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/stationary_file.h"
+#include "campaign_data/text.h"
+#include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -32,7 +34,8 @@ namespace {
 using ::testing::HasSubstr;
 
 const std::string kSampleRecords =
-    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n";
+    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n\r\n";
+constexpr int kSamplePilots = 22 * 16;
 
 // The sample campaign with its map loaded; `counted`: its campaign file records its files'
 // counts, as one the program saved does.
@@ -122,6 +125,116 @@ TEST(RecordCounts, AFileCutAtAnyRecordBoundaryIsRefusedAndKeptAsItWas) {
   }
 }
 
+// The sample's roster cut at every line boundary, at the end of a squadron's section or inside
+// one: the roster is refused before a pilot of it is taken, never read as a smaller one whose
+// missing squadrons get new pilots; the file stays as it is, kept beside it. The whole roster
+// loads.
+TEST(RecordCounts, ARosterCutAtAnyLineIsRefusedAndKeptAsItWas) {
+  SampleFiles sample(true);
+  TMainForm& form = sample.Form();
+  SquadronList(form, "OFF");
+  LoadPilots(form);  // builds the roster, as the campaign's first load does
+  const std::string whole = sample.Read("pilot.tavrek");
+  const std::vector<std::string> lines = SplitTextLines(whole);
+  ASSERT_EQ(lines.size(), 22u * 17u);
+  for (size_t kept = 0; kept < lines.size(); ++kept) {
+    SCOPED_TRACE("pilot.tavrek cut after line " + std::to_string(kept));
+    const std::string cut = JoinLinesCrLf(
+        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
+    sample.Write("pilot.tavrek", cut);
+    DeleteFile(sample.Folder() + "pilot.tavrek.damaged");
+    const int pilots = static_cast<int>(kept - (kept + 16) / 17);
+    const std::string error = "pilot.tavrek in " + sample.Folder() + " is damaged: it holds " +
+                              std::to_string(pilots) + " pilots, but campaign.tavrek records " +
+                              std::to_string(kSamplePilots) +
+                              " (it was cut short, most likely). It is kept as "
+                              "pilot.tavrek.damaged beside it and left as it is; restore it from a "
+                              "backup (or, if pilots were taken out of it on purpose, set "
+                              "\"Pilots=\" under [Records] in campaign.tavrek to " +
+                              std::to_string(pilots) + ").";
+    try {
+      LoadPilots(form);
+      ADD_FAILURE() << "the cut roster was loaded";
+    } catch (const ProgramError& refused) {
+      EXPECT_EQ(refused.what(), error);
+    }
+    EXPECT_EQ(sample.Read("pilot.tavrek"), cut);
+    EXPECT_EQ(sample.Read("pilot.tavrek.damaged"), cut);
+  }
+  sample.Write("pilot.tavrek", whole);
+  LoadPilots(form);
+  EXPECT_EQ(form.PilotRoster[RosterIndex(21, 15)].RosterName,
+            Trim(lines.back().substr(14, lines.back().find(" @") - 14)));
+}
+
+struct LastRecordCase {
+  RecordFile kind;
+  const char* file;
+  std::function<void(TMainForm&)> load;
+  size_t last_record_lines;  // the lines of the file's last record
+};
+
+// Every record file cut inside its last record: at each byte of its last line, and for the
+// squadrons' blocks at each line boundary inside the last block too. No cut is read as a record
+// with what it lost, to be saved so: each is refused and kept as it was. The last line without
+// its LF alone is whole, and loads; without its CR LF it is refused, as it may be cut short
+// anywhere.
+TEST(RecordCounts, AFileCutInsideItsLastRecordIsRefusedAndKeptAsItWas) {
+  SampleFiles sample(true);
+  TMainForm& form = sample.Form();
+  const LastRecordCase cases[] = {
+      {RecordFile::kSquadrons, "squadrons.tavrek", [](TMainForm& f) { SquadronList(f, "OFF"); }, 8},
+      {RecordFile::kColumns, "columns.tavrek", ColumnList, 1},
+      {RecordFile::kStationary, "stationary.tavrek", StationaryList, 1},
+      {RecordFile::kPilots, "pilot.tavrek", LoadPilots, 1},
+  };
+  SquadronList(form, "OFF");
+  LoadPilots(form);
+  for (const LastRecordCase& c : cases) {
+    const std::string whole = sample.Read(c.file);
+    ASSERT_TRUE(whole.ends_with("\r\n")) << c.file;
+    const size_t last_line = whole.rfind("\r\n", whole.size() - 3) + 2;
+    std::vector<size_t> cuts;
+    for (size_t end = last_line + 1; end < whole.size() - 2; ++end) cuts.push_back(end);
+    size_t line_start = last_line;
+    for (size_t line = 1; line < c.last_record_lines; ++line) {
+      line_start = whole.rfind("\r\n", line_start - 3) + 2;
+      cuts.push_back(line_start);
+    }
+    for (const size_t end : cuts) {
+      SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(end) + " of " +
+                   std::to_string(whole.size()) + " bytes");
+      const std::string cut = whole.substr(0, end);
+      sample.Write(c.file, cut);
+      DeleteFile(sample.Folder() + c.file + ".damaged");
+      try {
+        c.load(form);
+        ADD_FAILURE() << "the cut file was loaded";
+      } catch (const ProgramError& refused) {
+        EXPECT_THAT(refused.what(),
+                    HasSubstr(std::string(c.file) + " in " + sample.Folder() + " is damaged: "));
+      }
+      EXPECT_EQ(sample.Read(c.file), cut);
+      EXPECT_EQ(sample.Read(std::string(c.file) + ".damaged"), cut);
+    }
+    const std::string without_line_end = whole.substr(0, whole.size() - 2);
+    sample.Write(c.file, without_line_end);
+    try {
+      c.load(form);
+      ADD_FAILURE() << c.file << ": the file without its last line end was loaded";
+    } catch (const ProgramError& refused) {
+      EXPECT_THAT(refused.what(), HasSubstr(" ends inside a record, without a line end (it was cut "
+                                            "short, most likely). It is kept as "));
+      EXPECT_THAT(refused.what(), HasSubstr("(or, if it was edited by hand, end its last line "
+                                            "with a line break)."));
+    }
+    sample.Write(c.file, whole.substr(0, whole.size() - 1));
+    EXPECT_NO_THROW(c.load(form)) << c.file;
+    sample.Write(c.file, whole);
+    c.load(form);
+  }
+}
+
 // A campaign file without the counts, as an older program wrote it, checks nothing: a cut file
 // loads as it did.
 TEST(RecordCounts, AnOlderCampaignFileWithoutCountsLoadsTheFilesAsBefore) {
@@ -135,6 +248,21 @@ TEST(RecordCounts, AnOlderCampaignFileWithoutCountsLoadsTheFilesAsBefore) {
     c.load(sample.Form());
     EXPECT_EQ(sample.Form().*c.last, 1) << c.file;
   }
+  // A roster of three squadrons for the campaign's 22 loads as it did: the missing ones keep
+  // the slots as they were, the read is not whole.
+  SampleFiles roster_sample(false);
+  TMainForm& form = roster_sample.Form();
+  SquadronList(form, "OFF");
+  LoadPilots(form);
+  std::string record = roster_sample.Read("campaign.tavrek");
+  const std::string count = "Pilots=" + std::to_string(kSamplePilots) + "\r\n";
+  ASSERT_NE(record.find(count), std::string::npos);
+  roster_sample.Write("campaign.tavrek", record.erase(record.find(count), count.size()));
+  const std::vector<std::string> roster = SplitTextLines(roster_sample.Read("pilot.tavrek"));
+  roster_sample.Write("pilot.tavrek", JoinLinesCrLf(std::vector<std::string>(
+                                          roster.begin(), roster.begin() + 3 * 17)));
+  LoadPilots(form);
+  EXPECT_FALSE(form.PilotFileRead.report.WholeAndClean());
 }
 
 // A save records the file's count in the campaign file, where a rewrite of the record keeps it.
@@ -152,14 +280,21 @@ TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
   for (const RecordFileCase& c : RecordFiles()) {
     EXPECT_EQ(RecordedCount(sample.Form(), c.kind), c.records) << c.file;
   }
+  EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), std::nullopt);
+  // The roster built anew at the campaign's first load is counted as it is written.
+  LoadPilots(sample.Form());
+  EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), kSamplePilots);
   UpDateCampaignInfo(sample.Form());
   EXPECT_THAT(sample.Read("campaign.tavrek"),
-              HasSubstr("[BackUp]\r\n\r\n\r\n" + kSampleRecords + "[Mission]\r\n"));
+              HasSubstr("[BackUp]\r\n\r\n\r\n[LogFileDate]\r\n\r\n\r\n" + kSampleRecords +
+                        "[Mission]\r\n"));
   // A squadron deleted: the count follows the file.
   sample.Form().SquadronTable[5].SquadronName.clear();
   SaveSquadrons(sample.Form(), 0);
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kSquadrons), 21);
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kColumns), 21);
+  SavePilot(sample.Form(), 0);
+  EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), kSamplePilots - 16);
   SquadronList(sample.Form(), "OFF");
   EXPECT_EQ(sample.Form().LastSquadron, 20);
 }

@@ -90,51 +90,56 @@ TEST(StartUp, ACommandLineStartHandsOverToTheBatchDriver) {
 }
 
 // Temporaries that a killed save left behind go at the next start, in every folder the program
-// writes to; one of a process still running (another copy saving) stays.
+// writes to; one of a process still running (another copy saving) stays. The clean-up comes
+// before the start's work, which the empty campaign folder refuses: a mission asked for on the
+// command line, or the opening of the campaign in the window. The roll-back of the refused
+// mission, which tidies the folders it covers, is no part of the clean-up.
 TEST(StartUp, TemporariesOfInterruptedSavesAreRemoved) {
-  TestWorld world;
-  InstallProgram(world, {"xyz"});
-  TempFolder campaign;
-  std::vector<std::string> settings =
-      ReadTextLines(FixturesFolder() + "settings/tavrek_defaults.ini");
-  TempFolder game;
-  settings[0] = world.program_folder.Path();
-  settings[1] = campaign.Path();
-  settings[2] = game.Path();
-  WriteSettingsFile(world, settings);
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  const TemporaryOwner ended{static_cast<int>(child), 0};
-  const TemporaryOwner another_copy{static_cast<int>(::getppid()),
-                                    ProcessStartTime(::getppid()).value_or(0)};
-  const std::vector<std::string> stale{
-      world.program_folder.Write("tavrek.ini" + TemporaryNameEnd(ended, 0), "half"),
-      world.program_folder.Write("data/class.tavrek" + TemporaryNameEnd(ended, 1), "half"),
-      campaign.Write("squadrons.tavrek" + TemporaryNameEnd(ended, 2), "half"),
-      game.Write("DGen/debrifing.txt" + TemporaryNameEnd(ended, 3), "half"),
-      game.Write("Missions/Campaign/UM/Tavrek/campaign.ini" + TemporaryNameEnd(ended, 4), "half"),
-      game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis" + TemporaryNameEnd(ended, 5),
-                 "half"),
-      world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl" + TemporaryNameEnd(ended, 6),
-                                 "half")};
-  // Another copy's save in progress, and the player's own files named like temporaries.
-  const std::string ended_id = std::to_string(child);
-  const std::vector<std::string> kept{
-      campaign.Write("columns.tavrek" + TemporaryNameEnd(another_copy, 0), "being written"),
-      campaign.Write("report.tmp" + ended_id + "_12", "the player's report"),
-      game.Write("Missions/Campaign/UM/Tavrek/my mission.mis.tmp" + ended_id + "_2",
-                 "the player's mission"),
-      game.Write("eventlog.lst.tmp" + ended_id + "_6", "the player's log")};
+  for (const bool generates : {true, false}) {
+    SCOPED_TRACE(generates ? "a start that generates" : "a start that generates nothing");
+    TestWorld world;
+    InstallProgram(world, generates ? std::vector<std::string>{"xyz"} : std::vector<std::string>{});
+    TempFolder campaign;
+    std::vector<std::string> settings =
+        ReadTextLines(FixturesFolder() + "settings/tavrek_defaults.ini");
+    TempFolder game;
+    settings[0] = world.program_folder.Path();
+    settings[1] = campaign.Path();
+    settings[2] = game.Path();
+    WriteSettingsFile(world, settings);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const TemporaryOwner ended{static_cast<int>(child), 0};
+    const TemporaryOwner another_copy{static_cast<int>(::getppid()),
+                                      ProcessStartTime(::getppid()).value_or(0)};
+    const std::vector<std::string> stale{
+        world.program_folder.Write("tavrek.ini" + TemporaryNameEnd(ended, 0), "half"),
+        world.program_folder.Write("data/class.tavrek" + TemporaryNameEnd(ended, 1), "half"),
+        campaign.Write("squadrons.tavrek" + TemporaryNameEnd(ended, 2), "half"),
+        game.Write("DGen/debrifing.txt" + TemporaryNameEnd(ended, 3), "half"),
+        game.Write("Missions/Campaign/UM/Tavrek/campaign.ini" + TemporaryNameEnd(ended, 4), "half"),
+        game.Write("Missions/Net/dogfight/Tavrek/tavrekmission.mis" + TemporaryNameEnd(ended, 5),
+                   "half"),
+        world.program_folder.Write("Backup/Okinawa45_UM/squadrons.bkl" + TemporaryNameEnd(ended, 6),
+                                   "half")};
+    // Another copy's save in progress, and the player's own files named like temporaries.
+    const std::string ended_id = std::to_string(child);
+    const std::vector<std::string> kept{
+        campaign.Write("columns.tavrek" + TemporaryNameEnd(another_copy, 0), "being written"),
+        campaign.Write("report.tmp" + ended_id + "_12", "the player's report"),
+        game.Write("Missions/Campaign/UM/Tavrek/my mission.mis.tmp" + ended_id + "_2",
+                   "the player's mission"),
+        game.Write("eventlog.lst.tmp" + ended_id + "_6", "the player's log")};
 
-  // The parameter asks for a mission, which the empty campaign folder refuses; the clean-up
-  // comes before that.
-  EXPECT_THROW(FormCreate(*world.form), ProgramError);
+    if (!generates) ExpectGameNotChosen(*world.dialogs);
+    EXPECT_THROW(FormCreate(*world.form), ProgramError);
 
-  for (const std::string& path : stale) EXPECT_FALSE(FileExists(path)) << path;
-  for (const std::string& path : kept) EXPECT_TRUE(FileExists(path)) << path;
-  EXPECT_THAT(RunLogMessages(*world.form),
-              Contains("Removed " + stale[2] + ", left by a save that was interrupted."));
+    for (const std::string& path : stale) EXPECT_FALSE(FileExists(path)) << path;
+    for (const std::string& path : kept) EXPECT_TRUE(FileExists(path)) << path;
+    EXPECT_THAT(RunLogMessages(*world.form),
+                Contains("Removed " + stale[2] + ", left by a save that was interrupted."));
+  }
 }
 
 TEST(StartUp, StartingAgainLeavesNothingOfTheRunBefore) {

@@ -232,6 +232,23 @@ TEST(SaveStationary, WithinAPassAChangeSinceTheLastSaveIsSavedAndNothingElseIs) 
   EXPECT_THAT(world.campaign.Read("stationary.tavrek"), HasSubstr(" changed\r\n"));
 }
 
+// A change written through an object taken before a save within the same pass reaches the file
+// with the next save.
+TEST(SaveStationary, AChangeThroughAnObjectTakenBeforeASaveIsSavedWithTheNext) {
+  StationaryWorld world;
+  TMainForm& form = *world.form;
+  LoadStationary(form);
+  WriteBehindUnit pass(form.KeptWrites);
+  StationaryEntry& object = form.StationaryObjectTable[3];
+  object.StationaryLine += " moved";
+  SaveStationary(form);
+  object.StationaryLine += " again";
+  SaveStationary(form);
+  pass.Complete();
+  ASSERT_THAT(object.StationaryLine, ::testing::EndsWith(" moved again"));
+  EXPECT_THAT(world.campaign.Read("stationary.tavrek"), HasSubstr(object.StationaryLine + "\r\n"));
+}
+
 TEST(StationaryReset, MakesEveryObjectActiveAndKeepsLongLinesWhole) {
   StationaryWorld world;
   TMainForm& form = *world.form;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,24 @@ TEST_F(TimetableTest, SetTroopsForBothSidesSavesBothWithinAPass) {
   EXPECT_THAT(saved_line, HasSubstr(" allied=250 axis=250"));
   pass.Complete();
   EXPECT_THAT(ReadFileBytes(path), HasSubstr(saved_line + "\r\n"));
+}
+
+// A change written through a place, or a run of places, taken before a save of the territory
+// within the same pass reaches the file with the next save.
+TEST_F(TimetableTest, AChangeThroughAPlaceTakenBeforeASaveIsSavedWithTheNext) {
+  const std::string path = Form().CampaignFolder + "territory.tavrek";
+  const int shuri = campaign.Location("Shuri");
+  DefineTerritory(Form());
+  WriteBehindUnit pass(Form().KeptWrites);
+  LocationEntry& place = Form().LocationTable[shuri];
+  const std::span<LocationEntry> run = Form().LocationTable.Run(shuri, 1);
+  DefineTerritory(Form());
+  place.TerritoryStrength[1] = 4321;
+  run[0].TerritoryStrength[2] = 8765;
+  DefineTerritory(Form());
+  pass.Complete();
+  EXPECT_THAT(ReadFileBytes(path),
+              HasSubstr("\nShuri " + place.LocationArmy + " allied=4321 axis=8765\r\n"));
 }
 
 TEST_F(TimetableTest, BadInputIsLoggedSkippedAndTheRestApplies) {

@@ -2,6 +2,7 @@
 // the backup folder (made with its parents) and come back on a restore; a file missing when a
 // backup is made leaves no stale copy; a restore without a backup folder is refused.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/campaign_file_layout.h"
+#include "campaign_data/squadron_file.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/backups.h"
+#include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -88,6 +91,16 @@ class BackupTest : public ::testing::TestWithParam<BackupSet> {
     Form().MissionBackupTurned = false;
     GetParam().back_up(Form());
   }
+  // Two backups: the one before of the original files, the newest of their second state.
+  void BackUpOriginalThenSecond() {
+    for (const char* file : kChangedFiles) {
+      WriteTextFile(Form().CampaignFolder + file, Original(file));
+    }
+    BackUpAsANewMission();
+    for (const char* file : kChangedFiles)
+      WriteTextFile(Form().CampaignFolder + file, Second(file));
+    BackUpAsANewMission();
+  }
   // The campaign folder's files and the log book, as a restore may change them.
   FileTree CampaignFiles() {
     FileTree files = FilesBelow(world.program_folder.Path() + "Okinawa45_UM/");
@@ -132,7 +145,8 @@ TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
   std::replace(shown.begin(), shown.end(), '\\', '/');
   EXPECT_TRUE(Form().DescLabel.Caption.ends_with(
       "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the newest backup in " +
-      shown + ")."))
+      shown +
+      ").\r\nNo flight will be scored at the next Generate Mission: no game folder is set."))
       << Form().DescLabel.Caption;
   UpDateCampaignInfo(Form());
   EXPECT_NE(ReadFileBytes(Form().CampaignFolder + "campaign.tavrek").find("[Date]\r\n06/04/1945"),
@@ -202,15 +216,12 @@ TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
       {"a copy removed", "columns.tavrek", nullptr, false},
       {"a copy of its size with a NUL in it", "squadrons.tavrek",
        [](const std::string& copy) { return std::string(1, '\0') + copy.substr(1); }, false},
+      {"a copy grown by a line", "stationary.tavrek",
+       [](const std::string& copy) { return copy + "grown\r\n"; }, false},
   };
   for (const Spoiling& c : spoilings) {
     SCOPED_TRACE(c.name);
-    for (const char* file : kChangedFiles)
-      WriteTextFile(Form().CampaignFolder + file, Original(file));
-    BackUpAsANewMission();
-    for (const char* file : kChangedFiles)
-      WriteTextFile(Form().CampaignFolder + file, Second(file));
-    BackUpAsANewMission();
+    BackUpOriginalThenSecond();
     EXPECT_EQ(ReadFileBytes(Kept("squadrons.tavrek")), Second("squadrons.tavrek"));
     EXPECT_EQ(ReadFileBytes(KeptBefore("squadrons.tavrek")), Original("squadrons.tavrek"));
     const std::string copy = Kept(c.file);
@@ -254,6 +265,64 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
         << error.what();
   }
   EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "pilot.tavrek"), "changed\r\n");
+}
+
+// A record whose size of a copy does not read (a number past any the disk can hold, letters)
+// stops nothing: its generation is passed over by a restore and let go by the next backup, and
+// the run log names the record.
+TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsPassedOverAndNamed) {
+  const std::string contents = Form().BackupFolder + "contents" + GetParam().extension;
+  for (const std::string size : {"99999999999999999999999", "12x", ""}) {
+    SCOPED_TRACE("size \"" + size + "\"");
+    BackUpOriginalThenSecond();
+    std::vector<std::string> record = SplitTextLines(ReadFileBytes(contents));
+    for (std::string& line : record) {
+      if (line.starts_with("squadrons.tavrek ")) line = "squadrons.tavrek " + size;
+    }
+    WriteTextFile(contents, JoinLinesCrLf(record));
+    Form().ErrorText.clear();
+
+    GetParam().restore(Form());
+    EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"),
+              Original("squadrons.tavrek"));
+    EXPECT_NE(Form().ErrorText.find(contents + " does not read: its line"), std::string::npos)
+        << Form().ErrorText;
+
+    Form().ErrorText.clear();
+    BackUpAsANewMission();
+    EXPECT_EQ(ReadFileBytes(KeptBefore("squadrons.tavrek")), Original("squadrons.tavrek"));
+    EXPECT_NE(Form().ErrorText.find("was let go, the one before it kept: " + contents),
+              std::string::npos)
+        << Form().ErrorText;
+  }
+}
+
+// A backup taken of a campaign file that the pass then found damaged (its original kept beside
+// it as .damaged) is no good one: a restore passes over it to the one before it, and the next
+// backup lets it go and keeps the one before it, until a backup is made of whole files.
+TEST_P(BackupTest, ABackupOfAFileFoundDamagedNeverTakesThePlaceOfTheGoodOne) {
+  for (const char* file : kChangedFiles)
+    WriteTextFile(Form().CampaignFolder + file, Original(file));
+  BackUpAsANewMission();
+  const std::string damaged = "[USMC_VMF_311]\r\n  000 000 000 Frank Carter @DGen\\Photo *00\r\n";
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek", damaged);
+  BackUpAsANewMission();
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek.damaged", damaged);
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek", Second("pilot.tavrek"));
+
+  GetParam().restore(Form());
+  EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "pilot.tavrek"), Original("pilot.tavrek"));
+  EXPECT_NE(Form().ErrorText.find(Kept("pilot.tavrek") +
+                                  " holds pilot.tavrek as a read found it damaged"),
+            std::string::npos)
+      << Form().ErrorText;
+
+  WriteTextFile(Form().CampaignFolder + "pilot.tavrek", Second("pilot.tavrek"));
+  BackUpAsANewMission();
+  EXPECT_EQ(ReadFileBytes(KeptBefore("pilot.tavrek")), Original("pilot.tavrek"));
+  EXPECT_EQ(ReadFileBytes(Kept("pilot.tavrek")), Second("pilot.tavrek"));
+  BackUpAsANewMission();
+  EXPECT_EQ(ReadFileBytes(KeptBefore("pilot.tavrek")), Second("pilot.tavrek"));
 }
 
 // A restore copies every file back or none: a disk too full for any of the copies, or for the
@@ -304,27 +373,34 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
   struct Cut {
     const char* file;
     size_t lines_kept;
+    size_t bytes_off_the_end = 0;  // cut inside the last line instead
   };
-  const Cut cuts[] = {{"squadrons.tavrek", 8 * 11},
-                      {"columns.tavrek", 11},
-                      {"stationary.tavrek", 1 + 20},
-                      {"campaign.tavrek", 60}};
+  const Cut cuts[] = {{"squadrons.tavrek", 8 * 11},  {"columns.tavrek", 11},
+                      {"stationary.tavrek", 1 + 20}, {"campaign.tavrek", 60},
+                      {"pilot.tavrek", 17 * 11 + 5}, {"pilot.tavrek", 0, 9},
+                      {"columns.tavrek", 0, 5}};
   const BackupSet sets[] = {{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
                             {"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}};
-  const std::vector<std::string_view> backed_up{"squadrons.tavrek", "campaign.tavrek",
-                                                "columns.tavrek", "stationary.tavrek"};
+  const std::vector<std::string_view> backed_up{
+      "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek"};
   for (const BackupSet& set : sets) {
     for (const Cut& cut : cuts) {
-      SCOPED_TRACE(std::string(set.name) + ", " + cut.file);
+      SCOPED_TRACE(std::string(set.name) + ", " + cut.file + " cut after line " +
+                   std::to_string(cut.lines_kept) + " or " + std::to_string(cut.bytes_off_the_end) +
+                   " bytes before its end");
       TestWorld world;
       InstallSample(world);
       TMainForm& form = *world.form;
       const std::string folder = SampleCampaignFolder(world);
       std::string record = ReadFileBytes(folder + "campaign.tavrek");
       record.insert(record.find("[Mission]"),
-                    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
+                    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
+                    "Pilots=352\r\n\r\n");
       WriteTextFile(folder + "campaign.tavrek", record);
       CampaignInfo(form);
+      // The roster the program builds at the campaign's first load.
+      SquadronList(form, "OFF");
+      LoadPilots(form);
       form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
       const auto back_up = [&] {
         form.MissionBackupTurned = false;
@@ -339,15 +415,26 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
 
       const std::vector<std::string> lines = SplitTextLines(good);
       WriteTextFile(folder + cut.file,
-                    JoinLinesCrLf(std::vector<std::string>(
-                        lines.begin(), lines.begin() + static_cast<long>(cut.lines_kept))));
+                    cut.bytes_off_the_end > 0
+                        ? good.substr(0, good.size() - 2 - cut.bytes_off_the_end)
+                        : JoinLinesCrLf(std::vector<std::string>(
+                              lines.begin(), lines.begin() + static_cast<long>(cut.lines_kept))));
       back_up();
-      EXPECT_TRUE(
-          InspectGeneration(form.BackupFolder, set.extension, Generation::kNewest, backed_up, true)
-              .cut);
-      EXPECT_EQ(copy(Generation::kPrevious), good);
+      // A file cut inside its last line, and a campaign record without a part, are damaged as
+      // the last-mission backup finds them: that backup is not made at all.
+      const bool not_made =
+          set.back_up == LastBackup &&
+          (cut.bytes_off_the_end > 0 || std::string(cut.file) == "campaign.tavrek");
+      if (not_made) {
+        EXPECT_EQ(copy(Generation::kNewest), good);
+      } else {
+        EXPECT_TRUE(InspectGeneration(form.BackupFolder, set.extension, Generation::kNewest,
+                                      backed_up, true)
+                        .cut);
+        EXPECT_EQ(copy(Generation::kPrevious), good);
+      }
       back_up();
-      EXPECT_EQ(copy(Generation::kPrevious), good);
+      EXPECT_EQ(copy(not_made ? Generation::kNewest : Generation::kPrevious), good);
 
       // The campaign backup writes the record afresh after its copies, so that a cut record is
       // whole again in the newest backup; the record files come back as they were.
@@ -358,6 +445,77 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
         EXPECT_EQ(ReadFileBytes(folder + cut.file), good);
       }
     }
+  }
+}
+
+// The sample campaign loaded, its backups to go to a folder of the program folder.
+class LastMissionBackup : public ::testing::Test {
+ protected:
+  LastMissionBackup() {
+    InstallSample(world);
+    CampaignInfo(form);
+    form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
+  }
+  TestWorld world;
+  TMainForm& form = *world.form;
+  const std::string folder = SampleCampaignFolder(world);
+};
+
+// A campaign file found damaged as a pass makes its last-mission backup (a control character in a
+// line, a text cut inside its last line, a campaign record without a part): the backup is not
+// made, and both backups before it stay as they are until the campaign is whole again.
+TEST_F(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
+  const auto back_up = [&] {
+    form.MissionBackupTurned = false;
+    LastBackup(form);
+  };
+  back_up();
+  WriteTextFile(folder + "events.dat", "a mission later\r\n");
+  back_up();
+  const FileTree backups = FilesBelow(form.BackupFolder);
+  struct Damage {
+    const char* file;
+    std::string (*damage)(const std::string& text);
+  };
+  const Damage damages[] = {
+      {"columns.tavrek",
+       [](const std::string& text) { return text.substr(0, 40) + '\x01' + text.substr(41); }},
+      {"stationary.tavrek",
+       [](const std::string& text) { return text.substr(0, text.size() - 6); }},
+      {"campaign.tavrek",
+       [](const std::string& text) { return text.substr(0, text.find("[Date]")); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.file);
+    const std::string whole = ReadFileBytes(folder + d.file);
+    WriteTextFile(folder + d.file, d.damage(whole));
+    form.ErrorText.clear();
+    back_up();
+    EXPECT_THAT(ChangedPaths(backups, FilesBelow(form.BackupFolder)), ::testing::IsEmpty());
+    EXPECT_NE(form.ErrorText.find("Last Mission Backup not made: " + std::string(d.file) + " ("),
+              std::string::npos)
+        << form.ErrorText;
+    WriteTextFile(folder + d.file, whole);
+  }
+  back_up();
+  EXPECT_EQ(ReadFileBytes(form.BackupFolder + "events.previous.bkl"), "a mission later\r\n");
+}
+
+// The files a pass takes as they stand, never to save them again, hold back no backup: a house or
+// a camera a player added by hand, the last line without its line break, and the pilots' events
+// as they are until a flight is scored.
+TEST_F(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
+  for (const char* file : {"houses.tavrek", "buildings.tavrek", "rockets.tavrek", "cameras.tavrek",
+                           "events.dat", "locations.tavrek"}) {
+    SCOPED_TRACE(file);
+    const std::string text = std::string("[") + file + "]\r\n  a line of the player's";
+    WriteTextFile(folder + file, text);
+    form.MissionBackupTurned = false;
+    LastBackup(form);
+    const std::string copy = form.BackupFolder + BackupCopyName(file, ".bkl", Generation::kNewest);
+    ASSERT_TRUE(FileExists(copy)) << form.ErrorText;
+    EXPECT_EQ(ReadFileBytes(copy), text);
+    EXPECT_EQ(form.ErrorText.find("not made"), std::string::npos) << form.ErrorText;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_setup/master_mission_reader.h"
 #include "campaign_setup/mission_import.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string EditorFormMission() {
   return ReadFileBytes(FixturesFolder() + "master_mission/editor_form.mis");
@@ -80,6 +82,30 @@ TEST(MasterMissionImport, TheEditorsFormImportsWithSquadronsSkinsRadioAndGroups)
   EXPECT_THAT(ReadFileBytes(folder + "columns.tavrek"), HasSubstr("1_Chief"));
   EXPECT_EQ(ReadFileBytes(folder + "cameras.tavrek"),
             "[StaticCamera]\r\n  52200 96300 100 1\r\n\r\n");
+}
+
+// An import replaces the campaign's files whole: the mark of the flight the campaign it replaces
+// scored last goes with them, and the record it writes carries the program folder's mark, which
+// the making of a campaign sets to the event log's last flight.
+TEST(MasterMissionImport, TheReplacedCampaignsScoredMarkGoesWithIt) {
+  TestWorld world;
+  SetOptionDefaults(*world.form);
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  const std::string folder = SampleCampaignFolder(world);
+  std::string record = ReadFileBytes(folder + "campaign.tavrek");
+  record.insert(record.find("[Mission]"), "[LogFileDate]\r\n[Dec 7, 2026 10:00:00]\r\n\r\n");
+  WriteTextFile(folder + "campaign.tavrek", record);
+  form.CampaignFolder = folder;
+  CampaignInfo(form);
+  form.LogFileDate = "[Dec 8, 2026 14:00:00]";
+  const std::string mission = world.program_folder.Write("editor_form.mis", EditorFormMission());
+
+  ImportData(form, mission);
+
+  const std::string imported = ReadFileBytes(folder + "campaign.tavrek");
+  EXPECT_THAT(imported, HasSubstr("[LogFileDate]\r\n[Dec 8, 2026 14:00:00]\r\n\r\n"));
+  EXPECT_THAT(imported, Not(HasSubstr("[Dec 7, 2026 10:00:00]")));
 }
 
 TEST(MasterMissionImport, TheFlightListsHeaderAndTheLineEndsChangeNothing) {

@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/settings_lines.h"
+#include "campaign_data/squadron_file.h"
+#include "campaign_setup/backups.h"
 #include "mission_generation/pipeline.h"
+#include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -149,18 +153,43 @@ std::string InCampaign(TestWorld& world, const std::string& name) {
   return SampleCampaignFolder(world) + name;
 }
 
-// The sample as the program saves it, its campaign file counting its records, with the file
-// cut after its first `lines` lines (a record boundary).
-void CutCountedFile(TestWorld& world, const std::string& file, size_t lines) {
+// The sample as the program saves it, its campaign file counting its records.
+void CountRecords(TestWorld& world) {
   const std::string record_path = InCampaign(world, "campaign.tavrek");
   std::string record = ReadFileBytes(record_path);
   record.insert(record.find("[Mission]"),
-                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
+                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
+                "Pilots=352\r\n\r\n");
   WriteTextFile(record_path, record);
+}
+
+// The pilot roster the program builds at the campaign's first load, which the sample does not
+// ship; the tables are left to be loaded again.
+void BuildSampleRoster(TestWorld& world) {
+  TMainForm& form = *world.form;
+  CampaignInfo(form);
+  SquadronList(form, "OFF");
+  LoadPilots(form);
+  form.LastSquadron = -1;
+}
+
+// That sample, its roster built, with the file cut after its first `lines` lines (a record
+// boundary, or a line boundary inside a squadron's section of the pilot roster).
+void CutCountedFile(TestWorld& world, const std::string& file, size_t lines) {
+  CountRecords(world);
+  BuildSampleRoster(world);
   const std::vector<std::string> kept = SplitTextLines(ReadFileBytes(InCampaign(world, file)));
   WriteTextFile(InCampaign(world, file),
                 JoinLinesCrLf(std::vector<std::string>(kept.begin(),
                                                        kept.begin() + static_cast<long>(lines))));
+}
+
+// That sample with the file cut inside its last line, `bytes` before its line end.
+void CutCountedFileInsideItsLastLine(TestWorld& world, const std::string& file, size_t bytes) {
+  CountRecords(world);
+  BuildSampleRoster(world);
+  const std::string whole = ReadFileBytes(InCampaign(world, file));
+  WriteTextFile(InCampaign(world, file), whole.substr(0, whole.size() - 2 - bytes));
 }
 
 // Campaign and reference files damaged: each stops the run with its file, line and fault
@@ -204,6 +233,25 @@ INSTANTIATE_TEST_SUITE_P(
                      " is damaged: it holds 21 static objects, but campaign.tavrek records 41 (it "
                      "was cut short, most likely). It is kept as stationary.tavrek.damaged",
                      0, "campaign/Okinawa45/stationary.tavrek"},
+        // The roster cut inside the twelfth squadron's section, or at the end of the eleventh:
+        // no squadron after is given new pilots.
+        BadInputCase{"PilotRosterCutInsideASection",
+                     [](TestWorld& world) { CutCountedFile(world, "pilot.tavrek", 17 * 11 + 5); },
+                     " is damaged: it holds 180 pilots, but campaign.tavrek records 352 (it was "
+                     "cut short, most likely). It is kept as pilot.tavrek.damaged",
+                     0, "campaign/Okinawa45/pilot.tavrek"},
+        BadInputCase{"PilotRosterCutAfterASection",
+                     [](TestWorld& world) { CutCountedFile(world, "pilot.tavrek", 17 * 11); },
+                     " is damaged: it holds 176 pilots, but campaign.tavrek records 352 (it was "
+                     "cut short, most likely). It is kept as pilot.tavrek.damaged",
+                     0, "campaign/Okinawa45/pilot.tavrek"},
+        // Cut inside the last record: its unit's name and marks would be saved as cut.
+        BadInputCase{
+            "ColumnFileCutInsideItsLastLine",
+            [](TestWorld& world) { CutCountedFileInsideItsLastLine(world, "columns.tavrek", 5); },
+            " is damaged: its last line, line 21, ends inside a record, without a line "
+            "end (it was cut short, most likely). It is kept as columns.tavrek.damaged",
+            0, "campaign/Okinawa45/columns.tavrek"},
         BadInputCase{"NulInAStrength",
                      [](TestWorld& world) {
                        const std::string path = InCampaign(world, "squadrons.tavrek");
@@ -285,6 +333,35 @@ TEST(FailedPass, TheNextGenerateStartsFromTheSameState) {
   EXPECT_EQ(failed_first.form->MissionTime, straight.form->MissionTime);
   EXPECT_NE(Strengths(after_one_run.at("squadrons.tavrek")),
             Strengths(ReadFileBytes(SourceSampleCampaignFolder() + "squadrons.tavrek")));
+}
+
+// A roster cut short stops every Generate Mission that finds it, however often it is tried: the
+// backups of the missions before it stay as they were, for a restore to bring the roster back.
+TEST(FailedPass, ACutRosterLeavesBothBackupsAsTheyWere) {
+  TestWorld world;
+  PrepareSample(world);
+  TMainForm& form = *world.form;
+  form.TimeSettingsBox.Text = "Standard";
+  CampaignInfo(form);
+  // The campaign keeps this folder relative to the program folder, as Windows writes paths.
+  const std::string backup_folder = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+  form.BackupFolder = backup_folder;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const FileTree backups = FilesBelow(backup_folder);
+  ASSERT_EQ(backups.count("pilot.previous.bkl"), 1u);
+  const std::string roster = InCampaign(world, "pilot.tavrek");
+  const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(roster));
+  WriteTextFile(roster,
+                JoinLinesCrLf(std::vector<std::string>(lines.begin(), lines.begin() + 17 * 11)));
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    EXPECT_THROW(MissionButtonClick(form), ProgramError);
+    EXPECT_THAT(ChangedPaths(backups, FilesBelow(backup_folder)), IsEmpty());
+  }
+  RestoreFromLastMissionClick(form);
+  EXPECT_EQ(ReadFileBytes(roster), backups.at("pilot.bkl"));
 }
 
 // A Generate Mission is all or nothing over its passes: a failure in the last pass undoes the

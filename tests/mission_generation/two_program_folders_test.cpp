@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/messages.h"
+#include "campaign_setup/backups.h"
 #include "mission_generation/pipeline.h"
 #include "mission_results/scoring_outcome.h"
 #include "platform/text_file.h"
@@ -77,6 +79,42 @@ TEST(TwoProgramFolders, AFlightIsScoredOnceWhicheverGeneratesFirst) {
   EXPECT_EQ(PlayersTally(*second.form).victories, 2);
   EXPECT_EQ(Generate(*first.form), " - No flight scored");
   EXPECT_EQ(PlayersTally(*first.form).victories, 2);
+}
+
+// A backup brings back the campaign's own mark of the flight it scored last with its files: a
+// flight scored after the backup was made is scored again after its restore, by the program
+// folder that scored it as by any other, and the restore says so. A restore of the backup
+// made after the scoring says the flight was scored.
+TEST(TwoProgramFolders, AfterARestoreAFlightIsScoredAsTheRestoredCampaignSaysByEither) {
+  for (const bool by_the_other : {false, true}) {
+    SCOPED_TRACE(by_the_other ? "scored again by the other" : "scored again by the first");
+    TestWorld first;
+    InstallSample(first);
+    TestWorld second;
+    SetToTheSameCampaign(second, first);
+    TMainForm& form = *first.form;
+    CampaignInfo(form);
+    form.BackupFolder = first.program_folder.Path() + "Backup/Okinawa45_UM/";
+    UpDateCampaignInfo(form);
+    Generate(form);
+    BackupCampaignOptionClick(form);
+
+    FlyTheLastMission(first, 14 * 3600);
+    EXPECT_EQ(Generate(form), " - Flight scored");
+    EXPECT_EQ(PlayersTally(form).victories, 1);
+    RestoreFromLastMissionClick(form);
+    EXPECT_THAT(form.DescLabel.Caption, HasSubstr("\r\nThe event log's last flight ("));
+    EXPECT_THAT(form.DescLabel.Caption,
+                HasSubstr(") was scored already and will not be scored again."));
+    RestoreCampaignClick(form);
+    EXPECT_THAT(form.DescLabel.Caption,
+                HasSubstr(") will be scored at the next Generate Mission."));
+
+    TMainForm& scoring = by_the_other ? *second.form : form;
+    EXPECT_EQ(Generate(scoring), " - Flight scored");
+    EXPECT_EQ(PlayersTally(scoring).victories, 1);
+    EXPECT_EQ(Generate(by_the_other ? form : *second.form), " - No flight scored");
+  }
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST(EventLogFile, SettingTheLogDateMarksTheLastMissionOfTheLogAsScored) {
       std::string::npos);
 }
 
+// The campaign being made takes the mark too, so that no program folder scores the flight flown
+// before it into it; the campaign file of one not being made is left alone.
+TEST(EventLogFile, SettingTheLogDateMarksTheLastMissionInTheCampaignBeingMade) {
+  for (const bool being_made : {true, false}) {
+    SCOPED_TRACE(being_made ? "a campaign being made" : "a campaign flown already");
+    ResultsCampaign campaign;
+    campaign.WriteEventLog(campaign.Log(EventLogWriter::Clock::k12Hour, 21 * 3600).Text());
+    campaign.world.program_folder.Write("campaign/Tavrek/log.tavrek", "");
+    const std::string record = "[Map]\r\nOkinawa\r\n";
+    campaign.world.program_folder.Write("campaign/Tavrek/campaign.tavrek", record);
+    campaign.form().NewCampaignFlag = being_made ? "Y" : "N";
+    SetLogDate(campaign.form());
+    EXPECT_EQ(campaign.form().LogFileDate, "[Dec 8, 2026 9:00:00 PM]");
+    EXPECT_EQ(campaign.CampaignFile("campaign.tavrek"),
+              being_made ? record + "[LogFileDate]\r\n[Dec 8, 2026 9:00:00 PM]\r\n\r\n" : record);
+  }
+}
+
 TEST(ExtraSorties, EachComputerPilotDrawsOnceForAChanceOfOneMoreSortie) {
   ResultsCampaign campaign;
   TMainForm& form = campaign.form();

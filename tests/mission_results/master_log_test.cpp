@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,53 @@ TEST_F(MasterLogTest, AMissionIsScoredOnce) {
   EXPECT_EQ(campaign.RosterDump(), roster);
   EXPECT_NE(form().ErrorText.find("The last mission of the event log is scored already"),
             std::string::npos);
+}
+
+// The campaign keeps the stamp of the flight it scored last: that mark decides whether the last
+// flight of the event log is scored, whichever program folder scores it. The program folder's
+// own mark in its settings speaks only for a campaign file without one, as an older program
+// wrote it.
+TEST(ScoredMarks, TheCampaignsOwnMarkDecidesAndTheSettingsOnlyWithoutOne) {
+  const std::string flown = "[Dec 8, 2026 14:00:00]";
+  const std::string earlier = "[Dec 7, 2026 10:00:00]";
+  struct Case {
+    const char* name;
+    std::optional<std::string> campaign_mark;  // none: the file has no such section
+    std::string settings_mark;
+    bool scored;
+  };
+  const Case cases[] = {
+      {"an older campaign file, scored by this program folder", std::nullopt, flown, false},
+      {"an older campaign file, not scored by it", std::nullopt, earlier, true},
+      {"scored by another program folder", flown, earlier, false},
+      {"scored by both", flown, flown, false},
+      {"restored to before the flight after this program folder scored it", earlier, flown, true},
+      {"a campaign that has scored nothing yet", "", flown, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsCampaign campaign;
+    campaign.WriteCampaignFiles();
+    std::string record = "[Map]\r\nOkinawa\r\n\r\n";
+    if (c.campaign_mark) record += "[LogFileDate]\r\n" + *c.campaign_mark + "\r\n\r\n";
+    campaign.world.program_folder.Write("campaign/Tavrek/campaign.tavrek", record);
+    campaign.form().LogFileDate = c.settings_mark;
+    EventLogWriter log = campaign.Log();
+    FlyAnyMission(log);
+    campaign.WriteEventLog(log.Text());
+    const auto before = PlayerCounts(campaign.form());
+
+    MasterLog(campaign.form());
+
+    EXPECT_EQ(PlayerCounts(campaign.form()) != before, c.scored);
+    EXPECT_EQ(campaign.form().ErrorText.find("is scored already") == std::string::npos, c.scored);
+    // A flight scored is marked so in both.
+    EXPECT_EQ(campaign.form().LogFileDate, c.scored ? flown : c.settings_mark);
+    if (c.scored) {
+      EXPECT_NE(campaign.CampaignFile("campaign.tavrek").find("[LogFileDate]\r\n" + flown + "\r\n"),
+                std::string::npos);
+    }
+  }
 }
 
 TEST_F(MasterLogTest, OnlyTheLastMissionOfTheLogIsScored) {

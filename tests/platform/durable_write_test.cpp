@@ -118,6 +118,37 @@ TEST_F(DurableWrite, DeferredFolderFlushesFlushEachChangedFolderOnceAfterItsLast
   EXPECT_EQ(folders.Deferral(), nullptr);
 }
 
+// A folder whose flush fails makes the deferred flushes fail, and every other changed folder is
+// flushed all the same.
+TEST_F(DurableWrite, AFailedFolderFlushLeavesNoOtherFolderUnflushed) {
+  const std::vector<std::string> subfolders{"Failing/", "Backup/", "Missions/"};
+  for (const std::string& subfolder : subfolders) {
+    ASSERT_TRUE(ForceDirectories(folder.Path() + subfolder));
+  }
+  disk_calls::Calls().failing_flushes = {Folder() + "/Failing"};
+  FolderCache folders;
+  bool flushed = true;
+  const std::vector<std::string> calls = CallsOf([&] {
+    const DeferredFolderFlushes deferred(folders);
+    const FolderCacheScope scope(folders);
+    for (const std::string& subfolder : subfolders) {
+      WriteTextFile(folder.Path() + subfolder + "squadrons.tavrek", "one\r\n");
+    }
+    flushed = FlushDeferredFolders(folders);
+  });
+  disk_calls::Calls().failing_flushes.clear();
+  EXPECT_FALSE(flushed);
+  std::vector<std::string> folder_flushes;
+  for (const std::string& call : calls) {
+    if (call.starts_with("flush ") && call.find(".tmp") == std::string::npos) {
+      folder_flushes.push_back(call);
+    }
+  }
+  EXPECT_THAT(folder_flushes,
+              ElementsAre("flush " + Folder() + "/Failing", "flush " + Folder() + "/Backup",
+                          "flush " + Folder() + "/Missions"));
+}
+
 // A folder flushed on its own is not flushed again; one left noted is flushed as the deferral
 // ends; a change made outside the cache's scopes, or outside every deferral, flushes its folder at
 // once.

@@ -112,6 +112,30 @@ TEST(CodePage, Windows1252AndUtf8) {
   }
 }
 
+// Every byte 0x80..0x9F as the code page defines it, both ways: the game's names and texts use
+// its quotes, dashes and accented capitals, and one byte taken for its neighbour would change a
+// name at each save. The five bytes the code page leaves free stand for the control characters
+// of the same number.
+TEST(CodePage, TheBytesFrom80To9FAreTheCodePagesCharacters) {
+  const char32_t characters[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  for (int k = 0; k < 32; ++k) {
+    const char byte = static_cast<char>(0x80 + k);
+    std::string utf8;
+    const char32_t c = characters[k];
+    if (c < 0x800) {
+      utf8 = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+      utf8 = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    EXPECT_EQ(Cp1252ToUtf8(std::string(1, byte)), utf8) << "byte 0x" << std::hex << 0x80 + k;
+    EXPECT_EQ(UnicodeToCp1252(c), byte) << "byte 0x" << std::hex << 0x80 + k;
+  }
+}
+
 // The program's code page is Windows-1252 on POSIX and the system's ANSI code page on Windows:
 // a letter it holds goes to the terminal as UTF-8 and comes back as the same bytes; one it
 // lacks is named and comes back as "?". CI runs the Windows tests under a German and a Russian

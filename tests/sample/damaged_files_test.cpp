@@ -13,6 +13,7 @@
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
 #include "mission_generation/pipeline.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/installed_program.h"
@@ -250,8 +251,11 @@ TEST_F(DamagedSample, ASecondCopyOnAProgramFolderInUseWritesNothingThere) {
   }
 }
 
-// 8. A Ctrl-Z in the middle of the pilot roster: the pilots after it are not read, and the
-// start-up save, which gives their slots new pilots, first keeps the whole roster beside it.
+// 8. A Ctrl-Z in the middle of the pilot roster. The campaign file counts the roster's pilots
+// since its first save: the roster is refused as cut short, left as it is and kept beside it.
+// In a campaign file of an older version, without that count, the pilots after the mark are not
+// read, and the start-up save, which gives their slots new pilots, first keeps the whole roster
+// beside it.
 TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
   Start();
   const std::string roster = Read(kCampaign + "pilot.tavrek");
@@ -260,6 +264,19 @@ TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
   const std::string damaged =
       JoinLinesCrLf(Head(lines, 126)) + "\x1a" + JoinLinesCrLf(Tail(lines, 126));
   Write(kCampaign + "pilot.tavrek", damaged);
+  EXPECT_THROW(Start(), ProgramError);
+  EXPECT_EQ(Read(kCampaign + "pilot.tavrek"), damaged);
+  EXPECT_EQ(Read(kCampaign + "pilot.tavrek.damaged"), damaged);
+  EXPECT_THAT(RunLogMessages(*world.form),
+              Contains(HasSubstr("pilot.tavrek in " + world.program_folder.Path() + kCampaign +
+                                 " is damaged: it holds 118 pilots, but campaign.tavrek records "
+                                 "352")));
+
+  std::string record = Read(kCampaign + "campaign.tavrek");
+  const std::string count = "Pilots=352\r\n";
+  ASSERT_NE(record.find(count), std::string::npos);
+  Write(kCampaign + "campaign.tavrek", record.erase(record.find(count), count.size()));
+  std::filesystem::remove(world.program_folder.Path() + kCampaign + "pilot.tavrek.damaged");
   world.dialogs->ExpectMessage(
       "pilot.tavrek was not read whole (it stops at a Ctrl-Z in line 127 (byte " +
           std::to_string(JoinLinesCrLf(Head(lines, 126)).size() + 1) + ") with more text after it",
