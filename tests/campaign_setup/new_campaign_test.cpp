@@ -109,12 +109,12 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   CampStartButtonClick(Form());
   const std::pair<const char*, const char*> owners[] = {
       {"Futema", "0"},   // the front centre is contested
-      {"Motobu", "1"},   // a Locale place of the Allied side
+      {"Chatan", "1"},   // a Locale place of the Allied side
       {"Hagushi", "1"},  // the Allied zone
-      {"Shuri", "2"},    // the Axis zone
+      {"Kiyan", "2"},    // the Axis zone
       {"Naha", "2"},     // the further Axis place
-      {"Minatoga", "2"}  // the rest of the map starts with the side line's other side
-  };
+      {"Motobu", "2"},   // the rest of the map starts with the side line's other side
+      {"Yonabaru_Airstrip", "2"}};
   for (const auto& [name, army] : owners) {
     const LocationEntry* location = Location(name);
     ASSERT_NE(location, nullptr) << name;
@@ -122,9 +122,11 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   }
   EXPECT_EQ(Location("Futema")->TerritoryStrength[1], 50);
   EXPECT_EQ(Location("Futema")->TerritoryStrength[2], 50);
-  // Okinawa is an island map: Japanese places start with 50 troops.
-  EXPECT_EQ(Location("Minatoga")->TerritoryStrength[2], 50);
-  EXPECT_EQ(Location("Motobu")->TerritoryStrength[1], 20);
+  // Okinawa is an island map: Japanese places start with 50 troops, where the timetable does not
+  // garrison them otherwise on the first day.
+  EXPECT_EQ(Location("Yonabaru_Airstrip")->TerritoryStrength[2], 50);
+  EXPECT_EQ(Location("Motobu")->TerritoryStrength[2], 60);
+  EXPECT_EQ(Location("Chatan")->TerritoryStrength[1], 20);
 }
 
 // Each section of the battle found in the list is read; a later one overrides the first.
