@@ -354,20 +354,25 @@ void AlternateSquadron(TMainForm& form) {
   for (int k = 1; k <= form.LastSquadron; ++k) {
     const SquadronEntry& other = std::as_const(form.SquadronTable)[k];
     int score = -1;
+    // The game names the regiment the player chose on its career screen; the player may fly it
+    // in a type of another role than the one the master mission gives it.
+    bool players_regiment = false;
     if (career_generator) {
       if (other.SquadronName == player.SquadronName) score += 128;
       if (!other.SquadronName.empty() && !player.SquadronName.empty() &&
           other.SquadronName.substr(0, other.SquadronName.size() - 1) ==
               player.SquadronName.substr(0, player.SquadronName.size() - 1)) {
         score += 64;
+        players_regiment = true;
       }
       if (other.TypeDescription == player.TypeDescription) score += 16;
     }
     if (other.SquadronNation == player.SquadronNation) score += 32;
     if (other.TypeDescription.substr(0, 4) == player.TypeDescription.substr(0, 4)) score += 8;
     if (other.SquadronHomeBase == player.SquadronHomeBase) score += 4;
-    if (other.SquadronArmy != player.SquadronArmy || other.SquadronRole != player.SquadronRole ||
-        other.SquadronFlyable == "0") {
+    if (other.SquadronArmy != player.SquadronArmy ||
+        (!players_regiment &&
+         (other.SquadronRole != player.SquadronRole || other.SquadronFlyable == "0"))) {
       score = -1;
     }
     if (score > best_score) {

@@ -42,10 +42,18 @@ std::string GetDirection(TMainForm& form, const std::string& from, const std::st
   const long long distance =
       std::min(RangeTest(form, squadron) * 1000LL, form.ActionRadiusKm * 1250LL);
 
+  const long long spread = step * 20000LL;
   const long long x =
-      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance * sx) + step * 20000LL * sx;
+      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance * sx) + spread * sx;
   const long long y =
-      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance * sy) + step * 20000LL * sy;
+      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance * sy) + spread * sy;
+  // A search never flies past the point it heads for, which lies over the map: a flight that
+  // would searches at that point, each later flight of the side 20 km short of it on both axes.
+  const long double run = static_cast<long double>(b.x - a.x) * (x - a.x) +
+                          static_cast<long double>(b.y - a.y) * (y - a.y);
+  const long double leg = static_cast<long double>(b.x - a.x) * (b.x - a.x) +
+                          static_cast<long double>(b.y - a.y) * (b.y - a.y);
+  if (run > leg || leg == 0) return PositionAnswer(b.x - spread * sx, b.y - spread * sy);
   return PositionAnswer(x, y);
 }
 

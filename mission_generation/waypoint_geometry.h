@@ -10,7 +10,9 @@ class TMainForm;
 
 // A point on the straight line from `from` toward `toward`: as far as the squadron reaches
 // (its RangeTest in metres, at most ActionRadiusKm x 1250 m), moved a further 20 km toward
-// `toward` on both axes for each earlier flight of the same side (`step`, from 0).
+// `toward` on both axes for each earlier flight of the same side (`step`, from 0); never past
+// `toward`: a point that would pass it is `toward` itself, moved 20 km back toward `from` on
+// both axes for each earlier flight.
 std::string GetDirection(TMainForm& form, const std::string& from, const std::string& toward,
                          int squadron, int step);
 

@@ -175,16 +175,22 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   SquadronEntry& squadron = form.SquadronTable[i];
   const bool moves = squadron.SquadronMoveKind > 0;
   const bool british_base_off = !form.NormandyBaseOption;
-  const bool leaves =
-      (Contains(squadron.SquadronHomeBase, "English_") && british_base_off && !moves) ||
-      (squadron.SquadronNewBase == "English_Airfield" && british_base_off && moves) ||
-      (build.bases.OffMap(squadron.SquadronHomeBase) && !moves) ||
-      (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty() && moves);
-  if (!leaves) return;
-  const std::string from = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
-  const std::string to = Trim(LocationPosition(form, squadron.SquadronTargetLocation));
-  squadron.SquadronReturnLeg =
-      "  NORMFLY " + GetOffMapPath(form, from, to, run.flight) + "<ALTITUDE> " + run.speed + "\r\n";
+  const bool returns_off_map =
+      !moves && ((Contains(squadron.SquadronHomeBase, "English_") && british_base_off) ||
+                 build.bases.OffMap(squadron.SquadronHomeBase));
+  const bool moves_off_map =
+      moves &&
+      ((squadron.SquadronNewBase == "English_Airfield" && british_base_off) ||
+       (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty()));
+  if (!returns_off_map && !moves_off_map) return;
+  const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
+  // For a move the target is the new base.
+  const std::string target = Trim(LocationPosition(form, squadron.SquadronTargetLocation));
+  // The flight leaves on the far side of the base it flies to: its own base, away from the
+  // target it comes back from, or the new base, away from where it took off.
+  const std::string exit = returns_off_map ? GetOffMapPath(form, takeoff, target, run.flight)
+                                           : GetOffMapPath(form, target, takeoff, run.flight);
+  squadron.SquadronReturnLeg = "  NORMFLY " + exit + "<ALTITUDE> " + run.speed + "\r\n";
   squadron.SquadronLandingLeg.clear();
 }
 

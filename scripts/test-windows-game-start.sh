@@ -102,7 +102,7 @@ start_career() {
   # Marine Corps on Okinawa, in the folder the game names after him.
   printf '[users]\r\n1 %s x %s\r\n[current]\r\n0\r\n' "$first_escaped" "$last_escaped" \
     >"$game/Users/all.ini"
-  game_text "status 3 1 0" "USMC_VMF_311" "dir=Missions\\Campaign\\UM\\$career_name" \
+  game_text "status 3 1 0" "USMC_VMF_311z" "dir=Missions\\Campaign\\UM\\$career_name" \
     "game line four" "game line five" "Okinawa45 F4U1D" >"$game/DGen/confUM.ini"
   run_in "$game" 2 DGen.exe um 3 >"$work/first.txt" 2>&1 || fail "the start of a new career failed"
   [[ -f $career/tavrekmission.mis ]] || fail "no first mission in $career"

@@ -34,13 +34,8 @@ class EndChecksTest : public ::testing::Test {
  protected:
   EndChecksTest() { Form().GameCampaignFolder = campaign.world.program_folder.Path() + "career/"; }
   TMainForm& Form() { return campaign.Form(); }
-  // A new value of the campaign record, as the file holds it.
   void SetRecord(const std::string& section, const std::string& value) {
-    std::vector<std::string> lines = campaign.CampaignLines("campaign.tavrek");
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-      if (lines[i] == section) lines[i + 1] = value;
-    }
-    WriteTextFile(campaign.CampaignFolder() + "campaign.tavrek", JoinLinesCrLf(lines));
+    campaign.SetRecord(section, value);
   }
   // Runs the checks; an ended campaign stops the run as ErrorTrap does.
   void Check() {
@@ -83,8 +78,10 @@ TEST_F(EndChecksTest, ASingleMapCampaignEndsOnItsEndDateWithItsFinalMission) {
             "Name Dynamic Mission\r\nShort Tavrek.\r\nDescription \\n\\n" + message);
 }
 
+// The shipped battles name no key place; a campaign made with one keeps it in its record.
 TEST_F(EndChecksTest, TakingTheEnemysKeyPlaceDecidesTheBattle) {
   Form().SingleMapCampaign.Checked = true;
+  SetRecord("[DeTrigger]", "Shuri");
   campaign.SetOwner("Shuri", "1");
   Check();
   EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
@@ -93,6 +90,7 @@ TEST_F(EndChecksTest, TakingTheEnemysKeyPlaceDecidesTheBattle) {
 
 TEST_F(EndChecksTest, LosingTheKeyPlaceLosesTheBattle) {
   Form().SingleMapCampaign.Checked = true;
+  SetRecord("[RuTrigger]", "Kadena_Airfield");
   campaign.SetOwner("Kadena_Airfield", "2");
   Check();
   EXPECT_EQ(Form().ErrorWarning, "American forces have lost the battle. The campaign is over.");
@@ -165,14 +163,14 @@ TEST_F(EndChecksTest, BasesDecideByKind) {
 
 TEST_F(EndChecksTest, ARunDecidesTheBattleOnlyOnce) {
   SetRecord("[Date]", "30/06/1945");
-  campaign.SetOwner("Shuri", "1");
+  campaign.SetOwner("Kiyan", "1");
   campaign.SetOwner("Hagushi", "2");
   Form().SingleMapCampaign.Checked = true;
   Check();
   EXPECT_EQ(Count(Form().ErrorText, "Checking campaign transfer options"), 1);
   EXPECT_EQ(Count(Form().ErrorText, "Campaign ended: "), 1);
   // Both zones are lost; the later one in the map's order is the front, and decides.
-  EXPECT_EQ(Form().FrontCenterName, "Shuri");
+  EXPECT_EQ(Form().FrontCenterName, "Kiyan");
   EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
 }
 
@@ -225,6 +223,7 @@ TEST(CampaignDestructionLevelCheck, SinkingTheMarkedShipsDecidesForTheOtherSide)
   TMainForm& form = campaign.Form();
   form.GameCampaignFolder = campaign.world.program_folder.Path() + "career/";
   form.SingleMapCampaign.Checked = true;
+  form.DeSunkTrigger = "IJNYamatoBB45";
   form.ColumnTable[campaign.Column("16_Chief")].ColumnUnitName = "sunk";
   try {
     CampaignDestructionLevelCheck(form);
@@ -371,20 +370,28 @@ TEST(ReadEndCampaignRules, TheShippedRulesMatchTheSampleCampaign) {
   CourseCampaign campaign;
   TMainForm& form = campaign.Form();
   ReadEndCampaignRules(form);
+  // The shipped battles end by their end dates or by the front: no trigger place, and no quota
+  // of one or two marked objects.
   EXPECT_EQ(form.EndDate, "30/06/1945");
   EXPECT_EQ(form.EndDateVictor, "Red");
-  EXPECT_EQ(form.DeTrigger, "Shuri");
-  EXPECT_EQ(form.RuTrigger, "Kadena_Airfield");
-  EXPECT_EQ(form.DeDestroyTrigger, "Truck_Type94_fuel");
-  EXPECT_EQ(form.RuDestroyTrigger, "Chevrolet_fuel_US");
-  EXPECT_EQ(form.DeSunkTrigger, "IJNYamatoBB45");
-  EXPECT_EQ(form.RuSunkTrigger, "USSEssexCV9");
+  for (const std::string* trigger :
+       {&form.DeTrigger, &form.RuTrigger, &form.DeDestroyTrigger, &form.RuDestroyTrigger,
+        &form.DeSunkTrigger, &form.RuSunkTrigger}) {
+    EXPECT_EQ(*trigger, "None");
+  }
+  // The sample campaign was made with them.
+  const std::string record = campaign.CampaignFile("campaign.tavrek");
+  for (const char* section : {"[DeTrigger]", "[RuTrigger]", "[DeDestroyTrigger]",
+                              "[RuDestroyTrigger]", "[DeSunkTrigger]", "[RuSunkTrigger]"}) {
+    EXPECT_NE(record.find(std::string(section) + "\r\nNone\r\n"), std::string::npos) << section;
+  }
+  EXPECT_NE(record.find("[EndDate]\r\n30/06/1945\r\n"), std::string::npos);
   form.BattleName = "Kyushu45";
   ReadEndCampaignRules(form);
-  EXPECT_EQ(form.EndDate, "31/03/1946");
-  EXPECT_EQ(form.DeTrigger, "Kokubu");
-  EXPECT_EQ(form.RuTrigger, "Shibushi");
-  EXPECT_EQ(form.DeDestroyCount, 60);
+  EXPECT_EQ(form.EndDate, "31/01/1946");
+  EXPECT_EQ(form.DeTrigger, "None");
+  EXPECT_EQ(form.RuTrigger, "None");
+  EXPECT_EQ(form.DeDestroyTrigger, "None");
   form.BattleName = "Iwo45";
   ReadEndCampaignRules(form);
   EXPECT_EQ(form.EndDate, "31/12/1945");

@@ -37,11 +37,11 @@ TEST(TransferRecords, TheShippedTableTakesOkinawaToKyushu) {
   EXPECT_EQ(record->time_of_day, "Day");
   EXPECT_EQ(record->bug_out_radius, 15);
   EXPECT_EQ(record->front, "Kanoya");
-  EXPECT_EQ(record->axis_zone, "Kokubu");
+  EXPECT_EQ(record->axis_zone, "Kokubu_Airfield");
   EXPECT_EQ(record->allied_zone, "Shibushi");
   EXPECT_EQ(record->axis_place, "Kagoshima");
   EXPECT_EQ(record->allied_place, "Ibusuki");
-  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield"));
+  EXPECT_THAT(record->victor_places, ElementsAre("Kushira_Airfield", "Ariake_Airstrip"));
   EXPECT_FALSE(
       FindTransferRecord(ShippedTable(), "Okinawa45", "Kyushu45", "Blue", "GrandCampaign"));
   EXPECT_FALSE(
@@ -118,7 +118,7 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
   EXPECT_EQ(Form().MapName, "Japan1");
   EXPECT_EQ(Form().BattleName, "Kyushu45");
   EXPECT_EQ(Form().FrontCenterName, "Kanoya");
-  EXPECT_EQ(Form().DeZoneText, "Kokubu");
+  EXPECT_EQ(Form().DeZoneText, "Kokubu_Airfield");
   EXPECT_EQ(Form().RuZoneText, "Shibushi");
   EXPECT_EQ(Form().BugOutRadius, 15);
   EXPECT_EQ(Form().DayNightBox.Text, "Day");

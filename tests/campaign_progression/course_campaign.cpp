@@ -72,6 +72,21 @@ void CourseCampaign::SetOwner(const std::string& place, const std::string& army)
   WriteTerritory();
 }
 
+void CourseCampaign::SetRecord(const std::string& section, const std::string& value) const {
+  std::vector<std::string> lines = CampaignLines("campaign.tavrek");
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == section) lines[i + 1] = value;
+  }
+  WriteTextFile(CampaignFolder() + "campaign.tavrek", JoinLinesCrLf(lines));
+}
+
+void CourseCampaign::SetKeyPlaces(const std::string& axis, const std::string& allied) {
+  SetRecord("[DeTrigger]", axis);
+  SetRecord("[RuTrigger]", allied);
+  Form().DeTrigger = axis;
+  Form().RuTrigger = allied;
+}
+
 void CourseCampaign::WriteTerritory() {
   std::vector<std::string> territory;
   std::vector<std::string> locations;

@@ -20,6 +20,11 @@ struct CourseCampaign {
   int Column(const std::string& name);
   int Squadron(const std::string& name);
   void SetOwner(const std::string& place, const std::string& army);
+  // A new value of the campaign record, as the file holds it.
+  void SetRecord(const std::string& section, const std::string& value) const;
+  // Key places that decide the battle when taken, in the record and in the form; the shipped
+  // battles name none.
+  void SetKeyPlaces(const std::string& axis, const std::string& allied);
   // territory.tavrek and locations.tavrek from the location table.
   void WriteTerritory();
   // Writes a reference file into the program's data folder.

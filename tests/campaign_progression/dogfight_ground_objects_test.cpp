@@ -169,7 +169,7 @@ TEST(SetRoF, WritesSkillAndRateOfFireIntoShipColumnsAndObjects) {
   const std::vector<std::string> objects = campaign.CampaignLines("stationary.tavrek");
   EXPECT_EQ(objects[19], "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0 ");
   EXPECT_EQ(objects[40],
-            "X 39_Static ships.Ship$IJNFishJunkA 2 97700.00 62850.00 0.00 0.0 0 0 5.0 ");
+            "X 39_Static ships.Ship$IJNFishJunkA 2 97650.00 57350.00 0.00 0.0 0 0 5.0 ");
   EXPECT_EQ(campaign.CampaignLines("columns.tavrek")[7],
             "7_Chief Ships.USSFletcherDD445 1 @Kerama_Retto_Patrol $USS_Bush ~A");
 }

@@ -50,7 +50,7 @@ TEST_F(GroundEditorsTest, TheGroundWarEditorOpensOnTheCampaignsDateFrontAndLandP
   EXPECT_EQ(Form().InfoLabel.Caption, "Ground War Editor");
   EXPECT_EQ(Form().DayStep, 0);
   EXPECT_EQ(Form().SelectFront.Text, "Futema");
-  EXPECT_EQ(Form().DeZone.Text, "Shuri");
+  EXPECT_EQ(Form().DeZone.Text, "Kiyan");
   EXPECT_EQ(Form().DayBox.Text + "/" + Form().MonthBox.Text + "/" + Form().YearBox.Text,
             "06/04/1945");
   EXPECT_THAT(Form().SelectFront.Items, Not(::testing::Contains("Naha_Port")));
@@ -98,6 +98,7 @@ TEST_F(GroundEditorsTest, TheDateReDatesTheArmourAndTheFrontAndZonesAreSaved) {
 // Looking up a place refills the editor's lists; the key place boxes still show the battle's
 // key places, and a new front keeps them.
 TEST_F(GroundEditorsTest, LookingUpAPlaceAndMovingTheFrontKeepTheKeyPlaces) {
+  campaign.SetKeyPlaces("Shuri", "Kadena_Airfield");
   const std::string shown =
       User("click GroundButton\nchoose LocationBox 3\nchoose SelectFront Naha\n");
   EXPECT_EQ(Form().DeCampEndBox.Text, "Shuri") << shown;
@@ -110,6 +111,7 @@ TEST_F(GroundEditorsTest, LookingUpAPlaceAndMovingTheFrontKeepTheKeyPlaces) {
 // A key place box the program refilled holds no choice of the user's: a new front keeps the
 // key places whatever the boxes read.
 TEST_F(GroundEditorsTest, ANewFrontTakesNoKeyPlaceFromTheirBoxes) {
+  campaign.SetKeyPlaces("Shuri", "Kadena_Airfield");
   Form().GroundButton.Click();
   Form().DeCampEndBox.Text = "None";
   Form().RuCampEndBox.Text = "Chatan";

@@ -24,6 +24,7 @@ TEST(NextBattleMission, TakingTheKeyPlaceMovesTheCampaignOnAndItsFirstMissionFli
   TMainForm& form = campaign.Form();
   form.GameCampaignFolder = campaign.world.program_folder.Path() + "career/";
   // The Allies hold the Japanese key place when the run begins.
+  campaign.SetKeyPlaces("Shuri", "None");
   campaign.SetOwner("Shuri", "1");
 
   GrandCampaign(form);

@@ -2,10 +2,13 @@
 // is lost as soon as an enemy column stands in it, so no road may lead an attacker into it
 // straight from ground he holds or shares at the start, and no ship of a side may sail into the
 // harbour of the other side's zone, where its cargo would be put ashore. Okinawa45 is taken as
-// a campaign starts on it, Kyushu45 as the grand campaign's transfer makes it.
+// a campaign starts on it, Kyushu45 as the grand campaign's transfer makes it. And roads and
+// railways keep to the land and sea routes to the sea: on each shipped map no road or railway
+// crosses a sea route.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -16,7 +19,9 @@
 #include "campaign_progression/campaign_transfer.h"
 #include "campaign_progression/route_sections.h"
 #include "platform/errors.h"
+#include "platform/text_file.h"
 #include "tests/campaign_progression/course_campaign.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -124,5 +129,64 @@ INSTANTIATE_TEST_SUITE_P(Battles, ShippedBattleGround,
                          [](const ::testing::TestParamInfo<BattleCase>& info) {
                            return std::string(info.param.battle);
                          });
+
+// --- Roads and sea routes ------------------------------------------------------------------
+
+struct Leg {
+  double x0, y0, x1, y1;
+  std::string route;  // "[A to B]" of its file
+};
+
+// The straight legs between the points of every section of a route file of the shipped data.
+std::vector<Leg> LegsOf(const std::string& file) {
+  RouteSections sections(
+      std::make_shared<const TextLines>(ReadTextLineViews(SourceDataFolder() + file)));
+  std::vector<Leg> legs;
+  for (const RouteSection& section : sections.Sections()) {
+    const std::string route =
+        file + " [" + std::string(section.from) + " to " + std::string(section.to) + "]";
+    for (size_t i = 1; i < section.points.size(); ++i) {
+      const RoutePoint::Values a = section.points[i - 1].Read();
+      const RoutePoint::Values b = section.points[i].Read();
+      legs.push_back({std::stod(std::string(a.x)), std::stod(std::string(a.y)),
+                      std::stod(std::string(b.x)), std::stod(std::string(b.y)), route});
+    }
+  }
+  return legs;
+}
+
+// Which side of the line through a leg a point lies: -1, 0 or 1.
+int SideOf(const Leg& leg, double x, double y) {
+  const double cross = (leg.x1 - leg.x0) * (y - leg.y0) - (leg.y1 - leg.y0) * (x - leg.x0);
+  return (cross > 0) - (cross < 0);
+}
+
+// Two legs cross when each one's ends lie on either side of the other; legs that only meet at
+// an end, as a road and a sea route meet at a harbour, do not.
+bool Cross(const Leg& a, const Leg& b) {
+  return SideOf(a, b.x0, b.y0) * SideOf(a, b.x1, b.y1) < 0 &&
+         SideOf(b, a.x0, a.y0) * SideOf(b, a.x1, a.y1) < 0;
+}
+
+class ShippedMapRoutes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedMapRoutes, NoRoadOrRailwayCrossesASeaRoute) {
+  const std::string map = GetParam();
+  std::vector<Leg> land = LegsOf(map + ".rds");
+  const std::vector<Leg> rails = LegsOf(map + ".rls");
+  land.insert(land.end(), rails.begin(), rails.end());
+  const std::vector<Leg> sea = LegsOf(map + ".srd");
+  ASSERT_FALSE(land.empty());
+  ASSERT_FALSE(sea.empty());
+  std::set<std::string> crossings;
+  for (const Leg& road : land) {
+    for (const Leg& route : sea) {
+      if (Cross(road, route)) crossings.insert(route.route + " crosses " + road.route);
+    }
+  }
+  EXPECT_TRUE(crossings.empty()) << ::testing::PrintToString(crossings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShippedMapRoutes, ::testing::Values("Okinawa", "Japan1"));
 
 }  // namespace

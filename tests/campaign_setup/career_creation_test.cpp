@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,60 @@ TEST_F(CareerCreationTest, BuildsTheCampaignInTheCareerFolderAndWritesItsConf) {
           "game line five", "Okinawa " + Form().SquadronTable[0].SquadronClass.substr(10)}));
   EXPECT_TRUE(Contains(Form().ErrorText, "Campaign Created."));
 }
+
+// With the game's career generator replaced, the game names the regiment the player chose on
+// its career screen, which offers the regiments of the Player Defined squadron file, the codes
+// of the master missions. The player's squadron is that regiment's squadron: the campaign holds
+// it once, and every other squadron of the master mission stays.
+struct OfferedRegiment {
+  const char* code;
+  const char* aircraft;
+};
+
+void PrintTo(const OfferedRegiment& regiment, std::ostream* os) {
+  *os << regiment.code << " in " << regiment.aircraft;
+}
+
+class PlayersRegiment : public CareerCreationTest,
+                        public ::testing::WithParamInterface<OfferedRegiment> {};
+
+std::vector<std::string> SquadronNames(const std::string& squadrons_text) {
+  std::vector<std::string> names;
+  for (const std::string& line : SplitTextLines(squadrons_text)) {
+    if (line.size() > 2 && line.front() == '[') names.push_back(line.substr(1, line.size() - 2));
+  }
+  return names;
+}
+
+TEST_P(PlayersRegiment, IsOneSquadronOfTheCampaign) {
+  Form().DGENBoot.SetChecked(true);
+  Form().AutoGeneration.SetChecked(true);
+  const std::string regiment = GetParam().code;
+  WriteTextFile(
+      Form().GameFolder + "DGEN\\confUM.ini",
+      JoinLinesCrLf({"status 3 1 0", regiment, "dir=Missions\\Campaign\\UM\\Hale", "game line four",
+                     "game line five", std::string("Okinawa45 ") + GetParam().aircraft}));
+  ChangeNation(Form());
+  ASSERT_EQ(Form().ErrorWarning, "");
+  const std::vector<std::string> names = SquadronNames(
+      ReadFileBytes(Form().GameFolder + "Missions\\Campaign\\UM\\Hale\\squadrons.tavrek"));
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), regiment + "0");
+  EXPECT_EQ(std::count(names.begin(), names.end(), regiment + "0"), 1);
+  // The master mission's 22 squadrons, the player's regiment in place of its own.
+  EXPECT_EQ(names.size(), 22u);
+  for (const char* other : {"USMC_VMF_311z0", "USMC_VMF_323z0", "USMC_VMSB_331z0", "USN_VF_83A0"}) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), other), 1) << other;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarineRegiments, PlayersRegiment,
+    ::testing::Values(
+        // A fighter regiment flown in the ground-attack Corsair.
+        OfferedRegiment{"USMC_VMF_311z", "F4U1D"}, OfferedRegiment{"USMC_VMF_311z", "F4U1C"},
+        OfferedRegiment{"USMC_VMF_323z", "F4U1D"}, OfferedRegiment{"USMC_VMSB_331z", "SBD5"}),
+    [](const auto& info) { return std::string(info.param.code) + "In" + info.param.aircraft; });
 
 struct CareerFailure {
   const char* name;

@@ -48,8 +48,8 @@ class NewCampaignTest : public ::testing::Test {
     ASSERT_TRUE(Form().DefaultNation.UserChoose(service));
   }
 
-  std::string NewFolder(const std::string& code) {
-    return Form().ProgramFolder + "Okinawa45_" + code + "\\";
+  std::string NewFolder(const std::string& code, const std::string& battle = "Okinawa45") {
+    return Form().ProgramFolder + battle + "_" + code + "\\";
   }
 
   const LocationEntry* Location(const std::string& name) {
@@ -76,10 +76,11 @@ TEST(NewCampaignScreen, TheBoxesStartWithTheirTextsAndHint) {
   EXPECT_EQ(form.DefaultNation.Text, "Campaign Default");
 }
 
-TEST_F(NewCampaignTest, TheScreenOffersTheBattleAndEveryServiceWithoutScoringTheEventLog) {
+TEST_F(NewCampaignTest, TheScreenOffersEveryBattleAndServiceWithoutScoringTheEventLog) {
   const std::string log_date = Form().LogFileDate;
   NewCampaignClick(Form());
-  EXPECT_EQ(Form().NewCampBox.Items, std::vector<std::string>{"Okinawa45"});
+  // Each shipped battle, Kyushu45 too, which a career also reaches from Okinawa45.
+  EXPECT_EQ(Form().NewCampBox.Items, (std::vector<std::string>{"Okinawa45", "Kyushu45"}));
   EXPECT_EQ(Form().NewCampBox.Text, "Okinawa45");
   // The sample game folder has the career folder of every service.
   ASSERT_EQ(Form().DefaultNation.Items.size(), 19u);
@@ -189,13 +190,13 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   const std::pair<const char*, const char*> owners[] = {
-      {"Futema", "0"},   // the front centre is contested
-      {"Motobu", "1"},   // a Locale place of the Allied side
-      {"Hagushi", "1"},  // the Allied zone
-      {"Shuri", "2"},    // the Axis zone
-      {"Naha", "2"},     // the further Axis place
-      {"Minatoga", "2"}  // the rest of the map starts with the side line's other side
-  };
+      {"Futema", "0"},           // the front centre is contested
+      {"Chatan", "1"},           // a Locale place of the Allied side
+      {"Hagushi", "1"},          // the Allied zone
+      {"Kiyan", "2"},            // the Axis zone
+      {"Naha", "2"},             // the further Axis place
+      {"Motobu", "2"},           // the rest of the map starts with the side line's other side
+      {"Yonabaru_Airstrip", "2"}};
   for (const auto& [name, army] : owners) {
     const LocationEntry* location = Location(name);
     ASSERT_NE(location, nullptr) << name;
@@ -203,9 +204,37 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   }
   EXPECT_EQ(Location("Futema")->TerritoryStrength[1], 50);
   EXPECT_EQ(Location("Futema")->TerritoryStrength[2], 50);
-  // Okinawa is an island map: Japanese places start with 50 troops.
-  EXPECT_EQ(Location("Minatoga")->TerritoryStrength[2], 50);
-  EXPECT_EQ(Location("Motobu")->TerritoryStrength[1], 20);
+  // Okinawa is an island map: Japanese places start with 50 troops, where the timetable does not
+  // garrison them otherwise on the first day.
+  EXPECT_EQ(Location("Yonabaru_Airstrip")->TerritoryStrength[2], 50);
+  EXPECT_EQ(Location("Motobu")->TerritoryStrength[2], 60);
+  EXPECT_EQ(Location("Chatan")->TerritoryStrength[1], 20);
+}
+
+TEST_F(NewCampaignTest, CreatesTheKyushuCampaignOnItsOwn) {
+  Choose("Kyushu45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignFolder, NewFolder("UM", "Kyushu45"));
+  EXPECT_EQ(Form().BattleName, "Kyushu45");
+  EXPECT_EQ(Form().MapName, "Japan1");
+  EXPECT_EQ(Form().CampaignDateText, "31/10/1945");
+  EXPECT_EQ(Form().FrontCenterName, "Kanoya");
+  EXPECT_EQ(Form().DeZoneText, "Kokubu_Airfield");
+  EXPECT_EQ(Form().RuZoneText, "Shibushi");
+  // The squadrons of Kyushu's master mission, the player's among them.
+  EXPECT_EQ(Form().SquadronTable[0].SquadronNation, "um");
+  EXPECT_EQ(Form().LastSquadron, 6);
+  const std::pair<const char*, const char*> owners[] = {
+      {"Kanoya", "0"},           {"Shibushi", "1"},          {"Ibusuki", "1"},
+      {"Kushira_Airfield", "1"}, {"Ariake_Airstrip", "1"},   {"Kokubu_Airfield", "2"},
+      {"Kagoshima", "2"},        {"Miyazaki_Airfield", "2"}, {"Kushikino", "2"}};
+  for (const auto& [name, army] : owners) {
+    const LocationEntry* location = Location(name);
+    ASSERT_NE(location, nullptr) << name;
+    EXPECT_EQ(location->LocationArmy, army) << name;
+  }
 }
 
 // Each section of the battle found in the list is read; a later one overrides the first.

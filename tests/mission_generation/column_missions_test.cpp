@@ -236,10 +236,13 @@ TEST(SeaReconnaissance, EachSideSearchesTheEnemyPatrolAreaItFliesTo) {
   EXPECT_EQ(target_of(axis).LocationName, "Allied_Patrol");
   EXPECT_EQ(form.SquadronTable[world.squadron].SquadronBriefing, "S12 Axis_Patrol");
   EXPECT_EQ(form.SquadronTable[axis].SquadronMissionType, "B23");
-  // The later Allied search (squadron 1, planned after squadron 3) flies 20 km further out.
+  // The patrol point lies within reach: the first Allied search flies to it, the later one
+  // (squadron 1, planned after squadron 3) searches 20 km short of it on both axes, toward its
+  // base.
   const WholeMetrePoint first_point = ReadWholeMetres(target_of(second).LocationPosition);
   const WholeMetrePoint second_point = ReadWholeMetres(target_of(world.squadron).LocationPosition);
-  EXPECT_EQ(second_point.x - first_point.x, 20000);
+  EXPECT_EQ(second_point.x - first_point.x, -20000);
+  EXPECT_EQ(second_point.y - first_point.y, 20000);  // the base lies north of the point
   EXPECT_THAT(form.SquadronTable[world.squadron].SquadronTargetLeg,
               HasSubstr(".00  <ALTITUDE> 300.00\r\n"));
 }

@@ -30,17 +30,19 @@ TEST_F(RouteGeometry, DirectionTowardThePatrolPoint) {
     int step;
     const char* point;
   };
+  // Patrol points beyond the reach; the ones within it follow below.
   const Case cases[] = {
       // 250 km x 1250 m is shorter than the 350 km reach; 3 : 4 gives 36 degrees.
-      {"further on both axes", "10000.00 10000.00", "40000.00 50000.00", 0, "193682.00 262817.00 "},
-      {"second flight of the side", "10000.00 10000.00", "40000.00 50000.00", 1,
+      {"further on both axes", "10000.00 10000.00", "310000.00 410000.00", 0,
+       "193682.00 262817.00 "},
+      {"second flight of the side", "10000.00 10000.00", "310000.00 410000.00", 1,
        "213682.00 282817.00 "},
-      {"smaller x, greater y", "40000.00 10000.00", "10000.00 50000.00", 0,
+      {"smaller x, greater y", "40000.00 10000.00", "-260000.00 410000.00", 0,
        "-143682.00 262817.00 "},
-      {"smaller on both axes", "50000.00 60000.00", "20000.00 20000.00", 0,
+      {"smaller on both axes", "50000.00 60000.00", "-250000.00 -340000.00", 0,
        "-133682.00 -192817.00 "},
-      {"same y", "10000.00 10000.00", "70000.00 10000.00", 0, "322452.00 4546.00 "},
-      {"from with further fields", "10000.00 10000.00 0 0", "40000.00 50000.00", 0,
+      {"same y", "10000.00 10000.00", "400000.00 10000.00", 0, "322452.00 4546.00 "},
+      {"from with further fields", "10000.00 10000.00 0 0", "310000.00 410000.00", 0,
        "193682.00 262817.00 "},
   };
   for (const Case& c : cases) {
@@ -48,24 +50,26 @@ TEST_F(RouteGeometry, DirectionTowardThePatrolPoint) {
   }
 }
 
-TEST_F(RouteGeometry, DirectionPointsTowardThePatrolPointInEveryQuadrant) {
-  const MapMetres from{100000, 100000};
-  const MapMetres towards[] = {{130000, 140000}, {70000, 140000}, {70000, 60000}, {130000, 60000}};
-  for (const MapMetres& toward : towards) {
-    const std::string point = GetDirection(form, WaypointCoordinates(from.x, from.y),
-                                           WaypointCoordinates(toward.x, toward.y), 0, 0);
-    const MapMetres p = ReadPosition(point);
-    EXPECT_EQ(p.x > from.x, toward.x > from.x) << point;
-    EXPECT_EQ(p.y > from.y, toward.y > from.y) << point;
+// A search never flies past its patrol point, which lies over the map: within reach, the first
+// flight of a side searches at the point and each later one 20 km short of it on both axes.
+TEST_F(RouteGeometry, DirectionStopsAtAPatrolPointWithinReach) {
+  struct Case {
+    const char* name;
+    const char* toward;
+    int step;
+    const char* point;
+  };
+  const Case cases[] = {
+      {"first flight", "40000.00 50000.00", 0, "40000.00 50000.00 "},
+      {"second flight", "40000.00 50000.00", 1, "20000.00 30000.00 "},
+      {"smaller on both axes", "-20000.00 -30000.00", 1, "0.00 -10000.00 "},
+      // Short of the point by the reach, the second flight's 20 km would carry it past.
+      {"second flight near the reach", "202000.00 266000.00", 1, "182000.00 246000.00 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetDirection(form, "10000.00 10000.00", c.toward, 0, c.step), c.point) << c.name;
   }
 }
-
-TEST_F(RouteGeometry, DirectionReachIsTheSquadronsWhenShorter) {
-  form.SquadronTable[0].SquadronRole = "1";  // reach 250 km: 250000 m < 312500 m
-  EXPECT_EQ(GetDirection(form, "10000.00 10000.00", "40000.00 50000.00", 0, 0),
-            "156946.00 212254.00 ");
-}
-
 TEST_F(RouteGeometry, OffMapPathLeadsAwayFromTheTarget) {
   form.ActionRadiusKm = 25;
   EXPECT_EQ(GetOffMapPath(form, "10000.00 10000.00", "40000.00 50000.00", 0),
@@ -83,9 +87,9 @@ TEST_F(RouteGeometry, UnreadablePositionsAreErrorsNotCrashes) {
   EXPECT_THROW(GetDirection(form, "", "40000.00 50000.00", 0, 0), ConversionError);
   EXPECT_THROW(GetDirection(form, "10000 10000", "40000.00 50000.00", 0, 0), ConversionError);
   EXPECT_THROW(GetOffMapPath(form, "10000.00 10000.00", "40000.00", 0), ConversionError);
-  // The same point twice: no division by zero, a point at the full distance.
+  // The same point twice: no division by zero, and no search past the point.
   EXPECT_EQ(GetDirection(form, "10000.00 10000.00", "10000.00 10000.00", 0, 0),
-            "10000.00 -302500.00 ");
+            "10000.00 10000.00 ");
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "mission_generation/mission_builder.h"
+#include "mission_generation/waypoint_text.h"
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
@@ -115,6 +118,60 @@ TEST_F(WaypointSectionsTest, TransfersLandAtTheNewBaseOrLeaveTheMap) {
   ASSERT_NE(route, nullptr);
   EXPECT_THAT(route->lines.back(), HasSubstr("NORMFLY"));
   EXPECT_THAT(away.form().MissionFileText, Not(HasSubstr("LANDING 60000.00")));
+}
+
+// Where a flight's last point lies when it leaves the map: beyond `beyond` as seen from `from`,
+// on the line through both, ActionRadiusKm x 10 km out.
+void ExpectLeavesBeyond(const std::string& last_line, const std::string& from,
+                        const std::string& beyond, long long distance) {
+  SCOPED_TRACE(last_line);
+  ASSERT_THAT(last_line, HasSubstr("NORMFLY "));
+  const MapMetres exit = ReadPosition(PositionAfter(last_line, "NORMFLY "));
+  const MapMetres a = ReadPosition(from);
+  const MapMetres b = ReadPosition(beyond);
+  const double ux = static_cast<double>(b.x - a.x);
+  const double uy = static_cast<double>(b.y - a.y);
+  const double length = std::hypot(ux, uy);
+  const double along = ((exit.x - b.x) * ux + (exit.y - b.y) * uy) / length;
+  const double aside = ((exit.x - b.x) * uy - (exit.y - b.y) * ux) / length;
+  EXPECT_NEAR(along, static_cast<double>(distance), distance / 100.0);
+  EXPECT_NEAR(aside, 0.0, distance / 50.0);
+}
+
+TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
+  constexpr int kAlpha = WaypointCampaign::kAlphaAirfield;
+  constexpr int kBravo = WaypointCampaign::kBravoTown;
+  constexpr int kFar = WaypointCampaign::kFarAirfield;
+  struct Case {
+    const char* name;
+    int base;    // where the flight takes off, or starts in the air
+    int target;  // the target, or the new base of a move
+    bool moves;
+    int from;  // the exit lies beyond `beyond` on the line from `from`
+    int beyond;
+  };
+  const Case cases[] = {
+      {"a move to a base off the map", kAlpha, kFar, true, kAlpha, kFar},
+      {"a flight that returns to its base off the map", kFar, kBravo, false, kBravo, kFar},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuilderCampaign world;
+    world.AddFlyingSquadron("VMF_1", "1", "1", 0, 1);
+    const int flier = world.AddFlyingSquadron("FS_2", "1", "1", c.base, c.target, 4);
+    TMainForm& form = world.form();
+    if (c.moves) {
+      form.SquadronTable[flier].SquadronMoveKind = 2;
+      form.SquadronTable[flier].SquadronNewBase = form.LocationTable[c.target].LocationName;
+    }
+    GenerateMission(form);
+    const ParsedMission parsed = ParseMission(form.MissionFileText);
+    const MissionSection* route = parsed.Find("FS_20_Way");
+    ASSERT_NE(route, nullptr);
+    ExpectLeavesBeyond(route->lines.back(), form.LocationTable[c.from].LocationPosition,
+                       form.LocationTable[c.beyond].LocationPosition,
+                       form.ActionRadiusKm * 10000LL);
+  }
 }
 
 TEST_F(WaypointSectionsTest, LandingLinesByKindOfBase) {

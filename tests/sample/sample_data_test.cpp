@@ -43,10 +43,12 @@ using ::testing::StartsWith;
 
 // The map's locations in the order the route files give them: road starts, road ends, rail
 // starts and ends, sea starts and ends.
-const std::vector<std::string> kLocations = {"Nago",
-                                             "Motobu",
+const std::vector<std::string> kLocations = {"Motobu",
                                              "Motobu_Ferry",
                                              "Ie_Shima_Ferry",
+                                             "Ie_Shima_Airstrip",
+                                             "Nago",
+                                             "Yontan_Airfield",
                                              "Hagushi",
                                              "Bishi_River_Bridge",
                                              "Kadena_Airfield",
@@ -67,8 +69,6 @@ const std::vector<std::string> kLocations = {"Nago",
                                              "Kiyan",
                                              "Minatoga",
                                              "Kikai_Harbor",
-                                             "Ie_Shima_Airstrip",
-                                             "Yontan_Airfield",
                                              "Hagushi_Beachhead",
                                              "Kadena_Depot",
                                              "Kikai_Airfield",
@@ -80,11 +80,11 @@ const std::vector<std::string> kLocations = {"Nago",
                                              "Pacific_Ocean",
                                              "Nakagusuku_Bay",
                                              "Kiyan_Sea",
-                                             "Naha_Port",
+                                             "Tomari_Harbor",
                                              "Hagushi_Harbor",
                                              "Kerama_Seaplane_Base",
                                              "Chinen_Seaplane_Base",
-                                             "Tomari_Harbor",
+                                             "Naha_Port",
                                              "East_China_Sea"};
 
 const std::vector<std::string> kPatrolAreas = {"Kerama_Retto_Patrol", "Nakagusuku_Patrol"};
@@ -332,9 +332,9 @@ TEST_F(SampleTest, CampaignRecordLoadsAndSavesUnchangedButForItsDataFolder) {
   EXPECT_EQ(Form().BattleName, "Okinawa45");
   EXPECT_EQ(Form().MapName, "Okinawa");
   EXPECT_EQ(Form().FrontCenterName, "Futema");
-  EXPECT_EQ(Form().DeZoneText, "Shuri");
+  EXPECT_EQ(Form().DeZoneText, "Kiyan");
   EXPECT_EQ(Form().RuZoneText, "Hagushi");
-  EXPECT_EQ(Form().DeSunkTrigger, "IJNYamatoBB45");
+  EXPECT_EQ(Form().DeSunkTrigger, "None");
   EXPECT_EQ(Form().DeSunkCount, 100);
   EXPECT_EQ(Form().RuSupplyBox.Text, "+20%");
   EXPECT_EQ(Form().CampaignDay, 6);

@@ -1,7 +1,8 @@
-// The roads of the shipped Okinawa map are written the way the column routing reads them: a
-// column of either side that sets out from ground its side holds drives toward the enemy, never
-// into its own rear. Each held place on the road network gets one truck column of its side; the
-// program's own routing then picks the moves, over several seeds so that every fork is taken.
+// The roads of the shipped Okinawa map are written the way the column routing reads them: when
+// a new Okinawa45 campaign opens, a column of either side that sets out from ground its side
+// holds drives toward the enemy, never into its own rear. Each held place on the road network
+// gets one truck column of its side; the program's own routing then picks the moves, over
+// several seeds so that every fork is taken.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <queue>
 #include <string>
 #include <utility>
@@ -24,6 +26,8 @@
 #include "campaign_progression/column_routes.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory.h"
+#include "campaign_setup/campaign_list.h"
+#include "campaign_setup/start_territory.h"
 #include "platform/text_file.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
@@ -92,6 +96,12 @@ class SampleRoadDirection : public ::testing::Test {
     MapList(form(), form().MapName);
     TargetLocations(form());
     ReadTerritory(form());
+    // The owners a new campaign on the shipped battle opens with.
+    const std::optional<CampaignListEntry> battle =
+        FindBattleSection(ReadTextLines(SourceDataFolder() + "allcampaigns.tavrek"), "Okinawa45",
+                          BattleHeaderMatch::kCaseSensitive);
+    ASSERT_TRUE(battle.has_value());
+    SetStartTerritory(form(), *battle);
     SetTgtNation(form(), 0);
     SquadronList(form(), "OFF");
     // No retreat, seizure or hold: only the way each column takes is looked at.
@@ -141,6 +151,8 @@ TEST_F(SampleRoadDirection, EverySideDrivesFromItsOwnGroundTowardTheEnemy) {
       const std::map<std::string, double>& to_enemy = distance.at(column.ColumnArmy);
       const double from_place = DistanceOf(to_enemy, column.ColumnPlace);
       if (from_place == kUnreachable) continue;  // an island road the front never reaches
+      // A column that an enemy column drives at is pushed back the way it came.
+      if (column.ColumnHeading != column.ColumnArmy) continue;
       SCOPED_TRACE("seed " + IntToStr(static_cast<int>(seed)) + ", side " + column.ColumnArmy +
                    " at " + column.ColumnPlace);
       EXPECT_NE(column.ColumnDestination, column.ColumnPlace) << "a column finds no way forward";

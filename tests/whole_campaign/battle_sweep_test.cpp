@@ -1,15 +1,24 @@
-// The shipped battles run their course: over many seeds, a battle left to itself (no mission
-// flown) is not decided within its first ten missions, whether the game's career generator
-// starts the program after each mission or the player presses Generate Mission in the window.
-// Kyushu45 is reached as players reach it, through the grand campaign's transfer from
-// Okinawa45, which here ends on its second day.
+// The shipped battles run their course. Each seed plays a new career on a shipped battle from
+// its first day until the battle is decided, one way or another of starting the program and
+// with or without the player's flights, and is held to the battle's history: the battle is not
+// decided early, most seeds decide it within the weeks history did, the front moves from the
+// first month on and mostly over land, no ship stands in a harbour of the other side or in the
+// other side's waters, and every waypoint of every mission lies over the map or on an off-map
+// flight's way out beyond its own base. The course of every seed is printed as a table.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,36 +29,78 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "tests/support/campaign_invariants.h"
+#include "tests/support/event_log_writer.h"
+#include "tests/support/mission_checker.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 #include "tests/whole_campaign/career_run.h"
+#include "tests/whole_campaign/flight_script.h"
+#include "tests/whole_campaign/no_flush.h"
 
 namespace {
 
 using ::testing::IsEmpty;
 
-constexpr int kMissions = 10;
+// What history asks of a battle. Dates are keys, year * 10000 + month * 100 + day.
+struct BattleCourse {
+  const char* battle;
+  const char* aircraft;  // the player's type as the game's career start file names it
+  int undecided_before;  // no seed decides the battle before this day
+  int decided_from;      // most seeds decide it from this day
+  int decided_to;        // to this one
+  int opening_until;     // in the weeks before this day
+  int opening_changes;   // at least this many land places change hands in every seed
+};
+
+constexpr BattleCourse kOkinawa{"Okinawa45", "F4U1D", 19450501, 19450515, 19450630, 19450501, 5};
+constexpr BattleCourse kKyushu{"Kyushu45", "F4U1D", 19451201, 19451215, 19460131, 19451201, 5};
+
+constexpr unsigned kSeedsPerEntry = 10;
 constexpr unsigned kSeeds = 20;
-constexpr unsigned kSeedsPerEntry = 5;
+// Of every entry's seeds, at least this many decide the battle within its weeks, and by the
+// front or a share of many targets rather than by the end date.
+constexpr unsigned kDecidedInTime = 8;
+constexpr int kMostMissions = 150;
 
-// The run-log line of every start that finds its battle decided, won or lost.
-constexpr const char* kDecided = "Checking campaign transfer options for ";
+// How the program is started: by the game in place of its career generator, or from the
+// window; with the player's flights scored after each mission or none.
+struct Way {
+  bool by_the_game;
+  bool flights;
+};
 
-// A Marines career on the sample's game, its campaign made on Okinawa45 and its missions
-// generated one start after another.
+constexpr Way kWays[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+
+std::string WayName(const Way& way) {
+  return std::string(way.by_the_game ? "game" : "window") + (way.flights ? "+flights" : "");
+}
+
+// A new Marine Corps career on a shipped battle, its missions generated one start after another.
 class Career {
  public:
   virtual ~Career() = default;
-  // One start of the between-mission run, with this seed; answers the start's run log.
+  // The first start, which creates the campaign, and every later one; each answers the start's
+  // run log.
   virtual std::string Start(unsigned seed) = 0;
-  virtual std::string CampaignRecord() const = 0;
+  virtual void Fly(int mission) = 0;
+  virtual std::string CampaignFolder() const = 0;
+  virtual std::string ProgramFolder() const = 0;
+  virtual std::string InstalledMission() const = 0;
+  std::string Read(const std::string& name) const { return ReadFileBytes(CampaignFolder() + name); }
 };
 
-// The game starts the program: to create the career, then after every mission.
-class GameStartedCareer : public Career {
+// The game starts the program in place of its career generator: once to create the career in
+// its career folder, then after every mission.
+class GameCareer : public Career {
  public:
-  explicit GameStartedCareer(const std::string& end_rules) {
-    if (!end_rules.empty()) run_.world.program_folder.Write("data/endcampaign.tavrek", end_rules);
+  explicit GameCareer(const BattleCourse& course) {
+    run_.world.program_folder.Write("tavrek", "the program");
+    run_.world.program_folder.Write("game/DGen.exe", "the program");
+    run_.world.program_folder.Write(
+        "game/DGen/confUM.ini",
+        JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z", "dir=Missions\\Campaign\\UM\\Tavrek",
+                       "game line four", "game line five",
+                       std::string(course.battle) + " " + course.aircraft}));
   }
   std::string Start(unsigned seed) override {
     if (created_) {
@@ -60,9 +111,10 @@ class GameStartedCareer : public Career {
     }
     return run_.RunLog();
   }
-  std::string CampaignRecord() const override {
-    return ReadFileBytes(run_.CampaignFolder() + "campaign.tavrek");
-  }
+  void Fly(int mission) override { run_.Fly(ScriptedHappenings(mission)); }
+  std::string CampaignFolder() const override { return run_.CampaignFolder(); }
+  std::string ProgramFolder() const override { return run_.world.program_folder.Path(); }
+  std::string InstalledMission() const override { return run_.InstalledMission(); }
 
  private:
   CareerRun run_;
@@ -73,12 +125,12 @@ class GameStartedCareer : public Career {
 // window stays open between missions.
 class WindowCareer : public Career {
  public:
-  explicit WindowCareer(const std::string& end_rules) : form_(*world_.form) {
+  explicit WindowCareer(const BattleCourse& course) : form_(*world_.form) {
     SetOptionDefaults(form_);
     InstallSample(world_);
-    if (!end_rules.empty()) world_.program_folder.Write("data/endcampaign.tavrek", end_rules);
     NewCampaignClick(form_);
     EXPECT_TRUE(form_.DefaultNation.UserChoose("US Marines"));
+    EXPECT_TRUE(form_.NewCampBox.UserChoose(course.battle));
     world_.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
     CampStartButtonClick(form_);
   }
@@ -91,8 +143,20 @@ class WindowCareer : public Career {
     }
     return form_.ErrorText;
   }
-  std::string CampaignRecord() const override {
-    return ReadFileBytes(form_.CampaignFolder + "campaign.tavrek");
+  void Fly(int mission) override {
+    const std::string mission_text = InstalledMission();
+    EventLogWriter log(
+        mission_text, "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour,
+        8 * 3600,
+        "Jan " + std::to_string(1 + mission % 28) + ", " + std::to_string(2027 + mission / 28));
+    FlyMission(log, mission_text, Read("locations.tavrek"), ScriptedHappenings(mission),
+               Read("columns.tavrek"));
+    WriteTextFile(form_.GameFolder + "eventlog.lst", log.Text());
+  }
+  std::string CampaignFolder() const override { return form_.CampaignFolder; }
+  std::string ProgramFolder() const override { return world_.program_folder.Path(); }
+  std::string InstalledMission() const override {
+    return ReadFileBytes(form_.GameCampaignFolder + "tavrekmission.mis");
   }
 
  private:
@@ -100,76 +164,396 @@ class WindowCareer : public Career {
   TMainForm& form_;
 };
 
-// What a sweep entry runs: one shipped battle, one way of starting, a block of seeds.
+std::unique_ptr<Career> MakeCareer(const BattleCourse& course, const Way& way) {
+  if (way.by_the_game) return std::make_unique<GameCareer>(course);
+  return std::make_unique<WindowCareer>(course);
+}
+
+// --- Dates -----------------------------------------------------------------------------------
+
+// Days since the civil epoch, for counting weeks across months.
+long DayNumber(int key) {
+  int y = key / 10000;
+  const int m = key / 100 % 100;
+  const int d = key % 100;
+  y -= m <= 2;
+  const int era = y / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097L + doe;
+}
+
+std::string DateText(int key) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", key % 100, key / 100 % 100, key / 10000);
+  return text;
+}
+
+// --- Places ----------------------------------------------------------------------------------
+
+bool ContainsAnyOf(const std::string& text, std::initializer_list<const char*> parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [&](const char* part) { return text.find(part) != std::string::npos; });
+}
+
+bool IsLand(const std::string& place) {
+  return !ContainsAnyOf(
+      place, {"Station", "_Rail", "Harbor", "Sea", "Beachhead", "_Port", "Ocean", "_Bay"});
+}
+
+bool IsSea(const std::string& place) {
+  return ContainsAnyOf(place, {"Ocean", "Sea", "_Bay"}) &&
+         place.find("Seaplane_Base") == std::string::npos;
+}
+
+bool IsHarbour(const std::string& place) {
+  return ContainsAnyOf(place, {"Harbor", "_Port", "Seaplane_Base"});
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream stream(line);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// The ground a mission may fly over: the map's places and its patrol areas, and a margin of the
+// longest run-in to a target (25 km) and a turn around it.
+struct MapArea {
+  double min_x = 1e18, min_y = 1e18, max_x = -1e18, max_y = -1e18;
+  std::map<std::string, Point> off_map;  // the places beyond the map's edge
+
+  void Add(const Point& p) {
+    min_x = std::min(min_x, p.x);
+    min_y = std::min(min_y, p.y);
+    max_x = std::max(max_x, p.x);
+    max_y = std::max(max_y, p.y);
+  }
+  bool Holds(const Point& p) const {
+    constexpr double kMargin = 40000;
+    return p.x >= min_x - kMargin && p.x <= max_x + kMargin && p.y >= min_y - kMargin &&
+           p.y <= max_y + kMargin;
+  }
+  Point Centre() const { return {(min_x + max_x) / 2, (min_y + max_y) / 2}; }
+  // Whether `p` lies on the way out beyond the off-map place `base`: within 60 degrees of the
+  // line from the map's centre through it, on its far side.
+  bool Beyond(const Point& base, const Point& p) const {
+    const Point centre = Centre();
+    const double ox = base.x - centre.x, oy = base.y - centre.y;
+    const double px = p.x - base.x, py = p.y - base.y;
+    const double out = std::hypot(px, py);
+    if (out < 5000) return true;
+    return (ox * px + oy * py) >= 0.5 * std::hypot(ox, oy) * out;
+  }
+};
+
+MapArea ReadMapArea(const Career& career, const std::string& map) {
+  MapArea area;
+  std::set<std::string> off_map;
+  for (const std::string& line :
+       SplitTextLines(ReadFileBytes(career.ProgramFolder() + "data/offmap.tavrek"))) {
+    const std::vector<std::string> words = Words(line);
+    if (!words.empty()) off_map.insert(words[0]);
+  }
+  for (const std::string& line : SplitTextLines(career.Read("locations.tavrek"))) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4) continue;
+    const Point p{std::stod(words[2]), std::stod(words[3])};
+    if (off_map.count(words[0]) != 0) {
+      area.off_map[words[0]] = p;
+    } else {
+      area.Add(p);
+    }
+  }
+  for (const std::string& line :
+       SplitTextLines(ReadFileBytes(career.ProgramFolder() + "data/" + map + ".prd"))) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() == 2 && line.find('[') == std::string::npos) {
+      area.Add({std::stod(words[0]), std::stod(words[1])});
+    }
+  }
+  return area;
+}
+
+// squadrons.tavrek: each squadron's base (the seventh line of its block).
+std::map<std::string, std::string> SquadronBases(const std::string& squadrons_text) {
+  std::map<std::string, std::string> bases;
+  const std::vector<std::string> lines = SplitTextLines(squadrons_text);
+  for (size_t i = 0; i + 6 < lines.size(); ++i) {
+    if (lines[i].size() > 2 && lines[i][0] == '[') {
+      bases[lines[i].substr(1, lines[i].size() - 2)] =
+          Words(lines[i + 6]).empty() ? std::string() : Words(lines[i + 6])[0];
+    }
+  }
+  return bases;
+}
+
+// The waypoints of a mission that lie neither over the map nor on their flight's way out
+// beyond the off-map base it flies from or to.
+std::vector<std::string> WaypointsOffTheMap(const std::string& mission, const MapArea& area,
+                                            const std::map<std::string, std::string>& bases) {
+  std::vector<std::string> strays;
+  for (const MissionSection& section : ParseMission(mission).sections) {
+    const std::string& name = section.name;
+    if (name.size() < 6 || name.compare(name.size() - 4, 4, "_Way") != 0) continue;
+    const std::string flight = name.substr(0, name.size() - 4);
+    std::vector<Point> points;
+    for (const std::string& line : section.lines) {
+      const std::vector<std::string> words = Words(line);
+      if (words.size() >= 3 && words[0] != "TAKEOFF" && words[0] != "NORMFLY" &&
+          words[0] != "GATTACK" && words[0] != "LANDING") {
+        continue;
+      }
+      if (words.size() >= 3) points.push_back({std::stod(words[1]), std::stod(words[2])});
+    }
+    // The off-map bases of the flight: its squadron's own, and any its route reaches.
+    std::vector<Point> exits;
+    const auto base = bases.find(flight.substr(0, flight.size() - 1));
+    if (base != bases.end() && area.off_map.count(base->second) != 0) {
+      exits.push_back(area.off_map.at(base->second));
+    }
+    for (const auto& [place, at] : area.off_map) {
+      for (const Point& p : points) {
+        if (std::hypot(p.x - at.x, p.y - at.y) < 5000) exits.push_back(at);
+      }
+    }
+    for (const Point& p : points) {
+      if (area.Holds(p)) continue;
+      if (std::any_of(exits.begin(), exits.end(),
+                      [&](const Point& exit) { return area.Beyond(exit, p); })) {
+        continue;
+      }
+      std::ostringstream stray;
+      stray << flight << " at " << static_cast<long long>(p.x) << " "
+            << static_cast<long long>(p.y);
+      strays.push_back(stray.str());
+    }
+  }
+  return strays;
+}
+
+// The check itself: a flight based on the map that patrols far out to sea, and a flight moving
+// to the off-map Kikai that leaves the map back past Okinawa, are caught; a flight going home to
+// Kikai that leaves the map beyond it is not.
+TEST(WaypointsOffTheMap, AreThoseNeitherOverTheMapNorOnTheWayOutBeyondAnOffMapBase) {
+  MapArea area;
+  area.Add({0, 0});
+  area.Add({150000, 130000});
+  area.off_map["Kikai_Airfield"] = {186000, 150000};
+  const std::string mission = JoinLinesCrLf({
+      "[Wing]",
+      "  IJN_AG_252z00",
+      "  IJN_AG_721z00",
+      "  USN_VF_83A00",
+      "[IJN_AG_252z00_Way]",  // moves to Kikai, then leaves the map the wrong way
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 186000.00 150000.00 2000.0 280.00 &0",
+      "  NORMFLY -1571826.00 -1801862.00 2000.0 280.00 &0",
+      "[IJN_AG_721z00_Way]",  // based at Kikai, home beyond it
+      "  NORMFLY 166055.00 137770.00 4000.0 280.00 &1",
+      "  NORMFLY 68222.00 74082.00 2000.0 280.00 &1",
+      "  NORMFLY 2455769.00 1210545.00 4000.0 280.00 &1",
+      "[USN_VF_83A00_Way]",  // on the map, with a patrol point far out to sea
+      "  TAKEOFF 35831.00 46077.00 0 0 &0",
+      "  NORMFLY 400000.00 46077.00 3500.0 330.00 &0",
+      "  LANDING 35831.00 46077.00 0 0 &0",
+  });
+  const std::map<std::string, std::string> bases = {{"IJN_AG_252z0", "Naha_Airfield"},
+                                                    {"IJN_AG_721z0", "Kikai_Airfield"},
+                                                    {"USN_VF_83A0", "USS_Essex"}};
+  EXPECT_THAT(
+      WaypointsOffTheMap(mission, area, bases),
+      ::testing::ElementsAre("IJN_AG_252z00 at -1571826 -1801862", "USN_VF_83A00 at 400000 46077"));
+}
+
+// --- A seed's battle -------------------------------------------------------------------------
+
+struct SeedCourse {
+  unsigned seed = 0;
+  Way way;
+  int decided_on = 0;      // the day of the last mission before the decision; 0 when none
+  std::string decided_by;  // "front", "share" or "end date"
+  std::vector<int> land_changes_by_week;
+  int land_changes = 0;
+  int other_changes = 0;
+  int opening_land_changes = 0;
+  std::vector<std::string> problems;
+};
+
+// Follows who holds every place: a place changes hands when it passes from one side's hands to
+// the other's. A place contested or held by nobody in between is still in the hands of the side
+// that held it last; a place nobody has held yet changes no hands when a side first takes it.
+class Holders {
+ public:
+  // Answers the places that changed hands.
+  std::vector<std::string> Update(const std::map<std::string, std::string>& owners) {
+    std::vector<std::string> changed;
+    for (const auto& [place, owner] : owners) {
+      if (owner != "1" && owner != "2") continue;
+      std::string& last = last_[place];
+      if (!last.empty() && last != owner) changed.push_back(place);
+      last = owner;
+    }
+    return changed;
+  }
+
+ private:
+  std::map<std::string, std::string> last_;
+};
+
+SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
+  SeedCourse result;
+  result.seed = seed;
+  result.way = way;
+  std::unique_ptr<Career> career = MakeCareer(course, way);
+  unsigned start = seed * 1000;
+  career->Start(start++);
+  std::string record = career->Read("campaign.tavrek");
+  if (CampaignValue(record, "Battle") != course.battle) {
+    result.problems.push_back("the career does not open on " + std::string(course.battle));
+    return result;
+  }
+  const int first_day = CampaignDateKey(record);
+  const MapArea area = ReadMapArea(*career, CampaignValue(record, "Map"));
+  Holders holders;
+  holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
+  std::map<std::string, std::set<std::string>> sea_sides;  // sea place -> sides of ships there
+  for (int mission = 1; mission <= kMostMissions; ++mission) {
+    const int day = CampaignDateKey(record);
+    if (way.flights) career->Fly(mission);
+    const std::string log = career->Start(start++);
+    if (log.find("Checking campaign transfer options for " + std::string(course.battle)) !=
+        std::string::npos) {
+      result.decided_on = day;
+      if (log.find("Campaign Transfer/End Routine Called.") != std::string::npos) {
+        result.decided_by = "end date";
+      } else if (log.find("forces have destroyed the required number") != std::string::npos) {
+        result.decided_by = "share";
+      } else {
+        result.decided_by = "front";
+      }
+      break;
+    }
+    record = career->Read("campaign.tavrek");
+    const int today = CampaignDateKey(record);
+    const std::string date = DateText(today);
+    const std::map<std::string, std::string> owners =
+        TerritoryOwners(career->Read("territory.tavrek"));
+    const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
+    if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
+    for (const std::string& place : holders.Update(owners)) {
+      if (!IsLand(place)) {
+        ++result.other_changes;
+        continue;
+      }
+      ++result.land_changes;
+      ++result.land_changes_by_week[week];
+      if (today < course.opening_until) ++result.opening_land_changes;
+    }
+    for (const std::string& line : SplitTextLines(career->Read("columns.tavrek"))) {
+      const std::vector<std::string> words = Words(line);
+      if (words.size() < 4 || words[1].rfind("Ships.", 0) != 0 || words[3].size() < 2) continue;
+      const std::string& side = words[2];
+      const std::string place = words[3].substr(1);
+      const auto owner = owners.find(place);
+      if (IsHarbour(place) && owner != owners.end() &&
+          (owner->second == "1" || owner->second == "2") && owner->second != side) {
+        result.problems.push_back(date + ": ship " + words[0] + " of side " + side + " in " +
+                                  place + ", a harbour of side " + owner->second);
+      }
+      if (IsSea(place) && owner != owners.end()) {
+        std::set<std::string>& sides = sea_sides[place];
+        if (sides.insert(side).second && sides.size() == 2) {
+          result.problems.push_back(date + ": ships of both sides have sailed " + place);
+        }
+      }
+    }
+    for (const std::string& stray : WaypointsOffTheMap(
+             career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {
+      result.problems.push_back(date + ": waypoint off the map: " + stray);
+    }
+  }
+  return result;
+}
+
+// --- The sweep -------------------------------------------------------------------------------
+
 struct SweepCase {
-  const char* battle;
-  bool generator_replaced;
+  const BattleCourse* course;
   unsigned first_seed;
 };
 
 std::string Name(const SweepCase& c) {
-  return std::string(c.battle) + (c.generator_replaced ? "ByTheGame" : "FromTheWindow") + "Seeds" +
-         std::to_string(c.first_seed) + "To" + std::to_string(c.first_seed + kSeedsPerEntry - 1);
+  return std::string(c.course->battle) + "Seeds" + std::to_string(c.first_seed) + "To" +
+         std::to_string(c.first_seed + kSeedsPerEntry - 1);
 }
 
 void PrintTo(const SweepCase& c, std::ostream* os) {
   *os << Name(c);
 }
 
-// The seed's campaign in the case's battle, its starts each drawing from a seed of its own:
-// the start after which of the battle's first missions decided it, and how; nothing when it
-// went on.
-std::optional<std::string> FirstDecision(const SweepCase& c, unsigned seed) {
-  const bool kyushu = std::string(c.battle) == "Kyushu45";
-  // Okinawa45 ends on its second day, so that the campaign passes on to Kyushu45 at its first
-  // or second start.
-  const std::string end_rules =
-      kyushu ? ShippedEndRulesWithEndDates({{"Okinawa45", "02/04/1945"}}) : std::string();
-  std::unique_ptr<Career> career;
-  if (c.generator_replaced) {
-    career = std::make_unique<GameStartedCareer>(end_rules);
-  } else {
-    career = std::make_unique<WindowCareer>(end_rules);
+// One row per seed: the way, the day and manner of the decision, the land places that changed
+// hands in each week and in all, and the other places that did.
+std::string Table(const std::vector<SeedCourse>& seeds) {
+  std::ostringstream table;
+  table << "seed  way             decided     by        land places changed, week by week"
+        << "                     land other\n";
+  for (const SeedCourse& s : seeds) {
+    char head[80];
+    std::snprintf(head, sizeof head, "%4u  %-14s  %-10s  %-8s ", s.seed, WayName(s.way).c_str(),
+                  s.decided_on != 0 ? DateText(s.decided_on).c_str() : "-",
+                  s.decided_by.empty() ? "-" : s.decided_by.c_str());
+    table << head;
+    std::string weeks;
+    for (const int n : s.land_changes_by_week) weeks += " " + std::to_string(n);
+    char tail[120];
+    std::snprintf(tail, sizeof tail, "%-45s %4d %5d\n", weeks.c_str(), s.land_changes,
+                  s.other_changes);
+    table << tail;
   }
-  // The battle's first mission: for Kyushu45 the start that passes the campaign on makes it.
-  unsigned start = seed * 100;
-  career->Start(start++);
-  while (kyushu && CampaignValue(career->CampaignRecord(), "Battle") != "Kyushu45" &&
-         start < seed * 100 + 3) {
-    career->Start(start++);
-  }
-  EXPECT_EQ(CampaignValue(career->CampaignRecord(), "Battle"), c.battle) << "seed " << seed;
-  for (int mission = 1; mission <= kMissions; ++mission) {
-    const std::string log = career->Start(start++);
-    const size_t at = log.find(kDecided);
-    if (at == std::string::npos) continue;
-    return "seed " + std::to_string(seed) + ", after mission " + std::to_string(mission) + " (" +
-           CampaignValue(career->CampaignRecord(), "Date") +
-           "): " + log.substr(at, log.find('\r', at) - at);
-  }
-  return std::nullopt;
+  return table.str();
 }
 
 class ShippedBattleSweep : public ::testing::TestWithParam<SweepCase> {};
 
-TEST_P(ShippedBattleSweep, NoBattleIsDecidedInItsFirstTenMissions) {
-  std::vector<std::string> decided;
-  const unsigned first = GetParam().first_seed;
-  for (unsigned seed = first; seed < first + kSeedsPerEntry; ++seed) {
-    if (const std::optional<std::string> decision = FirstDecision(GetParam(), seed)) {
-      decided.push_back(*decision);
+TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
+  const BattleCourse& course = *GetParam().course;
+  const NoFlushes no_flushes;  // the sweep needs no file to reach the disk
+  std::vector<SeedCourse> seeds;
+  for (unsigned seed = GetParam().first_seed; seed < GetParam().first_seed + kSeedsPerEntry;
+       ++seed) {
+    seeds.push_back(PlaySeed(course, seed, kWays[seed % std::size(kWays)]));
+  }
+  std::cout << course.battle << "\n" << Table(seeds);
+
+  unsigned in_time = 0;
+  for (const SeedCourse& s : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(s.seed) + " (" + WayName(s.way) + ")");
+    EXPECT_THAT(s.problems, IsEmpty());
+    EXPECT_TRUE(s.decided_on == 0 || s.decided_on >= course.undecided_before)
+        << "decided on " << DateText(s.decided_on);
+    EXPECT_GE(s.opening_land_changes, course.opening_changes);
+    EXPECT_GT(s.land_changes, s.other_changes);
+    if (s.decided_on >= course.decided_from && s.decided_on <= course.decided_to &&
+        s.decided_by != "end date") {
+      ++in_time;
     }
   }
-  EXPECT_THAT(decided, IsEmpty());
+  EXPECT_GE(in_time, kDecidedInTime)
+      << "of " << kSeedsPerEntry << " seeds decided by the front or a share in time";
 }
 
 std::vector<SweepCase> SweepCases() {
   std::vector<SweepCase> cases;
-  for (const char* battle : {"Okinawa45", "Kyushu45"}) {
-    for (const bool replaced : {true, false}) {
-      for (unsigned first = 1; first <= kSeeds; first += kSeedsPerEntry) {
-        cases.push_back({battle, replaced, first});
-      }
+  for (const BattleCourse* course : {&kOkinawa, &kKyushu}) {
+    for (unsigned first = 1; first <= kSeeds; first += kSeedsPerEntry) {
+      cases.push_back({course, first});
     }
   }
   return cases;

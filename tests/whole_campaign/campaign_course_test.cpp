@@ -147,19 +147,24 @@ TEST(CampaignCourse, TheEndDateEndsTheLastBattleWithItsVictor) {
   ExpectEndedAndLeftAlone(course, status, before, kAlliedVictory);
 }
 
-// The timetable hands the trigger place to the Allies on the second day, before the Marines
-// can reach the Japanese zone at Shuri; the start after that finds the trigger taken, long
-// before the end date.
+// The timetable hands the trigger place, Motobu in the Japanese north, to the Allies on the
+// second day, long before the Marines could reach it or the Japanese zone at Kiyan; the start
+// after that finds the trigger taken, long before the end date.
 TEST(CampaignCourse, TheTimetableCaptureOfTheTriggerPlaceEndsTheBattle) {
-  std::vector<std::string> timetable{"[Okinawa45]", "19450402 TCapture Allied Naha "};
-  CourseRun course(EndRules({"EndLocation=Naha"}, "Red"), timetable, kNoNextBattle);
+  std::vector<std::string> timetable{"[Okinawa45]", "19450402 TCapture Allied Motobu "};
+  CourseRun course(EndRules({"EndLocation=Motobu"}, "Red"), timetable, kNoNextBattle);
   ASSERT_EQ(course.run.Create(kSeed), 0) << course.run.RunLog();
-  EXPECT_EQ(CampaignValue(course.Campaign(), "DeTrigger"), "Naha");
+  EXPECT_EQ(CampaignValue(course.Campaign(), "DeTrigger"), "Motobu");
   EXPECT_EQ(CampaignValue(course.Campaign(), "EndDate"), "31/12/1945");
-
-  course.FlyCycles(1);
   EXPECT_EQ(
-      TerritoryOwners(ReadFileBytes(course.run.CampaignFolder() + "territory.tavrek")).at("Naha"),
+      TerritoryOwners(ReadFileBytes(course.run.CampaignFolder() + "territory.tavrek")).at("Motobu"),
+      "2");
+
+  // The second day's capture makes it contested, the Allies alone there; the third day's pass
+  // gives it to them.
+  course.FlyCycles(2);
+  EXPECT_EQ(
+      TerritoryOwners(ReadFileBytes(course.run.CampaignFolder() + "territory.tavrek")).at("Motobu"),
       "1");
   const FileTree before = FilesBelow(course.run.CampaignFolder());
   const int status = course.FlyOnce();

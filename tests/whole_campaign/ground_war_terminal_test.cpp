@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
@@ -43,6 +44,15 @@ class GroundWarTerminal : public ::testing::Test {
 };
 
 TEST_F(GroundWarTerminal, LookingUpAPlaceAndMovingTheFrontKeepTheKeyPlaces) {
+  // The shipped battle names no key place; this campaign was made with one for each side.
+  std::string record = Record();
+  for (const auto& [section, place] :
+       {std::pair{"[DeTrigger]\r\n", "Shuri"}, std::pair{"[RuTrigger]\r\n", "Kadena_Airfield"}}) {
+    const std::string none = std::string(section) + "None\r\n";
+    ASSERT_NE(record.find(none), std::string::npos) << section;
+    record.replace(record.find(none), none.size(), std::string(section) + place + "\r\n");
+  }
+  folder.Write(std::string(kCampaign) + "campaign.tavrek", record);
   ASSERT_THAT(Record(), HasSubstr("[DeTrigger]\r\nShuri\r\n"));
   ASSERT_THAT(Record(), HasSubstr("[RuTrigger]\r\nKadena_Airfield\r\n"));
   const ProgramRun run = Start(
