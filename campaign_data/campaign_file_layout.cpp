@@ -78,16 +78,14 @@ std::string Describe(const Missing& missing) {
   return "the " + noun + " " + list;
 }
 
-constexpr std::string_view kFirstSection = "[Campaign]";
-
-// Whether the program wrote the lines, now or before it marked its files: they begin with the
-// mark or with the first section (an empty file, or one cut inside that line, counting as such).
+// Whether the program wrote the lines: they begin with its mark (an empty file, or one cut inside
+// that line, counting as such). A file without it, made by hand or by an older program, is read
+// as it stands, each section it lacks taking its default.
 bool WrittenByTheProgram(const TextLines& lines) {
   if (lines.empty()) return true;
   const std::string_view first = lines[0];
-  if (first == kCampaignFileMark || first == kFirstSection) return true;
-  return lines.size() == 1 && !first.empty() &&
-         (kFirstSection.starts_with(first) || kCampaignFileMark.starts_with(first));
+  if (first == kCampaignFileMark) return true;
+  return lines.size() == 1 && !first.empty() && kCampaignFileMark.starts_with(first);
 }
 
 // Whether the text, up to a Ctrl-Z, ends inside its last line.

@@ -135,14 +135,16 @@ TEST(CampaignInfo, MapFrontAndDateAloneTakeTheDefaults) {
   }
 }
 
-// A file made by hand holds what its maker wanted: only the map, say, and keys and sections of
-// its own. It loads, whatever it lacks taking its default.
+// A file without the program's mark, made by hand or by an older program, holds what its maker
+// wanted: only the map, say, and keys and sections of its own. It loads, whatever it lacks
+// taking its default.
 TEST(CampaignInfo, AFileMadeByHandLoadsWithTheDefaultsOfWhatItLacks) {
   const std::string files[] = {
       "[Map]\r\nKursk\r\n",
       "[Map]\r\nKursk",
       "; my own campaign\r\n[Map]\r\nKursk\r\n[Weather]\r\nfine\r\nColour=red\r\n",
       "[Map]\r\nKursk\r\n\r\n[Campaign]\r\nGrandCampaign\r\n\r\n[Date]\r\n05/07/1943\r\n",
+      "[Campaign]\r\nGrandCampaign\r\n\r\n[Map]\r\nKursk\r\n",
   };
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
@@ -163,7 +165,7 @@ TEST(CampaignInfo, AFileMadeByHandLoadsWithTheDefaultsOfWhatItLacks) {
 
 // A file the program wrote begins with its mark: cut at any line boundary, or inside its last
 // line (a key's value lost), it is refused and kept as it was, never read with defaults in the
-// place of what it lost. So is one that an older program wrote, which begins with "[Campaign]".
+// place of what it lost.
 TEST(CampaignInfo, AFileTheProgramWroteIsRefusedCutAnywhere) {
   RecordWorld writer;
   writer.WriteCampaign(Fixture("campaign_round_trip.tavrek"));

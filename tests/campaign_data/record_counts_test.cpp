@@ -338,7 +338,8 @@ TEST(RecordCounts, TheCountNeverExceedsTheFileWhileItIsWritten) {
 // into it, and it stays as it is for the user to restore.
 TEST(RecordCounts, ADamagedCampaignFileIsNotWrittenInto) {
   CampaignWorld world;
-  const std::string cut = "[Campaign]\r\nGrandCampaign\r\n\r\n[Map]\r\nKursk\r\n";
+  const std::string cut =
+      "Tavrek campaign file\r\n[Campaign]\r\nGrandCampaign\r\n\r\n[Map]\r\nKursk\r\n";
   world.campaign.Write("campaign.tavrek", cut);
   bool written = false;
   SaveCounted(world.form, RecordFile::kSquadrons, 4, [&] { written = true; });

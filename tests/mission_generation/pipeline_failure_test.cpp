@@ -197,14 +197,14 @@ void CutCountedFileInsideItsLastLine(TestWorld& world, const std::string& file, 
 INSTANTIATE_TEST_SUITE_P(
     DamagedFiles, FailingGenerateTest,
     ::testing::Values(
-        // Cut on a line boundary, 87 of its bytes left: no date and no end date any more,
+        // Cut on a line boundary, 109 of its bytes left: no date and no end date any more,
         // which defaults would make up.
         BadInputCase{"CampaignFileCutOnALineBoundary",
                      [](TestWorld& world) {
                        const std::string path = InCampaign(world, "campaign.tavrek");
-                       WriteTextFile(path, ReadFileBytes(path).substr(0, 87));
+                       WriteTextFile(path, ReadFileBytes(path).substr(0, 109));
                      },
-                     "is damaged: it ends at line 11 without the sections and [Mission] lines "
+                     "is damaged: it ends at line 12 without the sections and [Mission] lines "
                      "[DeZone], [RuZone], [DeTrigger] and 32 more. It is kept as "
                      "campaign.tavrek.damaged beside it and left as it is",
                      0, "campaign/Okinawa45/campaign.tavrek"},

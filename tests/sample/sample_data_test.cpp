@@ -349,9 +349,7 @@ TEST_F(SampleTest, CampaignRecordLoadsAndSavesUnchangedButForItsDataFolder) {
   const auto data = std::find(expected.begin(), expected.end(), "[Data]");
   ASSERT_NE(data, expected.end());
   *(data + 1) = Form().DataFilesFolder;  // the record names the data folder it was read with
-  // Saved by this version, the record begins with its mark and carries the mark of the flight
-  // scored last, none yet.
-  expected.insert(expected.begin(), "Tavrek campaign file");
+  // Saved, the record carries the mark of the flight scored last, none yet.
   expected.insert(std::find(expected.begin(), expected.end(), "[Mission]"),
                   {"[LogFileDate]", "", ""});
   EXPECT_EQ(CampaignCopy("campaign.tavrek"), JoinLinesCrLf(expected));
