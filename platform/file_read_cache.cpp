@@ -6,6 +6,12 @@
 
 namespace {
 
+StampedRead<TextLines> ReadStamped(std::string_view path) {
+  StampedTextLines read = ReadStampedTextLines(path);
+  return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
+                                read.stamp, read.unchanged};
+}
+
 // The innermost open scope of this thread: each scope links to the one it was opened in.
 thread_local FileReadScope* innermost_scope = nullptr;
 
@@ -20,11 +26,11 @@ StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
       return StampedRead<TextLines>{std::move(kept), FileStamp{}, false};
     }
   }
-  return Get(path, [](std::string_view read_path) {
-    StampedTextLines read = ReadStampedTextLines(read_path);
-    return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
-                                  read.stamp, read.unchanged};
-  });
+  return Get(path, ReadStamped);
+}
+
+std::shared_ptr<const TextLines> FileReadCache::DiskLines(std::string_view path) {
+  return Get(path, ReadStamped).value;
 }
 
 FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
@@ -50,6 +56,15 @@ FileReadScope::FileReadScope(FileReadCache& cache)
 
 FileReadScope::~FileReadScope() {
   innermost_scope = outer_;
+}
+
+std::shared_ptr<const TextLines> FileReadScope::ReadOnce(std::string_view path) {
+  if (innermost_scope == nullptr) return nullptr;
+  try {
+    return innermost_scope->cache_.DiskLines(path);
+  } catch (const FileError&) {
+    return nullptr;
+  }
 }
 
 void FileReadScope::NoteChange(const std::filesystem::path& resolved) {

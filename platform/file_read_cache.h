@@ -32,6 +32,9 @@ class FileReadCache : public StampedCache<TextLines> {
   };
   SavedBytes Saved(std::string_view path);
 
+  // The file's lines as on disk, a write held back or not.
+  std::shared_ptr<const TextLines> DiskLines(std::string_view path);
+
  private:
   const WriteBehind* kept_writes_;
 };
@@ -49,6 +52,11 @@ class FileReadScope {
   // Tells the cache of every scope open on this thread that the file at the resolved `path`
   // was written, replaced or removed.
   static void NoteChange(const std::filesystem::path& resolved);
+
+  // The file's lines as on disk, through the cache of the innermost scope open on this thread,
+  // so that every reader of the file in that scope shares one read of it. Null outside every
+  // scope, and for a file that cannot be read: the caller reads it itself and reports why.
+  static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
  private:
   CacheScope<FileReadCache> keep_;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
+#include "platform/text_file_disk.h"
 
 // What the file layer does the same on every system; reading and writing files is in
 // text_file_posix.cpp and text_file_win32.cpp.
@@ -36,6 +38,25 @@ void TextLines::Split() {
     spans_.push_back(Span{static_cast<std::uint32_t>(line.data() - bytes_.data()),
                           static_cast<std::uint32_t>(line.size())});
   });
+}
+
+std::string ReadFileBytes(std::string_view path) {
+  if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(path)) {
+    return std::string(kept->Bytes());
+  }
+  return ReadFileBytesFromDisk(path);
+}
+
+TextLines ReadTextLineViews(std::string_view path) {
+  if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(path)) return *kept;
+  return ReadTextLineViewsFromDisk(path);
+}
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+  if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(path)) {
+    return SplitTextLines(kept->Bytes());
+  }
+  return SplitTextLines(ReadFileBytesFromDisk(path));
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,21 +128,17 @@ TextLines LinesOf(const UnclearedBytes& bytes) {
 
 }  // namespace
 
-std::string ReadFileBytes(std::string_view path) {
+std::string ReadFileBytesFromDisk(std::string_view path) {
   return std::move(ReadWhole<std::string>(path, false).bytes);
 }
 
-TextLines ReadTextLineViews(std::string_view path) {
+TextLines ReadTextLineViewsFromDisk(std::string_view path) {
   return LinesOf(ReadWhole<UnclearedBytes>(path, false).bytes);
 }
 
 StampedTextLines ReadStampedTextLines(std::string_view path) {
   StampedRead<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path, true);
   return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
-}
-
-std::vector<std::string> ReadTextLines(std::string_view path) {
-  return SplitTextLines(ReadWhole<UnclearedBytes>(path, false).bytes.View());
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 
 #include <algorithm>
 #include <atomic>
@@ -135,21 +136,17 @@ bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 
-std::string ReadFileBytes(std::string_view path) {
+std::string ReadFileBytesFromDisk(std::string_view path) {
   return std::move(ReadWhole(path, false).bytes);
 }
 
-TextLines ReadTextLineViews(std::string_view path) {
-  return TextLines(ReadFileBytes(path));
+TextLines ReadTextLineViewsFromDisk(std::string_view path) {
+  return TextLines(ReadFileBytesFromDisk(path));
 }
 
 StampedTextLines ReadStampedTextLines(std::string_view path) {
   StampedBytes read = ReadWhole(path, true);
   return StampedTextLines{TextLines(std::move(read.bytes)), read.stamp, read.unchanged};
-}
-
-std::vector<std::string> ReadTextLines(std::string_view path) {
-  return SplitTextLines(ReadFileBytes(path));
 }
 
 namespace {

@@ -93,6 +93,43 @@ TEST(FileReadCache, WithinAScopeAFileIsReadOnceWhileItStaysTheSame) {
   }
 }
 
+std::string FailureOf(void (*read)(const std::string&), const std::string& path) {
+  try {
+    read(path);
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// A reader that asks the file layer itself for a file gets, within a scope, the bytes the scope's
+// cache read once, under any spelling of the path; a file changed since is read again, and one
+// that cannot be read fails as it does outside a scope.
+TEST(FileReadCache, DirectReadsWithinAScopeShareOneReadOfTheFile) {
+  TempFolder folder;
+  const std::string text = "\xEF\xBB\xBFP1\r\nP2\x1a rest";
+  const std::string path = folder.Write("paints.tavrek", text);
+  const std::string other_spelling = folder.Path() + "PAINTS.tavrek";
+  const auto read_lines = [](const std::string& read_path) { ReadTextLines(read_path); };
+  const std::string missing = folder.Path() + "noseart.tavrek";
+  const auto bytes_of = [](const TextLines& lines) { return lines.Bytes().data(); };
+  EXPECT_NE(bytes_of(ReadTextLineViews(path)), bytes_of(ReadTextLineViews(path)))
+      << "outside a scope every read goes to the disk";
+  const std::string failure_outside = FailureOf(read_lines, missing);
+  FileReadCache cache;
+  const FileReadScope scope(cache);
+  const TextLines first = ReadTextLineViews(path);
+  EXPECT_EQ(bytes_of(ReadTextLineViews(other_spelling)), bytes_of(first));
+  EXPECT_EQ(bytes_of(*cache.Lines(path)), bytes_of(first));
+  EXPECT_EQ(ReadTextLines(path), (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_EQ(ReadFileBytes(other_spelling), text);
+  folder.Write("paints.tavrek", "P3\r\n");
+  EXPECT_EQ(ReadTextLines(path), (std::vector<std::string>{"P3"}));
+  EXPECT_EQ(ReadFileBytes(path), "P3\r\n");
+  EXPECT_EQ(FailureOf(read_lines, missing), failure_outside);
+  EXPECT_NE(failure_outside.find(missing), std::string::npos);
+}
+
 // What the operation reads of a file it then writes or removes itself is let go at once, not
 // kept until the operation ends; a write that leaves the bytes as they were keeps it.
 TEST(FileReadCache, AFileTheOperationWritesOrRemovesIsLetGoAtOnce) {
