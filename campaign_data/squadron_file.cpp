@@ -129,6 +129,10 @@ void SquadronList(TMainForm& form, const std::string& mode) {
     throw ProgramError(message);
   }
   if (blocks.empty()) {
+    // A campaign that counts its squadrons tells a file cut before its first one as cut short,
+    // and keeps it as any cut file.
+    form.SquadronFileRead = LoadedFile{path, file.report};
+    RefuseCutRecordFile(form, RecordFile::kSquadrons, 0, form.SquadronFileRead);
     // A campaign flies at least the player's squadron; a file without one lost them all.
     const std::string message =
         "Error in squadrons.tavrek line 1: the file holds no squadron, not even the player's; it "

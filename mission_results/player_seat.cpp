@@ -100,8 +100,8 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
   if (!displaced.empty() && displaced != name) {
     TellSeatChange(form, roster_built,
                    "No pilot of " + form.SquadronTable[0].SquadronName + " is the player " + name +
-                       ": he takes the squadron's last place with a career of his own, and " +
-                       displaced + ", who held it, leaves the roster." + renamed);
+                       ": he takes the place of " + displaced + " with a career of his own, and " +
+                       displaced + " leaves the roster." + renamed);
   }
   // The senior ranks of a squadron are held once: the player's rank leaves the others.
   const std::string& rank = player.RosterRank;

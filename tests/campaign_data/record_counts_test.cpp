@@ -94,8 +94,7 @@ TEST(RecordCounts, AFileCutAtAnyRecordBoundaryIsRefusedAndKeptAsItWas) {
     const std::string whole = sample.Read(c.file);
     const std::vector<std::string> lines = SplitTextLines(whole);
     ASSERT_EQ(lines.size(), c.header_lines + c.records * c.record_lines) << c.file;
-    // A squadron file without any squadron is refused as such already.
-    for (int kept = c.file == std::string("squadrons.tavrek") ? 1 : 0; kept < c.records; ++kept) {
+    for (int kept = 0; kept < c.records; ++kept) {
       SCOPED_TRACE(std::string(c.file) + " cut after " + std::to_string(kept) + " records");
       const std::string cut = JoinLinesCrLf(std::vector<std::string>(
           lines.begin(),
@@ -122,6 +121,25 @@ TEST(RecordCounts, AFileCutAtAnyRecordBoundaryIsRefusedAndKeptAsItWas) {
     sample.Write(c.file, whole);
     c.load(sample.Form());
     EXPECT_EQ(sample.Form().*c.last, c.records - 1) << c.file;
+  }
+}
+
+// A squadron file cut inside its first squadron holds none: it is refused as cut, and kept, as
+// any other cut of a file the campaign counts.
+TEST(RecordCounts, ASquadronFileCutInsideItsFirstSquadronIsRefusedAsCut) {
+  SampleFiles sample(true);
+  const std::vector<std::string> lines = SplitTextLines(sample.Read("squadrons.tavrek"));
+  for (size_t kept = 1; kept < 8; ++kept) {
+    SCOPED_TRACE("cut after " + std::to_string(kept) + " lines");
+    const std::string cut = JoinLinesCrLf(
+        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
+    sample.Write("squadrons.tavrek", cut);
+    DeleteFile(sample.Folder() + "squadrons.tavrek.damaged");
+    EXPECT_THROW(SquadronList(sample.Form(), "OFF"), ProgramError);
+    EXPECT_THAT(sample.Form().ErrorText,
+                HasSubstr("but campaign.tavrek records 22 (it was cut short, most likely)"));
+    EXPECT_EQ(sample.Read("squadrons.tavrek"), cut);
+    EXPECT_EQ(sample.Read("squadrons.tavrek.damaged"), cut);
   }
 }
 

@@ -650,7 +650,8 @@ TEST(LoadPilots, ANewPlayerTakesSlotFifteenAndHisRankLeavesTheOthers) {
   w.world.dialogs->ExpectMessage("No pilot of A_NN0 is the player Jean Moulin", ModalResult::kOk);
   LoadPilots(w.form);
   EXPECT_TRUE(w.world.dialogs->AllAnswered());
-  EXPECT_TRUE(w.Logged("Pilot 15, who held it, leaves the roster."));
+  EXPECT_TRUE(w.Logged(
+      "he takes the place of Pilot 15 with a career of his own, and Pilot 15 leaves the roster."));
   const PilotEntry& player = w.Pilot(0, 15);
   EXPECT_EQ(player.RosterName, "Jean Moulin");
   EXPECT_EQ(player.RosterMarker, "^");
