@@ -67,6 +67,16 @@ std::shared_ptr<const TextLines> FileReadScope::ReadOnce(std::string_view path) 
   }
 }
 
+bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
+                                  std::string_view bytes) {
+  for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+    if (const TextLines* read = scope->cache_.KeptFor(resolved, stamp)) {
+      return read->Bytes() == bytes;
+    }
+  }
+  return false;
+}
+
 void FileReadScope::NoteChange(const std::filesystem::path& resolved) {
   for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Forget(resolved);

@@ -58,6 +58,12 @@ class FileReadScope {
   // scope, and for a file that cannot be read: the caller reads it itself and reports why.
   static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
+  // The file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what a scope
+  // open on this thread read of it in that state. False when no scope read it so: the caller
+  // then looks at the file itself.
+  static bool ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
+                            std::string_view bytes);
+
  private:
   CacheScope<FileReadCache> keep_;
   FileReadCache& cache_;

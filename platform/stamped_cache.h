@@ -32,6 +32,14 @@ class StampedCache {
   // let go now instead of when the file is next asked for.
   void Forget(const std::filesystem::path& resolved) { entries_.erase(PathKey(resolved)); }
 
+  // What was made of the file at the resolved `path` when it had `stamp`; null when nothing
+  // kept was made of it in that state. Reads nothing from the disk.
+  const Value* KeptFor(const std::filesystem::path& resolved, const FileStamp& stamp) const {
+    const auto found = entries_.find(PathKey(resolved));
+    if (found == entries_.end() || !(found->second.stamp == stamp)) return nullptr;
+    return found->second.value.get();
+  }
+
  protected:
   // What `make(path)` makes of the file, kept for later uses within the scope. Within a scope
   // `make` is given the resolved path, outside one the path as given; it answers the value, the

@@ -18,6 +18,7 @@
 #include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
@@ -90,7 +91,7 @@ bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
 namespace {
 
 template <typename Bytes>
-struct StampedRead {
+struct ReadWithStamp {
   Bytes bytes;
   FileStamp stamp;
   bool unchanged = false;
@@ -99,7 +100,7 @@ struct StampedRead {
 // The file whole, with its stamp when opened; `check_after` also looks whether it changed while
 // being read.
 template <typename Bytes>
-StampedRead<Bytes> ReadWhole(std::string_view path, bool check_after) {
+ReadWithStamp<Bytes> ReadWhole(std::string_view path, bool check_after) {
   const fs::path resolved = ResolvePath(path);
   const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
@@ -112,7 +113,7 @@ StampedRead<Bytes> ReadWhole(std::string_view path, bool check_after) {
     }
     throw FileError("Cannot open file: " + std::string(path));
   }
-  StampedRead<Bytes> read;
+  ReadWithStamp<Bytes> read;
   read.stamp = StampOf(info);
   const bool complete = ReadAll(fd, static_cast<size_t>(info.st_size), read.bytes);
   read.unchanged =
@@ -137,7 +138,7 @@ TextLines ReadTextLineViewsFromDisk(std::string_view path) {
 }
 
 StampedTextLines ReadStampedTextLines(std::string_view path) {
-  StampedRead<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path, true);
+  ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path, true);
   return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
 }
 
@@ -222,11 +223,18 @@ bool RecentlyChanged(const FileStamp& stamp) {
 
 // The same answer from what the operation's folder cache saw of the file, when it still has the
 // stamp it had then; `link_info` is what lstat told of the target.
+// The same from what the operation's reads took of the file, when it has the stamp it had then:
+// a save of a file just read needs no second open to find that it changes nothing.
 bool KnownToHold(const fs::path& target, const struct stat& link_info, std::string_view content,
                  std::optional<fs::perms> mode) {
+  if (!S_ISREG(link_info.st_mode) || !HasMode(link_info, mode) ||
+      static_cast<size_t>(link_info.st_size) != content.size()) {
+    return false;
+  }
+  const FileStamp stamp = StampOf(link_info);
   FolderCache* const cache = FolderCacheScope::Current();
-  return cache != nullptr && S_ISREG(link_info.st_mode) && HasMode(link_info, mode) &&
-         cache->HoldsContent(target, StampOf(link_info), content);
+  if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
+  return FileReadScope::ReadAsHolding(target, stamp, content);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/crash_point.h"
 #include "platform/disk_entries.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/stale_temporaries.h"
@@ -203,8 +204,8 @@ bool RecentlyChanged(const FileStamp& stamp) {
 }
 
 // The regular file at `target` holds exactly `content` with the same write permission, so
-// writing it again would change nothing; what the operation's folder cache saw of it answers
-// when the file still has the stamp it had then.
+// writing it again would change nothing; what the operation's folder cache or its reads saw of it
+// answer when the file still has the stamp it had then.
 bool HoldsAlready(const fs::path& target, std::string_view content, std::optional<fs::perms> mode) {
   const FileHandle file(OpenForReading(target));
   FileStamp stamp;
@@ -215,6 +216,7 @@ bool HoldsAlready(const fs::path& target, std::string_view content, std::optiona
   if (mode && ReadOnly(*mode) != ((stamp.mode & FILE_ATTRIBUTE_READONLY) != 0)) return false;
   FolderCache* const cache = FolderCacheScope::Current();
   if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
+  if (FileReadScope::ReadAsHolding(target, stamp, content)) return true;
   if (!HoldsExactly(file.Get(), content)) return false;
   if (cache != nullptr && !RecentlyChanged(stamp)) cache->RememberContent(target, stamp, content);
   return true;

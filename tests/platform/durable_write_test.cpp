@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
@@ -75,6 +78,26 @@ TEST_F(DurableWrite, ACopyIsWrittenAsDurablyAsAnyFile) {
 TEST_F(DurableWrite, AWriteThatChangesNothingFlushesNothing) {
   const std::string target = folder.Write("columns.tavrek", "columns\r\n");
   EXPECT_THAT(CallsOf([&] { WriteTextFile(target, "columns\r\n"); }), ElementsAre());
+}
+
+// A save of a file the operation has just read compares with what was read instead of opening
+// the file again; a file changed since it was read, even to the same size, is opened, compared
+// and written over.
+TEST_F(DurableWrite, ASaveOfAFileJustReadComparesWithTheReadWithoutOpeningIt) {
+  const std::string target = folder.Write("pilot.tavrek", "the roster\r\n");
+  const auto save = [&] {
+    return disk_calls::OpensOf([&] { WriteTextFile(target, "the roster\r\n"); });
+  };
+  FileReadCache reads;
+  const FileReadScope scope(reads);
+  EXPECT_THAT(save(), ElementsAre(target)) << "nothing read yet";
+  ReadTextLineViews(target);
+  EXPECT_THAT(save(), ElementsAre());
+  // Later than the file's times by more than a tick of the clock that sets them.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  folder.Write("pilot.tavrek", "the raster\r\n");
+  EXPECT_THAT(save(), ElementsAre(target, StartsWith(target + "."), Folder()));
+  EXPECT_EQ(folder.Read("pilot.tavrek"), "the roster\r\n");
 }
 
 TEST_F(DurableWrite, AFolderIsFlushedByItsName) {

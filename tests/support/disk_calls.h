@@ -1,15 +1,18 @@
 #pragma once
 
 // Stands between the program and the system's flush, rename and remove calls, and notes the
-// order in which they come while a test listens; a flush can be made to fail. It defines those
-// calls for the whole test program, so one file of a program includes it. Linux only.
+// order in which they come while a test listens; a flush can be made to fail. Files opened while
+// it listens are noted apart, so that the order of the other calls reads as before. It defines
+// those calls for the whole test program, so one file of a program includes it. Linux only.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ namespace disk_calls {
 struct Noted {
   bool listening = false;
   std::vector<std::string> calls;
+  // The paths opened, in order.
+  std::vector<std::string> opened;
   // A flush of a path that ends so fails, as on a disk that reports an error; none when empty.
   std::string failing_flush;
   // Flushes of exactly these paths fail.
@@ -48,10 +53,18 @@ inline void Note(std::string call) {
 template <typename Work>
 std::vector<std::string> CallsOf(Work work) {
   Calls().calls.clear();
+  Calls().opened.clear();
   Calls().listening = true;
   work();
   Calls().listening = false;
   return Calls().calls;
+}
+
+// The paths `work` opens.
+template <typename Work>
+std::vector<std::string> OpensOf(Work work) {
+  CallsOf(work);
+  return Calls().opened;
 }
 
 template <typename Function>
@@ -91,4 +104,17 @@ extern "C" int unlink(const char* path) noexcept {
   static const auto system_unlink = disk_calls::System<int(const char*)>("unlink");
   disk_calls::Note(std::string("remove ") + path);
   return system_unlink(path);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto system_open = disk_calls::System<int(const char*, int, ...)>("open");
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = static_cast<mode_t>(va_arg(arguments, int));
+    va_end(arguments);
+  }
+  if (disk_calls::Calls().listening) disk_calls::Calls().opened.emplace_back(path);
+  return system_open(path, flags, mode);
 }
