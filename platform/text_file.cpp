@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
+#include "platform/folder_cache.h"
 #include "platform/text_file_disk.h"
 
 // What the file layer does the same on every system; reading and writing files is in
@@ -57,6 +58,13 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
     return SplitTextLines(kept->Bytes());
   }
   return SplitTextLines(ReadFileBytesFromDisk(path));
+}
+
+bool OperationKnowsContent(const std::filesystem::path& target, const FileStamp& stamp,
+                           std::string_view content) {
+  const FolderCache* const cache = FolderCacheScope::Current();
+  if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
+  return FileReadScope::ReadAsHolding(target, stamp, content);
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

@@ -18,7 +18,6 @@
 #include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/errors.h"
-#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
@@ -221,20 +220,14 @@ bool RecentlyChanged(const FileStamp& stamp) {
   return now_ns - changed_ns < kTickMarginNs;
 }
 
-// The same answer from what the operation's folder cache saw of the file, when it still has the
-// stamp it had then; `link_info` is what lstat told of the target.
-// The same from what the operation's reads took of the file, when it has the stamp it had then:
-// a save of a file just read needs no second open to find that it changes nothing.
+// The same answer from what the operation has seen of the file, when it still has the stamp it
+// had then: a save of a file just compared or read needs no second open to find that it changes
+// nothing. `link_info` is what lstat told of the target.
 bool KnownToHold(const fs::path& target, const struct stat& link_info, std::string_view content,
                  std::optional<fs::perms> mode) {
-  if (!S_ISREG(link_info.st_mode) || !HasMode(link_info, mode) ||
-      static_cast<size_t>(link_info.st_size) != content.size()) {
-    return false;
-  }
-  const FileStamp stamp = StampOf(link_info);
-  FolderCache* const cache = FolderCacheScope::Current();
-  if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
-  return FileReadScope::ReadAsHolding(target, stamp, content);
+  return S_ISREG(link_info.st_mode) && HasMode(link_info, mode) &&
+         static_cast<size_t>(link_info.st_size) == content.size() &&
+         OperationKnowsContent(target, StampOf(link_info), content);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/crash_point.h"
 #include "platform/disk_entries.h"
 #include "platform/errors.h"
-#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/stale_temporaries.h"
@@ -214,10 +213,9 @@ bool HoldsAlready(const fs::path& target, std::string_view content, std::optiona
     return false;
   }
   if (mode && ReadOnly(*mode) != ((stamp.mode & FILE_ATTRIBUTE_READONLY) != 0)) return false;
-  FolderCache* const cache = FolderCacheScope::Current();
-  if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
-  if (FileReadScope::ReadAsHolding(target, stamp, content)) return true;
+  if (OperationKnowsContent(target, stamp, content)) return true;
   if (!HoldsExactly(file.Get(), content)) return false;
+  FolderCache* const cache = FolderCacheScope::Current();
   if (cache != nullptr && !RecentlyChanged(stamp)) cache->RememberContent(target, stamp, content);
   return true;
 }
