@@ -31,9 +31,14 @@ bool Abandoned(const TemporaryOwner& owner) {
 }  // namespace
 
 TemporaryOwner OwnTemporaries() {
-  // Asked each time: a process forked from this one is another owner.
+  // Every save asks: the start is looked up once, not read from the system for each one. The
+  // id is asked each time, since a process forked from this one is another owner.
+  thread_local TemporaryOwner known;
   const int process_id = CurrentProcessId();
-  return TemporaryOwner{process_id, ProcessStartTime(process_id).value_or(0)};
+  if (known.process_id != process_id || known.started == 0) {
+    known = TemporaryOwner{process_id, ProcessStartTime(process_id).value_or(0)};
+  }
+  return known;
 }
 
 std::string TemporaryNameEnd(const TemporaryOwner& owner, unsigned sequence) {
