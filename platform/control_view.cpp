@@ -76,18 +76,15 @@ ControlView ViewOf(const TControl& control, const ControlView* previous) {
       view.selected = combo.ItemIndex();
       break;
     }
-    case NativeKind::kListBox: {
-      const auto& list = static_cast<const TListBox&>(control);
-      view.items = list.Items;
-      view.selected = list.ItemIndex;
-      break;
-    }
+    case NativeKind::kListBox:
     case NativeKind::kTable: {
       const auto& list = static_cast<const TListBox&>(control);
       view.items = list.Items;
       view.selected = list.ItemIndex;
-      view.headings = list.Headings();
-      for (const TListBox* column : list.Columns()) view.columns.push_back(column->Items);
+      if (view.kind == NativeKind::kTable) {
+        view.headings = list.Headings();
+        for (const TListBox* column : list.Columns()) view.columns.push_back(column->Items);
+      }
       break;
     }
     case NativeKind::kCheckListBox: {
