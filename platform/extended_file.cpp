@@ -21,3 +21,13 @@ ExtendedFile& ExtendedFile::operator=(ExtendedFile&& other) noexcept {
   size_ = other.size_;
   return *this;
 }
+
+void ExtendedFile::Hold(int fd, const std::string& path, std::filesystem::path resolved,
+                        unsigned long long device, unsigned long long inode, size_t size) {
+  fd_ = fd;
+  path_ = path;
+  resolved_ = std::move(resolved);
+  device_ = device;
+  inode_ = inode;
+  size_ = size;
+}

@@ -37,6 +37,11 @@ class ExtendedFile {
   void Close();
 
  private:
+  // Keeps `fd`, open on the file at `path` (resolved: `resolved`) that has this identity and
+  // size.
+  void Hold(int fd, const std::string& path, std::filesystem::path resolved,
+            unsigned long long device, unsigned long long inode, size_t size);
+
   int fd_ = -1;
   std::string path_;
   std::filesystem::path resolved_;

@@ -32,12 +32,7 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
     ::close(fd);
     return;
   }
-  fd_ = fd;
-  path_ = path;
-  resolved_ = std::move(resolved);
-  device_ = info.st_dev;
-  inode_ = info.st_ino;
-  size_ = size;
+  Hold(fd, path, std::move(resolved), info.st_dev, info.st_ino, size);
 }
 
 bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
@@ -61,12 +56,7 @@ bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
   // Written, though not kept when it cannot be looked at: the next line writes it whole.
   struct stat info {};
   if (::fstat(fd, &info) == 0) {
-    fd_ = fd;
-    path_ = path;
-    resolved_ = std::move(resolved);
-    device_ = info.st_dev;
-    inode_ = info.st_ino;
-    size_ = text.size();
+    Hold(fd, path, std::move(resolved), info.st_dev, info.st_ino, text.size());
   } else {
     ::close(fd);
   }

@@ -64,12 +64,7 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
     ::CloseHandle(file);
     return;
   }
-  fd_ = fd;
-  path_ = path;
-  resolved_ = std::move(resolved);
-  device_ = identity.volume;
-  inode_ = identity.index;
-  size_ = size;
+  Hold(fd, path, std::move(resolved), identity.volume, identity.index, size);
 }
 
 bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
@@ -95,12 +90,7 @@ bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
   const int fd =
       IdentityOf(file, identity) ? ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), 0) : -1;
   if (fd >= 0) {
-    fd_ = fd;
-    path_ = path;
-    resolved_ = std::move(resolved);
-    device_ = identity.volume;
-    inode_ = identity.index;
-    size_ = text.size();
+    Hold(fd, path, std::move(resolved), identity.volume, identity.index, text.size());
   } else {
     ::CloseHandle(file);
   }
