@@ -25,7 +25,7 @@ struct RecordFileLayout {
 };
 
 // In the order of the lines of "[Records]".
-constexpr std::array<RecordFileLayout, 4> kRecordFiles{{
+constexpr std::array<RecordFileLayout, kRecordsValueLines> kRecordFiles{{
     {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons"},
     {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns"},
     {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects"},
