@@ -32,6 +32,16 @@ constexpr std::array<RecordFileLayout, kRecordsValueLines> kRecordFiles{{
     {RecordFile::kPilots, "pilot.tavrek", "Pilots=", "pilots"},
 }};
 
+// One layout for each record file, in the order of kEveryRecordFile.
+constexpr bool LayoutsFollowEveryRecordFile() {
+  if (kRecordFiles.size() != kEveryRecordFile.size()) return false;
+  for (size_t at = 0; at < kRecordFiles.size(); ++at) {
+    if (kRecordFiles[at].file != kEveryRecordFile[at]) return false;
+  }
+  return true;
+}
+static_assert(LayoutsFollowEveryRecordFile());
+
 const RecordFileLayout& LayoutOf(RecordFile file) {
   for (const RecordFileLayout& layout : kRecordFiles) {
     if (layout.file == file) return layout;

@@ -83,8 +83,7 @@ std::string CutFault(const std::string& folder, std::string_view extension, Gene
   if (const std::string gaps = CampaignFileGaps(campaign_lines); !gaps.empty()) {
     return campaign + " is cut short: " + gaps;
   }
-  for (const RecordFile file : {RecordFile::kSquadrons, RecordFile::kColumns,
-                                RecordFile::kStationary, RecordFile::kPilots}) {
+  for (const RecordFile file : kEveryRecordFile) {
     const std::optional<int> recorded = RecordedCountIn(campaign_lines, file);
     const std::string name = RecordFileName(file);
     const std::string copy = folder + BackupCopyName(name, extension, generation);
