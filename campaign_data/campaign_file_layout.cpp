@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/text.h"
 #include "platform/text_file.h"
 
@@ -86,12 +87,6 @@ bool WrittenByTheProgram(const TextLines& lines) {
   const std::string_view first = lines[0];
   if (first == kCampaignFileMark) return true;
   return lines.size() == 1 && !first.empty() && kCampaignFileMark.starts_with(first);
-}
-
-// Whether the text, up to a Ctrl-Z, ends inside its last line.
-bool EndsInsideALine(std::string_view bytes) {
-  const std::string_view text = bytes.substr(0, bytes.find('\x1a'));
-  return !text.empty() && text.back() != '\n' && text.back() != '\r';
 }
 
 }  // namespace

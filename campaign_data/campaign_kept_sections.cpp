@@ -22,7 +22,7 @@ struct KeptSectionLayout {
 
 constexpr std::array<KeptSectionLayout, 3> kKeptSections{{
     {kLogFileDateSection, 1, false},
-    {kRecordsSection, 4, true},
+    {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
 }};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class TMainForm;
 // of "[Records]" are its lines up to the first empty one, as an older program wrote fewer.
 inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
 inline constexpr std::string_view kRecordsSection = "[Records]";
+// "[Records]" holds a line for each record file it counts.
+inline constexpr size_t kRecordsValueLines = 4;
 inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";
 
 // The value lines of the section in the campaign file as it is now (a write held back counts);

@@ -153,6 +153,11 @@ void FileReadReport::LastLineCutShort(int line_number) {
   Add("its last line, line " + IntToStr(line_number) + ", is cut short (no line end)");
 }
 
+bool EndsInsideALine(std::string_view bytes) {
+  const std::string_view text = bytes.substr(0, bytes.find(kEndOfTextMark));
+  return !text.empty() && text.back() != '\n' && text.back() != '\r';
+}
+
 FileReadReport InspectFileText(std::string_view bytes) {
   FileReadReport report;
   std::string_view text = bytes;
@@ -165,9 +170,7 @@ FileReadReport InspectFileText(std::string_view bytes) {
       break;
     }
   }
-  if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
-    report.LastLineCutShort(LineOfEnd(text));
-  }
+  if (EndsInsideALine(bytes)) report.LastLineCutShort(LineOfEnd(text));
   ReportControlCharacters(bytes, report);
   return report;
 }

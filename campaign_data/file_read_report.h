@@ -40,6 +40,10 @@ class FileReadReport {
   int line_ending_inside_ = 0;
 };
 
+// Whether the text, up to its first Ctrl-Z, ends inside a line: no line end follows its last
+// line.
+bool EndsInsideALine(std::string_view bytes);
+
 // What the bytes of a text file say about it: a Ctrl-Z followed by more text, text that ends
 // inside a line, lines that hold a control character. A Ctrl-Z at the very end (an old
 // editor's end mark) is no fault.

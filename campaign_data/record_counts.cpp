@@ -25,12 +25,22 @@ struct RecordFileLayout {
 };
 
 // In the order of the lines of "[Records]".
-constexpr std::array<RecordFileLayout, 4> kRecordFiles{{
+constexpr std::array<RecordFileLayout, kRecordsValueLines> kRecordFiles{{
     {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons"},
     {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns"},
     {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects"},
     {RecordFile::kPilots, "pilot.tavrek", "Pilots=", "pilots"},
 }};
+
+// One layout for each record file, in the order of kEveryRecordFile.
+constexpr bool LayoutsFollowEveryRecordFile() {
+  if (kRecordFiles.size() != kEveryRecordFile.size()) return false;
+  for (size_t at = 0; at < kRecordFiles.size(); ++at) {
+    if (kRecordFiles[at].file != kEveryRecordFile[at]) return false;
+  }
+  return true;
+}
+static_assert(LayoutsFollowEveryRecordFile());
 
 const RecordFileLayout& LayoutOf(RecordFile file) {
   for (const RecordFileLayout& layout : kRecordFiles) {

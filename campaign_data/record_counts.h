@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct LoadedFile;
 // without the section (an older program's) or without a key checks nothing for that file, and
 // the next save of the file records it.
 enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots };
+// Every record file, in the order of the lines of "[Records]".
+inline constexpr std::array kEveryRecordFile{RecordFile::kSquadrons, RecordFile::kColumns,
+                                             RecordFile::kStationary, RecordFile::kPilots};
 
 // "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek".
 std::string RecordFileName(RecordFile file);

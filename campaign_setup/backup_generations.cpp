@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -71,20 +72,33 @@ std::optional<unsigned long long> SizeOf(const std::string& path) {
   return stamp.size;
 }
 
+// The bytes of the files an inspection of the backups reads, each read once: the cut copies are
+// looked for, the damaged originals compared and the texts inspected in the same copies.
+class CopyBytes {
+ public:
+  const std::string& Bytes(const std::string& path) {
+    auto found = bytes_.find(path);
+    if (found == bytes_.end()) found = bytes_.emplace(path, ReadFileBytes(path)).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> bytes_;
+};
+
 // What cut the generation's copies short, in words; empty when none was.
 std::string CutFault(const std::string& folder, std::string_view extension, Generation generation,
-                     std::span<const std::string_view> files) {
+                     std::span<const std::string_view> files, CopyBytes& reads) {
   const auto backs_up = [&files](std::string_view file) {
     return std::find(files.begin(), files.end(), file) != files.end();
   };
   const std::string campaign = folder + BackupCopyName("campaign.tavrek", extension, generation);
   if (!backs_up("campaign.tavrek") || !FileExists(campaign)) return std::string();
-  const TextLines campaign_lines(ReadFileBytes(campaign));
+  const TextLines campaign_lines(reads.Bytes(campaign));
   if (const std::string gaps = CampaignFileGaps(campaign_lines); !gaps.empty()) {
     return campaign + " is cut short: " + gaps;
   }
-  for (const RecordFile file : {RecordFile::kSquadrons, RecordFile::kColumns,
-                                RecordFile::kStationary, RecordFile::kPilots}) {
+  for (const RecordFile file : kEveryRecordFile) {
     const std::optional<int> recorded = RecordedCountIn(campaign_lines, file);
     const std::string name = RecordFileName(file);
     const std::string copy = folder + BackupCopyName(name, extension, generation);
@@ -92,8 +106,8 @@ std::string CutFault(const std::string& folder, std::string_view extension, Gene
     // Lone CRs are taken as each loader takes them.
     const bool lone_cr_ends_lines = file == RecordFile::kSquadrons || file == RecordFile::kPilots;
     const InspectedTextFile text =
-        InspectText(ReadFileBytes(copy), lone_cr_ends_lines ? LoneCarriageReturns::kLineEnds
-                                                            : LoneCarriageReturns::kDamage);
+        InspectText(reads.Bytes(copy), lone_cr_ends_lines ? LoneCarriageReturns::kLineEnds
+                                                          : LoneCarriageReturns::kDamage);
     const std::optional<int> records = RecordsIn(file, text.lines());
     if (!records) continue;
     if (const std::string fault = CutShortFault(file, *records, text.report, recorded);
@@ -108,12 +122,13 @@ std::string CutFault(const std::string& folder, std::string_view extension, Gene
 // none is.
 std::string DamagedOriginalFault(const std::string& folder, std::string_view extension,
                                  Generation generation,
-                                 std::span<const DamagedOriginal> damaged_originals) {
+                                 std::span<const DamagedOriginal> damaged_originals,
+                                 CopyBytes& reads) {
   for (const DamagedOriginal& original : damaged_originals) {
     const std::string copy = folder + BackupCopyName(original.file, extension, generation);
     const std::optional<unsigned long long> size = SizeOf(copy);
     if (!size || size != SizeOf(original.path)) continue;
-    if (ReadFileBytes(copy) == ReadFileBytes(original.path)) {
+    if (reads.Bytes(copy) == reads.Bytes(original.path)) {
       return copy + " holds " + std::string(original.file) +
              " as a read found it damaged (kept as " + original.path + ")";
     }
@@ -132,23 +147,10 @@ std::string Describe(Generation generation) {
   return generation == Generation::kNewest ? "the newest backup" : "the backup before it";
 }
 
-}  // namespace
-
-std::string BackupCopyName(std::string_view file, std::string_view extension,
-                           Generation generation) {
-  std::string name(file.substr(0, file.rfind('.')));
-  if (generation == Generation::kPrevious) name += kPreviousInfix;
-  return name + std::string(extension);
-}
-
-std::string ContentsName(std::string_view extension, Generation generation) {
-  return BackupCopyName("contents.", extension, generation);
-}
-
-GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
-                                  Generation generation, std::span<const std::string_view> files,
-                                  bool read_texts,
-                                  std::span<const DamagedOriginal> damaged_originals) {
+GenerationState Inspect(const std::string& folder, std::string_view extension,
+                        Generation generation, std::span<const std::string_view> files,
+                        bool read_texts, std::span<const DamagedOriginal> damaged_originals,
+                        CopyBytes& reads) {
   GenerationState state;
   for (std::string_view file : files) {
     state.any_copy =
@@ -157,8 +159,9 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
   const std::optional<Record> record = ReadRecord(folder + ContentsName(extension, generation));
   const auto mark_cut = [&] {
     try {
-      return MarkCut(state, CutFault(folder, extension, generation, files)) ||
-             MarkCut(state, DamagedOriginalFault(folder, extension, generation, damaged_originals));
+      return MarkCut(state, CutFault(folder, extension, generation, files, reads)) ||
+             MarkCut(state,
+                     DamagedOriginalFault(folder, extension, generation, damaged_originals, reads));
     } catch (const FileError& error) {
       return MarkCut(state, error.what());
     }
@@ -187,7 +190,7 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
     if (!read_texts) break;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     try {
-      const FileReadReport report = InspectFileText(ReadFileBytes(path));
+      const FileReadReport report = InspectFileText(reads.Bytes(path));
       if (!report.WholeAndClean()) {
         state.fault = path + " is damaged (" + report.Faults() + ")";
         return state;
@@ -199,6 +202,27 @@ GenerationState InspectGeneration(const std::string& folder, std::string_view ex
   }
   state.clean = read_texts;
   return state;
+}
+
+}  // namespace
+
+std::string BackupCopyName(std::string_view file, std::string_view extension,
+                           Generation generation) {
+  std::string name(file.substr(0, file.rfind('.')));
+  if (generation == Generation::kPrevious) name += kPreviousInfix;
+  return name + std::string(extension);
+}
+
+std::string ContentsName(std::string_view extension, Generation generation) {
+  return BackupCopyName("contents.", extension, generation);
+}
+
+GenerationState InspectGeneration(const std::string& folder, std::string_view extension,
+                                  Generation generation, std::span<const std::string_view> files,
+                                  bool read_texts,
+                                  std::span<const DamagedOriginal> damaged_originals) {
+  CopyBytes reads;
+  return Inspect(folder, extension, generation, files, read_texts, damaged_originals, reads);
 }
 
 std::string TurnGenerations(const std::string& folder, std::string_view extension,
@@ -249,9 +273,9 @@ std::optional<Generation> GenerationToRestore(const std::string& folder, std::st
                                               std::span<const DamagedOriginal> damaged_originals) {
   const Generation generations[] = {Generation::kNewest, Generation::kPrevious};
   GenerationState states[2];
+  CopyBytes reads;
   for (int g = 0; g < 2; ++g) {
-    states[g] =
-        InspectGeneration(folder, extension, generations[g], files, true, damaged_originals);
+    states[g] = Inspect(folder, extension, generations[g], files, true, damaged_originals, reads);
   }
   why.clear();
   const auto first_where = [&](auto&& takes) -> std::optional<Generation> {

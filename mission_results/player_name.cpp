@@ -54,15 +54,16 @@ bool IsPlayersPilot(TMainForm& form, int squadron, int slot) {
 
 }  // namespace
 
-std::string RosterPlayerName(const TMainForm& form) {
-  const PilotRosterType& roster = form.PilotRoster;
-  if (!form.Coop.Checked && !form.Dogfight.Checked) {
-    for (int slot = 15; slot >= 0; --slot) {
-      if (roster[RosterIndex(0, slot)].RosterMarker == "^")
-        return roster[RosterIndex(0, slot)].RosterName;
-    }
+int LastMarkedPlayerSlot(const TMainForm& form) {
+  for (int slot = kPilotSlotsPerSquadron - 1; slot >= 0; --slot) {
+    if (form.PilotRoster[RosterIndex(0, slot)].RosterMarker == "^") return slot;
   }
-  return roster[RosterIndex(0, 15)].RosterName;
+  return -1;
+}
+
+std::string RosterPlayerName(const TMainForm& form) {
+  const int marked = form.Coop.Checked || form.Dogfight.Checked ? -1 : LastMarkedPlayerSlot(form);
+  return form.PilotRoster[RosterIndex(0, marked >= 0 ? marked : 15)].RosterName;
 }
 
 std::optional<std::string> GameUserName(TMainForm& form) {

@@ -17,6 +17,8 @@ std::optional<std::string> GameUserName(TMainForm& form);
 // human ("^"), the slot he was seated in whatever the order of the flights since; on-line, or
 // when none is marked, the pilot of slot 15 of squadron 0.
 std::string RosterPlayerName(const TMainForm& form);
+// The last slot of squadron 0 whose pilot is marked human ("^"); -1 when none is.
+int LastMarkedPlayerSlot(const TMainForm& form);
 // Pilot editor: gives the pilot open in the panel a new random name, home town and portrait,
 // and saves the roster. The player's own pilot keeps his name.
 void QuickNameChange(TMainForm& form);

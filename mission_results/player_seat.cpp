@@ -8,6 +8,7 @@
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
+#include "mission_results/player_name.h"
 #include "mission_results/roster_text.h"
 
 namespace {
@@ -23,15 +24,6 @@ int LastSlotNamed(TMainForm& form, const std::string& name) {
   int found = -1;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     if (SquadronPilot(form, slot).RosterName == name) found = slot;
-  }
-  return found;
-}
-
-// The last slot of squadron 0 marked as the player, or -1.
-int LastMarkedSlot(TMainForm& form) {
-  int found = -1;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (SquadronPilot(form, slot).RosterMarker == "^") found = slot;
   }
   return found;
 }
@@ -149,12 +141,12 @@ void ApplyStatusLine(TMainForm& form, int player_slot) {
 
 void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bool roster_built) {
   if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return;
-  const int marked = LastMarkedSlot(form);
+  const int marked = LastMarkedPlayerSlot(form);
   std::string name = game_user ? Trim(*game_user) : std::string();
   // A roster made just now holds no player: he keeps the name the run knew him by (a new
   // campaign's or career's), and takes his seat with a career of his own.
   if (name.empty() && marked < 0 && roster_built) name = Trim(form.PlayerName);
-  if (name.empty()) name = SquadronPilot(form, marked >= 0 ? marked : kNewPlayerSlot).RosterName;
+  if (name.empty()) name = RosterPlayerName(form);
   name = Trim(name);
   form.PlayerName = name;
   int player_slot = name.empty() ? -1 : LastSlotNamed(form, name);
