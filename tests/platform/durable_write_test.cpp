@@ -148,7 +148,7 @@ TEST_F(DurableWrite, AFailedFolderFlushLeavesNoOtherFolderUnflushed) {
   for (const std::string& subfolder : subfolders) {
     ASSERT_TRUE(ForceDirectories(folder.Path() + subfolder));
   }
-  disk_calls::Calls().failing_flushes = {Folder() + "/Failing"};
+  disk_calls::Calls().failing_flush = Folder() + "/Failing";
   FolderCache folders;
   bool flushed = true;
   const std::vector<std::string> calls = CallsOf([&] {
@@ -159,7 +159,7 @@ TEST_F(DurableWrite, AFailedFolderFlushLeavesNoOtherFolderUnflushed) {
     }
     flushed = FlushDeferredFolders(folders);
   });
-  disk_calls::Calls().failing_flushes.clear();
+  disk_calls::Calls().failing_flush.clear();
   EXPECT_FALSE(flushed);
   std::vector<std::string> folder_flushes;
   for (const std::string& call : calls) {

@@ -10,7 +10,6 @@
 #include <limits.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -20,17 +19,14 @@
 namespace disk_calls {
 
 // What is noted while listening: "flush <path>", "rename <from> <to>" and "remove <path>".
-// A flush of a path in `failing_flushes` is noted and then fails, as a disk that reports an
-// error does.
 struct Noted {
   bool listening = false;
   std::vector<std::string> calls;
   // The paths opened, in order.
   std::vector<std::string> opened;
-  // A flush of a path that ends so fails, as on a disk that reports an error; none when empty.
+  // A flush of a path that ends so is noted and then fails, as on a disk that reports an error;
+  // none when empty.
   std::string failing_flush;
-  // Flushes of exactly these paths fail.
-  std::vector<std::string> failing_flushes;
 };
 
 inline Noted& Calls() {
@@ -79,9 +75,7 @@ extern "C" int fsync(int fd) {
   const std::string path = disk_calls::PathOfDescriptor(fd);
   disk_calls::Note("flush " + path);
   const std::string& failing = disk_calls::Calls().failing_flush;
-  const std::vector<std::string>& failing_paths = disk_calls::Calls().failing_flushes;
-  if ((!failing.empty() && path.ends_with(failing)) ||
-      std::find(failing_paths.begin(), failing_paths.end(), path) != failing_paths.end()) {
+  if (!failing.empty() && path.ends_with(failing)) {
     errno = EIO;
     return -1;
   }
