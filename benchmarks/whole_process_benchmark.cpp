@@ -89,7 +89,6 @@ const fs::path& Program() {
 
 enum class Job { kStart, kPass, kFlownPass };
 constexpr Job kJobs[] = {Job::kStart, Job::kPass, Job::kFlownPass};
-enum class Side { kProgram, kFloor };
 
 const char* JobName(Job job) {
   switch (job) {
@@ -528,14 +527,21 @@ void RunPair(benchmark::State& state, Job job, int size) {
     ProgramFolder& folder = FolderOfSize(size);
     folder.PlanFloor(job);
     for (auto _ : state) {
-      const auto run = [&](Side side) {
+      const auto run_program = [&] {
         folder.Restore(job);
-        (side == Side::kProgram ? ours : least) =
-            side == Side::kProgram ? folder.RunProgram(job) : folder.RunFloor(job);
+        ours = folder.RunProgram(job);
       };
-      const bool program_first = pairs_run[{job, size}]++ % 2 == 0;
-      run(program_first ? Side::kProgram : Side::kFloor);
-      run(program_first ? Side::kFloor : Side::kProgram);
+      const auto run_floor = [&] {
+        folder.Restore(job);
+        least = folder.RunFloor(job);
+      };
+      if (pairs_run[{job, size}]++ % 2 == 0) {
+        run_program();
+        run_floor();
+      } else {
+        run_floor();
+        run_program();
+      }
       state.SetIterationTime(ours.seconds);
     }
   } catch (const std::exception& error) {

@@ -29,8 +29,8 @@ cmake --build "$plain" -j"$jobs" --target listener_descriptor_tests
 "$plain/tests/listener_descriptor_tests"
 # The sweep of the shipped battles plays every battle to its end over many seeds; under the
 # sanitizers it would take a quarter of an hour of this run on two cores, in this build a few
-# minutes.
-cmake --build "$plain" -j"$jobs" --target whole_campaign_tests
+# minutes. Its program is built on the career runs' helpers alone.
+cmake --build "$plain" -j"$jobs" --target battle_sweep_tests
 ctest --test-dir "$plain" --output-on-failure -j"$jobs" --label-regex sweep
 BUILD_DIR=$build scripts/run-fuzz.sh
 scripts/build-windows.sh

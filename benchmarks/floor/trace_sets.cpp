@@ -130,6 +130,7 @@ class Tracer {
   Tracer(const std::string& folder, const std::set<std::string>& before)
       : folder_(Normalized(folder)), cwd_(folder_) {
     for (const std::string& name : before) existing_.insert(Normalized(folder_ + "/" + name));
+    before_ = existing_;
   }
 
   void Take(const Call& call) {
@@ -192,8 +193,6 @@ class Tracer {
     for (const std::string& path : made_folders_) Add(sets.folders, path);
     return sets;
   }
-
-  void Before() { before_ = existing_; }
 
  private:
   // A path argument: quoted, relative to the descriptor before it (or to the working folder).
@@ -297,7 +296,6 @@ std::pair<std::string, std::string_view> SplitProcess(std::string_view line) {
 TraceSets ReadTraceSets(std::istream& trace, const std::string& folder,
                         const std::set<std::string>& before) {
   Tracer tracer(folder, before);
-  tracer.Before();
   // A call another process interrupted is finished on a later line: "<... read resumed>".
   std::map<std::string, std::string> unfinished;
   for (std::string text; std::getline(trace, text);) {

@@ -66,6 +66,10 @@ struct SeatWorld {
     WriteTextFile(Form().GameFolder + "Users\\all.ini",
                   "[users]\r\n" + user_line + "\r\n[current]\r\n0\r\n");
   }
+  // The game's current pilot is the roster's pilot of that name.
+  void WriteGameUserNamed(const std::string& name) {
+    WriteGameUser("u1 " + FirstNameOf(name) + " x " + LastNameOf(name));
+  }
   // The squadron editor opened, the player's pilot opened in the pilot editor, renamed and the
   // panel closed: the roster is saved.
   void RenamePlayerInTheEditor(const std::string& name) {
@@ -85,18 +89,35 @@ struct SeatWorld {
   TestWorld world;
 };
 
-// The players marked in the first section of pilot.tavrek.
-int PlayersInRosterFile(const TMainForm& form) {
-  int players = 0;
+// The lines of squadron 0: the first section of pilot.tavrek.
+std::vector<std::string> FirstSquadronInRosterFile(const TMainForm& form) {
+  std::vector<std::string> lines;
   int section = 0;
   for (const std::string& line : ReadTextLines(form.CampaignFolder + "pilot.tavrek")) {
     if (line.find('[') != std::string::npos) {
       ++section;
-    } else if (section == 1 && !line.empty() && line[0] == '^') {
-      ++players;
+    } else if (section == 1) {
+      lines.push_back(line);
     }
   }
-  return players;
+  return lines;
+}
+
+// The players marked in squadron 0 of pilot.tavrek.
+int PlayersInRosterFile(const TMainForm& form) {
+  const std::vector<std::string> lines = FirstSquadronInRosterFile(form);
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return !line.empty() && line[0] == '^';
+  }));
+}
+
+// The names of squadron 0 in the roster file, in slot order.
+std::vector<std::string> SquadronNamesInRosterFile(const TMainForm& form) {
+  std::vector<std::string> names;
+  for (const std::string& line : FirstSquadronInRosterFile(form)) {
+    if (line.size() > 14) names.push_back(line.substr(14, line.find(" @") - 14));
+  }
+  return names;
 }
 
 struct SeatPath {
@@ -151,126 +172,110 @@ TEST_P(PlayerSeat, LeavesOnePlayerWhoAloneBearsThePlayersName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PlayerSeat,
-    ::testing::Values(
-        SeatPath{"RenamedInThePilotEditor",
-                 {"tavrek"},
-                 nullptr,
-                 [](SeatWorld& w) { w.RenamePlayerInTheEditor("Test Name"); },
-                 nullptr,
-                 true},
-        SeatPath{"RestoreFromBackupAfterARename",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   BackupCampaignOptionClick(w.Form());
-                   w.RenamePlayerInTheEditor("Test Name");
-                 },
-                 [](SeatWorld& w) {
-                   RestoreCampaignClick(w.Form());
-                   w.Form().QEButton.OnClick();
-                 },
-                 nullptr,
-                 true},
-        SeatPath{"RestoreFromLastMissionAfterARename",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   LastBackup(w.Form());
-                   w.RenamePlayerInTheEditor("Test Name");
-                 },
-                 [](SeatWorld& w) {
-                   RestoreFromLastMissionClick(w.Form());
-                   w.Form().QEButton.OnClick();
-                 },
-                 nullptr,
-                 true},
-        SeatPath{"TheGameNamesAnotherPilot",
-                 {"tavrek"},
-                 [](SeatWorld& w) { w.WriteGameUser("u1 Hans x Schmidt"); },
-                 [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
-                 "takes that name",
-                 true},
-        SeatPath{"TheGameNamesAPilotOfTheSquadron",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   const std::string name = w.Pilot((w.PlayerSlot() + 1) % 16).RosterName;
-                   w.WriteGameUser("u1 " + FirstNameOf(name) + " x " + LastNameOf(name));
-                 },
-                 [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
-                 "flies on as a pilot",
-                 true},
-        SeatPath{"TheGameNamesAPilotOfAnotherSquadron",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   const std::string name = w.Form().PilotRoster[RosterIndex(3, 5)].RosterName;
-                   w.WriteGameUser("u1 " + FirstNameOf(name) + " x " + LastNameOf(name));
-                 },
-                 [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
-                 "is now called",
-                 true},
-        SeatPath{"ThePlayerLostWithStatsResetOnDeath",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   const std::string name = w.Pilot(w.PlayerSlot()).RosterName;
-                   w.WriteGameUser("u1 " + FirstNameOf(name) + " x " + LastNameOf(name));
-                   w.Form().Death.Checked = true;
-                   w.Pilot(w.PlayerSlot()).RosterMarker = "d";
-                   SavePilot(w.Form(), 0);
-                 },
-                 [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
-                 "leaves the roster",
-                 true},
-        SeatPath{"ATransferToTheNextBattle",
-                 {"tavrek"},
-                 [](SeatWorld& w) {
-                   w.WriteGameUser("u1 Hans x Schmidt");
-                   w.Form().GameCampaignFolder = w.world.program_folder.Path() + "career/";
-                   w.Form().CampaignDay = 30;
-                   w.Form().CampaignMonth = 6;
-                   w.Form().CampaignDateText = "30/06/1945";
-                 },
-                 [](SeatWorld& w) {
-                   try {
-                     CampaignTransfer(w.Form(), "Red", "TimeLimit");
-                   } catch (const ProgramError&) {
-                   }
-                   EXPECT_EQ(w.Form().BattleName, "Kyushu45");
-                 },
-                 "takes that name",
-                 false},
-        SeatPath{"ANewCareer",
-                 {"tavrek", "um", "3"},
-                 [](SeatWorld& w) {
-                   w.WriteGameUser("u1 Hans x Schmidt");
-                   WriteTextFile(
-                       w.Form().GameFolder + "DGEN\\confUM.ini",
-                       JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z",
-                                      "dir=Missions\\Campaign\\UM\\Hale", "game line four",
-                                      "game line five", "Okinawa45 F4U1D"}));
-                 },
-                 [](SeatWorld& w) {
-                   ChangeNation(w.Form());
-                   EXPECT_THAT(w.Form().CampaignFolder, HasSubstr("Hale"));
-                 },
-                 nullptr,
-                 false}),
+    ::testing::Values(SeatPath{"RenamedInThePilotEditor",
+                               {"tavrek"},
+                               nullptr,
+                               [](SeatWorld& w) { w.RenamePlayerInTheEditor("Test Name"); },
+                               nullptr,
+                               true},
+                      SeatPath{"RestoreFromBackupAfterARename",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 BackupCampaignOptionClick(w.Form());
+                                 w.RenamePlayerInTheEditor("Test Name");
+                               },
+                               [](SeatWorld& w) {
+                                 RestoreCampaignClick(w.Form());
+                                 w.Form().QEButton.OnClick();
+                               },
+                               nullptr,
+                               true},
+                      SeatPath{"RestoreFromLastMissionAfterARename",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 LastBackup(w.Form());
+                                 w.RenamePlayerInTheEditor("Test Name");
+                               },
+                               [](SeatWorld& w) {
+                                 RestoreFromLastMissionClick(w.Form());
+                                 w.Form().QEButton.OnClick();
+                               },
+                               nullptr,
+                               true},
+                      SeatPath{"TheGameNamesAnotherPilot",
+                               {"tavrek"},
+                               [](SeatWorld& w) { w.WriteGameUser("u1 Hans x Schmidt"); },
+                               [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
+                               "takes that name",
+                               true},
+                      SeatPath{"TheGameNamesAPilotOfTheSquadron",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 const std::string name =
+                                     w.Pilot((w.PlayerSlot() + 1) % 16).RosterName;
+                                 w.WriteGameUserNamed(name);
+                               },
+                               [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
+                               "flies on as a pilot",
+                               true},
+                      SeatPath{"TheGameNamesAPilotOfAnotherSquadron",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 const std::string name =
+                                     w.Form().PilotRoster[RosterIndex(3, 5)].RosterName;
+                                 w.WriteGameUserNamed(name);
+                               },
+                               [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
+                               "is now called",
+                               true},
+                      SeatPath{"ThePlayerLostWithStatsResetOnDeath",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 const std::string name = w.Pilot(w.PlayerSlot()).RosterName;
+                                 w.WriteGameUserNamed(name);
+                                 w.Form().Death.Checked = true;
+                                 w.Pilot(w.PlayerSlot()).RosterMarker = "d";
+                                 SavePilot(w.Form(), 0);
+                               },
+                               [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
+                               "leaves the roster",
+                               true},
+                      SeatPath{"ATransferToTheNextBattle",
+                               {"tavrek"},
+                               [](SeatWorld& w) {
+                                 w.WriteGameUser("u1 Hans x Schmidt");
+                                 w.Form().GameCampaignFolder =
+                                     w.world.program_folder.Path() + "career/";
+                                 w.Form().CampaignDay = 30;
+                                 w.Form().CampaignMonth = 6;
+                                 w.Form().CampaignDateText = "30/06/1945";
+                               },
+                               [](SeatWorld& w) {
+                                 try {
+                                   CampaignTransfer(w.Form(), "Red", "TimeLimit");
+                                 } catch (const ProgramError&) {
+                                 }
+                                 EXPECT_EQ(w.Form().BattleName, "Kyushu45");
+                               },
+                               "takes that name",
+                               false},
+                      SeatPath{"ANewCareer",
+                               {"tavrek", "um", "3"},
+                               [](SeatWorld& w) {
+                                 w.WriteGameUser("u1 Hans x Schmidt");
+                                 WriteTextFile(w.Form().GameFolder + "DGEN\\confUM.ini",
+                                               JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311z",
+                                                              "dir=Missions\\Campaign\\UM\\Hale",
+                                                              "game line four", "game line five",
+                                                              "Okinawa45 F4U1D"}));
+                               },
+                               [](SeatWorld& w) {
+                                 ChangeNation(w.Form());
+                                 EXPECT_THAT(w.Form().CampaignFolder, HasSubstr("Hale"));
+                               },
+                               nullptr,
+                               false}),
     [](const ::testing::TestParamInfo<SeatPath>& info) { return std::string(info.param.name); });
-
-}  // namespace
-
-namespace {
-
-// The names of squadron 0 in the roster file, in slot order.
-std::vector<std::string> SquadronNamesInRosterFile(const TMainForm& form) {
-  std::vector<std::string> names;
-  int section = 0;
-  for (const std::string& line : ReadTextLines(form.CampaignFolder + "pilot.tavrek")) {
-    if (line.find('[') != std::string::npos) {
-      ++section;
-    } else if (section == 1 && line.size() > 14) {
-      names.push_back(line.substr(14, line.find(" @") - 14));
-    }
-  }
-  return names;
-}
 
 // The reported case: Backup Campaign, the player renamed in the pilot editor and the panel
 // closed, Restore From Backup. The roster is the backup's again, player and pilots alike, and

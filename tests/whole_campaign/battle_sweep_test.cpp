@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -171,17 +172,12 @@ std::unique_ptr<Career> MakeCareer(const BattleCourse& course, const Way& way) {
 
 // --- Dates -----------------------------------------------------------------------------------
 
-// Days since the civil epoch, for counting weeks across months.
+// Days since 1970, for counting weeks across months.
 long DayNumber(int key) {
-  int y = key / 10000;
-  const int m = key / 100 % 100;
-  const int d = key % 100;
-  y -= m <= 2;
-  const int era = y / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097L + doe;
+  using namespace std::chrono;
+  const year_month_day date{year{key / 10000}, month{static_cast<unsigned>(key / 100 % 100)},
+                            day{static_cast<unsigned>(key % 100)}};
+  return sys_days{date}.time_since_epoch().count();
 }
 
 std::string DateText(int key) {

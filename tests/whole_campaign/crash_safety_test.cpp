@@ -18,6 +18,7 @@
 #include "tests/support/file_tree.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/whole_campaign/career_run.h"
+#include "tests/whole_campaign/killed_run.h"
 
 #ifdef TAVREK_PROGRAM
 
@@ -28,34 +29,19 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The run log grows with every start; the program itself is not the campaign's.
-const std::vector<std::string> kLeftOut{"tavrekerror.txt", "tavrek"};
-
 const std::vector<std::string> kNextMission{"Missions/Campaign/UM/Tavrek"};
-// A start that finds no work of its own: only the start-up's own checks run.
-const std::vector<std::string> kStartOnly{"C:/IL2/missions/net/ngen/Other/conf.dat"};
 
-// The files of the program folder but for the pass guard's scratch folder: copies it took
-// before it wrote its record are no part of the campaign, and the next pass clears them.
+// The files of the program folder but for the pass guard's scratch folder.
 FileTree CampaignFiles(const std::string& root) {
   FileTree files = FilesBelow(root, kLeftOut);
-  std::erase_if(files, [](const auto& file) {
-    return file.first.rfind("pass_snapshot/", 0) == 0 ||
-           file.first.find("/pass_snapshot/") != std::string::npos;
-  });
+  std::erase_if(files, [](const auto& file) { return InPassSnapshot(file.first); });
   return files;
 }
 
-// Runs the built program of `program_folder` with the seed and, unless 0, the file change after
-// which it kills itself.
+// Runs the built program of `program_folder`, hidden, killed after change `kill_after` unless 0.
 ProgramRun RunBuilt(const TempFolder& program_folder, const std::vector<std::string>& arguments,
                     int kill_after) {
-  ::setenv("TAVREK_SEED", "1945", 1);
-  if (kill_after > 0) ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
-  ProgramRun result = RunBuiltProgram(program_folder, arguments, "", std::chrono::seconds(240));
-  ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
-  ::unsetenv("TAVREK_SEED");
-  return result;
+  return RunKilledAfter(program_folder, arguments, "", kill_after);
 }
 
 // Another install of the built program with the settings of the career's own but for its folder.
@@ -166,14 +152,7 @@ TEST_P(KilledRestore, LeavesTheCampaignAsBeforeOrAsAfterIt) {
   const std::string root = career.Path();
   fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
   const auto in_window = [&career](const std::string& typed, int kill_after) {
-    ::setenv("TAVREK_SEED", "1945", 1);
-    if (kill_after > 0) {
-      ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
-    }
-    ProgramRun result = RunBuiltProgram(career, {}, typed, std::chrono::seconds(120));
-    ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
-    ::unsetenv("TAVREK_SEED");
-    return result;
+    return RunKilledAfter(career, {}, typed, kill_after, std::chrono::seconds(120));
   };
   const std::string restore = std::string(GetParam().command) + "\nquit\n";
   const FileTree before = CampaignFiles(root);

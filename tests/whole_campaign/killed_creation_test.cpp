@@ -23,24 +23,13 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/whole_campaign/career_run.h"
 #include "tests/whole_campaign/coop_run.h"
+#include "tests/whole_campaign/killed_run.h"
 
 #ifdef TAVREK_PROGRAM
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The run log grows with every start; the program itself is not the campaign's.
-const std::vector<std::string> kLeftOut{"tavrekerror.txt", "tavrek"};
-// A start that finds no work of its own: only the start-up's own checks run.
-const std::vector<std::string> kStartOnly{"C:/IL2/missions/net/ngen/Other/conf.dat"};
-constexpr const char* kJournal = "pass_snapshot";
-
-bool InJournal(const std::string& path) {
-  return path.rfind(std::string(kJournal) + "/", 0) == 0 ||
-         path.find("/" + std::string(kJournal) + "/") != std::string::npos ||
-         path.ends_with(kJournal + std::string("/"));
-}
 
 // The files below the program folder and each of its folders (as "path/"), but for the
 // journal's scratch folders: a half-made campaign folder is seen even when it is empty.
@@ -49,7 +38,7 @@ FileTree FilesAndFolders(const std::string& root) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"];
   }
-  std::erase_if(tree, [](const auto& entry) { return InJournal(entry.first); });
+  std::erase_if(tree, [](const auto& entry) { return InPassSnapshot(entry.first); });
   return tree;
 }
 
@@ -70,16 +59,6 @@ void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
     if (entry.is_directory() && tree.count(path) == 0) extra.push_back(entry.path());
   }
   for (const fs::path& folder : extra) fs::remove_all(folder);
-}
-
-ProgramRun RunBuilt(const TempFolder& folder, const std::vector<std::string>& arguments,
-                    const std::string& typed, int kill_after) {
-  ::setenv("TAVREK_SEED", "1945", 1);
-  if (kill_after > 0) ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
-  ProgramRun result = RunBuiltProgram(folder, arguments, typed, std::chrono::seconds(240));
-  ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
-  ::unsetenv("TAVREK_SEED");
-  return result;
 }
 
 struct CreationCase {
@@ -143,7 +122,7 @@ class KilledCreation : public ::testing::TestWithParam<CreationCase> {
     return coop_ ? coop_->world.program_folder : career_->world.program_folder;
   }
   ProgramRun Create(int kill_after) const {
-    return RunBuilt(Folder(), GetParam().arguments, GetParam().typed, kill_after);
+    return RunKilledAfter(Folder(), GetParam().arguments, GetParam().typed, kill_after);
   }
 
  private:
@@ -155,7 +134,7 @@ TEST_P(KilledCreation, TheNextStartFindsTheCampaignAsBeforeOrAsMadeWhole) {
   const CreationCase& c = GetParam();
   const std::string root = Folder().Path();
   // The window's first start writes what a first start writes; the creation begins after it.
-  ASSERT_EQ(RunBuilt(Folder(), {}, "quit\n", 0).exit_status, 0);
+  ASSERT_EQ(RunKilledAfter(Folder(), {}, "quit\n", 0).exit_status, 0);
   const FileTree before = FilesAndFolders(root);
   ASSERT_THAT(NotAWholeCampaign(before, c.campaign_folder), ::testing::Not(::testing::IsEmpty()));
   const ProgramRun whole = Create(0);
@@ -177,7 +156,7 @@ TEST_P(KilledCreation, TheNextStartFindsTheCampaignAsBeforeOrAsMadeWhole) {
     if (killed.exit_status == 0) break;  // the run was done before that change
     ASSERT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
     ++kills;
-    ASSERT_TRUE(RunBuilt(Folder(), kStartOnly, "", 0).ended);
+    ASSERT_TRUE(RunKilledAfter(Folder(), kStartOnly, "", 0).ended);
 
     const FileTree recovered = FilesAndFolders(root);
     if (recovered == before) {

@@ -1,0 +1,39 @@
+#pragma once
+
+// The built program killed (SIGKILL) after one of its file changes, and what the next start is
+// compared by. Linux only: the program kills itself where TAVREK_KILL_AFTER_CHANGES says.
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/app/built_program.h"
+
+// The run log grows with every start; the program itself is not the campaign's.
+inline const std::vector<std::string> kLeftOut{"tavrekerror.txt", "tavrek"};
+// A start that finds no work of its own: only the start-up's own checks run.
+inline const std::vector<std::string> kStartOnly{"C:/IL2/missions/net/ngen/Other/conf.dat"};
+
+// Whether a path below the program folder (a folder's with its closing '/') lies in the pass
+// guard's scratch folder: copies it took before it wrote its record are no part of the
+// campaign, and the next pass clears them.
+inline bool InPassSnapshot(const std::string& path) {
+  constexpr const char* kSnapshot = "pass_snapshot/";
+  return path.rfind(kSnapshot, 0) == 0 || path.find(std::string("/") + kSnapshot) != path.npos;
+}
+
+// Runs the program installed in `folder` with the seed and, unless 0, the file change after
+// which it kills itself.
+inline ProgramRun RunKilledAfter(const TempFolder& folder,
+                                 const std::vector<std::string>& arguments,
+                                 const std::string& typed, int kill_after,
+                                 std::chrono::seconds limit = std::chrono::seconds(240)) {
+  ::setenv("TAVREK_SEED", "1945", 1);
+  if (kill_after > 0) ::setenv("TAVREK_KILL_AFTER_CHANGES", std::to_string(kill_after).c_str(), 1);
+  ProgramRun result = RunBuiltProgram(folder, arguments, typed, limit);
+  ::unsetenv("TAVREK_KILL_AFTER_CHANGES");
+  ::unsetenv("TAVREK_SEED");
+  return result;
+}
