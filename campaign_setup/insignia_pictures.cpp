@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_setup/point_in_polygon.h"
+
 namespace {
 
 struct Colour {
@@ -44,15 +46,8 @@ Shape Cross(double half_width, double reach) {
 }
 
 Shape Polygon(std::vector<std::pair<double, double>> corners) {
-  return [corners = std::move(corners)](double x, double y) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-      const auto [xi, yi] = corners[i];
-      const auto [xj, yj] = corners[j];
-      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-    }
-    return inside;
-  };
+  return
+      [corners = std::move(corners)](double x, double y) { return InsidePolygon(corners, x, y); };
 }
 
 // A five-pointed star, one point up, its points on the circle of the given radius.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../campaign_setup/point_in_polygon.h"
 #include "jpeg_file.h"
 
 #include <algorithm>
@@ -61,15 +62,8 @@ Shape Ellipse(double cx, double cy, double rx, double ry) {
 }
 
 Shape Polygon(std::vector<std::pair<double, double>> corners) {
-  return [corners = std::move(corners)](double x, double y) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-      const auto [xi, yi] = corners[i];
-      const auto [xj, yj] = corners[j];
-      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-    }
-    return inside;
-  };
+  return
+      [corners = std::move(corners)](double x, double y) { return InsidePolygon(corners, x, y); };
 }
 
 // Land along the horizon: its top is a sum of gentle waves, over the given stretch of x.
