@@ -368,7 +368,8 @@ TEST(FailedPass, ACutRosterLeavesBothBackupsAsTheyWere) {
   const FileTree backups = FilesBelow(backup_folder);
   ASSERT_EQ(backups.count("pilot.previous.bkl"), 1u);
   // The roster, and the pilots' skins and nose art saved with it, each cut after a section.
-  for (const std::string file : {"pilot", "paints", "noseart"}) {
+  for (const char* name : {"pilot", "paints", "noseart"}) {
+    const std::string file = name;
     SCOPED_TRACE(file);
     const std::string path = InCampaign(world, file + ".tavrek");
     const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(path));
