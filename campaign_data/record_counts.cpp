@@ -21,15 +21,22 @@ struct RecordFileLayout {
   RecordFile file;
   std::string_view name;
   std::string_view key;
-  std::string_view noun;  // what one record of it is, in the plural
+  std::string_view noun;                      // what one record of it is, in the plural
+  LoneCarriageReturns lone_carriage_returns;  // as the file's loader takes them
 };
 
 // In the order of the lines of "[Records]".
 constexpr std::array<RecordFileLayout, kRecordsValueLines> kRecordFiles{{
-    {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons"},
-    {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns"},
-    {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects"},
-    {RecordFile::kPilots, "pilot.tavrek", "Pilots=", "pilots"},
+    {RecordFile::kSquadrons, "squadrons.tavrek", "Squadrons=", "squadrons",
+     LoneCarriageReturns::kLineEnds},
+    {RecordFile::kColumns, "columns.tavrek", "Columns=", "columns", LoneCarriageReturns::kDamage},
+    {RecordFile::kStationary, "stationary.tavrek", "StationaryObjects=", "static objects",
+     LoneCarriageReturns::kDamage},
+    {RecordFile::kPilots, "pilot.tavrek", "Pilots=", "pilots", LoneCarriageReturns::kLineEnds},
+    {RecordFile::kPaints, "paints.tavrek", "Paints=", "pilots' skins",
+     LoneCarriageReturns::kLineEnds},
+    {RecordFile::kNoseArt, "noseart.tavrek", "NoseArt=", "pilots' nose art entries",
+     LoneCarriageReturns::kLineEnds},
 }};
 
 // One layout for each record file, in the order of kEveryRecordFile.
@@ -85,6 +92,10 @@ std::string RecordFileName(RecordFile file) {
   return std::string(LayoutOf(file).name);
 }
 
+LoneCarriageReturns LoneCarriageReturnsIn(RecordFile file) {
+  return LayoutOf(file).lone_carriage_returns;
+}
+
 std::optional<int> RecordedCount(TMainForm& form, RecordFile file) {
   const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kRecordsSection);
   return kept ? CountAmong(*kept, file) : std::nullopt;
@@ -119,6 +130,8 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
     case RecordFile::kStationary:
       return lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
     case RecordFile::kPilots:
+    case RecordFile::kPaints:
+    case RecordFile::kNoseArt:
       return PilotLinesIn(lines.Bytes());
   }
   return std::nullopt;

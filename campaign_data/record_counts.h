@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "campaign_data/file_read_report.h"
+
 class TMainForm;
-class FileReadReport;
 class TextLines;
 struct LoadedFile;
 
@@ -17,18 +18,25 @@ struct LoadedFile;
 //   Columns=<column lines of columns.tavrek>
 //   StationaryObjects=<object lines of stationary.tavrek>
 //   Pilots=<pilot lines of pilot.tavrek, sixteen to a squadron>
+//   Paints=<skin lines of paints.tavrek, one to a pilot>
+//   NoseArt=<nose-art lines of noseart.tavrek, one to a pilot>
 // A file cut short at a record boundary reads as a whole one with fewer records; the count
 // tells it from one. A file cut inside its last record ends without the line end that every
 // record the program writes has: with a count recorded, that tells it too. A campaign file
 // without the section (an older program's) or without a key checks nothing for that file, and
 // the next save of the file records it.
-enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots };
+enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots, kPaints, kNoseArt };
 // Every record file, in the order of the lines of "[Records]".
-inline constexpr std::array kEveryRecordFile{RecordFile::kSquadrons, RecordFile::kColumns,
-                                             RecordFile::kStationary, RecordFile::kPilots};
+inline constexpr std::array kEveryRecordFile{RecordFile::kSquadrons,  RecordFile::kColumns,
+                                             RecordFile::kStationary, RecordFile::kPilots,
+                                             RecordFile::kPaints,     RecordFile::kNoseArt};
 
-// "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek".
+// "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek", "paints.tavrek",
+// "noseart.tavrek".
 std::string RecordFileName(RecordFile file);
+// What the file's loader takes a lone CR for: a line end (the files of squadron sections and
+// blocks), or damage inside a line (the files of one record a line).
+LoneCarriageReturns LoneCarriageReturnsIn(RecordFile file);
 
 // The count the campaign file records for the file now; none when it records none.
 std::optional<int> RecordedCount(TMainForm& form, RecordFile file);
@@ -37,8 +45,9 @@ std::optional<int> RecordedCountIn(const TextLines& campaign_lines, RecordFile f
 // How many records the file's lines hold, as its loader counts them; none when they cannot be
 // read as such a file at all.
 std::optional<int> RecordsIn(RecordFile file, const TextLines& lines);
-// The pilot lines of a roster's text: its lines after the first squadron's header that are no
-// header themselves (a line that holds "[" is one).
+// The pilot lines of a text of squadron sections (a roster, or the pilots' skins or nose art):
+// its lines after the first squadron's header that are no header themselves (a line that holds
+// "[" is one), as the loaders of these files tell them.
 int PilotLinesIn(std::string_view text);
 // What shows a record file cut short beside the count `recorded` for it: fewer `records` than
 // counted, or a text that ends inside its last line (`report`, file_read_report.h). Empty when

@@ -104,10 +104,7 @@ std::string CutFault(const std::string& folder, std::string_view extension, Gene
     const std::string copy = folder + BackupCopyName(name, extension, generation);
     if (!recorded || !backs_up(name) || !FileExists(copy)) continue;
     // Lone CRs are taken as each loader takes them.
-    const bool lone_cr_ends_lines = file == RecordFile::kSquadrons || file == RecordFile::kPilots;
-    const InspectedTextFile text =
-        InspectText(reads.Bytes(copy), lone_cr_ends_lines ? LoneCarriageReturns::kLineEnds
-                                                          : LoneCarriageReturns::kDamage);
+    const InspectedTextFile text = InspectText(reads.Bytes(copy), LoneCarriageReturnsIn(file));
     const std::optional<int> records = RecordsIn(file, text.lines());
     if (!records) continue;
     if (const std::string fault = CutShortFault(file, *records, text.report, recorded);

@@ -35,20 +35,19 @@ void LoadNoseArt(TMainForm& form) {
   // Whether the squadron of the last pilot read carries nose art: a block's pilots follow in a row.
   int squadron = -1;
   bool carried = false;
-  form.NoseArtFileRead =
-      ReadSquadronBlocks(form, form.CampaignFolder + "noseart.tavrek",
-                         [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
-                           if (pilot.squadron != squadron) {
-                             squadron = pilot.squadron;
-                             carried = SquadronCarriesNoseArt(form, squadron);
-                           }
-                           std::string& nose_art = NoseArtOf(form, pilot);
-                           if (carried && Contains(value, ".bmp")) {
-                             nose_art.assign(value);
-                           } else {
-                             nose_art = "None";
-                           }
-                         });
+  ReadSquadronBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead,
+                     [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
+                       if (pilot.squadron != squadron) {
+                         squadron = pilot.squadron;
+                         carried = SquadronCarriesNoseArt(form, squadron);
+                       }
+                       std::string& nose_art = NoseArtOf(form, pilot);
+                       if (carried && Contains(value, ".bmp")) {
+                         nose_art.assign(value);
+                       } else {
+                         nose_art = "None";
+                       }
+                     });
   LogIncompleteRead(form, form.NoseArtFileRead);
 }
 

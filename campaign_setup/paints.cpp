@@ -292,12 +292,11 @@ void LoadPaints(TMainForm& form) {
   }
   if (form.CampaignFolder.empty()) return;
   PilotPaints paints(form);
-  form.PaintFileRead =
-      ReadSquadronBlocks(form, form.CampaignFolder + "paints.tavrek",
-                         [&form, &paints](PilotSlot pilot, std::string_view value) {
-                           form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
-                               paints.Checked(pilot.squadron, value);
-                         });
+  ReadSquadronBlocks(form, RecordFile::kPaints, form.PaintFileRead,
+                     [&form, &paints](PilotSlot pilot, std::string_view value) {
+                       form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
+                           paints.Checked(pilot.squadron, value);
+                     });
   LogIncompleteRead(form, form.PaintFileRead);
 }
 

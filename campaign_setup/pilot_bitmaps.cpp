@@ -22,11 +22,16 @@ std::optional<PilotSlot> SelectedPilot(const TMainForm& form) {
   return PilotSlot{*squadron, slot};
 }
 
-LoadedFile ReadSquadronBlocks(const TMainForm& form, const std::string& path,
-                              const std::function<void(PilotSlot, std::string_view)>& take) {
-  if (!FileExists(path)) return LoadedFile{};
+void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
+                        const std::function<void(PilotSlot, std::string_view)>& take) {
+  const std::string path = form.CampaignFolder + RecordFileName(file);
+  if (!FileExists(path)) {
+    read = LoadedFile{};
+    return;
+  }
   std::string bytes = ReadFileBytes(path);
-  LoadedFile read{path, InspectFileText(bytes)};
+  read = LoadedFile{path, InspectFileText(bytes)};
+  RefuseCutRecordFile(form, file, PilotLinesIn(bytes), read);
   // The read found any control character there is to blank.
   if (read.report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
   FileReadReport& report = read.report;
@@ -74,7 +79,6 @@ LoadedFile ReadSquadronBlocks(const TMainForm& form, const std::string& path,
     report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +
                IntToStr(form.LastSquadron + 1) + " squadrons");
   }
-  return read;
 }
 
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/record_counts.h"
 
 class TMainForm;
 class TImage;
@@ -28,14 +29,15 @@ std::optional<int> SelectedSquadron(const TMainForm& form);
 // The pilot chosen in the pilot editor: the squadron of SquadBox, the slot of PilotListBox.
 std::optional<PilotSlot> SelectedPilot(const TMainForm& form);
 
-// Reads a file of squadron blocks (a line holding "[" opens the next squadron of the table, in
-// order; each further line is the value of its next pilot slot) and hands every value, trimmed,
-// to `take`. Blocks past the table and lines past the 16 slots are left; a missing file gives
-// nothing. Returns the file read with what its read found wrong: besides its bytes, lines
-// before the first block or left out, a block of fewer than 16 values, fewer blocks than the
-// table has squadrons.
-LoadedFile ReadSquadronBlocks(const TMainForm& form, const std::string& path,
-                              const std::function<void(PilotSlot, std::string_view)>& take);
+// Reads the campaign's file of squadron blocks (a line holding "[" opens the next squadron of
+// the table, in order; each further line is the value of its next pilot slot) and hands every
+// value, trimmed, to `take`. Blocks past the table and lines past the 16 slots are left; a
+// missing file gives nothing. `read` takes the file read with what its read found wrong:
+// besides its bytes, lines before the first block or left out, a block of fewer than 16 values,
+// fewer blocks than the table has squadrons. A file cut short is refused before any value of it
+// is taken (RefuseCutRecordFile, record_counts.h).
+void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
+                        const std::function<void(PilotSlot, std::string_view)>& take);
 
 // `first` followed by the ".bmp" files of the folder, in the folder's order.
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder);

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -171,6 +172,15 @@ void AppendPilotSection(std::string& text, std::string_view name,
   }
 }
 
+// Writes one of the two files over what `read` took from it, counted with the campaign as its
+// loader counts the lines: a skin named with a "[" would read as a header.
+void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
+                        const std::string& text) {
+  const std::string path = form.CampaignFolder + RecordFileName(file);
+  KeepDamagedOriginal(form, read, path);
+  SaveCounted(form, file, PilotLinesIn(text), [&] { WriteTextFile(path, text); });
+}
+
 }  // namespace
 
 void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
@@ -186,10 +196,6 @@ void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
 }
 
 void PaintAndNoseArtFiles::Write(TMainForm& form) const {
-  const std::string paints = form.CampaignFolder + "paints.tavrek";
-  KeepDamagedOriginal(form, form.PaintFileRead, paints);
-  WriteTextFile(paints, paints_);
-  const std::string nose_art = form.CampaignFolder + "noseart.tavrek";
-  KeepDamagedOriginal(form, form.NoseArtFileRead, nose_art);
-  WriteTextFile(nose_art, nose_art_);
+  WriteCountedBlocks(form, RecordFile::kPaints, form.PaintFileRead, paints_);
+  WriteCountedBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead, nose_art_);
 }

@@ -1,7 +1,8 @@
-// The campaign keeps how many squadrons, columns and static objects its files hold: a record
-// file cut short at a record boundary is refused and kept as it was, never read as a smaller
-// campaign and saved over; the count follows every save so that it never counts more than the
-// file holds; a campaign file of an older program, without the counts, reads as it did.
+// The campaign keeps how many squadrons, columns, static objects, pilots and pilots' skins and
+// nose art its files hold: a record file cut short at a record boundary is refused and kept as
+// it was, never read as a smaller campaign and saved over; the count follows every save so that
+// it never counts more than the file holds; a campaign file of an older program, without the
+// counts, reads as it did.
 
 #include "campaign_data/record_counts.h"
 
@@ -21,6 +22,8 @@
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/nose_art.h"
+#include "campaign_setup/paints.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -34,7 +37,8 @@ namespace {
 using ::testing::HasSubstr;
 
 const std::string kSampleRecords =
-    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n\r\n";
+    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n"
+    "Paints=352\r\nNoseArt=352\r\n\r\n";
 constexpr int kSamplePilots = 22 * 16;
 
 // The sample campaign with its map loaded; `counted`: its campaign file records its files'
@@ -143,46 +147,88 @@ TEST(RecordCounts, ASquadronFileCutInsideItsFirstSquadronIsRefusedAsCut) {
   }
 }
 
-// The sample's roster cut at every line boundary, at the end of a squadron's section or inside
-// one: the roster is refused before a pilot of it is taken, never read as a smaller one whose
-// missing squadrons get new pilots; the file stays as it is, kept beside it. The whole roster
-// loads.
-TEST(RecordCounts, ARosterCutAtAnyLineIsRefusedAndKeptAsItWas) {
+// The files of squadron sections, one line to a pilot: the roster and the pilots' skins and nose
+// art, with the read that each load keeps.
+struct SectionFileCase {
+  RecordFile kind;
+  const char* file;
+  const char* noun;
+  const char* key;
+  std::function<void(TMainForm&)> load;
+  LoadedFile TMainForm::*read;
+  std::vector<size_t> cuts;  // the lines kept of the sample's 374, one case each
+};
+
+const std::vector<SectionFileCase>& SectionFiles() {
+  constexpr size_t kSampleLines = 22 * 17;
+  static const std::vector<SectionFileCase> cases = [] {
+    std::vector<size_t> every_line(kSampleLines);
+    for (size_t kept = 0; kept < kSampleLines; ++kept) every_line[kept] = kept;
+    // The skins and the nose art have one reader: cuts before, at and after the end of a
+    // section, and before the last line, stand for every line.
+    const std::vector<size_t> some_lines{0, 1, 16, 17, 18, 17 * 11, 17 * 11 + 5, kSampleLines - 1};
+    return std::vector<SectionFileCase>{
+        {RecordFile::kPilots, "pilot.tavrek", "pilots", "Pilots=", LoadPilots,
+         &TMainForm::PilotFileRead, every_line},
+        {RecordFile::kPaints, "paints.tavrek", "pilots' skins", "Paints=", LoadPaints,
+         &TMainForm::PaintFileRead, some_lines},
+        {RecordFile::kNoseArt, "noseart.tavrek", "pilots' nose art entries",
+         "NoseArt=", LoadNoseArt, &TMainForm::NoseArtFileRead, some_lines},
+    };
+  }();
+  return cases;
+}
+
+// The sample's roster, skins and nose art as the campaign's first load builds and saves them.
+void SaveSampleRoster(TMainForm& form) {
+  SquadronList(form, "OFF");
+  LoadPilots(form);
+  SavePilot(form, 0);
+}
+
+// Each file of squadron sections cut at a line boundary, at the end of a squadron's section or
+// inside one (the roster at every one): the file is refused before a value of it is taken, never
+// read as a smaller one whose missing squadrons get new pilots or the squadron's skin; the file
+// stays as it is, kept beside it. The whole file loads.
+TEST(RecordCounts, AFileOfSquadronSectionsCutAtAnyLineIsRefusedAndKeptAsItWas) {
   SampleFiles sample(true);
   TMainForm& form = sample.Form();
-  SquadronList(form, "OFF");
-  LoadPilots(form);  // builds the roster, as the campaign's first load does
-  const std::string whole = sample.Read("pilot.tavrek");
-  const std::vector<std::string> lines = SplitTextLines(whole);
-  ASSERT_EQ(lines.size(), 22u * 17u);
-  for (size_t kept = 0; kept < lines.size(); ++kept) {
-    SCOPED_TRACE("pilot.tavrek cut after line " + std::to_string(kept));
-    const std::string cut = JoinLinesCrLf(
-        std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
-    sample.Write("pilot.tavrek", cut);
-    DeleteFile(sample.Folder() + "pilot.tavrek.damaged");
-    const int pilots = static_cast<int>(kept - (kept + 16) / 17);
-    const std::string error = "pilot.tavrek in " + sample.Folder() + " is damaged: it holds " +
-                              std::to_string(pilots) + " pilots, but campaign.tavrek records " +
-                              std::to_string(kSamplePilots) +
-                              " (it was cut short, most likely). It is kept as "
-                              "pilot.tavrek.damaged beside it and left as it is; restore it from a "
-                              "backup (or, if pilots were taken out of it on purpose, set "
-                              "\"Pilots=\" under [Records] in campaign.tavrek to " +
-                              std::to_string(pilots) + ").";
-    try {
-      LoadPilots(form);
-      ADD_FAILURE() << "the cut roster was loaded";
-    } catch (const ProgramError& refused) {
-      EXPECT_EQ(refused.what(), error);
+  SaveSampleRoster(form);
+  for (const SectionFileCase& c : SectionFiles()) {
+    const std::string whole = sample.Read(c.file);
+    const std::vector<std::string> lines = SplitTextLines(whole);
+    ASSERT_EQ(lines.size(), 22u * 17u) << c.file;
+    for (const size_t kept : c.cuts) {
+      SCOPED_TRACE(std::string(c.file) + " cut after line " + std::to_string(kept));
+      const std::string cut = JoinLinesCrLf(
+          std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
+      sample.Write(c.file, cut);
+      DeleteFile(sample.Folder() + c.file + ".damaged");
+      const int pilots = static_cast<int>(kept - (kept + 16) / 17);
+      const std::string error =
+          std::string(c.file) + " in " + sample.Folder() + " is damaged: it holds " +
+          std::to_string(pilots) + " " + c.noun + ", but campaign.tavrek records " +
+          std::to_string(kSamplePilots) + " (it was cut short, most likely). It is kept as " +
+          c.file + ".damaged beside it and left as it is; restore it from a backup (or, if " +
+          c.noun + " were taken out of it on purpose, set \"" + c.key +
+          "\" under [Records] in campaign.tavrek to " + std::to_string(pilots) + ").";
+      try {
+        c.load(form);
+        ADD_FAILURE() << "the cut file was loaded";
+      } catch (const ProgramError& refused) {
+        EXPECT_EQ(refused.what(), error);
+      }
+      EXPECT_EQ(sample.Read(c.file), cut);
+      EXPECT_EQ(sample.Read(std::string(c.file) + ".damaged"), cut);
     }
-    EXPECT_EQ(sample.Read("pilot.tavrek"), cut);
-    EXPECT_EQ(sample.Read("pilot.tavrek.damaged"), cut);
+    sample.Write(c.file, whole);
+    c.load(form);
+    EXPECT_TRUE((form.*c.read).report.WholeAndClean()) << c.file;
   }
-  sample.Write("pilot.tavrek", whole);
+  const std::vector<std::string> roster = SplitTextLines(sample.Read("pilot.tavrek"));
   LoadPilots(form);
   EXPECT_EQ(form.PilotRoster[RosterIndex(21, 15)].RosterName,
-            Trim(lines.back().substr(14, lines.back().find(" @") - 14)));
+            Trim(roster.back().substr(14, roster.back().find(" @") - 14)));
 }
 
 struct LastRecordCase {
@@ -205,9 +251,10 @@ TEST(RecordCounts, AFileCutInsideItsLastRecordIsRefusedAndKeptAsItWas) {
       {RecordFile::kColumns, "columns.tavrek", ColumnList, 1},
       {RecordFile::kStationary, "stationary.tavrek", StationaryList, 1},
       {RecordFile::kPilots, "pilot.tavrek", LoadPilots, 1},
+      {RecordFile::kPaints, "paints.tavrek", LoadPaints, 1},
+      {RecordFile::kNoseArt, "noseart.tavrek", LoadNoseArt, 1},
   };
-  SquadronList(form, "OFF");
-  LoadPilots(form);
+  SaveSampleRoster(form);
   for (const LastRecordCase& c : cases) {
     const std::string whole = sample.Read(c.file);
     ASSERT_TRUE(whole.ends_with("\r\n")) << c.file;
@@ -283,6 +330,39 @@ TEST(RecordCounts, AnOlderCampaignFileWithoutCountsLoadsTheFilesAsBefore) {
   EXPECT_FALSE(form.PilotFileRead.report.WholeAndClean());
 }
 
+// A campaign file of the program before the pilots' skins and nose art were counted: the four
+// counts it holds stay, the skins and nose art cut short load as they did, and the next save of
+// the roster counts them beside the four.
+TEST(RecordCounts, AnOlderCampaignFileCountsTheSkinsAndNoseArtFromTheirNextSave) {
+  SampleFiles sample(false);
+  TMainForm& form = sample.Form();
+  SaveSampleRoster(form);
+  const std::string older_records =
+      "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n\r\n";
+  std::string record = sample.Read("campaign.tavrek");
+  const size_t section = record.find("[Records]\r\n");
+  ASSERT_NE(section, std::string::npos);
+  record.replace(section, record.find("\r\n\r\n", section) + 4 - section, older_records);
+  sample.Write("campaign.tavrek", record);
+  for (const SectionFileCase& c : SectionFiles()) {
+    if (c.kind == RecordFile::kPilots) continue;
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(RecordedCount(form, c.kind), std::nullopt);
+    const std::vector<std::string> lines = SplitTextLines(sample.Read(c.file));
+    sample.Write(c.file,
+                 JoinLinesCrLf(std::vector<std::string>(lines.begin(), lines.begin() + 3 * 17)));
+    EXPECT_NO_THROW(c.load(form));
+    EXPECT_FALSE((form.*c.read).report.WholeAndClean());
+    // The save that follows keeps the file as it was beside it.
+    sample.world.dialogs->ExpectMessage(
+        std::string(c.file) + " was not read whole (blocks for 3 of the campaign's 22 squadrons)",
+        ModalResult::kOk);
+  }
+  SavePilot(form, 0);
+  EXPECT_TRUE(sample.world.dialogs->AllAnswered());
+  EXPECT_THAT(sample.Read("campaign.tavrek"), HasSubstr(kSampleRecords + "[Mission]\r\n"));
+}
+
 // A save records the file's count in the campaign file, where a rewrite of the record keeps it.
 TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
   SampleFiles sample(false);
@@ -299,9 +379,15 @@ TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
     EXPECT_EQ(RecordedCount(sample.Form(), c.kind), c.records) << c.file;
   }
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), std::nullopt);
-  // The roster built anew at the campaign's first load is counted as it is written.
+  // The roster built anew at the campaign's first load is counted as it is written, and its
+  // skins and nose art at its first save.
   LoadPilots(sample.Form());
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), kSamplePilots);
+  EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPaints), std::nullopt);
+  SavePilot(sample.Form(), 0);
+  for (const SectionFileCase& c : SectionFiles()) {
+    EXPECT_EQ(RecordedCount(sample.Form(), c.kind), kSamplePilots) << c.file;
+  }
   UpDateCampaignInfo(sample.Form());
   EXPECT_THAT(sample.Read("campaign.tavrek"),
               HasSubstr("[BackUp]\r\n\r\n\r\n[LogFileDate]\r\n\r\n\r\n" + kSampleRecords +
@@ -312,7 +398,10 @@ TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kSquadrons), 21);
   EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kColumns), 21);
   SavePilot(sample.Form(), 0);
-  EXPECT_EQ(RecordedCount(sample.Form(), RecordFile::kPilots), kSamplePilots - 16);
+  for (const SectionFileCase& c : SectionFiles()) {
+    EXPECT_EQ(RecordedCount(sample.Form(), c.kind), kSamplePilots - 16) << c.file;
+    EXPECT_EQ(PilotLinesIn(sample.Read(c.file)), kSamplePilots - 16) << c.file;
+  }
   SquadronList(sample.Form(), "OFF");
   EXPECT_EQ(sample.Form().LastSquadron, 20);
 }

@@ -375,14 +375,15 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
     size_t lines_kept;
     size_t bytes_off_the_end = 0;  // cut inside the last line instead
   };
-  const Cut cuts[] = {{"squadrons.tavrek", 8 * 11},  {"columns.tavrek", 11},
-                      {"stationary.tavrek", 1 + 20}, {"campaign.tavrek", 60},
-                      {"pilot.tavrek", 17 * 11 + 5}, {"pilot.tavrek", 0, 9},
-                      {"columns.tavrek", 0, 5}};
+  const Cut cuts[] = {
+      {"squadrons.tavrek", 8 * 11}, {"columns.tavrek", 11},        {"stationary.tavrek", 1 + 20},
+      {"campaign.tavrek", 60},      {"pilot.tavrek", 17 * 11 + 5}, {"pilot.tavrek", 0, 9},
+      {"columns.tavrek", 0, 5},     {"paints.tavrek", 17 * 11},    {"noseart.tavrek", 0, 2}};
   const BackupSet sets[] = {{"Campaign", BackupCampaign, RestoreCampaignClick, ".bak"},
                             {"LastMission", LastBackup, RestoreFromLastMissionClick, ".bkl"}};
   const std::vector<std::string_view> backed_up{
-      "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek"};
+      "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+      "pilot.tavrek",     "paints.tavrek",   "noseart.tavrek"};
   for (const BackupSet& set : sets) {
     for (const Cut& cut : cuts) {
       SCOPED_TRACE(std::string(set.name) + ", " + cut.file + " cut after line " +
@@ -395,12 +396,14 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
       std::string record = ReadFileBytes(folder + "campaign.tavrek");
       record.insert(record.find("[Mission]"),
                     "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
-                    "Pilots=352\r\n\r\n");
+                    "Pilots=352\r\nPaints=352\r\nNoseArt=352\r\n\r\n");
       WriteTextFile(folder + "campaign.tavrek", record);
       CampaignInfo(form);
-      // The roster the program builds at the campaign's first load.
+      // The roster the program builds at the campaign's first load, and its first save's skins
+      // and nose art.
       SquadronList(form, "OFF");
       LoadPilots(form);
+      SavePilot(form, 0);
       form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
       const auto back_up = [&] {
         form.MissionBackupTurned = false;

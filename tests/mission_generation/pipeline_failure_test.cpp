@@ -159,17 +159,19 @@ void CountRecords(TestWorld& world) {
   std::string record = ReadFileBytes(record_path);
   record.insert(record.find("[Mission]"),
                 "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
-                "Pilots=352\r\n\r\n");
+                "Pilots=352\r\nPaints=352\r\nNoseArt=352\r\n\r\n");
   WriteTextFile(record_path, record);
 }
 
 // The pilot roster the program builds at the campaign's first load, which the sample does not
-// ship; the tables are left to be loaded again.
+// ship, with the pilots' skins and nose art its first save writes; the tables are left to be
+// loaded again.
 void BuildSampleRoster(TestWorld& world) {
   TMainForm& form = *world.form;
   CampaignInfo(form);
   SquadronList(form, "OFF");
   LoadPilots(form);
+  SavePilot(form, 0);
   form.LastSquadron = -1;
 }
 
@@ -245,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                      " is damaged: it holds 176 pilots, but campaign.tavrek records 352 (it was "
                      "cut short, most likely). It is kept as pilot.tavrek.damaged",
                      0, "campaign/Okinawa45/pilot.tavrek"},
+        // The pilots' skins cut after a squadron's block: the squadrons after it would fly
+        // their squadron's skin, and the next save would write it so.
+        BadInputCase{"PaintFileCutAfterASection",
+                     [](TestWorld& world) { CutCountedFile(world, "paints.tavrek", 17 * 11); },
+                     " is damaged: it holds 176 pilots' skins, but campaign.tavrek records 352 "
+                     "(it was cut short, most likely). It is kept as paints.tavrek.damaged",
+                     0, "campaign/Okinawa45/paints.tavrek"},
         // Cut inside the last record: its unit's name and marks would be saved as cut.
         BadInputCase{
             "ColumnFileCutInsideItsLastLine",
@@ -252,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
             " is damaged: its last line, line 21, ends inside a record, without a line "
             "end (it was cut short, most likely). It is kept as columns.tavrek.damaged",
             0, "campaign/Okinawa45/columns.tavrek"},
+        BadInputCase{
+            "NoseArtFileCutInsideItsLastLine",
+            [](TestWorld& world) { CutCountedFileInsideItsLastLine(world, "noseart.tavrek", 2); },
+            " is damaged: its last line, line 374, ends inside a record, without a line "
+            "end (it was cut short, most likely). It is kept as noseart.tavrek.damaged",
+            0, "campaign/Okinawa45/noseart.tavrek"},
         BadInputCase{"NulInAStrength",
                      [](TestWorld& world) {
                        const std::string path = InCampaign(world, "squadrons.tavrek");
@@ -335,8 +350,9 @@ TEST(FailedPass, TheNextGenerateStartsFromTheSameState) {
             Strengths(ReadFileBytes(SourceSampleCampaignFolder() + "squadrons.tavrek")));
 }
 
-// A roster cut short stops every Generate Mission that finds it, however often it is tried: the
-// backups of the missions before it stay as they were, for a restore to bring the roster back.
+// A roster, or the pilots' skins or nose art, cut short stops every Generate Mission that finds
+// it, however often it is tried: the backups of the missions before it stay as they were, for a
+// restore to bring the file back.
 TEST(FailedPass, ACutRosterLeavesBothBackupsAsTheyWere) {
   TestWorld world;
   PrepareSample(world);
@@ -351,17 +367,22 @@ TEST(FailedPass, ACutRosterLeavesBothBackupsAsTheyWere) {
   MissionButtonClick(form);
   const FileTree backups = FilesBelow(backup_folder);
   ASSERT_EQ(backups.count("pilot.previous.bkl"), 1u);
-  const std::string roster = InCampaign(world, "pilot.tavrek");
-  const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(roster));
-  WriteTextFile(roster,
-                JoinLinesCrLf(std::vector<std::string>(lines.begin(), lines.begin() + 17 * 11)));
-  for (int run = 1; run <= 3; ++run) {
-    SCOPED_TRACE("run " + std::to_string(run));
-    EXPECT_THROW(MissionButtonClick(form), ProgramError);
-    EXPECT_THAT(ChangedPaths(backups, FilesBelow(backup_folder)), IsEmpty());
+  // The roster, and the pilots' skins and nose art saved with it, each cut after a section.
+  for (const char* name : {"pilot", "paints", "noseart"}) {
+    const std::string file = name;
+    SCOPED_TRACE(file);
+    const std::string path = InCampaign(world, file + ".tavrek");
+    const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(path));
+    WriteTextFile(path,
+                  JoinLinesCrLf(std::vector<std::string>(lines.begin(), lines.begin() + 17 * 11)));
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE("run " + std::to_string(run));
+      EXPECT_THROW(MissionButtonClick(form), ProgramError);
+      EXPECT_THAT(ChangedPaths(backups, FilesBelow(backup_folder)), IsEmpty());
+    }
+    RestoreFromLastMissionClick(form);
+    EXPECT_EQ(ReadFileBytes(path), backups.at(file + ".bkl"));
   }
-  RestoreFromLastMissionClick(form);
-  EXPECT_EQ(ReadFileBytes(roster), backups.at("pilot.bkl"));
 }
 
 // A Generate Mission is all or nothing over its passes: a failure in the last pass undoes the
