@@ -123,13 +123,18 @@ void SaveColumnsWhereTheyStand(TMainForm& form) {
 }
 
 // The roster was saved by WriteEventsLog right before, and the squadrons' save leaves it as it
-// is: saved again, it would give the same text and change no pilot.
-void SaveCampaignFiles(TMainForm& form) {
+// is: saved again, it would give the same text and change no pilot. It is read back after a
+// scored flight, which makes way for the pilots the flight lost in every squadron. With no
+// flight scored nobody was lost since the pass last read the roster, and reading back what was
+// just saved would leave the pilots, their paints and the crews as the form holds them.
+void SaveCampaignFiles(TMainForm& form, bool flight_scored) {
   SaveSquadrons(form, 0);
   // The roster's reload reads the crew file again: the crew the mission changed goes first.
   if (form.ResultsPass.CrewChanged) SaveCrew(form);
-  LoadPilots(form);
-  SavePilot(form, 0);
+  if (flight_scored || form.LastSquadron < 0) {
+    LoadPilots(form);
+    SavePilot(form, 0);
+  }
   SaveColumnsWhereTheyStand(form);
   if (form.InitialStationary >= 0) SaveStationary(form);
 }
@@ -179,7 +184,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
 
   WriteEventsLog(form);  // saves the roster
   form.Events.Caption.clear();
-  SaveCampaignFiles(form);
+  SaveCampaignFiles(form, !block.stamp.empty());
 
   if (!block.stamp.empty()) MarkScored(form, block.stamp);
   WriteIni(form);
