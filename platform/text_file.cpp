@@ -30,15 +30,14 @@ void TextLines::Split() {
     throw FileError("A text of " + std::to_string(bytes_.size()) +
                     " bytes is too large to be read as lines.");
   }
-  // The lines are counted first, so the table is made once and at its size: a big file keeps
-  // it for as long as its text is kept.
-  size_t count = 0;
-  ForEachTextLine(bytes_, [&count](std::string_view) { ++count; });
-  spans_.reserve(count);
+  // One pass over the text: the table grows as lines are found, then gives back what it holds
+  // spare, since a big file keeps it for as long as its text is kept. Moving the small spans
+  // as the table grows costs far less than a second pass to count the lines first.
   ForEachTextLine(bytes_, [&](std::string_view line) {
     spans_.push_back(Span{static_cast<std::uint32_t>(line.data() - bytes_.data()),
                           static_cast<std::uint32_t>(line.size())});
   });
+  spans_.shrink_to_fit();
 }
 
 std::string ReadFileBytes(std::string_view path) {
