@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/shared_file_bytes.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
@@ -29,11 +30,11 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
     read = LoadedFile{};
     return;
   }
-  std::string bytes = ReadFileBytes(path);
-  read = LoadedFile{path, InspectFileText(bytes)};
-  RefuseCutRecordFile(form, file, PilotLinesIn(bytes), read);
+  SharedFileBytes bytes = ReadSharedFileBytes(path);
+  read = LoadedFile{path, InspectFileText(bytes.text)};
+  RefuseCutRecordFile(form, file, PilotLinesIn(bytes.text), read);
   // The read found any control character there is to blank.
-  if (read.report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
+  BlankControlCharactersOf(bytes, read.report);
   FileReadReport& report = read.report;
   PilotSlot at;
   int line_number = 0;
@@ -46,7 +47,7 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
     }
   };
   // The lines are taken as they are split off: none is needed twice.
-  ForEachTextLine(bytes, [&](std::string_view line) {
+  ForEachTextLine(bytes.text, [&](std::string_view line) {
     ++line_number;
     if (line.find('[') != std::string_view::npos) {
       end_block();

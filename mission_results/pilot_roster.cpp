@@ -11,6 +11,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/shared_file_bytes.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
 #include "campaign_setup/paints.h"
@@ -165,13 +166,13 @@ void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_rep
 }
 
 void ReadRosterFile(TMainForm& form, const std::string& path) {
-  std::string bytes = form.KeptWrites.Bytes(path);
-  form.PilotFileRead = LoadedFile{path, InspectFileText(bytes)};
+  SharedFileBytes bytes = SavedOrDiskBytes(form.KeptWrites, path);
+  form.PilotFileRead = LoadedFile{path, InspectFileText(bytes.text)};
   // A roster cut short is refused before a pilot of it is taken.
-  RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(bytes), form.PilotFileRead);
+  RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(bytes.text), form.PilotFileRead);
   // The read found any control character there is to blank.
-  if (form.PilotFileRead.report.FirstLineWithControlCharacter() > 0) BlankControlCharacters(bytes);
-  ReadRoster(form, bytes, form.PilotFileRead.report);
+  BlankControlCharactersOf(bytes, form.PilotFileRead.report);
+  ReadRoster(form, bytes.text, form.PilotFileRead.report);
   LogIncompleteRead(form, form.PilotFileRead);
 }
 
