@@ -132,20 +132,40 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
     case RecordFile::kPilots:
     case RecordFile::kPaints:
     case RecordFile::kNoseArt:
-      return PilotLinesIn(lines.Bytes());
+      return PilotLinesIn(lines);
   }
   return std::nullopt;
 }
 
-int PilotLinesIn(std::string_view text) {
-  int pilots = 0;
-  bool in_section = false;
-  ForEachTextLine(text, [&](std::string_view line) {
+namespace {
+
+// Counts the pilot lines among the lines it is given in turn.
+class PilotLineCount {
+ public:
+  void Take(std::string_view line) {
     const bool header = line.find('[') != std::string_view::npos;
-    pilots += in_section && !header ? 1 : 0;
-    in_section = in_section || header;
-  });
-  return pilots;
+    pilots_ += in_section_ && !header ? 1 : 0;
+    in_section_ = in_section_ || header;
+  }
+  int Pilots() const { return pilots_; }
+
+ private:
+  int pilots_ = 0;
+  bool in_section_ = false;
+};
+
+}  // namespace
+
+int PilotLinesIn(std::string_view text) {
+  PilotLineCount count;
+  ForEachTextLine(text, [&count](std::string_view line) { count.Take(line); });
+  return count.Pilots();
+}
+
+int PilotLinesIn(const TextLines& lines) {
+  PilotLineCount count;
+  for (const std::string_view line : lines) count.Take(line);
+  return count.Pilots();
 }
 
 std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,

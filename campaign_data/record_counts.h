@@ -49,6 +49,8 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines);
 // its lines after the first squadron's header that are no header themselves (a line that holds
 // "[" is one), as the loaders of these files tell them.
 int PilotLinesIn(std::string_view text);
+// The same for a text already split into its lines.
+int PilotLinesIn(const TextLines& lines);
 // What shows a record file cut short beside the count `recorded` for it: fewer `records` than
 // counted, or a text that ends inside its last line (`report`, file_read_report.h). Empty when
 // nothing does, or when no count is recorded.

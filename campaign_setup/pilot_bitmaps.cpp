@@ -4,7 +4,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/file_read_report.h"
-#include "campaign_data/shared_file_bytes.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
@@ -30,11 +30,11 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
     read = LoadedFile{};
     return;
   }
-  SharedFileBytes bytes = ReadSharedFileBytes(path);
-  read = LoadedFile{path, InspectFileText(bytes.text)};
-  RefuseCutRecordFile(form, file, PilotLinesIn(bytes.text), read);
+  std::shared_ptr<const TextLines> lines = ReadSharedFileLines(path);
+  read = LoadedFile{path, InspectFileText(lines->Bytes())};
+  RefuseCutRecordFile(form, file, PilotLinesIn(*lines), read);
   // The read found any control character there is to blank.
-  BlankControlCharactersOf(bytes, read.report);
+  BlankControlCharactersOf(lines, read.report);
   FileReadReport& report = read.report;
   PilotSlot at;
   int line_number = 0;
@@ -46,14 +46,13 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
                  IntToStr(at.slot) + " of its 16 pilots");
     }
   };
-  // The lines are taken as they are split off: none is needed twice.
-  ForEachTextLine(bytes.text, [&](std::string_view line) {
+  for (const std::string_view line : *lines) {
     ++line_number;
     if (line.find('[') != std::string_view::npos) {
       end_block();
       ++at.squadron;
       at.slot = 0;
-      return;
+      continue;
     }
     if (at.squadron < 0) {
       report.Refused(line_number, "lies before the first squadron's block");
@@ -74,7 +73,7 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
       take(at, TrimView(line));
       ++at.slot;
     }
-  });
+  }
   end_block();
   if (at.squadron < form.LastSquadron) {
     report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +

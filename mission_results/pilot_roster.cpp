@@ -11,7 +11,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
-#include "campaign_data/shared_file_bytes.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
 #include "campaign_setup/paints.h"
@@ -123,8 +123,7 @@ class RosterReport {
   int extra_pilots_reported_for_ = -1;
 };
 
-// The roster's lines are read as they are split off, each once.
-void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_report) {
+void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report) {
   RosterReport report(form, file_report);
   int squadron = -1;
   int slot = -1;
@@ -134,45 +133,45 @@ void ReadRoster(TMainForm& form, std::string_view text, FileReadReport& file_rep
       report.ShortSection(squadron, slot + 1);
     }
   };
-  ForEachTextLine(text, [&](std::string_view line) {
+  for (const std::string_view line : lines) {
     ++line_number;
     if (IsSectionHeader(line)) {
       end_section();
       ++squadron;
       slot = -1;
-      return;
+      continue;
     }
     ++slot;
     if (squadron < 0) {
       report.LineBeforeSections(line_number);
-      return;
+      continue;
     }
     if (squadron > form.LastSquadron) {
       report.ExtraSection(line_number);
-      return;
+      continue;
     }
     if (slot >= kPilotSlotsPerSquadron) {
       report.ExtraPilot(squadron, line_number);
-      return;
+      continue;
     }
     PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
     if (!ReadPilotLine(line, pilot)) report.IncompleteLine(line_number, line);
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);
     MakeRosterSafe(pilot.RosterHomeTown);
-  });
+  }
   end_section();
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
 
 void ReadRosterFile(TMainForm& form, const std::string& path) {
-  SharedFileBytes bytes = SavedOrDiskBytes(form.KeptWrites, path);
-  form.PilotFileRead = LoadedFile{path, InspectFileText(bytes.text)};
+  std::shared_ptr<const TextLines> lines = SavedOrDiskLines(form.KeptWrites, path);
+  form.PilotFileRead = LoadedFile{path, InspectFileText(lines->Bytes())};
   // A roster cut short is refused before a pilot of it is taken.
-  RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(bytes.text), form.PilotFileRead);
+  RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(*lines), form.PilotFileRead);
   // The read found any control character there is to blank.
-  BlankControlCharactersOf(bytes, form.PilotFileRead.report);
-  ReadRoster(form, bytes.text, form.PilotFileRead.report);
+  BlankControlCharactersOf(lines, form.PilotFileRead.report);
+  ReadRoster(form, *lines, form.PilotFileRead.report);
   LogIncompleteRead(form, form.PilotFileRead);
 }
 
