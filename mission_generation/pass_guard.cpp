@@ -612,7 +612,13 @@ void PassGuard::Commit() {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
   }
-  DeleteFolder(journal_);
+  // The journal holds the copies the unit took and nothing else: each goes by its name, and a
+  // folder that holds more than those is cleared whole.
+  std::vector<std::string> copies;
+  for (const KeptFile& file : files_) {
+    if (file.copy >= 0) copies.push_back(IntToStr(file.copy));
+  }
+  if (!DeleteFolderOfFiles(journal_, copies)) DeleteFolder(journal_);
   for (const std::string& joined : joined_journals_) DeleteFolder(joined);
   form_.OpenPassGuard = nullptr;
   open_ = false;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/main_form.h"
@@ -118,7 +119,8 @@ bool NamesFile(const std::string& record, const std::string& name) {
 
 // The record of a Generate Mission is opened once, for the whole unit, and each file the unit
 // renames, replaces or removes is named in what was last flushed of the record before: a power
-// cut at any moment finds a record that puts that file back.
+// cut at any moment finds a record that puts that file back. Nothing is removed that is not a
+// file there.
 TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges) {
   for (const char* pace : {"Normal", "Fast"}) {
     SCOPED_TRACE(pace);
@@ -136,7 +138,12 @@ TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges)
     disk_calls::Calls().after_flush = [&](int, const std::string& path) {
       if (path.find(record_path) == 0) flushed = TextOfFile(path);
     };
+    std::vector<std::string> removed_but_no_file;
     disk_calls::Calls().before_change = [&](const std::string& call, const std::string& path) {
+      std::error_code ec;
+      if (call == "remove" && !fs::is_regular_file(fs::symlink_status(path, ec))) {
+        removed_but_no_file.push_back(path);
+      }
       const std::string file = fs::absolute(path).lexically_normal().string();
       if (call == "remove" && file == record_path) flushed.clear();  // the unit is done
       if (flushed.empty() || file.find(std::string("/") + kJournalFolder + "/") != file.npos ||
@@ -153,6 +160,8 @@ TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges)
 
     EXPECT_GT(changes, 20);
     EXPECT_THAT(unnamed, IsEmpty());
+    // The journal goes by the names of what the unit put there.
+    EXPECT_THAT(removed_but_no_file, IsEmpty());
     EXPECT_EQ(std::ranges::count_if(opened,
                                     [&](const std::string& path) {
                                       return path.find(std::string(kJournalFolder) +
