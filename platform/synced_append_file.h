@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/synced_append_file_disk.h"
+
 // A file made once and then extended at its end, kept open from its making to Close, where each
 // call returns only once what it wrote is on the disk: a record that must be there before the
 // change it describes is made. Making it costs one open and one flush of the file and one of its
@@ -26,15 +28,10 @@ class SyncedAppendFile {
   // Adds `text` at the end. Throws FileError when it cannot be written or flushed, or when no
   // file is open.
   void Append(std::string_view text);
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return file_ != synced_append_disk::kNoFile; }
   void Close();
 
  private:
-  bool open_ = false;
+  synced_append_disk::File file_ = synced_append_disk::kNoFile;
   std::string path_;
-#ifdef _WIN32
-  void* handle_ = nullptr;
-#else
-  int fd_ = -1;
-#endif
 };

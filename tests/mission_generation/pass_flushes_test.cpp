@@ -45,15 +45,20 @@ std::string FolderOf(const std::string& path) {
   return fs::path(path).parent_path().string();
 }
 
+// The sample campaign open, its missions generated at `pace`.
+void OpenSampleAtPace(TestWorld& world, const char* pace) {
+  SetOptionDefaults(*world.form);
+  InstallSample(world);
+  InitializeCampaign(*world.form);
+  world.form->TimeSettingsBox.Text = pace;
+}
+
 TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRecordGoes) {
   for (const char* pace : {"Normal", "Fast"}) {
     SCOPED_TRACE(pace);
     TestWorld world;
     TMainForm& form = *world.form;
-    SetOptionDefaults(form);
-    InstallSample(world);
-    InitializeCampaign(form);
-    form.TimeSettingsBox.Text = pace;
+    OpenSampleAtPace(world, pace);
     const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
     ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
 
@@ -126,10 +131,7 @@ TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges)
     SCOPED_TRACE(pace);
     TestWorld world;
     TMainForm& form = *world.form;
-    SetOptionDefaults(form);
-    InstallSample(world);
-    InitializeCampaign(form);
-    form.TimeSettingsBox.Text = pace;
+    OpenSampleAtPace(world, pace);
     const std::string holder = ResolvePath(SampleCampaignFolder(world)).string();
     const std::string record_path = holder + RecordPath(std::string(kJournalFolder) + "/");
     std::string flushed;  // of the record, while it is there
