@@ -59,13 +59,28 @@ std::vector<DamagedOriginal> DamagedOriginals(const TMainForm& form) {
   return originals;
 }
 
-void MakeBackupFolder(TMainForm& form, PassGuard& guard) {
+// Every name the set's two generations may take in the backup folder: its copies and records.
+std::vector<std::string> SetPaths(const TMainForm& form, std::string_view extension) {
+  std::vector<std::string> paths;
+  for (const Generation generation : {Generation::kNewest, Generation::kPrevious}) {
+    for (std::string_view file : kBackedUpFiles) {
+      paths.push_back(form.BackupFolder + BackupCopyName(file, extension, generation));
+    }
+    paths.push_back(form.BackupFolder + ContentsName(extension, generation));
+  }
+  return paths;
+}
+
+// The folder with the set's files in it, each named to the unit at once: making or turning the
+// copies then asks for no write of the unit's record of its own.
+void MakeBackupFolder(TMainForm& form, PassGuard& guard, std::string_view extension) {
   if (!guard.MakeFolder(form.BackupFolder)) {
     LogAndStop(form, "Backup folder " + ShownBackupFolder(form) + " cannot be created.",
                "The backup folder " + ShownBackupFolder(form) +
                    " cannot be created; the campaign was not backed up.");
   }
   guard.CoverFolder(form.BackupFolder);
+  guard.CoverFiles(SetPaths(form, extension));
 }
 
 // Copies the file to the backup folder, or removes an older copy when the file is missing.
@@ -92,7 +107,7 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
                bool log_book) {
   const std::string unit = extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign";
   RunAsUnit(form, unit, [&](PassGuard& guard) {
-    MakeBackupFolder(form, guard);
+    MakeBackupFolder(form, guard, extension);
     if (turn) {
       const std::string let_go =
           TurnGenerations(form.BackupFolder, extension, kBackedUpFiles, DamagedOriginals(form));

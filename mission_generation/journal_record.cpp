@@ -54,9 +54,12 @@ bool RemoveRecord(const std::string& journal) {
 std::optional<JournalRecord> ReadJournalRecord(const std::string& journal,
                                                const std::string& program_folder) {
   std::string path = RecordPath(journal);
-  if (!FileExists(path)) path = OlderRecordPath(journal);
+  const bool grown_by_lines = FileExists(path);
+  if (!grown_by_lines) path = OlderRecordPath(journal);
   if (!FileExists(path)) return std::nullopt;
-  const std::vector<std::string> lines = ReadTextLines(path);
+  std::string text = ReadFileBytes(path);
+  if (grown_by_lines) text.erase(text.find_last_of('\n') + 1);
+  const std::vector<std::string> lines = SplitTextLines(text);
   const std::string held_now = HolderOf(journal);
   std::string held_then = held_now;
   std::string program_then;

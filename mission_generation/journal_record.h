@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mission_generation/journal_places.h"
@@ -48,7 +49,9 @@ bool HoldsRecord(const std::string& journal);
 bool RemoveRecord(const std::string& journal);
 
 // The record in `journal`, its paths placed where they are now that the journal lies there and
-// `program_folder` runs; none when there is no record.
+// `program_folder` runs; none when there is no record. The record grows a line at a time while
+// its unit runs: a last line without its line end was cut short by a power cut while being
+// added, before the change it was to name, and is left out.
 std::optional<JournalRecord> ReadJournalRecord(const std::string& journal,
                                                const std::string& program_folder);
 
@@ -61,6 +64,9 @@ class RecordText {
   void Add(std::string_view kind, const std::string& path);
   void AddSaved(int copy, const std::string& path);
   const std::string& Text() const { return text_; }
+  // The lines added since the last call (the first time with the title lines), which are no
+  // longer held.
+  std::string TakeText() { return std::exchange(text_, std::string()); }
 
  private:
   void AddLine(const std::string& line);

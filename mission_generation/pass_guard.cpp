@@ -1,6 +1,7 @@
 #include "mission_generation/pass_guard.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -28,6 +29,10 @@ namespace fs = std::filesystem;
 constexpr const char* kRunLogName = "tavrekerror.txt";
 constexpr const char* kSettingsName = "tavrek.ini";
 constexpr const char* kJournalName = "pass_snapshot";
+// The campaign's documents and lists that a pass writes.
+constexpr std::array<const char*, 9> kPassDocuments{"debriefing.txt", "events.dat",    "recons.dat",
+                                                    "squadron.dat",   "documents.dat", "aces.txt",
+                                                    "squad.txt",      "victory.txt",   "base.txt"};
 
 std::string FolderText(std::string folder) {
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
@@ -75,17 +80,21 @@ std::string CopyPath(const std::string& snapshot, int copy) {
   return snapshot + IntToStr(copy);
 }
 
-// A journal's record is on the disk before the first file it covers changes. A flush the system
-// does not confirm is told in the run log: a power cut may then find the record behind.
+// A flush of a journal's folder the system does not confirm is told in the run log: a power cut
+// may then find the record behind.
+void TellUnflushedRecord(TMainForm& form, bool flushed, const std::string& path) {
+  if (flushed) return;
+  ErrorLog(form, "The folder of " + path +
+                     " could not be flushed to the disk; a power cut now may lose the record.");
+}
+
+// A journal's record is on the disk before the first file it covers changes.
 void WriteRecordFile(TMainForm& form, const std::string& path, const std::string& text) {
   // Within a scope of the form's folders the flush of the record's folder is left to the call
   // below, which answers whether the system confirmed it.
   const FolderCacheScope known_folders(form.Folders);
   WriteTextFile(path, text);
-  if (!FlushFolderNow(form.Folders, ResolvePath(path).parent_path())) {
-    ErrorLog(form, "The folder of " + path +
-                       " could not be flushed to the disk; a power cut now may lose the record.");
-  }
+  TellUnflushedRecord(form, FlushFolderNow(form.Folders, ResolvePath(path).parent_path()), path);
 }
 
 // The folders a unit changed are flushed before its record goes: a flush the system did not
@@ -351,6 +360,7 @@ PassGuard::PassGuard(TMainForm& form, std::string unit) : form_(form), unit_(std
   // named again now, the journal is the one a later look-up of the same folder finds.
   journal_ = JournalOf(home_);
   program_folder_ = form_.ProgramFolder.empty() ? "" : FolderText(HostPath(form_.ProgramFolder));
+  record_lines_.emplace(journal_, unit_, program_folder_);
   log_file_date_ = form_.LogFileDate;
   error_warning_ = form_.ErrorWarning;
   dogfight_mission_name_ = form_.DogfightMissionName;
@@ -404,6 +414,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   // The unit's own record names the folder's record before it is made, so that a rollback
   // removes it, and the campaign folder is left as it was.
   joined_journals_.push_back(journal);
+  record_lines_->Add("Joined", journal);
   WriteRecord();
   if (!ForceDirectories(journal)) {
     throw FileError("The folder " + journal + " for the record of the " + unit_ +
@@ -411,6 +422,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   }
   if (const std::string named = JournalOf(folder); named != journal) {
     joined_journals_.back() = named;
+    record_lines_->Add("Joined", named);
     WriteRecord();
   }
   RecordText lead(joined_journals_.back(), unit_, "");
@@ -429,8 +441,9 @@ void PassGuard::CoverCampaignAndSettings() {
     JoinCampaignFolder(form_.CampaignFolder);
     kept = KeepFolder(form_.CampaignFolder);
     // Written when a flown mission is scored; named here as well, so that a debriefing of a
-    // pass killed midway is always undone with it.
-    files.push_back(form_.CampaignFolder + "debriefing.txt");
+    // pass killed midway is always undone with it. The documents a pass makes where they are
+    // missing are named with them, rather than in a write of the record each.
+    for (const char* name : kPassDocuments) files.push_back(form_.CampaignFolder + name);
   }
   if (!form_.GameFolder.empty()) {
     files.push_back(form_.GameFolder + "tavrek.ini");
@@ -464,6 +477,7 @@ bool PassGuard::KeepFolder(const std::string& folder) {
   const std::string resolved = FolderText(HostPath(FolderText(folder)));
   if (!folder_keys_.insert(KeyOf(resolved)).second) return false;
   folders_.push_back(resolved);
+  record_lines_->Add("Covered", resolved);
   for (const std::string& name : ListDirectory(resolved, "*", EntryKind::kFiles)) {
     if (!EqualsIgnoreCase(name, kRunLogName)) Keep(HostPath(resolved + name));
   }
@@ -498,7 +512,9 @@ void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
   }
   if (!open_) return;
   for (const std::string& path : paths) {
-    if (!path.empty()) left_paths_.push_back(HostPath(path));
+    if (path.empty()) continue;
+    left_paths_.push_back(HostPath(path));
+    record_lines_->Add("Leave", left_paths_.back());
   }
   // One write of the record: a rollback after it, here or at the next start, leaves them all.
   WriteRecord();
@@ -523,6 +539,7 @@ bool PassGuard::NoteFoldersToMake(const std::string& folder) {
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
     made_folder_keys_.insert(KeyOf(*level));
     made_folders_.push_back(*level);
+    record_lines_->Add("Made", *level);
   }
   return !missing.empty();
 }
@@ -559,26 +576,30 @@ bool PassGuard::Keep(const std::string& resolved) {
       throw FileError("No copy of " + resolved + " could be kept in " + journal_ +
                       " before the pass; nothing was changed.");
     }
+    copies_unflushed_ = true;
+    record_lines_->AddSaved(kept.copy, resolved);
+  } else {
+    record_lines_->Add("Absent", resolved);
   }
   kept_paths_.insert(key);
   files_.push_back(std::move(kept));
   return true;
 }
 
-void PassGuard::WriteRecord() const {
-  RecordText record(journal_, unit_, program_folder_);
-  for (const std::string& joined : joined_journals_) record.Add("Joined", joined);
-  for (const std::string& folder : folders_) record.Add("Covered", folder);
-  for (const std::string& folder : made_folders_) record.Add("Made", folder);
-  for (const KeptFile& file : files_) {
-    if (file.copy < 0) {
-      record.Add("Absent", file.path);
-    } else {
-      record.AddSaved(file.copy, file.path);
-    }
+void PassGuard::WriteRecord() {
+  const std::string path = RecordPath(journal_);
+  const std::string lines = record_lines_->TakeText();
+  if (!record_.IsOpen()) {
+    // Made whole, with its name in the journal folder and the copies put there before it.
+    TellUnflushedRecord(form_, record_.Create(path, lines), path);
+    copies_unflushed_ = false;
+    return;
   }
-  for (const std::string& path : left_paths_) record.Add("Leave", path);
-  WriteRecordFile(form_, RecordPath(journal_), record.Text());
+  if (!lines.empty()) record_.Append(lines);
+  if (copies_unflushed_) {
+    TellUnflushedRecord(form_, FlushFolder(journal_), path);
+    copies_unflushed_ = false;
+  }
 }
 
 void PassGuard::Commit() {
@@ -586,11 +607,18 @@ void PassGuard::Commit() {
   watch_.reset();
   // Every file of the unit is on the disk, under its name, before the record goes.
   TellUnflushedFolders(form_, deferred_flushes_->FlushAll(), unit_);
+  record_.Close();
   if (!RemoveRecord(journal_)) {
     throw FileError("The record " + RecordPath(journal_) + " of the finished " + unit_ +
                     " cannot be removed.");
   }
-  DeleteFolder(journal_);
+  // The journal holds the copies the unit took and nothing else: each goes by its name, and a
+  // folder that holds more than those is cleared whole.
+  std::vector<std::string> copies;
+  for (const KeptFile& file : files_) {
+    if (file.copy >= 0) copies.push_back(IntToStr(file.copy));
+  }
+  if (!DeleteFolderOfFiles(journal_, copies)) DeleteFolder(journal_);
   for (const std::string& joined : joined_journals_) DeleteFolder(joined);
   form_.OpenPassGuard = nullptr;
   open_ = false;
@@ -603,6 +631,7 @@ void PassGuard::RollBack(const std::string& reason) {
   watch_.reset();
   form_.OpenPassGuard = nullptr;
   ErrorLog(form_, unit_ + " stopped: " + TrimRight(reason));
+  record_.Close();
   std::optional<JournalRecord> record = ReadJournalRecord(journal_, form_.ProgramFolder);
   // Without a record nothing was changed yet: the copies taken so far go.
   if (!record) DeleteFolder(journal_);

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "mission_generation/journal_record.h"
 #include "platform/change_watch.h"
 #include "platform/folder_flushes.h"
 #include "platform/folder_lock.h"
+#include "platform/synced_append_file.h"
 
 class TMainForm;
 
@@ -76,7 +79,10 @@ class PassGuard {
   bool NoteFoldersToMake(const std::string& folder);
   // The file layer is about to change the file, or to make the folder.
   void BeforeChange(const std::filesystem::path& resolved, ChangeWatch::Change change);
-  void WriteRecord() const;
+  // Puts what the record does not hold yet on the disk: the first time the record whole, then
+  // the lines added since, with the journal folder when copies were put there since its last
+  // flush.
+  void WriteRecord();
 
   // Holds `folder` until the unit ends; a ProgramError when another copy of the program does.
   void Claim(const std::string& folder);
@@ -106,6 +112,11 @@ class PassGuard {
   std::vector<std::string> made_folders_;  // in the order they are made
   std::set<std::string> made_folder_keys_;
   std::vector<std::string> left_paths_;  // out of the rollback
+  // The record's lines not yet on the disk, and the record itself, kept open from its first
+  // write to the end of the unit.
+  std::optional<RecordText> record_lines_;
+  SyncedAppendFile record_;
+  bool copies_unflushed_ = false;  // copies made in the journal since its folder's last flush
   // Values of the run that the pass changes in memory, put back on rollback.
   std::string log_file_date_;
   std::string error_warning_;

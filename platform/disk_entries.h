@@ -25,5 +25,7 @@ bool MoveEntry(const std::filesystem::path& from, const std::filesystem::path& t
 // Removes a folder with everything in it (a link in it is removed, not what it names); true
 // also when nothing was there.
 bool RemoveEntryTree(const std::filesystem::path& path);
+// Removes a folder that holds nothing; false when it could not be removed (something is in it).
+bool RemoveEmptyFolderEntry(const std::filesystem::path& path);
 // Whether the two paths name one existing entry.
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);

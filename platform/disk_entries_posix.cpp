@@ -1,5 +1,7 @@
 #include "platform/disk_entries.h"
 
+#include <unistd.h>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -41,6 +43,10 @@ bool RemoveEntryTree(const fs::path& path) {
   std::error_code ec;
   fs::remove_all(path, ec);
   return !ec;
+}
+
+bool RemoveEmptyFolderEntry(const fs::path& path) {
+  return ::rmdir(path.c_str()) == 0;
 }
 
 bool SameEntry(const fs::path& a, const fs::path& b) {

@@ -137,6 +137,10 @@ bool RemoveEntryTree(const fs::path& path) {
   return ::RemoveDirectoryW(system_path.c_str()) != 0;
 }
 
+bool RemoveEmptyFolderEntry(const fs::path& path) {
+  return ::RemoveDirectoryW(SystemPath(path).c_str()) != 0;
+}
+
 bool SameEntry(const fs::path& a, const fs::path& b) {
   BY_HANDLE_FILE_INFORMATION first{};
   BY_HANDLE_FILE_INFORMATION second{};

@@ -318,6 +318,14 @@ bool DeleteFolder(std::string_view path) {
   return removed;
 }
 
+bool DeleteFolderOfFiles(std::string_view path, const std::vector<std::string>& names) {
+  const fs::path resolved = ResolvePath(path);
+  for (const std::string& name : names) RemoveFileEntry(resolved / PathFromText(name));
+  const bool removed = RemoveEmptyFolderEntry(resolved);
+  FolderCacheScope::NoteFolderChange();
+  return removed;
+}
+
 namespace {
 
 bool MatchPattern(std::string_view pattern, std::string_view name) {

@@ -72,6 +72,9 @@ bool RenameFile(std::string_view from, std::string_view to);
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Removes a folder with everything in it; false when something could not be removed.
 bool DeleteFolder(std::string_view path);
+// Removes the folder's files of these names, then the folder, without looking for others: for a
+// folder whose files the caller made itself. False when the folder stays (it holds more).
+bool DeleteFolderOfFiles(std::string_view path, const std::vector<std::string>& names);
 // Makes what was done to the folder's entries (files made, replaced, renamed or removed there)
 // last through a power cut; false when the system could not confirm that it does.
 bool FlushFolder(std::string_view path);

@@ -6,18 +6,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/startup.h"
+#include "mission_generation/journal_places.h"
 #include "mission_generation/journal_record.h"
 #include "mission_generation/pipeline.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
@@ -30,6 +37,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 constexpr const char* kJournalFolder = "pass_snapshot";
 
@@ -37,15 +45,20 @@ std::string FolderOf(const std::string& path) {
   return fs::path(path).parent_path().string();
 }
 
+// The sample campaign open, its missions generated at `pace`.
+void OpenSampleAtPace(TestWorld& world, const char* pace) {
+  SetOptionDefaults(*world.form);
+  InstallSample(world);
+  InitializeCampaign(*world.form);
+  world.form->TimeSettingsBox.Text = pace;
+}
+
 TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRecordGoes) {
   for (const char* pace : {"Normal", "Fast"}) {
     SCOPED_TRACE(pace);
     TestWorld world;
     TMainForm& form = *world.form;
-    SetOptionDefaults(form);
-    InstallSample(world);
-    InitializeCampaign(form);
-    form.TimeSettingsBox.Text = pace;
+    OpenSampleAtPace(world, pace);
     const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
     ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
 
@@ -83,6 +96,80 @@ TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRe
         EXPECT_EQ(flushes.count(folder), 1u) << folder;
       }
     }
+  }
+}
+
+// The whole text of the file, read without a call the test program notes (open).
+std::string TextOfFile(const std::string& path) {
+  std::string text;
+  const int fd = ::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char piece[4096];
+  for (ssize_t n; (n = ::read(fd, piece, sizeof piece)) > 0;) {
+    text.append(piece, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+// Whether a record's text has a line that keeps, or names as new, the file it calls `name`.
+bool NamesFile(const std::string& record, const std::string& name) {
+  for (const std::string& line : SplitTextLines(record)) {
+    if ((line.starts_with("Saved ") || line.starts_with("Absent ")) && line.ends_with(" " + name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The record of a Generate Mission is opened once, for the whole unit, and each file the unit
+// renames, replaces or removes is named in what was last flushed of the record before: a power
+// cut at any moment finds a record that puts that file back. Nothing is removed that is not a
+// file there.
+TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges) {
+  for (const char* pace : {"Normal", "Fast"}) {
+    SCOPED_TRACE(pace);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    OpenSampleAtPace(world, pace);
+    const std::string holder = ResolvePath(SampleCampaignFolder(world)).string();
+    const std::string record_path = holder + RecordPath(std::string(kJournalFolder) + "/");
+    std::string flushed;  // of the record, while it is there
+    std::vector<std::string> unnamed;
+    int changes = 0;
+    disk_calls::Calls().after_flush = [&](int, const std::string& path) {
+      if (path.find(record_path) == 0) flushed = TextOfFile(path);
+    };
+    std::vector<std::string> removed_but_no_file;
+    disk_calls::Calls().before_change = [&](const std::string& call, const std::string& path) {
+      std::error_code ec;
+      if (call == "remove" && !fs::is_regular_file(fs::symlink_status(path, ec))) {
+        removed_but_no_file.push_back(path);
+      }
+      const std::string file = fs::absolute(path).lexically_normal().string();
+      if (call == "remove" && file == record_path) flushed.clear();  // the unit is done
+      if (flushed.empty() || file.find(std::string("/") + kJournalFolder + "/") != file.npos ||
+          file.ends_with("tavrekerror.txt") || file.find(".~tavrek") != file.npos) {
+        return;
+      }
+      ++changes;
+      if (!NamesFile(flushed, JournalPlaces::RecordedName(holder, file))) unnamed.push_back(file);
+    };
+    const std::vector<std::string> opened = disk_calls::OpensOf([&] { MissionButtonClick(form); });
+    disk_calls::Calls().after_flush = nullptr;
+    disk_calls::Calls().before_change = nullptr;
+    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+
+    EXPECT_GT(changes, 20);
+    EXPECT_THAT(unnamed, IsEmpty());
+    // The journal goes by the names of what the unit put there.
+    EXPECT_THAT(removed_but_no_file, IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(opened,
+                                    [&](const std::string& path) {
+                                      return path.find(std::string(kJournalFolder) +
+                                                       "/record.txt") != path.npos;
+                                    }),
+              1);
   }
 }
 

@@ -422,6 +422,25 @@ TEST_F(PassGuardTest, RecordsOfOlderProgramsAreRolledBackAsThoseProgramsDid) {
   }
 }
 
+// The record grows a line at a time while its unit runs, each line on the disk before the change
+// it names. A power cut while a line is being added leaves part of it, before its change was
+// made: the rollback takes the whole lines and leaves out the part, which names no file.
+TEST_F(PassGuardTest, ALastLineCutShortByAPowerCutIsLeftOutOfTheRollback) {
+  const FileTree before = Files();
+  world.program_folder.Write("campaign/pass_snapshot/0", "squadrons before");
+  WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
+  // Cut short from a line that names "columns.tavrek.damaged", a file still to be made.
+  WriteTextFile(Journal() + "record.txt",
+                "Tavrek pass snapshot\r\nUnit Generate Mission\r\n"
+                "HeldIn " +
+                    ResolvePath(campaign).string() +
+                    "\r\nSaved 0 squadrons.tavrek\r\n"
+                    "Absent columns.tavrek");
+  EXPECT_TRUE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(DirectoryExists(Journal()));
+}
+
 // A campaign or program folder renamed, moved or copied after a unit died there, as a player
 // tidying his disk does: the start that finds the record where it lies now puts the files back
 // there, the settings it puts back name the folders where they are now, and the place they came

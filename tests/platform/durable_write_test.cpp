@@ -11,11 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
 #include "platform/stale_temporaries.h"
+#include "platform/synced_append_file.h"
 #include "platform/text_file.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/test_world.h"
@@ -204,6 +206,32 @@ TEST_F(DurableWrite, AFolderFlushedAtOnceOrLeftNotedIsFlushedOnce) {
   EXPECT_THAT(flushed_folders,
               ElementsAre("flush " + Folder(), "flush " + Folder(), "flush " + Folder() + "/Backup",
                           "flush " + Folder() + "/Backup"));
+}
+
+// A record kept open: made with one flush of its bytes and one of its folder for its name, then
+// each extension flushed before the call returns, with no temporary and no rename. An extension
+// whose flush fails is refused, and nothing more is added after it.
+TEST_F(DurableWrite, ASyncedAppendFileFlushesItsMakingAndEachExtension) {
+  const std::string record = folder.Path() + "record.txt";
+  SyncedAppendFile file;
+  EXPECT_THAT(CallsOf([&] { file.Create(record, "Title\r\n"); }),
+              ElementsAre("flush " + record, "flush " + Folder()));
+  EXPECT_THAT(CallsOf([&] { file.Append("Absent a.txt\r\n"); }), ElementsAre("flush " + record));
+
+  disk_calls::Calls().failing_flush = "record.txt";
+  bool refused = false;
+  CallsOf([&] {
+    try {
+      file.Append("Absent b.txt\r\n");
+    } catch (const FileError&) {
+      refused = true;
+    }
+  });
+  disk_calls::Calls().failing_flush.clear();
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_THROW(file.Append("Absent c.txt\r\n"), FileError);
+  EXPECT_EQ(ReadFileBytes(record), "Title\r\nAbsent a.txt\r\nAbsent b.txt\r\n");
 }
 
 }  // namespace

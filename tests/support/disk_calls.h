@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct Noted {
   // A flush of a path that ends so is noted and then fails, as on a disk that reports an
   // error; none when empty.
   std::string failing_flush;
+  // Told of each flush the system confirmed, with the descriptor, and of each rename and
+  // remove before it is made, while listening; none when empty.
+  std::function<void(int fd, const std::string& path)> after_flush;
+  std::function<void(const std::string& call, const std::string& path)> before_change;
 };
 
 inline Noted& Calls() {
@@ -43,6 +48,10 @@ inline std::string PathOfDescriptor(int fd) {
 
 inline void Note(std::string call) {
   if (Calls().listening) Calls().calls.push_back(std::move(call));
+}
+
+inline void BeforeChange(const char* call, const char* path) {
+  if (Calls().listening && Calls().before_change) Calls().before_change(call, path);
 }
 
 // The calls `work` makes.
@@ -79,24 +88,32 @@ extern "C" int fsync(int fd) {
     errno = EIO;
     return -1;
   }
-  return system_fsync(fd);
+  const int result = system_fsync(fd);
+  if (result == 0 && disk_calls::Calls().listening && disk_calls::Calls().after_flush) {
+    disk_calls::Calls().after_flush(fd, path);
+  }
+  return result;
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto system_rename = disk_calls::System<int(const char*, const char*)>("rename");
   disk_calls::Note(std::string("rename ") + from + " " + to);
+  disk_calls::BeforeChange("rename", from);
+  disk_calls::BeforeChange("rename", to);
   return system_rename(from, to);
 }
 
 extern "C" int remove(const char* path) noexcept {
   static const auto system_remove = disk_calls::System<int(const char*)>("remove");
   disk_calls::Note(std::string("remove ") + path);
+  disk_calls::BeforeChange("remove", path);
   return system_remove(path);
 }
 
 extern "C" int unlink(const char* path) noexcept {
   static const auto system_unlink = disk_calls::System<int(const char*)>("unlink");
   disk_calls::Note(std::string("remove ") + path);
+  disk_calls::BeforeChange("remove", path);
   return system_unlink(path);
 }
 
