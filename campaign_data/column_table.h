@@ -25,6 +25,8 @@ class ColumnRoutePoints {
     return index < static_cast<int>(points_.size()) ? points_[static_cast<size_t>(index)] : kEmpty;
   }
   void Clear() { points_.clear(); }
+  // One past the last entry ever written: every entry from here on reads back empty.
+  int WrittenEnd() const { return static_cast<int>(points_.size()); }
 
  private:
   static void Check(int index) {

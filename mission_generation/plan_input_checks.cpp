@@ -78,7 +78,7 @@ std::optional<std::string> ColumnProblem(const TMainForm& form, int c) {
   if (!IsSide(column.ColumnArmy)) {
     return "its side " + Quoted(column.ColumnArmy) + " is neither 1 nor 2";
   }
-  for (int k = 0; k < kColumnRouteCapacity; ++k) {
+  for (int k = 0; k < column.ColumnRoute.WrittenEnd(); ++k) {
     const std::string& point = column.ColumnRoute[k];
     if (point.empty()) continue;
     try {

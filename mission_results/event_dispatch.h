@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "mission_results/event_line_marks.h"
+
 class TMainForm;
 
 // The table that hands each prepared event-log line to its handlers. Rows are tested in order
@@ -13,8 +15,9 @@ class TMainForm;
 struct EventRow {
   int pass;
   const char* handles;  // what the row's handlers score
-  // Whether the row takes the prepared line in this reader mode with the form's options.
-  bool (*applies)(const TMainForm& form, const std::string& line, const std::string& mode);
+  // Whether the row takes the prepared line, known by its marks, in this reader mode with the
+  // form's options.
+  bool (*applies)(const TMainForm& form, const EventLineMarks& line, const std::string& mode);
   void (*score)(TMainForm& form, const std::string& line, const std::string& mode);
 };
 
@@ -23,3 +26,6 @@ std::span<const EventRow> EventRows();
 // Hands the prepared line to every row of the pass that takes it. A line holding a text where
 // a number must stand is skipped with a run-log line; the rest of the pass goes on.
 void DispatchEventLine(TMainForm& form, int pass, const std::string& line, const std::string& mode);
+// The same for a line whose marks were found already.
+void DispatchEventLine(TMainForm& form, int pass, const std::string& line,
+                       const EventLineMarks& marks, const std::string& mode);

@@ -12,6 +12,7 @@
 #include "mission_generation/pass_guard.h"
 #include "mission_results/bridges.h"
 #include "mission_results/event_dispatch.h"
+#include "mission_results/event_line_marks.h"
 #include "mission_results/event_log_block.h"
 #include "mission_results/event_text.h"
 #include "mission_results/human_gunners.h"
@@ -146,12 +147,31 @@ void ScrubMission(TMainForm& form) {
   ErrorLog(form, "Player was killed and mission scrubbed.");
 }
 
+// A line of the block as every reading of it takes it: prepared and marked once.
+struct BlockLine {
+  std::string_view raw;
+  std::string prepared;
+  EventLineMarks marks;
+
+  explicit BlockLine(std::string_view line)
+      : raw(line), prepared(PreparedEventText(line)), marks(prepared) {}
+  bool MissionBegin() const { return prepared == "Mission BEGIN"; }
+  bool MissionEnd() const { return prepared == "Mission END"; }
+};
+
+std::vector<BlockLine> BlockLines(const std::vector<std::string>& lines, size_t first) {
+  std::vector<BlockLine> block;
+  block.reserve(lines.size() - first);
+  for (size_t i = first; i < lines.size(); ++i) block.emplace_back(lines[i]);
+  return block;
+}
+
 // The player's aircraft and a scrubbed mission, from the block's lines.
-void FindPlayer(TMainForm& form, const std::vector<std::string>& lines, size_t first) {
+void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
   const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
-  for (size_t i = first; i < lines.size(); ++i) {
-    const std::string line = PrepareEventLine(lines[i]);
-    if (offline && Contains(line, "(0) seat occupied by Player at")) {
+  for (const BlockLine& block_line : block) {
+    const std::string& line = block_line.prepared;
+    if (offline && block_line.marks.Has(EventMark::kPlayerSeat)) {
       form.PlayerAircraftId = Trim(TextBefore(line, "(0)"));
       ErrorLog(form, "Player seat = " + form.PlayerAircraftId);
     }
@@ -187,49 +207,47 @@ struct ReadingPasses {
   std::optional<int> end_seconds;
 };
 
-std::optional<int> StampOf(TMainForm& form, const std::string& line) {
+std::optional<int> StampOf(TMainForm& form, std::string_view line) {
   const std::optional<int> seconds = StampSeconds(line);
   if (!seconds) LogEventLineProblem(form, "Mission stamp without a time", line);
   return seconds;
 }
 
-void SeatsAndVictoriesPass(TMainForm& form, const std::vector<std::string>& lines, size_t first,
+void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
                            ReadingPasses& reading) {
   ErrorLog(form, "Check for Game Mode.");
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
-  const std::string& stamp = lines[first];
-  for (size_t i = first; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    reading.mode = SeatPassReaderMode(reading.mode, line, inputs);
+  const std::string_view stamp = block.front().raw;
+  for (const BlockLine& line : block) {
+    reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
     if (reading.mode == "AcesDogfight" && Contains(inputs.first_parameter, "netupdate") &&
         (form.Coop.Checked || !form.Dogfight.Checked)) {
       form.Coop.Checked = false;
       form.Dogfight.Checked = true;
       ErrorLog(form, "On-line update of a dogfight: the campaign is read in the dogfight mode.");
     }
-    if (IsMissionEnd(line)) {
-      if (const auto seconds = StampOf(form, line)) reading.end_seconds = seconds;
+    if (line.MissionEnd()) {
+      if (const auto seconds = StampOf(form, line.raw)) reading.end_seconds = seconds;
       continue;
     }
-    if (IsMissionBegin(line)) {
-      if (const auto seconds = StampOf(form, line)) reading.begin_seconds = seconds;
+    if (line.MissionBegin()) {
+      if (const auto seconds = StampOf(form, line.raw)) reading.begin_seconds = seconds;
       ErrorLog(form, "Log reader mode selected is " + reading.mode + ".");
       ErrorLog(form, "The Log date is " + DateStamp(stamp) + ".");
       CountCrewMissions(form);
       continue;
     }
-    DispatchEventLine(form, 3, PrepareEventLine(line), reading.mode);
+    DispatchEventLine(form, 3, line.prepared, line.marks, reading.mode);
   }
 }
 
-void LossPass(TMainForm& form, int pass, const std::vector<std::string>& lines, size_t first,
+void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
               ReadingPasses& reading) {
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
-  for (size_t i = first; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    reading.mode = LossPassReaderMode(reading.mode, line, inputs);
-    if (IsMissionEnd(line) || IsMissionBegin(line)) continue;
-    DispatchEventLine(form, pass, PrepareEventLine(line), reading.mode);
+  for (const BlockLine& line : block) {
+    reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
+    if (line.MissionEnd() || line.MissionBegin()) continue;
+    DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
 }
 
@@ -270,14 +288,15 @@ void ScoreEventLog(TMainForm& form) {
     return;
   }
   const PlayerTally before = PlayersTally(form);
-  FindPlayer(form, *lines, block.first_line);
+  const std::vector<BlockLine> block_lines = BlockLines(*lines, block.first_line);
+  FindPlayer(form, block_lines);
 
   ReadingPasses reading;
   if (form.PlayerLossStatus != kMissionScrubbed) {
     BuildResultsIndexes(form);
-    SeatsAndVictoriesPass(form, *lines, block.first_line, reading);
-    LossPass(form, 4, *lines, block.first_line, reading);
-    LossPass(form, 5, *lines, block.first_line, reading);
+    SeatsAndVictoriesPass(form, block_lines, reading);
+    LossPass(form, 4, block_lines, reading);
+    LossPass(form, 5, block_lines, reading);
     ClearResultsIndexes(form);
   }
   ReportSkippedEventLines(form);

@@ -39,14 +39,16 @@ std::optional<int> Digits(std::string_view text, size_t& at, size_t most) {
 // The marks are the game's own text after the stamp, never a part of a line that a pilot's name
 // could hold.
 bool IsMissionStart(std::string_view line) {
-  const std::string text = Trim(TextAfter(line, "]"));
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return false;
+  const std::string_view text = TrimView(line.substr(close + 1));
   return StartsWith(text, "Mission: ") && Contains(text, "mis is Playing");
 }
 bool IsMissionBegin(std::string_view line) {
-  return PrepareEventLine(line) == "Mission BEGIN";
+  return PreparedEventText(line) == "Mission BEGIN";
 }
 bool IsMissionEnd(std::string_view line) {
-  return PrepareEventLine(line) == "Mission END";
+  return PreparedEventText(line) == "Mission END";
 }
 
 std::string DateStamp(std::string_view line) {
@@ -58,13 +60,17 @@ std::string MissionPath(std::string_view line) {
   return Trim(CutBefore(TextAfter(line, "Mission: "), " is Playing"));
 }
 
-std::string PrepareEventLine(std::string_view line) {
+std::string_view PreparedEventText(std::string_view line) {
   const size_t blank = line.find(' ');
-  std::string prepared = Trim(blank == std::string_view::npos ? line : line.substr(blank));
+  std::string_view prepared = TrimView(blank == std::string_view::npos ? line : line.substr(blank));
   if (StartsWith(prepared, "PM]") || StartsWith(prepared, "AM]")) {
-    prepared = Trim(std::string_view(prepared).substr(3));
+    prepared = TrimView(prepared.substr(3));
   }
   return prepared;
+}
+
+std::string PrepareEventLine(std::string_view line) {
+  return std::string(PreparedEventText(line));
 }
 
 std::optional<int> StampSeconds(std::string_view line) {

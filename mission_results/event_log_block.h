@@ -27,6 +27,8 @@ std::string MissionPath(std::string_view line);
 // The line the event handlers receive: the text after the time stamp, trimmed, beginning with
 // the actor, whichever stamp form the game wrote.
 std::string PrepareEventLine(std::string_view line);
+// The same text as a view into the line.
+std::string_view PreparedEventText(std::string_view line);
 
 // The time of day of a line's stamp in seconds: "[h:mm:ss]", "[h:mm:ss AM]", "[h:mm:ss PM]",
 // with or without brackets, at the start of the line; nullopt when the line has none.

@@ -172,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Column 0_Chief [0] left out of the plan: its route point 2 \"here there "
                      "120.00\" is no map position."},
+        BadInputCase{"LastColumnRoutePointIsText",
+                     [](PlannerCampaign& campaign, SquadronEntry& q) {
+                       campaign.form().ColumnTable[0].ColumnRoute[kColumnRouteCapacity - 1] =
+                           "far away";
+                       q.SquadronRole = "9";
+                     },
+                     "Column 0_Chief [0] left out of the plan: its route point 1028 \"far "
+                     "away\" is no map position."},
         BadInputCase{"TroopLimitIsText",
                      [](PlannerCampaign& campaign, SquadronEntry& q) {
                        campaign.form().TroopBox.Text = "many";

@@ -21,7 +21,9 @@ struct RowCase {
 std::vector<std::string> RowsTaking(const TMainForm& form, const RowCase& c) {
   std::vector<std::string> rows;
   for (const EventRow& row : EventRows()) {
-    if (row.pass == c.pass && row.applies(form, c.line, c.mode)) rows.push_back(row.handles);
+    if (row.pass == c.pass && row.applies(form, EventLineMarks(c.line), c.mode)) {
+      rows.push_back(row.handles);
+    }
   }
   return rows;
 }
