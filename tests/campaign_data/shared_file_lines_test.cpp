@@ -10,15 +10,10 @@
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/write_behind.h"
+#include "tests/support/line_copies.h"
 #include "tests/support/test_world.h"
 
 namespace {
-
-std::vector<std::string> LinesOf(const TextLines& lines) {
-  std::vector<std::string> copies;
-  for (const std::string_view line : lines) copies.emplace_back(line);
-  return copies;
-}
 
 // Every reader of a file in one scope shares its read; the one that blanks a damaged line works
 // on a copy, so the text the others share keeps the control character the report names.
@@ -34,7 +29,7 @@ TEST(SharedFileLines, ReadersShareTheScopesReadAndBlankOnlyACopy) {
   EXPECT_EQ(first, second) << "the second reader read or split the file again";
 
   BlankControlCharactersOf(first, InspectFileText(first->Bytes()));
-  EXPECT_EQ(LinesOf(*first), (std::vector<std::string>{"[JG 52]", "  skin .bmp"}));
+  EXPECT_EQ(LineCopies(*first), (std::vector<std::string>{"[JG 52]", "  skin .bmp"}));
   EXPECT_EQ(second->Bytes(), damaged);
   EXPECT_EQ(cache.Lines(path)->Bytes(), damaged);
 

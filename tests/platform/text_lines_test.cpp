@@ -14,15 +14,10 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
+#include "tests/support/line_copies.h"
 #include "tests/support/test_world.h"
 
 namespace {
-
-std::vector<std::string> Collected(const TextLines& lines) {
-  std::vector<std::string> collected;
-  for (const std::string_view line : lines) collected.emplace_back(line);
-  return collected;
-}
 
 TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
   for (const std::string text :
@@ -35,7 +30,7 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
         "\r\n\r\n", "a\n\rb\r", "\r", "a\x1a"}) {
     TextLines lines(text);
     const TextLines moved = std::move(lines);
-    EXPECT_EQ(Collected(moved), SplitTextLines(text)) << text;
+    EXPECT_EQ(LineCopies(moved), SplitTextLines(text)) << text;
   }
 }
 
@@ -50,7 +45,7 @@ TEST(TextLines, ReadFromAFileAsTheLineListReadsIt) {
   std::string text;
   for (int i = 0; i < 5000; ++i) text += "[A" + std::to_string(i) + " to B]\r\n1.00 2.00 3\n";
   const std::string path = folder.Write("big.rds", text);
-  EXPECT_EQ(Collected(ReadTextLineViews(path)), ReadTextLines(path));
+  EXPECT_EQ(LineCopies(ReadTextLineViews(path)), ReadTextLines(path));
   EXPECT_EQ(ReadFileBytes(path), text);
   EXPECT_THROW(ReadTextLineViews(folder.Path() + "missing.rds"), FileError);
   // A copy keeps the bytes it views when the lines it was copied from are gone.
@@ -59,13 +54,13 @@ TEST(TextLines, ReadFromAFileAsTheLineListReadsIt) {
     const TextLines read = ReadTextLineViews(path);
     copy = read;
   }
-  EXPECT_EQ(Collected(copy), ReadTextLines(path));
+  EXPECT_EQ(LineCopies(copy), ReadTextLines(path));
   // A file whose size says nothing of its text (the kernel's own files give 0) is read whole.
   const std::string version = "/proc/version";
   if (::access(version.c_str(), R_OK) == 0) {
     const TextLines lines = ReadTextLineViews(version);
     EXPECT_FALSE(lines.empty());
-    EXPECT_EQ(Collected(lines), ReadTextLines(version));
+    EXPECT_EQ(LineCopies(lines), ReadTextLines(version));
   }
 }
 
@@ -150,7 +145,7 @@ TEST(FileReadCache, AFileTheOperationWritesOrRemovesIsLetGoAtOnce) {
   EXPECT_TRUE(rewritten.expired());
   WriteTextFile(other, "b\r\n");
   EXPECT_FALSE(kept.expired());
-  EXPECT_EQ(Collected(*cache.Lines(path)), (std::vector<std::string>{"a changed"}));
+  EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"a changed"}));
   DeleteFile(other);
   EXPECT_TRUE(kept.expired());
 }
@@ -174,7 +169,7 @@ TEST(FileReadCache, AFileChangedInPlaceBySomeoneElseIsReadAnew) {
   const FileReadScope scope(cache);
   ASSERT_EQ(cache.Lines(path)->size(), 1u);
   folder.Write("armor.tavrek", "T34\r\nKV1\r\n");
-  EXPECT_EQ(Collected(*cache.Lines(path)), (std::vector<std::string>{"T34", "KV1"}));
+  EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"T34", "KV1"}));
 }
 
 // Within an operation, writing the bytes a file was seen to hold leaves it alone, as long as the
