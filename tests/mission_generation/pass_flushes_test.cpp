@@ -53,48 +53,50 @@ void OpenSampleAtPace(TestWorld& world, const char* pace) {
   world.form->TimeSettingsBox.Text = pace;
 }
 
-TEST(PassFlushes, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRecordGoes) {
-  for (const char* pace : {"Normal", "Fast"}) {
-    SCOPED_TRACE(pace);
-    TestWorld world;
-    TMainForm& form = *world.form;
-    OpenSampleAtPace(world, pace);
-    const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+// A Generate Mission of the sample campaign at each pace, which changes which files a pass writes.
+class PassAtEachPace : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { OpenSampleAtPace(world, GetParam()); }
+  TestWorld world;
+};
 
-    // What the unit did while its record was there; the run's own settings may follow.
-    size_t record_removed = 0;
-    for (size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i].starts_with("remove ") &&
-          calls[i].ends_with(RecordPath(std::string(kJournalFolder) + "/"))) {
-        record_removed = i;
-      }
-    }
-    ASSERT_GT(record_removed, 0u) << "the record was never removed";
-    std::map<std::string, size_t> last_rename_into;
-    for (size_t i = 0; i < record_removed; ++i) {
-      const std::string& call = calls[i];
-      if (call.starts_with("rename ")) {
-        last_rename_into[FolderOf(call.substr(call.rfind(' ') + 1))] = i;
-      }
-    }
+TEST_P(PassAtEachPace, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBeforeTheRecordGoes) {
+  TMainForm& form = *world.form;
+  const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
+  ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
 
-    std::map<std::string, int> flushes;
-    for (size_t i = 0; i < record_removed; ++i) {
-      if (!calls[i].starts_with("flush ")) continue;
-      const std::string path = calls[i].substr(std::string("flush ").size());
-      // The journal's folder is flushed with each record; a file before its rename.
-      if (path.ends_with(kJournalFolder) || !fs::is_directory(path)) continue;
-      ++flushes[path];
-      EXPECT_GT(i, last_rename_into[path]) << path << " was flushed before its last rename";
+  // What the unit did while its record was there; the run's own settings may follow.
+  size_t record_removed = 0;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].starts_with("remove ") &&
+        calls[i].ends_with(RecordPath(std::string(kJournalFolder) + "/"))) {
+      record_removed = i;
     }
-    ASSERT_FALSE(flushes.empty());
-    for (const auto& [folder, count] : flushes) EXPECT_EQ(count, 1) << folder;
-    // Every folder a file was renamed into is flushed.
-    for (const auto& [folder, at] : last_rename_into) {
-      if (!folder.ends_with(kJournalFolder) && fs::is_directory(folder)) {
-        EXPECT_EQ(flushes.count(folder), 1u) << folder;
-      }
+  }
+  ASSERT_GT(record_removed, 0u) << "the record was never removed";
+  std::map<std::string, size_t> last_rename_into;
+  for (size_t i = 0; i < record_removed; ++i) {
+    const std::string& call = calls[i];
+    if (call.starts_with("rename ")) {
+      last_rename_into[FolderOf(call.substr(call.rfind(' ') + 1))] = i;
+    }
+  }
+
+  std::map<std::string, int> flushes;
+  for (size_t i = 0; i < record_removed; ++i) {
+    if (!calls[i].starts_with("flush ")) continue;
+    const std::string path = calls[i].substr(std::string("flush ").size());
+    // The journal's folder is flushed with each record; a file before its rename.
+    if (path.ends_with(kJournalFolder) || !fs::is_directory(path)) continue;
+    ++flushes[path];
+    EXPECT_GT(i, last_rename_into[path]) << path << " was flushed before its last rename";
+  }
+  ASSERT_FALSE(flushes.empty());
+  for (const auto& [folder, count] : flushes) EXPECT_EQ(count, 1) << folder;
+  // Every folder a file was renamed into is flushed.
+  for (const auto& [folder, at] : last_rename_into) {
+    if (!folder.ends_with(kJournalFolder) && fs::is_directory(folder)) {
+      EXPECT_EQ(flushes.count(folder), 1u) << folder;
     }
   }
 }
@@ -126,51 +128,46 @@ bool NamesFile(const std::string& record, const std::string& name) {
 // renames, replaces or removes is named in what was last flushed of the record before: a power
 // cut at any moment finds a record that puts that file back. Nothing is removed that is not a
 // file there.
-TEST(PassFlushes, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges) {
-  for (const char* pace : {"Normal", "Fast"}) {
-    SCOPED_TRACE(pace);
-    TestWorld world;
-    TMainForm& form = *world.form;
-    OpenSampleAtPace(world, pace);
-    const std::string holder = ResolvePath(SampleCampaignFolder(world)).string();
-    const std::string record_path = holder + RecordPath(std::string(kJournalFolder) + "/");
-    std::string flushed;  // of the record, while it is there
-    std::vector<std::string> unnamed;
-    int changes = 0;
-    disk_calls::Calls().after_flush = [&](int, const std::string& path) {
-      if (path.find(record_path) == 0) flushed = TextOfFile(path);
-    };
-    std::vector<std::string> removed_but_no_file;
-    disk_calls::Calls().before_change = [&](const std::string& call, const std::string& path) {
-      std::error_code ec;
-      if (call == "remove" && !fs::is_regular_file(fs::symlink_status(path, ec))) {
-        removed_but_no_file.push_back(path);
-      }
-      const std::string file = fs::absolute(path).lexically_normal().string();
-      if (call == "remove" && file == record_path) flushed.clear();  // the unit is done
-      if (flushed.empty() || file.find(std::string("/") + kJournalFolder + "/") != file.npos ||
-          file.ends_with("tavrekerror.txt") || file.find(".~tavrek") != file.npos) {
-        return;
-      }
-      ++changes;
-      if (!NamesFile(flushed, JournalPlaces::RecordedName(holder, file))) unnamed.push_back(file);
-    };
-    const std::vector<std::string> opened = disk_calls::OpensOf([&] { MissionButtonClick(form); });
-    disk_calls::Calls().after_flush = nullptr;
-    disk_calls::Calls().before_change = nullptr;
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+TEST_P(PassAtEachPace, TheRecordIsOpenedOnceAndNamesEachFileOnTheDiskBeforeItChanges) {
+  TMainForm& form = *world.form;
+  const std::string holder = ResolvePath(SampleCampaignFolder(world)).string();
+  const std::string record_path = holder + RecordPath(std::string(kJournalFolder) + "/");
+  std::string flushed;  // of the record, while it is there
+  std::vector<std::string> unnamed;
+  int changes = 0;
+  disk_calls::Calls().after_flush = [&](int, const std::string& path) {
+    if (path.find(record_path) == 0) flushed = TextOfFile(path);
+  };
+  std::vector<std::string> removed_but_no_file;
+  disk_calls::Calls().before_change = [&](const std::string& call, const std::string& path) {
+    std::error_code ec;
+    if (call == "remove" && !fs::is_regular_file(fs::symlink_status(path, ec))) {
+      removed_but_no_file.push_back(path);
+    }
+    const std::string file = fs::absolute(path).lexically_normal().string();
+    if (call == "remove" && file == record_path) flushed.clear();  // the unit is done
+    if (flushed.empty() || file.find(std::string("/") + kJournalFolder + "/") != file.npos ||
+        file.ends_with("tavrekerror.txt") || file.find(".~tavrek") != file.npos) {
+      return;
+    }
+    ++changes;
+    if (!NamesFile(flushed, JournalPlaces::RecordedName(holder, file))) unnamed.push_back(file);
+  };
+  const std::vector<std::string> opened = disk_calls::OpensOf([&] { MissionButtonClick(form); });
+  disk_calls::Calls().after_flush = nullptr;
+  disk_calls::Calls().before_change = nullptr;
+  ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
 
-    EXPECT_GT(changes, 20);
-    EXPECT_THAT(unnamed, IsEmpty());
-    // The journal goes by the names of what the unit put there.
-    EXPECT_THAT(removed_but_no_file, IsEmpty());
-    EXPECT_EQ(std::ranges::count_if(opened,
-                                    [&](const std::string& path) {
-                                      return path.find(std::string(kJournalFolder) +
-                                                       "/record.txt") != path.npos;
-                                    }),
-              1);
-  }
+  EXPECT_GT(changes, 20);
+  EXPECT_THAT(unnamed, IsEmpty());
+  // The journal goes by the names of what the unit put there.
+  EXPECT_THAT(removed_but_no_file, IsEmpty());
+  EXPECT_EQ(std::ranges::count_if(opened,
+                                  [&](const std::string& path) {
+                                    return path.find(std::string(kJournalFolder) + "/record.txt") !=
+                                           path.npos;
+                                  }),
+            1);
 }
 
 // A flush the system does not confirm stops nothing, but the run log tells it: that of the
@@ -226,5 +223,8 @@ TEST(PassFlushes, AStartThatChangesNothingNeitherRenamesNorFlushes) {
   EXPECT_THAT(calls, ElementsAre("remove " + log));
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), world.form->ErrorText + "\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, PassAtEachPace, ::testing::Values("Normal", "Fast"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
