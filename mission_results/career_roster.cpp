@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
@@ -172,13 +174,50 @@ void AppendPilotSection(std::string& text, std::string_view name,
   }
 }
 
+// How many bytes of the text are below a blank (line ends and Ctrl-Z among them) or a "[", each
+// of which can end a line or make one a header. Eight bytes at a time: a section is a few hundred
+// bytes, and each of them is looked at once per save.
+int LineMarksIn(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow7 = kOnes * 0x7F;
+  constexpr std::uint64_t kHigh = kOnes * 0x80;
+  // The top bit of each byte set where the byte is below a blank or is "[". The low seven bits
+  // are added to without a carry into the next byte, so every byte is told apart exactly.
+  const auto marked = [&](std::uint64_t word) {
+    const std::uint64_t at_least_blank = (word & kLow7) + kOnes * (0x80 - ' ');
+    const std::uint64_t other = word ^ (kOnes * '[');
+    const std::uint64_t not_bracket = (other & kLow7) + kLow7;
+    return (~(at_least_blank | word) | ~(not_bracket | other)) & kHigh;
+  };
+  int count = 0;
+  size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof(word));
+    // One bit a byte marked, summed into the top byte.
+    count += static_cast<int>((((marked(word) >> 7) * kOnes) >> 56));
+  }
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    count += c < ' ' || c == '[' ? 1 : 0;
+  }
+  return count;
+}
+
+// Whether the section written from `start` to the end of the text reads back as its header and a
+// pilot line for each slot: it holds no mark but the header's "[" and each line's CR LF.
+bool ReadsAsOnePilotALine(std::string_view text, size_t start) {
+  constexpr int kMarksOfASection = 1 + 2 * (1 + kPilotSlotsPerSquadron);
+  return LineMarksIn(text.substr(start)) == kMarksOfASection;
+}
+
 // Writes one of the two files over what `read` took from it, counted with the campaign as its
-// loader counts the lines: a skin named with a "[" would read as a header.
-void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
-                        const std::string& text) {
+// loader counts the lines.
+void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read, const std::string& text,
+                        int pilot_lines) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
   KeepDamagedOriginal(form, read, path);
-  SaveCounted(form, file, PilotLinesIn(text), [&] { WriteTextFile(path, text); });
+  SaveCounted(form, file, pilot_lines, [&] { WriteTextFile(path, text); });
 }
 
 }  // namespace
@@ -191,11 +230,24 @@ void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
     skins[slot] = pilots[slot].RosterSkin;
     nose_art[slot] = TrimView(pilots[slot].RosterNoseArt);
   }
+  const size_t paints_start = paints_.size();
+  const size_t nose_art_start = nose_art_.size();
   AppendPilotSection(paints_, name, skins);
   AppendPilotSection(nose_art_, name, nose_art);
+  ++sections_;
+  if (!ReadsAsOnePilotALine(paints_, paints_start) ||
+      !ReadsAsOnePilotALine(nose_art_, nose_art_start)) {
+    sixteen_lines_a_section_ = false;
+  }
+}
+
+int PaintAndNoseArtFiles::PilotLines(const std::string& text) const {
+  // A skin named with a "[" would read as a header, one with a line break as two lines.
+  return sixteen_lines_a_section_ ? sections_ * kPilotSlotsPerSquadron : PilotLinesIn(text);
 }
 
 void PaintAndNoseArtFiles::Write(TMainForm& form) const {
-  WriteCountedBlocks(form, RecordFile::kPaints, form.PaintFileRead, paints_);
-  WriteCountedBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead, nose_art_);
+  WriteCountedBlocks(form, RecordFile::kPaints, form.PaintFileRead, paints_, PilotLines(paints_));
+  WriteCountedBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead, nose_art_,
+                     PilotLines(nose_art_));
 }

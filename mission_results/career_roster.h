@@ -30,8 +30,15 @@ class PaintAndNoseArtFiles {
   void Write(TMainForm& form) const;
 
  private:
+  // The pilot lines of one of the two texts, as their loaders count them.
+  int PilotLines(const std::string& text) const;
+
   std::string paints_;
   std::string nose_art_;
+  int sections_ = 0;
+  // Whether every section added holds its sixteen lines and one header, whatever its skins and
+  // nose art: then both texts hold sixteen pilot lines a section, and neither is counted again.
+  bool sixteen_lines_a_section_ = true;
 };
 
 // The labelled lines that open a pilot's record in squadron.dat and archive.dat ("FIRST NAME:

@@ -102,6 +102,7 @@ bool MovesOnlyEquals(const TMainForm& form, int squadron, const SlotOrder& order
                      ExchangeRule rule) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (order[slot] == slot) continue;  // a pilot who stays is his own equal
     if (!SameStanding(roster[RosterIndex(squadron, order[slot])],
                       roster[RosterIndex(squadron, slot)], rule)) {
       return false;

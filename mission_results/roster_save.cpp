@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr std::string_view kNoNoseArt = "None";
+
 // Nearly every stored counter is whole already; only the others are rebuilt.
 void RepairCounter(std::string& counter) {
   if (!IsThreeDigitCount(counter)) counter = RepairedCounter(counter);
@@ -29,8 +31,30 @@ void RepairMarker(std::string& marker) {
   marker = trimmed.empty() ? std::string(" ") : std::string(trimmed.substr(0, 1));
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// What nearly every slot holds at a save: a named pilot whose counters, marker, rank, medal count
+// and birth year are whole already, so that the repair below would change none of them. Checked
+// in one place, inline, as a roster of a thousand squadrons is checked at every save.
+bool NeedsNoRepair(const PilotEntry& pilot) {
+  const auto three_digits = [](const std::string& counter) {
+    return counter.size() == 3 && IsDigit(counter[0]) && IsDigit(counter[1]) && IsDigit(counter[2]);
+  };
+  const auto one_digit = [](const std::string& code) {
+    return code.size() == 1 && IsDigit(code[0]);
+  };
+  return !pilot.RosterName.empty() && three_digits(pilot.RosterKills) &&
+         three_digits(pilot.RosterGroundKills) && three_digits(pilot.RosterSorties) &&
+         pilot.RosterMarker.size() == 1 &&
+         static_cast<unsigned char>(pilot.RosterMarker[0]) >= ' ' && one_digit(pilot.RosterRank) &&
+         one_digit(pilot.RosterMedalCount) && pilot.RosterBirthDate.size() == 4;
+}
+
 // The slot's pilot is `pilot`, looked up once by the caller.
 void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
+  if (NeedsNoRepair(pilot)) return;
   if (pilot.RosterName.empty()) {
     PilotName(form, squadron, slot);
     PilotNameCheck(form, squadron, slot);
@@ -77,7 +101,10 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
     RepairPilot(form, squadron, slot, pilots[slot]);
   }
   const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-  for (PilotEntry& pilot : pilots) CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
+  for (PilotEntry& pilot : pilots) {
+    // Most pilots carry none, which the check leaves as it is.
+    if (pilot.RosterNoseArt != kNoNoseArt) CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
+  }
   holds_pilots_ = true;
   ++squadrons_;
   if (files_ == RosterFiles::kLeftToLaterSave) return;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "campaign_data/record_counts.h"
+#include "campaign_data/text.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/roster_world.h"
@@ -140,5 +143,65 @@ TEST(CareerRecordFields, SortiesWithoutZerosAndTheMedalList) {
   EXPECT_NE(fields.find("SORTIES: 0\r\n"), std::string::npos);
   EXPECT_NE(fields.find("MEDALS: \r\n"), std::string::npos);
 }
+
+// A squadron's name or one skin that makes the lines of paints.tavrek and noseart.tavrek other
+// than one header and sixteen pilots a section, and the lines their loaders then count.
+struct SectionLinesCase {
+  std::string what;
+  std::string second_squadron;
+  std::string skin;  // of the second squadron's slot 5
+  int paints;
+  int nose_art;
+};
+
+void PrintTo(const SectionLinesCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class SkinAndNoseArtCount : public ::testing::TestWithParam<SectionLinesCase> {};
+
+TEST_P(SkinAndNoseArtCount, IsTheCountTheirLoadersFindInTheFilesWritten) {
+  const SectionLinesCase& c = GetParam();
+  RosterWorld w;
+  w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
+  w.AddSquadron({.name = c.second_squadron, .nation = "um"});
+  for (int n = 0; n < 32; ++n) {
+    PilotEntry& pilot = w.Pilot(n / 16, n % 16);
+    pilot.RosterName = "Pilot " + IntToStr(n);
+    pilot.RosterMarker = " ";
+    pilot.RosterKills = pilot.RosterGroundKills = pilot.RosterSorties = "000";
+    pilot.RosterRank = pilot.RosterMedalCount = "0";
+    pilot.RosterBirthDate = "1921";
+    pilot.RosterHomeTown = "Town";
+    pilot.RosterSkin = "1default.bmp";
+    pilot.RosterNoseArt = "None";
+  }
+  w.Pilot(1, 5).RosterSkin = c.skin;
+  // A campaign file made by hand, where the save records its counts.
+  w.WriteCampaignFile("campaign.tavrek", "[Map]\r\nOkinawa\r\n");
+  SavePilot(w.form, 0);
+  const std::string paints = w.CampaignFile("paints.tavrek");
+  const std::string nose_art = w.CampaignFile("noseart.tavrek");
+  EXPECT_EQ(PilotLinesIn(paints), c.paints);
+  EXPECT_EQ(PilotLinesIn(nose_art), c.nose_art);
+  EXPECT_EQ(RecordedCount(w.form, RecordFile::kPaints), c.paints);
+  EXPECT_EQ(RecordedCount(w.form, RecordFile::kNoseArt), c.nose_art);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavePilot, SkinAndNoseArtCount,
+    ::testing::Values(
+        SectionLinesCase{"Plain", "USN_VF_83A0", "1VF-83.bmp", 32, 32},
+        SectionLinesCase{"ABracketReadsAsAHeader", "USN_VF_83A0", "1VF[83].bmp", 31, 32},
+        SectionLinesCase{"ALineBreakMakesTwoLines", "USN_VF_83A0", "1VF\r\n83.bmp", 33, 32},
+        SectionLinesCase{"ALoneCarriageReturnToo", "USN_VF_83A0", "1VF\r83.bmp", 33, 32},
+        // Both texts end at a Ctrl-Z: the skins within slot 5 of the second squadron.
+        SectionLinesCase{"AnEndOfTextMarkEndsTheFile", "USN_VF_83A0",
+                         "1VF\x1a"
+                         "83.bmp",
+                         22, 32},
+        // The header "[USN_VF" and a pilot line "83A0]" in both files.
+        SectionLinesCase{"ASquadronNameSplitInTwoLines", "USN_VF\r\n83A0", "1VF-83.bmp", 33, 33}),
+    [](const ::testing::TestParamInfo<SectionLinesCase>& info) { return info.param.what; });
 
 }  // namespace
