@@ -11,9 +11,19 @@ std::string ArmourKey(const std::string& armour_name) {
 
 int ArmourTypeOf(const TMainForm& form, const std::string& column_type) {
   if (!Contains(column_type, "Armor")) return -1;
+  return ArmourKeys(form).TypeOf(column_type);
+}
+
+ArmourKeys::ArmourKeys(const TMainForm& form) {
+  for (int k = 0; k <= form.LastArmor; ++k)
+    keys_.push_back(ArmourKey(form.ArmorTable[k].ArmorName));
+}
+
+int ArmourKeys::TypeOf(std::string_view column_type) const {
+  if (!Contains(column_type, "Armor")) return -1;
   int type = -1;
-  for (int k = 0; k <= form.LastArmor; ++k) {
-    if (Contains(column_type, ArmourKey(form.ArmorTable[k].ArmorName))) type = k;
+  for (int k = 0; k < Count(); ++k) {
+    if (Contains(column_type, Of(k))) type = k;
   }
   return type;
 }

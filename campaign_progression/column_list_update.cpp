@@ -56,12 +56,11 @@ bool LostToArmour(const TMainForm& form, const PlaceIndex& places, int c) {
 
 // The column's type holds an armour type's key, not its whole name: the count digit in front
 // of the key falls as the column loses vehicles.
-bool NotYetInService(const TMainForm& form, const std::string& type) {
+bool NotYetInService(const TMainForm& form, const ArmourKeys& keys, const std::string& type) {
   const int today = form.CampaignYear * 100 + form.CampaignMonth;
-  for (int k = 0; k <= form.LastArmor; ++k) {
-    const ArmorEntry& armour = form.ArmorTable[k];
-    const std::string key = ArmourKey(armour.ArmorName);
-    if (!Trim(key).empty() && Contains(type, key) && StrToInt(armour.ArmorServiceStart) > today) {
+  for (int k = 0; k < keys.Count(); ++k) {
+    if (keys.Named(k) && Contains(type, keys.Of(k)) &&
+        StrToInt(form.ArmorTable[k].ArmorServiceStart) > today) {
       return true;
     }
   }
@@ -79,6 +78,7 @@ void UpdateColumnList(TMainForm& form) {
   const PlaceIndex& places = CurrentPlaces(form);
   std::unordered_set<std::string> column_names;
   for (int c = 0; c <= form.LastColumn; ++c) column_names.insert(form.ColumnTable[c].ColumnName);
+  const ArmourKeys armour_keys(form);
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     const bool ship = Contains(column.ColumnType, "Ship");
@@ -91,7 +91,7 @@ void UpdateColumnList(TMainForm& form) {
       }
     }
     if (column.ColumnDestination.size() < 2) column.ColumnDestination = "Blank";
-    if (NotYetInService(form, column.ColumnType)) column.ColumnDestination = "Future";
+    if (NotYetInService(form, armour_keys, column.ColumnType)) column.ColumnDestination = "Future";
     if (column_names.count(column.ColumnPlace) > 0) {
       column.ColumnStatus = "T";
       column.ColumnMarks = "T";

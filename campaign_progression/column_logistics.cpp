@@ -1,6 +1,7 @@
 #include "campaign_progression/column_logistics.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -343,19 +344,29 @@ class ColumnLogistics {
     column.ColumnStatus.clear();
   }
 
-  // Transport gliders of the side may fly a reserve column to their base.
+  // Transport gliders of the side may fly a reserve column to their base; a base the map does
+  // not know sends it back to the reserve. Every squadron of the side draws, flown or not.
   void Airlift(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    for (int q = 0; q <= form_.LastSquadron; ++q) {
-      const SquadronEntry& squadron = form_.SquadronTable[q];
-      if (squadron.SquadronArmy != column.ColumnArmy) continue;
-      if (form_.Random(3) == 0 && squadron.SquadronClass == "Class air.ME_323") {
-        column.ColumnPlace = squadron.SquadronHomeBase;
-      }
+    if (!squadrons_of_side_) GroupSquadronsBySide();
+    const auto side = squadrons_of_side_->find(column.ColumnArmy);
+    if (side == squadrons_of_side_->end()) return;
+    for (const SideSquadron& squadron : side->second) {
+      if (form_.Random(3) != 0 || !squadron.glider) continue;
+      column.ColumnPlace = std::as_const(form_.SquadronTable)[squadron.index].SquadronHomeBase;
       if (column.ColumnPlace != "Reserve" && !places_.HasTrimmed(TrimView(column.ColumnPlace))) {
         column.ColumnPlace = "Reserve";
         column.ColumnStatus.clear();
       }
+    }
+  }
+
+  void GroupSquadronsBySide() {
+    squadrons_of_side_.emplace();
+    for (int q = 0; q <= form_.LastSquadron; ++q) {
+      const SquadronEntry& squadron = std::as_const(form_.SquadronTable)[q];
+      (*squadrons_of_side_)[squadron.SquadronArmy].push_back(
+          {q, squadron.SquadronClass == "Class air.ME_323"});
     }
   }
 
@@ -368,6 +379,9 @@ class ColumnLogistics {
 
   void DeployAtDepot(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
+    // Only a column of the reserve deploys, and a deployed one stays where it went: the other
+    // columns need not look at the depots at all.
+    if (depots_.empty() || column.ColumnStatus == "L" || column.ColumnPlace != "Reserve") return;
     for (const int l : depots_) {
       const LocationEntry& depot = std::as_const(form_.LocationTable)[l];
       if (column.ColumnStatus == "L" || depot.LocationArmy != column.ColumnArmy ||
@@ -402,6 +416,13 @@ class ColumnLogistics {
   // Columns that are, or were when last looked at, equipment trains; in index order.
   std::vector<int> equipment_trains_;
   std::vector<bool> used_;  // equipment trains and transports that served in this call
+  // The squadrons of each side in index order, and whether they fly transport gliders; grouped
+  // at the first airlift. No step here changes a squadron.
+  struct SideSquadron {
+    int index;
+    bool glider;
+  };
+  std::optional<std::unordered_map<std::string, std::vector<SideSquadron>>> squadrons_of_side_;
 };
 
 }  // namespace

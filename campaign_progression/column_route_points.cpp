@@ -140,7 +140,13 @@ int ColumnRouting::ReadRoutePoints(int c) {
         y = IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y) + ".00";
       }
       if (!Contains(z, ".00")) z = Trim(z + "0") + " ";
-      route_points_[static_cast<size_t>(n)] = x + " " + y + " " + z;
+      // Written into the point's own text, whose room serves from column to column.
+      std::string& written = route_points_[static_cast<size_t>(n)];
+      written.assign(x);
+      written += ' ';
+      written += y;
+      written += ' ';
+      written += z;
       column.ColumnLastRoutePoint = n;
       if (Contains(z, "-")) form_.RoutePointMark[n] = "Y";
     }

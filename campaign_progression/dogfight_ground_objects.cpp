@@ -1,12 +1,13 @@
 #include "campaign_progression/dogfight_ground_objects.h"
 
-#include <map>
+#include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
+#include "campaign_data/geometry.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/stationary_file.h"
@@ -68,15 +69,26 @@ bool OneOf(int n, std::initializer_list<int> values) {
 // One object of a column: its class text and where it stands.
 struct ObjectPlacement {
   const ColumnEntry& column;
-  int n;                  // the object's number within the column, 1..7
-  int year;               // the campaign year
-  int step;               // how many 12 m steps from the column's start point
-  std::string reference;  // the point the objects line up against
-  std::string own;        // the object's point
-  std::string obj;        // class text and side; empty: nothing stands here
+  int n;                         // the object's number within the column, 1..7
+  int year;                      // the campaign year
+  int step;                      // how many 12 m steps from the column's start point
+  const std::string& reference;  // the point the objects line up against
+  std::string own;               // the object's point
+  std::string obj;               // class text and side; empty: nothing stands here
+  // Whether the object goes into the mission. The point of one that does not is never
+  // written, so it is not moved; its column's start and reference are still read, once, so a
+  // column with a broken position fails the pass at the same point as one that is placed.
+  bool placed;
+  bool& positions_read;
 
   void Move(int mode, const std::string& reverse) {
-    own = FrontDirection(own, reference, reverse, step, mode);
+    if (placed) {
+      own = FrontDirection(own, reference, reverse, step, mode);
+    } else if (!positions_read) {
+      ReadWholeMetres(own);
+      ReadWholeMetres(reference);
+      positions_read = true;
+    }
   }
   bool Engaged() const { return column.ColumnStatus == "Y"; }
   bool Has(std::string_view part) const { return Contains(column.ColumnType, part); }
@@ -235,18 +247,21 @@ bool Represented(const TMainForm& form, const ColumnEntry& column) {
   return engaged_artillery || armour_out_of_fuel || form.Dogfight.Checked;
 }
 
-// Steps already taken per side, place and kind; artillery starts one step out.
+// Steps already taken per side, place and kind; artillery starts one step out. The count
+// returned is the last step taken: each object of a column takes the next one.
 class StepCounters {
  public:
-  int Next(const std::string& army, const std::string& place, ColumnKind kind) {
-    const auto key = std::make_tuple(army, place, static_cast<int>(kind));
-    auto found = steps_.find(key);
-    if (found == steps_.end()) found = steps_.emplace(key, kind == kArtillery ? 0 : -1).first;
-    return ++found->second;
+  int& Of(const std::string& army, const std::string& place, ColumnKind kind) {
+    std::string key = army;
+    key += '\n';
+    key += place;
+    key += '\n';
+    key += static_cast<char>('0' + kind);
+    return steps_.try_emplace(std::move(key), kind == kArtillery ? 0 : -1).first->second;
   }
 
  private:
-  std::map<std::tuple<std::string, std::string, int>, int> steps_;
+  std::unordered_map<std::string, int> steps_;  // by side, place and kind, a line apart
 };
 
 bool AddPlacedObject(TMainForm& form, const std::string& army, const std::string& position,
@@ -285,9 +300,14 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
     start = route1;
   }
   const std::string reference = PlacePosition(form, column, route1);
+  const bool placed =
+      Represented(form, column) && (column.ColumnArmy == "1" || column.ColumnArmy == "2");
+  bool positions_read = false;
+  int& steps = counters.Of(column.ColumnArmy, column.ColumnPlace, kind);
   for (int n = 1; n <= kObjectsPerColumn; ++n) {
-    const int step = counters.Next(column.ColumnArmy, column.ColumnPlace, kind);
-    ObjectPlacement p{column, n, form.CampaignYear, step, reference, start, std::string()};
+    const int step = ++steps;
+    ObjectPlacement p{column,        n,      form.CampaignYear, step, reference, start,
+                      std::string(), placed, positions_read};
     ArmourRule(p);
     VehicleRule(form, p);
     TrainRule(p);
@@ -296,8 +316,7 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
         p.Has("CarsColumn") && !p.Has("Armor") && !p.Has("Train") && !p.Has("Ship");
     if (car_column && column.ColumnArmy == "1") AlliedColumnRule(form, p, column);
     if (car_column && column.ColumnArmy == "2") AxisColumnRule(p, column);
-    if (p.obj.empty() || !Represented(form, column)) continue;
-    if (column.ColumnArmy != "1" && column.ColumnArmy != "2") continue;
+    if (p.obj.empty() || !placed) continue;
     std::string line =
         "  " + column.ColumnName + IntToStr(n) + " " + p.obj + " " + p.own + " 0.0 0";
     if (p.Has("Ship")) {

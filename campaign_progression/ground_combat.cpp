@@ -42,12 +42,13 @@ struct Strength {
 // Keys are views of the names in the column and location tables, which the step does not change.
 std::unordered_map<std::string_view, Strength> StrengthByPlace(TMainForm& form) {
   std::unordered_map<std::string_view, Strength> by_place;
+  const ArmourKeys armour_keys(form);
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
     if (!Contains(column.ColumnType, "Armor")) continue;
     int attack = kDefaultAttack;
     int defence = kDefaultDefence;
-    const int type = ArmourTypeOf(form, column.ColumnType);
+    const int type = armour_keys.TypeOf(column.ColumnType);
     if (type >= 0) {
       attack = form.ArmorTable[type].ArmorValueA;
       defence = form.ArmorTable[type].ArmorValueB;

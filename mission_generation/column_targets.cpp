@@ -164,10 +164,18 @@ int WholeSpeed(const std::string& speed) {
 }
 
 // The columns' names as a tree of their characters: one walk from each place of a text finds
-// every name that starts there.
+// every name that starts there. The nodes, their children and the columns named at each are
+// kept in three flat lists linked by index.
 class ColumnTargetsTaken::ColumnNames {
  public:
   explicit ColumnNames(const TMainForm& form) : count_(form.LastColumn + 1) {
+    size_t characters = 0;
+    for (int c = 0; c <= form.LastColumn; ++c) {
+      characters += TrimView(form.ColumnTable[c].ColumnName).size();
+    }
+    nodes_.reserve(characters + 1);
+    nodes_.emplace_back();
+    named_.reserve(static_cast<size_t>(std::max(count_, 0)));
     for (int c = 0; c <= form.LastColumn; ++c) Add(TrimView(form.ColumnTable[c].ColumnName), c);
   }
 
@@ -175,13 +183,14 @@ class ColumnTargetsTaken::ColumnNames {
 
   // The columns whose names `text` holds, in order, each once. Every text holds an empty name.
   std::vector<int> HeldBy(std::string_view text) const {
-    std::vector<int> found = nodes_[0].columns;
+    std::vector<int> found;
+    AppendNamedAt(0, found);
     for (size_t start = 0; start < text.size(); ++start) {
       int node = 0;
       for (size_t at = start; at < text.size(); ++at) {
         node = Child(node, text[at]);
         if (node < 0) break;
-        found.insert(found.end(), nodes_[node].columns.begin(), nodes_[node].columns.end());
+        AppendNamedAt(node, found);
       }
     }
     std::sort(found.begin(), found.end());
@@ -191,15 +200,30 @@ class ColumnTargetsTaken::ColumnNames {
 
  private:
   struct Node {
-    std::vector<std::pair<char, int>> next;
-    std::vector<int> columns;  // named by the characters from the root to here
+    char character = 0;     // the last character of the names that pass through here
+    int first_child = -1;   // into nodes_
+    int next_sibling = -1;  // into nodes_
+    int first_named = -1;   // into named_: the columns named by the characters up to here
+    int last_named = -1;
+  };
+  struct Named {
+    int column;
+    int next = -1;  // into named_
   };
 
   int Child(int node, char c) const {
-    for (const auto& [character, child] : nodes_[static_cast<size_t>(node)].next) {
-      if (character == c) return child;
+    for (int child = nodes_[static_cast<size_t>(node)].first_child; child >= 0;
+         child = nodes_[static_cast<size_t>(child)].next_sibling) {
+      if (nodes_[static_cast<size_t>(child)].character == c) return child;
     }
     return -1;
+  }
+
+  void AppendNamedAt(int node, std::vector<int>& found) const {
+    for (int n = nodes_[static_cast<size_t>(node)].first_named; n >= 0;
+         n = named_[static_cast<size_t>(n)].next) {
+      found.push_back(named_[static_cast<size_t>(n)].column);
+    }
   }
 
   void Add(std::string_view name, int column) {
@@ -208,16 +232,28 @@ class ColumnTargetsTaken::ColumnNames {
       int child = Child(node, c);
       if (child < 0) {
         child = static_cast<int>(nodes_.size());
-        nodes_[static_cast<size_t>(node)].next.emplace_back(c, child);
-        nodes_.emplace_back();
+        Node added;
+        added.character = c;
+        added.next_sibling = nodes_[static_cast<size_t>(node)].first_child;
+        nodes_.push_back(added);
+        nodes_[static_cast<size_t>(node)].first_child = child;
       }
       node = child;
     }
-    nodes_[static_cast<size_t>(node)].columns.push_back(column);
+    const int n = static_cast<int>(named_.size());
+    named_.push_back(Named{column});
+    Node& named_here = nodes_[static_cast<size_t>(node)];
+    if (named_here.last_named >= 0) {
+      named_[static_cast<size_t>(named_here.last_named)].next = n;
+    } else {
+      named_here.first_named = n;
+    }
+    named_here.last_named = n;
   }
 
   int count_;
-  std::vector<Node> nodes_{1};
+  std::vector<Node> nodes_;
+  std::vector<Named> named_;
 };
 
 ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)

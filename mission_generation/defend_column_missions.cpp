@@ -128,7 +128,7 @@ class ColumnDefence {
   }
 
   bool FirstScanMatch(int c) {
-    const ColumnEntry& column = form_.ColumnTable[c];
+    const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
     const ColumnStart& start = starts_[static_cast<size_t>(c)];
     if (run_.ColumnLeftOut(c) || !start.routed) return false;
     const std::string& point = start.point;
@@ -149,10 +149,10 @@ class ColumnDefence {
     for (int c = 0; c <= form_.LastColumn; ++c) {
       if (FirstScanMatch(c)) candidate = c;
     }
-    for (int c = 0; c <= form_.LastColumn; ++c) {
-      const ColumnEntry& column = form_.ColumnTable[c];
+    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
+      const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
       if (!run_.ColumnLeftOut(c) && starts_[static_cast<size_t>(c)].routed &&
-          column.ColumnUnitName == entry_.SquadronHomeBase && column.ColumnInMission == "Y") {
+          column.ColumnInMission == "Y") {
         candidate = c;
       }
     }

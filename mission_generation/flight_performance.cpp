@@ -1,6 +1,7 @@
 #include "mission_generation/flight_performance.h"
 
 #include <limits>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
@@ -175,8 +176,29 @@ const std::string& CruiseSpeeds::Of(TMainForm& form, int squadron) {
 }
 
 std::string PayloadCategories::Of(TMainForm& form, int squadron) {
-  if (!lines_) lines_ = ReadAllPayloads(form);
-  if (!*lines_) return "X";
-  const SquadronEntry& entry = form.SquadronTable[squadron];
-  return PayloadCategory(**lines_, entry.SquadronClass, entry.SquadronWeapons);
+  if (!by_type_) {
+    const std::optional<std::vector<AllPayloadsLine>> lines = ReadAllPayloads(form);
+    by_type_.emplace();
+    if (lines) *by_type_ = Group(*lines);
+  }
+  if (!*by_type_) return "X";
+  const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
+  const auto found = (*by_type_)->find(Trim(Copy(entry.SquadronClass, 11, kRestOfLine)));
+  if (found == (*by_type_)->end()) return "X";
+  const std::string weapons = Trim(entry.SquadronWeapons);
+  std::string category = "X";
+  for (const Loadout& loadout : found->second) {
+    if (loadout.weapons == weapons) category = loadout.category;
+  }
+  return category;
+}
+
+// A line without a type names none: no squadron's type is looked up in it.
+PayloadCategories::ByType PayloadCategories::Group(const std::vector<AllPayloadsLine>& lines) {
+  ByType by_type;
+  for (const AllPayloadsLine& line : lines) {
+    if (line.ClassName.empty()) continue;
+    by_type[line.ClassName].push_back({Trim(line.Loadout), line.Category});
+  }
+  return by_type;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "campaign_data/aircraft_classes.h"
@@ -50,11 +51,19 @@ class CruiseSpeeds {
 };
 
 // PayloadType for one operation: allpayloads.tavrek is read at the first look-up and its lines
-// (or its absence) serve every later one.
+// (or its absence) serve every later one, grouped by aircraft type so that a look-up reads only
+// its type's lines.
 class PayloadCategories {
  public:
   std::string Of(TMainForm& form, int squadron);
 
  private:
-  std::optional<std::optional<std::vector<AllPayloadsLine>>> lines_;
+  struct Loadout {
+    std::string weapons;  // trimmed
+    std::string category;
+  };
+  using ByType = std::unordered_map<std::string, std::vector<Loadout>>;
+  static ByType Group(const std::vector<AllPayloadsLine>& lines);
+
+  std::optional<std::optional<ByType>> by_type_;
 };

@@ -251,6 +251,12 @@ void InterceptPlayer(TMainForm& form, int i) {
   fighter.SquadronTaskCode = "0";
 }
 
+// Only squadrons of the mission take a turn: a turn keeps a copy of the squadron's record,
+// which the squadrons left at home would pay for nothing.
+bool FliesInMission(const TMainForm& form, int squadron) {
+  return std::as_const(form.SquadronTable)[squadron].SquadronInMission == "Y";
+}
+
 void ConsiderPlayerInterceptor(TMainForm& form, int i) {
   const SquadronEntry& fighter = form.SquadronTable[i];
   const SquadronEntry& player = form.SquadronTable[0];
@@ -278,7 +284,7 @@ void PlanInterceptions(TMainForm& form, PlanRun& run) {
   const HomePositions homes(form, run);
   CruiseSpeeds speeds;
   for (int i = form.LastSquadron; i >= 0; --i) {
-    if (run.LeftOut(i)) continue;
+    if (run.LeftOut(i) || !FliesInMission(form, i)) continue;
     PlanTurn(run, i, "Interception",
              [&] { AttackerInterception(form, run, homes, speeds, i).Plan(); });
   }
@@ -287,7 +293,7 @@ void PlanInterceptions(TMainForm& form, PlanRun& run) {
 void PlanPlayerInterception(TMainForm& form, PlanRun& run) {
   if (form.LastSquadron < 0 || run.LeftOut(0)) return;
   for (int i = 1; i <= form.LastSquadron; ++i) {
-    if (run.LeftOut(i)) continue;
+    if (run.LeftOut(i) || !FliesInMission(form, i)) continue;
     PlanTurn(run, i, "Interception of the player", [&] { ConsiderPlayerInterceptor(form, i); });
   }
 }

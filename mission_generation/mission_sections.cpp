@@ -75,7 +75,7 @@ void LoadTakeoff(TMainForm& form, int squadron, const TextLines& airfields) {
   if (Trim(entry.SquadronHomeBase).empty()) return;
   int line_number = 0;  // of the matching section's body; 0 outside it
   for (const std::string_view line : airfields) {
-    if (Contains(line, "[")) {
+    if (line.find('[') != std::string_view::npos) {
       line_number = 0;
       if (Contains(line, entry.SquadronHomeBase)) {
         line_number = 1;

@@ -57,6 +57,46 @@ TEST(ColumnLocation, DestroyedArmourIsRefilledAndDeployedFromTheReserve) {
   }
 }
 
+// Gliders of the column's side lift a reserve column to their base; every squadron of the side
+// draws for it, and a base the map does not know sends the column back to the reserve.
+TEST(ColumnLocation, GlidersOfTheSideLiftAReserveColumnToAKnownBase) {
+  for (std::uint32_t n = 1; n <= 8; ++n) {
+    const std::uint32_t seed = n * 2654435761u;
+    LogisticsWorld world;
+    TMainForm& form = *world.form;
+    const struct {
+      const char* army;
+      const char* aircraft;
+      const char* base;
+    } squadrons[] = {{"1", "Class air.ME_323", "Nowhere_Field"},
+                     {"2", "Class air.ME_323", "Bexley_Airstrip"},
+                     {"1", "Class air.LI_2", "Alden"},
+                     {"1", "Class air.ME_323", "Alden_Airfield"}};
+    for (const auto& squadron : squadrons) {
+      SquadronEntry& entry = form.SquadronTable[++form.LastSquadron];
+      entry.SquadronArmy = squadron.army;
+      entry.SquadronClass = squadron.aircraft;
+      entry.SquadronHomeBase = squadron.base;
+    }
+    const int tanks = world.AddColumn("Armor.0-Sherman", "1", "Alden");
+    form.Rand.SetSeed(seed);
+    RandomGenerator replay;
+    replay.SetSeed(seed);
+    replay.Random(100);  // the reinforcement draw
+    std::string place = "Reserve";
+    for (const auto& squadron : squadrons) {
+      if (std::string(squadron.army) != "1") continue;
+      const bool lifted = replay.Random(3) == 0 && std::string(squadron.aircraft).ends_with("323");
+      if (lifted) place = squadron.base == std::string("Nowhere_Field") ? "Reserve" : squadron.base;
+    }
+    if (place == "Reserve") place = replay.Random(3) == 0 ? "Alden_Depot" : "Alden";
+    ColumnLocation(form, "No");
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_EQ(world.Column(tanks).ColumnPlace, place);
+    EXPECT_EQ(form.Rand.Seed(), replay.Seed());
+  }
+}
+
 TEST(ColumnLocation, ABlankLandColumnLeavesTheMapOnlyWithTheReinforcementDraw) {
   LogisticsWorld world;
   TMainForm& form = *world.form;

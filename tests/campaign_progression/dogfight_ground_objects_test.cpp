@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "campaign_data/random_generator.h"
 #include "campaign_progression/front_objects.h"
+#include "platform/errors.h"
 #include "tests/campaign_progression/course_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -138,6 +140,36 @@ TEST(DogfightColumns, AColumnOnAFerryOrWithoutARouteStaysAColumn) {
   world.form->ColumnTable[unrouted].ColumnRoute[0] = "  ";
   DogfightColumns(*world.form);
   EXPECT_TRUE(world.Placed().empty());
+}
+
+// Columns that stay columns are still run through the class rules: the American trucks of
+// 1944 draw their make from the generator, object by object, whether placed or not.
+TEST(DogfightColumns, TrucksThatStayAColumnStillDrawTheirMakes) {
+  for (const bool dogfight : {false, true}) {
+    ObjectsWorld world;
+    world.form->CampaignYear = 1944;
+    world.form->Dogfight.Checked = dogfight;
+    world.AddColumn("Vehicles.USACarsColumnA", "1", "");
+    world.form->Rand.SetSeed(4711);
+    DogfightColumns(*world.form);
+    EXPECT_EQ(world.Placed().size(), dogfight ? 7u : 0u);
+    RandomGenerator expected;
+    expected.SetSeed(4711);
+    expected.Skip(7);
+    EXPECT_EQ(world.form->Rand.Seed(), expected.Seed()) << "dogfight " << dogfight;
+  }
+}
+
+// A start point that is no map position stops the pass, whether the column's objects would be
+// placed or not.
+TEST(DogfightColumns, AColumnWithABrokenStartPointFailsPlacedOrNot) {
+  for (const bool dogfight : {false, true}) {
+    ObjectsWorld world;
+    world.form->Dogfight.Checked = dogfight;
+    const int c = world.AddColumn("Armor.3-M4A2_US", "1", "");
+    world.form->ColumnTable[c].ColumnRoute[0] = "50000 60000.00 120.00 ";
+    EXPECT_THROW(DogfightColumns(*world.form), ConversionError) << "dogfight " << dogfight;
+  }
 }
 
 TEST(ShipSkill, FollowsTheSidesSkillBox) {
