@@ -14,6 +14,10 @@ constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 // Only what the program touches takes memory; the rest is address space.
 constexpr int kHeapStep = 64 << 20;
 
+// Makes the pages of a range one large page where they are not (MADV_COLLAPSE, which the C
+// library's headers of Debian 12 do not name yet).
+constexpr int kCollapse = 25;
+
 std::uintptr_t RoundUp(std::uintptr_t address) {
   return (address + kLargePage - 1) / kLargePage * kLargePage;
 }
@@ -46,7 +50,13 @@ void PrepareProcessMemory() {
   void* const end = ::sbrk(0);
   if (end == reinterpret_cast<void*>(-1)) return;
   const std::uintptr_t last = RoundDown(reinterpret_cast<std::uintptr_t>(end));
+  if (last <= start) return;
   // A system without large pages, or with them switched off, keeps the usual ones.
-  if (last > start) ::madvise(reinterpret_cast<void*>(start), last - start, MADV_HUGEPAGE);
+  void* const heap = reinterpret_cast<void*>(start);
+  if (::madvise(heap, last - start, MADV_HUGEPAGE) != 0) return;
+  // The C library marked the heap's new top in the first large page before the advice came, so
+  // that page is held in small ones, and the heap's first two megabytes would fault page by
+  // page. It is made one large page now, on a system that can (Linux 6.1 and later).
+  ::madvise(heap, kLargePage, kCollapse);
 #endif
 }
