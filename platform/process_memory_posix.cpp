@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(TAVREK_SANITIZED)
+
+// Under the sanitizers the heap stays as they keep it: they look for faults in it.
+void PrepareProcessMemory() {}
+
+#else
+
 namespace {
 
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
@@ -28,7 +35,6 @@ std::uintptr_t RoundDown(std::uintptr_t address) {
 }  // namespace
 
 void PrepareProcessMemory() {
-#if !defined(TAVREK_SANITIZED)
   // Every block up to the largest the C library allows comes from the heap, none from a
   // mapping of its own (which would take small pages again), and the heap is never given
   // back in part: a run is short, and what it freed it mostly takes again.
@@ -58,5 +64,6 @@ void PrepareProcessMemory() {
   // that page is held in small ones, and the heap's first two megabytes would fault page by
   // page. It is made one large page now, on a system that can (Linux 6.1 and later).
   ::madvise(heap, kLargePage, kCollapse);
-#endif
 }
+
+#endif
