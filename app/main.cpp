@@ -6,7 +6,9 @@
 
 #include "app/program.h"
 #include "platform/process.h"
+#include "platform/process_memory.h"
 
 int main(int argc, char** argv) {
+  PrepareProcessMemory();
   return RunProgram(ProcessArguments(argc, argv));
 }

@@ -1,11 +1,10 @@
 #include "campaign_data/file_read_report.h"
 
+#include "campaign_data/byte_groups.h"
 #include "campaign_data/text.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,21 +27,17 @@ bool IsControlInLine(char c) {
   return IsControlByte(c) && c != '\r' && c != '\n';
 }
 
-// Whether the text holds a control character other than a line end. Eight bytes are looked at
-// in one step; only a group that holds a byte below 0x20 (a line end, mostly) is looked at byte
-// by byte.
+// Whether the text holds a control character other than a line end, looked for eight bytes at
+// a time.
 bool HoldsControlInLine(std::string_view text) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  using namespace byte_groups;
   size_t at = 0;
-  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t group;
-    std::memcpy(&group, text.data() + at, sizeof group);
-    // Not zero exactly when some byte of the group is below 0x20.
-    if (((group - 0x20 * kEachByte) & ~group & kTopBits) == 0) continue;
-    for (size_t k = at; k < at + sizeof(std::uint64_t); ++k) {
-      if (IsControlInLine(text[k])) return true;
-    }
+  for (; at + kSize <= text.size(); at += kSize) {
+    const Group group = Load(text.data() + at);
+    if (!HoldsByteBelow(group, 0x20)) continue;
+    const Group allowed =
+        BytesEqualTo(group, '\t') | BytesEqualTo(group, '\r') | BytesEqualTo(group, '\n');
+    if ((ControlBytes(group) & ~allowed) != 0) return true;
   }
   for (; at < text.size(); ++at) {
     if (IsControlInLine(text[at])) return true;

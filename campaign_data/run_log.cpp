@@ -1,6 +1,8 @@
 #include "campaign_data/run_log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -10,10 +12,51 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
+namespace {
+
+// Writes `value` with at least `digits` digits, zeros before it, at `at`; gives the end.
+char* PutDigits(char* at, unsigned value, int digits) {
+  char reversed[10];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count < digits) reversed[count++] = '0';
+  while (count > 0) *at++ = reversed[--count];
+  return at;
+}
+
+}  // namespace
+
 std::string RunLogStamp(const LocalDateTime& time) {
-  return "[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" + ZeroPad(time.day, 2) +
-         " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) + ":" +
-         ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ";
+  const int fields[] = {time.year,   time.month,  time.day,        time.hour,
+                        time.minute, time.second, time.millisecond};
+  if (std::any_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
+    return "[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" + ZeroPad(time.day, 2) +
+           " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) + ":" +
+           ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ";
+  }
+  // Every line of the log starts so: written digit by digit, not joined from pieces.
+  char stamp[96];
+  char* at = stamp;
+  *at++ = '[';
+  at = PutDigits(at, static_cast<unsigned>(time.year), 4);
+  *at++ = '/';
+  at = PutDigits(at, static_cast<unsigned>(time.month), 2);
+  *at++ = '/';
+  at = PutDigits(at, static_cast<unsigned>(time.day), 2);
+  *at++ = ' ';
+  at = PutDigits(at, static_cast<unsigned>(time.hour), 2);
+  *at++ = ':';
+  at = PutDigits(at, static_cast<unsigned>(time.minute), 2);
+  *at++ = ':';
+  at = PutDigits(at, static_cast<unsigned>(time.second), 2);
+  *at++ = '.';
+  at = PutDigits(at, static_cast<unsigned>(time.millisecond), 1);
+  *at++ = ']';
+  *at++ = ' ';
+  return std::string(stamp, at);
 }
 
 std::string RunLogPath(const TMainForm& form) {
@@ -44,7 +87,9 @@ void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view lin
 // Appends the line as it stands.
 void AppendRunLogLine(TMainForm& form, const std::string& message) {
   const size_t logged_before = form.ErrorText.size();
-  form.ErrorText += RunLogStamp(form.Platform.ClockService().LocalNow()) + message + "\r\n";
+  form.ErrorText.append(RunLogStamp(form.Platform.ClockService().LocalNow()))
+      .append(message)
+      .append("\r\n");
   form.RunLogRepeatCounts.Written(form.ErrorText.size());
   if (form.ProgramFolderInUse) return;  // the log there is another copy's
   try {

@@ -1,23 +1,44 @@
 #include "campaign_data/text_helpers.h"
 
+#include "campaign_data/byte_groups.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
 
-std::string NormaliseLineBreaks(const std::string& text) {
+// The first CR or LF at or after `from`; npos when there is none.
+size_t FindLineBreak(std::string_view text, size_t from) {
+  using namespace byte_groups;
+  size_t at = from;
+  for (; at + kSize <= text.size(); at += kSize) {
+    const Group group = Load(text.data() + at);
+    if (!HoldsByteBelow(group, '\r' + 1)) continue;
+    const Group breaks = BytesEqualTo(group, '\r') | BytesEqualTo(group, '\n');
+    if (breaks != 0) return at + FirstIn(breaks);
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] == '\r' || text[at] == '\n') return at;
+  }
+  return std::string_view::npos;
+}
+
+std::string NormaliseLineBreaks(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  // Runs without a line break are copied whole.
+  // Runs up to a break that is not CR LF already are copied whole.
   size_t copied = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    result.append(text, copied, i - copied).append("\r\n");
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    copied = i + 1;
+  for (size_t at = FindLineBreak(text, 0); at != std::string_view::npos;
+       at = FindLineBreak(text, at)) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+      at += 2;
+      continue;
+    }
+    result.append(text.substr(copied, at - copied)).append("\r\n");
+    copied = ++at;
   }
-  return result.append(text, copied, std::string::npos);
+  return result.append(text.substr(copied));
 }
 
 // Letters and digits of the 8-bit text: ASCII ones and the letters of the upper half of the
@@ -110,9 +131,10 @@ std::string ArticleFixes(const std::string& text, int times) {
   result.reserve(lines.size() + 64);
   size_t copied = 0;
   // Every pattern is "A" and a blank, or a blank, "a" and a blank, then a vowel.
-  for (size_t i = 0; i + 2 < view.size(); ++i) {
+  const auto mend_at = [&](size_t i) {
+    if (i + 2 >= view.size()) return;
     const bool capital = view[i] == 'A' && view[i + 1] == ' ';
-    if (!capital && !(view[i] == ' ' && view[i + 1] == 'a' && view[i + 2] == ' ')) continue;
+    if (!capital && !(view[i] == ' ' && view[i + 1] == 'a' && view[i + 2] == ' ')) return;
     for (size_t r = 0; r < kArticleRules.size(); ++r) {
       const ArticleRule& rule = kArticleRules[r];
       if (mended[r] == times || !view.substr(i).starts_with(rule.old_text)) continue;
@@ -122,8 +144,29 @@ std::string ArticleFixes(const std::string& text, int times) {
       const size_t article = capital ? i : i + 1;
       result.append(view.substr(copied, article + 1 - copied)).append(1, 'n');
       copied = article + 1;
-      break;
+      return;
     }
+  };
+  // Each article is an "A" or an "a" with a blank after it; the pattern starts at the "A", or
+  // at the blank before the "a". The texts are looked through eight bytes at a time for them,
+  // in order, so the patterns are met in the order they stand.
+  const auto article_at = [&](size_t at) {
+    if (view[at] == 'A') {
+      mend_at(at);
+    } else if (at > 0) {
+      mend_at(at - 1);
+    }
+  };
+  using namespace byte_groups;
+  size_t at = 0;
+  for (; at + kSize + 1 <= view.size(); at += kSize) {
+    const Group group = Load(view.data() + at);
+    Group articles = (BytesEqualTo(group, 'A') | BytesEqualTo(group, 'a')) &
+                     BytesEqualTo(Load(view.data() + at + 1), ' ');
+    for (; articles != 0; articles &= articles - 1) article_at(at + FirstIn(articles));
+  }
+  for (; at + 1 < view.size(); ++at) {
+    if ((view[at] == 'A' || view[at] == 'a') && view[at + 1] == ' ') article_at(at);
   }
   return result.append(view.substr(copied));
 }

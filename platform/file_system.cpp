@@ -70,15 +70,15 @@ fs::path PathAsWritten(std::string_view path_text) {
 
 namespace {
 
-// Every part is a name: no "." or "..", which would make one folder go by several paths.
+// Every part is a name: no "." or "..", which would make one folder go by several paths. Only
+// a dot can begin such a part, so the dots are all that is looked at.
 bool OnlyNames(std::string_view path_text) {
-  size_t pos = 0;
-  while (pos < path_text.size()) {
-    size_t end = pos;
-    while (end < path_text.size() && !IsSeparator(path_text[end])) ++end;
-    const std::string_view part = path_text.substr(pos, end - pos);
-    if (part == "." || part == "..") return false;
-    pos = end + 1;
+  for (size_t dot = path_text.find('.'); dot != std::string_view::npos;
+       dot = path_text.find('.', dot + 1)) {
+    if (dot > 0 && !IsSeparator(path_text[dot - 1])) continue;
+    size_t end = dot + 1;
+    if (end < path_text.size() && path_text[end] == '.') ++end;
+    if (end == path_text.size() || IsSeparator(path_text[end])) return false;
   }
   return true;
 }

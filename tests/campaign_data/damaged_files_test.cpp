@@ -45,6 +45,25 @@ TEST(InspectFileText, FindsTextBeyondACtrlZACutLastLineAndControlCharacters) {
   }
 }
 
+// Every byte below 32 but a tab and the line ends is found wherever it stands in a long line,
+// at each place of the eight-byte groups the text is looked through in; bytes of the upper half
+// (Windows-1252 letters and signs) are no control characters.
+TEST(InspectFileText, FindsAControlCharacterAtEveryPlaceOfALongLine) {
+  std::string upper_half;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) upper_half += static_cast<char>(byte);
+  const std::string clean = "Ju-87\t" + upper_half + " \x7f\r\n";
+  EXPECT_TRUE(InspectFileText("first\r\n" + clean).WholeAndClean());
+  for (const char control : {'\x00', '\x01', '\x08', '\x0b', '\x0c', '\x0e', '\x1b', '\x1f'}) {
+    for (size_t at = 0; at < 19; ++at) {
+      std::string line = clean;
+      line[at] = control;
+      const FileReadReport report = InspectFileText("first\r\n" + line);
+      EXPECT_EQ(report.FirstLineWithControlCharacter(), 2)
+          << "byte " << static_cast<int>(control) << " at " << at;
+    }
+  }
+}
+
 // A CR that ends no line, in a file whose lines end in LF, is damage where the reader asks for
 // it so (record files): it is a blank, its line stays whole, and the report names the line.
 // Elsewhere, and in a file of an old Mac editor whose lines all end in a lone CR, it ends a line.

@@ -40,6 +40,22 @@ TEST(RunLog, PadsDateAndTimeFieldsToTwoDigits) {
   EXPECT_EQ(world.form->ErrorText, "[2027/01/02 03:04:06.999] x\r\n");
 }
 
+// Fields wider than their padding keep every digit; a clock that gives a field below zero (none
+// should) still gets a stamp, its sign before the padded digits.
+TEST(RunLog, AStampKeepsEveryDigitOfEachField) {
+  const struct {
+    LocalDateTime time;
+    const char* stamp;
+  } cases[] = {
+      {{999, 1, 2, 3, 4, 5, 7}, "[0999/01/02 03:04:05.7] "},
+      {{12345, 12, 31, 23, 59, 59, 999}, "[12345/12/31 23:59:59.999] "},
+      {{0, 0, 0, 0, 0, 0, 0}, "[0000/00/00 00:00:00.0] "},
+      {{2026, 100, 7, 8, 9, 10, 2147483647}, "[2026/100/07 08:09:10.2147483647] "},
+      {{-5, 1, 2, 3, 4, 5, -6}, "[-0005/01/02 03:04:05.-6] "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunLogStamp(c.time), c.stamp) << c.stamp;
+}
+
 TEST(RunLog, FileHoldsEveryLineAndEndsWithAnEmptyLine) {
   TestWorld world;
   ErrorLog(*world.form, "First");

@@ -39,6 +39,32 @@ TEST(ReplaceTextProcedure, ReplacesTheFirstOccurrenceAndNormalisesLineBreaks) {
   }
 }
 
+// Line breaks made CR LF one byte at a time: what the texts must come to.
+std::string LineBreaksOneByOne(const std::string& text) {
+  std::string result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      result += text[i];
+      continue;
+    }
+    result += "\r\n";
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return result;
+}
+
+// Random texts of line ends, tabs and letters, long enough to hold breaks at every place of
+// the eight-byte groups they are looked through in and at their ends.
+TEST(ReplaceTextProcedure, MakesEveryLineBreakCrLfOnRandomTexts) {
+  std::mt19937 random(23);
+  const std::string letters = "\r\n\r\n\tab \x0e\x8d\x8a";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    EXPECT_EQ(ReplaceTextProcedure(text, "", ""), LineBreaksOneByOne(text)) << text;
+  }
+}
+
 TEST(RemoveBridgeNo, RemovesUpToThreeDigitsAfterTheFirstBridge) {
   struct Case {
     std::string text;

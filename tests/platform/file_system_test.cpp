@@ -66,6 +66,11 @@ TEST_P(GameTree, ResolvesEachPartWithoutRegardToCase) {
       {"dup\\a.txt", "dup/a.txt"},
       {"Dup\\a.txt", "Dup/a.txt"},
       {"DUP\\A.TXT", "Dup/a.txt"},
+      // "." and ".." are kept as parts; names that only begin or end with dots are names.
+      {"missions/./campaign/../campaign\\ru\\tavrek\\campaign.ini",
+       "Missions/./Campaign/../Campaign/RU/Tavrek/campaign.ini"},
+      {"data/..\\DATA\\class.tavrek\\..", "Data/../Data/Class.TAVREK/.."},
+      {"missions\\...\\.x\\x..", "Missions/.../.x/x.."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ResolvePath(Root() + c.text), fs::path(Root() + c.expected)) << c.text;

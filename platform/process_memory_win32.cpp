@@ -1,0 +1,5 @@
+#include "platform/process_memory.h"
+
+// Large pages on Windows need a privilege a user's account does not hold: the heap stays as
+// the system keeps it.
+void PrepareProcessMemory() {}
