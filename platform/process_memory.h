@@ -6,4 +6,10 @@
 // fresh heap with file texts, tables and records, and each 4 KiB page first touched costs a
 // page fault, which on a virtual machine is as dear as several thousand instructions.
 // Elsewhere, and under the sanitizers, the heap stays as the C library keeps it.
-void PrepareProcessMemory();
+// What the preparation could do on this system.
+enum class HeapPages {
+  kUsual,       // the heap stays as the C library keeps it
+  kLarge,       // the heap is advised for large pages from its next growth on
+  kLargeWhole,  // and its first two megabytes are one large page already
+};
+HeapPages PrepareProcessMemory();

@@ -2,4 +2,6 @@
 
 // Large pages on Windows need a privilege a user's account does not hold: the heap stays as
 // the system keeps it.
-void PrepareProcessMemory() {}
+HeapPages PrepareProcessMemory() {
+  return HeapPages::kUsual;
+}

@@ -58,7 +58,7 @@ long MinorFaults() {
 // comes from the start of the grown heap: filling it costs a few page faults, not one for each
 // of its 4 KiB pages.
 TEST(ProcessMemory, TheHeapAfterThePreparationTakesLargePages) {
-  PrepareProcessMemory();
+  const HeapPages pages = PrepareProcessMemory();
   constexpr std::size_t kFirst = std::size_t{3} << 19;
   constexpr std::size_t kBig = std::size_t{6} << 20;
   auto* first = static_cast<unsigned char*>(std::malloc(kFirst));
@@ -78,13 +78,18 @@ TEST(ProcessMemory, TheHeapAfterThePreparationTakesLargePages) {
   EXPECT_EQ(big[kBig - 1], 0x5a);
 #if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
   if (SystemHasLargePages()) {
+    EXPECT_NE(pages, HeapPages::kUsual);
     // "hg": the mapping is marked for large pages.
     EXPECT_NE(MappingFlagsAt(big + kBig / 2).find(" hg"), std::string::npos)
         << MappingFlagsAt(big + kBig / 2);
+  }
+  // Making the first large page whole needs a recent kernel and a free large page.
+  if (pages == HeapPages::kLargeWhole) {
     EXPECT_LT(faults_filling, static_cast<long>(kFirst / 4096 / 4));
   }
 #endif
   static_cast<void>(faults_filling);
+  static_cast<void>(pages);
   std::free(first);
   std::free(big);
   std::free(small);
