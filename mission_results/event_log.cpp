@@ -152,9 +152,13 @@ struct BlockLine {
   std::string_view raw;
   std::string_view prepared;
   EventLineMarks marks;
+  bool mission_start;
 
   explicit BlockLine(std::string_view line)
-      : raw(line), prepared(PreparedEventText(line)), marks(prepared) {}
+      : raw(line),
+        prepared(PreparedEventText(line)),
+        marks(prepared),
+        mission_start(IsMissionStart(line)) {}
   bool MissionBegin() const { return prepared == "Mission BEGIN"; }
   bool MissionEnd() const { return prepared == "Mission END"; }
 };
@@ -249,7 +253,8 @@ void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
               ReadingPasses& reading) {
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
   for (const BlockLine& line : block) {
-    reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
+    // Only a mission-start line can turn the reading to another mode.
+    if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
     if (line.MissionEnd() || line.MissionBegin()) continue;
     DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
