@@ -68,7 +68,7 @@ struct StandardVictim {
   std::vector<int> squadrons;
 };
 
-StandardVictim FindStandardVictim(TMainForm& form, const std::string& line) {
+StandardVictim FindStandardVictim(TMainForm& form, std::string_view line) {
   StandardVictim victim;
   victim.id = ActorOf(line);
   victim.slot = AircraftSlot(victim.id);
@@ -80,7 +80,7 @@ StandardVictim FindStandardVictim(TMainForm& form, const std::string& line) {
   return victim;
 }
 
-std::string DogfightPilot(TMainForm& form, const std::string& line) {
+std::string DogfightPilot(TMainForm& form, std::string_view line) {
   return FixPilotName(form, Trim(TextBefore(line, ":")));
 }
 
@@ -114,7 +114,7 @@ void Crashed(TMainForm& form, const std::string& pilot_name) {
   RecordLoss(form, pilot_name, LossKind::kCrashed);
 }
 
-std::string StandardShotDown(TMainForm& form, const std::string& line) {
+std::string StandardShotDown(TMainForm& form, std::string_view line) {
   const StandardVictim victim = FindStandardVictim(form, line);
   std::string army;
   const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id).second;
@@ -126,7 +126,7 @@ std::string StandardShotDown(TMainForm& form, const std::string& line) {
   return army;
 }
 
-void StandardCrash(TMainForm& form, const std::string& line) {
+void StandardCrash(TMainForm& form, std::string_view line) {
   const StandardVictim victim = FindStandardVictim(form, line);
   if (victim.squadrons.empty()) return;
   const bool first_crash = form.ResultsPass.CrashedAircraft.insert(victim.id).second;
@@ -139,7 +139,7 @@ void StandardCrash(TMainForm& form, const std::string& line) {
   }
 }
 
-std::string DogFightShotDown(TMainForm& form, const std::string& line) {
+std::string DogFightShotDown(TMainForm& form, std::string_view line) {
   const std::string name = DogfightPilot(form, line);
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
   if (slots.empty()) {
@@ -151,7 +151,7 @@ std::string DogFightShotDown(TMainForm& form, const std::string& line) {
   return army;
 }
 
-void DogFightCrash(TMainForm& form, const std::string& line) {
+void DogFightCrash(TMainForm& form, std::string_view line) {
   const std::string name = DogfightPilot(form, line);
   if (RosterSlotsNamed(form, name).empty()) {
     LogEventLineProblem(form, "Dogfight line names no pilot of the campaign", line);

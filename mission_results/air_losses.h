@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
 // Aircraft lost in the flown mission.
 
 // A standard mission's "shot down by" line; answers the victim's army ("" when unknown).
-std::string StandardShotDown(TMainForm& form, const std::string& line);
+std::string StandardShotDown(TMainForm& form, std::string_view line);
 // A standard mission's "crashed at" line.
-void StandardCrash(TMainForm& form, const std::string& line);
+void StandardCrash(TMainForm& form, std::string_view line);
 // A dogfight's "shot down by" line; answers the victim's army ("" when unknown).
-std::string DogFightShotDown(TMainForm& form, const std::string& line);
+std::string DogFightShotDown(TMainForm& form, std::string_view line);
 // A dogfight's "crashed at" line.
-void DogFightCrash(TMainForm& form, const std::string& line);
+void DogFightCrash(TMainForm& form, std::string_view line);
 
 // Records the loss of the pilot with this roster name.
 void ShotDown(TMainForm& form, const std::string& pilot_name);

@@ -14,14 +14,23 @@
 namespace {
 
 // The description of the aircraft class with this game name (the last one); empty when none.
-std::string AircraftDescription(const TMainForm& form, const std::string& game_name) {
-  const std::string wanted = Trim(game_name);
+std::string ScanAircraftDescription(const TMainForm& form, std::string_view wanted) {
   std::string description;
   for (int c = 0; c <= form.LastAircraftClass; ++c) {
     const AircraftClassEntry& type = form.AircraftClassTable[c];
-    if (Trim(type.ClassGameName) == wanted) description = type.ClassDescription;
+    if (TrimView(type.ClassGameName) == wanted) description = type.ClassDescription;
   }
   return description;
+}
+
+// Within a results pass each type is looked for once: the classes do not change while it runs.
+std::string AircraftDescription(TMainForm& form, const std::string& game_name) {
+  const std::string_view wanted = TrimView(game_name);
+  if (!form.ResultsPass.Active) return ScanAircraftDescription(form, wanted);
+  auto& known = form.ResultsPass.AircraftDescriptions;
+  const std::string key(wanted);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  return known[key] = ScanAircraftDescription(form, wanted);
 }
 
 std::string Text(const TMainForm& form, MessageSection section, int line) {
@@ -29,7 +38,7 @@ std::string Text(const TMainForm& form, MessageSection section, int line) {
 }
 
 // The killer named after " by " in a dogfight or "AcesDogfight" line: "<name>:<aircraft>".
-std::string DogfightKiller(TMainForm& form, const std::string& line) {
+std::string DogfightKiller(TMainForm& form, std::string_view line) {
   const size_t by = line.find(" by");
   if (by == std::string::npos) return std::string();
   const std::string after = Trim(line.substr(std::min(line.size(), by + 4)));
@@ -93,7 +102,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
   }
 }
 
-void StandardAirKill(TMainForm& form, const std::string& line, const std::string& victim_army) {
+void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
   const std::string victim_id = ActorOf(line);
   const std::string killer_id = ActorOf(Trim(TextAfter(line, " by ")));
   const std::string killer_key =
@@ -148,7 +157,7 @@ void StandardAirKill(TMainForm& form, const std::string& line, const std::string
   if (form.Coop.Checked) CreditCrewmen(form, killer_key, victim_aircraft, victim_army);
 }
 
-void DogFightAirKill(TMainForm& form, const std::string& line, const std::string& victim_army) {
+void DogFightAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
   const std::string killer = DogfightKiller(form, line);
   const std::string victim_aircraft = Trim(TextBefore(TextAfter(line, ":"), "shot down"));
   const std::string victim_key = "dogfight:" + FixPilotName(form, Trim(TextBefore(line, ":")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -11,6 +12,6 @@ class TMainForm;
 void TallyAirKill(TMainForm& form, const std::string& killer, const std::string& victim_aircraft,
                   const std::string& victim_army);
 // The killer of a standard mission's "shot down by" line, and co-op crewmen.
-void StandardAirKill(TMainForm& form, const std::string& line, const std::string& victim_army);
+void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army);
 // The killer of a dogfight's "shot down by" line.
-void DogFightAirKill(TMainForm& form, const std::string& line, const std::string& victim_army);
+void DogFightAirKill(TMainForm& form, std::string_view line, const std::string& victim_army);

@@ -24,7 +24,7 @@ const char* const kCrewman = "Crewman";
 
 }  // namespace
 
-void BailOut(TMainForm& form, const std::string& line, const std::string& mode) {
+void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
   const bool pilot_seat = Contains(line, "(0)");
   const std::string& text = form.Messages.Text(MessageSection::kDebrief, 12);
   std::string name;
@@ -70,14 +70,15 @@ void BailOut(TMainForm& form, const std::string& line, const std::string& mode) 
   }
 }
 
-void GliderLanding(TMainForm& form, const std::string& line) {
+void GliderLanding(TMainForm& form, std::string_view line) {
   const std::string aircraft_id = Trim(TextBefore(line, "("));
   for (const int s : SquadronsNamed(form, AircraftSquadronId(aircraft_id))) {
-    if (form.SquadronTable[s].SquadronRole == "3") ParatroopCapture(form, line, "Glider");
+    if (form.SquadronTable[s].SquadronRole == "3")
+      ParatroopCapture(form, std::string(line), "Glider");
   }
 }
 
-void StandardDamaged(TMainForm& form, const std::string& line) {
+void StandardDamaged(TMainForm& form, std::string_view line) {
   const std::string aircraft_id = ActorOf(line);
   const int slot = AircraftSlot(aircraft_id);
   const std::vector<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));

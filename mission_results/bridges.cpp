@@ -61,7 +61,7 @@ std::string RepairCount(TMainForm& form) {
 }
 
 // The pilot credited with the line's destruction, as the ground-kill rules find him.
-std::string DestroyingPilot(TMainForm& form, const std::string& line, const std::string& mode) {
+std::string DestroyingPilot(TMainForm& form, std::string_view line, const std::string& mode) {
   if (mode == "AcesDogfight") {
     const size_t by = line.find(" by");
     if (by == std::string::npos) return std::string();
@@ -97,7 +97,7 @@ std::string BridgeName(TMainForm& form, const std::string& position) {
   return Trim(start + end + suffix + "_Bridge");
 }
 
-void BridgeDestroyed(TMainForm& form, const std::string& line, const std::string& mode) {
+void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& mode) {
   const std::string text = Trim(line);
   const std::string object = ActorOf(text);
   const std::string position = Trim(Copy(TextAfter(text, " at "), 1, 99));

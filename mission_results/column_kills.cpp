@@ -98,6 +98,19 @@ std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column,
   return sunk;
 }
 
+// The type an armour line names: its text from the third character on, trimmed.
+std::string_view ArmourTypeName(std::string_view armour) {
+  return armour.size() < 3 ? std::string_view() : TrimView(armour.substr(2, 999));
+}
+
+// Whether the text holds the word with a blank right after it.
+bool HoldsWordBeforeBlank(std::string_view text, std::string_view word) {
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if (at + word.size() < text.size() && text[at + word.size()] == ' ') return true;
+  }
+  return false;
+}
+
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::string& position) {
   std::string& type = column.ColumnType;
   const size_t dot = type.find('.');
@@ -111,13 +124,13 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
   if (left != "0-") return;
   for (int a = 0; a <= form.LastArmor; ++a) {
     const std::string& armour = form.ArmorTable[a].ArmorName;
-    const std::string type_name = Trim(Copy(armour, 3, 999));
-    if (type_name.empty() || !Contains(type, type_name + " ")) continue;
+    const std::string_view type_name = ArmourTypeName(armour);
+    if (type_name.empty() || !HoldsWordBeforeBlank(type, type_name)) continue;
     type = ReplaceTextProcedure(type, "0-", armour.substr(0, 1) + "-");
-    std::string news =
-        ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 18), "<TYPE>", type_name) +
-        " " + NearestLocationName(form, position) + " " + MapCoordinate(form, position) + "." +
-        std::string(kCrLf);
+    std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 18), "<TYPE>",
+                                            std::string(type_name)) +
+                       " " + NearestLocationName(form, position) + " " +
+                       MapCoordinate(form, position) + "." + std::string(kCrLf);
     news = ReplaceTextProcedure(news, "T34_85", "T34/85");
     news = ReplaceTextProcedure(news, "T34 ", "T34/76 ");
     form.NewsText += news;
@@ -127,7 +140,7 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
 
 }  // namespace
 
-ColumnKill ColumnDestroyed(TMainForm& form, const std::string& line) {
+ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   ColumnKill kill;
   const std::string text = Trim(line);
   const std::string vehicle = ActorOf(text);

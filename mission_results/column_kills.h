@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -13,4 +14,4 @@ struct ColumnKill {
 
 // A "destroyed by" line of a column vehicle ("12_Chief3 destroyed by ... at x y"): counts the
 // column's losses and takes a destroyed column off the map (place "Blank") with its news.
-ColumnKill ColumnDestroyed(TMainForm& form, const std::string& line);
+ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line);

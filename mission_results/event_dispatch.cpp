@@ -17,7 +17,8 @@
 
 namespace {
 
-using Line = const std::string&;
+using Line = std::string_view;
+using Mode = const std::string&;
 using Marks = const EventLineMarks&;
 
 // The off-line player's own seat: the game writes him as "Player".
@@ -41,105 +42,105 @@ bool NamesGroundObject(Marks line) {
 
 constexpr std::array<EventRow, 16> kRows = {{
     {3, "dogfight pilot seat",
-     [](const TMainForm&, Marks line, Line mode) {
+     [](const TMainForm&, Marks line, Mode mode) {
        return PilotSeat(line) && mode == "AcesDogfight" && !PlayerSeat(line);
      },
-     [](TMainForm& form, Line line, Line) { DogFightSeat(form, line); }},
+     [](TMainForm& form, Line line, Mode) { DogFightSeat(form, line); }},
     {3, "co-op pilot seat",
-     [](const TMainForm& form, Marks line, Line mode) {
+     [](const TMainForm& form, Marks line, Mode mode) {
        return PilotSeat(line) && mode == "Standard" && !PlayerSeat(line) && form.Coop.Checked;
      },
-     [](TMainForm& form, Line line, Line) { StandardSeat(form, line); }},
+     [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
     {3, "co-op crew seat",
-     [](const TMainForm& form, Marks line, Line mode) {
+     [](const TMainForm& form, Marks line, Mode mode) {
        return line.Has(EventMark::kSeatOccupied) && !PilotSeat(line) && mode == "Standard" &&
               !PlayerSeat(line) && form.Coop.Checked;
      },
-     [](TMainForm& form, Line line, Line) { CoopCrewSeat(form, line); }},
+     [](TMainForm& form, Line line, Mode) { CoopCrewSeat(form, line); }},
     {3, "off-line player's seat",
-     [](const TMainForm& form, Marks line, Line mode) {
+     [](const TMainForm& form, Marks line, Mode mode) {
        return PlayerSeat(line) && mode == "Standard" && !Online(form);
      },
-     [](TMainForm& form, Line line, Line) { StandardSeat(form, line); }},
+     [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
     {3, "dogfight aircraft shot down",
-     [](const TMainForm& form, Marks line, Line mode) {
+     [](const TMainForm& form, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "AcesDogfight" &&
               form.Dogfight.Checked;
      },
-     [](TMainForm& form, Line line, Line) {
+     [](TMainForm& form, Line line, Mode) {
        DogFightAirKill(form, line, DogFightShotDown(form, line));
      }},
     {3, "dogfight aircraft crashed",
-     [](const TMainForm& form, Marks line, Line mode) {
+     [](const TMainForm& form, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kCrashed) && form.Dogfight.Checked &&
               mode == "AcesDogfight" && !NamesGroundObject(line);
      },
-     [](TMainForm& form, Line line, Line) { DogFightCrash(form, line); }},
+     [](TMainForm& form, Line line, Mode) { DogFightCrash(form, line); }},
     {3, "aircraft shot down",
-     [](const TMainForm&, Marks line, Line mode) {
+     [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "Standard";
      },
-     [](TMainForm& form, Line line, Line) {
+     [](TMainForm& form, Line line, Mode) {
        StandardAirKill(form, line, StandardShotDown(form, line));
      }},
     {3, "aircraft crashed",
-     [](const TMainForm&, Marks line, Line mode) {
+     [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kCrashed) && mode == "Standard" &&
               !NamesGroundObject(line);
      },
-     [](TMainForm& form, Line line, Line) { StandardCrash(form, line); }},
+     [](TMainForm& form, Line line, Mode) { StandardCrash(form, line); }},
     {3, "static object destroyed",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kStaticDestroyed);
      },
-     [](TMainForm& form, Line line, Line mode) {
+     [](TMainForm& form, Line line, Mode mode) {
        if (StaticDestroyed(form, line) != StaticKill::kAlreadyDestroyed) {
          RecordGroundKill(form, line, mode, std::string());
        }
      }},
     {3, "bail-out",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kBailedOut) &&
               !line.Has(EventMark::kBailedOutSafely);
      },
-     [](TMainForm& form, Line line, Line mode) { BailOut(form, line, mode); }},
+     [](TMainForm& form, Line line, Mode mode) { BailOut(form, line, mode); }},
     {3, "column vehicle destroyed",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kDestroyed) &&
               line.Has(EventMark::kNamesChief);
      },
-     [](TMainForm& form, Line line, Line mode) {
+     [](TMainForm& form, Line line, Mode mode) {
        const ColumnKill kill = ColumnDestroyed(form, line);
        if (kill.counted) RecordGroundKill(form, line, mode, kill.sunk_ship);
      }},
     {3, "bridge destroyed",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kDestroyed) &&
               line.Has(EventMark::kNamesBridge);
      },
-     [](TMainForm& form, Line line, Line mode) { BridgeDestroyed(form, line, mode); }},
+     [](TMainForm& form, Line line, Mode mode) { BridgeDestroyed(form, line, mode); }},
     {4, "aircraft damaged",
-     [](const TMainForm&, Marks line, Line mode) {
+     [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) &&
               (line.Has(EventMark::kDamagedBy) || line.Has(EventMark::kDamagedOn)) &&
               mode == "Standard";
      },
-     [](TMainForm& form, Line line, Line) { StandardDamaged(form, line); }},
+     [](TMainForm& form, Line line, Mode) { StandardDamaged(form, line); }},
     {4, "paratroopers landed",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kParatroopsCaptured);
      },
-     [](TMainForm& form, Line line, Line) { ParatroopCapture(form, line, "Para"); }},
+     [](TMainForm& form, Line line, Mode) { ParatroopCapture(form, std::string(line), "Para"); }},
     {4, "glider landed",
-     [](const TMainForm&, Marks line, Line mode) {
+     [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kGliderCaptured) && mode == "Standard";
      },
-     [](TMainForm& form, Line line, Line) { GliderLanding(form, line); }},
+     [](TMainForm& form, Line line, Mode) { GliderLanding(form, line); }},
     {5, "airman killed or captured",
-     [](const TMainForm&, Marks line, Line) {
+     [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && (line.Has(EventMark::kKilled) || line.Has(EventMark::kCaptured));
      },
-     [](TMainForm& form, Line line, Line mode) { RecordMIA(form, line, mode); }},
+     [](TMainForm& form, Line line, Mode mode) { RecordMIA(form, line, mode); }},
 }};
 
 }  // namespace
@@ -148,7 +149,7 @@ std::span<const EventRow> EventRows() {
   return kRows;
 }
 
-void DispatchEventLine(TMainForm& form, int pass, const std::string& line,
+void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
                        const EventLineMarks& marks, const std::string& mode) {
   try {
     for (const EventRow& row : kRows) {
@@ -159,7 +160,6 @@ void DispatchEventLine(TMainForm& form, int pass, const std::string& line,
   }
 }
 
-void DispatchEventLine(TMainForm& form, int pass, const std::string& line,
-                       const std::string& mode) {
+void DispatchEventLine(TMainForm& form, int pass, std::string_view line, const std::string& mode) {
   DispatchEventLine(form, pass, line, EventLineMarks(line), mode);
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "mission_results/event_line_marks.h"
 
@@ -18,14 +19,14 @@ struct EventRow {
   // Whether the row takes the prepared line, known by its marks, in this reader mode with the
   // form's options.
   bool (*applies)(const TMainForm& form, const EventLineMarks& line, const std::string& mode);
-  void (*score)(TMainForm& form, const std::string& line, const std::string& mode);
+  void (*score)(TMainForm& form, std::string_view line, const std::string& mode);
 };
 
 std::span<const EventRow> EventRows();
 
 // Hands the prepared line to every row of the pass that takes it. A line holding a text where
 // a number must stand is skipped with a run-log line; the rest of the pass goes on.
-void DispatchEventLine(TMainForm& form, int pass, const std::string& line, const std::string& mode);
+void DispatchEventLine(TMainForm& form, int pass, std::string_view line, const std::string& mode);
 // The same for a line whose marks were found already.
-void DispatchEventLine(TMainForm& form, int pass, const std::string& line,
+void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
                        const EventLineMarks& marks, const std::string& mode);

@@ -79,7 +79,7 @@ void ClearSeats(TMainForm& form) {
 // The event log's lines, read from the copy the pass keeps in the campaign folder. A game that
 // writes no event log stops the pass with the instructions to switch it on (a hidden run logs
 // them and goes on without a log).
-std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
+std::optional<TextLines> ReadEventLog(TMainForm& form) {
   std::string event_log = form.GameFolder + form.LogFileName;
   if (form.LogFileName.empty() || !FileExists(event_log)) {
     SetLogFile(form);
@@ -96,10 +96,10 @@ std::optional<std::vector<std::string>> ReadEventLog(TMainForm& form) {
   const std::string copy = form.CampaignFolder + "log.tavrek";
   if (CopyFile(event_log, copy, false)) {
     ErrorLog(form, "Copying Eventlog to log.tavrek.");
-    return ReadTextLines(copy);
+    return ReadTextLineViews(copy);
   }
   ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
-  return ReadTextLines(event_log);
+  return ReadTextLineViews(event_log);
 }
 
 // The game-side campaign folder as the game names a mission in it: below its missions folder.
@@ -112,17 +112,17 @@ std::string MissionFolderOfCampaign(const TMainForm& form) {
 }
 
 // Whether the mission of a block's start line lies in that folder.
-bool MissionOfTheCampaign(const std::string& folder, const std::string& start_line) {
+bool MissionOfTheCampaign(const std::string& folder, std::string_view start_line) {
   return !folder.empty() && Contains(ComparablePath(TextAfter(start_line, "Mission: ")), folder);
 }
 
 // Whether the block's mission belongs to this campaign; a block refused is marked as read.
-bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::string& stamp) {
+bool AcceptBlock(TMainForm& form, std::string_view start_line, const std::string& stamp) {
   const std::string folder = MissionFolderOfCampaign(form);
   ErrorLog(form, "Mission Path = " + folder);
   if (!MissionOfTheCampaign(folder, start_line)) {
     MarkScored(form, stamp);
-    ErrorLog(form, "Mission log is not for active campaign: " + start_line);
+    ErrorLog(form, "Mission log is not for active campaign: " + std::string(start_line));
     TellNothingScored(form, "the last mission of the event log (" +
                                 Trim(CutBefore(TextAfter(start_line, "Mission: "), " is Playing")) +
                                 ") is not one of this campaign's.");
@@ -130,7 +130,7 @@ bool AcceptBlock(TMainForm& form, const std::string& start_line, const std::stri
   }
   if (form.NewCampaignFlag == "Y") {
     MarkScored(form, stamp);
-    ErrorLog(form, "Mission log is not parsed as new campaign: " + start_line);
+    ErrorLog(form, "Mission log is not parsed as new campaign: " + std::string(start_line));
     TellNothingScored(form,
                       "the campaign is new, and the event log's last mission was flown "
                       "before it.");
@@ -150,16 +150,20 @@ void ScrubMission(TMainForm& form) {
 // A line of the block as every reading of it takes it: prepared and marked once.
 struct BlockLine {
   std::string_view raw;
-  std::string prepared;
+  std::string_view prepared;
   EventLineMarks marks;
+  bool mission_start;
 
   explicit BlockLine(std::string_view line)
-      : raw(line), prepared(PreparedEventText(line)), marks(prepared) {}
+      : raw(line),
+        prepared(PreparedEventText(line)),
+        marks(prepared),
+        mission_start(IsMissionStart(line)) {}
   bool MissionBegin() const { return prepared == "Mission BEGIN"; }
   bool MissionEnd() const { return prepared == "Mission END"; }
 };
 
-std::vector<BlockLine> BlockLines(const std::vector<std::string>& lines, size_t first) {
+std::vector<BlockLine> BlockLines(const TextLines& lines, size_t first) {
   std::vector<BlockLine> block;
   block.reserve(lines.size() - first);
   for (size_t i = first; i < lines.size(); ++i) block.emplace_back(lines[i]);
@@ -170,13 +174,17 @@ std::vector<BlockLine> BlockLines(const std::vector<std::string>& lines, size_t 
 void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
   const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
   for (const BlockLine& block_line : block) {
-    const std::string& line = block_line.prepared;
+    const std::string_view line = block_line.prepared;
     if (offline && block_line.marks.Has(EventMark::kPlayerSeat)) {
       form.PlayerAircraftId = Trim(TextBefore(line, "(0)"));
       ErrorLog(form, "Player seat = " + form.PlayerAircraftId);
     }
     if (!offline || form.Death.Checked || form.PlayerAircraftId.empty()) continue;
-    if (Trim(TextBefore(line, "(")) != form.PlayerAircraftId) continue;
+    const size_t bracket = line.find('(');
+    if (bracket == std::string_view::npos ||
+        TrimView(line.substr(0, bracket)) != form.PlayerAircraftId) {
+      continue;
+    }
     if (Contains(line, "(0) was killed") || Contains(line, "(0) was captured")) {
       ScrubMission(form);
       return;
@@ -245,7 +253,8 @@ void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
               ReadingPasses& reading) {
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
   for (const BlockLine& line : block) {
-    reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
+    // Only a mission-start line can turn the reading to another mode.
+    if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
     if (line.MissionEnd() || line.MissionBegin()) continue;
     DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
@@ -257,7 +266,7 @@ void ScoreEventLog(TMainForm& form) {
   ClearSeats(form);
   if (form.Coop.Checked) LoadGunner(form);
 
-  const std::optional<std::vector<std::string>> lines = ReadEventLog(form);
+  const std::optional<TextLines> lines = ReadEventLog(form);
   if (!lines) {
     // Without any event log the mission is wrapped up on empty texts all the same: the game
     // gets a debriefing of its own, and promotions and medals due are given. No block is read,
@@ -321,7 +330,7 @@ std::string OutlookOfTheEventLog(TMainForm& form) {
     return "No flight will be scored at the next Generate Mission: there is no event log" +
            (path.empty() ? std::string(" named in the game's conf.ini.") : " " + path + ".");
   }
-  const std::vector<std::string> lines = ReadTextLines(path);
+  const TextLines lines = ReadTextLineViews(path);
   const MissionBlock block = FindLastMissionBlock(lines);
   if (!block.found) {
     return "No flight will be scored at the next Generate Mission: the event log " + path +

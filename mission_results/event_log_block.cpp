@@ -4,6 +4,7 @@
 
 #include "campaign_data/text.h"
 #include "mission_results/event_text.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ int FlightMinutes(int begin_seconds, int end_seconds) {
   return seconds / 60;
 }
 
-MissionBlock FindLastMissionBlock(const std::vector<std::string>& lines) {
+namespace {
+
+template <typename Lines>
+MissionBlock LastMissionBlockOf(const Lines& lines) {
   MissionBlock block;
   for (size_t i = lines.size(); i-- > 0;) {
     if (!IsMissionStart(lines[i])) continue;
@@ -111,6 +115,16 @@ MissionBlock FindLastMissionBlock(const std::vector<std::string>& lines) {
     break;
   }
   return block;
+}
+
+}  // namespace
+
+MissionBlock FindLastMissionBlock(const std::vector<std::string>& lines) {
+  return LastMissionBlockOf(lines);
+}
+
+MissionBlock FindLastMissionBlock(const TextLines& lines) {
+  return LastMissionBlockOf(lines);
 }
 
 std::string SeatPassReaderMode(const std::string& mode, std::string_view line,

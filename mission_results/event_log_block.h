@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class TextLines;
+
 // Reading the game's event log: its mission blocks, time stamps and the line form the event
 // handlers receive. The game writes a mission as
 //   [Apr 6, 1945 2:05:00 PM] Mission: Campaign/US/Tavrek/tavrekmission.mis is Playing
@@ -43,6 +45,7 @@ struct MissionBlock {
   size_t first_line = 0;
 };
 MissionBlock FindLastMissionBlock(const std::vector<std::string>& lines);
+MissionBlock FindLastMissionBlock(const TextLines& lines);
 
 // How a block is read: "Standard" missions of the campaign, or on-line dogfights read by name
 // ("Dogfight" for the oldest game editions, "AcesDogfight" for the later ones).

@@ -108,7 +108,7 @@ void SetLogDate(TMainForm& form) {
   const std::string event_log = form.GameFolder + form.LogFileName;
   const std::string copy = form.CampaignFolder + "log.tavrek";
   if (FileExists(event_log) && FileExists(copy) && CopyFile(event_log, copy, false)) {
-    stamp = FindLastMissionBlock(ReadTextLines(copy)).stamp;
+    stamp = FindLastMissionBlock(ReadTextLineViews(copy)).stamp;
   }
   // A campaign being made takes the mark too: the flight flown before it is none of its own.
   if (form.NewCampaignFlag == "Y") {

@@ -129,7 +129,7 @@ std::string VehicleColumnName(const std::string& vehicle) {
   return Trim(name.substr(0, chief + 5));
 }
 
-StaticKill StaticDestroyed(TMainForm& form, const std::string& line) {
+StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   const std::string object = ActorOf(Trim(line));
   const std::vector<int> objects = StationaryNamed(form, object);
   const bool first_report = form.ResultsPass.DestroyedObjects.insert(object).second;
@@ -153,7 +153,7 @@ StaticKill StaticDestroyed(TMainForm& form, const std::string& line) {
   return result;
 }
 
-void RecordGroundKill(TMainForm& form, const std::string& line, const std::string& mode,
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
                       const std::string& object_type) {
   const std::string text = Trim(line);
   GroundTarget target = FindTarget(form, ActorOf(text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -15,11 +16,11 @@ enum class StaticKill {
 
 // A "Static destroyed by" line: the object goes inactive, its side's troops at the nearest
 // location lose strength, and a parked aircraft costs the squadron based there one aircraft.
-StaticKill StaticDestroyed(TMainForm& form, const std::string& line);
+StaticKill StaticDestroyed(TMainForm& form, std::string_view line);
 // Credits the pilot named after " by " with a ground kill of the object the line names (a
 // static object or a column vehicle). `object_type`, when not empty, names the target (the
 // ship that ColumnDestroyed sank).
-void RecordGroundKill(TMainForm& form, const std::string& line, const std::string& mode,
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
                       const std::string& object_type);
 
 // The column a vehicle name belongs to: "12_Chief" of "12_Chief3", "12_Chief12" or a ferry's

@@ -50,7 +50,7 @@ void StartCareerPapersAnew(TMainForm& form) {
   LogBook(form);
 }
 
-void ReplaceLostCrewmen(TMainForm& form, const std::string& aircraft_id, const std::string& line,
+void ReplaceLostCrewmen(TMainForm& form, const std::string& aircraft_id, std::string_view line,
                         const LossTexts& texts) {
   CrewPositionTableType& crew = form.CrewPositionTable;
   for (const int k : PlayerCrewAtSeat(form, aircraft_id, line)) {
@@ -101,7 +101,7 @@ void RecordLostPilot(TMainForm& form, const RosterSlot& at, const LossTexts& tex
 
 }  // namespace
 
-void RecordMIA(TMainForm& form, const std::string& line, const std::string& mode) {
+void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) {
   const bool killed = Contains(line, "was killed");
   const LossTexts& texts = killed ? kKilled : kCaptured;
   const bool pilot_seat = Contains(line, "(0)");

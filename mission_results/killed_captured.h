@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -10,4 +11,4 @@ class TMainForm;
 // news of a lost ace, replaces lost men of the player's bomber crew, resets lost co-op crewmen
 // under "Stats Reset on Death" and starts the career papers anew when the off-line player is
 // lost. The files this touches are written when the results pass wraps up.
-void RecordMIA(TMainForm& form, const std::string& line, const std::string& mode);
+void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode);

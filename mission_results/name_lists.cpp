@@ -1,5 +1,6 @@
 #include "mission_results/name_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -178,6 +179,9 @@ void PilotName(TMainForm& form, int squadron, int slot) {
 
 RosterNameIndex::RosterNameIndex(const TMainForm& form) {
   const PilotRosterType& roster = form.PilotRoster;
+  const size_t pilots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) *
+                        static_cast<size_t>(kPilotSlotsPerSquadron);
+  counts_.Reserve(pilots, pilots * 16);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
       ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
@@ -186,15 +190,13 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
 
 void RosterNameIndex::Rename(const std::string& old_name, const std::string& new_name) {
   if (old_name == new_name) return;
-  if (const auto found = counts_.find(old_name); found != counts_.end() && --found->second == 0) {
-    counts_.erase(found);
-  }
+  if (int* const count = counts_.Find(old_name); count != nullptr && *count > 0) --*count;
   ++counts_[new_name];
 }
 
 bool RosterNameIndex::Holds(const std::string& name, int times) const {
-  const auto found = counts_.find(name);
-  return found != counts_.end() && found->second >= times;
+  const int* const count = counts_.Find(name);
+  return count != nullptr && *count > 0 && *count >= times;
 }
 
 void PilotNameCheck(TMainForm& form, int squadron, int slot) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "mission_results/name_table.h"
 #include "mission_results/pilot_nations.h"
 
 class TMainForm;
@@ -29,7 +29,7 @@ class RosterNameIndex {
   bool Holds(const std::string& name, int times = 1) const;
 
  private:
-  std::unordered_map<std::string, int> counts_;
+  NameTable<int> counts_;
 };
 
 // Renames the pilot while another pilot of the roster has the same name. When no name of the

@@ -5,7 +5,7 @@
 #include "mission_results/event_text.h"
 
 std::vector<int> PlayerCrewAtSeat(TMainForm& form, const std::string& aircraft_id,
-                                  const std::string& line) {
+                                  std::string_view line) {
   std::vector<int> crew;
   if (!form.DGENBoot.Checked || !form.AutoGeneration.Checked) return crew;
   if (form.PlayerAircraftId.empty() || aircraft_id != form.PlayerAircraftId) return crew;
@@ -23,7 +23,7 @@ std::vector<int> PlayerCrewAtSeat(TMainForm& form, const std::string& aircraft_i
   return crew;
 }
 
-std::vector<int> CoopCrewmenAtSeat(const TMainForm& form, const std::string& line) {
+std::vector<int> CoopCrewmenAtSeat(const TMainForm& form, std::string_view line) {
   std::vector<int> crewmen;
   const size_t close = line.find(')');
   if (close == std::string::npos) return crewmen;

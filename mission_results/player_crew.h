@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TMainForm;
@@ -11,7 +12,7 @@ class TMainForm;
 // line is about the player's own aircraft in the career-generator mode. A seat the aircraft
 // does not have (paratroopers' "(255)" among them) names nobody and is logged.
 std::vector<int> PlayerCrewAtSeat(TMainForm& form, const std::string& aircraft_id,
-                                  const std::string& line);
+                                  std::string_view line);
 // The co-op crewmen whose squadron and seat spell the line's crew key: the line up to and
 // including its first ")".
-std::vector<int> CoopCrewmenAtSeat(const TMainForm& form, const std::string& line);
+std::vector<int> CoopCrewmenAtSeat(const TMainForm& form, std::string_view line);

@@ -184,7 +184,7 @@ void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   const int ground_kills = CountOrZero(form, pilot, pilot.RosterGroundKills, "ground-kill count");
   for (const MedalStep& step : kMedalSteps) {
     const int count = step.ground_kills ? ground_kills : victories;
-    if (count <= step.above || pilot.RosterMedalCount != std::string(1, step.from)) continue;
+    if (count <= step.above || pilot.RosterMedalCount != std::string_view(&step.from, 1)) continue;
     const int medal = step.from - '0' + 1;
     const std::string& award = form.RankAwardTable.AwardName[medal];
     if (step.needs_name && Trim(award).empty()) continue;
@@ -224,7 +224,13 @@ std::string NationOf(TMainForm& form, int squadron) {
 
 }  // namespace
 
+// The handlers of a results pass ask for the names at each victory and loss they score: the
+// pass looks at each nation's files once.
 void RankAwardSetup(TMainForm& form, int squadron) {
+  if (form.ResultsPass.Active) {
+    form.ResultsPass.RankAwards.SetUp(form, squadron);
+    return;
+  }
   SetUpRankAwards(form, NationOf(form, squadron));
 }
 

@@ -1,27 +1,42 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "campaign_data/nearest_location.h"
 #include "mission_results/bridge_routes.h"
+#include "mission_results/name_table.h"
+#include "mission_results/rank_awards.h"
 
 class TMainForm;
 
-// Table indexes filed under a name, each list in ascending index order.
+// Table indexes filed under a name, each list in ascending index order. Most names are filed
+// under one index, which is kept in the table itself; a second index gives the name a list.
 class PassNameIndex {
  public:
-  void Clear() { entries_.clear(); }
-  void Add(const std::string& name, int index);
-  void Remove(const std::string& name, int index);
-  const std::vector<int>& Find(const std::string& name) const;
+  void Clear();
+  void Reserve(size_t names, size_t characters) { entries_.Reserve(names, characters); }
+  // The entry the name is filed under, which NameOf answers for until the next Clear.
+  uint32_t Add(std::string_view name, int index);
+  void Remove(std::string_view name, int index);
+  std::string_view NameOf(uint32_t entry) const { return entries_.NameOf(entry); }
+  // Valid until the next Add or Clear.
+  std::span<const int> Find(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string, std::vector<int>> entries_;
+  struct Filed {
+    int single = -1;  // the one index filed under the name, while there is no list
+    int list = -1;    // the name's entry in lists_ once it held two indexes
+  };
+  NameTable<Filed> entries_;
+  std::vector<std::vector<int>> lists_;
 };
 
 // What one results pass keeps while it reads the event log: the look-ups it builds once, the
@@ -30,15 +45,17 @@ struct ResultsPassState {
   // While set, the look-ups below answer for the tables; otherwise the tables are scanned.
   bool Active = false;
   PassNameIndex RosterNames;  // roster entries (squadron * 17 + slot, slots 0..15) by pilot name
-  std::vector<std::string> RosterNameFiled;  // the name each roster entry is filed under
+  std::vector<uint32_t> RosterNameFiled;  // the RosterNames entry each roster entry is filed under
   PassNameIndex SquadronNames;
   PassNameIndex ColumnNames;
   PassNameIndex StationaryNames;  // static objects by object name ("12_Static")
   PassNameIndex LocationNames;
   std::unordered_map<std::string, std::string> OffMapBases;  // base name -> OffMapCheck answer
-  std::optional<std::vector<std::string>> ReconLines;        // recons.dat, read once
-  std::optional<BridgeRoutes> Routes;                        // the map's routes, read once
-  std::optional<NearestLocationIndex> NearestPlaces;         // built when first asked
+  std::unordered_map<std::string, std::string> AircraftDescriptions;  // by aircraft game name
+  RankAwardNames RankAwards;  // the career files of each nation, looked at once in the pass
+  std::optional<std::vector<std::string>> ReconLines;  // recons.dat, read once
+  std::optional<BridgeRoutes> Routes;                  // the map's routes, read once
+  std::optional<NearestLocationIndex> NearestPlaces;   // built when first asked
   bool RankSweepDone = false;  // the dogfight seat rule has set every untracked rank once
 
   // Scored once per mission, whatever the log repeats.

@@ -10,28 +10,55 @@
 #include "mission_results/event_text.h"
 #include "platform/errors.h"
 
-void PassNameIndex::Add(const std::string& name, int index) {
-  std::vector<int>& indexes = entries_[name];
-  indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), index), index);
+void PassNameIndex::Clear() {
+  entries_.Clear();
+  lists_.clear();
 }
 
-void PassNameIndex::Remove(const std::string& name, int index) {
-  const auto found = entries_.find(name);
-  if (found == entries_.end()) return;
-  std::vector<int>& indexes = found->second;
+uint32_t PassNameIndex::Add(std::string_view name, int index) {
+  const uint32_t entry = entries_.File(name);
+  Filed& filed = entries_.ValueOf(entry);
+  if (filed.list < 0 && filed.single < 0) {
+    filed.single = index;
+    return entry;
+  }
+  if (filed.list < 0) {
+    filed.list = static_cast<int>(lists_.size());
+    lists_.push_back({filed.single});
+    filed.single = -1;
+  }
+  std::vector<int>& indexes = lists_[static_cast<size_t>(filed.list)];
+  indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), index), index);
+  return entry;
+}
+
+void PassNameIndex::Remove(std::string_view name, int index) {
+  Filed* const filed = entries_.Find(name);
+  if (filed == nullptr) return;
+  if (filed->list < 0) {
+    if (filed->single == index) filed->single = -1;
+    return;
+  }
+  std::vector<int>& indexes = lists_[static_cast<size_t>(filed->list)];
   const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
   if (at != indexes.end() && *at == index) indexes.erase(at);
 }
 
-const std::vector<int>& PassNameIndex::Find(const std::string& name) const {
-  static const std::vector<int> kNone;
-  const auto found = entries_.find(name);
-  return found == entries_.end() ? kNone : found->second;
+std::span<const int> PassNameIndex::Find(std::string_view name) const {
+  const Filed* const filed = entries_.Find(name);
+  if (filed == nullptr) return {};
+  if (filed->list >= 0) return lists_[static_cast<size_t>(filed->list)];
+  if (filed->single >= 0) return std::span<const int>(&filed->single, 1);
+  return {};
 }
 
 namespace {
 
 constexpr int kPilotSlots = 16;
+
+std::vector<int> Listed(std::span<const int> indexes) {
+  return std::vector<int>(indexes.begin(), indexes.end());
+}
 
 template <typename Matches>
 std::vector<int> Scan(int last, Matches matches) {
@@ -58,16 +85,18 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.StationaryNames.Clear();
   pass.LocationNames.Clear();
   pass.OffMapBases.clear();
-  pass.RosterNameFiled.assign(
-      static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kRosterSlotsPerSquadron,
-      std::string());
+  pass.AircraftDescriptions.clear();
+  pass.RankAwards = RankAwardNames{};
+  const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+  pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
+  pass.RosterNames.Reserve(squadrons * kPilotSlots, squadrons * kPilotSlots * 16);
+  pass.SquadronNames.Reserve(squadrons, squadrons * 16);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     pass.SquadronNames.Add(form.SquadronTable[s].SquadronName, s);
     for (int slot = 0; slot < kPilotSlots; ++slot) {
       const int entry = RosterIndex(s, slot);
-      const std::string& name = form.PilotRoster[entry].RosterName;
-      pass.RosterNames.Add(name, entry);
-      pass.RosterNameFiled[static_cast<size_t>(entry)] = name;
+      pass.RosterNameFiled[static_cast<size_t>(entry)] =
+          pass.RosterNames.Add(form.PilotRoster[entry].RosterName, entry);
     }
   }
   for (int c = 0; c <= form.LastColumn; ++c) {
@@ -92,6 +121,8 @@ void ClearResultsIndexes(TMainForm& form) {
   pass.StationaryNames.Clear();
   pass.LocationNames.Clear();
   pass.OffMapBases.clear();
+  pass.AircraftDescriptions.clear();
+  pass.RankAwards = RankAwardNames{};
   pass.ReconLines.reset();
   pass.Routes.reset();
   pass.NearestPlaces.reset();
@@ -102,12 +133,11 @@ void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   if (!pass.Active || slot < 0 || slot >= kPilotSlots) return;
   const int entry = RosterIndex(squadron, slot);
   if (entry < 0 || entry >= static_cast<int>(pass.RosterNameFiled.size())) return;
-  std::string& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
+  uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
   const std::string& name = form.PilotRoster[entry].RosterName;
-  if (filed == name) return;
-  pass.RosterNames.Remove(filed, entry);
-  pass.RosterNames.Add(name, entry);
-  filed = name;
+  if (pass.RosterNames.NameOf(filed) == name) return;
+  pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
+  filed = pass.RosterNames.Add(name, entry);
 }
 
 std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name) {
@@ -129,7 +159,7 @@ std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::strin
 
 std::vector<int> SquadronsNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
-  if (form.ResultsPass.Active) return form.ResultsPass.SquadronNames.Find(name);
+  if (form.ResultsPass.Active) return Listed(form.ResultsPass.SquadronNames.Find(name));
   return Scan(form.LastSquadron, [&](int s) { return form.SquadronTable[s].SquadronName == name; });
 }
 
@@ -140,13 +170,13 @@ int LastSquadronNamed(const TMainForm& form, const std::string& name) {
 
 std::vector<int> ColumnsNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
-  if (form.ResultsPass.Active) return form.ResultsPass.ColumnNames.Find(name);
+  if (form.ResultsPass.Active) return Listed(form.ResultsPass.ColumnNames.Find(name));
   return Scan(form.LastColumn, [&](int c) { return form.ColumnTable[c].ColumnName == name; });
 }
 
 std::vector<int> StationaryNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
-  if (form.ResultsPass.Active) return form.ResultsPass.StationaryNames.Find(name);
+  if (form.ResultsPass.Active) return Listed(form.ResultsPass.StationaryNames.Find(name));
   return Scan(form.LastStationary, [&](int i) {
     return StationaryObjectName(form.StationaryObjectTable[i].StationaryLine) == name;
   });
@@ -156,7 +186,7 @@ std::string LocationPositionNamed(const TMainForm& form, const std::string& name
   if (name.empty()) return std::string();
   std::vector<int> found;
   if (form.ResultsPass.Active) {
-    found = form.ResultsPass.LocationNames.Find(name);
+    found = Listed(form.ResultsPass.LocationNames.Find(name));
   } else {
     found = Scan(form.LastLocation,
                  [&](int l) { return std::as_const(form.LocationTable)[l].LocationName == name; });

@@ -98,7 +98,7 @@ void RepairGunner(GunnerEntry& gunner) {
 }
 
 // The name of a seat line: the text after `token` up to " at ", trimmed and made safe.
-std::string SeatName(TMainForm& form, const std::string& line, const std::string& token) {
+std::string SeatName(TMainForm& form, std::string_view line, const std::string& token) {
   return FixPilotName(form, Trim(TextBefore(TextAfter(line, token), " at ")));
 }
 
@@ -137,7 +137,7 @@ void UntrackedRankRule(TMainForm& form, PilotEntry& pilot) {
 
 }  // namespace
 
-void StandardSeat(TMainForm& form, const std::string& line) {
+void StandardSeat(TMainForm& form, std::string_view line) {
   const size_t pilot_seat = line.find("(0)");
   const size_t bracket = line.find('(');
   if (pilot_seat == std::string::npos || bracket < 2 || pilot_seat < 2) {
@@ -191,7 +191,7 @@ void StandardSeat(TMainForm& form, const std::string& line) {
   PostPilotSeat(form, squadron, slot, name);
 }
 
-void CoopCrewSeat(TMainForm& form, const std::string& line) {
+void CoopCrewSeat(TMainForm& form, std::string_view line) {
   const size_t bracket = line.find('(');
   if (bracket == std::string::npos || bracket < 2) {
     LogEventLineProblem(form, "Crew seat line without an aircraft", line);
@@ -203,7 +203,8 @@ void CoopCrewSeat(TMainForm& form, const std::string& line) {
     return;
   }
   const std::string squadron_id = Trim(line.substr(0, bracket - 2));
-  const std::string seat_text = line.substr(bracket - 2, 2) + "(" + IntToStr(seat_number) + ")";
+  const std::string seat_text =
+      std::string(line.substr(bracket - 2, 2)) + "(" + IntToStr(seat_number) + ")";
   const std::string name = SeatName(form, line, "seat occupied by");
   const int squadron = LastSquadronNamed(form, squadron_id);
   if (squadron < 0) {
@@ -250,7 +251,7 @@ void CoopCrewSeat(TMainForm& form, const std::string& line) {
       StrToIntDef(Trim(gunner->GunnerSorties), -1) < 0 ? "000" : NextCount(gunner->GunnerSorties);
 }
 
-void DogFightSeat(TMainForm& form, const std::string& line) {
+void DogFightSeat(TMainForm& form, std::string_view line) {
   const std::string name = SeatName(form, line, " by ");
   const std::string aircraft = Trim(TextBefore(TextAfter(line, ":"), "(0)"));
   const std::string position = Trim(TextAfter(line, " at "));

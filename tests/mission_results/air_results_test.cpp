@@ -13,6 +13,7 @@
 #include "mission_results/event_dispatch.h"
 #include "mission_results/event_log.h"
 #include "mission_results/killed_captured.h"
+#include "mission_results/roster_lookup.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
 
@@ -166,6 +167,24 @@ TEST_F(AirResultsTest, AVictoryCountsAndCarriesItsOrdinalAndTheVictimsAircraft) 
   EXPECT_TRUE(
       HasLineEnding(form().Events.Caption, Event("Frank Carter", "Shot down a Mitsubishi A6M5.")));
   EXPECT_EQ(form().PlayerLogText, "EVENT: Shot down a Mitsubishi A6M5.\r\n");
+}
+
+// A results pass looks each type up once: every victory still names its victim's type, by the
+// last class of that game name, however the class table pads the name.
+TEST_F(AirResultsTest, WithinAResultsPassEachVictoryNamesItsVictimsType) {
+  form().AircraftClassTable[2].ClassDescription = "A6M5 Zero";
+  form().AircraftClassTable[4].ClassDescription = "Mitsubishi A6M5";
+  form().AircraftClassTable[3].ClassGameName = " Ki_57 ";
+  BuildResultsIndexes(form());
+  Score("IJN_S_252000 shot down by USMC_VMF_311z000 at 1.00 2.00");
+  Score("IJA_TR_1000 shot down by USMC_VMF_311z000 at 1.00 2.00");
+  Score("IJN_S_253001 shot down by USMC_VMF_311z001 at 1.00 2.00");
+  ClearResultsIndexes(form());
+  const std::string& events = form().Events.Caption;
+  EXPECT_EQ(CountOf(events, Event("Frank Carter", "Shot down a Mitsubishi A6M5.")), 1) << events;
+  EXPECT_EQ(CountOf(events, Event("Frank Carter", "Shot down a Ki-57 Topsy.")), 1) << events;
+  EXPECT_EQ(CountOf(events, Event("Walter Carter", "Shot down a Mitsubishi A6M5.")), 1) << events;
+  EXPECT_EQ(campaign.Pilot(0, 0).RosterKills, "003");
 }
 
 TEST_F(AirResultsTest, AFriendlyVictoryIsReportedAndNotCounted) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "mission_results/roster_lookup.h"
 #include "platform/text_file.h"
 #include "tests/mission_results/roster_world.h"
 
@@ -152,6 +153,24 @@ TEST(RankAwardNames, EachSquadronGetsWhatRankAwardSetupGivesItAndItsLogLines) {
   // The Japanese file's ninth name stays with the German squadron after it.
   EXPECT_EQ(walked[2].RankName[8], "R8");
   EXPECT_EQ(logged_walking, logged_one_by_one);
+}
+
+// Within a results pass the handlers ask for a nation's names at every victory and loss: each
+// ask gives the names and the log lines an ask outside a pass gives.
+TEST(RankAwardSetup, WithinAResultsPassEachAskGivesWhatALookAtTheFilesGives) {
+  const auto [outside, logged_outside] =
+      WalkOverSquadrons([](TMainForm& form, int squadron) { RankAwardSetup(form, squadron); });
+  const auto [within, logged_within] = WalkOverSquadrons([](TMainForm& form, int squadron) {
+    if (!form.ResultsPass.Active) BuildResultsIndexes(form);
+    RankAwardSetup(form, squadron);
+  });
+  ASSERT_EQ(within.size(), outside.size());
+  for (size_t squadron = 0; squadron < within.size(); ++squadron) {
+    EXPECT_EQ(within[squadron].RankName, outside[squadron].RankName) << squadron;
+    EXPECT_EQ(within[squadron].AwardName, outside[squadron].AwardName) << squadron;
+  }
+  EXPECT_EQ(within[2].RankName[8], "R8");
+  EXPECT_EQ(logged_within, logged_outside);
 }
 
 TEST(RankAwardSetup, TheSampleGameHasRankAndAwardNamesForEveryNation) {
