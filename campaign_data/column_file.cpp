@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,8 @@ namespace {
 constexpr std::string_view kFileName = "columns.tavrek";
 constexpr int kNamedShipClasses = 129;  // ship classes 0..128 name ships
 constexpr int kPatrolEntries = 12;
+// Room set aside per column for a save; a longer line only grows the text.
+constexpr size_t kTypicalLineSize = 96;
 
 // Places where no column can stand: the column is taken off the map.
 constexpr std::array<std::string_view, 18> kClosedPlaces{"Future",
@@ -76,21 +79,25 @@ int ArmyNumber(const std::string& army) {
   return 0;
 }
 
-std::string FirstWord(std::string_view text) {
+std::string_view FirstWordView(std::string_view text) {
   const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return std::string();
+  if (start == std::string_view::npos) return std::string_view();
   text.remove_prefix(start);
-  return std::string(text.substr(0, text.find(' ')));
+  return text.substr(0, text.find(' '));
+}
+
+std::string FirstWord(std::string_view text) {
+  return std::string(FirstWordView(text));
 }
 
 // The n-th word (from 1) of the text, words separated by blanks.
-std::string Word(std::string_view text, int n) {
+std::string_view Word(std::string_view text, int n) {
   size_t at = 0;
   for (int word = 1;; ++word) {
     at = text.find_first_not_of(' ', at);
-    if (at == std::string_view::npos) return std::string();
+    if (at == std::string_view::npos) return std::string_view();
     const size_t end = std::min(text.find(' ', at), text.size());
-    if (word == n) return std::string(text.substr(at, end - at));
+    if (word == n) return text.substr(at, end - at);
     at = end;
   }
 }
@@ -114,7 +121,7 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
   return std::string();
 }
 
-std::string UnitName(TMainForm& form, const std::string& line, const std::string& column_type) {
+std::string UnitName(TMainForm& form, std::string_view line, const std::string& column_type) {
   if (Contains(line, "$")) {
     const std::string_view name = TextAfter(line, '$').substr(0, 99);
     return Trim(name.substr(0, name.find('~')));
@@ -124,7 +131,7 @@ std::string UnitName(TMainForm& form, const std::string& line, const std::string
   if (name.size() < 2) {
     const size_t underscore = line.find('_');
     name = FirstWord(TextAfter(line, '.')) + "_" +
-           line.substr(0, underscore == std::string::npos ? 0 : underscore);
+           std::string(line.substr(0, underscore == std::string_view::npos ? 0 : underscore));
   }
   return name;
 }
@@ -138,14 +145,14 @@ std::string_view WithoutVehicleCount(std::string_view class_word) {
   return class_word.substr(digits + 1);
 }
 
-void ReadColumn(TMainForm& form, ColumnEntry& column, const std::string& line) {
+void ReadColumn(TMainForm& form, ColumnEntry& column, std::string_view line) {
   const size_t at = line.find('@');
-  column.ColumnHeader = "[" + FirstWord(line) + "_Road]";
-  column.ColumnType = Trim(std::string_view(line).substr(0, at));
-  column.ColumnName = FirstWord(column.ColumnType);
+  column.ColumnHeader.assign("[").append(FirstWordView(line)).append("_Road]");
+  column.ColumnType = TrimView(line.substr(0, at));
+  column.ColumnName = FirstWordView(column.ColumnType);
   column.ColumnArmy = Word(line, 3);
   column.ColumnPlace =
-      at == std::string::npos ? std::string() : FirstWord(std::string_view(line).substr(at + 1));
+      at == std::string_view::npos ? std::string_view() : FirstWordView(line.substr(at + 1));
   column.ColumnHits = 0;
   column.ColumnPlaceOwner = column.ColumnArmy;
   column.ColumnHeading = column.ColumnArmy;
@@ -165,15 +172,22 @@ void ReadColumn(TMainForm& form, ColumnEntry& column, const std::string& line) {
   }
 }
 
-// Lines of the file that are columns; a missing file has none.
-std::vector<std::string> ReadColumnLines(TMainForm& form) {
+// Lines of the file that are columns, as views of its text; a missing file has none.
+struct ColumnLines {
+  std::shared_ptr<const TextLines> text;
+  std::vector<std::string_view> columns;
+};
+
+ColumnLines ReadColumnLines(TMainForm& form) {
   const std::string path = ColumnFilePath(form);
-  std::vector<std::string> columns;
-  if (!FileExists(path)) return columns;
+  ColumnLines read;
+  if (!FileExists(path)) return read;
   InspectedTextFile file =
       ReadInspectedTextFile(form.FileReads, path, LoneCarriageReturns::kDamage);
+  read.text = file.text;
+  std::vector<std::string_view>& columns = read.columns;
   for (const std::string_view line : file.lines()) {
-    if (IsColumnLine(line)) columns.emplace_back(line);
+    if (IsColumnLine(line)) columns.push_back(line);
   }
   if (columns.size() > static_cast<size_t>(kColumnCapacity)) {
     const std::string message = "columns.tavrek holds " + IntToStr(columns.size()) +
@@ -188,7 +202,7 @@ std::vector<std::string> ReadColumnLines(TMainForm& form) {
   RefuseCutRecordFile(form, RecordFile::kColumns, static_cast<int>(columns.size()),
                       form.ColumnFileRead);
   LogIncompleteRead(form, form.ColumnFileRead);
-  return columns;
+  return read;
 }
 
 // A yard a blank ship or train may come back at, and its place among its side's locations.
@@ -349,6 +363,8 @@ FormationSlot Formation(int n) {
 void PlaceShipsOnPatrol(TMainForm& form) {
   std::array<bool, 3> transport_seen{false, false, false};
   std::unordered_map<std::string, int> columns_at;  // place and army -> columns so far
+  columns_at.reserve(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
+  std::string place_and_army;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     column.ColumnRoute.Clear();
@@ -365,7 +381,8 @@ void PlaceShipsOnPatrol(TMainForm& form) {
       column.ColumnLastRoutePoint = 3;
       column.ColumnStatus.clear();
     }
-    const int n = ++columns_at[column.ColumnPlace + "\n" + column.ColumnArmy];
+    place_and_army.assign(column.ColumnPlace).append("\n").append(column.ColumnArmy);
+    const int n = ++columns_at[place_and_army];
     if (!placed) continue;
     const FormationSlot slot = Formation(n);
     const int spacing = form.DeployDistance[army - 1];
@@ -386,7 +403,8 @@ void ColumnList(TMainForm& form) {
   ArmorList(form);
   if (form.FrontCenterName.empty()) TargetLocations(form);
 
-  const std::vector<std::string> lines = ReadColumnLines(form);
+  const ColumnLines read = ReadColumnLines(form);
+  const std::vector<std::string_view>& lines = read.columns;
   for (int c = 0; c < static_cast<int>(lines.size()); ++c) {
     ReadColumn(form, form.ColumnTable[c], lines[c]);
   }
@@ -406,21 +424,31 @@ void WriteColumnList(TMainForm& form) {
   }
   if (form.LastColumn < 0) return;
   std::string content;
+  content.reserve(static_cast<size_t>(form.LastColumn + 1) * kTypicalLineSize);
+  std::string type;  // one buffer for every column's type less its name
   int columns = 0;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
-    std::string type = column.ColumnType;
+    type = column.ColumnType;
     const int name_at = Pos(column.ColumnName, type);
     if (name_at > 0) type.erase(static_cast<size_t>(name_at - 1), column.ColumnName.size());
     if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") column.ColumnMarks = "X";
     if (form.RoutePointMark[c] == "Y" && (column.ColumnMarks == "C" || column.ColumnMarks == "L")) {
       column.ColumnMarks = "B";
     }
-    const std::string line = column.ColumnName + " " + FirstWord(type) + " " + column.ColumnArmy +
-                             " @" + column.ColumnDestination + " $" + column.ColumnUnitName + " ~" +
-                             column.ColumnMarks;
-    columns += IsColumnLine(line) ? 1 : 0;
-    content += line;
+    const size_t line_start = content.size();
+    content.append(column.ColumnName)
+        .append(" ")
+        .append(FirstWordView(type))
+        .append(" ")
+        .append(column.ColumnArmy)
+        .append(" @")
+        .append(column.ColumnDestination)
+        .append(" $")
+        .append(column.ColumnUnitName)
+        .append(" ~")
+        .append(column.ColumnMarks);
+    columns += IsColumnLine(std::string_view(content).substr(line_start)) ? 1 : 0;
     content += kCrLf;
   }
   KeepDamagedOriginal(form, form.ColumnFileRead, path);

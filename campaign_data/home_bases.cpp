@@ -27,9 +27,10 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
+// Written into the texts the legs already hold: every load of the table sets them again.
 void SetLegs(SquadronEntry& squadron, const std::string& position) {
-  squadron.SquadronTakeOffLeg = "TAKEOFF " + position;
-  squadron.SquadronLandingLeg = "LANDING " + position;
+  squadron.SquadronTakeOffLeg.assign("TAKEOFF ").append(position);
+  squadron.SquadronLandingLeg.assign("LANDING ").append(position);
 }
 
 void ClearLegs(SquadronEntry& squadron) {

@@ -1,7 +1,8 @@
 #include "campaign_data/squadron_block.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "campaign_data/text.h"
@@ -72,11 +73,11 @@ bool NamesBitmap(std::string_view text) {
 }
 
 void ReadSkinLine(std::string_view line, SquadronBlock& block) {
-  const std::string skin_line = Trim(line);
+  const std::string_view skin_line = TrimView(line);
   block.names_skin = NamesBitmap(skin_line);
   if (block.names_skin) {
-    block.markings = Copy(skin_line, 1, 1);
-    block.skin = Trim(skin_line.substr(1));
+    block.markings = skin_line.substr(0, 1);
+    block.skin = TrimView(skin_line.substr(1));
   } else {
     block.markings = "1";
     block.skin = "default.bmp";
@@ -87,7 +88,7 @@ template <typename Lines>
 SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool coop_modes) {
   SquadronBlock block;
   block.name = Copy(header, 2, Pos("]", header) - 2);
-  if (Trim(block.name).empty()) {
+  if (TrimView(block.name).empty()) {
     throw ProgramError("Squadron file is corrupt: " + LineText(cursor.LineNumber()) + " (\"" +
                        Excerpt(header) + "\") names no squadron.");
   }
@@ -98,11 +99,11 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
     throw ConversionError("Squadron file is corrupt: " + LineText(cursor.LineNumber()) + " (\"" +
                           Excerpt(planes_line) + "\"): " + error.what());
   }
-  block.skill = Trim(cursor.Next());
-  block.aircraft = Trim(cursor.Next());
+  block.skill = TrimView(cursor.Next());
+  block.aircraft = TrimView(cursor.Next());
   ReadActiveLine(cursor.Next(), coop_modes, block);
   ReadSkinLine(cursor.Next(), block);
-  block.base = Trim(cursor.Next());
+  block.base = TrimView(cursor.Next());
   const std::string_view radio = TrimView(cursor.Next());
   block.radio = Contains(radio, "Radio") ? radio : "Radio";
   return block;
@@ -173,24 +174,50 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
 }
 
 void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool skin_line) {
-  const auto line = [&text](std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) text += part;
-    text += kCrLf;
-  };
   // The active word fills characters 3 to 14 so that the AI word starts at character 16.
-  std::string active = squadron.SquadronActive.substr(0, 12);
-  active.resize(12, ' ');
-  line({"[", squadron.SquadronName, "]"});
-  line({"  Planes ", squadron.PlanesAvailable, "/", squadron.PlanesMax, "-", squadron.PlanesLost,
-        "+", IntToStr(squadron.PlanesExtra)});
-  line({"  ", squadron.SquadronSkill});
-  line({"  ", squadron.SquadronBaseClass});
-  line({"  ", active, " ", squadron.SquadronAI});
-  if (skin_line) {
-    line({"  ", squadron.SquadronMarkings, squadron.SquadronSkin});
-  } else {
-    line({"  ", squadron.SquadronWeapons});
-  }
-  line({"  ", squadron.SquadronHomeBase});
-  line({"  ", squadron.SquadronRadio});
+  std::array<char, 12> active;
+  active.fill(' ');
+  const std::string_view active_word = std::string_view(squadron.SquadronActive).substr(0, 12);
+  std::copy(active_word.begin(), active_word.end(), active.begin());
+  std::array<char, 24> per_flight;
+  const char* per_flight_end =
+      std::to_chars(per_flight.data(), per_flight.data() + per_flight.size(), squadron.PlanesExtra)
+          .ptr;
+  const std::string_view line6 = skin_line ? squadron.SquadronMarkings : squadron.SquadronWeapons;
+  const std::string_view line6_rest = skin_line ? squadron.SquadronSkin : std::string_view();
+  // The block is put together in place: a save writes every squadron, and a text that grows
+  // part by part costs more than the block itself.
+  const std::array<std::string_view, 26> parts{
+      "[",
+      squadron.SquadronName,
+      "]\r\n  Planes ",
+      squadron.PlanesAvailable,
+      "/",
+      squadron.PlanesMax,
+      "-",
+      squadron.PlanesLost,
+      "+",
+      std::string_view(per_flight.data(), static_cast<size_t>(per_flight_end - per_flight.data())),
+      "\r\n  ",
+      squadron.SquadronSkill,
+      "\r\n  ",
+      squadron.SquadronBaseClass,
+      "\r\n  ",
+      std::string_view(active.data(), active.size()),
+      " ",
+      squadron.SquadronAI,
+      "\r\n  ",
+      line6,
+      line6_rest,
+      "\r\n  ",
+      squadron.SquadronHomeBase,
+      "\r\n  ",
+      squadron.SquadronRadio,
+      kCrLf};
+  size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  const size_t at = text.size();
+  text.resize(at + size);
+  char* out = text.data() + at;
+  for (const std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
 }

@@ -1,5 +1,6 @@
 #include "campaign_data/squadron_file.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "platform/text_file.h"
 
 namespace {
+
+// Room set aside per squadron for a save; a longer block only grows the text.
+constexpr size_t kTypicalBlockSize = 192;
 
 std::string SquadronFilePath(const TMainForm& form) {
   return form.CampaignFolder + "squadrons.tavrek";
@@ -171,8 +175,11 @@ void SaveSquadrons(TMainForm& form, int mode) {
   std::string text;
   int squadrons = 0;
   const bool skin_line = WritesSkinLine(form);
+  // Read through a const table: a save changes no squadron.
+  const SquadronTableType& table = form.SquadronTable;
+  text.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kTypicalBlockSize);
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    const SquadronEntry& squadron = form.SquadronTable[i];
+    const SquadronEntry& squadron = table[i];
     if (squadron.SquadronName.empty()) continue;
     AppendSquadronBlock(text, squadron, skin_line);
     ++squadrons;

@@ -1,6 +1,7 @@
 #include "platform/terminal_front_end.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "platform/ascii.h"
@@ -60,8 +61,31 @@ std::pair<std::string, std::string> SplitWord(const std::string& text) {
   return {trimmed.substr(0, end), TrimLeft(trimmed.substr(end))};
 }
 
+// Plain ASCII without a carriage return reads the same on the terminal; the front end compares
+// every control's line after each command, so such texts (nearly all) skip the conversion.
+bool ReadsTheSameOnTheTerminal(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; });
+}
+
+void AppendTerminalText(std::string& out, const std::string& text) {
+  if (ReadsTheSameOnTheTerminal(text)) {
+    out += text;
+  } else {
+    out += TerminalText(text);
+  }
+}
+
 // A text in quotes; its further lines are indented below the line it starts on.
 std::string Quoted(const std::string& text, int depth) {
+  if (ReadsTheSameOnTheTerminal(text) && text.find('\n') == std::string::npos) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+  }
   std::string quoted = "\"";
   for (const char c : TerminalText(text)) {
     quoted += c;
@@ -102,11 +126,20 @@ std::string ItemList(const TControl& control, const std::vector<std::string>& it
       form == ListForm::kCut ? std::min(items.size(), kItemsShown) : items.size();
   std::string shown;
   for (size_t i = 0; i < shown_items; ++i) {
-    shown += form == ListForm::kOneALine ? "\n" + std::string(2 * depth + 4, ' ') : "  ";
-    shown += "[" + std::to_string(i) + "]";
+    if (form == ListForm::kOneALine) {
+      shown += '\n';
+      shown.append(static_cast<size_t>(2 * depth + 4), ' ');
+    } else {
+      shown += "  ";
+    }
+    std::array<char, 24> number;
+    const char* number_end = std::to_chars(number.data(), number.data() + number.size(), i).ptr;
+    shown += '[';
+    shown.append(number.data(), static_cast<size_t>(number_end - number.data()));
+    shown += ']';
     if (checked != nullptr) shown += i < checked->size() && (*checked)[i] ? "[x]" : "[ ]";
-    shown += static_cast<int>(i) == selected ? "*" : " ";
-    shown += TerminalText(items[i]);
+    shown += static_cast<int>(i) == selected ? '*' : ' ';
+    AppendTerminalText(shown, items[i]);
   }
   if (shown_items < items.size()) {
     shown += "  ... " + std::to_string(items.size() - shown_items) + " more (\"show " +

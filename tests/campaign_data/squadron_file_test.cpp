@@ -358,6 +358,30 @@ TEST(SquadronList, CompletesEachSquadronFromItsTypeCountryAndName) {
   EXPECT_EQ(group.SquadronTakeOffLeg, "");
 }
 
+// A later load in the same run names the squadrons by the overrides and endings in force then.
+TEST(SquadronList, ALaterLoadNamesSquadronsByTheOverridesAndEndingsOfThatLoad) {
+  SquadronWorld squadrons;
+  TMainForm& form = squadrons.form;
+  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek") +
+                           "[USA_FS_3551]\r\n  Planes 12/12-0+4\r\n  Skill 1\r\n"
+                           "  Class air.LA_5FN\r\n  Active True  AI True\r\n  1default.bmp\r\n"
+                           "  Kursk_Airfield\r\n  Radio\r\n");
+  SquadronList(form, "OFF");
+  ASSERT_EQ(form.LastSquadron, 4);
+  ASSERT_EQ(form.SquadronTable[1].SquadronFullName, "Second Group of JG 52");
+  ASSERT_EQ(form.SquadronTable[4].SquadronFullName, "355th Fighter Squadron");
+
+  squadrons.world.program_folder.Write("data/squadids.tavrek", "II_JG52 JG 52, Gruppe II\r\n");
+  SquadronList(form, "OFF");
+  EXPECT_EQ(form.SquadronTable[1].SquadronFullName, "JG 52, Gruppe II");
+  EXPECT_EQ(form.SquadronTable[4].SquadronFullName, "355th Fighter Squadron");
+
+  form.Messages.Message[static_cast<int>(MessageSection::kCounts)][3] = ".";
+  SquadronList(form, "OFF");
+  EXPECT_EQ(form.SquadronTable[4].SquadronFullName, "355. Fighter Squadron");
+  EXPECT_EQ(form.SquadronTable[1].SquadronFullName, "JG 52, Gruppe II");
+}
+
 TEST(SquadronList, WithoutLossTrackingEverySquadronStartsAtFullStrength) {
   SquadronWorld squadrons;
   squadrons.form.Tracking.Checked = false;
@@ -554,6 +578,52 @@ TEST(SaveSquadrons, DropsDeletedSquadronsAndWritesWeaponsInTheOldestEdition) {
   EXPECT_EQ(squadrons.form.SquadronTable[1].SquadronSkin, "default.bmp");
   EXPECT_EQ(squadrons.form.SquadronTable[2].SquadronAI, "AI True");
 }
+
+// One squadron's block as a save writes it, byte for byte, at the edges of its fields.
+struct BlockCase {
+  const char* label;
+  const char* active;
+  int per_flight;
+  bool skin_line;
+  const char* expected;
+};
+
+class SquadronBlockText : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(SquadronBlockText, WritesEightLinesWithTheAiWordAtCharacterSixteen) {
+  const BlockCase& c = GetParam();
+  SquadronEntry squadron;
+  squadron.SquadronName = "II_JG52";
+  squadron.PlanesAvailable = "8";
+  squadron.PlanesMax = "16";
+  squadron.PlanesLost = "4";
+  squadron.PlanesExtra = c.per_flight;
+  squadron.SquadronSkill = "Skill 2";
+  squadron.SquadronBaseClass = "Class air.BF_109G6";
+  squadron.SquadronActive = c.active;
+  squadron.SquadronAI = "AI True";
+  squadron.SquadronMarkings = "1";
+  squadron.SquadronSkin = "jg52.bmp";
+  squadron.SquadronWeapons = "4xSC50";
+  squadron.SquadronHomeBase = "Anapa_Airfield";
+  squadron.SquadronRadio = "Radio";
+  std::string text = "kept\r\n";
+  AppendSquadronBlock(text, squadron, c.skin_line);
+  EXPECT_EQ(text, std::string("kept\r\n") + c.expected) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SquadronBlockText,
+    ::testing::Values(
+        BlockCase{"short active word padded", "Active True", 4, true,
+                  "[II_JG52]\r\n  Planes 8/16-4+4\r\n  Skill 2\r\n  Class air.BF_109G6\r\n"
+                  "  Active True  AI True\r\n  1jg52.bmp\r\n  Anapa_Airfield\r\n  Radio\r\n"},
+        BlockCase{"long active word cut", "Active Never ever", 12, true,
+                  "[II_JG52]\r\n  Planes 8/16-4+12\r\n  Skill 2\r\n  Class air.BF_109G6\r\n"
+                  "  Active Never AI True\r\n  1jg52.bmp\r\n  Anapa_Airfield\r\n  Radio\r\n"},
+        BlockCase{"empty active word and a negative size, weapons line", "", -3, false,
+                  "[II_JG52]\r\n  Planes 8/16-4+-3\r\n  Skill 2\r\n  Class air.BF_109G6\r\n"
+                  "               AI True\r\n  4xSC50\r\n  Anapa_Airfield\r\n  Radio\r\n"}));
 
 TEST(LoadSquadrons, UpgradeSwapDrawsOncePerBf109G6Upgrade) {
   SquadronWorld squadrons;

@@ -283,6 +283,37 @@ TEST_F(TerminalWindow, ShowNamePrintsOneControlWholeAndChooseTakesAnyItem) {
   EXPECT_NE(text.find("No control is named or captioned \"NoSuchBox\"."), std::string::npos);
 }
 
+// Items and captions read on the terminal as their texts do: line breaks of either kind start
+// a new line and letters of the code page come as UTF-8. A change to an item past those the
+// window shows is still told.
+TEST_F(TerminalWindow, ItemsReadAsTheirTextsAndAChangePastTheShownItemsIsTold) {
+  TListBox notes{window, "NoteList"};
+  notes.Items = {"Line one\r\nline two", "M\xFCller", "lone\rreturn"};
+  TComboBox squadrons{window, "SquadBox"};
+  for (int i = 0; i < 20; ++i) squadrons.Items.push_back("VMF_" + std::to_string(300 + i));
+  TButton rename{window, "Rename", nullptr, "Rename \xC4rzte"};
+  rename.OnClick = [&] { squadrons.Items[19] = "VMF_999"; };
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  const std::string window_text = out.str();
+  EXPECT_NE(window_text.find("NoteList  list box  [0] Line one\nline two  [1] M\u00FCller  "
+                             "[2] lone\nreturn\n"),
+            std::string::npos)
+      << window_text;
+  EXPECT_NE(window_text.find("Rename  button \"Rename \u00C4rzte\"\n"), std::string::npos)
+      << window_text;
+
+  Type("click Rename\nclick Rename\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(window_text.size());
+  const std::string told = "\n  SquadBox  combo box \"\"  [0] VMF_300";
+  const size_t first = text.find(told);
+  EXPECT_NE(first, std::string::npos) << text;
+  // The second click changes nothing.
+  EXPECT_EQ(text.find(told, first + 1), std::string::npos) << text;
+}
+
 // A list that opens its item on a double click says so when an item is selected, as the
 // window's tool tip would; a list that does not, and a selection that fails, say nothing of
 // the kind; "help" tells that a selected item opens so.
