@@ -1,5 +1,6 @@
 #include "campaign_data/record_counts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/text.h"
+#include "platform/byte_order_mark.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -156,10 +158,54 @@ class PilotLineCount {
 
 }  // namespace
 
+namespace {
+
+// The line ends in [from, to) of a text that ends at `end`, as ForEachTextLine splits it: each LF,
+// each CR but one that an LF follows. Counted in plain loops over the bytes, which the compiler
+// runs many bytes at a time.
+size_t LineEndsIn(const char* from, const char* to, const char* end) {
+  size_t ends = 0;
+  for (const char* c = from; c < to; ++c) {
+    ends += static_cast<size_t>(*c == '\n') + static_cast<size_t>(*c == '\r');
+  }
+  const char* const last_pair = to == end && to > from ? to - 1 : to;
+  for (const char* c = from; c < last_pair; ++c) {
+    ends -= static_cast<size_t>((c[0] == '\r') & (c[1] == '\n'));
+  }
+  return ends;
+}
+
+bool HoldsLineEnd(const char* from, const char* to) {
+  return std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; }) != to;
+}
+
+}  // namespace
+
+// The count without splitting the text: the lines after the first header, less the other
+// headers. A save counts the lines of every file it writes, so this is done often.
 int PilotLinesIn(std::string_view text) {
-  PilotLineCount count;
-  ForEachTextLine(text, [&count](std::string_view line) { count.Take(line); });
-  return count.Pilots();
+  text = WithoutByteOrderMark(text);
+  if (const size_t eof_mark = text.find('\x1a'); eof_mark != std::string_view::npos) {
+    text = text.substr(0, eof_mark);
+  }
+  const size_t first_bracket = text.find('[');
+  if (first_bracket == std::string_view::npos) return 0;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* const first = begin + first_bracket;
+  // Every line but an empty last one that no line end closes.
+  const bool last_line_open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+  const size_t lines = LineEndsIn(begin, end, end) + (last_line_open ? 1 : 0);
+  const size_t lines_to_first_header = LineEndsIn(begin, first, end) + 1;
+  size_t other_headers = 0;
+  const char* bracket = first;
+  for (size_t next = text.find('[', first_bracket + 1); next != std::string_view::npos;
+       next = text.find('[', next + 1)) {
+    const char* const found = begin + next;
+    if (HoldsLineEnd(bracket, found)) ++other_headers;
+    bracket = found;
+  }
+  return static_cast<int>(lines - lines_to_first_header - other_headers);
 }
 
 int PilotLinesIn(const TextLines& lines) {

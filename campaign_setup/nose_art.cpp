@@ -32,22 +32,37 @@ bool CarriesNoseArt(const SquadronEntry& entry) {
 
 void LoadNoseArt(TMainForm& form) {
   if (form.CampaignFolder.empty()) return;
-  // Whether the squadron of the last pilot read carries nose art: a block's pilots follow in a row.
-  int squadron = -1;
-  bool carried = false;
-  ReadSquadronBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead,
-                     [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
-                       if (pilot.squadron != squadron) {
-                         squadron = pilot.squadron;
-                         carried = SquadronCarriesNoseArt(form, squadron);
-                       }
-                       std::string& nose_art = NoseArtOf(form, pilot);
-                       if (carried && Contains(value, ".bmp")) {
-                         nose_art.assign(value);
-                       } else {
-                         nose_art = "None";
-                       }
-                     });
+  std::shared_ptr<const TextLines> text = SquadronBlocksText(form, RecordFile::kNoseArt);
+  if (!text) {
+    form.NoseArtFileRead = LoadedFile{};
+    return;
+  }
+  SquadronBlocksLoad& last = form.RosterLoads.nose_art;
+  std::string squadrons =
+      SquadronBlocksKey(form, {&SquadronEntry::SquadronRole, &SquadronEntry::SquadronNation});
+  if (!RepeatSquadronBlocksLoad(form, RecordFile::kNoseArt, *text, squadrons, last,
+                                form.NoseArtFileRead, &PilotEntry::RosterNoseArt)) {
+    // Whether the squadron of the last pilot read carries nose art: a block's pilots follow in
+    // a row.
+    int squadron = -1;
+    bool carried = false;
+    const auto take = [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
+      if (pilot.squadron != squadron) {
+        squadron = pilot.squadron;
+        carried = SquadronCarriesNoseArt(form, squadron);
+      }
+      std::string& nose_art = NoseArtOf(form, pilot);
+      if (carried && Contains(value, ".bmp")) {
+        nose_art.assign(value);
+      } else {
+        nose_art = "None";
+      }
+    };
+    const int taken =
+        ReadSquadronBlocks(form, RecordFile::kNoseArt, text, form.NoseArtFileRead, take);
+    KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), {}, taken,
+                           form.NoseArtFileRead, &PilotEntry::RosterNoseArt, last);
+  }
   LogIncompleteRead(form, form.NoseArtFileRead);
 }
 

@@ -95,6 +95,8 @@ class SkinFiles {
     for (char& c : lowered_) c = AsciiLower(c);
     return FilesOf(squadron).count(lowered_) > 0;
   }
+  // The folders listed so far, in the order they were.
+  const std::vector<std::string>& ListedFolders() const { return listed_; }
 
  private:
   using Names = std::unordered_set<std::string>;
@@ -107,6 +109,7 @@ class SkinFiles {
     auto found = folders_.find(folder);
     if (found == folders_.end()) {
       Names names;
+      listed_.push_back(folder);
       for (const std::string& name : ListDirectory(folder, "*")) {
         names.insert(AsciiLowerCase(name));
       }
@@ -119,6 +122,7 @@ class SkinFiles {
   const TMainForm& form_;
   std::unordered_map<std::string, Names> folders_;
   std::unordered_map<int, const Names*> of_squadron_;
+  std::vector<std::string> listed_;
   std::string lowered_;
 };
 
@@ -155,6 +159,7 @@ class PilotPaints {
     }
     return paint_;
   }
+  const std::vector<std::string>& ListedFolders() const { return skins_.ListedFolders(); }
 
  private:
   TMainForm& form_;
@@ -163,6 +168,25 @@ class PilotPaints {
   std::string value_;
   std::string paint_;
 };
+
+// What the pilots' paints go by in the squadron table and the game folder, for a load of
+// paints.tavrek to find that the last one serves again.
+std::string PaintSquadronsKey(const TMainForm& form) {
+  return form.GameFolder + "\n" +
+         SquadronBlocksKey(form, {&SquadronEntry::SquadronMarkings, &SquadronEntry::SquadronSkin,
+                                  &SquadronEntry::TypeGameName});
+}
+
+// What the folders hold now, listed as a load of the paints lists them: a bitmap put in or
+// taken out changes the paints the load gives.
+std::string FolderListings(const std::vector<std::string>& folders) {
+  std::string listings;
+  for (const std::string& folder : folders) {
+    listings.append("\n").append(folder);
+    for (const std::string& name : ListDirectory(folder, "*")) listings.append("\n").append(name);
+  }
+  return listings;
+}
 
 std::vector<std::string> SkinChoices(const TMainForm& form, int squadron) {
   return BitmapChoices(std::string(kDefaultSkin), SkinFolder(form, squadron));
@@ -286,17 +310,38 @@ void AcesPaints(TMainForm& form) {
 }
 
 void LoadPaints(TMainForm& form) {
+  std::shared_ptr<const TextLines> text;
+  std::string squadrons;
+  SquadronBlocksLoad& last = form.RosterLoads.paints;
+  if (!form.CampaignFolder.empty()) {
+    text = SquadronBlocksText(form, RecordFile::kPaints);
+    squadrons = PaintSquadronsKey(form);
+    if (text && RepeatSquadronBlocksLoad(form, RecordFile::kPaints, *text,
+                                         squadrons + FolderListings(last.folders), last,
+                                         form.PaintFileRead, &PilotEntry::RosterSkin)) {
+      LogIncompleteRead(form, form.PaintFileRead);
+      return;
+    }
+  }
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
     SetPilotPaints(form, s, squadron.SquadronMarkings + squadron.SquadronSkin);
   }
   if (form.CampaignFolder.empty()) return;
+  if (!text) {
+    form.PaintFileRead = LoadedFile{};
+    return;
+  }
   PilotPaints paints(form);
-  ReadSquadronBlocks(form, RecordFile::kPaints, form.PaintFileRead,
-                     [&form, &paints](PilotSlot pilot, std::string_view value) {
-                       form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
-                           paints.Checked(pilot.squadron, value);
-                     });
+  const auto take = [&form, &paints](PilotSlot pilot, std::string_view value) {
+    form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
+        paints.Checked(pilot.squadron, value);
+  };
+  const int taken = ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
+  std::vector<std::string> folders = paints.ListedFolders();
+  squadrons += FolderListings(folders);
+  KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), std::move(folders), taken,
+                         form.PaintFileRead, &PilotEntry::RosterSkin, last);
   LogIncompleteRead(form, form.PaintFileRead);
 }
 

@@ -1,5 +1,6 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
+#include <string>
 #include <utility>
 
 #include "app/main_form.h"
@@ -23,21 +24,22 @@ std::optional<PilotSlot> SelectedPilot(const TMainForm& form) {
   return PilotSlot{*squadron, slot};
 }
 
-void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
-                        const std::function<void(PilotSlot, std::string_view)>& take) {
+std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, RecordFile file) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
-  if (!FileExists(path)) {
-    read = LoadedFile{};
-    return;
-  }
-  std::shared_ptr<const TextLines> lines = ReadSharedFileLines(path);
-  read = LoadedFile{path, InspectFileText(lines->Bytes())};
+  if (!FileExists(path)) return nullptr;
+  return ReadSharedFileLines(path);
+}
+
+int ReadSquadronBlocks(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> lines,
+                       LoadedFile& read, BlockValueSink take) {
+  read = LoadedFile{form.CampaignFolder + RecordFileName(file), InspectFileText(lines->Bytes())};
   RefuseCutRecordFile(form, file, PilotLinesIn(*lines), read);
   // The read found any control character there is to blank.
   BlankControlCharactersOf(lines, read.report);
   FileReadReport& report = read.report;
   PilotSlot at;
   int line_number = 0;
+  int taken = 0;
   bool extra_blocks_reported = false;
   int extra_lines_reported_for = -1;
   const auto end_block = [&] {
@@ -72,12 +74,86 @@ void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
     } else {
       take(at, TrimView(line));
       ++at.slot;
+      ++taken;
     }
   }
   end_block();
   if (at.squadron < form.LastSquadron) {
     report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +
                IntToStr(form.LastSquadron + 1) + " squadrons");
+  }
+  return taken;
+}
+
+namespace {
+
+// A field of a load's key, its length first (its bytes as they stand in memory: the key is only
+// compared within the run), so that no two lists of fields join alike.
+void AppendKeyField(std::string& key, std::string_view field) {
+  const size_t length = field.size();
+  key.append(reinterpret_cast<const char*>(&length), sizeof length).append(field);
+}
+
+bool SameText(const TextLines& a, const TextLines& b) {
+  return &a == &b || a.Bytes() == b.Bytes();
+}
+
+}  // namespace
+
+std::string SquadronBlocksKey(const TMainForm& form,
+                              std::initializer_list<std::string SquadronEntry::*> fields) {
+  std::string key = std::to_string(form.LastSquadron) + ";";
+  key.reserve(static_cast<size_t>(form.LastSquadron + 1) * 64);
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const SquadronEntry& squadron = squadrons[s];
+    AppendKeyField(key, squadron.SquadronName);
+    for (const auto field : fields) AppendKeyField(key, squadron.*field);
+  }
+  return key;
+}
+
+bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
+                              const std::string& squadrons, const SquadronBlocksLoad& last,
+                              LoadedFile& read, std::string PilotEntry::*field) {
+  const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
+  if (!last.text || last.values.size() != slots || last.squadrons != squadrons ||
+      !SameText(*last.text, text)) {
+    return false;
+  }
+  // The count the campaign keeps may have changed since: a read it refuses is made for real.
+  if (!CutShortFault(file, last.records, last.report, RecordedCount(form, file)).empty()) {
+    return false;
+  }
+  read = LoadedFile{form.CampaignFolder + RecordFileName(file), last.report};
+  auto value = last.values.begin();
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    for (PilotEntry& pilot : SquadronPilots(form.PilotRoster, s)) pilot.*field = *value++;
+  }
+  return true;
+}
+
+void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
+                            std::string squadrons, std::vector<std::string> folders, int taken,
+                            const LoadedFile& read, std::string PilotEntry::*field,
+                            SquadronBlocksLoad& last) {
+  const int slots = (form.LastSquadron + 1) * kPaintedPilots;
+  if (taken != slots) {
+    last = SquadronBlocksLoad{};
+    return;
+  }
+  last.records = PilotLinesIn(*text);
+  last.text = std::move(text);
+  last.squadrons = std::move(squadrons);
+  last.folders = std::move(folders);
+  last.report = read.report;
+  last.values.clear();
+  last.values.reserve(static_cast<size_t>(slots));
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    for (int slot = 0; slot < kPaintedPilots; ++slot) {
+      last.values.push_back(roster[RosterIndex(s, slot)].*field);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/record_counts.h"
+#include "campaign_data/squadron_table.h"
+#include "mission_results/pilot_roster_table.h"
+#include "mission_results/roster_load_marks.h"
 
 class TMainForm;
 class TImage;
@@ -29,15 +33,53 @@ std::optional<int> SelectedSquadron(const TMainForm& form);
 // The pilot chosen in the pilot editor: the squadron of SquadBox, the slot of PilotListBox.
 std::optional<PilotSlot> SelectedPilot(const TMainForm& form);
 
-// Reads the campaign's file of squadron blocks (a line holding "[" opens the next squadron of
-// the table, in order; each further line is the value of its next pilot slot) and hands every
-// value, trimmed, to `take`. Blocks past the table and lines past the 16 slots are left; a
-// missing file gives nothing. `read` takes the file read with what its read found wrong:
-// besides its bytes, lines before the first block or left out, a block of fewer than 16 values,
-// fewer blocks than the table has squadrons. A file cut short is refused before any value of it
-// is taken (RefuseCutRecordFile, record_counts.h).
-void ReadSquadronBlocks(TMainForm& form, RecordFile file, LoadedFile& read,
-                        const std::function<void(PilotSlot, std::string_view)>& take);
+// Where a file of squadron blocks puts a value: the pilot slot it belongs to and the value,
+// trimmed. Refers to the callable it is made of, which must outlive it; cheaper to call than a
+// std::function, which matters at one call per pilot.
+class BlockValueSink {
+ public:
+  template <typename Take>
+  BlockValueSink(Take& take)  // NOLINT(google-explicit-constructor): made at the call
+      : take_(&take), call_([](const void* taken_by, PilotSlot pilot, std::string_view value) {
+          (*static_cast<Take*>(const_cast<void*>(taken_by)))(pilot, value);
+        }) {}
+  void operator()(PilotSlot pilot, std::string_view value) const { call_(take_, pilot, value); }
+
+ private:
+  const void* take_;
+  void (*call_)(const void*, PilotSlot, std::string_view);
+};
+
+// The campaign's file of squadron blocks as a load reads it, or null when there is none.
+std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, RecordFile file);
+// Reads the campaign's file of squadron blocks, whose text is `text` (a line holding "[" opens
+// the next squadron of the table, in order; each further line is the value of its next pilot
+// slot) and hands every value, trimmed, to `take`; answers how many values it handed. Blocks
+// past the table and lines past the 16 slots are left. `read` takes the file read with what its
+// read found wrong: besides its bytes, lines before the first block or left out, a block of fewer
+// than 16 values, fewer blocks than the table has squadrons. A file cut short is refused before
+// any value of it is taken (RefuseCutRecordFile, record_counts.h).
+int ReadSquadronBlocks(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
+                       LoadedFile& read, BlockValueSink take);
+
+// What a load of a file of squadron blocks goes by in the squadron table: how many squadrons
+// there are and, for each, its name (which the read's report names) and `fields`.
+std::string SquadronBlocksKey(const TMainForm& form,
+                              std::initializer_list<std::string SquadronEntry::*> fields);
+// Whether `last` holds a load of the same text (byte for byte) that went by the same
+// `squadrons` and gave every pilot a value, and a read of the text now would not be refused as
+// cut short. Then every pilot's `field` gets the value that load gave it and `read` what its read
+// found wrong, as reading the text again would leave them.
+bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
+                              const std::string& squadrons, const SquadronBlocksLoad& last,
+                              LoadedFile& read, std::string PilotEntry::*field);
+// Keeps in `last` what the read of `text`, going by `squadrons` and the listed `folders`, gave
+// every pilot's `field`, once it gave a value to every slot of every squadron (`taken` values):
+// a slot the file leaves out keeps what it held, which no later load can tell from the text.
+void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
+                            std::string squadrons, std::vector<std::string> folders, int taken,
+                            const LoadedFile& read, std::string PilotEntry::*field,
+                            SquadronBlocksLoad& last);
 
 // `first` followed by the ".bmp" files of the folder, in the folder's order.
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder);

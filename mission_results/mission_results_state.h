@@ -10,6 +10,7 @@
 #include "mission_results/name_tables.h"
 #include "mission_results/pilot_roster_table.h"
 #include "mission_results/results_pass_state.h"
+#include "mission_results/roster_load_marks.h"
 #include "mission_results/scoring_outcome.h"
 
 // The pilot roster and the texts the scoring of a mission leaves behind.
@@ -39,6 +40,8 @@ struct MissionResultsState {
   LoadedFile NoseArtFileRead;
   LoadedFile GunnerFileRead;
   LoadedFile CrewFileRead;
+  // What the last loads and save of the roster left, for the next load to go by.
+  RosterLoadMarks RosterLoads;
   // Names of the campaign's own name files, by CustomNameCode; in force for a nation while its
   // CustomNameCount (lines read at the last load) is above 9.
   std::array<CustomNameList, kCustomNameCodes> CustomPilotNameLists;

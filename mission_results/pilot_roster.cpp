@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
@@ -193,6 +194,70 @@ bool RosterHolds(const TMainForm& form, std::string_view text) {
   return text.empty();
 }
 
+// The squadrons' names as a save's sections give them.
+std::vector<std::string> SquadronNames(const TMainForm& form) {
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    names.push_back(squadrons[squadron].SquadronName);
+  }
+  return names;
+}
+
+// Whether `text` is what the last save held back, made of the roster as it stands now (no entry
+// reached for a change since), and that save gave every squadron its section under the name it
+// has now. Such a text holds the section of every squadron, in order, and in each the pilot
+// lines of the roster: RosterHolds then only needs to know that each line reads back.
+bool SavedFromTheRosterAsItIs(const TMainForm& form,
+                              const std::shared_ptr<const std::string>& text) {
+  const RosterSaveMark& saved = form.RosterLoads.saved;
+  if (!saved.text || saved.text != text || saved.roster_changes != form.PilotRoster.Changes()) {
+    return false;
+  }
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  if (saved.squadron_names.size() != static_cast<size_t>(std::max(form.LastSquadron + 1, 0))) {
+    return false;
+  }
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    const std::string& name = squadrons[squadron].SquadronName;
+    if (name.empty() || HoldsControlCharacter(name) ||
+        name != saved.squadron_names[static_cast<size_t>(squadron)]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether every pilot's line reads back as he holds it.
+bool EveryPilotReadsBack(const TMainForm& form) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      if (!PilotLineReadsBack(roster[RosterIndex(squadron, slot)])) return false;
+    }
+  }
+  return true;
+}
+
+// Whether reading the kept `text` would leave the roster as it is and find nothing wrong.
+bool RosterHoldsKept(const TMainForm& form, const std::shared_ptr<const std::string>& text) {
+  if (SavedFromTheRosterAsItIs(form, text)) return EveryPilotReadsBack(form);
+  return RosterHolds(form, *text);
+}
+
+// Notes what a save that wrote the roster's files held back, for the next load.
+void MarkSave(TMainForm& form, const RosterSave& save, RosterFiles files) {
+  RosterSaveMark& saved = form.RosterLoads.saved;
+  if (files != RosterFiles::kWritten || !save.HoldsPilots()) {
+    saved = RosterSaveMark{};
+    return;
+  }
+  saved.text = form.KeptWrites.Kept(RosterFilePath(form));
+  saved.roster_changes = form.PilotRoster.Changes();
+  saved.squadron_names = SquadronNames(form);
+}
+
 // A pilot lost in the last mission makes way for a new one, a rank below him.
 // The roster's names are indexed once, at the first loss, and the index follows each new
 // pilot's name.
@@ -235,7 +300,7 @@ void LoadPilots(TMainForm& form) {
   // A pass saves the roster and reads it again several times: a roster that holds what its save
   // held back is not read again.
   const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path);
-  if (kept && RosterHolds(form, *kept)) {
+  if (kept && RosterHoldsKept(form, kept)) {
     form.PilotFileRead = LoadedFile{path, FileReadReport{}};
   } else {
     ReadRosterFile(form, path);
@@ -256,8 +321,10 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
 }
 
 void SavePilot(TMainForm& form, int mode, RosterFiles files) {
+  form.RosterLoads.saved = RosterSaveMark{};
   RosterSave save(form, files);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron)
     save.AddSquadron(form, squadron);
   save.Write(form, mode);
+  MarkSave(form, save, files);
 }

@@ -495,3 +495,31 @@ TEST(RecordFiles, ALoneCarriageReturnInsideALineSplitsNoRecordAndTheFileIsKept) 
 }
 
 }  // namespace
+
+// The pilot lines of a text counted whole give what a count of its lines one by one gives,
+// however its lines end and wherever its headers stand.
+class PilotLinesOfText : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PilotLinesOfText, AsCountedLineByLine) {
+  const std::string& text = GetParam();
+  int pilots = 0;
+  bool in_section = false;
+  ForEachTextLine(text, [&](std::string_view line) {
+    const bool header = line.find('[') != std::string_view::npos;
+    if (in_section && !header) ++pilots;
+    in_section = in_section || header;
+  });
+  EXPECT_EQ(PilotLinesIn(text), pilots);
+  EXPECT_EQ(PilotLinesIn(TextLines(std::string(text))), pilots);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEndsAndHeaders, PilotLinesOfText,
+                         ::testing::Values("", "no header\r\n  a\r\n", "[A]", "[A]\r\n",
+                                           "[A]\r\n  a\r\n  b",
+                                           "  before\r\n[A]\r\n  a\r\n[B]\r\n  b\r\n  c\r\n",
+                                           "[A]\n  a\n\n[B] [again]\n  b\n",
+                                           "[A]\r  a\r\r\n[B]\r  b\r", "[A]\r\n  a\r\n  b\r\n\r\n",
+                                           "\xEF\xBB\xBF[A]\r\n  a\r\n",
+                                           "[A]\r\n  a\r\n\x1a  after the end\r\n  more\r\n",
+                                           "x[A]y[B]\r\n[C]\r\n  a [in a name]\r\n  b\r\n  c\r\n",
+                                           "[A]\r\n\r", "\r\n\n[A]\n\r  a\n\r\n"));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign_data/file_read_report.h"
+#include "platform/text_file.h"
+
+// What the roster's last loads and save left behind, so that a load made again in the same run
+// can tell, without reading its files anew, that reading them would give the pilots what they
+// hold or what the last read gave them. A pass loads the roster several times, and between its
+// loads mostly only its own saves write the files.
+
+// A load of paints.tavrek or noseart.tavrek: one value per pilot from a file of squadron blocks.
+// The values depend on nothing but the text, what the load took from the squadron table and the
+// folders it listed, so the same text and squadrons give the same values again.
+struct SquadronBlocksLoad {
+  std::shared_ptr<const TextLines> text;  // as read from the file, before any blanking
+  std::string squadrons;                  // what the load went by besides the text
+  std::vector<std::string> folders;       // listed by the load, in the order it listed them
+  int records = 0;                        // the text's pilot lines
+  FileReadReport report;
+  std::vector<std::string> values;  // of slots 0..15 of every squadron, in order
+};
+
+// The last save of pilot.tavrek held back for the end of the pass: the text it keeps was made
+// from the roster as it stood at `roster_changes`, with a section for each of `squadron_names`.
+struct RosterSaveMark {
+  std::shared_ptr<const std::string> text;
+  std::uint64_t roster_changes = 0;
+  std::vector<std::string> squadron_names;
+};
+
+struct RosterLoadMarks {
+  SquadronBlocksLoad paints;
+  SquadronBlocksLoad nose_art;
+  RosterSaveMark saved;
+};

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mission_results/pilot_roster.h"
+#include "mission_results/roster_save.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "platform/write_behind.h"
+#include "tests/mission_results/roster_world.h"
+
+// A pass loads the roster, saves it and loads it again. The second load may find that the files
+// hold what it would read anyway and skip reading them; whatever it does, it must leave the
+// roster and the reads of its files as a load of the same files by a window that never held a
+// roster does.
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return ReadFileBytes(FixturesFolder() + "roster/" + name);
+}
+
+// A section per squadron of the roster fixture, each line indented as the save writes it.
+std::string Blocks(const std::vector<std::string>& values) {
+  const std::string names[] = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
+  std::string text;
+  for (int squadron = 0; squadron < 3; ++squadron) {
+    text += "[" + names[squadron] + "]\r\n";
+    for (int slot = 0; slot < 16; ++slot) text += "  " + values[squadron] + "\r\n";
+  }
+  return text;
+}
+
+// The fixture's squadrons: Marine bombers that carry nose art and fly a skin of their own, Navy
+// fighters whose squadron skin is not in the game folder yet, and a Japanese squadron.
+void AddSquadrons(RosterWorld& w) {
+  w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um", .role = "2"});
+  w.AddSquadron(
+      {.name = "USN_VF_83A0", .nation = "un", .type_game_name = "F6F-5", .skin = "VF83.bmp"});
+  w.AddSquadron({.name = "IJN_KOKU_3430", .nation = "in", .type_game_name = "A6M5"});
+}
+
+void WriteCampaign(RosterWorld& w) {
+  AddSquadrons(w);
+  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
+  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "Lucky.bmp"}));
+  w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
+  w.form.AutoGeneration.Checked = true;
+  w.form.DGENBoot.Checked = true;
+}
+
+// What a load leaves: every pilot of the three squadrons and what the reads found.
+struct LoadedRoster {
+  std::vector<PilotEntry> pilots;
+  std::vector<std::string> reads;
+  std::string player;
+};
+
+LoadedRoster Loaded(const TMainForm& form) {
+  LoadedRoster loaded;
+  for (int squadron = 0; squadron < 3; ++squadron) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      loaded.pilots.push_back(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)]);
+    }
+  }
+  for (const LoadedFile* read : {&form.PilotFileRead, &form.PaintFileRead, &form.NoseArtFileRead}) {
+    loaded.reads.push_back(read->path + ": " + read->report.Faults());
+  }
+  loaded.player = form.PlayerName + "/" + form.PlayerStatusLine;
+  return loaded;
+}
+
+// The roster as a window that never held one loads the campaign's files: same folders, same
+// squadrons.
+LoadedRoster FreshLoad(const RosterWorld& w) {
+  RosterWorld fresh;
+  fresh.form.CampaignFolder = w.form.CampaignFolder;
+  fresh.form.GameFolder = w.form.GameFolder;
+  fresh.form.SquadronTable = w.form.SquadronTable;
+  fresh.form.LastSquadron = w.form.LastSquadron;
+  fresh.form.AutoGeneration.Checked = true;
+  fresh.form.DGENBoot.Checked = true;
+  LoadPilots(fresh.form);
+  return Loaded(fresh.form);
+}
+
+void ExpectSameRoster(const LoadedRoster& loaded, const LoadedRoster& fresh, const char* what) {
+  ASSERT_EQ(loaded.pilots.size(), fresh.pilots.size()) << what;
+  for (size_t i = 0; i < loaded.pilots.size(); ++i) {
+    const PilotEntry& a = loaded.pilots[i];
+    const PilotEntry& b = fresh.pilots[i];
+    EXPECT_TRUE(a == b) << what << ": pilot " << i << " \"" << a.RosterName << "\" skin "
+                        << a.RosterSkin << " nose art " << a.RosterNoseArt << ", fresh \""
+                        << b.RosterName << "\" skin " << b.RosterSkin << " nose art "
+                        << b.RosterNoseArt;
+  }
+  EXPECT_EQ(loaded.reads, fresh.reads) << what;
+  EXPECT_EQ(loaded.player, fresh.player) << what;
+}
+
+struct ChangeAfterSave {
+  const char* what;
+  std::function<void(RosterWorld&)> before_save;  // made to the roster the save writes
+  std::function<void(RosterWorld&)> after_save;   // made after it, without a save
+  bool paints_read_again;                         // the skins' file must be read anew
+};
+
+void PrintTo(const ChangeAfterSave& change, std::ostream* out) {
+  *out << change.what;
+}
+
+class RosterReload : public ::testing::TestWithParam<ChangeAfterSave> {};
+
+// Loaded and saved once, so the files are as the program writes them; then a pass: a load, a
+// save held back, the change, and the load under test.
+TEST_P(RosterReload, ALoadAfterASaveLeavesWhatAFreshLoadOfTheFilesLeaves) {
+  const ChangeAfterSave& change = GetParam();
+  RosterWorld w;
+  WriteCampaign(w);
+  LoadPilots(w.form);
+  SavePilot(w.form, 0);
+
+  WriteBehindUnit pass(w.form.KeptWrites);
+  LoadPilots(w.form);
+  change.before_save(w);
+  SavePilot(w.form, 0);
+  change.after_save(w);
+  const std::shared_ptr<const TextLines> paints_read = w.form.RosterLoads.paints.text;
+  LoadPilots(w.form);
+  const LoadedRoster loaded = Loaded(w.form);
+  // The skins' file went through the save, byte for byte as it was, unless the change made it
+  // read again.
+  ASSERT_TRUE(paints_read);
+  EXPECT_EQ(w.form.RosterLoads.paints.text != paints_read, change.paints_read_again);
+  pass.Complete();
+
+  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+}
+
+const auto kNothing = [](RosterWorld&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangesBetweenTheLoads, RosterReload,
+    ::testing::Values(
+        ChangeAfterSave{"nothing changed", kNothing, kNothing, false},
+        ChangeAfterSave{"a pilot renamed after the save", kNothing,
+                        [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed Later"; }, false},
+        ChangeAfterSave{"a pilot's skin and nose art changed after the save", kNothing,
+                        [](RosterWorld& w) {
+                          w.Pilot(0, 2).RosterSkin = "1Other.bmp";
+                          w.Pilot(0, 2).RosterNoseArt = "Other.bmp";
+                        },
+                        false},
+        ChangeAfterSave{"a name the read trims",
+                        [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Tom Ames "; }, kNothing,
+                        false},
+        ChangeAfterSave{
+            "a squadron renamed after the save", kNothing,
+            [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_252"; }, true},
+        ChangeAfterSave{
+            "a squadron's skin changed after the save", kNothing,
+            [](RosterWorld& w) { w.form.SquadronTable[0].SquadronSkin = "Corsair.bmp"; }, true},
+        ChangeAfterSave{"a squadron that carries nose art no longer", kNothing,
+                        [](RosterWorld& w) { w.form.SquadronTable[0].SquadronRole = "1"; }, false},
+        ChangeAfterSave{
+            "the squadron's missing skin put in the game folder", kNothing,
+            [](RosterWorld& w) { w.WriteGameFile("PaintSchemes/Skins/F6F-5/VF83.bmp", "BM"); },
+            true},
+        ChangeAfterSave{"the skins' file written anew", kNothing,
+                        [](RosterWorld& w) {
+                          w.WriteCampaignFile(
+                              "paints.tavrek",
+                              Blocks({"1default.bmp", "1default.bmp", "1default.bmp"}));
+                        },
+                        true},
+        ChangeAfterSave{
+            "the nose art's file written anew", kNothing,
+            [](RosterWorld& w) {
+              w.WriteCampaignFile("noseart.tavrek", Blocks({"None", "None", "Other.bmp"}));
+            },
+            false},
+        ChangeAfterSave{"the roster saved again by another hand", kNothing,
+                        [](RosterWorld& w) {
+                          const std::string path = RosterFilePath(w.form);
+                          w.form.KeptWrites.Write(
+                              path, ReplaceLine(*w.form.KeptWrites.Kept(path), "  034 000 162",
+                                                "  035 000 163 Roy Russell @DGen\\UN\\02 *54 "
+                                                "&1918Sacramento"));
+                        },
+                        false}));
+
+}  // namespace
