@@ -31,25 +31,16 @@ void RepairMarker(std::string& marker) {
   marker = trimmed.empty() ? std::string(" ") : std::string(trimmed.substr(0, 1));
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // What nearly every slot holds at a save: a named pilot whose counters, marker, rank, medal count
 // and birth year are whole already, so that the repair below would change none of them. Checked
 // in one place, inline, as a roster of a thousand squadrons is checked at every save.
 bool NeedsNoRepair(const PilotEntry& pilot) {
-  const auto three_digits = [](const std::string& counter) {
-    return counter.size() == 3 && IsDigit(counter[0]) && IsDigit(counter[1]) && IsDigit(counter[2]);
-  };
-  const auto one_digit = [](const std::string& code) {
-    return code.size() == 1 && IsDigit(code[0]);
-  };
-  return !pilot.RosterName.empty() && three_digits(pilot.RosterKills) &&
-         three_digits(pilot.RosterGroundKills) && three_digits(pilot.RosterSorties) &&
+  return !pilot.RosterName.empty() && IsThreeDigitCount(pilot.RosterKills) &&
+         IsThreeDigitCount(pilot.RosterGroundKills) && IsThreeDigitCount(pilot.RosterSorties) &&
          pilot.RosterMarker.size() == 1 &&
-         static_cast<unsigned char>(pilot.RosterMarker[0]) >= ' ' && one_digit(pilot.RosterRank) &&
-         one_digit(pilot.RosterMedalCount) && pilot.RosterBirthDate.size() == 4;
+         static_cast<unsigned char>(pilot.RosterMarker[0]) >= ' ' &&
+         IsSingleDigit(pilot.RosterRank) && IsSingleDigit(pilot.RosterMedalCount) &&
+         pilot.RosterBirthDate.size() == 4;
 }
 
 // The slot's pilot is `pilot`, looked up once by the caller.

@@ -23,12 +23,8 @@ bool IsMarkedCharacter(char c) {
   return kMarkedCharacter[static_cast<unsigned char>(c)];
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsRosterDigit);
 }
 
 }  // namespace
@@ -48,16 +44,8 @@ std::string RepairedCounter(std::string_view counter) {
   return ThreeDigitCount(significant.empty() ? 0 : std::stoi(significant));
 }
 
-bool IsThreeDigitCount(std::string_view counter) {
-  return counter.size() == 3 && IsDigit(counter[0]) && IsDigit(counter[1]) && IsDigit(counter[2]);
-}
-
 int CounterValue(std::string_view counter) {
   return StrToIntDef(Trim(counter), 0);
-}
-
-bool IsSingleDigit(std::string_view text) {
-  return text.size() == 1 && IsDigit(text[0]);
 }
 
 std::string RosterSafeText(std::string_view text) {
@@ -237,7 +225,8 @@ bool HasCountersInPlace(std::string_view line) {
     if (line[blank - 1] != ' ') return false;
   }
   for (const int column : {3, 7, 11}) {
-    if (!IsDigit(line[column - 1]) || !IsDigit(line[column]) || !IsDigit(line[column + 1])) {
+    if (!IsRosterDigit(line[column - 1]) || !IsRosterDigit(line[column]) ||
+        !IsRosterDigit(line[column + 1])) {
       return false;
     }
   }

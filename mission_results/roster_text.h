@@ -16,11 +16,19 @@ std::string ThreeDigitCount(long long count);
 std::string RepairedCounter(std::string_view counter);
 // Whether the counter is stored whole: exactly three digits, which RepairedCounter keeps as it
 // is.
-bool IsThreeDigitCount(std::string_view counter);
+inline bool IsRosterDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool IsThreeDigitCount(std::string_view counter) {
+  return counter.size() == 3 && IsRosterDigit(counter[0]) && IsRosterDigit(counter[1]) &&
+         IsRosterDigit(counter[2]);
+}
 // The number a counter or code holds; a text that is no whole number counts as 0.
 int CounterValue(std::string_view counter);
 // Whether the text is one decimal digit ("0".."9").
-bool IsSingleDigit(std::string_view text);
+inline bool IsSingleDigit(std::string_view text) {
+  return text.size() == 1 && IsRosterDigit(text[0]);
+}
 
 // The characters that mark fields and sections in the roster and gunner files.
 inline constexpr std::string_view kRosterMarkers = "@*&#^\\[]";
