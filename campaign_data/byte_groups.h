@@ -41,6 +41,11 @@ inline Group ControlBytes(Group group) {
 inline bool HoldsByteBelow(Group group, unsigned char limit) {
   return ((group - kEachByte * limit) & ~group & kTopBits) != 0;
 }
+// How many bytes a mask holds: one bit a byte, summed into the top byte by one multiply (a
+// plain popcount is a call on machines the program must run on).
+inline int CountIn(Group mask) {
+  return static_cast<int>(((mask >> 7) * kEachByte) >> 56);
+}
 // The place in its group of the first byte a mask holds (the mask not zero).
 inline std::size_t FirstIn(Group mask) {
   return static_cast<std::size_t>(std::countr_zero(mask)) / 8;

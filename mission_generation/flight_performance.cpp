@@ -144,9 +144,18 @@ std::string PayloadType(TMainForm& form, int squadron) {
   return PayloadCategories().Of(form, squadron);
 }
 
+namespace {
+
+// The aircraft type allpayloads.tavrek files a squadron's class under.
+std::string PayloadTypeKey(const std::string& squadron_class) {
+  return Trim(Copy(squadron_class, 11, kRestOfLine));
+}
+
+}  // namespace
+
 std::string PayloadCategory(const std::vector<AllPayloadsLine>& lines,
                             const std::string& squadron_class, const std::string& weapons) {
-  const std::string type = Trim(Copy(squadron_class, 11, kRestOfLine));
+  const std::string type = PayloadTypeKey(squadron_class);
   const std::string loadout = Trim(weapons);
   std::string category = "X";
   for (const AllPayloadsLine& line : lines) {
@@ -183,7 +192,7 @@ std::string PayloadCategories::Of(TMainForm& form, int squadron) {
   }
   if (!*by_type_) return "X";
   const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
-  const auto found = (*by_type_)->find(Trim(Copy(entry.SquadronClass, 11, kRestOfLine)));
+  const auto found = (*by_type_)->find(PayloadTypeKey(entry.SquadronClass));
   if (found == (*by_type_)->end()) return "X";
   const std::string weapons = Trim(entry.SquadronWeapons);
   std::string category = "X";

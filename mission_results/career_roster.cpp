@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 #include "app/main_form.h"
+#include "campaign_data/byte_groups.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
@@ -178,24 +177,12 @@ void AppendPilotSection(std::string& text, std::string_view name,
 // of which can end a line or make one a header. Eight bytes at a time: a section is a few hundred
 // bytes, and each of them is looked at once per save.
 int LineMarksIn(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLow7 = kOnes * 0x7F;
-  constexpr std::uint64_t kHigh = kOnes * 0x80;
-  // The top bit of each byte set where the byte is below a blank or is "[". The low seven bits
-  // are added to without a carry into the next byte, so every byte is told apart exactly.
-  const auto marked = [&](std::uint64_t word) {
-    const std::uint64_t at_least_blank = (word & kLow7) + kOnes * (0x80 - ' ');
-    const std::uint64_t other = word ^ (kOnes * '[');
-    const std::uint64_t not_bracket = (other & kLow7) + kLow7;
-    return (~(at_least_blank | word) | ~(not_bracket | other)) & kHigh;
-  };
+  using namespace byte_groups;
   int count = 0;
   size_t at = 0;
-  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof(word));
-    // One bit a byte marked, summed into the top byte.
-    count += static_cast<int>((((marked(word) >> 7) * kOnes) >> 56));
+  for (; at + kSize <= text.size(); at += kSize) {
+    const Group group = Load(text.data() + at);
+    count += CountIn(ControlBytes(group) | BytesEqualTo(group, '['));
   }
   for (; at < text.size(); ++at) {
     const auto c = static_cast<unsigned char>(text[at]);
