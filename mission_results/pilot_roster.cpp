@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -129,6 +130,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   int squadron = -1;
   int slot = -1;
   int line_number = 0;
+  // The section's pilots, fetched at its first pilot line: they stand side by side.
+  std::span<PilotEntry> pilots;
   const auto end_section = [&] {
     if (squadron >= 0 && squadron <= form.LastSquadron && slot < 15) {
       report.ShortSection(squadron, slot + 1);
@@ -155,7 +158,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
       report.ExtraPilot(squadron, line_number);
       continue;
     }
-    PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
+    if (slot == 0) pilots = form.PilotRoster.Run(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
     if (!ReadPilotLine(line, pilot)) report.IncompleteLine(line_number, line);
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);

@@ -176,8 +176,21 @@ size_t FindFieldMark(std::string_view line, char mark, size_t from) {
 }
 
 // Up to `count` characters of the line from index `from`, trimmed; empty past the line's end.
+// Cut by pointers: the load cuts seven fields of every line so.
 std::string_view TrimmedField(std::string_view line, size_t from, size_t count) {
-  return TrimView(SubView(line, from, count));
+  if (from >= line.size()) return {};
+  const char* first = line.data() + from;
+  const char* last = first + std::min(count, line.size() - from);
+  while (first != last && IsTrimmedChar(*first)) ++first;
+  while (last != first && IsTrimmedChar(last[-1])) --last;
+  return {first, static_cast<size_t>(last - first)};
+}
+
+// The one character at index `at` as a field: empty past the line's end and for a blank or a
+// control character, which trimming takes off.
+std::string_view OneCharacterField(std::string_view line, size_t at) {
+  if (at >= line.size() || IsTrimmedChar(line[at])) return {};
+  return line.substr(at, 1);
 }
 
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
@@ -221,16 +234,10 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
 // The marker column, then three three-digit counters, each field followed by a blank.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
-  for (const int blank : {2, 6, 10, 14}) {
-    if (line[blank - 1] != ' ') return false;
-  }
-  for (const int column : {3, 7, 11}) {
-    if (!IsRosterDigit(line[column - 1]) || !IsRosterDigit(line[column]) ||
-        !IsRosterDigit(line[column + 1])) {
-      return false;
-    }
-  }
-  return true;
+  const auto counter_at = [line](size_t from) {
+    return line[from - 1] == ' ' && IsThreeDigitCount(line.substr(from, 3));
+  };
+  return counter_at(2) && counter_at(6) && counter_at(10) && line[13] == ' ';
 }
 
 // " @" from column 15 on, then " *" after it, then " &" after that.
@@ -271,8 +278,8 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
     pilot.RosterSorties.assign(TrimmedField(line, 10, 3));
   }
   if (marks.star != kNone) {
-    pilot.RosterRank.assign(TrimmedField(line, marks.star + 1, 1));
-    pilot.RosterMedalCount.assign(TrimmedField(line, marks.star + 2, 1));
+    pilot.RosterRank.assign(OneCharacterField(line, marks.star + 1));
+    pilot.RosterMedalCount.assign(OneCharacterField(line, marks.star + 2));
   }
   if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
   if (marks.ampersand != kNone) {
