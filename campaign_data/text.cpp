@@ -1,6 +1,8 @@
 #include "campaign_data/text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -75,20 +77,23 @@ std::string ValueAfterEquals(std::string_view line, std::size_t limit) {
 
 namespace {
 
-// The integer the whole text spells (blanks before it allowed), or nothing.
-std::optional<int> ParseInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+// The integer the whole text spells (blanks before it allowed), or nothing. One pass over the
+// text: leading zeros are passed over, so that eleven digits after them are known to be past
+// every int, whatever follows them.
+inline std::optional<int> ParseInt(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end && *at == ' ') ++at;
   bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  const size_t digits_start = i;
+  if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+  const char* const digits = at;
+  while (at != end && *at == '0') ++at;
+  constexpr std::ptrdiff_t kMostSignificantDigits = 11;
+  const char* const last = at + std::min(end - at, kMostSignificantDigits);
   long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    // Past every int either way: the rest only matters for being digits.
-    if (value > 1LL + std::numeric_limits<int>::max()) value = 1LL << 40;
-  }
-  if (i == digits_start || i != text.size()) return std::nullopt;
+  for (; at != last && *at >= '0' && *at <= '9'; ++at) value = value * 10 + (*at - '0');
+  // A character left is no digit, or a digit of a number past every int.
+  if (at == digits || at != end) return std::nullopt;
   if (negative) value = -value;
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
     return std::nullopt;

@@ -267,12 +267,14 @@ void MarkSave(TMainForm& form, const RosterSave& save, RosterFiles files) {
 // pilot's name.
 void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      // Only a lost pilot's entry is reached for a change.
+      if (roster[RosterIndex(squadron, slot)].RosterMarker != "d") continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-      if (pilot.RosterMarker != "d") continue;
       const std::string lost_name = pilot.RosterName;
-      int rank = StrToIntDef(Trim(pilot.RosterRank), -1);
+      int rank = StrToIntDef(TrimView(pilot.RosterRank), -1);
       if (rank < 0) {
         ErrorLog(form, "The lost pilot " + pilot.RosterName + " has the rank code \"" +
                            pilot.RosterRank + "\"; his successor starts at rank 0.");

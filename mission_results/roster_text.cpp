@@ -193,6 +193,14 @@ std::string_view OneCharacterField(std::string_view line, size_t at) {
   return line.substr(at, 1);
 }
 
+// Puts a field of the line in place of what the entry's string held, in the room it has. A
+// field never lies in the entry; appending to the emptied string skips the overlap checks of
+// assign, which cost more than the copy for fields this short.
+void SetField(std::string& field, std::string_view text) {
+  field.clear();
+  field.append(text);
+}
+
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
 // field past the counters is cut at these, so each is looked for once.
 struct FieldMarks {
@@ -267,32 +275,32 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
   const FieldMarks marks = FirstFieldMarks(line);
   // Counters of three digits each, as the roster writes them, have nothing to trim.
   const bool counters_in_place = HasCountersInPlace(line);
-  pilot.RosterMarker.assign(line.substr(0, 1));
+  SetField(pilot.RosterMarker, line.substr(0, 1));
   if (counters_in_place) {
-    pilot.RosterKills.assign(line.substr(2, 3));
-    pilot.RosterGroundKills.assign(line.substr(6, 3));
-    pilot.RosterSorties.assign(line.substr(10, 3));
+    SetField(pilot.RosterKills, line.substr(2, 3));
+    SetField(pilot.RosterGroundKills, line.substr(6, 3));
+    SetField(pilot.RosterSorties, line.substr(10, 3));
   } else {
-    pilot.RosterKills.assign(TrimmedField(line, 2, 3));
-    pilot.RosterGroundKills.assign(TrimmedField(line, 6, 3));
-    pilot.RosterSorties.assign(TrimmedField(line, 10, 3));
+    SetField(pilot.RosterKills, TrimmedField(line, 2, 3));
+    SetField(pilot.RosterGroundKills, TrimmedField(line, 6, 3));
+    SetField(pilot.RosterSorties, TrimmedField(line, 10, 3));
   }
   if (marks.star != kNone) {
-    pilot.RosterRank.assign(OneCharacterField(line, marks.star + 1));
-    pilot.RosterMedalCount.assign(OneCharacterField(line, marks.star + 2));
+    SetField(pilot.RosterRank, OneCharacterField(line, marks.star + 1));
+    SetField(pilot.RosterMedalCount, OneCharacterField(line, marks.star + 2));
   }
   if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
   if (marks.ampersand != kNone) {
-    pilot.RosterBirthDate.assign(TrimmedField(line, marks.ampersand + 1, 4));
-    pilot.RosterHomeTown.assign(TrimmedField(line, marks.ampersand + 5, 99));
+    SetField(pilot.RosterBirthDate, TrimmedField(line, marks.ampersand + 1, 4));
+    SetField(pilot.RosterHomeTown, TrimmedField(line, marks.ampersand + 5, 99));
   }
   if (TrimView(pilot.RosterHomeTown).empty()) pilot.RosterHomeTown = "Unknown";
   if (marks.at != kNone) {
-    pilot.RosterPhoto.assign(PhotoField(line, marks));
+    SetField(pilot.RosterPhoto, PhotoField(line, marks));
   } else {
     pilot.RosterPhoto.clear();
   }
-  pilot.RosterName.assign(NameField(line, marks.at));
+  SetField(pilot.RosterName, NameField(line, marks.at));
   return counters_in_place && HasFieldMarksInOrder(line, marks);
 }
 
