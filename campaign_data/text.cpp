@@ -91,7 +91,11 @@ inline std::optional<int> ParseInt(std::string_view text) {
   constexpr std::ptrdiff_t kMostSignificantDigits = 11;
   const char* const last = at + std::min(end - at, kMostSignificantDigits);
   long long value = 0;
-  for (; at != last && *at >= '0' && *at <= '9'; ++at) value = value * 10 + (*at - '0');
+  for (; at != last; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
   // A character left is no digit, or a digit of a number past every int.
   if (at == digits || at != end) return std::nullopt;
   if (negative) value = -value;

@@ -201,6 +201,20 @@ void SetField(std::string& field, std::string_view text) {
   field.append(text);
 }
 
+// The same for a field of at most one character (the marker, rank and medal count), which the
+// string takes without a copy call.
+void SetOneCharacter(std::string& field, std::string_view text) {
+  field.clear();
+  if (!text.empty()) field.push_back(text[0]);
+}
+
+// The same for a counter that stands whole in the line: its three digits from `digits`, a copy
+// of a known length.
+void SetCounter(std::string& field, const char* digits) {
+  field.clear();
+  field.append(digits, 3);
+}
+
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
 // field past the counters is cut at these, so each is looked for once.
 struct FieldMarks {
@@ -275,19 +289,19 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
   const FieldMarks marks = FirstFieldMarks(line);
   // Counters of three digits each, as the roster writes them, have nothing to trim.
   const bool counters_in_place = HasCountersInPlace(line);
-  SetField(pilot.RosterMarker, line.substr(0, 1));
+  SetOneCharacter(pilot.RosterMarker, line.substr(0, 1));
   if (counters_in_place) {
-    SetField(pilot.RosterKills, line.substr(2, 3));
-    SetField(pilot.RosterGroundKills, line.substr(6, 3));
-    SetField(pilot.RosterSorties, line.substr(10, 3));
+    SetCounter(pilot.RosterKills, line.data() + 2);
+    SetCounter(pilot.RosterGroundKills, line.data() + 6);
+    SetCounter(pilot.RosterSorties, line.data() + 10);
   } else {
     SetField(pilot.RosterKills, TrimmedField(line, 2, 3));
     SetField(pilot.RosterGroundKills, TrimmedField(line, 6, 3));
     SetField(pilot.RosterSorties, TrimmedField(line, 10, 3));
   }
   if (marks.star != kNone) {
-    SetField(pilot.RosterRank, OneCharacterField(line, marks.star + 1));
-    SetField(pilot.RosterMedalCount, OneCharacterField(line, marks.star + 2));
+    SetOneCharacter(pilot.RosterRank, OneCharacterField(line, marks.star + 1));
+    SetOneCharacter(pilot.RosterMedalCount, OneCharacterField(line, marks.star + 2));
   }
   if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
   if (marks.ampersand != kNone) {

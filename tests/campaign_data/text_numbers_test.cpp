@@ -52,7 +52,7 @@ TEST(StrToInt, WholeTextsOnlyWithinTheRangeOfAnInt) {
       {"-12345678901", std::nullopt},
       {"12345678901x", std::nullopt},
       {"123456789012345678901234567890", std::nullopt},
-      // Blanks and signs anywhere but before the sign.
+      // Blanks only before the sign, and one sign at most.
       {"  -5", -5},
       {" +0", 0},
       {"- 5", std::nullopt},
