@@ -33,6 +33,27 @@ PositionTexts SplitPosition(std::string_view position) {
   return {TrimView(position.substr(0, blank)), TrimView(position.substr(blank + 1, 40))};
 }
 
+// The shape nearly every coordinate of a campaign has: a digit or minus first, at most nine
+// digits, and the decimal point straight after them. Reads the whole metres of such a number at
+// `at` and where its decimal point stands; false for any other shape, which the full reading
+// then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
+bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
+  constexpr size_t kMostDigits = 9;
+  const bool negative = at < text.size() && text[at] == '-';
+  const size_t digits_start = negative ? at + 1 : at;
+  size_t end = digits_start;
+  long long value = 0;
+  while (end < text.size() && end - digits_start < kMostDigits && text[end] >= '0' &&
+         text[end] <= '9') {
+    value = value * 10 + (text[end] - '0');
+    ++end;
+  }
+  if (end == digits_start || end >= text.size() || text[end] != '.') return false;
+  metres = negative ? -value : value;
+  point = end;
+  return true;
+}
+
 bool HasTwoNumbers(std::string_view position) {
   if (position.find(' ') == std::string_view::npos) return false;
   const PositionTexts texts = SplitPosition(position);
@@ -104,6 +125,9 @@ std::string BandedColumn(int col) {
 }  // namespace
 
 long long ReadWholeMetreNumber(std::string_view number) {
+  long long metres = 0;
+  size_t plain_point = 0;
+  if (ReadPlainCoordinate(number, 0, metres, plain_point)) return metres;
   const std::string_view text = TrimView(number);
   const size_t point = text.find('.');
   if (point == std::string_view::npos) {
@@ -113,6 +137,18 @@ long long ReadWholeMetreNumber(std::string_view number) {
 }
 
 WholeMetrePoint ReadWholeMetres(std::string_view position) {
+  // x ends at the first blank; neither a digit nor a decimal point is one, so the first blank
+  // after x's decimal point is that blank. y's number ends well inside its 40 characters.
+  WholeMetrePoint plain;
+  size_t x_point = 0;
+  size_t y_point = 0;
+  if (ReadPlainCoordinate(position, 0, plain.x, x_point)) {
+    const size_t blank = position.find(' ', x_point);
+    if (blank != std::string_view::npos &&
+        ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
+      return plain;
+    }
+  }
   const PositionTexts texts = SplitPosition(position);
   return {ReadWholeMetreNumber(texts.x), ReadWholeMetreNumber(texts.y)};
 }

@@ -86,8 +86,9 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
 }
 
 // The points of the sections the move runs along, in file order, into the work list; answers
-// the index of the last one (-1 for none).
-int ColumnRouting::ReadRoutePoints(int c) {
+// the index of the last one (-1 for none). `columns_at` holds the columns by place as the phase
+// began: no column changes its place in it.
+int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   ColumnEntry& column = form_.ColumnTable[c];
   // Only the points an earlier move of this routing wrote need clearing (all at the first).
   route_points_.resize(kWorkPoints);
@@ -101,11 +102,12 @@ int ColumnRouting::ReadRoutePoints(int c) {
   const RouteSections* routes = routes_.For(RouteFiles::NetworkOf(column.ColumnType));
   if (routes == nullptr) return n;
   const bool ship = Contains(column.ColumnType, "Ship");
+  // A ship's place in the formation: how many columns up to it, of any kind, stand where it
+  // stands (the index lists them in index order).
   int ships_here = 0;
   if (ship) {
-    for (int k = 0; k <= c; ++k) {
-      if (form_.ColumnTable[k].ColumnPlace == column.ColumnPlace) ++ships_here;
-    }
+    const std::vector<int>& here = columns_at.At(column.ColumnPlace);
+    ships_here = static_cast<int>(std::upper_bound(here.begin(), here.end(), c) - here.begin());
   }
   const bool heading_two = column.ColumnHeading == "2";
   const bool heading_one = column.ColumnHeading == "1";
@@ -183,7 +185,7 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
     }
     if (skip) continue;
 
-    const int last_point = ReadRoutePoints(c);
+    const int last_point = ReadRoutePoints(c, columns_at);
     if (Contains(column.ColumnType, "Armor")) {
       for (int side = 0; side < 2; ++side) {
         const bool short_of_fuel = form_.Random(100) > form_.OilSupply[side];

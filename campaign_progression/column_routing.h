@@ -39,7 +39,7 @@ class ColumnRouting {
   int LastOfOtherSide(const std::unordered_map<std::string, std::vector<int>>& routed_to,
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
-  int ReadRoutePoints(int c);
+  int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
   void CopyRouteWindow(int c, int last_point);
   void CopyEngagedStretch(int c, int last_point);
 

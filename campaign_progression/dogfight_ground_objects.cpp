@@ -152,6 +152,15 @@ void ShipRule(ObjectPlacement& p) {
 const std::string kStationary = "vehicles.stationary.Stationary$";
 const std::string kArtilleryClass = "vehicles.artillery.Artillery$";
 
+// Whether a truck of an American column is a Diamond T: one draw per object from 1944 on.
+bool DrawsDiamondT(TMainForm& form, int year) {
+  return year > 1943 && form.Random(3) == 2;
+}
+
+bool IsCarColumn(std::string_view type) {
+  return Contains(type, "CarsColumn") && !ContainsAny(type, {"Armor", "Train", "Ship"});
+}
+
 void AlliedColumnRule(TMainForm& form, ObjectPlacement& p, ColumnEntry& column) {
   const int n = p.n;
   const int y = p.year;
@@ -191,7 +200,7 @@ void AlliedColumnRule(TMainForm& form, ObjectPlacement& p, ColumnEntry& column) 
   }
   if (p.Has("USACarsColumn")) {
     obj = kStationary + "Chevrolet_flatbed_US 1";
-    if (y > 1943 && form.Random(3) == 2) obj = kStationary + "DiamondT_US 1";
+    if (DrawsDiamondT(form, y)) obj = kStationary + "DiamondT_US 1";
     if (n == 7) obj = kArtilleryClass + "M16_US 1";
     if (n == 1) obj = kStationary + "WillisMBtc_US 1";
     if (n == 1 && y < 1943) obj = kStationary + "WillisMB_US 1";
@@ -304,16 +313,24 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
       Represented(form, column) && (column.ColumnArmy == "1" || column.ColumnArmy == "2");
   bool positions_read = false;
   int& steps = counters.Of(column.ColumnArmy, column.ColumnPlace, kind);
+  // No rule changes the column's type.
+  const bool car_column = IsCarColumn(column.ColumnType);
+  const bool draws_makes =
+      car_column && column.ColumnArmy == "1" && Contains(column.ColumnType, "USACarsColumn");
   for (int n = 1; n <= kObjectsPerColumn; ++n) {
     const int step = ++steps;
+    if (!placed && n > 1) {
+      // An object that stays out of the mission does nothing the column's first one has not
+      // done already (read the column's points, stop an engaged column) but draw its truck make.
+      if (draws_makes) DrawsDiamondT(form, form.CampaignYear);
+      continue;
+    }
     ObjectPlacement p{column,        n,      form.CampaignYear, step, reference, start,
                       std::string(), placed, positions_read};
     ArmourRule(p);
     VehicleRule(form, p);
     TrainRule(p);
     ShipRule(p);
-    const bool car_column =
-        p.Has("CarsColumn") && !p.Has("Armor") && !p.Has("Train") && !p.Has("Ship");
     if (car_column && column.ColumnArmy == "1") AlliedColumnRule(form, p, column);
     if (car_column && column.ColumnArmy == "2") AxisColumnRule(p, column);
     if (p.obj.empty() || !placed) continue;

@@ -135,7 +135,7 @@ class ShippingStrike {
     if (entry_.SquadronRole == "1") return -1;
     int found = -1;
     for (int c : targets_.Carriers()) {
-      if (form_.ColumnTable[c].ColumnArmy == entry_.SquadronArmy) continue;
+      if (std::as_const(form_.ColumnTable)[c].ColumnArmy == entry_.SquadronArmy) continue;
       if (!reach_.Within(run_.RouteStart(c, 1), 0) || !CarriersKnown()) continue;
       if (unique && taken_.TakenByOther(form_, i_, c)) continue;
       found = c;
@@ -177,7 +177,7 @@ class ShippingStrike {
     const bool fighter = entry_.SquadronRole == "1";
     int undrawn = 0;  // the first column whose draw is still to come
     for (int c : targets_.ShipsNearFront()) {
-      if (form_.ColumnTable[c].ColumnArmy == army) continue;
+      if (std::as_const(form_.ColumnTable)[c].ColumnArmy == army) continue;
       if (!reach_.Within(run_.RouteStart(c, 1), 0)) continue;
       if (fighter && !targets_.Transport(c)) continue;
       form_.Rand.Skip(static_cast<std::uint64_t>(targets_.ColumnsNotOf(army, undrawn, c - 1)));

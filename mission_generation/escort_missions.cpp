@@ -1,6 +1,7 @@
 #include "mission_generation/escort_missions.h"
 
 #include <string>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -78,7 +79,7 @@ class EscortPairing {
   }
 
   bool Qualifies(SquadronReach& reach, int j) {
-    const SquadronEntry& partner = form_.SquadronTable[j];
+    const SquadronEntry& partner = std::as_const(form_.SquadronTable)[j];
     const bool transport = partner.SquadronRole == "3";
     if (partner.SquadronInMission != "Y") return false;
     if (partner.SquadronTaskCode == "3" && !transport) return false;

@@ -134,7 +134,7 @@ class AttackerInterception {
   }
 
   bool Pairs(SquadronReach& reach, int j, int chance) {
-    const SquadronEntry& attacker = form_.SquadronTable[j];
+    const SquadronEntry& attacker = std::as_const(form_.SquadronTable)[j];
     if (attacker.SquadronTargetLocation <= -1) return false;
     if (FighterPlanes() <= 2 || !fighter_.SquadronTargetObject.empty()) return false;
     if (chance != kUnlikely && attacker.SquadronInterceptLink != -1) {

@@ -28,6 +28,60 @@ INSTANTIATE_TEST_SUITE_P(Positions, WholeMetres,
                                            PositionCase{"-15.75 -0.5", -15, 0},
                                            PositionCase{"10.00   20.00 350.00 1", 10, 20}));
 
+// Shapes around the common "digits, point" one: blanks and tabs where trimming takes them, a
+// plus sign, leading zeros, numbers at and past an int's size, signs without digits.
+struct ShapeCase {
+  const char* name;
+  const char* text;
+  bool reads;  // false: the text is no position and throws
+  long long x;
+  long long y;
+};
+
+class WholeMetreShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(WholeMetreShapes, EveryShapeReadsAsTheTrimmedIntegerBeforeEachPoint) {
+  const ShapeCase& c = GetParam();
+  if (!c.reads) {
+    EXPECT_THROW(ReadWholeMetres(c.text), ConversionError);
+    return;
+  }
+  const WholeMetrePoint point = ReadWholeMetres(c.text);
+  EXPECT_EQ(point.x, c.x);
+  EXPECT_EQ(point.y, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, WholeMetreShapes,
+    ::testing::Values(
+        ShapeCase{"LeadingZeros", "0012.50 -0000.10", true, 12, 0},
+        ShapeCase{"NineDigits", "999999999.9 -999999999.9", true, 999999999, -999999999},
+        ShapeCase{"IntLimits", "2147483647.0 -2147483648.0", true, 2147483647, -2147483648LL},
+        ShapeCase{"PastAnInt", "2147483648.0 1.0", false, 0, 0},
+        ShapeCase{"PastAnIntInY", "1.0 -2147483649.0", false, 0, 0},
+        ShapeCase{"PlusSign", "+7.0 +8.5", true, 7, 8},
+        ShapeCase{"LeadingBlankEndsAnEmptyX", " 5.0 6.0", false, 0, 0},
+        ShapeCase{"BlanksBeforeY", "1.0  -2.5", true, 1, -2},
+        ShapeCase{"TabBeforeY", "1.0 \t3.5", true, 1, 3},
+        ShapeCase{"TabInsideX", "12\t.0 1.0", false, 0, 0},
+        ShapeCase{"TabForBlank", "1.0\t2.0", false, 0, 0},
+        ShapeCase{"SignWithoutDigits", "-.5 1.0", false, 0, 0},
+        ShapeCase{"SignWithoutDigitsInY", "1.0 -.5", false, 0, 0},
+        ShapeCase{"TextAfterThePoint", "12.5abc 3..0 x", true, 12, 3},
+        ShapeCase{"NoPointInY", "1.0 2", false, 0, 0},
+        ShapeCase{"PointPastFortyCharacters", "1.0 000000000000000000000000000000000000000001.0",
+                  false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WholeMetres, OneCoordinateIsTrimmedAndCutAtItsPoint) {
+  EXPECT_EQ(ReadWholeMetreNumber(" 12.5 "), 12);
+  EXPECT_EQ(ReadWholeMetreNumber("-3.9"), -3);
+  EXPECT_EQ(ReadWholeMetreNumber("1234567890.0"), 1234567890);
+  EXPECT_THROW(ReadWholeMetreNumber("12"), ConversionError);
+  EXPECT_THROW(ReadWholeMetreNumber("9999999999.0"), ConversionError);
+  EXPECT_THROW(ReadWholeMetreNumber("-.0"), ConversionError);
+}
+
 TEST(WholeMetres, TextWithoutDecimalPointOrBlankIsNoPosition) {
   EXPECT_THROW(ReadWholeMetres("1000 2000.00"), ConversionError);
   EXPECT_THROW(ReadWholeMetres("1000.00"), ConversionError);

@@ -314,6 +314,22 @@ TEST(ColumnRoads, ShipsAtOnePlaceSailInFormation) {
   EXPECT_EQ(world.Column(0).ColumnRoute[0], "30000.00 40000.00 0.00 0 3 8.00");
 }
 
+// A ship's place in the formation counts the columns of any kind before it at its place, and
+// none after it or elsewhere.
+TEST(ColumnRoads, AShipsPlaceInTheFormationCountsEveryEarlierColumnThere) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  world.AddColumn("Ships.Destroyer", "2", "North_Sea");
+  world.AddColumn("Ships.Destroyer", "2", "Bexley_Harbor");
+  world.AddColumn("Armor.3-PzIV", "2", "North_Sea");
+  world.AddColumn("Ships.Destroyer", "2", "North_Sea");
+  world.AddColumn("Ships.Destroyer", "2", "North_Sea");
+  ColumnRoads(form);
+  EXPECT_EQ(world.Column(0).ColumnRoute[1], "30000.00 42500.00 0.00 ");
+  EXPECT_EQ(world.Column(3).ColumnRoute[1], "30100.00 43500.00 0.00 ");  // third: (0, 1)
+  EXPECT_EQ(world.Column(4).ColumnRoute[1], "29000.00 42400.00 0.00 ");  // fourth: (-1, 0)
+}
+
 TEST(ColumnRoads, ArmourShortOfFuelStaysAndIsLeftOutOfTheMission) {
   for (std::uint32_t n = 1; n <= 6; ++n) {
     const std::uint32_t seed = n * 2654435761u;
