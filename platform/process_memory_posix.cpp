@@ -52,13 +52,14 @@ void* TakeRestOfTop() {
   return rest > kKeptInTop ? std::malloc(rest - kKeptInTop) : nullptr;
 }
 
+// The blocks taken while the heap grows: the rest of the top, the tries and a fallback block.
+using TakenBlocks = std::array<void*, kGrowthTries + 2>;
+
 // Grows the heap by a whole step that begins one small page below `boundary`, a large page's
 // boundary: the C library writes its marks for the new top into that small page only, so every
 // large page above stays untouched until the program fills it. The blocks it took are left in
 // `taken` to be given back; false if the heap did not grow there.
-// The rest of the top, the tries and a fallback block.
-using TakenBlocks = std::array<void*, kGrowthTries + 2>;
-bool GrowBelow(std::uintptr_t boundary, TakenBlocks& taken, int& count) {
+bool GrowBelow(std::uintptr_t boundary, TakenBlocks& taken, std::size_t& count) {
   // A block that is served from free blocks is kept until the heap grows, so that the next
   // request cannot be served the same way; there are few such blocks at the start of a program.
   for (int tries = 0; tries < kGrowthTries; ++tries) {
@@ -96,7 +97,7 @@ HeapPages PrepareProcessMemory() {
   // stride. (The blocks taken meanwhile are kept on the stack: a block the heap held for them
   // would grow it in the wrong place.)
   TakenBlocks taken{};
-  int count = 0;
+  std::size_t count = 0;
   taken[count++] = TakeRestOfTop();
   void* const now = ::sbrk(0);
   const std::uintptr_t first = RoundUp(reinterpret_cast<std::uintptr_t>(now) + kSmallPage);
@@ -109,7 +110,7 @@ HeapPages PrepareProcessMemory() {
     // One block larger than what is free makes the heap grow by the whole step anyway.
     taken[count++] = std::malloc(std::size_t{1} << 20);
   }
-  for (int i = 0; i < count; ++i) std::free(taken[i]);
+  for (std::size_t i = 0; i < count; ++i) std::free(taken[i]);
   if (!moved) return HeapPages::kUsual;
   void* const end = ::sbrk(0);
   if (end == reinterpret_cast<void*>(-1)) return HeapPages::kUsual;

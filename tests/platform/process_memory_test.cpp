@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "tests/support/memory_mappings.h"
@@ -31,11 +30,6 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
-bool SystemHasLargePages() {
-  std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string modes;
-  return std::getline(enabled, modes) && modes.find("[never]") == std::string::npos;
-}
 #else
 long MinorFaults() {
   return 0;

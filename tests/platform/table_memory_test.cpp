@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,6 @@
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
-bool SystemHasLargePages() {
-  std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string modes;
-  return std::getline(enabled, modes) && modes.find("[never]") == std::string::npos;
-}
-#endif
 
 // A table of a thousand squadrons' pilots and one of a few entries: both hold what is written
 // in them from end to end; past its first entries the big one lies on whole large memory

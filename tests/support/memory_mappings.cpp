@@ -1,14 +1,12 @@
 #include "tests/support/memory_mappings.h"
 
-#include <fcntl.h>
-
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
-#if defined(_WIN32)
-#include <io.h>
-#else
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -19,6 +17,9 @@ constexpr std::size_t kSmapsRoom = std::size_t{8} << 20;
 char smaps_text[kSmapsRoom];
 
 std::string_view ReadSmaps() {
+#if defined(_WIN32)
+  return {};
+#else
   const int file = ::open("/proc/self/smaps", O_RDONLY);
   if (file < 0) return {};
   std::size_t size = 0;
@@ -29,6 +30,7 @@ std::string_view ReadSmaps() {
   }
   ::close(file);
   return {smaps_text, size};
+#endif
 }
 
 long KibOf(std::string_view line) {
@@ -79,4 +81,10 @@ MemoryMapping MappingAt(const void* address) {
     if (mapping.Holds(address)) return mapping;
   }
   return {};
+}
+
+bool SystemHasLargePages() {
+  std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes;
+  return std::getline(enabled, modes) && modes.find("[never]") == std::string::npos;
 }

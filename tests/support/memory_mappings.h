@@ -24,3 +24,7 @@ std::vector<MemoryMapping> ProcessMappings();
 
 // The mapping that holds `address`, or one whose `begin` and `end` are 0.
 MemoryMapping MappingAt(const void* address);
+
+// True where the system backs a range advised for them by large pages (Linux, when
+// transparent large pages are not switched off).
+bool SystemHasLargePages();
