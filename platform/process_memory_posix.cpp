@@ -36,7 +36,9 @@ constexpr std::size_t kProbe = 3 << 10;
 constexpr std::size_t kChunkMarks = 64;
 // What is left at the top after taking the rest: room for the C library's own marks.
 constexpr std::size_t kKeptInTop = 128;
-constexpr int kGrowthTries = 64;
+// How many such blocks may come out of free memory (each a free block or a piece of a larger
+// one) before the heap grows.
+constexpr int kGrowthTries = 256;
 
 std::uintptr_t RoundUp(std::uintptr_t address) {
   return (address + kLargePage - 1) / kLargePage * kLargePage;
