@@ -10,6 +10,6 @@
 enum class HeapPages {
   kUsual,       // the heap stays as the C library keeps it
   kLarge,       // the heap is advised for large pages from its next growth on
-  kLargeWhole,  // and its first two megabytes are one large page already
+  kLargeWhole,  // and its first large page is whole: none of it is held in small pages
 };
 HeapPages PrepareProcessMemory();

@@ -4,6 +4,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,11 +29,59 @@ constexpr int kHeapStep = 64 << 20;
 // library's headers of Debian 12 do not name yet).
 constexpr int kCollapse = 25;
 
+constexpr std::uintptr_t kSmallPage = 4096;
+// The first block of the grown heap, with the C library's marks around it (a block's size in
+// front, the free top's size behind), fits in the small page below the first large one.
+constexpr std::size_t kProbe = 3 << 10;
+constexpr std::size_t kChunkMarks = 64;
+// What is left at the top after taking the rest: room for the C library's own marks.
+constexpr std::size_t kKeptInTop = 128;
+// How many such blocks may come out of free memory (each a free block or a piece of a larger
+// one) before the heap grows.
+constexpr int kGrowthTries = 256;
+
 std::uintptr_t RoundUp(std::uintptr_t address) {
   return (address + kLargePage - 1) / kLargePage * kLargePage;
 }
 std::uintptr_t RoundDown(std::uintptr_t address) {
   return address / kLargePage * kLargePage;
+}
+
+// Takes what is left at the heap's top, so that the next block, however small, has to grow
+// the heap. The block is given back once the heap has grown.
+void* TakeRestOfTop() {
+  const std::size_t rest = ::mallinfo2().keepcost;
+  return rest > kKeptInTop ? std::malloc(rest - kKeptInTop) : nullptr;
+}
+
+// The blocks taken while the heap grows: the rest of the top, the tries and a fallback block.
+using TakenBlocks = std::array<void*, kGrowthTries + 2>;
+
+// Grows the heap by a whole step that begins one small page below `boundary`, a large page's
+// boundary: the C library writes its marks for the new top into that small page only, so every
+// large page above stays untouched until the program fills it. The blocks it took are left in
+// `taken` to be given back; false if the heap did not grow there.
+bool GrowBelow(std::uintptr_t boundary, TakenBlocks& taken, std::size_t& count) {
+  // A block that is served from free blocks is kept until the heap grows, so that the next
+  // request cannot be served the same way; there are few such blocks at the start of a program.
+  for (int tries = 0; tries < kGrowthTries; ++tries) {
+    void* const block = std::malloc(kProbe);
+    if (block == nullptr) return false;
+    taken[count++] = block;
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    if (at >= boundary - 2 * kSmallPage && at + kProbe + kChunkMarks <= boundary) return true;
+    if (at >= boundary) return false;
+  }
+  return false;
+}
+
+// The old way for a heap whose growth could not be placed: the C library's marks lie in the
+// first large page, which is held in small pages then; it is made one large page (MADV_COLLAPSE,
+// Linux 6.1 and later).
+HeapPages CollapseFirst(std::uintptr_t first) {
+  return ::madvise(reinterpret_cast<void*>(first), kLargePage, kCollapse) == 0
+             ? HeapPages::kLargeWhole
+             : HeapPages::kLarge;
 }
 
 }  // namespace
@@ -44,28 +94,35 @@ HeapPages PrepareProcessMemory() {
       ::mallopt(M_TRIM_THRESHOLD, 1 << 30) == 0) {
     return HeapPages::kUsual;
   }
-  // The heap's next growth starts on a large page's boundary: the gap below it stays unused
-  // address space, and the C library takes a break moved by others in its stride.
+  // The heap's next growth starts one small page below a large page's boundary: the gap below
+  // it stays unused address space, and the C library takes a break moved by others in its
+  // stride. (The blocks taken meanwhile are kept on the stack: a block the heap held for them
+  // would grow it in the wrong place.)
+  TakenBlocks taken{};
+  std::size_t count = 0;
+  taken[count++] = TakeRestOfTop();
   void* const now = ::sbrk(0);
-  if (now == reinterpret_cast<void*>(-1)) return HeapPages::kUsual;
-  const std::uintptr_t start = RoundUp(reinterpret_cast<std::uintptr_t>(now));
-  const auto gap = static_cast<std::intptr_t>(start - reinterpret_cast<std::uintptr_t>(now));
-  if (gap > 0 && ::sbrk(gap) == reinterpret_cast<void*>(-1)) return HeapPages::kUsual;
-  // One block larger than what is free makes the heap grow by the whole step now (kept in a
-  // volatile, so that the compiler does not leave out the pair of calls).
-  void* volatile grown = std::malloc(std::size_t{1} << 20);
-  std::free(grown);
+  const std::uintptr_t first = RoundUp(reinterpret_cast<std::uintptr_t>(now) + kSmallPage);
+  const auto gap =
+      static_cast<std::intptr_t>(first - kSmallPage - reinterpret_cast<std::uintptr_t>(now));
+  const bool moved = now != reinterpret_cast<void*>(-1) &&
+                     (gap == 0 || ::sbrk(gap) != reinterpret_cast<void*>(-1));
+  const bool placed = moved && GrowBelow(first, taken, count);
+  if (!placed) {
+    // One block larger than what is free makes the heap grow by the whole step anyway.
+    taken[count++] = std::malloc(std::size_t{1} << 20);
+  }
+  for (std::size_t i = 0; i < count; ++i) std::free(taken[i]);
+  if (!moved) return HeapPages::kUsual;
   void* const end = ::sbrk(0);
   if (end == reinterpret_cast<void*>(-1)) return HeapPages::kUsual;
   const std::uintptr_t last = RoundDown(reinterpret_cast<std::uintptr_t>(end));
-  if (last <= start) return HeapPages::kUsual;
+  if (last <= first) return HeapPages::kUsual;
   // A system without large pages, or with them switched off, keeps the usual ones.
-  void* const heap = reinterpret_cast<void*>(start);
-  if (::madvise(heap, last - start, MADV_HUGEPAGE) != 0) return HeapPages::kUsual;
-  // The C library marked the heap's new top in the first large page before the advice came, so
-  // that page is held in small ones, and the heap's first two megabytes would fault page by
-  // page. It is made one large page now, on a system that can (Linux 6.1 and later).
-  return ::madvise(heap, kLargePage, kCollapse) == 0 ? HeapPages::kLargeWhole : HeapPages::kLarge;
+  if (::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) {
+    return HeapPages::kUsual;
+  }
+  return placed ? HeapPages::kLargeWhole : CollapseFirst(first);
 }
 
 #endif

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/memory_mappings.h"
 
 #if !defined(_WIN32)
 #include <sys/resource.h>
@@ -16,22 +16,10 @@
 namespace {
 
 #if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
-// The flags the system keeps for the mapping that holds `address`, from /proc/self/smaps;
-// empty when no mapping holds it.
-std::string MappingFlagsAt(const void* address) {
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  std::ifstream smaps("/proc/self/smaps");
-  std::string line;
-  bool inside = false;
-  while (std::getline(smaps, line)) {
-    std::uintptr_t begin = 0, end = 0;
-    char dash = 0;
-    std::istringstream head(line);
-    if (head >> std::hex >> begin >> dash >> end && dash == '-') {
-      inside = begin <= at && at < end;
-    } else if (inside && line.starts_with("VmFlags:")) {
-      return line;
-    }
+// The part of the heap advised for large pages; begin and end are 0 where there is none.
+MemoryMapping LargePagedHeap() {
+  for (const MemoryMapping& mapping : ProcessMappings()) {
+    if (mapping.name == "[heap]" && mapping.AdvisedForLargePages()) return mapping;
   }
   return {};
 }
@@ -42,11 +30,6 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
-bool SystemHasLargePages() {
-  std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string modes;
-  return std::getline(enabled, modes) && modes.find("[never]") == std::string::npos;
-}
 #else
 long MinorFaults() {
   return 0;
@@ -57,8 +40,20 @@ long MinorFaults() {
 // block the program fills lies where the system backs memory by large pages. The first block
 // comes from the start of the grown heap: filling it costs a few page faults, not one for each
 // of its 4 KiB pages.
+//
+// The preparation itself writes nothing into the large-paged part of the heap: a page the C
+// library marked there before the advice would be held in small pages, and making it whole
+// again costs the system a copy on top of the clearing.
 TEST(ProcessMemory, TheHeapAfterThePreparationTakesLargePages) {
   const HeapPages pages = PrepareProcessMemory();
+#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
+  if (pages == HeapPages::kLargeWhole) {
+    const MemoryMapping heap = LargePagedHeap();
+    EXPECT_GT(heap.end, heap.begin);
+    EXPECT_EQ(heap.begin % (std::uintptr_t{2} << 20), 0u);
+    EXPECT_EQ(heap.resident_kib, 0) << "the preparation wrote into the large pages of the heap";
+  }
+#endif
   constexpr std::size_t kFirst = std::size_t{3} << 19;
   constexpr std::size_t kBig = std::size_t{6} << 20;
   auto* first = static_cast<unsigned char*>(std::malloc(kFirst));
@@ -79,9 +74,8 @@ TEST(ProcessMemory, TheHeapAfterThePreparationTakesLargePages) {
 #if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
   if (SystemHasLargePages()) {
     EXPECT_NE(pages, HeapPages::kUsual);
-    // "hg": the mapping is marked for large pages.
-    EXPECT_NE(MappingFlagsAt(big + kBig / 2).find(" hg"), std::string::npos)
-        << MappingFlagsAt(big + kBig / 2);
+    EXPECT_TRUE(MappingAt(big + kBig / 2).AdvisedForLargePages())
+        << MappingAt(big + kBig / 2).flags;
   }
   // Making the first large page whole needs a recent kernel and a free large page.
   if (pages == HeapPages::kLargeWhole) {

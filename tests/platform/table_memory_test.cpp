@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/memory_mappings.h"
+
 namespace {
 
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 // A table of a thousand squadrons' pilots and one of a few entries: both hold what is written
-// in them from end to end; the big one starts where a large memory page does, so that the
-// system can back it by such pages.
-TEST(TableMemory, ABigTableStartsOnALargePageAndEveryTableHoldsItsBytes) {
-  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// in them from end to end; past its first entries the big one lies on whole large memory
+// pages, from a large page's boundary to the end of the table.
+TEST(TableMemory, ABigTableEndsOnLargePagesAndEveryTableHoldsItsBytes) {
   for (const std::size_t bytes : {std::size_t{400}, kLargePage, 7 * kLargePage / 2}) {
     SCOPED_TRACE(bytes);
     auto* memory = static_cast<unsigned char*>(AllocateTableMemory(bytes));
@@ -21,12 +24,34 @@ TEST(TableMemory, ABigTableStartsOnALargePageAndEveryTableHoldsItsBytes) {
     EXPECT_EQ(memory[0], 0x5a);
     EXPECT_EQ(memory[bytes - 1], 0x5a);
 #if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
-    if (bytes >= kLargePage) {
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % kLargePage, 0u);
+    if (bytes >= kLargePage && SystemHasLargePages()) {
+      const MemoryMapping tail = MappingAt(memory + bytes - 1);
+      EXPECT_TRUE(tail.AdvisedForLargePages()) << tail.flags;
+      EXPECT_EQ(tail.begin % kLargePage, 0u);
+      EXPECT_LE(tail.begin - reinterpret_cast<std::uintptr_t>(memory), std::uintptr_t{64} << 10);
+      EXPECT_EQ((tail.end - tail.begin) % kLargePage, 0u);
     }
 #endif
     FreeTableMemory(memory, bytes);
   }
+}
+
+// A small campaign writes the first few entries of a table sized for the largest: they lie on
+// small pages, so the system clears a few kilobytes for them, not a whole large page.
+TEST(TableMemory, ABigTablesFirstEntriesLieOnSmallPages) {
+  constexpr std::size_t kBytes = 5 * kLargePage;
+  constexpr std::size_t kWritten = std::size_t{16} << 10;
+  auto* memory = static_cast<unsigned char*>(AllocateTableMemory(kBytes));
+  std::memset(memory, 0x21, kWritten);
+  EXPECT_EQ(memory[kWritten - 1], 0x21);
+  EXPECT_EQ(memory[kWritten], 0);
+#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
+  const MemoryMapping head = MappingAt(memory);
+  EXPECT_FALSE(head.AdvisedForLargePages()) << head.flags;
+  EXPECT_LE(head.resident_kib, 32) << "writing 16 KiB took " << head.resident_kib << " KiB";
+  EXPECT_EQ(head.large_pages_kib, 0);
+#endif
+  FreeTableMemory(memory, kBytes);
 }
 
 // Storage that moves with its vector and is given back by the vector that holds it last.
