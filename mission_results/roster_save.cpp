@@ -1,5 +1,6 @@
 #include "mission_results/roster_save.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -91,10 +92,13 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     RepairPilot(form, squadron, slot, pilots[slot]);
   }
-  const bool carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+  // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
+  // looked up for a pilot who carries some.
+  std::optional<bool> carries_nose_art;
   for (PilotEntry& pilot : pilots) {
-    // Most pilots carry none, which the check leaves as it is.
-    if (pilot.RosterNoseArt != kNoNoseArt) CheckNoseArt(carries_nose_art, pilot.RosterNoseArt);
+    if (pilot.RosterNoseArt == kNoNoseArt) continue;
+    if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+    CheckNoseArt(*carries_nose_art, pilot.RosterNoseArt);
   }
   holds_pilots_ = true;
   ++squadrons_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "campaign_data/text.h"
@@ -95,9 +96,33 @@ std::string MedalList(std::string_view medal_count) {
   return list;
 }
 
+namespace {
+
+// The blanks and markers between the fields: " ", " ", " ", " ", " @", " *", " &".
+constexpr size_t kSeparators = 10;
+
+// The width of a line's marker, counters, rank, medal count and birth year, and of the blanks and
+// markers between all its fields, when each of those is as wide as a repaired slot holds it.
+constexpr size_t kFixedPartOfALine = 1 + 3 * 3 + 1 + 1 + 4 + kSeparators;
+
+// Whether the marker, rank and medal count are one character each, the counters three and the
+// birth year four: so a save leaves every named slot, and the line then has one layout.
+bool HasFixedWidthFields(const PilotEntry& pilot) {
+  return pilot.RosterMarker.size() == 1 && pilot.RosterKills.size() == 3 &&
+         pilot.RosterGroundKills.size() == 3 && pilot.RosterSorties.size() == 3 &&
+         pilot.RosterRank.size() == 1 && pilot.RosterMedalCount.size() == 1 &&
+         pilot.RosterBirthDate.size() == 4;
+}
+
+// The length of the line of a pilot with fixed-width fields.
+size_t FixedWidthLineLength(const PilotEntry& pilot) {
+  return kFixedPartOfALine + pilot.RosterName.size() + pilot.RosterPhoto.size() +
+         pilot.RosterHomeTown.size();
+}
+
+}  // namespace
+
 size_t PilotLineLength(const PilotEntry& pilot) {
-  // The blanks and markers between the fields: " ", " ", " ", " ", " @", " *", " &".
-  constexpr size_t kSeparators = 10;
   return pilot.RosterMarker.size() + pilot.RosterKills.size() + pilot.RosterGroundKills.size() +
          pilot.RosterSorties.size() + pilot.RosterName.size() + pilot.RosterPhoto.size() +
          pilot.RosterRank.size() + pilot.RosterMedalCount.size() + pilot.RosterBirthDate.size() +
@@ -128,6 +153,31 @@ char* PutPilotLine(char* out, const PilotEntry& pilot) {
   return PutText(out, pilot.RosterHomeTown);
 }
 
+// The same line for a pilot with fixed-width fields (HasFixedWidthFields): those fields and the
+// separators are put at fixed places, without a look at their lengths.
+char* PutFixedWidthPilotLine(char* out, const PilotEntry& pilot) {
+  out[0] = pilot.RosterMarker[0];
+  out[1] = ' ';
+  std::memcpy(out + 2, pilot.RosterKills.data(), 3);
+  out[5] = ' ';
+  std::memcpy(out + 6, pilot.RosterGroundKills.data(), 3);
+  out[9] = ' ';
+  std::memcpy(out + 10, pilot.RosterSorties.data(), 3);
+  out[13] = ' ';
+  out = PutText(out + 14, pilot.RosterName);
+  out[0] = ' ';
+  out[1] = '@';
+  out = PutText(out + 2, pilot.RosterPhoto);
+  out[0] = ' ';
+  out[1] = '*';
+  out[2] = pilot.RosterRank[0];
+  out[3] = pilot.RosterMedalCount[0];
+  out[4] = ' ';
+  out[5] = '&';
+  std::memcpy(out + 6, pilot.RosterBirthDate.data(), 4);
+  return PutText(out + 10, pilot.RosterHomeTown);
+}
+
 }  // namespace
 
 void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
@@ -139,9 +189,22 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
 
 void AppendRosterSection(std::string& text, std::string_view squadron_name,
                          std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
-  // The whole section sized once and filled in place.
+  // The whole section sized once and filled in place. A saved squadron's slots are repaired
+  // just before, so their lines nearly always have the one layout that needs no look at the
+  // widths of its fixed fields.
+  bool fixed_widths = true;
+  size_t variable_length = 0;
+  for (const PilotEntry& pilot : pilots) {
+    fixed_widths = fixed_widths && HasFixedWidthFields(pilot);
+    variable_length +=
+        pilot.RosterName.size() + pilot.RosterPhoto.size() + pilot.RosterHomeTown.size();
+  }
   size_t length = squadron_name.size() + 2 + kCrLf.size();
-  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  if (fixed_widths) {
+    length += kPilotSlotsPerSquadron * (kFixedPartOfALine + kCrLf.size()) + variable_length;
+  } else {
+    for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  }
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
@@ -150,7 +213,7 @@ void AppendRosterSection(std::string& text, std::string_view squadron_name,
   out = PutText(out, "]");
   out = PutText(out, kCrLf);
   for (const PilotEntry& pilot : pilots) {
-    out = PutPilotLine(out, pilot);
+    out = fixed_widths ? PutFixedWidthPilotLine(out, pilot) : PutPilotLine(out, pilot);
     out = PutText(out, kCrLf);
   }
 }
@@ -346,11 +409,31 @@ std::uint8_t KindOf(char c) {
   return kByteKinds[static_cast<unsigned char>(c)];
 }
 
-// The kinds of all the field's bytes together.
+// The kinds of all the field's bytes together, four bytes a step: every name, portrait and town
+// of the roster is looked at whenever a kept roster is taken as read.
 std::uint8_t KindsIn(std::string_view field) {
-  std::uint8_t kinds = 0;
-  for (const char c : field) kinds |= KindOf(c);
-  return kinds;
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  unsigned kinds = 0;
+  for (; end - at >= 4; at += 4) {
+    kinds |= KindOf(at[0]) | KindOf(at[1]) | KindOf(at[2]) | KindOf(at[3]);
+  }
+  // The last up to three bytes one by one; written out, as a loop would be made into a wide
+  // copy that costs more than the bytes it looks at.
+  switch (end - at) {
+    case 3:
+      kinds |= KindOf(at[2]);
+      [[fallthrough]];
+    case 2:
+      kinds |= KindOf(at[1]);
+      [[fallthrough]];
+    case 1:
+      kinds |= KindOf(at[0]);
+      break;
+    default:
+      break;
+  }
+  return static_cast<std::uint8_t>(kinds);
 }
 
 // A field the line ends with a blank after, or a trimmed window of the line cuts: read back
@@ -388,11 +471,14 @@ bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
 bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
   // The line is put together and compared whole: a roster's line is short.
   std::array<char, 160> line;
-  const size_t length = PilotLineLength(pilot);
+  const bool fixed_widths = HasFixedWidthFields(pilot);
+  const size_t length = fixed_widths ? FixedWidthLineLength(pilot) : PilotLineLength(pilot);
   if (length + kCrLf.size() > line.size()) {
     return TakeParts(text, {PilotLine(pilot), kCrLf});
   }
-  char* const end = PutText(PutPilotLine(line.data(), pilot), kCrLf);
+  char* const line_end =
+      fixed_widths ? PutFixedWidthPilotLine(line.data(), pilot) : PutPilotLine(line.data(), pilot);
+  char* const end = PutText(line_end, kCrLf);
   const std::string_view whole(line.data(), static_cast<size_t>(end - line.data()));
   if (!text.starts_with(whole)) return false;
   text.remove_prefix(whole.size());

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
@@ -149,6 +151,107 @@ TEST(AppendRosterSection, TheHeaderThenEveryPilotLine) {
   AppendRosterSection(text, "Unit_7", pilots);
   EXPECT_EQ(text, expected);
 }
+
+// A pilot's fields as a slot may hold them, and the line of pilot.tavrek they give, spelled out.
+struct LineCase {
+  std::string what;
+  PilotEntry pilot;
+  std::string line;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+PilotEntry PilotOf(std::string marker, std::string kills, std::string ground_kills,
+                   std::string sorties, std::string name, std::string photo, std::string rank,
+                   std::string medals, std::string birth, std::string town) {
+  PilotEntry pilot;
+  pilot.RosterMarker = std::move(marker);
+  pilot.RosterKills = std::move(kills);
+  pilot.RosterGroundKills = std::move(ground_kills);
+  pilot.RosterSorties = std::move(sorties);
+  pilot.RosterName = std::move(name);
+  pilot.RosterPhoto = std::move(photo);
+  pilot.RosterRank = std::move(rank);
+  pilot.RosterMedalCount = std::move(medals);
+  pilot.RosterBirthDate = std::move(birth);
+  pilot.RosterHomeTown = std::move(town);
+  return pilot;
+}
+
+// The lines a save writes for pilots of every width: nearly all slots have one-character markers,
+// ranks and medal counts, three-character counters and four-character birth years, which the
+// save lays out at fixed places; any other width is put as it stands.
+class PilotLineOfAwkwardValues : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PilotLineOfAwkwardValues, IsTheLineSpelledOut) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(PilotLine(c.pilot), c.line);
+  EXPECT_EQ(PilotLineLength(c.pilot), c.line.size());
+}
+
+// A section of sixteen such pilots, and one where the pilot stands among plain ones, holds the
+// same lines; each line is taken back off the text by the check of a kept roster.
+TEST_P(PilotLineOfAwkwardValues, IsTheLineOfEverySectionItStandsIn) {
+  const LineCase& c = GetParam();
+  const PilotEntry plain = FilledPilot(" ");
+  const std::string plain_line = "  012 003 140 Jan van der Berg @DGen\\DU\\07 *42 &1917Den Haag";
+  for (const int alone_at : {-1, 0, 9, 15}) {
+    std::array<PilotEntry, kPilotSlotsPerSquadron> pilots;
+    std::string expected = "before\r\n[JG_52]\r\n";
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const bool awkward = alone_at < 0 || slot == alone_at;
+      pilots[slot] = awkward ? c.pilot : plain;
+      expected += (awkward ? c.line : plain_line) + "\r\n";
+    }
+    std::string text = "before\r\n";
+    AppendRosterSection(text, "JG_52", pilots);
+    ASSERT_EQ(text, expected) << "the pilot alone at slot " << alone_at;
+    std::string_view rest = std::string_view(text).substr(8);
+    ASSERT_TRUE(TakeSectionHeader(rest, "JG_52"));
+    for (const PilotEntry& pilot : pilots) ASSERT_TRUE(TakePilotLine(rest, pilot));
+    EXPECT_TRUE(rest.empty());
+  }
+}
+
+const std::string kLongName = "Heinrich Wilhelm Friedrich von Oberstaufen-Lichtenberg zu Ahlen";
+
+INSTANTIATE_TEST_SUITE_P(
+    AppendRosterSection, PilotLineOfAwkwardValues,
+    ::testing::Values(
+        LineCase{
+            "APlainPilot",
+            PilotOf("^", "001", "002", "003", "Hans Berg", "DGen\\DE\\01", "3", "1", "1915", "Ulm"),
+            "^ 001 002 003 Hans Berg @DGen\\DE\\01 *31 &1915Ulm"},
+        LineCase{"MaximumCounts",
+                 PilotOf("d", "999", "999", "999", "Max", "P", "9", "9", "9999", "Z"),
+                 "d 999 999 999 Max @P *99 &9999Z"},
+        LineCase{"NegativeCountsOfThreeCharacters",
+                 PilotOf(" ", "-12", "-1 ", "-99", "Neg", "", "0", "0", "1920", "Hof"),
+                 "  -12 -1  -99 Neg @ *00 &1920Hof"},
+        LineCase{"EmptyNamePortraitAndTown",
+                 PilotOf(" ", "000", "000", "000", "", "", "0", "0", "1920", ""),
+                 "  000 000 000  @ *00 &1920"},
+        LineCase{"FieldsWithBlanksInsideAndAtTheEnds",
+                 PilotOf(" ", "000", "000", "000", " Jan  de Wit ", " DGen\\Photo ", " ", " ",
+                         "19 0", " Den Haag "),
+                 "  000 000 000  Jan  de Wit  @ DGen\\Photo  *   &19 0 Den Haag "},
+        LineCase{"VeryLongFields",
+                 PilotOf(" ", "007", "000", "120", kLongName, std::string(70, 'p'), "6", "4",
+                         "1911", std::string(40, 't')),
+                 "  007 000 120 " + kLongName + " @" + std::string(70, 'p') + " *64 &1911" +
+                     std::string(40, 't')},
+        LineCase{"MarkersInsideTheFields",
+                 PilotOf("@", "000", "000", "000", "A*B&C", "D@E", "*", "&", "1@*&", "[x]"),
+                 "@ 000 000 000 A*B&C @D@E **& &1@*&[x]"},
+        LineCase{"NegativeAndOverlongCounts",
+                 PilotOf(" ", "-5", "1234", "", "Ole", "P", "1", "0", "1920", "Oslo"),
+                 "  -5 1234  Ole @P *10 &1920Oslo"},
+        LineCase{"NoMarkerAndWideRankMedalsAndBirth",
+                 PilotOf("", "010", "020", "030", "Ed", "P", "12", "", "19201", "Ely"),
+                 " 010 020 030 Ed @P *12 &19201Ely"},
+        LineCase{"AnEmptySlot", PilotEntry{}, "     @ * &"}));
 
 TEST(ReadPilotLine, FieldsWithoutTheirMarkerKeepWhatTheSlotHeld) {
   PilotEntry pilot;
