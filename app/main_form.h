@@ -6,6 +6,7 @@
 #include "app/main_window_controls.h"
 #include "campaign_data/campaign_data_state.h"
 #include "campaign_data/random_generator.h"
+#include "campaign_data/squadron_load_marks.h"
 #include "campaign_progression/campaign_progression_state.h"
 #include "campaign_setup/campaign_setup_state.h"
 #include "mission_generation/mission_generation_state.h"
@@ -48,6 +49,10 @@ class TMainForm : public MainWindowControls,
   TAsyncSocketServer SocketServer{Platform.Loop(), "SocketServer"};
   int HotKeyId = 0;
   bool Closed = false;
+
+  // What the last loads of the campaign's tables worked out from their files alone, for a load
+  // made again in the same run.
+  SquadronLoadMarks SquadronLoads;
 
  private:
   void WireEvents();

@@ -1,6 +1,9 @@
 #include "campaign_data/squadron_file.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,10 +52,10 @@ void SetFuel(TMainForm& form, int index) {
   }
 }
 
-// The block's texts are moved into the table: the blocks are not used after.
-void StoreBlock(TMainForm& form, int index, SquadronBlock&& block) {
+// The block's texts are copied into the table's own, whose room a load made before reuses.
+void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  squadron.SquadronName = std::move(block.name);
+  squadron.SquadronName = block.name;
   squadron.PlanesAvailable = block.planes.available;
   squadron.PlanesFlight = block.planes.available;
   squadron.PlanesMax = block.planes.maximum;
@@ -63,16 +66,16 @@ void StoreBlock(TMainForm& form, int index, SquadronBlock&& block) {
     squadron.PlanesFlight = squadron.PlanesMax;
     squadron.PlanesAvailable = squadron.PlanesMax;
   }
-  squadron.SquadronSkill = std::move(block.skill);
+  squadron.SquadronSkill = block.skill;
   squadron.SquadronClass = block.aircraft;
-  squadron.SquadronBaseClass = std::move(block.aircraft);
-  squadron.SquadronActive = std::move(block.active);
-  squadron.SquadronAI = std::move(block.ai);
-  squadron.SquadronMarkings = std::move(block.markings);
-  squadron.SquadronSkin = std::move(block.skin);
+  squadron.SquadronBaseClass = block.aircraft;
+  squadron.SquadronActive = block.active;
+  squadron.SquadronAI = block.ai;
+  squadron.SquadronMarkings = block.markings;
+  squadron.SquadronSkin = block.skin;
   squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
-  squadron.SquadronHomeBase = std::move(block.base);
-  squadron.SquadronRadio = std::move(block.radio);
+  squadron.SquadronHomeBase = block.base;
+  squadron.SquadronRadio = block.radio;
   SetFuel(form, index);
   squadron.SquadronTakeOffLeg.clear();
   squadron.SquadronLandingLeg.clear();
@@ -106,22 +109,29 @@ bool WritesSkinLine(const TMainForm& form) {
   return form.SquadronFileLayout == SquadronLayout::kSkins;
 }
 
-}  // namespace
-
-void SquadronList(TMainForm& form, const std::string& mode) {
-  (void)mode;
-  const std::string path = SquadronFilePath(form);
-  if (!FileExists(path)) return;
-  std::vector<SquadronBlock> blocks;
+// The file's blocks: those of the last parse when the file holds the bytes it parsed (under the
+// same co-op choice), else read and parsed anew. A refused file throws and leaves no parse.
+const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& path,
+                                            bool coop_modes) {
+  SquadronFileParse& parse = form.SquadronLoads.parse;
+  // A save held back within the run is what a read would give: the same bytes need no read.
+  if (const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path);
+      kept && parse.Parsed(*kept, coop_modes)) {
+    return parse;
+  }
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+  // Blanking a control character changes the bytes: such a text is never taken as parsed.
+  const int damaged_line = file.report.FirstLineWithControlCharacter();
+  if (damaged_line <= 0 && parse.Parsed(file.text->Bytes(), coop_modes)) return parse;
+  parse = SquadronFileParse{};
+  std::vector<SquadronBlock> blocks;
   try {
     // A control character in a field is damage that no value of the field may hide (a NUL in
     // a count read it as another number).
-    if (const int line = file.report.FirstLineWithControlCharacter(); line > 0) {
-      throw ProgramError("Squadron file is corrupt: line " + IntToStr(line) +
+    if (damaged_line > 0) {
+      throw ProgramError("Squadron file is corrupt: line " + IntToStr(damaged_line) +
                          " holds a control character.");
     }
-    const bool coop_modes = form.Coop.Checked || form.NGenBoot.Checked;
     blocks = ParseSquadronFile(file.lines(), coop_modes, kSquadronCapacity, file.report);
   } catch (const ProgramError& error) {
     // Nothing is taken from a corrupt file; a table loaded before stays, and a save of it
@@ -146,28 +156,83 @@ void SquadronList(TMainForm& form, const std::string& mode) {
     form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
-  form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
+  parse.text = std::move(file.text);
+  parse.coop_modes = coop_modes;
+  parse.report = std::move(file.report);
+  parse.blocks = std::move(blocks);
+  return parse;
+}
+
+// The display names of one load: a squadron named as in the last load, under the same
+// squadids.tavrek and endings, keeps the name that load gave it.
+class FullNamer {
+ public:
+  FullNamer(TMainForm& form, std::vector<std::string> overrides)
+      : last_(form.SquadronLoads.full_names),
+        overrides_(std::move(overrides)),
+        endings_(OrdinalEndingsOf(form)),
+        same_rules_(last_.overrides == overrides_ && last_.endings == endings_) {}
+
+  const std::string& Of(const std::string& name) {
+    const size_t index = names_.size();
+    names_.push_back(name);
+    if (same_rules_ && index < last_.names.size() && last_.names[index] == name) {
+      full_names_.push_back(last_.full_names[index]);
+    } else {
+      if (!rules_) rules_.emplace(overrides_);
+      full_names_.push_back(FullSquadronName(name, *rules_, endings_));
+    }
+    return full_names_.back();
+  }
+
+  // Notes the names given, for the next load.
+  void Keep() {
+    last_.overrides = std::move(overrides_);
+    last_.endings = std::move(endings_);
+    last_.names = std::move(names_);
+    last_.full_names = std::move(full_names_);
+  }
+
+ private:
+  SquadronFullNames& last_;
+  std::vector<std::string> overrides_;
+  OrdinalEndings endings_;
+  bool same_rules_;
+  std::optional<SquadronNameOverrides> rules_;
+  std::vector<std::string> names_;
+  std::vector<std::string> full_names_;
+};
+
+}  // namespace
+
+void SquadronList(TMainForm& form, const std::string& mode) {
+  (void)mode;
+  const std::string path = SquadronFilePath(form);
+  if (!FileExists(path)) return;
+  const bool coop_modes = form.Coop.Checked || form.NGenBoot.Checked;
+  const SquadronFileParse& parse = ParsedSquadronFile(form, path, coop_modes);
+  const std::vector<SquadronBlock>& blocks = parse.blocks;
+  form.SquadronFileRead = LoadedFile{path, parse.report};
   RefuseCutRecordFile(form, RecordFile::kSquadrons, static_cast<int>(blocks.size()),
                       form.SquadronFileRead);
   LogIncompleteRead(form, form.SquadronFileRead);
   form.SquadronFileLayout = LayoutOf(blocks);
   form.SquadronFileEdition = form.GameID;
-  const SquadronNameOverrides name_overrides(ReadSquadronIds(form));
+  std::vector<std::string> overrides = ReadSquadronIds(form);
 
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    StoreBlock(form, static_cast<int>(i), std::move(blocks[i]));
-  }
+  for (size_t i = 0; i < blocks.size(); ++i) StoreBlock(form, static_cast<int>(i), blocks[i]);
   form.LastSquadron = static_cast<int>(blocks.size()) - 1;
   LoadSquadrons(form);
   // The rules below fill every flight size still 0 from these, so they must be set: sizes of 0
   // would be saved as the squadrons' own.
   SetFlightSizes(form);
-  const OrdinalEndings endings = OrdinalEndingsOf(form);
+  FullNamer full_names(form, std::move(overrides));
   for (int i = 0; i <= form.LastSquadron; ++i) {
     FlightSizeCheck(form, i);
     SquadronEntry& squadron = form.SquadronTable[i];
-    squadron.SquadronFullName = FullSquadronName(squadron.SquadronName, name_overrides, endings);
+    squadron.SquadronFullName = full_names.Of(squadron.SquadronName);
   }
+  full_names.Keep();
 }
 
 void SaveSquadrons(TMainForm& form, int mode) {

@@ -128,4 +128,22 @@ inline int AddLocation(TMainForm& form, const std::string& name, const std::stri
   return form.LastLocation;
 }
 
+// A window that loads squadrons.tavrek: an edition that writes skins, loss tracking, planes per
+// flight Axis 4, Soviet 3, British and American 2, and four aircraft types, each installed and
+// in the program's reference data.
+inline void SetUpSquadronLoads(TMainForm& form, const TestWorld& world) {
+  form.GameID = "AEP";
+  form.Tracking.Checked = true;
+  form.DeSchwarm.Text = "Four";
+  form.RuSchwarm.Text = "Three";
+  form.BASchwarm.Text = "Two";
+  FillMessages(form);
+  AddAircraftType(form, AircraftType("LA_5FN", "1", "1", "La-5FN"));
+  AddAircraftType(form, AircraftType("BF_109G6", "2", "1", "Bf-109G-6"));
+  AddAircraftType(form, AircraftType("HE_111H6", "2", "2", "He-111H-6"));
+  AddAircraftType(form, AircraftType("PE_2", "1", "2", "Pe-2series110"));
+  InstallAllTypes(form);
+  WriteProgramData(world);
+}
+
 }  // namespace campaign_tables

@@ -36,19 +36,7 @@ std::string Fixture(const std::string& name) {
 // A campaign folder beside a program folder whose reference data match the class table.
 struct SquadronWorld : CampaignWorld {
   SquadronWorld() {
-    form.GameID = "AEP";
-    form.Tracking.Checked = true;
-    // Planes per flight: Axis 4, Soviet 3, British and American 2.
-    form.DeSchwarm.Text = "Four";
-    form.RuSchwarm.Text = "Three";
-    form.BASchwarm.Text = "Two";
-    campaign_tables::FillMessages(form);
-    AddAircraftType(form, AircraftType("LA_5FN", "1", "1", "La-5FN"));
-    AddAircraftType(form, AircraftType("BF_109G6", "2", "1", "Bf-109G-6"));
-    AddAircraftType(form, AircraftType("HE_111H6", "2", "2", "He-111H-6"));
-    AddAircraftType(form, AircraftType("PE_2", "1", "2", "Pe-2series110"));
-    campaign_tables::InstallAllTypes(form);
-    campaign_tables::WriteProgramData(world);
+    campaign_tables::SetUpSquadronLoads(form, world);
     world.program_folder.Write("data/squadids.tavrek", "II_JG52 Second Group of JG 52\r\n");
   }
   void WriteSquadrons(const std::string& content) const {

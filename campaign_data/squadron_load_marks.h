@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign_data/file_read_report.h"
+#include "campaign_data/squadron_block.h"
+#include "platform/text_file.h"
+
+// What the last loads of squadrons.tavrek worked out from the text alone, so that a load made
+// again in the same run takes it instead of working it out anew. A pass loads the squadrons
+// three times, saving them in between, and the save mostly writes the bytes the load read.
+// Everything else a load does (the strengths, fuel and types it sets, its draws and its log
+// lines) it does again each time: only what follows from the text and the settings noted here
+// is taken.
+
+// The blocks the last parse found in the file: they follow from the bytes and the co-op choice
+// alone, so the same bytes under the same choice give the same blocks and the same report.
+struct SquadronFileParse {
+  std::shared_ptr<const TextLines> text;  // as read; null while no parse succeeded
+  bool coop_modes = false;
+  FileReadReport report;  // of the read and the parse
+  std::vector<SquadronBlock> blocks;
+
+  bool Parsed(std::string_view bytes, bool coop) const {
+    return text && coop == coop_modes && text->Bytes() == bytes;
+  }
+};
+
+// The display names the last load gave, by squadron: a name follows from the squadron's
+// identifier, squadids.tavrek and the ordinal endings alone.
+struct SquadronFullNames {
+  std::vector<std::string> overrides;  // the lines of squadids.tavrek the names were made from
+  std::array<std::string, 4> endings;  // after 1, 2, 3 and any other last digit
+  std::vector<std::string> names;       // the identifiers of squadrons 0.., as named then
+  std::vector<std::string> full_names;  // and their display names
+};
+
+struct SquadronLoadMarks {
+  SquadronFileParse parse;
+  SquadronFullNames full_names;
+};
