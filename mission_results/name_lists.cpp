@@ -188,19 +188,36 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
   }
 }
 
+RosterNameIndex RosterNameIndex::LookingAtEachAsk(const TMainForm& form) {
+  RosterNameIndex index;
+  index.looked_at_ = &form;
+  return index;
+}
+
 void RosterNameIndex::Rename(const std::string& old_name, const std::string& new_name) {
-  if (old_name == new_name) return;
+  if (looked_at_ != nullptr || old_name == new_name) return;
   if (int* const count = counts_.Find(old_name); count != nullptr && *count > 0) --*count;
   ++counts_[new_name];
 }
 
 bool RosterNameIndex::Holds(const std::string& name, int times) const {
+  if (looked_at_ != nullptr) {
+    const PilotRosterType& roster = looked_at_->PilotRoster;
+    int held = 0;
+    for (int squadron = 0; squadron <= looked_at_->LastSquadron; ++squadron) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        if (roster[RosterIndex(squadron, slot)].RosterName != name) continue;
+        if (++held >= times) return true;
+      }
+    }
+    return false;
+  }
   const int* const count = counts_.Find(name);
   return count != nullptr && *count > 0 && *count >= times;
 }
 
 void PilotNameCheck(TMainForm& form, int squadron, int slot) {
-  RosterNameIndex index(form);
+  RosterNameIndex index = RosterNameIndex::LookingAtEachAsk(form);
   PilotNameCheck(form, squadron, slot, index);
 }
 

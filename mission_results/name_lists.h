@@ -23,12 +23,18 @@ void PilotName(TMainForm& form, int squadron, int slot);
 class RosterNameIndex {
  public:
   explicit RosterNameIndex(const TMainForm& form);
+  // Counts nothing ahead and looks through the roster at each ask instead: for a few checks,
+  // each of which costs one look, where counting a campaign's every name costs dozens.
+  static RosterNameIndex LookingAtEachAsk(const TMainForm& form);
   // A pilot of the roster changed his name.
   void Rename(const std::string& old_name, const std::string& new_name);
   // At least `times` pilots hold the name.
   bool Holds(const std::string& name, int times = 1) const;
 
  private:
+  RosterNameIndex() = default;
+
+  const TMainForm* looked_at_ = nullptr;  // the roster looked through at each ask
   NameTable<int> counts_;
 };
 

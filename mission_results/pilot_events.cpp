@@ -1,5 +1,6 @@
 #include "mission_results/pilot_events.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "app/main_form.h"
@@ -24,7 +25,8 @@ constexpr int kArticleFixes = 31;
 std::unordered_set<std::string> PilotsKeepingLines(TMainForm& form) {
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
   std::unordered_set<std::string> names;
-  for (int s = 0; s <= form.LastSquadron; ++s) {
+  const int last_squadron = online ? form.LastSquadron : std::min(form.LastSquadron, 0);
+  for (int s = 0; s <= last_squadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
       if (pilot.RosterName.empty()) continue;

@@ -1,6 +1,5 @@
 #include "mission_results/results_wrap_up.h"
 
-#include <optional>
 #include <unordered_set>
 
 #include "app/main_form.h"
@@ -43,23 +42,17 @@ std::string Section(const TMainForm& form, int title, const std::string& lines) 
   return kNewLine + "\\n" + Text(form, MessageSection::kTitles, title) + ":" + kNewLine + lines;
 }
 
-// The roster's names are indexed once, at the first loss, and the index follows each new
-// pilot's name.
+// A squadron loses a handful of pilots at most: each new pilot's name is looked for in the
+// roster as it stands, which costs less than counting every name of the campaign first.
 void ReplaceLostPilots(TMainForm& form) {
-  std::optional<RosterNameIndex> names;
+  RosterNameIndex names = RosterNameIndex::LookingAtEachAsk(form);
   for (int slot = 0; slot < kPilotSlots; ++slot) {
     PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
     if (pilot.RosterMarker != "d") continue;
-    const std::string lost_name = pilot.RosterName;
     const int rank = StrToIntDef(Trim(pilot.RosterRank), 0);
     pilot.RosterRank = IntToStr(rank > 0 ? rank - 1 : 0);
     NewPilotStats(form, 0, slot);
-    if (names) {
-      names->Rename(lost_name, pilot.RosterName);
-    } else {
-      names.emplace(form);
-    }
-    PilotNameCheck(form, 0, slot, *names);
+    PilotNameCheck(form, 0, slot, names);
     const std::string& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
       AppendEvent(form, name, Text(form, MessageSection::kEvents, 14));

@@ -71,10 +71,10 @@ std::vector<int> Scan(int last, Matches matches) {
 
 }  // namespace
 
-std::string StationaryObjectName(const std::string& line) {
-  std::string text = Trim(line);
-  if (StartsWith(text, "X ")) text = Trim(text.substr(2));
-  return CutBefore(text, " ");
+std::string_view StationaryObjectName(std::string_view line) {
+  std::string_view text = TrimView(line);
+  if (text.starts_with("X ")) text = TrimView(text.substr(2));
+  return text.substr(0, text.find(' '));
 }
 
 void BuildResultsIndexes(TMainForm& form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TMainForm;
@@ -39,5 +40,5 @@ std::string NearestLocationName(TMainForm& form, const std::string& position);
 // OffMapCheck for a squadron's home base, asked once per base in a results pass.
 std::string BaseOffMap(TMainForm& form, const std::string& base);
 
-// The object name of a static-object line: its first word after the "X " mark.
-std::string StationaryObjectName(const std::string& line);
+// The object name of a static-object line: its first word after the "X " mark, within the line.
+std::string_view StationaryObjectName(std::string_view line);

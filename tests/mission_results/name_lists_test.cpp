@@ -178,6 +178,65 @@ TEST(PilotNameCheck, WhenEveryNameIsTakenANumberedNameEndsTheSearch) {
   EXPECT_TRUE(w.Logged("r010 #3 pilot named Ivan Petrov 4: no unused name"));
 }
 
+// Names that differ only in case or blanks are other names; the spare slot and the slots of
+// squadrons past the last are no pilots of the roster.
+struct NamedRoster : RosterWorld {
+  NamedRoster() {
+    for (int squadron = 0; squadron < 3; ++squadron) {
+      AddSquadron({.name = "r0" + std::to_string(squadron), .nation = "ru"});
+    }
+    Pilot(0, 3).RosterName = "Joe Smith";
+    Pilot(2, 15).RosterName = "Joe Smith";
+    Pilot(1, 4).RosterName = "joe smith";
+    Pilot(1, 5).RosterName = "Joe  Smith";
+    Pilot(0, 16).RosterName = "Bill Jones";
+    form.PilotRoster[RosterIndex(3, 0)].RosterName = "Bill Jones";
+  }
+};
+
+TEST(RosterNameIndex, BothWaysOfCountingGiveTheSameAnswers) {
+  NamedRoster w;
+  const RosterNameIndex counted(w.form);
+  const RosterNameIndex looking = RosterNameIndex::LookingAtEachAsk(w.form);
+  const struct {
+    std::string name;
+    int times;
+    bool held;
+  } cases[] = {{"Joe Smith", 1, true},   {"Joe Smith", 2, true},   {"Joe Smith", 3, false},
+               {"joe smith", 1, true},   {"joe smith", 2, false},  {"Joe  Smith", 1, true},
+               {"Joe Smith ", 1, false}, {"Bill Jones", 1, false}, {"Ann Lee", 1, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(counted.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
+    EXPECT_EQ(looking.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
+  }
+}
+
+// A name given after the look began is seen at the next ask, and one taken away is gone.
+TEST(RosterNameIndex, LookingAtEachAskFollowsNamesChangedMeanwhile) {
+  NamedRoster w;
+  const RosterNameIndex looking = RosterNameIndex::LookingAtEachAsk(w.form);
+  ASSERT_TRUE(looking.Holds("Joe Smith", 2));
+  w.Pilot(2, 7).RosterName = "Ann Lee";
+  w.Pilot(0, 3).RosterName = "Max Roe";
+  EXPECT_TRUE(looking.Holds("Ann Lee"));
+  EXPECT_TRUE(looking.Holds("Max Roe"));
+  EXPECT_FALSE(looking.Holds("Joe Smith", 2));
+  EXPECT_TRUE(looking.Holds("Joe Smith", 1));
+}
+
+// A new pilot of the player's squadron drawn under the name of a pilot of the last squadron's
+// last slot is drawn again.
+TEST(PilotNameCheck, ANameHeldInTheLastSlotOfTheLastSquadronIsDrawnAgain) {
+  NamedRoster w;
+  w.Pilot(0, 9).RosterName = "Joe Smith";
+  PilotNameCheck(w.form, 0, 9);
+  EXPECT_NE(w.Pilot(0, 9).RosterName, "Joe Smith");
+  EXPECT_TRUE(w.Logged("r00 #9 pilot's name changed due to duplication."));
+  w.Pilot(0, 10).RosterName = "Bill Jones";
+  PilotNameCheck(w.form, 0, 10);
+  EXPECT_EQ(w.Pilot(0, 10).RosterName, "Bill Jones");
+}
+
 TEST(PilotNameCheck, BlankCustomNamesNeverHangTheSearch) {
   RosterWorld w;
   w.AddSquadron({.name = "fr010", .nation = "fr"});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,13 +234,28 @@ struct AwardCase {
 
 TEST(AwardAwards, PromotionsBySortiesAndMedalsByVictoriesAndGroundKills) {
   const AwardCase cases[] = {
-      {"0", "005", "000", "000", "0", "0", "0"}, {"0", "006", "000", "000", "0", "1", "0"},
-      {"0", "999", "000", "000", "0", "1", "0"}, {"1", "016", "000", "000", "0", "2", "0"},
-      {"5", "156", "000", "000", "0", "6", "0"}, {"6", "999", "000", "000", "0", "6", "0"},
-      {"9", "999", "000", "000", "0", "9", "0"}, {"0", "000", "003", "000", "0", "0", "1"},
-      {"0", "000", "010", "000", "0", "0", "3"}, {"0", "000", "000", "800", "0", "0", "6"},
-      {"0", "000", "125", "000", "0", "0", "7"}, {"0", "000", "002", "029", "0", "0", "0"},
-      {"0", "000", "005", "000", "2", "0", "2"}, {"2", "abc", "x", "", "0", "2", "0"},
+      {"0", "005", "000", "000", "0", "0", "0"},
+      {"0", "006", "000", "000", "0", "1", "0"},
+      {"0", "999", "000", "000", "0", "1", "0"},
+      {"1", "016", "000", "000", "0", "2", "0"},
+      {"5", "156", "000", "000", "0", "6", "0"},
+      {"6", "999", "000", "000", "0", "6", "0"},
+      {"9", "999", "000", "000", "0", "9", "0"},
+      {"0", "000", "003", "000", "0", "0", "1"},
+      {"0", "000", "010", "000", "0", "0", "3"},
+      {"0", "000", "000", "800", "0", "0", "6"},
+      {"0", "000", "125", "000", "0", "0", "7"},
+      {"0", "000", "002", "029", "0", "0", "0"},
+      {"0", "000", "005", "000", "2", "0", "2"},
+      {"2", "abc", "x", "", "0", "2", "0"},
+      // Counts as hand-edited rosters hold them.
+      {"0", " 006 ", "003 ", "", "0", "1", "1"},
+      {"0", "+006", "+3", "", "0", "1", "1"},
+      {"0", "0000000000006", "00000000000125", "", "0", "1", "7"},
+      {"0", "-006", "-125", "", "0", "0", "0"},
+      {"0", "0 6", "12x", "", "0", "0", "0"},
+      {"0", "2147483648", "99999999999", "", "0", "0", "0"},
+      {"0", "2147483647", "", "000000030", "0", "1", "1"},
   };
   RosterWorld w;
   for (const AwardCase& c : cases) {
@@ -260,6 +277,57 @@ TEST(AwardAwards, PromotionsBySortiesAndMedalsByVictoriesAndGroundKills) {
     EXPECT_EQ(pilot.RosterMedalCount, c.medals_after) << c.kills << " " << c.ground_kills;
   }
   EXPECT_TRUE(w.Logged("Pilot 13: the sortie count \"abc\" is no number and counts as 0."));
+  EXPECT_TRUE(w.Logged("Pilot 17: the sortie count \"-006\" is no number and counts as 0."));
+  EXPECT_TRUE(w.Logged("Pilot 18: the victory count \"12x\" is no number and counts as 0."));
+  EXPECT_TRUE(w.Logged("Pilot 19: the sortie count \"2147483648\" is no number and counts as 0."));
+}
+
+// Squadrons of nations with files of their own, one after another and back, each due a
+// promotion and a medal told in its own nation's names; a rank file that logs at every look
+// is read again for each squadron of its nation.
+TEST(AwardAwards, EachSquadronsPilotIsToldInTheNamesOfItsOwnNation) {
+  RosterWorld w;
+  w.WriteGameFile("Missions/Campaign/US/rank.properties", "0 Private\r\n1 Corporal\r\n");
+  w.WriteGameFile("Missions/Campaign/US/award.properties", "1 Air Medal\r\n");
+  w.WriteGameFile("Missions/Campaign/DE/rank.properties", "0 Gefreiter\r\n1 Leutnant\r\n");
+  w.WriteGameFile("Missions/Campaign/DE/award.properties", "1 Eisernes Kreuz\r\n");
+  std::string long_file;
+  for (int rank = 0; rank < 12; ++rank) long_file += "0 R" + std::to_string(rank) + "\r\n";
+  w.WriteGameFile("Missions/Campaign/RU/rank.properties", long_file);
+  const char* const nations[] = {"us", "de", "de", "us", "ru", "ru", "us", "xx", "us"};
+  for (const char* nation : nations) {
+    const int squadron =
+        w.AddSquadron({.name = "Unit" + std::to_string(w.form.LastSquadron + 1), .nation = nation});
+    PilotEntry& pilot = w.Pilot(squadron, 2);
+    pilot.RosterName = "Pilot " + std::to_string(squadron);
+    pilot.RosterMarker = "^";
+    pilot.RosterRank = "0";
+    pilot.RosterSorties = "010";
+    pilot.RosterKills = "003";
+    pilot.RosterMedalCount = "0";
+  }
+  w.form.Coop.Checked = true;
+  w.form.TrackPlayerRanks.Checked = true;
+  AwardAwards(w.form);
+  const std::map<std::string, std::pair<std::string, std::string>> names = {
+      {"us", {"Corporal", "Air Medal"}},
+      {"de", {"Leutnant", "Eisernes Kreuz"}},
+      {"ru", {"R1", "Air Medal"}},
+      {"xx", {"2nd Lieutenant", "Air Medal"}}};
+  std::string expected;
+  for (size_t squadron = 0; squadron < std::size(nations); ++squadron) {
+    const auto& [rank, award] = names.at(nations[squadron]);
+    const std::string pilot = "Pilot " + std::to_string(squadron);
+    expected += pilot + " has been promoted to " + rank + ".\r\n" + pilot +
+                " has been awarded the " + award + ".\r\n";
+  }
+  EXPECT_EQ(w.form.PromotionText, expected);
+  const std::vector<std::string> log = w.Log();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) {
+                            return line.find("lists more than 10 ranks") != std::string::npos;
+                          }),
+            2);
 }
 
 // A pilot of squadron 0 and one of squadron 1, both due a promotion and a medal.
