@@ -40,7 +40,7 @@ bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
   std::filesystem::path resolved = ResolvePath(path);
   const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  FolderCacheScope::NoteChange(resolved);
+  FolderCacheScope::NoteOutcome(resolved, std::filesystem::file_type::regular);
   for (size_t offset = 0; offset < text.size();) {
     const ssize_t n =
         ::pwrite(fd, text.data() + offset, text.size() - offset, static_cast<off_t>(offset));
@@ -49,6 +49,7 @@ bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
       const int error = n < 0 ? errno : EIO;
       ::close(fd);
       ::unlink(resolved.c_str());
+      FolderCacheScope::NoteOutcome(resolved, std::filesystem::file_type::not_found);
       throw FileError("Cannot write file: " + path + " (" + std::strerror(error) + ")");
     }
     offset += static_cast<size_t>(n);

@@ -46,11 +46,11 @@ std::string MatchEntry(const fs::path& folder, const std::string& part) {
 namespace {
 
 // The path as written, with either separator: what ResolvePath answers when it exists. Runs of
-// separators become one, and a closing one is kept. Built as text and made a path once, since
-// most paths the program asks about exist as written.
-fs::path PathAsWritten(std::string_view path_text) {
+// separators become one, and a closing one is kept. Built as text, since most paths the program
+// asks about exist as written.
+std::string WrittenText(std::string_view path_text) {
   std::string written;
-  written.reserve(path_text.size());
+  written.reserve(path_text.size() + 1);
   if (!path_text.empty() && IsSeparator(path_text[0])) written += '/';
   size_t pos = 0;
   while (pos < path_text.size()) {
@@ -63,7 +63,11 @@ fs::path PathAsWritten(std::string_view path_text) {
     pos = end + 1;
   }
   if (!path_text.empty() && IsSeparator(path_text.back()) && written != "/") written += '/';
-  return PathFromText(written);
+  return written;
+}
+
+fs::path PathAsWritten(std::string_view path_text) {
+  return PathFromText(WrittenText(path_text));
 }
 
 }  // namespace
@@ -91,20 +95,6 @@ struct DiskLookup {
     return MatchEntry(folder, part);
   }
   bool IsFolder(const fs::path& path) const { return EntryType(path) == fs::file_type::directory; }
-};
-
-// The same questions answered from what an operation's folder cache knows.
-struct CachedLookup {
-  FolderCache& cache;
-  bool Exists(const fs::path& path) const { return ::Exists(cache.TypeOf(path)); }
-  std::string Match(const fs::path& folder, const std::string& part) const {
-    if (Exists(folder / PathFromText(part))) return part;
-    const std::string* match = cache.MatchIgnoringCase(folder, part);
-    return match != nullptr ? *match : part;
-  }
-  bool IsFolder(const fs::path& path) const {
-    return cache.TypeOf(path) == fs::file_type::directory;
-  }
 };
 
 // Walks the path part by part, taking at each folder the entry that matches without regard
@@ -138,23 +128,103 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
   return resolved;
 }
 
-}  // namespace
+#ifdef _WIN32
+constexpr char kJoin = '\\';
+#else
+constexpr char kJoin = '/';
+#endif
 
-fs::path ResolvePath(std::string_view path_text) {
-  FolderCache* const cache = FolderCacheScope::Current();
-  if (cache == nullptr || !OnlyNames(path_text)) return ResolveWith(path_text, DiskLookup{});
-  if (const fs::path* known = cache->Resolved(path_text)) return *known;
-  fs::path resolved = ResolveWith(path_text, CachedLookup{*cache});
-  cache->RememberResolved(path_text, resolved);
+// Adds a name to a path's text as std::filesystem joins paths on this system.
+void AppendPart(std::string& path, std::string_view part) {
+#ifdef _WIN32
+  // A drive in the part: the system's own rules of joining, and its root after it.
+  if (part.find(':') != std::string_view::npos) {
+    fs::path joined = PathFromText(path) / PathFromText(part);
+    if (joined.has_root_name() && !joined.has_root_directory()) joined += "/";
+    path = TextOfPath(joined);
+    return;
+  }
+#endif
+  if (!path.empty() && !IsSeparator(path.back())) path += kJoin;
+  path.append(part);
+}
+
+// ResolveWith on texts, with what the operation's folder cache knows: a walk starts below the
+// deepest folder of the path found before, and each folder found on the way is remembered.
+std::string ResolveCached(std::string_view path_text, FolderCache& cache) {
+  std::string written = WrittenText(path_text);
+  if (!path_text.empty() && Exists(cache.TypeOf(std::string_view(written)))) return written;
+
+  const size_t closing = !written.empty() && written.back() == '/' && written.size() > 1
+                             ? written.size() - 1
+                             : written.size();
+  std::string resolved = (!written.empty() && written[0] == '/') ? "/" : "";
+  size_t pos = resolved.size();
+  bool parent_exists = true;
+  for (size_t cut = written.rfind('/', closing == 0 ? 0 : closing - 1);
+       cut != std::string::npos && cut > 0; cut = written.rfind('/', cut - 1)) {
+    if (const FolderCache::Resolution* folder =
+            cache.Resolved(std::string_view(written).substr(0, cut))) {
+      resolved = folder->Text();
+      pos = cut + 1;
+      parent_exists = cache.TypeOf(std::string_view(resolved)) == fs::file_type::directory;
+      break;
+    }
+  }
+  while (pos < closing) {
+    size_t end = written.find('/', pos);
+    if (end == std::string::npos || end > closing) end = closing;
+    const std::string_view part = std::string_view(written).substr(pos, end - pos);
+    pos = end + 1;
+    if (!parent_exists) {
+      AppendPart(resolved, part);
+      continue;
+    }
+    const size_t folder_size = resolved.size();
+    AppendPart(resolved, part);
+    if (!Exists(cache.TypeOf(std::string_view(resolved)))) {
+      const std::string folder = resolved.substr(0, folder_size);
+      if (const std::string* match = cache.MatchIgnoringCase(folder, part)) {
+        resolved = folder;
+        AppendPart(resolved, *match);
+      }
+    }
+    parent_exists = cache.TypeOf(std::string_view(resolved)) == fs::file_type::directory;
+    if (end < closing) cache.RememberResolved(std::string_view(written).substr(0, end), resolved);
+  }
+  // A trailing separator marks a folder; keep it so that callers can append names.
+  if (closing < written.size() && !resolved.empty() && !IsSeparator(resolved.back())) {
+    resolved += kJoin;
+  }
   return resolved;
 }
 
+// What the operation's folder cache has found `path_text` to stand for; null outside an
+// operation, and for a path with "." or ".." parts, which is always walked on the disk.
+const FolderCache::Resolution* CachedResolution(std::string_view path_text) {
+  FolderCache* const cache = FolderCacheScope::Current();
+  if (cache == nullptr || !OnlyNames(path_text)) return nullptr;
+  if (const FolderCache::Resolution* known = cache->Resolved(path_text)) return known;
+  return &cache->RememberResolved(path_text, ResolveCached(path_text, *cache));
+}
+
+}  // namespace
+
+fs::path ResolvePath(std::string_view path_text) {
+  if (const FolderCache::Resolution* known = CachedResolution(path_text)) return known->Path();
+  return ResolveWith(path_text, DiskLookup{});
+}
+
 std::string ResolvedPathText(std::string_view path_text) {
-  return TextOfPath(ResolvePath(path_text));
+  if (const FolderCache::Resolution* known = CachedResolution(path_text)) return known->Text();
+  return TextOfPath(ResolveWith(path_text, DiskLookup{}));
 }
 
 std::string PathKeyText(std::string_view path_text) {
-  return PathKey(ResolvePath(path_text));
+  if (const FolderCache::Resolution* known = CachedResolution(path_text)) {
+    return std::string(PathTextKey(known->Text()));
+  }
+  return PathKey(ResolveWith(path_text, DiskLookup{}));
 }
 
 std::string ShownPathText(std::string_view path_text) {
@@ -204,14 +274,10 @@ bool IsAbsolutePath(std::string_view path) {
 namespace {
 
 fs::file_type TypeOfPath(std::string_view path) {
-  FolderCache* const cache = FolderCacheScope::Current();
-  // A path resolved before in this operation is asked after as it is, with no copy of it.
-  if (cache != nullptr && OnlyNames(path)) {
-    if (const fs::path* known = cache->Resolved(path)) return cache->TypeOf(*known);
+  if (const FolderCache::Resolution* known = CachedResolution(path)) {
+    return FolderCacheScope::Current()->TypeOf(std::string_view(known->Text()));
   }
-  const fs::path resolved = ResolvePath(path);
-  if (cache != nullptr) return cache->TypeOf(resolved);
-  return EntryType(resolved);
+  return EntryType(ResolvePath(path));
 }
 
 }  // namespace
@@ -228,7 +294,11 @@ bool CreateDir(std::string_view path) {
   const fs::path resolved = ResolvePath(path);
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   const bool created = MakeFolderEntry(resolved);
-  FolderCacheScope::NoteChange(resolved);
+  if (created) {
+    FolderCacheScope::NoteOutcome(resolved, fs::file_type::directory);
+  } else {
+    FolderCacheScope::NoteChange(resolved);
+  }
   return created;
 }
 
@@ -236,25 +306,37 @@ bool ForceDirectories(std::string_view path) {
   if (path.empty()) return false;
   const fs::path resolved = ResolvePath(path);
   // Each missing level, from the outermost in.
+  FolderCache* const cache = FolderCacheScope::Current();
+  const auto type_of = [&](const fs::path& level) {
+    return cache != nullptr ? cache->TypeOf(level) : EntryType(level);
+  };
   std::vector<fs::path> missing;
   for (fs::path level = resolved.has_filename() ? resolved : resolved.parent_path();
-       level.has_relative_path() && !Exists(EntryType(level)); level = level.parent_path()) {
+       level.has_relative_path() && !Exists(type_of(level)); level = level.parent_path()) {
     missing.push_back(level);
   }
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
-  for (auto level = missing.rbegin(); level != missing.rend(); ++level) MakeFolderEntry(*level);
-  for (fs::path level = resolved; level.has_relative_path(); level = level.parent_path()) {
-    FolderCacheScope::NoteChange(level);
+  // Only the levels made are new; the folders above them keep what they held.
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    if (MakeFolderEntry(*level)) {
+      FolderCacheScope::NoteOutcome(*level, fs::file_type::directory);
+    } else {
+      FolderCacheScope::NoteChange(*level);
+    }
   }
   return DirectoryExists(path);
 }
 
 bool DeleteFile(std::string_view path) {
+  if (TypeOfPath(path) != fs::file_type::regular) return false;
   const fs::path resolved = ResolvePath(path);
-  if (EntryType(resolved) != fs::file_type::regular) return false;
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   const bool removed = RemoveFileEntry(resolved);
-  FolderCacheScope::NoteChange(resolved);
+  if (removed) {
+    FolderCacheScope::NoteOutcome(resolved, fs::file_type::not_found);
+  } else {
+    FolderCacheScope::NoteChange(resolved);
+  }
   if (removed) FileChanged();
   return removed;
 }
@@ -276,7 +358,8 @@ bool RenameFile(std::string_view from, std::string_view to) {
   const fs::file_type source_type = LinkEntryType(source);
   if (!Exists(source_type)) return false;
   const fs::path target = ResolvePath(to);
-  if (Exists(LinkEntryType(target)) && !SameEntry(source, target)) return false;
+  const bool target_found = Exists(LinkEntryType(target));
+  if (target_found && !SameEntry(source, target)) return false;
   const bool folder = source_type == fs::file_type::directory;
   if (!folder) {
     ChangeWatch::Before(source, ChangeWatch::Change::kFile);
@@ -285,6 +368,9 @@ bool RenameFile(std::string_view from, std::string_view to) {
   const bool moved = MoveEntry(source, target);
   if (folder) {
     FolderCacheScope::NoteFolderChange();
+  } else if (moved && !target_found) {
+    FolderCacheScope::NoteOutcome(source, fs::file_type::not_found);
+    FolderCacheScope::NoteOutcome(target, source_type);
   } else {
     FolderCacheScope::NoteChange(source);
     FolderCacheScope::NoteChange(target);
@@ -300,9 +386,14 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
   ChangeWatch::Before(source, ChangeWatch::Change::kFile);
   ChangeWatch::Before(target, ChangeWatch::Change::kFile);
   const bool moved = MoveEntry(source, target);
-  FolderCacheScope::NoteChange(source);
-  FolderCacheScope::NoteChange(target);
-  if (!moved) return false;
+  if (!moved) {
+    FolderCacheScope::NoteChange(source);
+    FolderCacheScope::NoteChange(target);
+    return false;
+  }
+  // A second name of the target is left where it was by the move: the source is looked at.
+  FolderCacheScope::NoteOutcome(source, LinkEntryType(source));
+  FolderCacheScope::NoteOutcome(target, fs::file_type::regular);
   FolderEntriesChanged(target.parent_path());
   FileChanged();
   return true;

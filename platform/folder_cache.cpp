@@ -18,6 +18,10 @@ std::string_view WithoutClosingSeparators(std::string_view path) {
   return path;
 }
 
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
 // A "." or ".." part makes one folder go by several texts: such paths go to the disk.
 bool HasDotPart(std::string_view path) {
   size_t pos = 0;
@@ -39,54 +43,75 @@ bool NeedsItsOwnLook(fs::file_type listed) {
 }  // namespace
 
 fs::file_type FolderCache::TypeOf(const fs::path& path) {
-  const auto& key = PathKey(path);
-  const auto known = types_.find(key);
+  return TypeOf(std::string_view(TextOfPath(path)));
+}
+
+fs::file_type FolderCache::TypeOf(std::string_view path) {
+  const auto& key = PathTextKey(path);
+  const auto known = types_.find(std::string_view(key));
   if (known != types_.end()) return known->second;
   fs::file_type type;
-  if (const std::optional<fs::file_type> listed = TypeFromListing(path)) {
+  if (const std::optional<fs::file_type> listed = TypeFromListing(key)) {
     type = *listed;
   } else {
-    type = EntryType(path);
+    type = EntryType(PathFromText(path));
   }
-  types_.emplace(key, type);
+  types_.emplace(std::string(key), type);
   return type;
 }
 
-// The kind of `path` as the listing of its folder tells it, when the folder was listed (or is
-// known to be missing) and the entry is no link.
-std::optional<fs::file_type> FolderCache::TypeFromListing(const fs::path& path) const {
-  const auto& key = PathKey(path);
-  const std::string_view text = key;
+namespace {
+
+// A path key cut into its folder and the name in it; no name for a root or a dotted path.
+struct FolderAndName {
+  std::string_view folder, name;
+  bool folder_only = false;  // written with a closing separator
+};
+
+std::optional<FolderAndName> SplitKey(std::string_view text) {
   if (HasDotPart(text)) return std::nullopt;
   const std::string_view entry = WithoutClosingSeparators(text);
-  const bool folder_only = entry.size() < text.size();
   const size_t cut = entry.rfind('/');
-  const std::string_view name = cut == std::string_view::npos ? entry : entry.substr(cut + 1);
-  if (name.empty() || name == "/") return std::nullopt;
-  const std::string_view folder =
-      cut == std::string_view::npos ? std::string_view()
-                                    : WithoutClosingSeparators(entry.substr(0, cut == 0 ? 1 : cut));
+  FolderAndName split;
+  split.folder_only = entry.size() < text.size();
+  split.name = cut == std::string_view::npos ? entry : entry.substr(cut + 1);
+  if (split.name.empty() || split.name == "/") return std::nullopt;
+  split.folder = cut == std::string_view::npos
+                     ? std::string_view()
+                     : WithoutClosingSeparators(entry.substr(0, cut == 0 ? 1 : cut));
+  return split;
+}
 
-  const auto folder_type = types_.find(folder);
+}  // namespace
+
+// The kind of the path with key `key` as the listing of its folder tells it, when the folder was
+// listed (or is known to be missing) and the entry is no link.
+std::optional<fs::file_type> FolderCache::TypeFromListing(std::string_view key) const {
+  const std::optional<FolderAndName> split = SplitKey(key);
+  if (!split) return std::nullopt;
+  const auto folder_type = types_.find(split->folder);
   if (folder_type != types_.end() && folder_type->second != fs::file_type::directory &&
       !NeedsItsOwnLook(folder_type->second)) {
     return fs::file_type::not_found;
   }
-  const auto listing = listings_.find(folder);
+  const auto listing = listings_.find(split->folder);
   if (listing == listings_.end() || !listing->second.readable) return std::nullopt;
-  const auto found = listing->second.types.find(name);
+  const auto found = listing->second.types.find(split->name);
   if (found == listing->second.types.end()) return fs::file_type::not_found;
   if (NeedsItsOwnLook(found->second)) return std::nullopt;
-  if (folder_only && found->second != fs::file_type::directory) return fs::file_type::not_found;
+  if (split->folder_only && found->second != fs::file_type::directory) {
+    return fs::file_type::not_found;
+  }
   return found->second;
 }
 
-const FolderCache::Listing& FolderCache::ListingOf(const fs::path& folder) {
-  const std::string key(WithoutClosingSeparators(PathKey(folder)));
-  const auto known = listings_.find(key);
+const FolderCache::Listing& FolderCache::ListingOf(std::string_view folder) {
+  const auto& key = PathTextKey(folder);
+  const std::string_view trimmed = WithoutClosingSeparators(key);
+  const auto known = listings_.find(trimmed);
   if (known != listings_.end()) return known->second;
-  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(folder);
-  Listing& listing = listings_[key];
+  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(PathFromText(folder));
+  Listing& listing = listings_[std::string(trimmed)];
   if (entries) Fill(listing, *entries);
   return listing;
 }
@@ -103,24 +128,47 @@ void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries
 }
 
 void FolderCache::RememberListing(const fs::path& folder, const std::vector<FolderEntry>& entries) {
-  Fill(listings_[std::string(WithoutClosingSeparators(PathKey(folder)))], entries);
+  const auto& key = PathTextKey(TextOfPath(folder));
+  Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
 }
 
-const std::string* FolderCache::MatchIgnoringCase(const fs::path& folder, const std::string& name) {
+const std::string* FolderCache::MatchIgnoringCase(std::string_view folder, std::string_view name) {
   const Listing& listing = ListingOf(folder);
   const auto found = listing.by_lower_name.find(AsciiLowerCase(name));
   return found == listing.by_lower_name.end() ? nullptr : &found->second;
 }
 
-const fs::path* FolderCache::Resolved(std::string_view path_text) const {
+const fs::path& FolderCache::Resolution::Path() const {
+  if (!path_) path_ = PathFromText(text_);
+  return *path_;
+}
+
+const FolderCache::Resolution* FolderCache::Resolved(std::string_view path_text) const {
   const auto found = resolved_.find(path_text);
   return found == resolved_.end() ? nullptr : &found->second;
 }
 
-void FolderCache::RememberResolved(std::string_view path_text, const fs::path& resolved) {
-  auto [slot, added] = resolved_.try_emplace(std::string(path_text), resolved);
-  if (!added) return;
-  resolved_by_folder_[PathKey(resolved.parent_path())].push_back(slot->first);
+namespace {
+
+// The folder a resolved path lies in, as its key: what is before its last separator (the path
+// itself, for a folder written with a closing separator), "/" for a name at the root.
+std::string_view FolderKeyOf(std::string_view key) {
+  if (key.size() > 1 && key.back() == '/') return key.substr(0, key.size() - 1);
+  const size_t cut = key.rfind('/');
+  if (cut == std::string_view::npos) return std::string_view();
+  return key.substr(0, cut == 0 ? 1 : cut);
+}
+
+}  // namespace
+
+const FolderCache::Resolution& FolderCache::RememberResolved(std::string_view path_text,
+                                                             std::string resolved) {
+  auto [slot, added] = resolved_.try_emplace(std::string(path_text), std::move(resolved));
+  if (added) {
+    const auto& key = PathTextKey(slot->second.Text());
+    resolved_by_folder_[std::string(FolderKeyOf(key))].push_back(slot->first);
+  }
+  return slot->second;
 }
 
 void FolderCache::RememberContent(const fs::path& path, const FileStamp& stamp,
@@ -137,7 +185,7 @@ bool FolderCache::HoldsContent(const fs::path& path, const FileStamp& stamp,
 namespace {
 
 // `path` is `folder` or lies below it.
-bool IsWithin(const std::string& path, const std::string& folder) {
+bool IsWithin(std::string_view path, std::string_view folder) {
   if (path.compare(0, folder.size(), folder) != 0) return false;
   return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
 }
@@ -145,7 +193,7 @@ bool IsWithin(const std::string& path, const std::string& folder) {
 }  // namespace
 
 // A walk through `folder` may end elsewhere now; one that only passed beside it may not.
-void FolderCache::ForgetResolvedBelow(const std::string& folder) {
+void FolderCache::ForgetResolvedBelow(std::string_view folder) {
   if (folder.empty()) {
     resolved_.clear();
     resolved_by_folder_.clear();
@@ -163,19 +211,81 @@ void FolderCache::ForgetResolvedBelow(const std::string& folder) {
   }
 }
 
-void FolderCache::Forget(const fs::path& path) {
-  const fs::path normal = path.lexically_normal();
-  fs::path without_slash = normal;
-  if (!without_slash.has_filename() && without_slash.has_relative_path()) {
-    without_slash = without_slash.parent_path();
+namespace {
+
+// The path as a key without "." and ".." parts and without a closing separator.
+std::string EntryKey(std::string_view path) {
+  const auto& key = PathTextKey(path);
+  std::string entry;
+  if (HasDotPart(key)) {
+    entry = PathKey(PathFromText(key).lexically_normal());
+  } else {
+    entry = std::string(key);
   }
-  types_.erase(PathKey(without_slash));
-  types_.erase(PathKey(without_slash / ""));
-  contents_.erase(PathKey(without_slash));
+  while (entry.size() > 1 && entry.back() == '/') entry.pop_back();
+  return entry;
+}
+
+}  // namespace
+
+void FolderCache::Forget(std::string_view path) {
+  const std::string entry = EntryKey(path);
+  const std::string_view folder = FolderKeyOf(entry);
+  types_.erase(entry);
+  types_.erase(entry + '/');
+  contents_.erase(entry);
   // A folder made or removed has other entries now, and so has the folder it is in.
-  listings_.erase(PathKey(without_slash));
-  listings_.erase(PathKey(without_slash.parent_path()));
-  if (!resolved_.empty()) ForgetResolvedBelow(PathKey(without_slash.parent_path()));
+  listings_.erase(entry);
+  if (const auto listing = listings_.find(folder); listing != listings_.end()) {
+    listings_.erase(listing);
+  }
+  if (!resolved_.empty()) ForgetResolvedBelow(folder);
+}
+
+void FolderCache::Note(std::string_view path, fs::file_type type) {
+  if (HasDotPart(PathTextKey(path))) {
+    Forget(path);
+    return;
+  }
+  const std::string entry = EntryKey(path);
+  const std::optional<FolderAndName> split = SplitKey(entry);
+  const auto listing = split ? listings_.find(split->folder) : listings_.end();
+  if (listing == listings_.end() || !listing->second.readable) {
+    Forget(path);
+    return;
+  }
+  const std::string_view folder = split->folder;
+  // The name as written, for matching without regard to case; the key may have lost its case.
+  std::string_view written = path;
+  while (written.size() > 1 && IsSeparator(written.back())) written.remove_suffix(1);
+  const std::string name(written.substr(written.find_last_of("/\\") + 1));
+  types_.erase(entry + '/');
+  contents_.erase(entry);
+  // A folder made or removed here has its own entries read when they are asked for.
+  listings_.erase(entry);
+  Listing& kept = listing->second;
+  const std::string lower = AsciiLowerCase(name);
+  if (type == fs::file_type::not_found) {
+    kept.types.erase(std::string(NameKey(name)));
+    types_.insert_or_assign(entry, fs::file_type::not_found);
+    const auto slot = kept.by_lower_name.find(lower);
+    if (slot != kept.by_lower_name.end() && slot->second == name) {
+      // Another entry of the same name in another case takes its place.
+      kept.by_lower_name.erase(slot);
+      for (const auto& [other, other_type] : kept.types) {
+        if (AsciiLowerCase(other) != lower) continue;
+        auto [match, added] = kept.by_lower_name.try_emplace(lower, other);
+        if (!added && other < match->second) match->second = other;
+      }
+    }
+  } else {
+    kept.types.insert_or_assign(std::string(NameKey(name)), type);
+    types_.erase(entry);
+    if (!NeedsItsOwnLook(type)) types_.emplace(entry, type);
+    auto [slot, added] = kept.by_lower_name.try_emplace(lower, name);
+    if (!added && name < slot->second) slot->second = name;
+  }
+  if (!resolved_.empty()) ForgetResolvedBelow(folder);
 }
 
 void FolderCache::Clear() {
@@ -202,7 +312,14 @@ FolderCache* FolderCacheScope::Current() {
 
 void FolderCacheScope::NoteChange(const fs::path& path) {
   for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
-    scope->cache_.Forget(path);
+    scope->cache_.Forget(TextOfPath(path));
+  }
+  FileReadScope::NoteChange(path);
+}
+
+void FolderCacheScope::NoteOutcome(const fs::path& path, fs::file_type type) {
+  for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+    scope->cache_.Note(TextOfPath(path), type);
   }
   FileReadScope::NoteChange(path);
 }

@@ -23,21 +23,33 @@
 // the calling thread, and none outside a scope: then every look-up goes to the disk.
 class FolderCache {
  public:
-  // The kind of the entry at `path` (a symbolic link counts as what it names); not_found when
-  // there is none.
+  // The kind of the entry at the resolved `path` (a symbolic link counts as what it names);
+  // not_found when there is none. Resolved paths are asked by their program text (TextOfPath).
+  std::filesystem::file_type TypeOf(std::string_view path);
   std::filesystem::file_type TypeOf(const std::filesystem::path& path);
   // The entry of `folder` whose name equals `name` without regard to case, the first in byte
   // order when several do; null when there is none or the folder cannot be listed.
-  const std::string* MatchIgnoringCase(const std::filesystem::path& folder,
-                                       const std::string& name);
+  const std::string* MatchIgnoringCase(std::string_view folder, std::string_view name);
   // The folder's entries as just read from the disk, kept for the questions that follow.
   void RememberListing(const std::filesystem::path& folder,
                        const std::vector<FolderEntry>& entries);
 
+  // What a path text stands for on disk, as found by a walk through its folders.
+  class Resolution {
+   public:
+    explicit Resolution(std::string text) : text_(std::move(text)) {}
+    const std::string& Text() const { return text_; }
+    // Made once, when first asked for.
+    const std::filesystem::path& Path() const;
+
+   private:
+    std::string text_;
+    mutable std::optional<std::filesystem::path> path_;
+  };
   // What `path_text` was last found to stand for on disk; null when it was not looked up yet,
   // or a change in a folder its walk went through has been noted since.
-  const std::filesystem::path* Resolved(std::string_view path_text) const;
-  void RememberResolved(std::string_view path_text, const std::filesystem::path& resolved);
+  const Resolution* Resolved(std::string_view path_text) const;
+  const Resolution& RememberResolved(std::string_view path_text, std::string resolved);
 
   // The file at `path` held `bytes` while it had `stamp`. Writing the same bytes again can
   // then be found to change nothing with one look at the file's stamp.
@@ -49,7 +61,11 @@ class FolderCache {
 
   // `path` was created, replaced or removed: its kind and its folder's entries are read again,
   // and every path found through that folder is walked again.
-  void Forget(const std::filesystem::path& path);
+  void Forget(std::string_view path);
+  // The program itself made or replaced the entry at `path`, which is of kind `type` now, or
+  // removed it (not_found): its folder's listing, when kept, is brought up to date instead of
+  // being read again, and the paths found through that folder are walked again.
+  void Note(std::string_view path, std::filesystem::file_type type);
   void Clear();
 
   // The deferral of folder flushes open on the cache (folder_flushes.h); null when none is.
@@ -71,11 +87,10 @@ class FolderCache {
     std::string bytes;
   };
 
-  const Listing& ListingOf(const std::filesystem::path& folder);
+  const Listing& ListingOf(std::string_view folder);
   static void Fill(Listing& listing, const std::vector<FolderEntry>& entries);
-  std::optional<std::filesystem::file_type> TypeFromListing(
-      const std::filesystem::path& path) const;
-  void ForgetResolvedBelow(const std::string& folder);
+  std::optional<std::filesystem::file_type> TypeFromListing(std::string_view key) const;
+  void ForgetResolvedBelow(std::string_view folder);
 
   int open_scopes_ = 0;
   DeferredFolderFlushes* deferral_ = nullptr;
@@ -83,7 +98,7 @@ class FolderCache {
   std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types_;
   // By folder, written without a closing separator.
   std::unordered_map<std::string, Listing, TextHash, std::equal_to<>> listings_;
-  std::unordered_map<std::string, std::filesystem::path, TextHash, std::equal_to<>> resolved_;
+  std::unordered_map<std::string, Resolution, TextHash, std::equal_to<>> resolved_;
   // The path texts of resolved_, by the folder their path lies in.
   std::unordered_map<std::string, std::vector<std::string>> resolved_by_folder_;
   std::unordered_map<std::string, Content> contents_;
@@ -103,6 +118,9 @@ class FolderCacheScope {
   // Tells every cache in use on this thread, the file reads' (FileReadScope) too, that `path` was
   // created, replaced or removed.
   static void NoteChange(const std::filesystem::path& path);
+  // The same when the program knows what is there now: an entry of kind `type`, or none
+  // (not_found). The folder's kept listing is brought up to date, not read again.
+  static void NoteOutcome(const std::filesystem::path& path, std::filesystem::file_type type);
   // The same for a folder moved or removed with everything in it.
   static void NoteFolderChange();
 

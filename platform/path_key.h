@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -15,15 +16,26 @@
 inline std::string PathKey(const std::filesystem::path& path) {
   return AsciiLowerCase(GenericTextOfPath(path));
 }
+// The key of a resolved path given as the program's text (TextOfPath).
+inline std::string PathTextKey(std::string_view text) {
+  std::string key = AsciiLowerCase(text);
+  for (char& c : key) {
+    if (c == '\\') c = '/';
+  }
+  return key;
+}
 // The key of a name within a folder's listing.
-inline std::string NameKey(const std::string& name) {
+inline std::string NameKey(std::string_view name) {
   return AsciiLowerCase(name);
 }
 #else
 inline const std::string& PathKey(const std::filesystem::path& path) {
   return path.native();
 }
-inline const std::string& NameKey(const std::string& name) {
+inline std::string_view PathTextKey(std::string_view text) {
+  return text;
+}
+inline std::string_view NameKey(std::string_view name) {
   return name;
 }
 #endif

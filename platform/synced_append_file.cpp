@@ -25,10 +25,11 @@ bool SyncedAppendFile::Create(const std::string& path, std::string_view text) {
   std::string error;
   const synced_append_disk::File file = synced_append_disk::OpenNew(resolved, error);
   if (file == kNoFile) throw FileError("Cannot create file: " + path + " (" + error + ")");
-  FolderCacheScope::NoteChange(resolved);
+  FolderCacheScope::NoteOutcome(resolved, std::filesystem::file_type::regular);
   if (!synced_append_disk::WriteAndFlush(file, text, error)) {
     synced_append_disk::CloseFile(file);
     synced_append_disk::RemoveFile(resolved);
+    FolderCacheScope::NoteChange(resolved);
     throw FileError("Cannot write file: " + path + " (" + error + ")");
   }
   file_ = file;

@@ -256,7 +256,7 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   ChangeWatch::Before(target, ChangeWatch::Change::kFile);
   if (!mode && found && S_ISREG(link_info.st_mode)) {
     mode = static_cast<fs::perms>(link_info.st_mode) & fs::perms::mask;
-  } else if (!mode) {
+  } else if (!mode && found) {
     const fs::file_status existing = fs::status(target, ec);
     if (!ec && fs::is_regular_file(existing)) mode = existing.permissions();
   }
@@ -284,6 +284,6 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   // And the new name after: without it, the folder may still name the old file after a power
   // cut. A file system that cannot flush a folder keeps its names in order on its own.
   FolderEntriesChanged(target.parent_path());
-  FolderCacheScope::NoteChange(target);
+  FolderCacheScope::NoteOutcome(target, fs::file_type::regular);
   FileChanged();
 }

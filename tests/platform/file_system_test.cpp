@@ -382,3 +382,127 @@ TEST(FolderCache, AFileMadeBySomeoneElseIsSeenOnceTheOperationEnds) {
   EXPECT_TRUE(FileExists(root + "data\\squadids.tavrek"));
   EXPECT_EQ(ResolvePath(root + "DATA\\SQUADIDS.tavrek"), fs::path(root + "Data/SquadIDs.tavrek"));
 }
+
+namespace {
+
+// A path text and what it stands for below a tree of awkward names.
+struct AwkwardPath {
+  const char* text;
+  const char* found;
+};
+
+// Folders and files in several cases; names with letters beyond ASCII in the code pages the
+// game's files come in (Western and Cyrillic ANSI, and UTF-8), whose case is not folded.
+class AwkwardPaths : public ::testing::TestWithParam<AwkwardPath> {
+ protected:
+  AwkwardPaths() {
+    for (const char* file : {"Missions/Campaign/RU/Tavrek/campaign.ini", "Dup/a.txt", "Dup/B.txt",
+                             "dup/a.txt", "Data/Pilots/Ivan.txt", "Kampf\xC4rzte/Flieger.txt",
+                             "\xCF\xE8\xEB\xEE\xF2\xFB/Ivan.txt", "J\xC3\xB6rg/notes.txt"}) {
+      folder.Write(file, "x");
+    }
+  }
+  std::string Resolved(const std::string& text) const {
+    return ResolvePath(folder.Path() + text).string();
+  }
+  TempFolder folder;
+};
+
+const AwkwardPath kAwkwardPaths[] = {
+    {"missions\\campaign\\ru\\tavrek\\CAMPAIGN.INI", "Missions/Campaign/RU/Tavrek/campaign.ini"},
+    {"Missions\\Campaign\\RU\\Tavrek\\campaign.ini", "Missions/Campaign/RU/Tavrek/campaign.ini"},
+    {"MISSIONS//Campaign\\\\ru/", "Missions/Campaign/RU/"},
+    {"missions\\campaign\\ru\\\\", "Missions/Campaign/RU/"},
+    {"missions\\campaign\\RU", "Missions/Campaign/RU"},
+    {"missions\\campaign\\ru\\tavrek\\new\\deeper\\File.txt",
+     "Missions/Campaign/RU/Tavrek/new/deeper/File.txt"},
+    {"missions\\CAMPAIGN\\de\\Tavrek\\", "Missions/Campaign/de/Tavrek/"},
+    {"Nowhere\\missions\\", "Nowhere/missions/"},
+    // Two folders differ only in case: the exact name, else the first in byte order.
+    {"dup\\A.TXT", "dup/a.txt"},
+    {"DUP\\a.txt", "Dup/a.txt"},
+    {"DUP\\b.TXT", "Dup/B.txt"},
+    {"dup\\b.txt", "dup/b.txt"},
+    // "." and "..", kept as parts.
+    {"missions/./campaign/../CAMPAIGN\\ru", "Missions/./Campaign/../Campaign/RU"},
+    {"data\\pilots\\..\\PILOTS\\ivan.TXT", "Data/Pilots/../Pilots/Ivan.txt"},
+    // A file is no folder: a closing separator or a name below it is kept as written.
+    {"data\\pilots\\IVAN.txt\\", "Data/Pilots/Ivan.txt/"},
+    {"data\\pilots\\ivan.txt\\more.txt", "Data/Pilots/Ivan.txt/more.txt"},
+    // Only ASCII letters are matched without regard to case.
+    {"kampf\xC4RZTE\\flieger.TXT", "Kampf\xC4rzte/Flieger.txt"},
+    {"kampf\xE4rzte\\flieger.txt", "kampf\xE4rzte/flieger.txt"},
+    {"\xCF\xE8\xEB\xEE\xF2\xFB\\IVAN.txt", "\xCF\xE8\xEB\xEE\xF2\xFB/Ivan.txt"},
+    {"\xEF\xE8\xEB\xEE\xF2\xFB\\ivan.txt", "\xEF\xE8\xEB\xEE\xF2\xFB/ivan.txt"},
+    {"j\xC3\xB6RG\\NOTES.txt", "J\xC3\xB6rg/notes.txt"},
+};
+
+// An operation's answer is the disk's, on the first look, on the next, and when the folders on
+// its way were found for other paths before.
+TEST_P(AwkwardPaths, AnOperationFindsWhatTheDiskWalkFinds) {
+  const std::string text = GetParam().text;
+  const std::string expected = folder.Path() + GetParam().found;
+  EXPECT_EQ(Resolved(text), expected) << "from the disk";
+  {
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    EXPECT_EQ(Resolved(text), expected) << "first look";
+    EXPECT_EQ(Resolved(text), expected) << "found before";
+    EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text";
+  }
+  FolderCache cache;
+  const FolderCacheScope operation(cache);
+  for (const AwkwardPath& other : kAwkwardPaths) Resolved(other.text);
+  EXPECT_EQ(ResolvePath(folder.Path() + text + "\\later.txt").string(),
+            expected + (expected.back() == '/' ? "" : "/") + "later.txt")
+      << "a path below it";
+  EXPECT_EQ(Resolved(text), expected) << "after the others";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AwkwardPaths, ::testing::ValuesIn(kAwkwardPaths));
+
+// The listing an operation read of a folder follows what the program itself makes, renames and
+// removes there, without being read again; a file someone else put there meanwhile is seen by the
+// next operation.
+TEST(FolderCache, AListingFollowsTheProgramsOwnChanges) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  folder.Write("Data/Dup.txt", "upper");
+  folder.Write("Data/dup.txt", "lower");
+  folder.Write("Data/keep.txt", "keep");
+  const auto found = [&](const std::string& text) {
+    return ResolvedPathText(root + text).substr(root.size());
+  };
+  FolderCache cache;
+  {
+    const FolderCacheScope operation(cache);
+    EXPECT_EQ(found("data\\DUP.TXT"), "Data/Dup.txt");
+    folder.Write("Data/Outside.txt", "someone else's");
+
+    WriteTextFile(root + "DATA\\New.txt", "new");
+    EXPECT_TRUE(FileExists(root + "data\\new.TXT"));
+    EXPECT_EQ(found("data\\NEW.txt"), "Data/New.txt");
+    ASSERT_TRUE(DeleteFile(root + "data\\Dup.txt"));
+    EXPECT_EQ(found("data\\DUP.TXT"), "Data/dup.txt");  // the other case takes its place
+    ASSERT_TRUE(RenameFile(root + "data\\DUP.txt", root + "data\\Moved.txt"));
+    EXPECT_FALSE(FileExists(root + "data\\dup.txt"));
+    EXPECT_EQ(found("data\\DUP.TXT"), "Data/DUP.TXT");
+    EXPECT_EQ(found("DATA\\moved.TXT"), "Data/Moved.txt");
+    ASSERT_TRUE(CreateDir(root + "data\\Sub"));
+    EXPECT_TRUE(DirectoryExists(root + "DATA\\sub\\"));
+    EXPECT_EQ(found("data\\SUB\\a.txt"), "Data/Sub/a.txt");
+    ASSERT_TRUE(MoveFileReplacing(root + "data\\moved.txt", root + "data\\KEEP.txt"));
+    EXPECT_FALSE(FileExists(root + "data\\Moved.txt"));
+    EXPECT_TRUE(FileExists(root + "data\\keep.TXT"));
+    EXPECT_EQ(folder.Read("Data/keep.txt"), "lower");
+
+    // Read once for the whole operation: the other's file is not in it.
+    EXPECT_FALSE(FileExists(root + "data\\outside.txt"));
+  }
+  const FolderCacheScope next(cache);
+  EXPECT_TRUE(FileExists(root + "data\\outside.txt"));
+  EXPECT_EQ(found("data\\OUTSIDE.txt"), "Data/Outside.txt");
+  EXPECT_EQ(found("data\\new.txt"), "Data/New.txt");
+}
+
+}  // namespace
