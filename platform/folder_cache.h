@@ -16,8 +16,9 @@
 // the kind of each path looked at and the entries of each folder listed. Resolving a path or
 // asking whether it exists then costs no system call: a path in a folder already listed is
 // answered from the listing. The program's own changes through the file layer (file_system.h,
-// text_file.h) forget what they touch; anything else changed meanwhile, by the game or a user,
-// is seen once the operation ends, since closing the last scope forgets it all.
+// text_file.h) are written into the listings they touch, and a change that failed or moved a
+// folder forgets them; anything else changed meanwhile, by the game or a user, is seen once the
+// operation ends, since closing the last scope forgets it all.
 //
 // The form owns one. Path resolution uses the cache of the innermost open FolderCacheScope of
 // the calling thread, and none outside a scope: then every look-up goes to the disk.
