@@ -128,7 +128,9 @@ void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries
 }
 
 void FolderCache::RememberListing(const fs::path& folder, const std::vector<FolderEntry>& entries) {
-  const auto& key = PathTextKey(TextOfPath(folder));
+  // On POSIX the key is a view of the text: the text must outlive it.
+  const std::string text = TextOfPath(folder);
+  const auto& key = PathTextKey(text);
   Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
 }
 
