@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,23 +151,11 @@ void PostCareerEvent(TMainForm& form, const PilotEntry& pilot, int debrief_line,
       "\r\n";
 }
 
-// A count the roster writes: a few digits and nothing else, which no int overflows.
-std::optional<int> PlainCount(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (const char digit : text) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    value = value * 10 + (digit - '0');
-  }
-  return value;
-}
-
 // Read in place: every pass asks it four times of every pilot of the campaign.
 int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
                 const char* what) {
   const std::string_view trimmed = TrimView(count);
   if (trimmed.empty()) return 0;
-  if (const std::optional<int> plain = PlainCount(trimmed)) return *plain;
   const int value = StrToIntDef(trimmed, -1);
   if (value >= 0) return value;
   ErrorLog(form, "Pilot " + pilot.RosterName + ": the " + what + " \"" + count +
@@ -247,7 +234,7 @@ void RankAwardSetup(TMainForm& form, int squadron) {
   SetUpRankAwards(form, NationOf(form, squadron));
 }
 
-bool RankAwardNames::SetUp(TMainForm& form, int squadron) {
+void RankAwardNames::SetUp(TMainForm& form, int squadron) {
   std::string nation = NationOf(form, squadron);
   RankAwardTableType& table = form.RankAwardTable;
   if (const auto known = names_.find(nation); known != names_.end()) {
@@ -259,18 +246,17 @@ bool RankAwardNames::SetUp(TMainForm& form, int squadron) {
     for (int award = 0; award <= kAwardLines; ++award) {
       table.AwardName[award] = found.names.AwardName[award];
     }
-    return true;
+    return;
   }
   const RankAwardsRead read = SetUpRankAwards(form, nation);
   // A second look would log its lines again.
-  if (!read.quiet) return false;
+  if (!read.quiet) return;
   Found found{table, {}};
   for (int rank = 0; rank < kRankNames; ++rank) {
     found.ranks_given[rank] =
         (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
   }
   names_.emplace(std::move(nation), std::move(found));
-  return true;
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -282,14 +268,8 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 
 void AwardAwards(TMainForm& form) {
   RankAwardNames names;
-  // Promotions and medals leave the table as they find it: a squadron of the nation the table
-  // was last set for, and set quietly, finds the names it needs in place.
-  const std::string* set_for = nullptr;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    const std::string& nation = form.SquadronTable[squadron].SquadronNation;
-    if (set_for == nullptr || *set_for != nation) {
-      set_for = names.SetUp(form, squadron) ? &nation : nullptr;
-    }
+    names.SetUp(form, squadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);

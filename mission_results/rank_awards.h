@@ -22,9 +22,7 @@ void RankAwardSetup(TMainForm& form, int squadron);
 // stay as a look would leave them.
 class RankAwardNames {
  public:
-  // False when the names were looked for in a way that logged what a second look would log
-  // again: the table then holds them for this call only.
-  bool SetUp(TMainForm& form, int squadron);
+  void SetUp(TMainForm& form, int squadron);
 
  private:
   struct Found {

@@ -280,6 +280,16 @@ fs::file_type TypeOfPath(std::string_view path) {
   return EntryType(ResolvePath(path));
 }
 
+// Tells the caches what a change of the program's own left at `path`: an entry of kind `type`
+// when the change was made, nothing known when it failed.
+void NoteOwnChange(const fs::path& path, bool made, fs::file_type type) {
+  if (made) {
+    FolderCacheScope::NoteOutcome(path, type);
+  } else {
+    FolderCacheScope::NoteChange(path);
+  }
+}
+
 }  // namespace
 
 bool FileExists(std::string_view path) {
@@ -294,11 +304,7 @@ bool CreateDir(std::string_view path) {
   const fs::path resolved = ResolvePath(path);
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   const bool created = MakeFolderEntry(resolved);
-  if (created) {
-    FolderCacheScope::NoteOutcome(resolved, fs::file_type::directory);
-  } else {
-    FolderCacheScope::NoteChange(resolved);
-  }
+  NoteOwnChange(resolved, created, fs::file_type::directory);
   return created;
 }
 
@@ -318,11 +324,7 @@ bool ForceDirectories(std::string_view path) {
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFolder);
   // Only the levels made are new; the folders above them keep what they held.
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
-    if (MakeFolderEntry(*level)) {
-      FolderCacheScope::NoteOutcome(*level, fs::file_type::directory);
-    } else {
-      FolderCacheScope::NoteChange(*level);
-    }
+    NoteOwnChange(*level, MakeFolderEntry(*level), fs::file_type::directory);
   }
   return DirectoryExists(path);
 }
@@ -332,11 +334,7 @@ bool DeleteFile(std::string_view path) {
   const fs::path resolved = ResolvePath(path);
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   const bool removed = RemoveFileEntry(resolved);
-  if (removed) {
-    FolderCacheScope::NoteOutcome(resolved, fs::file_type::not_found);
-  } else {
-    FolderCacheScope::NoteChange(resolved);
-  }
+  NoteOwnChange(resolved, removed, fs::file_type::not_found);
   if (removed) FileChanged();
   return removed;
 }

@@ -1,5 +1,9 @@
 #include "platform/folder_cache.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/ascii.h"
 #include "platform/disk_entries.h"
 #include "platform/file_read_cache.h"
@@ -16,6 +20,14 @@ thread_local FolderCacheScope* innermost_scope = nullptr;
 std::string_view WithoutClosingSeparators(std::string_view path) {
   while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
   return path;
+}
+
+// Files `name` under its lower-case text `lower`, where the first name in byte order of those
+// that differ only in case stands.
+void AddCaseMatch(std::unordered_map<std::string, std::string>& by_lower_name, std::string lower,
+                  const std::string& name) {
+  auto [slot, added] = by_lower_name.try_emplace(std::move(lower), name);
+  if (!added && name < slot->second) slot->second = name;
 }
 
 bool IsSeparator(char c) {
@@ -122,13 +134,11 @@ void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries
   listing.by_lower_name.clear();
   for (const FolderEntry& entry : entries) {
     listing.types.emplace(NameKey(entry.name), entry.type);
-    auto [slot, added] = listing.by_lower_name.try_emplace(AsciiLowerCase(entry.name), entry.name);
-    if (!added && entry.name < slot->second) slot->second = entry.name;
+    AddCaseMatch(listing.by_lower_name, AsciiLowerCase(entry.name), entry.name);
   }
 }
 
 void FolderCache::RememberListing(const fs::path& folder, const std::vector<FolderEntry>& entries) {
-  // On POSIX the key is a view of the text: the text must outlive it.
   const std::string text = TextOfPath(folder);
   const auto& key = PathTextKey(text);
   Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
@@ -276,16 +286,14 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
       kept.by_lower_name.erase(slot);
       for (const auto& [other, other_type] : kept.types) {
         if (AsciiLowerCase(other) != lower) continue;
-        auto [match, added] = kept.by_lower_name.try_emplace(lower, other);
-        if (!added && other < match->second) match->second = other;
+        AddCaseMatch(kept.by_lower_name, lower, other);
       }
     }
   } else {
     kept.types.insert_or_assign(std::string(NameKey(name)), type);
     types_.erase(entry);
     if (!NeedsItsOwnLook(type)) types_.emplace(entry, type);
-    auto [slot, added] = kept.by_lower_name.try_emplace(lower, name);
-    if (!added && name < slot->second) slot->second = name;
+    AddCaseMatch(kept.by_lower_name, lower, name);
   }
   if (!resolved_.empty()) ForgetResolvedBelow(folder);
 }

@@ -35,6 +35,8 @@ inline const std::string& PathKey(const std::filesystem::path& path) {
 inline std::string_view PathTextKey(std::string_view text) {
   return text;
 }
+// The key is a view of the text: a text that dies with the call would leave it dangling.
+std::string_view PathTextKey(std::string&& text) = delete;
 inline std::string_view NameKey(std::string_view name) {
   return name;
 }
