@@ -14,6 +14,7 @@
 #include "mission_generation/pass_guard.h"
 #include "mission_results/bomber_crew.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/roster_text.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -155,7 +156,7 @@ void WriteAces(TMainForm& form) {
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-      const int victories = StrToIntDef(Trim(pilot.RosterKills), 0);
+      const int victories = CounterValue(pilot.RosterKills);
       if (victories > 4) {
         std::string line = News(form, IsAirfield(base) ? 32 : 33);
         line =

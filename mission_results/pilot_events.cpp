@@ -1,6 +1,7 @@
 #include "mission_results/pilot_events.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "app/main_form.h"
@@ -12,6 +13,7 @@
 #include "mission_results/bridge_codes.h"
 #include "mission_results/event_text.h"
 #include "mission_results/pilot_roster.h"
+#include "mission_results/roster_text.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -21,17 +23,17 @@ constexpr int kPilotSlots = 16;
 constexpr int kArticleFixes = 31;
 
 // Names of the pilots whose lines stay: the player's squadron, and on-line the human pilots of
-// every squadron; each with a sortie flown.
-std::unordered_set<std::string> PilotsKeepingLines(TMainForm& form) {
+// every squadron; each with a sortie flown. The names are those the roster holds.
+std::unordered_set<std::string_view> PilotsKeepingLines(TMainForm& form) {
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
-  std::unordered_set<std::string> names;
+  std::unordered_set<std::string_view> names;
   const int last_squadron = online ? form.LastSquadron : std::min(form.LastSquadron, 0);
   for (int s = 0; s <= last_squadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
       if (pilot.RosterName.empty()) continue;
       if (s != 0 && !(online && pilot.RosterMarker == "^")) continue;
-      if (StrToIntDef(Trim(pilot.RosterSorties), 0) > 0) names.insert(pilot.RosterName);
+      if (CounterValue(pilot.RosterSorties) > 0) names.insert(pilot.RosterName);
     }
   }
   return names;
@@ -92,31 +94,35 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   const std::string& bailed = form.Messages.Text(MessageSection::kEvents, 11);
   const std::string& killed = form.Messages.Text(MessageSection::kEvents, 6);
   const std::string& captured = form.Messages.Text(MessageSection::kEvents, 7);
-  const auto holds = [](const std::string& line, const std::string& text) {
+  const auto holds = [](std::string_view line, const std::string& text) {
     return !text.empty() && Contains(line, text);
   };
 
   std::string text;
-  std::unordered_set<std::string> written;
-  std::unordered_set<std::string> pilots_with_lines;
+  // The names, as the roster holds them, of the pilots who kept a line.
+  std::unordered_set<std::string_view> pilots_with_lines;
   form.DestroyedBridgeText.clear();
   LoadedFile events;
   if (FileExists(path)) {
-    const std::unordered_set<std::string> keeping = PilotsKeepingLines(form);
+    const std::unordered_set<std::string_view> keeping = PilotsKeepingLines(form);
     BridgeSection bridges(form);
     int line_number = 0;
     const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, events);
+    std::unordered_set<std::string_view> written;  // pilots' lines kept, as the file holds them
     for (const std::string_view view : *lines) {
       ++line_number;
-      std::string line(view);
-      if ((holds(line, joined) || holds(line, bailed)) && written.count(line) != 0) continue;
-      const std::string pilot = Trim(TextBefore(line, " - "));
-      if (!line.empty() && keeping.count(pilot) != 0 && !Contains(line, "Bridge") &&
-          !holds(line, killed) && !holds(line, captured)) {
-        written.insert(line);
-        pilots_with_lines.insert(pilot);
-        text += line + std::string(kCrLf);
-      } else if (Contains(line, "Bridge") && Contains(line, "<~") && Contains(line, "~>")) {
+      if ((holds(view, joined) || holds(view, bailed)) && written.count(view) != 0) continue;
+      const size_t pilot_end = view.find(" - ");
+      const auto pilot = pilot_end == std::string_view::npos
+                             ? keeping.end()
+                             : keeping.find(TrimView(view.substr(0, pilot_end)));
+      const bool bridge = Contains(view, "Bridge");
+      if (pilot != keeping.end() && !bridge && !holds(view, killed) && !holds(view, captured)) {
+        written.insert(view);
+        pilots_with_lines.insert(*pilot);
+        text.append(view).append(kCrLf);
+      } else if (bridge && Contains(view, "<~") && Contains(view, "~>")) {
+        std::string line(view);
         std::string code;
         if (CountBridgeDown(form, line, line_number, events.report, code) !=
             BridgeCount::kCountedDown) {

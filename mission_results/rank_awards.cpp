@@ -1,6 +1,8 @@
 #include "mission_results/rank_awards.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -154,6 +156,7 @@ void PostCareerEvent(TMainForm& form, const PilotEntry& pilot, int debrief_line,
 // Read in place: every pass asks it four times of every pilot of the campaign.
 int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
                 const char* what) {
+  if (const int stored = StoredCountValue(count); stored >= 0) return stored;
   const std::string_view trimmed = TrimView(count);
   if (trimmed.empty()) return 0;
   const int value = StrToIntDef(trimmed, -1);
@@ -179,9 +182,20 @@ void Promote(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   }
 }
 
+// The fewest air victories, and the fewest ground kills, that earn any medal.
+constexpr int FewestEarning(bool ground_kills) {
+  int fewest = std::numeric_limits<int>::max();
+  for (const MedalStep& step : kMedalSteps) {
+    if (step.ground_kills == ground_kills) fewest = std::min(fewest, step.above + 1);
+  }
+  return fewest;
+}
+
 void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   const int victories = CountOrZero(form, pilot, pilot.RosterKills, "victory count");
   const int ground_kills = CountOrZero(form, pilot, pilot.RosterGroundKills, "ground-kill count");
+  // Most pilots of a campaign have earned no medal yet and earn none now.
+  if (victories < FewestEarning(false) && ground_kills < FewestEarning(true)) return;
   for (const MedalStep& step : kMedalSteps) {
     const int count = step.ground_kills ? ground_kills : victories;
     if (count <= step.above || pilot.RosterMedalCount != std::string_view(&step.from, 1)) continue;

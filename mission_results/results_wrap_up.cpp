@@ -1,5 +1,6 @@
 #include "mission_results/results_wrap_up.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "app/main_form.h"
@@ -66,9 +67,9 @@ void ReturnedPilots(TMainForm& form) {
   const std::string bailed =
       " - EVENT: " + form.CampaignDateText + ": " + Text(form, MessageSection::kEvents, 11);
   std::unordered_set<std::string> names;
-  for (const std::string& line : SplitTextLines(form.Events.Caption)) {
-    if (EndsWith(line, bailed)) names.insert(line.substr(0, line.size() - bailed.size()));
-  }
+  ForEachTextLine(form.Events.Caption, [&](std::string_view line) {
+    if (EndsWith(line, bailed)) names.emplace(line.substr(0, line.size() - bailed.size()));
+  });
   if (names.empty()) return;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {

@@ -46,7 +46,8 @@ std::string RepairedCounter(std::string_view counter) {
 }
 
 int CounterValue(std::string_view counter) {
-  return StrToIntDef(Trim(counter), 0);
+  if (const int stored = StoredCountValue(counter); stored >= 0) return stored;
+  return StrToIntDef(TrimView(counter), 0);
 }
 
 std::string RosterSafeText(std::string_view text) {

@@ -23,12 +23,21 @@ inline bool IsThreeDigitCount(std::string_view counter) {
   return counter.size() == 3 && IsRosterDigit(counter[0]) && IsRosterDigit(counter[1]) &&
          IsRosterDigit(counter[2]);
 }
-// The number a counter or code holds; a text that is no whole number counts as 0.
-int CounterValue(std::string_view counter);
 // Whether the text is one decimal digit ("0".."9").
 inline bool IsSingleDigit(std::string_view text) {
   return text.size() == 1 && IsRosterDigit(text[0]);
 }
+// The value of a counter or code in the form a save writes it (three digits, or one digit for
+// a rank or medal count), read straight off its characters; -1 for a text in any other form.
+// The roster's walks over every pilot read most counts this way.
+inline int StoredCountValue(std::string_view text) {
+  if (IsThreeDigitCount(text)) {
+    return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+  }
+  return IsSingleDigit(text) ? text[0] - '0' : -1;
+}
+// The number a counter or code holds; a text that is no whole number counts as 0.
+int CounterValue(std::string_view counter);
 
 // The characters that mark fields and sections in the roster and gunner files.
 inline constexpr std::string_view kRosterMarkers = "@*&#^\\[]";

@@ -256,6 +256,15 @@ TEST(AwardAwards, PromotionsBySortiesAndMedalsByVictoriesAndGroundKills) {
       {"0", "0 6", "12x", "", "0", "0", "0"},
       {"0", "2147483648", "99999999999", "", "0", "0", "0"},
       {"0", "2147483647", "", "000000030", "0", "1", "1"},
+      // The fewest victories and ground kills that earn a medal, each on its own.
+      {"0", "000", "003", "000", "0", "0", "1"},
+      {"0", "000", "000", "030", "0", "0", "1"},
+      {"0", "000", "002", "030", "0", "0", "1"},
+      {"0", "000", "003", "029", "0", "0", "1"},
+      // One-digit and two-digit counts, as older or hand-edited rosters hold them.
+      {"0", "6", "3", "", "0", "1", "1"},
+      {"1", "16", "10", "50", "1", "2", "3"},
+      {"4", "106", "", "", "0", "5", "0"},
   };
   RosterWorld w;
   for (const AwardCase& c : cases) {

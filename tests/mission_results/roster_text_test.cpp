@@ -51,6 +51,29 @@ TEST(RepairedCounter, PadsNumbersHoldsLargeOnesAndStartsOthersAgain) {
   }
 }
 
+// The quick reading of the forms a save writes gives what the general reading gives, and
+// leaves every other form to it.
+TEST(CounterValue, TheStoredFormsAndHandEditedOnesReadAlike) {
+  struct Case {
+    std::string counter;
+    int stored;  // StoredCountValue
+    int value;   // CounterValue
+  };
+  const Case cases[] = {
+      {"000", 0, 0},    {"007", 7, 7},   {"999", 999, 999},
+      {"0", 0, 0},      {"9", 9, 9},     {"42", -1, 42},
+      {" 12 ", -1, 12}, {"0007", -1, 7}, {"1000", -1, 1000},
+      {"", -1, 0},      {"abc", -1, 0},  {"-3", -1, -3},
+      {"+5", -1, 5},    {"1 2", -1, 0},  {"1a2", -1, 0},
+      {"/00", -1, 0},   {"00:", -1, 0},  {"\t07", -1, 7},
+      {" ", -1, 0},     {":", -1, 0},    {"99999999999", -1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoredCountValue(c.counter), c.stored) << c.counter;
+    EXPECT_EQ(CounterValue(c.counter), c.value) << c.counter;
+  }
+}
+
 TEST(ThreeDigitCount, HeldWithinTheField) {
   EXPECT_EQ(ThreeDigitCount(0), "000");
   EXPECT_EQ(ThreeDigitCount(11), "011");
