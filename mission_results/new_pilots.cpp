@@ -12,8 +12,19 @@
 
 namespace {
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+// A nation's code of two letters, known when the program is built.
+struct NationCode {
+  consteval NationCode(const char (&code)[3]) : first(code[0]), second(code[1]) {}
+  char first;
+  char second;
+};
+
+// Compares the two letters of each code: a new pilot's draws ask a dozen of these lists.
+bool IsOneOf(std::string_view code, std::initializer_list<NationCode> codes) {
+  if (code.size() != 2) return false;
+  return std::any_of(codes.begin(), codes.end(), [code](NationCode listed) {
+    return listed.first == code[0] && listed.second == code[1];
+  });
 }
 
 // How much a new pilot has flown for his rank: more late in the war for the side that was then

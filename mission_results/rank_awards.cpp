@@ -153,10 +153,10 @@ void PostCareerEvent(TMainForm& form, const PilotEntry& pilot, int debrief_line,
       "\r\n";
 }
 
-// Read in place: every pass asks it four times of every pilot of the campaign.
-int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
-                const char* what) {
-  if (const int stored = StoredCountValue(count); stored >= 0) return stored;
+// A count in any form but the one a save writes: read in place, a text that is no number told
+// in the log.
+int HandEditedCountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
+                          const char* what) {
   const std::string_view trimmed = TrimView(count);
   if (trimmed.empty()) return 0;
   const int value = StrToIntDef(trimmed, -1);
@@ -164,6 +164,14 @@ int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& cou
   ErrorLog(form, "Pilot " + pilot.RosterName + ": the " + what + " \"" + count +
                      "\" is no number and counts as 0.");
   return 0;
+}
+
+// Every pass asks it four times of every pilot of the campaign: the stored form is read here,
+// where the walk over the roster can take it in.
+inline int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::string& count,
+                       const char* what) {
+  const int stored = StoredCountValue(count);
+  return stored >= 0 ? stored : HandEditedCountOrZero(form, pilot, count, what);
 }
 
 void Promote(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {

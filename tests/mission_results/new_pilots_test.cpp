@@ -30,6 +30,10 @@ TEST(StartRank, SeniorRanksInTheFirstSlotsShiftedByNationAndUnit) {
       {"ru", "r01012", 15, "0"},
       {"fi", "LeLv24_1", 15, "0"},
       {"xx", "Unknown1", 7, "2"},
+      // Codes that only begin like a listed nation's, or fall short of one, are no nation's.
+      {"usa", "USA_FG_318_FS_019z1", 0, "6"},
+      {"u", "USA_FG_318_FS_019z1", 0, "6"},
+      {"", "II_JG52_2", 3, "3"},
   };
   RosterWorld w;
   for (const Case& c : cases) {
