@@ -21,11 +21,11 @@ ArmourKeys::ArmourKeys(const TMainForm& form) {
 
 int ArmourKeys::TypeOf(std::string_view column_type) const {
   if (!Contains(column_type, "Armor")) return -1;
-  int type = -1;
-  for (int k = 0; k < Count(); ++k) {
-    if (Contains(column_type, Of(k))) type = k;
+  // The last type matching wins: looking from the end, the first match is the answer.
+  for (int k = Count() - 1; k >= 0; --k) {
+    if (Contains(column_type, Of(k))) return k;
   }
-  return type;
+  return -1;
 }
 
 int VehicleCount(TMainForm& form, int column) {

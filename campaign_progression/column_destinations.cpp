@@ -1,7 +1,10 @@
 // Retreats, seizures and the destination of every column.
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,6 +33,15 @@ bool IsLandColumn(const ColumnEntry& column) {
   return !Contains(column.ColumnType, "Ship") && !Contains(column.ColumnType, "Train");
 }
 
+// Whether the news text holds the sentence. The text grows through the pass and a sentence is
+// long, so the search skips ahead by what the sentence cannot match instead of stopping at every
+// letter the sentence starts with.
+bool HoldsSentence(std::string_view news, std::string_view sentence) {
+  return std::search(news.begin(), news.end(),
+                     std::boyer_moore_horspool_searcher(sentence.begin(), sentence.end())) !=
+         news.end();
+}
+
 }  // namespace
 
 bool ColumnRouting::SideStandsAtDestination(const ColumnEntry& column,
@@ -47,8 +59,8 @@ void ColumnRouting::AddNewsItem(int line, const std::string& side, int location,
   const std::string item = NewsSentence(form_, news.text, side, place.LocationName, order) + tail;
   const std::string item_ru =
       NewsSentence(form_, news.text_ru, side, place.LocationName, order) + tail;
-  if (!only_once || !Contains(form_.CampaignNews, item)) form_.CampaignNews += item;
-  if (!only_once || !Contains(form_.CampaignNewsRu, item_ru)) form_.CampaignNewsRu += item_ru;
+  if (!only_once || !HoldsSentence(form_.CampaignNews, item)) form_.CampaignNews += item;
+  if (!only_once || !HoldsSentence(form_.CampaignNewsRu, item_ru)) form_.CampaignNewsRu += item_ru;
 }
 
 void ColumnRouting::RetreatsAndSeizures() {

@@ -1,8 +1,11 @@
 // The moves of the routed columns made permanent once the mission is written.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
@@ -54,18 +57,40 @@ bool LostToArmour(const TMainForm& form, const PlaceIndex& places, int c) {
   return facing_armour && !supported;
 }
 
-// The column's type holds an armour type's key, not its whole name: the count digit in front
-// of the key falls as the column loses vehicles.
-bool NotYetInService(const TMainForm& form, const ArmourKeys& keys, const std::string& type) {
-  const int today = form.CampaignYear * 100 + form.CampaignMonth;
-  for (int k = 0; k < keys.Count(); ++k) {
-    if (keys.Named(k) && Contains(type, keys.Of(k)) &&
-        StrToInt(form.ArmorTable[k].ArmorServiceStart) > today) {
-      return true;
+// The keys of the armour types not yet in service this month, in table order. The column's type
+// holds a type's key, not its whole name: the count digit in front of the key falls as the column
+// loses vehicles. A type whose service start is no number is kept too: the first column of that
+// type stops the step, as reading the start for it does.
+class LateArmour {
+ public:
+  LateArmour(const TMainForm& form, const ArmourKeys& keys) : form_(form) {
+    const int today = form.CampaignYear * 100 + form.CampaignMonth;
+    for (int k = 0; k < keys.Count(); ++k) {
+      if (!keys.Named(k)) continue;
+      const std::optional<int> start = TryStrToInt(form.ArmorTable[k].ArmorServiceStart);
+      if (!start || *start > today) late_.push_back({k, keys.Of(k), start.has_value()});
     }
   }
-  return false;
-}
+
+  bool NotYetInService(const std::string& type) const {
+    for (const Late& late : late_) {
+      if (!Contains(type, late.key)) continue;
+      // Throws the error reading the start for this column gives.
+      if (!late.start_readable) StrToInt(form_.ArmorTable[late.type].ArmorServiceStart);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Late {
+    int type;
+    std::string_view key;  // views the ArmourKeys, which outlive this
+    bool start_readable;
+  };
+  const TMainForm& form_;
+  std::vector<Late> late_;
+};
 
 }  // namespace
 
@@ -79,6 +104,7 @@ void UpdateColumnList(TMainForm& form) {
   std::unordered_set<std::string> column_names;
   for (int c = 0; c <= form.LastColumn; ++c) column_names.insert(form.ColumnTable[c].ColumnName);
   const ArmourKeys armour_keys(form);
+  const LateArmour late_armour(form, armour_keys);
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     const bool ship = Contains(column.ColumnType, "Ship");
@@ -91,7 +117,7 @@ void UpdateColumnList(TMainForm& form) {
       }
     }
     if (column.ColumnDestination.size() < 2) column.ColumnDestination = "Blank";
-    if (NotYetInService(form, armour_keys, column.ColumnType)) column.ColumnDestination = "Future";
+    if (late_armour.NotYetInService(column.ColumnType)) column.ColumnDestination = "Future";
     if (column_names.count(column.ColumnPlace) > 0) {
       column.ColumnStatus = "T";
       column.ColumnMarks = "T";

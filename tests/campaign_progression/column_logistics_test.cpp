@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign_data/random_generator.h"
+#include "platform/errors.h"
 #include "tests/campaign_progression/riverland.h"
 
 namespace {
@@ -338,6 +339,22 @@ TEST(UpdateColumnList, OwnTroopsSaveTrucksFromEnemyArmourAndCarriedColumnsAreMar
   EXPECT_EQ(form.ColumnTable[carried].ColumnMarks, "T");
   EXPECT_THAT(world.CampaignFile("columns.tavrek"),
               HasSubstr("2_Chief Armor.3-Sherman 1 @1_Chief $Unit ~T\r\n"));
+}
+
+// A service start that is no number is read only for a column of that type: the other columns
+// move on, and the first column of it stops the step.
+TEST(UpdateColumnList, AServiceStartThatIsNoNumberStopsOnlyAColumnOfItsType) {
+  LogisticsWorld world;
+  TMainForm& form = *world.form;
+  form.ArmorTable[2].ArmorServiceStart = "soon";  // 3-Tiger
+  const int sherman = world.AddColumn("Armor.3-Sherman", "1", "Alden");
+  form.ColumnTable[sherman].ColumnDestination = "Alden_Airfield";
+  form.ColumnTable[sherman].ColumnRoute[0] = "10000.00 72000.00 20.00 ";
+  UpdateColumnList(form);
+  EXPECT_EQ(form.ColumnTable[sherman].ColumnPlace, "Alden_Airfield");
+
+  world.AddColumn("Armor.3-Tiger", "2", "Bexley");
+  EXPECT_THROW(UpdateColumnList(form), ConversionError);
 }
 
 }  // namespace

@@ -73,6 +73,35 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
   }
 }
 
+// A retreat already in the news, anywhere in it, is not told again; a sentence that differs from
+// it by one character is no such retreat.
+TEST(ColumnRoads, ARetreatIsToldOnceWhateverTheNewsHeldBefore) {
+  const std::string item = "21: Axis army retreats from Bexley (D-6). ";
+  struct NewsCase {
+    std::string before;
+    bool told_again;
+  };
+  const NewsCase cases[] = {
+      {"Rain. " + item + "21: Axis army retreats from Bexley (D-7). Fog. ", false},
+      {item, false},
+      {"Rain. 21: Axis army retreats from Bexley (D-7). 21: Axis army retreats from Bexley (D-6).",
+       true},
+      {"21: Axis army retreats from Bexley (D-6)! 1: Axis army retreats from Bexley (D-6). ", true},
+  };
+  for (const NewsCase& news : cases) {
+    SCOPED_TRACE(news.before);
+    RoutesWorld world;
+    TMainForm& form = *world.form;
+    world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+    world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+    form.CampaignNews = news.before;
+    form.CampaignNewsRu = "ru" + item;
+    ColumnRoads(form);
+    EXPECT_EQ(form.CampaignNews, news.told_again ? news.before + item : news.before);
+    EXPECT_EQ(form.CampaignNewsRu, "ru" + item);
+  }
+}
+
 TEST(ColumnRoads, AnAlliedColumnRetreatsBeforeAnOverwhelmingAxisAttack) {
   RoutesWorld world;
   TMainForm& form = *world.form;
