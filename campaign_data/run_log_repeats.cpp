@@ -27,9 +27,23 @@ bool IsPowerOfTen(long long n) {
   return n == 1;
 }
 
+// Whether a message quotes something or names a line or byte: the steps of a run do neither,
+// and their messages need no kind built.
+bool MayBeAboutInput(std::string_view message) {
+  if (message.find('"') != std::string_view::npos) return true;
+  for (size_t at = message.find(' '); at != std::string_view::npos;
+       at = message.find(' ', at + 1)) {
+    if (at + 1 < message.size() && IsDigit(message[at + 1]) && FollowsPlaceWord(message, at + 1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string RunLogRepeats::KindOf(std::string_view message) {
+  if (!MayBeAboutInput(message)) return std::string();
   std::string kind;
   kind.reserve(message.size());
   bool about_input = false;

@@ -28,11 +28,9 @@ std::string SweepLeg(const ColumnEntry& column, const std::string& speed) {
   return leg;
 }
 
+// A fighter's turn, after its draw.
 void FighterSweep(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
-  // A draw of one number: it always gives 0 and moves the generator on.
-  form.Random(0);
-  if (squadron.SquadronRole != "1") return;
   const std::string speed = SetSpeed(form, i);
   if (!columns.Present(form)) return;
 
@@ -64,6 +62,10 @@ void PlanFighterSweeps(TMainForm& form, PlanRun& run) {
   ColumnPresence columns("the fighter sweeps");
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    // Every squadron makes a draw of one number: it always gives 0 and moves the generator on.
+    // Only a fighter goes on to a turn, which needs its record kept.
+    form.Random(0);
+    if (form.SquadronTable[i].SquadronRole != "1") continue;
     PlanTurn(run, i, "Fighter sweep", [&] { FighterSweep(form, run, columns, i); });
   }
 }

@@ -47,9 +47,9 @@ std::string RouteLeg(const ColumnEntry& column, const std::string& speed, bool a
   return leg;
 }
 
+// The turn of a squadron that drew a route reconnaissance.
 void RouteReconnaissance(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
-  if (form.Random(3) != 0) return;
   const std::string speed = SetSpeed(form, i);
   if (!SearchesRoutes(squadron) || !columns.Present(form)) return;
 
@@ -158,6 +158,8 @@ void PlanRouteReconnaissance(TMainForm& form, PlanRun& run) {
   ColumnPresence columns("the reconnaissance along roads, rails and sea lanes");
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    // One squadron in three, by its draw, goes on to a turn, which needs its record kept.
+    if (form.Random(3) != 0) continue;
     PlanTurn(run, i, "Route reconnaissance", [&] { RouteReconnaissance(form, run, columns, i); });
   }
 }
@@ -169,6 +171,8 @@ void PlanSeaReconnaissance(TMainForm& form, PlanRun& run) {
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     const bool found = carriers_seen_by[static_cast<size_t>(SideNumber(form.SquadronTable[i]))];
+    // A squadron that has nothing to search for, or is a fighter, takes no turn.
+    if (!found || form.PatrolText[0].empty() || form.SquadronTable[i].SquadronRole == "1") continue;
     PlanTurn(run, i, "Reconnaissance at sea", [&] { SeaReconnaissance(form, run, i, found); });
   }
 }

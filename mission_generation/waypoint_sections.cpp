@@ -274,10 +274,10 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
 
   for (std::string* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
                            &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
-    *leg = FillAltitudes(*leg, run.alt1);
+    *leg = FillAltitudes(std::move(*leg), run.alt1);
   }
   if (squadron.SquadronJoinLeg == squadron.SquadronRendezvousLeg) squadron.SquadronJoinLeg.clear();
-  squadron.SquadronTargetLeg = FillAltitudes(squadron.SquadronTargetLeg, run.alt2);
+  squadron.SquadronTargetLeg = FillAltitudes(std::move(squadron.SquadronTargetLeg), run.alt2);
 }
 
 void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
@@ -356,17 +356,15 @@ std::string WithFollowLink(const std::string& leg, const std::string& link) {
   return "  " + WithoutFollowLink(first) + " " + link + "\r\n" + rest;
 }
 
-std::string FillAltitudes(const std::string& text, int altitude, int limit) {
+std::string FillAltitudes(std::string text, int altitude, int limit) {
+  size_t at = text.find(kAltitudePlaceholder);
+  if (at == std::string::npos || limit <= 0) return text;
   const std::string value = IntToStr(altitude) + ".0";
-  std::string filled = text;
-  size_t from = 0;
-  for (int n = 0; n < limit; ++n) {
-    const size_t at = filled.find(kAltitudePlaceholder, from);
-    if (at == std::string::npos) break;
-    filled.replace(at, kAltitudePlaceholder.size(), value);
-    from = at + value.size();
+  for (int n = 0; n < limit && at != std::string::npos; ++n) {
+    text.replace(at, kAltitudePlaceholder.size(), value);
+    at = text.find(kAltitudePlaceholder, at + value.size());
   }
-  return filled;
+  return text;
 }
 
 void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {

@@ -21,7 +21,7 @@ std::string PositionAfter(std::string_view leg, std::string_view keyword, int le
 std::string WithFollowLink(const std::string& leg, const std::string& link);
 
 // Replaces the first `limit` altitude placeholders of a text by `altitude` metres ("3000.0").
-std::string FillAltitudes(const std::string& text, int altitude, int limit = 129);
+std::string FillAltitudes(std::string text, int altitude, int limit = 129);
 
 // Steps before the flight section: the follow suffix, the flight's target run, and the
 // rendezvous and join points the planner left empty.

@@ -1,4 +1,5 @@
 #include "campaign_data/run_log.h"
+#include "campaign_data/run_log_repeats.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,31 @@ TEST(RunLog, AClearedLogCountsAfreshAndALongMessageIsCut) {
   EXPECT_EQ(last.size(), 2000u + std::string(" [... 998015 more characters]").size());
   EXPECT_EQ(last.substr(2000), " [... 998015 more characters]");
 }
+
+// The kind of a message: quotes and numbered lines or bytes taken out; a message with neither
+// (a step of the run) has none, and so is never counted.
+struct KindCase {
+  std::string message;
+  std::string kind;
+};
+
+class RunLogKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(RunLogKind, TakesOutQuotesAndNumbersOfLinesAndBytes) {
+  EXPECT_EQ(RunLogRepeats::KindOf(GetParam().message), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RunLogKind,
+    ::testing::Values(KindCase{"Determine Pilot Skills for IJN_AG_12.", ""},
+                      KindCase{"Kokutai 2nd (B6N2 Jill) at Loc12_Airfield: line up 3 planes.", ""},
+                      KindCase{"line  3 has two blanks before its number", ""},
+                      KindCase{"line 7 is short", "line # is short"},
+                      KindCase{"tavrek.ini line 12 and line 13", "tavrek.ini line # and line #"},
+                      KindCase{"online 45x", "online #x"},
+                      KindCase{"cut at byte 0", "cut at byte #"},
+                      KindCase{"name \"Loc 12\" unknown", "name \"\" unknown"},
+                      KindCase{"open \"quote 3", "open \"\""}, KindCase{"", ""}));
 
 TEST(ErrorTrap, InteractiveRunLogsDisablesGenerateMissionAndRaisesTheMessage) {
   TestWorld world({"tavrek"});

@@ -34,6 +34,10 @@ TEST(WaypointText, PositionsLinksAndAltitudes) {
     expected += n < 129 ? "700.0," : "<ALTITUDE>,";
   }
   EXPECT_EQ(FillAltitudes(many, 700), expected);
+  EXPECT_EQ(FillAltitudes("  NORMFLY 1.00 2.00 500.0 300.00\r\n", 700),
+            "  NORMFLY 1.00 2.00 500.0 300.00\r\n");
+  EXPECT_EQ(FillAltitudes("<ALTITUDE><ALTITUDE> <ALTITUDE>", 50, 2), "50.050.0 <ALTITUDE>");
+  EXPECT_EQ(FillAltitudes("a <ALTITUDE>", 50, 0), "a <ALTITUDE>");
 }
 
 class WaypointSectionsTest : public ::testing::Test {
