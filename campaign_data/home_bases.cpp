@@ -168,7 +168,7 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
 // Every location named as the base, in table order; a check that removes the base goes on
 // with the locations after it that bear the new name, as a scan of the whole table would.
 void CheckBaseLocations(BaseCheck& check, int index) {
-  const SquadronEntry& squadron = check.form.SquadronTable[index];
+  const SquadronEntry& squadron = std::as_const(check.form.SquadronTable)[index];
   for (int j = FindLocation(check.form, squadron.SquadronHomeBase); j >= 0;
        j = FindLocationAfter(check.form, squadron.SquadronHomeBase, j)) {
     CheckBaseLocation(check, index, j);
@@ -236,7 +236,7 @@ bool ClosedToAllied(const SquadronEntry& squadron, const std::string& name) {
 // Every column whose unit name is the base, in table order; a carrier that removes the base
 // hands on to the columns after it that bear the new name, as a scan of the whole table would.
 void CheckCarriers(TMainForm& form, int index) {
-  const SquadronEntry& squadron = form.SquadronTable[index];
+  const SquadronEntry& squadron = std::as_const(form.SquadronTable)[index];
   const ColumnTableType& columns = form.ColumnTable;
   for (int c = FindColumnByUnitName(form, squadron.SquadronHomeBase); c >= 0;
        c = FindColumnByUnitNameAfter(form, squadron.SquadronHomeBase, c)) {
