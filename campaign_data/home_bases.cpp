@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,13 +49,23 @@ void Adopt(SquadronEntry& squadron, const LocationEntry& location) {
   SetLegs(squadron, location.LocationPosition);
 }
 
+// What a location's name makes of it as a home base.
+struct BaseKind {
+  explicit BaseKind(std::string_view name)
+      : airstrip(Contains(name, "Airstrip")),
+        land(airstrip || Contains(name, "Airfield")),
+        seaplane(Contains(name, "_Port") || Contains(name, "Seaplane_Base") ||
+                 Contains(name, "Harbor")) {}
+
+  bool airstrip;
+  bool land;      // an airfield or an airstrip
+  bool seaplane;  // a port, a seaplane base or a harbour
+};
+
 // A location whose kind serves the squadron's aircraft: airfields and airstrips for land
 // planes, ports and harbours for seaplanes.
-bool KindSuits(const SquadronEntry& squadron, const std::string& name) {
-  if (IsSeaplaneSquadron(squadron)) {
-    return Contains(name, "_Port") || Contains(name, "Seaplane_Base") || Contains(name, "Harbor");
-  }
-  return Contains(name, "Airstrip") || Contains(name, "Airfield");
+bool KindSuits(const SquadronEntry& squadron, const BaseKind& kind) {
+  return IsSeaplaneSquadron(squadron) ? kind.seaplane : kind.land;
 }
 
 // A land base for re-basing: only the player's bombers may use an airstrip.
@@ -110,10 +121,20 @@ struct BaseCheck {
     }
   }
 
+  // The kind of location j, read from its name at the first squadron based there: no name
+  // changes while the squadrons are checked.
+  const BaseKind& KindOf(int j) {
+    const size_t at = static_cast<size_t>(j);
+    if (at >= kinds.size()) kinds.resize(at + 1);
+    if (!kinds[at]) kinds[at].emplace(Locations(form)[j].LocationName);
+    return *kinds[at];
+  }
+
   TMainForm& form;
   // Locations whose name makes them a land or seaplane base, in table order: no other location
   // can take a squadron, so re-basing visits only these.
   std::vector<int> base_locations;
+  std::vector<std::optional<BaseKind>> kinds;
   // Per army text: whether the side holds a safe location within the front's radius.
   std::map<std::string, bool, std::less<>> safe_near_front;
 };
@@ -151,9 +172,10 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
     if (OwnSafeLocationNearFront(check, squadron)) RemoveBase(squadron);
   }
   if (squadron.SquadronHomeBase != location.LocationName) return;
-  if (KindSuits(squadron, location.LocationName)) SetLegs(squadron, location.LocationPosition);
+  const BaseKind& kind = check.KindOf(j);
+  if (KindSuits(squadron, kind)) SetLegs(squadron, location.LocationPosition);
   const bool bomber = squadron.SquadronRole == "2" && !IsPlayer(index);
-  if (Contains(location.LocationName, "Airstrip") && (IsSeaplaneSquadron(squadron) || bomber)) {
+  if (kind.airstrip && (IsSeaplaneSquadron(squadron) || bomber)) {
     RemoveBase(squadron);
     ErrorLog(form, squadron.SquadronName + " was removed from an airstrip.");
     return;
@@ -168,7 +190,7 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
 // Every location named as the base, in table order; a check that removes the base goes on
 // with the locations after it that bear the new name, as a scan of the whole table would.
 void CheckBaseLocations(BaseCheck& check, int index) {
-  const SquadronEntry& squadron = check.form.SquadronTable[index];
+  const SquadronEntry& squadron = std::as_const(check.form.SquadronTable)[index];
   for (int j = FindLocation(check.form, squadron.SquadronHomeBase); j >= 0;
        j = FindLocationAfter(check.form, squadron.SquadronHomeBase, j)) {
     CheckBaseLocation(check, index, j);
@@ -236,7 +258,7 @@ bool ClosedToAllied(const SquadronEntry& squadron, const std::string& name) {
 // Every column whose unit name is the base, in table order; a carrier that removes the base
 // hands on to the columns after it that bear the new name, as a scan of the whole table would.
 void CheckCarriers(TMainForm& form, int index) {
-  const SquadronEntry& squadron = form.SquadronTable[index];
+  const SquadronEntry& squadron = std::as_const(form.SquadronTable)[index];
   const ColumnTableType& columns = form.ColumnTable;
   for (int c = FindColumnByUnitName(form, squadron.SquadronHomeBase); c >= 0;
        c = FindColumnByUnitNameAfter(form, squadron.SquadronHomeBase, c)) {

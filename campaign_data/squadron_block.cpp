@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "campaign_data/text.h"
@@ -173,6 +174,63 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
   return ParseBlocks(lines, coop_modes, capacity, report);
 }
 
+namespace {
+
+// Counts the characters a block takes.
+class BlockLength {
+ public:
+  template <size_t N>
+  BlockLength& operator<<(const char (&literal)[N]) {
+    length_ += N - 1;
+    return *this;
+  }
+  BlockLength& operator<<(std::string_view text) {
+    length_ += text.size();
+    return *this;
+  }
+  size_t Length() const { return length_; }
+
+ private:
+  size_t length_ = 0;
+};
+
+// Writes a block into room set aside for it; a literal's length is known where it is written.
+class BlockWriter {
+ public:
+  explicit BlockWriter(char* out) : out_(out) {}
+  template <size_t N>
+  BlockWriter& operator<<(const char (&literal)[N]) {
+    std::memcpy(out_, literal, N - 1);
+    out_ += N - 1;
+    return *this;
+  }
+  BlockWriter& operator<<(std::string_view text) {
+    out_ = std::copy(text.begin(), text.end(), out_);
+    return *this;
+  }
+
+ private:
+  char* out_;
+};
+
+// One block of squadrons.tavrek, through `sink`: the same parts are counted and then written.
+template <typename Sink>
+void PutSquadronBlock(Sink& sink, const SquadronEntry& squadron, std::string_view active,
+                      std::string_view per_flight, bool skin_line) {
+  sink << "[" << squadron.SquadronName << "]\r\n  Planes " << squadron.PlanesAvailable << "/"
+       << squadron.PlanesMax << "-" << squadron.PlanesLost << "+" << per_flight << "\r\n  "
+       << squadron.SquadronSkill << "\r\n  " << squadron.SquadronBaseClass << "\r\n  " << active
+       << " " << squadron.SquadronAI << "\r\n  ";
+  if (skin_line) {
+    sink << squadron.SquadronMarkings << squadron.SquadronSkin;
+  } else {
+    sink << squadron.SquadronWeapons;
+  }
+  sink << "\r\n  " << squadron.SquadronHomeBase << "\r\n  " << squadron.SquadronRadio << "\r\n";
+}
+
+}  // namespace
+
 void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool skin_line) {
   // The active word fills characters 3 to 14 so that the AI word starts at character 16.
   std::array<char, 12> active;
@@ -183,41 +241,15 @@ void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool 
   const char* per_flight_end =
       std::to_chars(per_flight.data(), per_flight.data() + per_flight.size(), squadron.PlanesExtra)
           .ptr;
-  const std::string_view line6 = skin_line ? squadron.SquadronMarkings : squadron.SquadronWeapons;
-  const std::string_view line6_rest = skin_line ? squadron.SquadronSkin : std::string_view();
+  const std::string_view active_text(active.data(), active.size());
+  const std::string_view per_flight_text(per_flight.data(),
+                                         static_cast<size_t>(per_flight_end - per_flight.data()));
   // The block is put together in place: a save writes every squadron, and a text that grows
   // part by part costs more than the block itself.
-  const std::array<std::string_view, 26> parts{
-      "[",
-      squadron.SquadronName,
-      "]\r\n  Planes ",
-      squadron.PlanesAvailable,
-      "/",
-      squadron.PlanesMax,
-      "-",
-      squadron.PlanesLost,
-      "+",
-      std::string_view(per_flight.data(), static_cast<size_t>(per_flight_end - per_flight.data())),
-      "\r\n  ",
-      squadron.SquadronSkill,
-      "\r\n  ",
-      squadron.SquadronBaseClass,
-      "\r\n  ",
-      std::string_view(active.data(), active.size()),
-      " ",
-      squadron.SquadronAI,
-      "\r\n  ",
-      line6,
-      line6_rest,
-      "\r\n  ",
-      squadron.SquadronHomeBase,
-      "\r\n  ",
-      squadron.SquadronRadio,
-      kCrLf};
-  size_t size = 0;
-  for (const std::string_view part : parts) size += part.size();
+  BlockLength length;
+  PutSquadronBlock(length, squadron, active_text, per_flight_text, skin_line);
   const size_t at = text.size();
-  text.resize(at + size);
-  char* out = text.data() + at;
-  for (const std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
+  text.resize(at + length.Length());
+  BlockWriter writer(text.data() + at);
+  PutSquadronBlock(writer, squadron, active_text, per_flight_text, skin_line);
 }

@@ -1,5 +1,7 @@
 #include "campaign_setup/flight_sizes.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_file.h"
@@ -54,9 +56,11 @@ void SchwarmNumber(TMainForm& form) {
   SetFlightSizes(form);
   if (!FileExists(form.CampaignFolder + "squadrons.tavrek")) return;
   SquadronList(form, "OFF");
+  // The load filled every size it could under the same choices; only a size too large for a
+  // flight is cleared and filled again.
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    int& per_flight = form.SquadronTable[i].PlanesExtra;
-    if (per_flight > kLargestFlight) per_flight = 0;
+    if (std::as_const(form.SquadronTable)[i].PlanesExtra <= kLargestFlight) continue;
+    form.SquadronTable[i].PlanesExtra = 0;
     FlightSizeCheck(form, i);
   }
   SaveSquadrons(form, 0);
