@@ -29,6 +29,7 @@
 #include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/player_name.h"
+#include "platform/distinct_folders.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/stale_temporaries.h"
@@ -170,12 +171,8 @@ void RemoveInterruptedSaves(TMainForm& form) {
                                    form.DataFilesFolder, form.CampaignDataFolder,
                                    form.CampaignFolder,  form.GameFolder};
   for (std::string& folder : WrittenSubfolders(form)) folders.push_back(std::move(folder));
-  for (size_t i = 0; i < folders.size(); ++i) {
-    const std::string& folder = folders[i];
-    if (folder.empty() || !DirectoryExists(folder)) continue;
-    bool seen = false;
-    for (size_t j = 0; j < i; ++j) seen = seen || SameFolder(folders[j], folder);
-    if (seen) continue;
+  // A folder named twice (the data folder as the campaign's, a link) is searched once.
+  for (const std::string& folder : DistinctExistingFolders(folders)) {
     for (const std::string& name : RemoveStaleTemporaries(folder)) {
       ErrorLog(form, "Removed " + folder + name + ", left by a save that was interrupted.");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -29,3 +30,11 @@ bool RemoveEntryTree(const std::filesystem::path& path);
 bool RemoveEmptyFolderEntry(const std::filesystem::path& path);
 // Whether the two paths name one existing entry.
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
+// The volume an existing entry lies on and its number there, a link followed; two paths name
+// one entry exactly when these are equal. Nothing when nothing can be looked at there.
+struct EntryNumber {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const EntryNumber&) const = default;
+};
+std::optional<EntryNumber> EntryNumberOf(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "platform/disk_entries.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -52,4 +53,11 @@ bool RemoveEmptyFolderEntry(const fs::path& path) {
 bool SameEntry(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   return fs::equivalent(a, b, ec) && !ec;
+}
+
+std::optional<EntryNumber> EntryNumberOf(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return EntryNumber{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)};
 }

@@ -149,3 +149,10 @@ bool SameEntry(const fs::path& a, const fs::path& b) {
          first.nFileIndexHigh == second.nFileIndexHigh &&
          first.nFileIndexLow == second.nFileIndexLow;
 }
+
+std::optional<EntryNumber> EntryNumberOf(const fs::path& path) {
+  BY_HANDLE_FILE_INFORMATION identity{};
+  if (!EntryIdentity(path, identity)) return std::nullopt;
+  return EntryNumber{identity.dwVolumeSerialNumber,
+                     (std::uint64_t{identity.nFileIndexHigh} << 32) | identity.nFileIndexLow};
+}

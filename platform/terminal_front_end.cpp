@@ -341,24 +341,25 @@ void TerminalFrontEnd::ShowChanges() {
   try {
     std::unordered_map<const TControl*, SeenState> now;
     for (const TControl* control : window_.All()) now[control] = SeenStateOf(*control);
-    const auto before = [this](const TControl* control) {
+    const SeenState unseen;
+    const auto before = [this, &unseen](const TControl* control) -> const SeenState& {
       const auto seen = shown_.find(control);
-      return seen == shown_.end() ? SeenState() : seen->second;
+      return seen == shown_.end() ? unseen : seen->second;
     };
     const auto changed = [&](const TControl* control) {
-      const SeenState was = before(control);
+      const SeenState& was = before(control);
       const SeenState& is = now[control];
       return was.showing != is.showing || was.line != is.line;
     };
     std::string report;
     for (const TControl* control : window_.All()) {
-      if (IsHeaderControl(*control) && changed(control) && now[control].showing) {
+      if (changed(control) && now[control].showing && IsHeaderControl(*control)) {
         report += now[control].line + "\n";
       }
     }
     for (const TControl* control : window_.All()) {
-      if (IsHeaderControl(*control) || IsBehindTheWindow(*control) || !changed(control)) continue;
-      const SeenState was = before(control);
+      if (!changed(control) || IsHeaderControl(*control) || IsBehindTheWindow(*control)) continue;
+      const SeenState& was = before(control);
       const SeenState& is = now[control];
       const TControl* parent = control->Parent();
       // A control that came or went with the one it sits on is told with it.
@@ -400,6 +401,9 @@ TerminalFrontEnd::SeenState TerminalFrontEnd::SeenStateOf(const TControl& contro
   SeenState seen;
   seen.showing = control.Showing() && !IsBehindTheWindow(control) && !IsTableColumn(control) &&
                  control.Caption != "-";
+  // What a control off the screen holds is never printed: when it comes back it is printed
+  // whole, so its line is only worth making while it shows.
+  if (!seen.showing) return seen;
   if (control.Name() == "InfoLabel") {
     seen.line = "  Info: " + Quoted(control.Caption, 0);
   } else if (control.Name() == "DescLabel") {

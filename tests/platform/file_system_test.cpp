@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/distinct_folders.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
@@ -121,6 +122,29 @@ TEST_P(GameTree, AnEntryIsTheSameEntryInAnySpelling) {
   EXPECT_TRUE(SameExistingEntry(Root() + "DATA\\CLASS.tavrek", Root() + "Data/Class.TAVREK"));
   EXPECT_FALSE(SameExistingEntry(Root() + "Data\\", Root() + "Missions\\"));
   EXPECT_FALSE(SameExistingEntry(Root() + "Nowhere\\", Root() + "nowhere\\"));
+}
+
+// Each existing folder once, under the first text that names it; missing folders, files and
+// empty texts are left out, and two folders whose names differ only in case are two.
+TEST_P(GameTree, DistinctExistingFoldersNamesEachFolderOnceInTheFirstSpelling) {
+  fs::create_directory_symlink(Root() + "Data", Root() + "DataLink");
+  const std::vector<std::string> folders = {Root() + "data\\",
+                                            "",
+                                            Root() + "Missions\\Campaign\\",
+                                            Root() + "Data/",
+                                            Root() + "DATA",
+                                            Root() + "DataLink\\",
+                                            Root() + "Nowhere\\",
+                                            Root() + "data\\class.tavrek",
+                                            Root() + "Dup\\",
+                                            Root() + "dup\\",
+                                            Root() + "missions\\campaign\\ru\\..\\",
+                                            Root() + "Missions/Campaign/RU/Tavrek/"};
+  EXPECT_EQ(DistinctExistingFolders(folders),
+            (std::vector<std::string>{Root() + "data\\", Root() + "Missions\\Campaign\\",
+                                      Root() + "Dup\\", Root() + "dup\\",
+                                      Root() + "Missions/Campaign/RU/Tavrek/"}));
+  EXPECT_TRUE(DistinctExistingFolders({Root() + "Nowhere\\", ""}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DiskAndCache, GameTree, ::testing::Bool(), DiskOrCache);

@@ -389,6 +389,34 @@ TEST_F(TerminalWindow, ACommandReportsEveryControlItChangedOnTheScreen) {
       << text;
 }
 
+// A control off the screen is not followed while it stays off: what changed meanwhile shows when
+// it comes back, with the panel it sits on, and once it is back each change of it shows again.
+TEST_F(TerminalWindow, AControlChangedWhileOffTheScreenShowsItsNewStateWhenItComesBack) {
+  TButton rename{window, "Rename", nullptr, "Rename"};
+  rename.OnClick = [&] { name.Text = name.Text.empty() ? "Hidden edit" : "Seen edit"; };
+  TerminalFrontEnd front_end(window, loop, keys, input, out);
+  front_end.Start();
+  const size_t before = out.str().size();
+  Type("click Rename\nclick PInfo\nclick Rename\nclick PilotClose\nclick PInfo\n");
+  EndInput();
+  EXPECT_TRUE(RunToQuit());
+  const std::string text = out.str().substr(before);
+  const std::string panel_shown =
+      "PInfo  button \"Pilot Information\"\n  PilotPanel  panel \"Pilot\"\n";
+  EXPECT_NE(text.find("> click Rename\nRename  button \"Rename\"\n> click PInfo\n"),
+            std::string::npos)
+      << "nothing on the screen changed: " << text;
+  EXPECT_NE(text.find(panel_shown + "    NameEdit  edit \"Hidden edit\"\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Rename  button \"Rename\"\n    NameEdit  edit \"Seen edit\"\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("PilotPanel is no longer shown\n> click PInfo\n" + panel_shown +
+                      "    NameEdit  edit \"Seen edit\"\n"),
+            std::string::npos)
+      << text;
+}
+
 // "log" shows the last lines of the run log, 20 unless a count is given.
 TEST_F(TerminalWindow, LogShowsTheLastLinesOfTheRunLog) {
   std::string log;
