@@ -93,6 +93,16 @@ void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
 
 std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
                                  const std::string& new_text) {
+  // Most texts hold no line break: the result is then put together once, in place of a
+  // normalised copy that the replacement shifts again.
+  if (FindLineBreak(text, 0) == std::string_view::npos) {
+    const size_t found = old_text.empty() ? std::string::npos : text.find(old_text);
+    if (found == std::string::npos) return text;
+    std::string result;
+    result.reserve(text.size() - old_text.size() + new_text.size());
+    result.append(text, 0, found).append(new_text).append(text, found + old_text.size());
+    return result;
+  }
   std::string result = NormaliseLineBreaks(text);
   if (old_text.empty()) return result;
   const size_t found = result.find(old_text);

@@ -74,7 +74,7 @@ void CreditCrewmen(TMainForm& form, const std::string& killer_key,
 
 void TallyAirKill(TMainForm& form, const std::string& killer, const std::string& victim_aircraft,
                   const std::string& victim_army) {
-  if (Trim(form.GameID).empty()) GameIDCheck(form);
+  if (TrimView(form.GameID).empty()) GameIDCheck(form);
   if (killer.empty()) return;
   const std::string description = AircraftDescription(form, victim_aircraft);
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, killer);
@@ -84,6 +84,8 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
     if (form.SquadronTable[it->squadron].SquadronArmy != victim_army) {
       RankAwardSetup(form, it->squadron);
       pilot.RosterKills = NextCount(pilot.RosterKills);
+      const bool player = killer == form.PlayerName;
+      if (!posted && !player) continue;
       const std::string event_text =
           ReplaceTextProcedure(Text(form, MessageSection::kEvents, 2), "<PLANE>", description);
       if (posted) {
@@ -93,7 +95,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
         AppendDebrief(form, it->squadron, pilot.RosterRank, killer, text);
         AppendEvent(form, killer, event_text);
       }
-      if (killer == form.PlayerName) AppendPlayerLog(form, event_text);
+      if (player) AppendPlayerLog(form, event_text);
     } else if (posted) {
       AppendDebrief(form, it->squadron, pilot.RosterRank, killer,
                     Text(form, MessageSection::kDebrief, 3));
@@ -104,7 +106,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
 
 void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
   const std::string victim_id = ActorOf(line);
-  const std::string killer_id = ActorOf(Trim(TextAfter(line, " by ")));
+  const std::string killer_id = ActorOf(TrimView(ViewAfter(line, " by ")));
   const std::string killer_key =
       Contains(killer_id, "(") ? killer_id : AircraftSquadronId(killer_id);
 

@@ -16,12 +16,6 @@ namespace {
 
 constexpr long long kBridgeReach = 666;
 
-// What follows the first `mark`; nothing when there is none.
-std::string_view ViewAfter(std::string_view text, std::string_view mark) {
-  const size_t at = text.find(mark);
-  return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
-}
-
 // Up to the first `mark`; all of it when there is none.
 std::string_view ViewBefore(std::string_view text, std::string_view mark) {
   return text.substr(0, text.find(mark));

@@ -142,9 +142,9 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
 
 ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   ColumnKill kill;
-  const std::string text = Trim(line);
+  const std::string_view text = TrimView(line);
   const std::string vehicle = ActorOf(text);
-  const std::string position = Trim(Copy(TextAfter(text, " at "), 1, 99));
+  const std::string position = Trim(ViewAfter(text, " at ").substr(0, 99));
   const bool ferry = Contains(text, "_Ferry");
   const std::string name = VehicleColumnName(vehicle);
   std::string index_text = vehicle;

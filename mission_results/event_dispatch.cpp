@@ -151,6 +151,8 @@ std::span<const EventRow> EventRows() {
 
 void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
                        const EventLineMarks& marks, const std::string& mode) {
+  // Every row asks for at least one mark (the "in flight" lines, a quarter of a log, have none).
+  if (marks.None()) return;
   try {
     for (const EventRow& row : kRows) {
       if (row.pass == pass && row.applies(form, marks, mode)) row.score(form, line, mode);

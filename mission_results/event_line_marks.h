@@ -35,6 +35,8 @@ class EventLineMarks {
   explicit EventLineMarks(std::string_view line);
 
   bool Has(EventMark mark) const { return (bits_ & Bit(mark)) != 0; }
+  // Whether the line holds none of the texts: no handler takes such a line.
+  bool None() const { return bits_ == 0; }
 
  private:
   static constexpr std::uint32_t Bit(EventMark mark) {

@@ -24,16 +24,25 @@ std::string TextBefore(std::string_view text, std::string_view mark) {
 }
 
 std::string TextAfter(std::string_view text, std::string_view mark) {
-  const size_t at = text.find(mark);
-  return at == std::string_view::npos ? std::string() : std::string(text.substr(at + mark.size()));
+  return std::string(ViewAfter(text, mark));
 }
 
 std::string CutBefore(std::string_view text, std::string_view mark) {
   return std::string(text.substr(0, text.find(mark)));
 }
 
+std::string_view ViewAfter(std::string_view text, std::string_view mark) {
+  const size_t at = text.find(mark);
+  return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
+}
+
+std::string_view ActorView(std::string_view line) {
+  const size_t blank = line.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : TrimView(line.substr(0, blank));
+}
+
 std::string ActorOf(std::string_view line) {
-  return Trim(TextBefore(line, " "));
+  return std::string(ActorView(line));
 }
 
 int AircraftSlot(std::string_view aircraft_id) {

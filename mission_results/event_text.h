@@ -20,6 +20,9 @@ std::string TextAfter(std::string_view text, std::string_view mark);
 std::string CutBefore(std::string_view text, std::string_view mark);
 // The trimmed text before the line's first blank (empty for a line of one word).
 std::string ActorOf(std::string_view line);
+// The same as ActorOf and TextAfter, as views into the text.
+std::string_view ActorView(std::string_view line);
+std::string_view ViewAfter(std::string_view text, std::string_view mark);
 
 // Roster slot 4 * flight + aircraft named by the last two characters of an aircraft id; -1
 // when they are not two digits 0..3.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTroopsPerObject = 10;
 
-std::string TypeWord(const TMainForm& form, int line) {
+const std::string& TypeWord(const TMainForm& form, int line) {
   return form.Messages.Text(MessageSection::kTypes, line);
 }
 
@@ -52,10 +52,12 @@ void LowerTroops(TMainForm& form, const StationaryEntry& object) {
   troops = std::max(troops - kTroopsPerObject, 0);
 }
 
+// What a ground kill hit. The texts are views into the message and campaign tables, which
+// stay as they are while a kill is recorded.
 struct GroundTarget {
-  std::string type = "stationary object";
-  std::string army;
-  std::string ship_text;
+  std::string_view type = "stationary object";
+  std::string_view army;
+  std::string_view ship_text;
 };
 
 // The game's parked lorries, cars and jeeps: static objects the player sees as vehicles.
@@ -104,7 +106,7 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
 }
 
 void ApplyShipClass(const TMainForm& form, GroundTarget& target) {
-  const std::string& ship = target.ship_text;
+  const std::string_view ship = target.ship_text;
   if (Contains(ship, "CV") && !Contains(ship, "LCVP")) target.type = TypeWord(form, 6);
   if (Contains(ship, "DD")) target.type = TypeWord(form, 7);
   if (Contains(ship, "CA")) target.type = TypeWord(form, 8);
@@ -112,10 +114,12 @@ void ApplyShipClass(const TMainForm& form, GroundTarget& target) {
 }
 
 std::string Filled(const TMainForm& form, MessageSection section, int line,
-                   const std::string& ordinal, const std::string& type) {
-  std::string text = form.Messages.Text(section, line);
-  if (!ordinal.empty()) text = ReplaceTextProcedure(text, "<VICTORY>", ordinal);
-  return ReplaceTextProcedure(text, "<TYPE>", type);
+                   const std::string& ordinal, std::string_view type) {
+  const std::string& text = form.Messages.Text(section, line);
+  const std::string type_text(type);
+  if (ordinal.empty()) return ReplaceTextProcedure(text, "<TYPE>", type_text);
+  return ReplaceTextProcedure(ReplaceTextProcedure(text, "<VICTORY>", ordinal), "<TYPE>",
+                              type_text);
 }
 
 }  // namespace
@@ -130,7 +134,7 @@ std::string VehicleColumnName(const std::string& vehicle) {
 }
 
 StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
-  const std::string object = ActorOf(Trim(line));
+  const std::string object = ActorOf(TrimView(line));
   const std::vector<int> objects = StationaryNamed(form, object);
   const bool first_report = form.ResultsPass.DestroyedObjects.insert(object).second;
   if (objects.empty()) {
@@ -155,7 +159,7 @@ StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
 
 void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
                       const std::string& object_type) {
-  const std::string text = Trim(line);
+  const std::string_view text = TrimView(line);
   GroundTarget target = FindTarget(form, ActorOf(text));
   if (!object_type.empty()) target.type = object_type;
   ApplyShipClass(form, target);
@@ -169,7 +173,7 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
       name = FixPilotName(form, Trim(TextBefore(Trim(TextBefore(after, " at ")), ":")));
     }
   } else {
-    const std::string actor = ActorOf(Trim(TextAfter(text, " by ")));
+    const std::string_view actor = ActorView(TrimView(ViewAfter(text, " by ")));
     const int slot = AircraftSlot(actor);
     const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(actor));
     if (squadron >= 0) {
@@ -183,6 +187,13 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
     const bool posted = PostInfo(form, it->squadron, it->slot);
     if (form.SquadronTable[it->squadron].SquadronArmy != target.army) {
       pilot.RosterGroundKills = NextCount(pilot.RosterGroundKills);
+      const bool player = pilot.RosterName == form.PlayerName;
+      if (!posted && !player) {
+        // Its ordinal is written for no one; a count that reads as no number still skips the
+        // line, as it does where the ordinal is written.
+        StrToInt(TrimView(pilot.RosterGroundKills));
+        continue;
+      }
       const std::string ordinal = CountOrdinal(form, pilot.RosterGroundKills);
       if (posted) {
         RankAwardSetup(form, it->squadron);
@@ -191,7 +202,7 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
         AppendEvent(form, name,
                     Filled(form, MessageSection::kEvents, ship ? 15 : 1, ordinal, target.type));
       }
-      if (pilot.RosterName == form.PlayerName) {
+      if (player) {
         AppendPlayerLog(form, Filled(form, MessageSection::kEvents, 1, ordinal, target.type));
       }
     } else if (posted) {

@@ -164,6 +164,10 @@ std::vector<int> SquadronsNamed(const TMainForm& form, const std::string& name) 
 }
 
 int LastSquadronNamed(const TMainForm& form, const std::string& name) {
+  if (!name.empty() && form.ResultsPass.Active) {
+    const std::span<const int> found = form.ResultsPass.SquadronNames.Find(name);
+    return found.empty() ? -1 : found.back();
+  }
   const std::vector<int> found = SquadronsNamed(form, name);
   return found.empty() ? -1 : found.back();
 }

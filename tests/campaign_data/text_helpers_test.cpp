@@ -33,6 +33,9 @@ TEST(ReplaceTextProcedure, ReplacesTheFirstOccurrenceAndNormalisesLineBreaks) {
       {"empty old text", "one\ntwo", "", "y", "one\r\ntwo"},
       {"replacement across a normalised break", "a\nb", "a\r\nb", "c", "c"},
       {"empty text", "", "a", "b", ""},
+      {"old text at the end", "ab", "b", "cd", "acd"},
+      {"old text longer than the text", "a", "abc", "x", "a"},
+      {"empty old text, no break", "one", "", "y", "one"},
   };
   for (const ReplaceCase& c : cases) {
     EXPECT_EQ(ReplaceTextProcedure(c.text, c.old_text, c.new_text), c.expected) << c.name;
@@ -62,6 +65,11 @@ TEST(ReplaceTextProcedure, MakesEveryLineBreakCrLfOnRandomTexts) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = letters[random() % letters.size()];
     EXPECT_EQ(ReplaceTextProcedure(text, "", ""), LineBreaksOneByOne(text)) << text;
+    std::string replaced = LineBreaksOneByOne(text);
+    if (const size_t at = replaced.find("a "); at != std::string::npos) {
+      replaced.replace(at, 2, "<A>");
+    }
+    EXPECT_EQ(ReplaceTextProcedure(text, "a ", "<A>"), replaced) << text;
   }
 }
 

@@ -187,6 +187,20 @@ TEST_F(AirResultsTest, WithinAResultsPassEachVictoryNamesItsVictimsType) {
   EXPECT_EQ(campaign.Pilot(0, 0).RosterKills, "003");
 }
 
+// Of squadrons sharing a name the last is the one an aircraft id names, with the pass's
+// indexes built and without them.
+TEST_F(AirResultsTest, TheLastSquadronOfANameIsFoundWithAndWithoutTheIndexes) {
+  const std::string name = campaign.Unit(1).SquadronName;
+  campaign.Unit(3).SquadronName = name;
+  for (const bool indexed : {false, true}) {
+    if (indexed) BuildResultsIndexes(form());
+    EXPECT_EQ(LastSquadronNamed(form(), name), 3) << indexed;
+    EXPECT_EQ(LastSquadronNamed(form(), "no such squadron"), -1) << indexed;
+    EXPECT_EQ(LastSquadronNamed(form(), ""), -1) << indexed;
+  }
+  ClearResultsIndexes(form());
+}
+
 TEST_F(AirResultsTest, AFriendlyVictoryIsReportedAndNotCounted) {
   Score("USN_VT_83A000 shot down by USMC_VMF_311z001 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 1).RosterKills, "005");

@@ -136,6 +136,25 @@ TEST(EventDispatch, EachLineReachesTheRowsOfItsTokensModeAndOptions) {
   }
 }
 
+// A line holding none of the marked texts is handed to no row at all.
+TEST(EventDispatch, ALineWithoutMarksReachesNoRowInAnyPassModeOrOptions) {
+  const std::string line = "r01000 in flight at 1.00 2.00";
+  const EventLineMarks marks(line);
+  EXPECT_TRUE(marks.None());
+  EXPECT_FALSE(EventLineMarks("r01000 landed at Bridge 4").None());
+  ResultsCampaign campaign;
+  TMainForm& form = campaign.form();
+  for (const Options options : {Options::kOffLine, Options::kCoop, Options::kDogfight}) {
+    form.Coop.Checked = options == Options::kCoop;
+    form.Dogfight.Checked = options == Options::kDogfight;
+    for (const std::string mode : {"Standard", "AcesDogfight", "Dogfight"}) {
+      for (const EventRow& row : EventRows()) {
+        EXPECT_FALSE(row.applies(form, marks, mode)) << row.handles << " in " << mode;
+      }
+    }
+  }
+}
+
 TEST(EventDispatch, ALineHoldingTextWhereANumberMustStandIsSkippedAndTheRestGoesOn) {
   ResultsCampaign campaign;
   TMainForm& form = campaign.form();

@@ -94,6 +94,21 @@ TEST_F(GroundResultsTest, ATargetOfOnesOwnSideIsReportedWhenPostedAndNotCounted)
   EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");
 }
 
+// An unposted pilot's victory is counted with no text written; a count that reads as no number
+// once raised still skips the line, as it does where the victory's ordinal is written.
+TEST_F(GroundResultsTest, AnUnpostedPilotsVictoryIsCountedAndACountOfNoNumberSkipsTheLine) {
+  Score("4_Static destroyed by IJN_S_252002 at 50200.00 92200.00");
+  EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "003");
+  EXPECT_EQ(form().Debrief.Caption, "");
+  EXPECT_EQ(form().Events.Caption, "");
+  EXPECT_EQ(form().ErrorText.find("Event-log line skipped"), std::string::npos);
+
+  campaign.Pilot(2, 3).RosterGroundKills = "-1000";
+  Score("9_Chief3 destroyed by IJN_S_252003 at 1.00 2.00");
+  EXPECT_NE(form().ErrorText.find("Event-log line skipped"), std::string::npos);
+  EXPECT_EQ(form().Events.Caption, "");
+}
+
 // A target is named for what it is: a parked lorry or car, and any vehicle of a column, also
 // of a column the table no longer holds, is a vehicle; other static objects keep the general
 // name.
