@@ -180,7 +180,7 @@ namespace {
 class BlockLength {
  public:
   template <size_t N>
-  BlockLength& operator<<(const char (&literal)[N]) {
+  BlockLength& operator<<(const char (&)[N]) {
     length_ += N - 1;
     return *this;
   }
