@@ -1,7 +1,7 @@
 #include "campaign_data/file_read_report.h"
 
-#include "campaign_data/byte_groups.h"
 #include "campaign_data/text.h"
+#include "platform/line_breaks.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -23,31 +23,27 @@ bool IsControlByte(char c) {
   return static_cast<unsigned char>(c) < 0x20 && c != '\t';
 }
 
-bool IsControlInLine(char c) {
-  return IsControlByte(c) && c != '\r' && c != '\n';
-}
-
-// Whether the text holds a control character other than a line end, looked for eight bytes at
-// a time.
+// Whether the text holds a control character other than a line end. A CR LF is passed in one
+// step, so a line costs one search.
 bool HoldsControlInLine(std::string_view text) {
-  using namespace byte_groups;
-  size_t at = 0;
-  for (; at + kSize <= text.size(); at += kSize) {
-    const Group group = Load(text.data() + at);
-    if (!HoldsByteBelow(group, 0x20)) continue;
-    const Group allowed =
-        BytesEqualTo(group, '\t') | BytesEqualTo(group, '\r') | BytesEqualTo(group, '\n');
-    if ((ControlBytes(group) & ~allowed) != 0) return true;
-  }
-  for (; at < text.size(); ++at) {
-    if (IsControlInLine(text[at])) return true;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while ((at = FindLineBreakOrControl(at, end)) != end) {
+    if (*at != '\r' && *at != '\n') return true;
+    at += *at == '\r' && end - at > 1 && at[1] == '\n' ? 2 : 1;
   }
   return false;
 }
 
+// Whether the text before its Ctrl-Z is to be looked through for control characters: not when
+// what was made of it already tells that it holds none.
+enum class ControlCharacters { kMayHold, kNone };
+
 // Reports each line (up to a Ctrl-Z) that holds a control character. The text is split into
 // lines only when it holds one besides its line ends.
-void ReportControlCharacters(std::string_view bytes, FileReadReport& report) {
+void ReportControlCharacters(std::string_view bytes, ControlCharacters control,
+                             FileReadReport& report) {
+  if (control == ControlCharacters::kNone) return;
   if (!HoldsControlInLine(bytes.substr(0, bytes.find(kEndOfTextMark)))) return;
   int line_number = 0;
   ForEachTextLine(bytes, [&](std::string_view line) {
@@ -86,7 +82,8 @@ int LineAt(std::string_view text, size_t at) {
 InspectedTextFile Inspect(std::shared_ptr<const TextLines> text,
                           LoneCarriageReturns lone_carriage_returns) {
   std::vector<int> split_lines;
-  if (lone_carriage_returns == LoneCarriageReturns::kDamage) {
+  if (lone_carriage_returns == LoneCarriageReturns::kDamage &&
+      text->HoldsLoneCarriageReturnAmongLineFeeds()) {
     const std::vector<size_t> lone = LoneCarriageReturnsIn(text->Bytes());
     if (!lone.empty()) {
       std::string joined(text->Bytes());
@@ -98,7 +95,7 @@ InspectedTextFile Inspect(std::shared_ptr<const TextLines> text,
       text = std::make_shared<const TextLines>(std::move(joined));
     }
   }
-  FileReadReport report = InspectFileText(text->Bytes());
+  FileReadReport report = InspectFileText(*text);
   for (const int line : split_lines) report.LoneCarriageReturnIn(line);
   if (report.FirstLineWithControlCharacter() > 0) {
     std::string blanked(text->Bytes());
@@ -153,7 +150,9 @@ bool EndsInsideALine(std::string_view bytes) {
   return !text.empty() && text.back() != '\n' && text.back() != '\r';
 }
 
-FileReadReport InspectFileText(std::string_view bytes) {
+namespace {
+
+FileReadReport InspectBytes(std::string_view bytes, ControlCharacters control) {
   FileReadReport report;
   std::string_view text = bytes;
   if (const size_t mark = bytes.find(kEndOfTextMark); mark != std::string_view::npos) {
@@ -166,8 +165,19 @@ FileReadReport InspectFileText(std::string_view bytes) {
     }
   }
   if (EndsInsideALine(bytes)) report.LastLineCutShort(LineOfEnd(text));
-  ReportControlCharacters(bytes, report);
+  ReportControlCharacters(bytes, control, report);
   return report;
+}
+
+}  // namespace
+
+FileReadReport InspectFileText(std::string_view bytes) {
+  return InspectBytes(bytes, ControlCharacters::kMayHold);
+}
+
+FileReadReport InspectFileText(const TextLines& text) {
+  return InspectBytes(text.Bytes(), text.HoldsControlCharacter() ? ControlCharacters::kMayHold
+                                                                 : ControlCharacters::kNone);
 }
 
 bool HoldsControlCharacter(std::string_view line) {

@@ -48,6 +48,9 @@ bool EndsInsideALine(std::string_view bytes);
 // inside a line, lines that hold a control character. A Ctrl-Z at the very end (an old
 // editor's end mark) is no fault.
 FileReadReport InspectFileText(std::string_view bytes);
+// The same for a text already split, whose split noted whether it holds a control character:
+// a clean text is not looked through again for one.
+FileReadReport InspectFileText(const TextLines& text);
 
 // Whether the line holds a byte below 32 other than a tab: no field of a text file does, so such
 // a line is damaged.

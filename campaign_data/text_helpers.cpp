@@ -1,44 +1,56 @@
 #include "campaign_data/text_helpers.h"
 
 #include "campaign_data/byte_groups.h"
+#include "platform/line_breaks.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// The first CR or LF at or after `from`; npos when there is none.
-size_t FindLineBreak(std::string_view text, size_t from) {
-  using namespace byte_groups;
-  size_t at = from;
-  for (; at + kSize <= text.size(); at += kSize) {
-    const Group group = Load(text.data() + at);
-    if (!HoldsByteBelow(group, '\r' + 1)) continue;
-    const Group breaks = BytesEqualTo(group, '\r') | BytesEqualTo(group, '\n');
-    if (breaks != 0) return at + FirstIn(breaks);
+// The first line break at or after `from` that is not a CR LF already; npos when there is
+// none.
+size_t FindBreakToMend(std::string_view text, size_t from) {
+  const char* const end = text.data() + text.size();
+  const char* at = FindLineBreak(text.data() + from, end);
+  while (at != end && *at == '\r' && end - at > 1 && at[1] == '\n') {
+    at = FindLineBreak(at + 2, end);
   }
-  for (; at < text.size(); ++at) {
-    if (text[at] == '\r' || text[at] == '\n') return at;
-  }
-  return std::string_view::npos;
+  return at == end ? std::string_view::npos : static_cast<size_t>(at - text.data());
 }
 
-std::string NormaliseLineBreaks(std::string_view text) {
+// The text with every line break made CR LF, from the first break that is not one already.
+std::string MendLineBreaks(std::string_view text, size_t first_break) {
   std::string result;
-  result.reserve(text.size());
-  // Runs up to a break that is not CR LF already are copied whole.
+  result.reserve(text.size() + 16);
   size_t copied = 0;
-  for (size_t at = FindLineBreak(text, 0); at != std::string_view::npos;
-       at = FindLineBreak(text, at)) {
-    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-      at += 2;
-      continue;
-    }
+  for (size_t at = first_break; at != std::string_view::npos; at = FindBreakToMend(text, at)) {
     result.append(text.substr(copied, at - copied)).append("\r\n");
     copied = ++at;
   }
   return result.append(text.substr(copied));
+}
+
+std::string NormaliseLineBreaks(std::string_view text) {
+  const size_t first_break = FindBreakToMend(text, 0);
+  if (first_break == std::string_view::npos) return std::string(text);
+  return MendLineBreaks(text, first_break);
+}
+
+// The same for a text of the caller's own: one whose breaks are all CR LF is given back as it
+// is, not copied.
+std::string NormaliseLineBreaks(std::string&& text) {
+  const size_t first_break = FindBreakToMend(text, 0);
+  if (first_break == std::string_view::npos) return std::move(text);
+  return MendLineBreaks(text, first_break);
+}
+
+void ReplaceFirst(std::string& text, const std::string& old_text, const std::string& new_text) {
+  if (old_text.empty()) return;
+  const size_t found = text.find(old_text);
+  if (found != std::string::npos) text.replace(found, old_text.size(), new_text);
 }
 
 // Letters and digits of the 8-bit text: ASCII ones and the letters of the upper half of the
@@ -93,20 +105,25 @@ void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
 
 std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
                                  const std::string& new_text) {
-  // Most texts hold no line break: the result is then put together once, in place of a
-  // normalised copy that the replacement shifts again.
-  if (FindLineBreak(text, 0) == std::string_view::npos) {
-    const size_t found = old_text.empty() ? std::string::npos : text.find(old_text);
-    if (found == std::string::npos) return text;
-    std::string result;
-    result.reserve(text.size() - old_text.size() + new_text.size());
-    result.append(text, 0, found).append(new_text).append(text, found + old_text.size());
+  const size_t first_break = FindBreakToMend(text, 0);
+  if (first_break != std::string_view::npos) {
+    std::string result = MendLineBreaks(text, first_break);
+    ReplaceFirst(result, old_text, new_text);
     return result;
   }
-  std::string result = NormaliseLineBreaks(text);
-  if (old_text.empty()) return result;
-  const size_t found = result.find(old_text);
-  if (found != std::string::npos) result.replace(found, old_text.size(), new_text);
+  // The breaks are CR LF already: the result is built once, in room of its size.
+  const size_t found = old_text.empty() ? std::string::npos : text.find(old_text);
+  if (found == std::string::npos) return text;
+  std::string result;
+  result.reserve(text.size() - old_text.size() + new_text.size());
+  result.append(text, 0, found).append(new_text).append(text, found + old_text.size());
+  return result;
+}
+
+std::string ReplaceTextProcedure(std::string&& text, const std::string& old_text,
+                                 const std::string& new_text) {
+  std::string result = NormaliseLineBreaks(std::move(text));
+  ReplaceFirst(result, old_text, new_text);
   return result;
 }
 
@@ -134,7 +151,11 @@ std::string ArticleFix(const std::string& text) {
 // stand in the text, whatever the order: one walk finds them all.
 std::string ArticleFixes(const std::string& text, int times) {
   if (times <= 0) return text;
-  const std::string lines = NormaliseLineBreaks(text);
+  // A text whose breaks are CR LF already is walked as it is, not copied first.
+  std::string mended_text;
+  const size_t first_break = FindBreakToMend(text, 0);
+  if (first_break != std::string_view::npos) mended_text = MendLineBreaks(text, first_break);
+  const std::string& lines = first_break == std::string_view::npos ? text : mended_text;
   const std::string_view view = lines;
   std::array<int, kArticleRules.size()> mended{};
   std::string result;

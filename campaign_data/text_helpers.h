@@ -10,6 +10,9 @@ class TMainForm;
 // the first occurrence of old_text, if any, is replaced by new_text.
 std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
                                  const std::string& new_text);
+// The same on a text the caller gives up (a template just filled, say): its room is reused.
+std::string ReplaceTextProcedure(std::string&& text, const std::string& old_text,
+                                 const std::string& new_text);
 // Line breaks as above; then up to three digits directly after the first "Bridge" are removed
 // ("Bridge12 at Kerch" -> "Bridge at Kerch"). The removal cannot fail, so nothing is logged.
 std::string RemoveBridgeNo(TMainForm& form, const std::string& text);

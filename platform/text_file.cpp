@@ -32,11 +32,31 @@ void TextLines::Split() {
   }
   // One pass over the text: the table grows as lines are found, then gives back what it holds
   // spare, since a big file keeps it for as long as its text is kept. Moving the small spans
-  // as the table grows costs far less than a second pass to count the lines first.
-  ForEachTextLine(bytes_, [&](std::string_view line) {
-    spans_.push_back(Span{static_cast<std::uint32_t>(line.data() - bytes_.data()),
-                          static_cast<std::uint32_t>(line.size())});
-  });
+  // as the table grows costs far less than a second pass to count the lines first. The search
+  // for line ends stops at every other control character too, which is noted on the way.
+  std::string_view text = WithoutByteOrderMark(bytes_);
+  text = text.substr(0, text.find('\x1a'));
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next < end) {
+    const char* stop = FindLineBreakOrControl(next, end);
+    while (stop != end && *stop != '\r' && *stop != '\n') {
+      holds_control_ = true;
+      stop = FindLineBreakOrControl(stop + 1, end);
+    }
+    spans_.push_back(Span{static_cast<std::uint32_t>(next - bytes_.data()),
+                          static_cast<std::uint32_t>(stop - next)});
+    if (stop == end) break;
+    next = stop + 1;
+    if (*stop == '\n') {
+      holds_lf_ = true;
+    } else if (next < end && *next == '\n') {
+      holds_lf_ = true;
+      ++next;
+    } else if (next < end) {
+      holds_lone_cr_ = true;
+    }
+  }
   spans_.shrink_to_fit();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/byte_order_mark.h"
+#include "platform/line_breaks.h"
 
 struct stat;
 
@@ -54,6 +55,12 @@ class TextLines {
   }
   std::string_view Bytes() const { return bytes_; }
 
+  // What the split saw of the text before its Ctrl-Z, so that a check of a file's bytes can
+  // pass over what is not there. A byte below 0x20 other than a tab, CR or LF:
+  bool HoldsControlCharacter() const { return holds_control_; }
+  // A CR with a byte other than LF after it, in a text that ends some line with LF:
+  bool HoldsLoneCarriageReturnAmongLineFeeds() const { return holds_lone_cr_ && holds_lf_; }
+
   class Iterator {
    public:
     Iterator(const TextLines& text, size_t line) : text_(&text), line_(line) {}
@@ -82,6 +89,9 @@ class TextLines {
   std::shared_ptr<const void> storage_;
   std::string_view bytes_;
   std::vector<Span> spans_;
+  bool holds_control_ = false;
+  bool holds_lone_cr_ = false;
+  bool holds_lf_ = false;
 };
 
 // The file's text as TextLines; throws FileError when it cannot be read. The bytes are read
@@ -124,18 +134,11 @@ void ForEachTextLine(std::string_view text, LineFunction line) {
   text = WithoutByteOrderMark(text);
   const size_t eof_mark = text.find('\x1a');
   if (eof_mark != std::string_view::npos) text = text.substr(0, eof_mark);
-  // A line ends at CR, LF or CR LF. The next LF is found once and kept, and each CR is looked
-  // for only before it, so text of lone CRs is still read in one pass.
+  // A line ends at CR, LF or CR LF: one search for the next of either byte finds each line.
   const char* next = text.data();
   const char* const end = next + text.size();
-  const char* newline = nullptr;
   while (next < end) {
-    if (newline == nullptr || newline < next) {
-      const void* found = std::memchr(next, '\n', static_cast<size_t>(end - next));
-      newline = found != nullptr ? static_cast<const char*>(found) : end;
-    }
-    const void* found = std::memchr(next, '\r', static_cast<size_t>(newline - next));
-    const char* const stop = found != nullptr ? static_cast<const char*>(found) : newline;
+    const char* const stop = FindLineBreak(next, end);
     line(std::string_view(next, static_cast<size_t>(stop - next)));
     if (stop == end) break;
     next = stop + 1;

@@ -9,6 +9,7 @@
 #include "campaign_data/file_read_report.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "tests/support/campaign_world.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(InspectFileText, FindsTextBeyondACtrlZACutLastLineAndControlCharacters) {
     const FileReadReport report = InspectFileText(c.bytes);
     EXPECT_EQ(report.WholeAndClean(), c.faults.empty()) << c.name;
     EXPECT_EQ(report.Faults(), c.faults) << c.name;
+    EXPECT_EQ(InspectFileText(TextLines(c.bytes)).Faults(), c.faults) << c.name << ", split";
   }
 }
 
@@ -60,6 +62,8 @@ TEST(InspectFileText, FindsAControlCharacterAtEveryPlaceOfALongLine) {
       const FileReadReport report = InspectFileText("first\r\n" + line);
       EXPECT_EQ(report.FirstLineWithControlCharacter(), 2)
           << "byte " << static_cast<int>(control) << " at " << at;
+      EXPECT_EQ(InspectFileText(TextLines("first\r\n" + line)).FirstLineWithControlCharacter(), 2)
+          << "byte " << static_cast<int>(control) << " at " << at << ", split";
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "campaign_data/text.h"
 #include "tests/support/test_world.h"
@@ -39,7 +40,19 @@ TEST(ReplaceTextProcedure, ReplacesTheFirstOccurrenceAndNormalisesLineBreaks) {
   };
   for (const ReplaceCase& c : cases) {
     EXPECT_EQ(ReplaceTextProcedure(c.text, c.old_text, c.new_text), c.expected) << c.name;
+    EXPECT_EQ(ReplaceTextProcedure(std::string(c.text), c.old_text, c.new_text), c.expected)
+        << c.name << ", a text given up";
   }
+}
+
+// A filled template handed on to the next fill keeps its room when its breaks are CR LF
+// already and the fill makes it no longer.
+TEST(ReplaceTextProcedure, ATextGivenUpIsFilledInItsOwnRoom) {
+  std::string text = "<PILOT> shot down <PLANE> over the bridge at Kerch.\r\nHe was seen.";
+  const char* const room = text.data();
+  const std::string filled = ReplaceTextProcedure(std::move(text), "<PILOT>", "Ivan");
+  EXPECT_EQ(filled, "Ivan shot down <PLANE> over the bridge at Kerch.\r\nHe was seen.");
+  EXPECT_EQ(filled.data(), room);
 }
 
 // Line breaks made CR LF one byte at a time: what the texts must come to.
@@ -70,6 +83,9 @@ TEST(ReplaceTextProcedure, MakesEveryLineBreakCrLfOnRandomTexts) {
       replaced.replace(at, 2, "<A>");
     }
     EXPECT_EQ(ReplaceTextProcedure(text, "a ", "<A>"), replaced) << text;
+    EXPECT_EQ(ReplaceTextProcedure(std::string(text), "b", "bb"),
+              ReplaceTextProcedure(LineBreaksOneByOne(text), "b", "bb"))
+        << text;
   }
 }
 

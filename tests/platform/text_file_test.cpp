@@ -12,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "tests/support/line_copies.h"
 #include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,46 @@ TEST(SplitTextLines, AgreesWithACharacterByCharacterSplitOnRandomText) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
     EXPECT_EQ(SplitTextLines(text), SplitCharacterByCharacter(text))
+        << testing::PrintToString(text);
+  }
+}
+
+// What the split notes of a text, told byte by byte: a control character other than a tab or a
+// line end, and a CR that no LF follows (the text's last byte aside) in a text holding a LF, all
+// before the first Ctrl-Z.
+struct NotedByteByByte {
+  bool control = false;
+  bool lone_cr_among_lfs = false;
+};
+NotedByteByByte NoteByteByByte(const std::string& bytes) {
+  const std::string text = bytes.substr(0, bytes.find('\x1a'));
+  NotedByteByByte noted;
+  bool lone_cr = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') noted.control = true;
+    if (byte == '\r' && i + 1 < text.size() && text[i + 1] != '\n') lone_cr = true;
+  }
+  noted.lone_cr_among_lfs = lone_cr && text.find('\n') != std::string::npos;
+  return noted;
+}
+
+// Random texts long enough to put line ends and control characters at every place of the
+// blocks the split looks through: the lines are those of a look at each byte, and what the split
+// notes is what a look at each byte finds.
+TEST(TextLines, SplitAndNoteRandomTextsAsALookAtEachByteDoes) {
+  std::mt19937 random(17);
+  const std::string alphabet = "ab \t\r\n\r\n\x01\x1a\x80";
+  for (int round = 0; round < 1500; ++round) {
+    std::string text(random() % 80, 'a');
+    for (char& c : text) c = alphabet[random() % (round % 2 == 0 ? 6 : alphabet.size())];
+    const TextLines lines(text);
+    ASSERT_EQ(SplitTextLines(text), SplitCharacterByCharacter(text))
+        << testing::PrintToString(text);
+    const NotedByteByByte noted = NoteByteByByte(text);
+    ASSERT_EQ(LineCopies(lines), SplitCharacterByCharacter(text)) << testing::PrintToString(text);
+    ASSERT_EQ(lines.HoldsControlCharacter(), noted.control) << testing::PrintToString(text);
+    ASSERT_EQ(lines.HoldsLoneCarriageReturnAmongLineFeeds(), noted.lone_cr_among_lfs)
         << testing::PrintToString(text);
   }
 }

@@ -34,6 +34,32 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
   }
 }
 
+TEST(TextLines, NotesControlCharactersAndLoneCarriageReturnsBeforeTheEndOfText) {
+  const struct {
+    std::string text;
+    bool control;
+    bool lone_cr_among_lfs;
+  } cases[] = {
+      {"", false, false},
+      {"one\ttwo\r\n", false, false},
+      {"one\x01\r\n", true, false},
+      {std::string("o\0ne", 4), true, false},
+      {"one\r\n\x1a\x01", false, false},
+      {"one\rtwo\rthree\r", false, false},
+      {"one\ntw\ro\n", false, true},
+      {"one\r\ntwo\r", false, false},
+      {"o\rne\x1a\n", false, false},
+      {"one\r\r\ntwo", false, true},
+      {"\xEF\xBB\xBFone\x1b\r\n", true, false},
+  };
+  for (const auto& c : cases) {
+    const TextLines lines(c.text);
+    EXPECT_EQ(lines.HoldsControlCharacter(), c.control) << testing::PrintToString(c.text);
+    EXPECT_EQ(lines.HoldsLoneCarriageReturnAmongLineFeeds(), c.lone_cr_among_lfs)
+        << testing::PrintToString(c.text);
+  }
+}
+
 TEST(TextLines, LinesPastTheLastReadAsEmpty) {
   const TextLines lines(std::string("a\r\nb\r\n"));
   EXPECT_EQ(lines.LineOrEmpty(1), "b");
