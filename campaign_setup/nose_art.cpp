@@ -58,9 +58,9 @@ void LoadNoseArt(TMainForm& form) {
         nose_art = "None";
       }
     };
-    const int taken =
+    const SquadronBlocksRead counts =
         ReadSquadronBlocks(form, RecordFile::kNoseArt, text, form.NoseArtFileRead, take);
-    KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), {}, taken,
+    KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), {}, counts,
                            form.NoseArtFileRead, &PilotEntry::RosterNoseArt, last);
   }
   LogIncompleteRead(form, form.NoseArtFileRead);

@@ -337,10 +337,11 @@ void LoadPaints(TMainForm& form) {
     form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
         paints.Checked(pilot.squadron, value);
   };
-  const int taken = ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
+  const SquadronBlocksRead counts =
+      ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
   std::vector<std::string> folders = paints.ListedFolders();
   squadrons += FolderListings(folders);
-  KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), std::move(folders), taken,
+  KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), std::move(folders), counts,
                          form.PaintFileRead, &PilotEntry::RosterSkin, last);
   LogIncompleteRead(form, form.PaintFileRead);
 }

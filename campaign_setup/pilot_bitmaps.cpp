@@ -30,10 +30,12 @@ std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, Recor
   return ReadSharedFileLines(path);
 }
 
-int ReadSquadronBlocks(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> lines,
-                       LoadedFile& read, BlockValueSink take) {
+SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
+                                      std::shared_ptr<const TextLines> lines, LoadedFile& read,
+                                      BlockValueSink take) {
   read = LoadedFile{form.CampaignFolder + RecordFileName(file), InspectFileText(lines->Bytes())};
-  RefuseCutRecordFile(form, file, PilotLinesIn(*lines), read);
+  const int records = PilotLinesIn(*lines);
+  RefuseCutRecordFile(form, file, records, read);
   // The read found any control character there is to blank.
   BlankControlCharactersOf(lines, read.report);
   FileReadReport& report = read.report;
@@ -82,7 +84,7 @@ int ReadSquadronBlocks(TMainForm& form, RecordFile file, std::shared_ptr<const T
     report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +
                IntToStr(form.LastSquadron + 1) + " squadrons");
   }
-  return taken;
+  return SquadronBlocksRead{taken, records};
 }
 
 namespace {
@@ -126,23 +128,28 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
     return false;
   }
   read = LoadedFile{form.CampaignFolder + RecordFileName(file), last.report};
+  // Between two loads of a pass the pilots mostly keep the values the last load gave them: only a
+  // value that differs is copied.
   auto value = last.values.begin();
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (PilotEntry& pilot : SquadronPilots(form.PilotRoster, s)) pilot.*field = *value++;
+    for (PilotEntry& pilot : SquadronPilots(form.PilotRoster, s)) {
+      if (pilot.*field != *value) pilot.*field = *value;
+      ++value;
+    }
   }
   return true;
 }
 
 void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
-                            std::string squadrons, std::vector<std::string> folders, int taken,
-                            const LoadedFile& read, std::string PilotEntry::*field,
-                            SquadronBlocksLoad& last) {
+                            std::string squadrons, std::vector<std::string> folders,
+                            SquadronBlocksRead counts, const LoadedFile& read,
+                            std::string PilotEntry::*field, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
-  if (taken != slots) {
+  if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
     return;
   }
-  last.records = PilotLinesIn(*text);
+  last.records = counts.records;
   last.text = std::move(text);
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);

@@ -50,6 +50,13 @@ class BlockValueSink {
   void (*call_)(const void*, PilotSlot, std::string_view);
 };
 
+// What a read of a file of squadron blocks came to: the values it handed on and the pilot lines
+// of the text, as the campaign's record count goes by them.
+struct SquadronBlocksRead {
+  int taken = 0;
+  int records = 0;
+};
+
 // The campaign's file of squadron blocks as a load reads it, or null when there is none.
 std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, RecordFile file);
 // Reads the campaign's file of squadron blocks, whose text is `text` (a line holding "[" opens
@@ -59,8 +66,9 @@ std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, Recor
 // read found wrong: besides its bytes, lines before the first block or left out, a block of fewer
 // than 16 values, fewer blocks than the table has squadrons. A file cut short is refused before
 // any value of it is taken (RefuseCutRecordFile, record_counts.h).
-int ReadSquadronBlocks(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
-                       LoadedFile& read, BlockValueSink take);
+SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
+                                      std::shared_ptr<const TextLines> text, LoadedFile& read,
+                                      BlockValueSink take);
 
 // What a load of a file of squadron blocks goes by in the squadron table: how many squadrons
 // there are and, for each, its name (which the read's report names) and `fields`.
@@ -74,12 +82,13 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
                               const std::string& squadrons, const SquadronBlocksLoad& last,
                               LoadedFile& read, std::string PilotEntry::*field);
 // Keeps in `last` what the read of `text`, going by `squadrons` and the listed `folders`, gave
-// every pilot's `field`, once it gave a value to every slot of every squadron (`taken` values):
-// a slot the file leaves out keeps what it held, which no later load can tell from the text.
+// every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
+// values): a slot the file leaves out keeps what it held, which no later load can tell from the
+// text.
 void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
-                            std::string squadrons, std::vector<std::string> folders, int taken,
-                            const LoadedFile& read, std::string PilotEntry::*field,
-                            SquadronBlocksLoad& last);
+                            std::string squadrons, std::vector<std::string> folders,
+                            SquadronBlocksRead counts, const LoadedFile& read,
+                            std::string PilotEntry::*field, SquadronBlocksLoad& last);
 
 // `first` followed by the ".bmp" files of the folder, in the folder's order.
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder);

@@ -1,6 +1,7 @@
 #include "mission_results/pilot_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -233,20 +234,62 @@ bool SavedFromTheRosterAsItIs(const TMainForm& form,
   return true;
 }
 
-// Whether every pilot's line reads back as he holds it.
-bool EveryPilotReadsBack(const TMainForm& form) {
+// Whether `section` is byte for byte section `squadron` of the checked text.
+bool CheckedSection(const RosterReadBackMark& checked, int squadron, std::string_view section) {
+  const auto at = static_cast<size_t>(squadron);
+  if (!checked.text || at + 1 >= checked.sections.size()) return false;
+  const size_t start = checked.sections[at];
+  return checked.sections[at + 1] - start == section.size() &&
+         std::string_view(*checked.text).substr(start, section.size()) == section;
+}
+
+// Whether every pilot's line in `text`, which the last save made of the roster as it stands,
+// reads back as he holds it. A section found as it stands in the last text checked is taken as
+// read back when its pilots' fields have the widths a save gives them: no two such pilots are
+// written as the same line, so each of them is the pilot his line was checked for. A text found
+// to read back is kept in `checked` for the next check.
+bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std::string>& text,
+                         RosterReadBackMark& checked) {
+  const std::string_view saved = *text;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  std::vector<size_t> sections;
+  sections.reserve(static_cast<size_t>(form.LastSquadron + 2));
+  size_t at = 0;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    sections.push_back(at);
+    std::array<const PilotEntry*, kPilotSlotsPerSquadron> pilots;
+    size_t length = squadrons[squadron].SquadronName.size() + 2 + kCrLf.size();
+    bool saved_layout = true;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      if (!PilotLineReadsBack(roster[RosterIndex(squadron, slot)])) return false;
+      const PilotEntry& pilot = roster[RosterIndex(squadron, slot)];
+      pilots[static_cast<size_t>(slot)] = &pilot;
+      size_t line = SavedLayoutLineLength(pilot);
+      if (line == 0) {
+        saved_layout = false;
+        line = PilotLineLength(pilot);
+      }
+      length += line + kCrLf.size();
+    }
+    if (length > saved.size() - at) return false;
+    const std::string_view section = saved.substr(at, length);
+    at += length;
+    if (saved_layout && CheckedSection(checked, squadron, section)) continue;
+    for (const PilotEntry* pilot : pilots) {
+      if (!PilotLineReadsBack(*pilot)) return false;
     }
   }
+  if (at != saved.size()) return false;
+  sections.push_back(at);
+  checked = RosterReadBackMark{text, std::move(sections)};
   return true;
 }
 
 // Whether reading the kept `text` would leave the roster as it is and find nothing wrong.
-bool RosterHoldsKept(const TMainForm& form, const std::shared_ptr<const std::string>& text) {
-  if (SavedFromTheRosterAsItIs(form, text)) return EveryPilotReadsBack(form);
+bool RosterHoldsKept(TMainForm& form, const std::shared_ptr<const std::string>& text) {
+  if (SavedFromTheRosterAsItIs(form, text)) {
+    return EveryPilotReadsBack(form, text, form.RosterLoads.read_back);
+  }
   return RosterHolds(form, *text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,8 +34,18 @@ struct RosterSaveMark {
   std::vector<std::string> squadron_names;
 };
 
+// A saved text of pilot.tavrek whose every pilot line was found to be the line of a pilot who
+// reads back (PilotLineReadsBack): a property of the text alone, so it holds for the rest of the
+// run. A later check of a saved text takes a line it finds here as read back. `sections` holds
+// where each squadron's section starts, then the text's length.
+struct RosterReadBackMark {
+  std::shared_ptr<const std::string> text;
+  std::vector<size_t> sections;
+};
+
 struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterSaveMark saved;
+  RosterReadBackMark read_back;
 };

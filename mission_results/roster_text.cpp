@@ -130,6 +130,10 @@ size_t PilotLineLength(const PilotEntry& pilot) {
          pilot.RosterHomeTown.size() + kSeparators;
 }
 
+size_t SavedLayoutLineLength(const PilotEntry& pilot) {
+  return HasFixedWidthFields(pilot) ? FixedWidthLineLength(pilot) : 0;
+}
+
 namespace {
 
 // The pilot line written at `out`, which has room for PilotLineLength characters; returns its

@@ -74,6 +74,10 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot);
 // its pilot lines, each line with its line end (CR LF).
 void AppendRosterSection(std::string& text, std::string_view squadron_name,
                          std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
+// The length of the pilot's line when his marker, rank and medal count are one character wide,
+// his counters three and his birth year four, as a save leaves every slot; 0 for a pilot of any
+// other widths.
+size_t SavedLayoutLineLength(const PilotEntry& pilot);
 // Takes a pilot line into the entry: marker, counters, name, portrait, rank and medal count,
 // birth year and home town. A field whose marker (" *", " &") the line lacks keeps the value the
 // entry held; an empty medal count becomes "0" and an empty home town "Unknown". The name is

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mission_results/pilot_roster.h"
@@ -193,5 +194,74 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "&1918Sacramento"));
                         },
                         false}));
+
+// A check that every pilot's line of a saved roster reads back keeps the text it passed; the next
+// check takes the sections that text holds as they stand. A change that leaves a section's length
+// as it was must still be seen.
+struct ChangeBeforeTheNextSave {
+  const char* what;
+  std::function<void(RosterWorld&)> change;
+  bool reads_back;  // the saved roster is taken as it is, without a read
+};
+
+void PrintTo(const ChangeBeforeTheNextSave& change, std::ostream* out) {
+  *out << change.what;
+}
+
+// The text's last character made `c`: the text keeps its length.
+void ChangeLastCharacter(std::string& text, char c) {
+  ASSERT_FALSE(text.empty());
+  text.back() = c;
+}
+
+class CheckedRosterReload : public ::testing::TestWithParam<ChangeBeforeTheNextSave> {};
+
+TEST_P(CheckedRosterReload, ASectionCheckedBeforeIsTakenOnlyAsItStood) {
+  const ChangeBeforeTheNextSave& change = GetParam();
+  RosterWorld w;
+  WriteCampaign(w);
+  LoadPilots(w.form);
+  SavePilot(w.form, 0);
+
+  WriteBehindUnit pass(w.form.KeptWrites);
+  const std::string path = RosterFilePath(w.form);
+  LoadPilots(w.form);
+  SavePilot(w.form, 0);
+  LoadPilots(w.form);
+  ASSERT_TRUE(w.form.RosterLoads.read_back.text);
+  EXPECT_EQ(w.form.RosterLoads.read_back.text, w.form.KeptWrites.Kept(path));
+  change.change(w);
+  SavePilot(w.form, 0);
+  const std::shared_ptr<const std::string> saved = w.form.KeptWrites.Kept(path);
+  LoadPilots(w.form);
+  EXPECT_EQ(w.form.RosterLoads.read_back.text == saved, change.reads_back);
+  const LoadedRoster loaded = Loaded(w.form);
+  pass.Complete();
+
+  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangesBetweenTheChecks, CheckedRosterReload,
+    ::testing::Values(
+        ChangeBeforeTheNextSave{"nothing changed", kNothing, true},
+        ChangeBeforeTheNextSave{"a pilot renamed",
+                                [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed"; }, true},
+        ChangeBeforeTheNextSave{
+            "a name the read trims, as long as it was",
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 2).RosterName, ' '); }, false},
+        ChangeBeforeTheNextSave{
+            "a home town the read mends, as long as it was",
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(2, 15).RosterHomeTown, '#'); }, false},
+        ChangeBeforeTheNextSave{
+            "a portrait holding a field mark, as long as it was",
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(0, 0).RosterPhoto, '@'); }, false},
+        ChangeBeforeTheNextSave{
+            "a birth year with a control character",
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 0).RosterBirthDate, '\t'); },
+            false},
+        ChangeBeforeTheNextSave{"two pilots of a squadron exchanged",
+                                [](RosterWorld& w) { std::swap(w.Pilot(0, 4), w.Pilot(0, 5)); },
+                                true}));
 
 }  // namespace
