@@ -140,7 +140,7 @@ std::string DamagedCampaignFile(TMainForm& form) {
     const std::string path = form.CampaignFolder + std::string(file);
     if (!FileExists(path)) continue;
     const std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);
-    std::string fault = InspectFileText(text->Bytes()).Faults();
+    std::string fault = InspectFileText(*text).Faults();
     if (fault.empty() && file == "campaign.tavrek") fault = CampaignFileGaps(*text);
     if (!fault.empty()) return std::string(file) + " (" + fault + ")";
   }

@@ -33,7 +33,7 @@ std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, Recor
 SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                                       std::shared_ptr<const TextLines> lines, LoadedFile& read,
                                       BlockValueSink take) {
-  read = LoadedFile{form.CampaignFolder + RecordFileName(file), InspectFileText(lines->Bytes())};
+  read = LoadedFile{form.CampaignFolder + RecordFileName(file), InspectFileText(*lines)};
   const int records = PilotLinesIn(*lines);
   RefuseCutRecordFile(form, file, records, read);
   // The read found any control character there is to blank.

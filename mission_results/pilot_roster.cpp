@@ -172,7 +172,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
 
 void ReadRosterFile(TMainForm& form, const std::string& path) {
   std::shared_ptr<const TextLines> lines = SavedOrDiskLines(form.KeptWrites, path);
-  form.PilotFileRead = LoadedFile{path, InspectFileText(lines->Bytes())};
+  form.PilotFileRead = LoadedFile{path, InspectFileText(*lines)};
   // A roster cut short is refused before a pilot of it is taken.
   RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(*lines), form.PilotFileRead);
   // The read found any control character there is to blank.
