@@ -127,13 +127,17 @@ MissionBlock FindLastMissionBlock(const TextLines& lines) {
   return LastMissionBlockOf(lines);
 }
 
+bool ForcesDogfightReading(const ReaderModeInputs& inputs) {
+  return Contains(inputs.first_parameter, "netdogfight");
+}
+
 std::string SeatPassReaderMode(const std::string& mode, std::string_view line,
                                const ReaderModeInputs& inputs) {
   std::string next = mode;
   if (IsMissionStart(line) && HoldsDogfightPath(Lower(line), false)) {
     next = inputs.game_id == "IL2" || inputs.game_id == "IL2FB" ? "Dogfight" : "AcesDogfight";
   }
-  if (Contains(inputs.first_parameter, "netdogfight")) next = "AcesDogfight";
+  if (ForcesDogfightReading(inputs)) next = "AcesDogfight";
   return next;
 }
 

@@ -109,6 +109,12 @@ TEST(EventLineText, ReaderModesFollowTheEditionTheMissionAndTheCommandLine) {
     const ReaderModeInputs inputs{c.game_id, c.includes_aep, c.parameter};
     EXPECT_EQ(SeatPassReaderMode("Standard", c.line, inputs), c.seat_pass) << c.name;
     EXPECT_EQ(LossPassReaderMode("Standard", c.line, inputs), c.loss_pass) << c.name;
+    // Any other line keeps the mode, unless the run forces the dogfight reading: the pass asks
+    // only at mission-start lines otherwise.
+    EXPECT_EQ(SeatPassReaderMode("Dogfight", "[10:00:20] r01000 crashed at 1 2", inputs),
+              ForcesDogfightReading(inputs) ? "AcesDogfight" : "Dogfight")
+        << c.name;
+    EXPECT_EQ(ForcesDogfightReading(inputs), c.parameter == std::string("netdogfight")) << c.name;
   }
 }
 
@@ -139,6 +145,33 @@ TEST(EventLineText, CountersWrapAtAThousandAndTakeTheirOrdinal) {
   for (const auto& [counter, ordinal] : ordinals) {
     EXPECT_EQ(CountOrdinal(form, counter), ordinal) << counter;
   }
+}
+
+// Each line joins the end of what its text held, in the form the events file and the
+// debriefing show; nothing before it changes.
+TEST(EventLineText, EventDebriefAndPlayerLogLinesJoinTheEndOfTheirTexts) {
+  ResultsCampaign campaign;
+  TMainForm& form = campaign.form();
+  form.CampaignDateText = "June 5, 1944";
+  form.Events.Caption = "Earlier - EVENT: June 4, 1944: Joined.\r\n";
+  form.Debrief.Caption = "Before.\r\n";
+  form.PlayerLogText = "EVENT: Took off.\r\n";
+
+  AppendEvent(form, "Sam Hill", "Shot down a Zero.");
+  AppendEvent(form, "Joe Bloggs", "");
+  EXPECT_EQ(form.Events.Caption,
+            "Earlier - EVENT: June 4, 1944: Joined.\r\n"
+            "Sam Hill - EVENT: June 5, 1944: Shot down a Zero.\r\n"
+            "Joe Bloggs - EVENT: June 5, 1944: \r\n");
+  EXPECT_EQ(EventLine(form, "Sam Hill", "Landed."), "Sam Hill - EVENT: June 5, 1944: Landed.\r\n");
+
+  AppendDebrief(form, 0, "2", "Sam Hill", "was shot down.");
+  const std::string rank = RankNameOf(form, "2");
+  ASSERT_FALSE(rank.empty());
+  EXPECT_EQ(form.Debrief.Caption, "Before.\r\n" + rank + " Sam Hill was shot down.\r\n");
+
+  AppendPlayerLog(form, "Shot down a Zero.");
+  EXPECT_EQ(form.PlayerLogText, "EVENT: Took off.\r\nEVENT: Shot down a Zero.\r\n");
 }
 
 struct UnicodeCase {
