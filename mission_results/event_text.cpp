@@ -88,23 +88,36 @@ std::string RankNameOf(const TMainForm& form, const std::string& rank_code) {
   return names[static_cast<size_t>(rank)];
 }
 
+namespace {
+
+// The line goes straight onto the end of the text it joins, with no copy made of it first.
+void AppendEventLine(std::string& to, const TMainForm& form, const std::string& name,
+                     const std::string& text) {
+  to.append(name).append(" - EVENT: ").append(form.CampaignDateText).append(": ");
+  to.append(text).append(kCrLf);
+}
+
+}  // namespace
+
 std::string EventLine(const TMainForm& form, const std::string& name, const std::string& text) {
-  return name + " - EVENT: " + form.CampaignDateText + ": " + text + std::string(kCrLf);
+  std::string line;
+  AppendEventLine(line, form, name, text);
+  return line;
 }
 
 void AppendEvent(TMainForm& form, const std::string& name, const std::string& text) {
-  form.Events.Caption += EventLine(form, name, text);
+  AppendEventLine(form.Events.Caption, form, name, text);
 }
 
 void AppendDebrief(TMainForm& form, int squadron, const std::string& rank_code,
                    const std::string& name, const std::string& text) {
   RankAwardSetup(form, squadron);
-  form.Debrief.Caption +=
-      RankNameOf(form, rank_code) + " " + name + " " + text + std::string(kCrLf);
+  const std::string rank = RankNameOf(form, rank_code);
+  form.Debrief.Caption.append(rank).append(" ").append(name).append(" ").append(text).append(kCrLf);
 }
 
 void AppendPlayerLog(TMainForm& form, const std::string& text) {
-  form.PlayerLogText += "EVENT: " + text + std::string(kCrLf);
+  form.PlayerLogText.append("EVENT: ").append(text).append(kCrLf);
 }
 
 void LogEventLineProblem(TMainForm& form, const std::string& problem, std::string_view line) {
