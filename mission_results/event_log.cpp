@@ -71,7 +71,8 @@ void DowngradeShortSquadrons(TMainForm& form) {
 void ClearSeats(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      form.PilotRoster[RosterIndex(s, slot)].RosterSeat = "0";
+      std::string& seat = form.PilotRoster[RosterIndex(s, slot)].RosterSeat;
+      if (seat != "0") seat = "0";  // most seats are clear already
     }
   }
 }
