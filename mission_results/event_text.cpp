@@ -16,6 +16,18 @@ bool IsFlightDigit(char c) {
   return c >= '0' && c <= '3';
 }
 
+// The first place of the mark in the text. A mark that starts with a blank, as " by " and
+// " at " do, is looked for by the rest of it: a line holds blanks between all its words and few
+// of the rest's first letter, and every place the rest stands after a blank is the mark's.
+size_t FindMark(std::string_view text, std::string_view mark) {
+  if (mark.size() < 2 || mark.front() != ' ') return text.find(mark);
+  const std::string_view rest = mark.substr(1);
+  for (size_t at = text.find(rest, 1); at != std::string_view::npos; at = text.find(rest, at + 1)) {
+    if (text[at - 1] == ' ') return at - 1;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string TextBefore(std::string_view text, std::string_view mark) {
@@ -32,7 +44,7 @@ std::string CutBefore(std::string_view text, std::string_view mark) {
 }
 
 std::string_view ViewAfter(std::string_view text, std::string_view mark) {
-  const size_t at = text.find(mark);
+  const size_t at = FindMark(text, mark);
   return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
 }
 

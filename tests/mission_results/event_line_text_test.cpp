@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -144,6 +145,38 @@ TEST(EventLineText, CountersWrapAtAThousandAndTakeTheirOrdinal) {
       {"012", "12th"}, {"013", "13th"}, {"021", "21st"}, {"022", "22nd"}, {"111", "111th"}};
   for (const auto& [counter, ordinal] : ordinals) {
     EXPECT_EQ(CountOrdinal(form, counter), ordinal) << counter;
+  }
+}
+
+// What follows the first place of the mark, as a plain search finds it: the marks the handlers
+// cut lines at, in texts where they stand first, last, twice, after two blanks or only in part.
+TEST(EventLineText, TheTextAfterAMarkFollowsItsFirstPlace) {
+  const auto searched = [](std::string_view text, std::string_view mark) {
+    const size_t at = text.find(mark);
+    return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
+  };
+  const char* const texts[] = {"",
+                               " by ",
+                               "by r01000 at 1 2",
+                               "g01000 shot down by r01000 at 1.00 2.00",
+                               "12_Static at  by  by r01 at 3 at 4",
+                               "Bob:A6M5 crashed at",
+                               "Standby by stand at bat at ",
+                               "xat at"};
+  for (const char* text : texts) {
+    for (const char* mark : {" by ", " at ", " ", "at ", " at", "Mission: ", ":"}) {
+      EXPECT_EQ(ViewAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+      EXPECT_EQ(TextAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+    }
+  }
+  std::mt19937 random(3);
+  const std::string letters = " abty";
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    for (const char* mark : {" by ", " at "}) {
+      EXPECT_EQ(ViewAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+    }
   }
 }
 
