@@ -93,6 +93,25 @@ constexpr std::array<ArticleRule, 16> kArticleRules{{
     {" a o", " an o", false},
 }};
 
+// Every pattern is its family's article ("A " or " a ") and one letter: the family and that
+// letter pick the only rule a place can match.
+constexpr size_t kCapitalArticle = 0;
+constexpr size_t kSmallArticle = 1;
+constexpr auto kRuleOfLetter = [] {
+  std::array<std::array<int, 256>, 2> rules{};
+  for (auto& family : rules) family.fill(-1);
+  for (size_t r = 0; r < kArticleRules.size(); ++r) {
+    const std::string_view old_text = kArticleRules[r].old_text;
+    const size_t family = old_text.starts_with("A ") ? kCapitalArticle : kSmallArticle;
+    int& rule = rules[family][static_cast<unsigned char>(old_text.back())];
+    if (rule >= 0 || old_text.size() != (family == kCapitalArticle ? 3 : 4)) {
+      throw "two article rules for one family and letter";
+    }
+    rule = static_cast<int>(r);
+  }
+  return rules;
+}();
+
 void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
   size_t found = text.find(rule.old_text);
   while (found != std::string::npos && rule.at_word_start && !BeginsWord(text, found)) {
@@ -158,6 +177,7 @@ std::string ArticleFixes(const std::string& text, int times) {
   const std::string& lines = first_break == std::string_view::npos ? text : mended_text;
   const std::string_view view = lines;
   std::array<int, kArticleRules.size()> mended{};
+  size_t rules_done = 0;  // rules mended `times` times: once all are, the rest is copied
   std::string result;
   result.reserve(lines.size() + 64);
   size_t copied = 0;
@@ -166,17 +186,17 @@ std::string ArticleFixes(const std::string& text, int times) {
     if (i + 2 >= view.size()) return;
     const bool capital = view[i] == 'A' && view[i + 1] == ' ';
     if (!capital && !(view[i] == ' ' && view[i + 1] == 'a' && view[i + 2] == ' ')) return;
-    for (size_t r = 0; r < kArticleRules.size(); ++r) {
-      const ArticleRule& rule = kArticleRules[r];
-      if (mended[r] == times || !view.substr(i).starts_with(rule.old_text)) continue;
-      if (rule.at_word_start && !BeginsWord(lines, i)) continue;
-      ++mended[r];
-      // The "n" goes after the article: the pattern's "A", or the "a" after its blank.
-      const size_t article = capital ? i : i + 1;
-      result.append(view.substr(copied, article + 1 - copied)).append(1, 'n');
-      copied = article + 1;
-      return;
-    }
+    const size_t letter = capital ? i + 2 : i + 3;
+    if (letter >= view.size()) return;
+    const int r = kRuleOfLetter[capital ? kCapitalArticle : kSmallArticle]
+                               [static_cast<unsigned char>(view[letter])];
+    if (r < 0 || mended[static_cast<size_t>(r)] == times) return;
+    if (kArticleRules[static_cast<size_t>(r)].at_word_start && !BeginsWord(lines, i)) return;
+    if (++mended[static_cast<size_t>(r)] == times) ++rules_done;
+    // The "n" goes after the article: the pattern's "A", or the "a" after its blank.
+    const size_t article = capital ? i : i + 1;
+    result.append(view.substr(copied, article + 1 - copied)).append(1, 'n');
+    copied = article + 1;
   };
   // Each article is an "A" or an "a" with a blank after it; the pattern starts at the "A", or
   // at the blank before the "a". The texts are looked through eight bytes at a time for them,
@@ -190,13 +210,14 @@ std::string ArticleFixes(const std::string& text, int times) {
   };
   using namespace byte_groups;
   size_t at = 0;
-  for (; at + kSize + 1 <= view.size(); at += kSize) {
+  const auto all_done = [&] { return rules_done == kArticleRules.size(); };
+  for (; at + kSize + 1 <= view.size() && !all_done(); at += kSize) {
     const Group group = Load(view.data() + at);
     Group articles = (BytesEqualTo(group, 'A') | BytesEqualTo(group, 'a')) &
                      BytesEqualTo(Load(view.data() + at + 1), ' ');
     for (; articles != 0; articles &= articles - 1) article_at(at + FirstIn(articles));
   }
-  for (; at + 1 < view.size(); ++at) {
+  for (; at + 1 < view.size() && !all_done(); ++at) {
     if ((view[at] == 'A' || view[at] == 'a') && view[at + 1] == ' ') article_at(at);
   }
   return result.append(view.substr(copied));

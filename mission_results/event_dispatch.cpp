@@ -143,10 +143,37 @@ constexpr std::array<EventRow, 16> kRows = {{
      [](TMainForm& form, Line line, Mode mode) { RecordMIA(form, line, mode); }},
 }};
 
+// Each pass's rows stand together in the table, so a pass walks only its own.
+struct PassRows {
+  size_t first = 0;
+  size_t end = 0;
+};
+constexpr int kPasses = 6;  // passes are numbered from 0; the table uses 3 to 5
+
+constexpr auto kRowsOfPass = [] {
+  std::array<PassRows, kPasses> passes{};
+  for (size_t r = 0; r < kRows.size(); ++r) {
+    PassRows& rows = passes[static_cast<size_t>(kRows[r].pass)];
+    if (rows.first == rows.end) {
+      rows.first = r;
+    } else if (rows.end != r) {
+      throw "the rows of a pass are not together in the table";
+    }
+    rows.end = r + 1;
+  }
+  return passes;
+}();
+
 }  // namespace
 
 std::span<const EventRow> EventRows() {
   return kRows;
+}
+
+std::span<const EventRow> EventRowsOfPass(int pass) {
+  if (pass < 0 || pass >= kPasses) return {};
+  const PassRows& rows = kRowsOfPass[static_cast<size_t>(pass)];
+  return std::span<const EventRow>(kRows).subspan(rows.first, rows.end - rows.first);
 }
 
 void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
@@ -154,8 +181,8 @@ void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
   // Every row asks for at least one mark (the "in flight" lines, a quarter of a log, have none).
   if (marks.None()) return;
   try {
-    for (const EventRow& row : kRows) {
-      if (row.pass == pass && row.applies(form, marks, mode)) row.score(form, line, mode);
+    for (const EventRow& row : EventRowsOfPass(pass)) {
+      if (row.applies(form, marks, mode)) row.score(form, line, mode);
     }
   } catch (const ConversionError& error) {
     LogEventLineProblem(form, std::string("Event-log line skipped (") + error.what() + ")", line);

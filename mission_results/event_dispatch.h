@@ -23,6 +23,8 @@ struct EventRow {
 };
 
 std::span<const EventRow> EventRows();
+// The rows of the pass, in the table's order.
+std::span<const EventRow> EventRowsOfPass(int pass);
 
 // Hands the prepared line to every row of the pass that takes it. A line holding a text where
 // a number must stand is skipped with a run-log line; the rest of the pass goes on.

@@ -71,7 +71,8 @@ void DowngradeShortSquadrons(TMainForm& form) {
 void ClearSeats(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      form.PilotRoster[RosterIndex(s, slot)].RosterSeat = "0";
+      std::string& seat = form.PilotRoster[RosterIndex(s, slot)].RosterSeat;
+      if (seat != "0") seat = "0";  // most seats are clear already
     }
   }
 }
@@ -154,19 +155,21 @@ struct BlockLine {
   EventLineMarks marks;
   bool mission_start;
 
-  explicit BlockLine(std::string_view line)
+  BlockLine(std::string_view line, bool starts_mission)
       : raw(line),
         prepared(PreparedEventText(line)),
         marks(prepared),
-        mission_start(IsMissionStart(line)) {}
+        mission_start(starts_mission) {}
   bool MissionBegin() const { return prepared == "Mission BEGIN"; }
   bool MissionEnd() const { return prepared == "Mission END"; }
 };
 
-std::vector<BlockLine> BlockLines(const TextLines& lines, size_t first) {
+// The block of the log's last mission-start line: that line is the block's only one.
+std::vector<BlockLine> BlockLines(const TextLines& lines, const MissionBlock& last_mission) {
+  const size_t first = last_mission.first_line;
   std::vector<BlockLine> block;
   block.reserve(lines.size() - first);
-  for (size_t i = first; i < lines.size(); ++i) block.emplace_back(lines[i]);
+  for (size_t i = first; i < lines.size(); ++i) block.emplace_back(lines[i], i == first);
   return block;
 }
 
@@ -226,8 +229,11 @@ void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
   ErrorLog(form, "Check for Game Mode.");
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
   const std::string_view stamp = block.front().raw;
+  const bool forced_dogfight = ForcesDogfightReading(inputs);
   for (const BlockLine& line : block) {
-    reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
+    if (line.mission_start || forced_dogfight) {
+      reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
+    }
     if (reading.mode == "AcesDogfight" && Contains(inputs.first_parameter, "netupdate") &&
         (form.Coop.Checked || !form.Dogfight.Checked)) {
       form.Coop.Checked = false;
@@ -297,7 +303,7 @@ void ScoreEventLog(TMainForm& form) {
     return;
   }
   const PlayerTally before = PlayersTally(form);
-  const std::vector<BlockLine> block_lines = BlockLines(*lines, block.first_line);
+  const std::vector<BlockLine> block_lines = BlockLines(*lines, block);
   FindPlayer(form, block_lines);
 
   ReadingPasses reading;

@@ -43,7 +43,7 @@ bool IsMissionStart(std::string_view line) {
   const size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
   const std::string_view text = TrimView(line.substr(close + 1));
-  return StartsWith(text, "Mission: ") && Contains(text, "mis is Playing");
+  return text.starts_with("Mission: ") && Contains(text, "mis is Playing");
 }
 bool IsMissionBegin(std::string_view line) {
   return PreparedEventText(line) == "Mission BEGIN";
@@ -64,7 +64,8 @@ std::string MissionPath(std::string_view line) {
 std::string_view PreparedEventText(std::string_view line) {
   const size_t blank = line.find(' ');
   std::string_view prepared = TrimView(blank == std::string_view::npos ? line : line.substr(blank));
-  if (StartsWith(prepared, "PM]") || StartsWith(prepared, "AM]")) {
+  // Asked of every line of a log: the tests are the view's own, which the compiler sees through.
+  if (prepared.starts_with("PM]") || prepared.starts_with("AM]")) {
     prepared = TrimView(prepared.substr(3));
   }
   return prepared;
@@ -127,13 +128,17 @@ MissionBlock FindLastMissionBlock(const TextLines& lines) {
   return LastMissionBlockOf(lines);
 }
 
+bool ForcesDogfightReading(const ReaderModeInputs& inputs) {
+  return Contains(inputs.first_parameter, "netdogfight");
+}
+
 std::string SeatPassReaderMode(const std::string& mode, std::string_view line,
                                const ReaderModeInputs& inputs) {
   std::string next = mode;
   if (IsMissionStart(line) && HoldsDogfightPath(Lower(line), false)) {
     next = inputs.game_id == "IL2" || inputs.game_id == "IL2FB" ? "Dogfight" : "AcesDogfight";
   }
-  if (Contains(inputs.first_parameter, "netdogfight")) next = "AcesDogfight";
+  if (ForcesDogfightReading(inputs)) next = "AcesDogfight";
   return next;
 }
 

@@ -54,8 +54,11 @@ struct ReaderModeInputs {
   std::string game_includes_aep;
   std::string first_parameter;
 };
+// Whether the run was started to read an on-line dogfight: the seats-and-victories pass then
+// reads every line in the "AcesDogfight" mode.
+bool ForcesDogfightReading(const ReaderModeInputs& inputs);
 // The mode after a line of the seats-and-victories pass reads it. Only a mission-start line
-// names the mission's path.
+// names the mission's path; other lines keep the mode unless the run forces a dogfight reading.
 std::string SeatPassReaderMode(const std::string& mode, std::string_view line,
                                const ReaderModeInputs& inputs);
 // The mode after a line of the damage or the killed-and-captured pass reads it.

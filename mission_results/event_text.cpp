@@ -16,6 +16,18 @@ bool IsFlightDigit(char c) {
   return c >= '0' && c <= '3';
 }
 
+// The first place of the mark in the text. A mark that starts with a blank, as " by " and
+// " at " do, is looked for by the rest of it: a line holds blanks between all its words and few
+// of the rest's first letter, and every place the rest stands after a blank is the mark's.
+size_t FindMark(std::string_view text, std::string_view mark) {
+  if (mark.size() < 2 || mark.front() != ' ') return text.find(mark);
+  const std::string_view rest = mark.substr(1);
+  for (size_t at = text.find(rest, 1); at != std::string_view::npos; at = text.find(rest, at + 1)) {
+    if (text[at - 1] == ' ') return at - 1;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string TextBefore(std::string_view text, std::string_view mark) {
@@ -32,7 +44,7 @@ std::string CutBefore(std::string_view text, std::string_view mark) {
 }
 
 std::string_view ViewAfter(std::string_view text, std::string_view mark) {
-  const size_t at = text.find(mark);
+  const size_t at = FindMark(text, mark);
   return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
 }
 
@@ -88,23 +100,36 @@ std::string RankNameOf(const TMainForm& form, const std::string& rank_code) {
   return names[static_cast<size_t>(rank)];
 }
 
+namespace {
+
+// The line goes straight onto the end of the text it joins, with no copy made of it first.
+void AppendEventLine(std::string& to, const TMainForm& form, const std::string& name,
+                     const std::string& text) {
+  to.append(name).append(" - EVENT: ").append(form.CampaignDateText).append(": ");
+  to.append(text).append(kCrLf);
+}
+
+}  // namespace
+
 std::string EventLine(const TMainForm& form, const std::string& name, const std::string& text) {
-  return name + " - EVENT: " + form.CampaignDateText + ": " + text + std::string(kCrLf);
+  std::string line;
+  AppendEventLine(line, form, name, text);
+  return line;
 }
 
 void AppendEvent(TMainForm& form, const std::string& name, const std::string& text) {
-  form.Events.Caption += EventLine(form, name, text);
+  AppendEventLine(form.Events.Caption, form, name, text);
 }
 
 void AppendDebrief(TMainForm& form, int squadron, const std::string& rank_code,
                    const std::string& name, const std::string& text) {
   RankAwardSetup(form, squadron);
-  form.Debrief.Caption +=
-      RankNameOf(form, rank_code) + " " + name + " " + text + std::string(kCrLf);
+  const std::string rank = RankNameOf(form, rank_code);
+  form.Debrief.Caption.append(rank).append(" ").append(name).append(" ").append(text).append(kCrLf);
 }
 
 void AppendPlayerLog(TMainForm& form, const std::string& text) {
-  form.PlayerLogText += "EVENT: " + text + std::string(kCrLf);
+  form.PlayerLogText.append("EVENT: ").append(text).append(kCrLf);
 }
 
 void LogEventLineProblem(TMainForm& form, const std::string& problem, std::string_view line) {

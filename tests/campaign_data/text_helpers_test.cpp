@@ -194,6 +194,30 @@ TEST(ArticleFixes, AgreesWithArticleFixCalledAgainAndAgainOnRandomTexts) {
   }
 }
 
+// Once every pattern is mended as often as asked, the articles after it stay as they are: texts
+// holding each pattern more often than the count, in turns and in runs of one pattern.
+TEST(ArticleFixes, LeavesEveryArticleAfterTheLastFixOfEachPattern) {
+  const std::string vowels = "AEIOaeio";
+  std::string in_turns;
+  std::string in_runs;
+  for (int round = 0; round < 4; ++round) {
+    for (const char vowel : vowels) {
+      in_turns += std::string("A ") + vowel + "x, then a " + vowel + "y. ";
+    }
+  }
+  for (const char vowel : vowels) {
+    for (int round = 0; round < 4; ++round) {
+      in_runs += std::string("A ") + vowel + "x a " + vowel + "y\r\n";
+    }
+  }
+  for (const std::string& text : {in_turns, in_runs, in_turns + "\n" + in_runs}) {
+    for (const int times : {1, 2, 3, 4, 5}) {
+      EXPECT_EQ(ArticleFixes(text, times), ArticleFixCalls(text, times))
+          << "\"" << text << "\" " << times << " times";
+    }
+  }
+}
+
 // The one-pass search answers as searching for each part in turn, on random texts made of the
 // parts' own letters so that near misses and overlaps are common.
 TEST(ContainsAny, AnswersAsSearchingForEachPartInTurn) {

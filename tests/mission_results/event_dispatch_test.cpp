@@ -155,6 +155,18 @@ TEST(EventDispatch, ALineWithoutMarksReachesNoRowInAnyPassModeOrOptions) {
   }
 }
 
+TEST(EventDispatch, EachPassWalksItsOwnRowsOfTheTableInTheirOrder) {
+  for (int pass = -1; pass <= 7; ++pass) {
+    std::vector<std::string> listed;
+    for (const EventRow& row : EventRows()) {
+      if (row.pass == pass) listed.push_back(row.handles);
+    }
+    std::vector<std::string> walked;
+    for (const EventRow& row : EventRowsOfPass(pass)) walked.push_back(row.handles);
+    EXPECT_EQ(walked, listed) << "pass " << pass;
+  }
+}
+
 TEST(EventDispatch, ALineHoldingTextWhereANumberMustStandIsSkippedAndTheRestGoesOn) {
   ResultsCampaign campaign;
   TMainForm& form = campaign.form();

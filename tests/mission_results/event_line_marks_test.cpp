@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,30 @@ TEST(EventLineMarks, EachMarkAnswersAsASearchOfTheLineForItsTexts) {
     for (const std::string& second : kPieces) lines.push_back(first + second);
   }
   for (const std::string& line : lines) {
+    const EventLineMarks marks(line);
+    for (const MarkRule& rule : kRules) {
+      EXPECT_EQ(marks.Has(rule.mark), Searched(line, rule)) << rule.name << " in \"" << line << '"';
+    }
+  }
+}
+
+// Lines made of cut pieces of the marks' texts, so that a line holds every letter of a text
+// without the text, a text stands at the very start or end of a line, overlaps another, is cut
+// by another or falls a letter short.
+TEST(EventLineMarks, EachMarkAnswersAsASearchOfLinesOfCutPieces) {
+  std::vector<std::string> parts;
+  for (const MarkRule& rule : kRules) {
+    parts.insert(parts.end(), rule.texts.begin(), rule.texts.end());
+  }
+  for (const char* joint : {" ", "(0) ", "(255) ", "10", "Player at "}) parts.emplace_back(joint);
+  std::mt19937 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line;
+    for (int piece = static_cast<int>(random() % 5); piece > 0; --piece) {
+      const std::string& part = parts[random() % parts.size()];
+      const size_t from = random() % (part.size() + 1);
+      line += random() % 2 == 0 ? part : part.substr(from, random() % (part.size() + 1));
+    }
     const EventLineMarks marks(line);
     for (const MarkRule& rule : kRules) {
       EXPECT_EQ(marks.Has(rule.mark), Searched(line, rule)) << rule.name << " in \"" << line << '"';

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,12 @@ TEST(EventLineText, ReaderModesFollowTheEditionTheMissionAndTheCommandLine) {
     const ReaderModeInputs inputs{c.game_id, c.includes_aep, c.parameter};
     EXPECT_EQ(SeatPassReaderMode("Standard", c.line, inputs), c.seat_pass) << c.name;
     EXPECT_EQ(LossPassReaderMode("Standard", c.line, inputs), c.loss_pass) << c.name;
+    // Any other line keeps the mode, unless the run forces the dogfight reading: the pass asks
+    // only at mission-start lines otherwise.
+    EXPECT_EQ(SeatPassReaderMode("Dogfight", "[10:00:20] r01000 crashed at 1 2", inputs),
+              ForcesDogfightReading(inputs) ? "AcesDogfight" : "Dogfight")
+        << c.name;
+    EXPECT_EQ(ForcesDogfightReading(inputs), c.parameter == std::string("netdogfight")) << c.name;
   }
 }
 
@@ -139,6 +146,65 @@ TEST(EventLineText, CountersWrapAtAThousandAndTakeTheirOrdinal) {
   for (const auto& [counter, ordinal] : ordinals) {
     EXPECT_EQ(CountOrdinal(form, counter), ordinal) << counter;
   }
+}
+
+// What follows the first place of the mark, as a plain search finds it: the marks the handlers
+// cut lines at, in texts where they stand first, last, twice, after two blanks or only in part.
+TEST(EventLineText, TheTextAfterAMarkFollowsItsFirstPlace) {
+  const auto searched = [](std::string_view text, std::string_view mark) {
+    const size_t at = text.find(mark);
+    return at == std::string_view::npos ? std::string_view() : text.substr(at + mark.size());
+  };
+  const char* const texts[] = {"",
+                               " by ",
+                               "by r01000 at 1 2",
+                               "g01000 shot down by r01000 at 1.00 2.00",
+                               "12_Static at  by  by r01 at 3 at 4",
+                               "Bob:A6M5 crashed at",
+                               "Standby by stand at bat at ",
+                               "xat at"};
+  for (const char* text : texts) {
+    for (const char* mark : {" by ", " at ", " ", "at ", " at", "Mission: ", ":"}) {
+      EXPECT_EQ(ViewAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+      EXPECT_EQ(TextAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+    }
+  }
+  std::mt19937 random(3);
+  const std::string letters = " abty";
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    for (const char* mark : {" by ", " at "}) {
+      EXPECT_EQ(ViewAfter(text, mark), searched(text, mark)) << '"' << text << "\" " << mark;
+    }
+  }
+}
+
+// Each line joins the end of what its text held, in the form the events file and the
+// debriefing show; nothing before it changes.
+TEST(EventLineText, EventDebriefAndPlayerLogLinesJoinTheEndOfTheirTexts) {
+  ResultsCampaign campaign;
+  TMainForm& form = campaign.form();
+  form.CampaignDateText = "June 5, 1944";
+  form.Events.Caption = "Earlier - EVENT: June 4, 1944: Joined.\r\n";
+  form.Debrief.Caption = "Before.\r\n";
+  form.PlayerLogText = "EVENT: Took off.\r\n";
+
+  AppendEvent(form, "Sam Hill", "Shot down a Zero.");
+  AppendEvent(form, "Joe Bloggs", "");
+  EXPECT_EQ(form.Events.Caption,
+            "Earlier - EVENT: June 4, 1944: Joined.\r\n"
+            "Sam Hill - EVENT: June 5, 1944: Shot down a Zero.\r\n"
+            "Joe Bloggs - EVENT: June 5, 1944: \r\n");
+  EXPECT_EQ(EventLine(form, "Sam Hill", "Landed."), "Sam Hill - EVENT: June 5, 1944: Landed.\r\n");
+
+  AppendDebrief(form, 0, "2", "Sam Hill", "was shot down.");
+  const std::string rank = RankNameOf(form, "2");
+  ASSERT_FALSE(rank.empty());
+  EXPECT_EQ(form.Debrief.Caption, "Before.\r\n" + rank + " Sam Hill was shot down.\r\n");
+
+  AppendPlayerLog(form, "Shot down a Zero.");
+  EXPECT_EQ(form.PlayerLogText, "EVENT: Took off.\r\nEVENT: Shot down a Zero.\r\n");
 }
 
 struct UnicodeCase {
