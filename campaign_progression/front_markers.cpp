@@ -1,5 +1,9 @@
 #include "campaign_progression/front_markers.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "campaign_data/text.h"
 #include "campaign_progression/location_kinds.h"
 #include "platform/text_file.h"
@@ -24,8 +28,11 @@ void FrontMarkers::AddLocation(const LocationEntry& location) {
 }
 
 void FrontMarkers::AddMarker(const std::string& position, const char* side) {
-  text_ += "  FrontMarker";
-  text_ += IntToStr(number_);
+  constexpr std::string_view kMarker = "  FrontMarker";
+  std::array<char, 16> number;
+  char* const number_end = std::to_chars(number.data(), number.data() + number.size(), number_).ptr;
+  text_.append(kMarker);
+  text_.append(number.data(), number_end);
   text_ += ' ';
   text_ += position;
   text_ += ' ';

@@ -322,11 +322,11 @@ class StationaryChecker {
 
   void Check(int n, std::string_view file_line) {
     StationaryEntry& object = form_.StationaryObjectTable[n];
-    const ObjectFields fields = ReadObjectFields(file_line);
-    object.StationaryArmy = fields.side;
-    object.StationaryPosition = fields.position;
+    // Read into the entry's own texts, whose room serves from one check to the next.
+    const std::string side(ObjectSide(file_line));
+    object.StationaryArmy = side;
+    ReadObjectPosition(file_line, object.StationaryPosition);
     const Place place = PlaceOf(object.StationaryNearestLocation);
-    const std::string& side = fields.side;
     std::string line(file_line);
 
     if (place.known && support_.Supported(place, side, line)) {

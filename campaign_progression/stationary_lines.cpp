@@ -56,20 +56,45 @@ std::string_view AfterWord(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(end);
 }
 
-}  // namespace
+// The fields ObjectFields holds, as views into the line; x and y make its position.
+struct FieldViews {
+  std::string_view class_name;
+  std::string_view side;
+  std::string_view x;
+  std::string_view y;
+};
 
-ObjectFields ReadObjectFields(std::string_view line) {
+FieldViews ReadFieldViews(std::string_view line) {
   const std::string_view text = Fields(line);
   size_t at = 0;
-  ObjectFields fields;
+  FieldViews fields;
   NextWord(text, at);
   fields.class_name = NextWord(text, at);
   fields.side = NextWord(text, at).substr(0, 1);
-  const std::string_view x = NextWord(text, at);
-  const std::string_view y = NextWord(text, at);
-  fields.position.reserve(x.size() + 1 + y.size());
-  fields.position.append(x).append(" ").append(y);
+  fields.x = NextWord(text, at);
+  fields.y = NextWord(text, at);
   return fields;
+}
+
+void WritePosition(const FieldViews& fields, std::string& position) {
+  position.clear();
+  position.reserve(fields.x.size() + 1 + fields.y.size());
+  position.append(fields.x).append(" ").append(fields.y);
+}
+
+}  // namespace
+
+ObjectFields ReadObjectFields(std::string_view line) {
+  const FieldViews views = ReadFieldViews(line);
+  ObjectFields fields;
+  fields.class_name = views.class_name;
+  fields.side = views.side;
+  WritePosition(views, fields.position);
+  return fields;
+}
+
+void ReadObjectPosition(std::string_view line, std::string& position) {
+  WritePosition(ReadFieldViews(line), position);
 }
 
 std::string_view ObjectSide(std::string_view line) {

@@ -20,6 +20,8 @@ struct ObjectFields {
 ObjectFields ReadObjectFields(std::string_view line);
 // The side of ObjectFields, as a view into the line.
 std::string_view ObjectSide(std::string_view line);
+// The position of ObjectFields, written into `position`, whose room serves again.
+void ReadObjectPosition(std::string_view line, std::string& position);
 
 // Only the mark says whether an object is switched off, not an "X " elsewhere in its line.
 bool IsInactiveLine(std::string_view line);

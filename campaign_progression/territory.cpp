@@ -81,19 +81,21 @@ void WriteTerritoryFiles(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
-  // The steps of a pass save the territory many times, mostly unchanged: a save that would hold
-  // back the same texts again builds none, which costs a look at each line instead of two texts
-  // of the whole map. The lines are looked at each time: a place may have been changed through
-  // a reference taken before the last save, which no count of the table's changes sees.
-  if (HoldsLocationLines(form.KeptWrites.Kept(TerritoryPath(form)), form, AppendTerritoryLine) &&
-      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
-    return;
-  }
   std::string territory;
   territory.reserve(TerritoryTextSize(form));
   for (int i = 0; i <= form.LastLocation; ++i) {
     AppendTerritoryLine(territory, std::as_const(form.LocationTable)[i]);
     territory += kCrLf;
+  }
+  // The steps of a pass save the territory many times, mostly unchanged: a save that would hold
+  // back the same texts again writes none. The territory text is built either way, as most
+  // saves change an owner or a count, and then it is written; the listing is only looked at
+  // line by line. The texts are looked at each time: a place may have been changed through a
+  // reference taken before the last save, which no count of the table's changes sees.
+  const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(TerritoryPath(form));
+  if (kept && *kept == territory &&
+      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
+    return;
   }
   // The listing first: a territory file is there only with its listing beside it, and a run
   // stopped between the two finds no territory file and writes both again.

@@ -73,7 +73,12 @@ TEST(StationaryLines, ViewsAgreeWithTheFieldsAndThePlainCarrierListsOnRandomLine
   int fuel = 0;
   for (int n = 0; n < 200000; ++n) {
     const std::string line = RandomObjectLine(random);
-    ASSERT_EQ(ObjectSide(line), ReadObjectFields(line).side) << '"' << line << '"';
+    const ObjectFields fields = ReadObjectFields(line);
+    ASSERT_EQ(ObjectSide(line), fields.side) << '"' << line << '"';
+    // The position is written over whatever the text held before.
+    std::string position = n % 2 == 0 ? "" : "left from the line before";
+    ReadObjectPosition(line, position);
+    ASSERT_EQ(position, fields.position) << '"' << line << '"';
     const bool truck = PlainSupplyTruckLine(line);
     ASSERT_EQ(IsSupplyTruckLine(line), truck) << '"' << line << '"';
     trucks += truck ? 1 : 0;

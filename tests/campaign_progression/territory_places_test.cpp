@@ -325,6 +325,62 @@ TEST(TerritoryPlaces, SortsThePlacesByNameAndFollowsChangesOfNamesAndPositions) 
   EXPECT_EQ(sorted.Point(0).x, 1400);
 }
 
+// Places moved after a build answer as the same places built afresh: a station moved, a town
+// moved within its whole metres or far, and positions turning unreadable or readable.
+TEST(TerritoryPlaces, MovedPlacesAnswerAsThePlacesBuiltAfresh) {
+  const std::vector<std::pair<const char*, const char*>> places{
+      {"Alden", "1000.00 2000.00"},        {"Alden_Rail_Station", "1500.00 2000.00"},
+      {"North_Sea", "9000.00 9000.00"},    {"Midway", "bad"},
+      {"Bexley_Harbor", "3000.00 100.00"}, {"Carrow", "4000.70 5000.20"},
+  };
+  struct Move {
+    int index;
+    const char* position;
+  };
+  const std::vector<std::vector<Move>> moves{
+      {{1, "9000.00 100.00"}},
+      {{2, "100.00 100.00"}, {4, "bad"}},
+      {{5, "4000.10 5000.90"}},
+      {{0, "8000.00 8000.00"}},
+      {{5, "bad"}},
+      {{3, "8500.00 8500.00"}},
+      {{1, "0.00 0.00"}, {3, "7000.00 1000.00"}},
+  };
+  const int last = static_cast<int>(places.size()) - 1;
+  for (size_t m = 0; m < moves.size(); ++m) {
+    SCOPED_TRACE("moves " + std::to_string(m));
+    LocationTableType table;
+    for (int i = 0; i <= last; ++i) {
+      table[i].LocationName = places[static_cast<size_t>(i)].first;
+      table[i].LocationPosition = places[static_cast<size_t>(i)].second;
+    }
+    TerritoryPlaces kept;
+    kept.Refresh(table, last);
+    for (const Move& move : moves[m]) table[move.index].LocationPosition = move.position;
+    kept.Refresh(table, last);
+    TerritoryPlaces fresh;
+    fresh.Refresh(table, last);
+
+    EXPECT_EQ(kept.Unreadable(), fresh.Unreadable());
+    EXPECT_EQ(kept.Ruled(), fresh.Ruled());
+    for (int i = 0; i <= last; ++i) {
+      ASSERT_EQ(kept.Readable(i), fresh.Readable(i)) << i;
+      EXPECT_EQ(kept.Point(i).x, fresh.Point(i).x) << i;
+      EXPECT_EQ(kept.Point(i).y, fresh.Point(i).y) << i;
+    }
+    for (const bool odd_on : {false, true}) {
+      const auto on = [odd_on](int index) { return odd_on || index % 2 == 0; };
+      kept.Judges().SwitchAll(on);
+      fresh.Judges().SwitchAll(on);
+      for (long long x = 0; x <= 10000; x += 500) {
+        for (long long y = 0; y <= 10000; y += 500) {
+          ASSERT_EQ(kept.Judges().Nearest(x, y), fresh.Judges().Nearest(x, y)) << x << " " << y;
+        }
+      }
+    }
+  }
+}
+
 // The switched-on place nearest to a point, against a walk over every place, as places are
 // switched one at a time and all at once.
 TEST(NearestOwnedPlace, AgreesWithAWalkOverEveryPlaceThroughSwitches) {
