@@ -26,6 +26,12 @@ __m128i ControlBytesOf(__m128i block) {
   return _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block);
 }
 
+// The sum of the sixteen bytes, each taken as a count of up to 255.
+std::size_t SumOfBytes(__m128i counts) {
+  const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+}
+
 // The first byte a mask of whole blocks marks, or null when it marks none.
 const char* FirstMarked(const char* block, __m128i marks) {
   const int mask = _mm_movemask_epi8(marks);
@@ -106,8 +112,18 @@ std::size_t CountControlBytesAnd(std::string_view text, char also) {
       const __m128i marks = _mm_or_si128(ControlBytesOf(block), _mm_cmpeq_epi8(block, alsos));
       counts = _mm_sub_epi8(counts, marks);  // a mark is -1
     }
-    const __m128i sums = _mm_sad_epu8(counts, zero);
-    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    count += SumOfBytes(counts);
+  }
+  // The last bytes of a text of a block or more: its last block, of which only the bytes not
+  // counted yet count.
+  if (from < end && text.size() >= kBlock) {
+    const __m128i block = LoadBlock(end - kBlock);
+    const __m128i marks = _mm_or_si128(ControlBytesOf(block), _mm_cmpeq_epi8(block, alsos));
+    const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const auto counted = static_cast<int>(kBlock - (end - from));
+    const __m128i uncounted = _mm_cmpgt_epi8(places, _mm_set1_epi8(static_cast<char>(counted - 1)));
+    count += SumOfBytes(_mm_sub_epi8(zero, _mm_and_si128(marks, uncounted)));
+    from = end;
   }
 #endif
   for (; from < end; ++from) count += IsControl(*from) || *from == also ? 1 : 0;
