@@ -24,9 +24,12 @@ namespace {
 // characters are no pair of the text is not in it, which one look at a bit tells.
 class CharacterPairs {
  public:
+  CharacterPairs() = default;
   explicit CharacterPairs(std::string_view text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) bits_.set(Bit(text[i], text[i + 1]));
   }
+  // Notes a pair by its bit, for a caller that takes the bits of a text itself.
+  void Add(size_t bit) { bits_.set(bit); }
   bool MayHold(std::string_view part) const {
     return part.size() < 2 || bits_.test(Bit(part[0], part[1]));
   }
@@ -113,9 +116,12 @@ const std::vector<CountryRule>& CountryRules() {
   return rules;
 }
 
-bool Matches(const CountryRule& rule, const std::string& name) {
-  const bool listed = std::any_of(rule.parts.begin(), rule.parts.end(),
-                                  [&name](std::string_view part) { return Contains(name, part); });
+// `pairs` are those of the name: a part that begins with no pair of them is not looked for.
+bool Matches(const CountryRule& rule, const std::string& name, const CharacterPairs& pairs) {
+  const bool listed =
+      std::any_of(rule.parts.begin(), rule.parts.end(), [&name, &pairs](std::string_view part) {
+        return pairs.MayHold(part) && Contains(name, part);
+      });
   if (rule.extra == nullptr) return listed;
   if (rule.extra_is_condition) return listed && rule.extra(name);
   return listed || rule.extra(name);
@@ -144,10 +150,13 @@ class RuleCandidates {
     }
   }
 
-  Bits For(std::string_view name) const {
+  // Notes the name's pairs in `pairs` on the way, for the look at each candidate's parts.
+  Bits For(std::string_view name, CharacterPairs& pairs) const {
     Bits candidates = always_;
     for (size_t i = 0; i + 1 < name.size(); ++i) {
-      candidates |= by_pair_[CharacterPairs::Bit(name[i], name[i + 1])];
+      const size_t bit = CharacterPairs::Bit(name[i], name[i + 1]);
+      pairs.Add(bit);
+      candidates |= by_pair_[bit];
     }
     return candidates;
   }
@@ -289,11 +298,12 @@ SquadronCountry CountryOfSquadron(const std::string& name, const std::string& ar
                                   const std::string& nation) {
   // A later rule overrides an earlier one, so the last rule that matches decides alone.
   const std::vector<CountryRule>& rules = CountryRules();
-  for (RuleCandidates::Bits left = CountryRuleCandidates().For(name); left != 0;) {
+  CharacterPairs pairs;
+  for (RuleCandidates::Bits left = CountryRuleCandidates().For(name, pairs); left != 0;) {
     const int last = static_cast<int>(std::bit_width(left)) - 1;
     left &= ~(RuleCandidates::Bits{1} << last);
     const CountryRule& rule = rules[static_cast<size_t>(last)];
-    if (Matches(rule, name)) return {rule.army, rule.nation};
+    if (Matches(rule, name, pairs)) return {rule.army, rule.nation};
   }
   SquadronCountry country{army, nation};
   if (army == "1") country.nation = "ru";

@@ -1,9 +1,10 @@
 #include "campaign_data/text_helpers.h"
 
-#include "campaign_data/byte_groups.h"
+#include "platform/byte_scans.h"
 #include "platform/line_breaks.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,24 +94,33 @@ constexpr std::array<ArticleRule, 16> kArticleRules{{
     {" a o", " an o", false},
 }};
 
-// Every pattern is its family's article ("A " or " a ") and one letter: the family and that
-// letter pick the only rule a place can match.
-constexpr size_t kCapitalArticle = 0;
-constexpr size_t kSmallArticle = 1;
-constexpr auto kRuleOfLetter = [] {
-  std::array<std::array<int, 256>, 2> rules{};
-  for (auto& family : rules) family.fill(-1);
+// Every rule is "A", a blank and a vowel, or a blank, "a", a blank and a vowel: the rule of an
+// article found in a text follows from its kind and the vowel after it.
+constexpr std::string_view kCapitalArticle = "A ";
+constexpr std::string_view kSmallArticle = " a ";
+
+struct ArticleRulesByVowel {
+  std::array<std::int8_t, 256> after_capital;
+  std::array<std::int8_t, 256> after_small;
+};
+
+constexpr ArticleRulesByVowel RulesByVowel() {
+  ArticleRulesByVowel rules{};
+  rules.after_capital.fill(-1);
+  rules.after_small.fill(-1);
   for (size_t r = 0; r < kArticleRules.size(); ++r) {
-    const std::string_view old_text = kArticleRules[r].old_text;
-    const size_t family = old_text.starts_with("A ") ? kCapitalArticle : kSmallArticle;
-    int& rule = rules[family][static_cast<unsigned char>(old_text.back())];
-    if (rule >= 0 || old_text.size() != (family == kCapitalArticle ? 3 : 4)) {
-      throw "two article rules for one family and letter";
-    }
-    rule = static_cast<int>(r);
+    const std::string_view text = kArticleRules[r].old_text;
+    const bool capital =
+        text.size() == kCapitalArticle.size() + 1 && text.starts_with(kCapitalArticle);
+    const bool small = text.size() == kSmallArticle.size() + 1 && text.starts_with(kSmallArticle);
+    if (!capital && !small) throw "an article rule of another form";
+    auto& by_vowel = capital ? rules.after_capital : rules.after_small;
+    by_vowel[static_cast<unsigned char>(text.back())] = static_cast<std::int8_t>(r);
   }
   return rules;
-}();
+}
+
+constexpr ArticleRulesByVowel kRulesByVowel = RulesByVowel();
 
 void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
   size_t found = text.find(rule.old_text);
@@ -177,48 +187,39 @@ std::string ArticleFixes(const std::string& text, int times) {
   const std::string& lines = first_break == std::string_view::npos ? text : mended_text;
   const std::string_view view = lines;
   std::array<int, kArticleRules.size()> mended{};
-  size_t rules_done = 0;  // rules mended `times` times: once all are, the rest is copied
+  size_t fixes_left = kArticleRules.size() * static_cast<size_t>(times);
   std::string result;
   result.reserve(lines.size() + 64);
   size_t copied = 0;
-  // Every pattern is "A" and a blank, or a blank, "a" and a blank, then a vowel.
-  const auto mend_at = [&](size_t i) {
-    if (i + 2 >= view.size()) return;
-    const bool capital = view[i] == 'A' && view[i + 1] == ' ';
-    if (!capital && !(view[i] == ' ' && view[i + 1] == 'a' && view[i + 2] == ' ')) return;
-    const size_t letter = capital ? i + 2 : i + 3;
-    if (letter >= view.size()) return;
-    const int r = kRuleOfLetter[capital ? kCapitalArticle : kSmallArticle]
-                               [static_cast<unsigned char>(view[letter])];
-    if (r < 0 || mended[static_cast<size_t>(r)] == times) return;
-    if (kArticleRules[static_cast<size_t>(r)].at_word_start && !BeginsWord(lines, i)) return;
-    if (++mended[static_cast<size_t>(r)] == times) ++rules_done;
+  // The article of a pattern starting at `start`, capital or small, gets its "n" when the
+  // pattern's rule has fixes left.
+  const auto mend_at = [&](size_t start, bool capital) {
+    const size_t vowel_at = start + (capital ? kCapitalArticle : kSmallArticle).size();
+    if (vowel_at >= view.size()) return;
+    const auto vowel = static_cast<unsigned char>(view[vowel_at]);
+    const int r = (capital ? kRulesByVowel.after_capital : kRulesByVowel.after_small)[vowel];
+    if (r < 0 || mended[r] == times) return;
+    if (kArticleRules[r].at_word_start && !BeginsWord(lines, start)) return;
+    ++mended[r];
+    --fixes_left;
     // The "n" goes after the article: the pattern's "A", or the "a" after its blank.
-    const size_t article = capital ? i : i + 1;
+    const size_t article = capital ? start : start + 1;
     result.append(view.substr(copied, article + 1 - copied)).append(1, 'n');
     copied = article + 1;
   };
   // Each article is an "A" or an "a" with a blank after it; the pattern starts at the "A", or
-  // at the blank before the "a". The texts are looked through eight bytes at a time for them,
-  // in order, so the patterns are met in the order they stand.
-  const auto article_at = [&](size_t at) {
-    if (view[at] == 'A') {
-      mend_at(at);
-    } else if (at > 0) {
-      mend_at(at - 1);
+  // at the blank before the "a". The articles are found in order, so the patterns are met in the
+  // order they stand; once every rule has had all its fixes the rest is copied as it is.
+  const char* const begin = view.data();
+  const char* const end = begin + view.size();
+  for (const char* at = FindPair(begin, end, 'A', 'a', ' '); at != end && fixes_left > 0;
+       at = FindPair(at + 1, end, 'A', 'a', ' ')) {
+    const auto start = static_cast<size_t>(at - begin);
+    if (*at == 'A') {
+      mend_at(start, true);
+    } else if (start > 0 && view[start - 1] == ' ') {
+      mend_at(start - 1, false);
     }
-  };
-  using namespace byte_groups;
-  size_t at = 0;
-  const auto all_done = [&] { return rules_done == kArticleRules.size(); };
-  for (; at + kSize + 1 <= view.size() && !all_done(); at += kSize) {
-    const Group group = Load(view.data() + at);
-    Group articles = (BytesEqualTo(group, 'A') | BytesEqualTo(group, 'a')) &
-                     BytesEqualTo(Load(view.data() + at + 1), ' ');
-    for (; articles != 0; articles &= articles - 1) article_at(at + FirstIn(articles));
-  }
-  for (; at + 1 < view.size() && !all_done(); ++at) {
-    if ((view[at] == 'A' || view[at] == 'a') && view[at + 1] == ' ') article_at(at);
   }
   return result.append(view.substr(copied));
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/main_form.h"
-#include "campaign_data/byte_groups.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
@@ -14,6 +13,7 @@
 #include "campaign_setup/nose_art.h"
 #include "mission_results/rank_awards.h"
 #include "mission_results/roster_text.h"
+#include "platform/byte_scans.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -174,21 +174,10 @@ void AppendPilotSection(std::string& text, std::string_view name,
 }
 
 // How many bytes of the text are below a blank (line ends and Ctrl-Z among them) or a "[", each
-// of which can end a line or make one a header. Eight bytes at a time: a section is a few hundred
-// bytes, and each of them is looked at once per save.
+// of which can end a line or make one a header. A section is a few hundred bytes, and each of
+// them is looked at once per save.
 int LineMarksIn(std::string_view text) {
-  using namespace byte_groups;
-  int count = 0;
-  size_t at = 0;
-  for (; at + kSize <= text.size(); at += kSize) {
-    const Group group = Load(text.data() + at);
-    count += CountIn(ControlBytes(group) | BytesEqualTo(group, '['));
-  }
-  for (; at < text.size(); ++at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    count += c < ' ' || c == '[' ? 1 : 0;
-  }
-  return count;
+  return static_cast<int>(CountControlBytesAnd(text, '['));
 }
 
 // Whether the section written from `start` to the end of the text reads back as its header and a

@@ -218,6 +218,35 @@ TEST(ArticleFixes, LeavesEveryArticleAfterTheLastFixOfEachPattern) {
   }
 }
 
+// Texts long enough that articles stand in every place of the blocks the search looks through
+// at once, and across their edges.
+TEST(ArticleFixes, AgreesWithArticleFixCalledAgainAndAgainOnLongTexts) {
+  std::mt19937 random(23);
+  const std::string letters = "AaEeIiOo     nxU\xC9\r\n";
+  for (int round = 0; round < 1500; ++round) {
+    std::string text(random() % 120, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    const int times = static_cast<int>(random() % 4) + 1;
+    EXPECT_EQ(ArticleFixes(text, times), ArticleFixCalls(text, times)) << text << " " << times;
+  }
+}
+
+// Once every pattern has had all its fixes, the rest of the text is kept as it is, to its last
+// byte.
+TEST(ArticleFixes, KeepsTheTextAfterTheLastFixWhole) {
+  std::string every_pattern;
+  for (const char* vowel : {"A", "E", "I", "O", "a", "e", "i", "o"}) {
+    every_pattern += std::string("A ") + vowel + "x; x a " + vowel + "x; ";
+  }
+  const std::string text = every_pattern + every_pattern + "A Army and a axe, A";
+  for (const int times : {1, 2, 3}) {
+    EXPECT_EQ(ArticleFixes(text, times), ArticleFixCalls(text, times)) << times << " times";
+  }
+  const std::string once = ArticleFixes(text, 1);
+  EXPECT_TRUE(once.ends_with(every_pattern + "A Army and a axe, A")) << once;
+  EXPECT_EQ(once.size(), text.size() + 16);
+}
+
 // The one-pass search answers as searching for each part in turn, on random texts made of the
 // parts' own letters so that near misses and overlaps are common.
 TEST(ContainsAny, AnswersAsSearchingForEachPartInTurn) {
