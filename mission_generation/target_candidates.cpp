@@ -35,6 +35,8 @@ CandidatesInReach::CandidatesInReach(const TargetCandidates& candidates,
                                      const SquadronReach::SquaredLimit& limit)
     : candidates_(candidates), beyond_(candidates.size()) {
   constexpr long long kAxis = SquadronReach::SquaredLimit::kSquaredAxis;
+  // A candidate the grid leaves out lies nearer than sqrt(surely_within), which never exceeds
+  // kAxis: it is within, and near enough on both axes to square.
   candidates.Grid().ForEachNotSurelyWithin(limit.centre, limit.surely_within, [&](int k) {
     const size_t at = static_cast<size_t>(k);
     const WholeMetrePoint& point = candidates[at].point;
