@@ -36,6 +36,13 @@ class PointGrid {
   long long CountInDisk(const WholeMetrePoint& centre, long long surely_within,
                         long long surely_beyond, Inside&& inside) const;
 
+  // Calls `visit(k)` for every point but those of the cells lying wholly below
+  // sqrt(surely_within) from `centre`: a point left out is surely within, a point visited may
+  // lie anywhere. Points are visited cell by cell, not in index order.
+  template <typename Visit>
+  void ForEachNotSurelyWithin(const WholeMetrePoint& centre, long long surely_within,
+                              Visit&& visit) const;
+
  private:
   // Squares of coordinates, and of the distances between them, stay exact below this.
   static constexpr long long kExactAxis = 1LL << 26;
@@ -63,6 +70,11 @@ class PointGrid {
                                 long long surely_within, long long surely_beyond,
                                 Inside& inside) const;
 
+  bool CentreNear(const WholeMetrePoint& centre) const {
+    return centre.x - min_x_ < kExactAxis && min_x_ - centre.x < kExactAxis &&
+           centre.y - min_y_ < kExactAxis && min_y_ - centre.y < kExactAxis;
+  }
+
   template <typename Inside>
   long long CountMeasured(int first_entry, int end_entry, Inside& inside) const;
 
@@ -89,9 +101,7 @@ long long PointGrid::CountMeasured(int first_entry, int end_entry, Inside& insid
 template <typename Inside>
 long long PointGrid::CountInDisk(const WholeMetrePoint& centre, long long surely_within,
                                  long long surely_beyond, Inside&& inside) const {
-  const bool centre_near = centre.x - min_x_ < kExactAxis && min_x_ - centre.x < kExactAxis &&
-                           centre.y - min_y_ < kExactAxis && min_y_ - centre.y < kExactAxis;
-  if (measured_one_by_one_ || !centre_near) {
+  if (measured_one_by_one_ || !CentreNear(centre)) {
     long long count = 0;
     for (int k = 0; k < points_; ++k) count += inside(k) ? 1 : 0;
     return count;
@@ -116,6 +126,31 @@ long long PointGrid::CountInDisk(const WholeMetrePoint& centre, long long surely
     }
   }
   return count;
+}
+
+template <typename Visit>
+void PointGrid::ForEachNotSurelyWithin(const WholeMetrePoint& centre, long long surely_within,
+                                       Visit&& visit) const {
+  const auto visit_entries = [&](int first_entry, int end_entry) {
+    for (int e = first_entry; e < end_entry; ++e) visit(entries_[static_cast<size_t>(e)]);
+  };
+  if (measured_one_by_one_ || !CentreNear(centre)) {
+    for (int k = 0; k < points_; ++k) visit(k);
+    return;
+  }
+  for (int row = 0; row < rows_; ++row) {
+    const size_t row_start = static_cast<size_t>(row) * static_cast<size_t>(columns_);
+    const auto cell_start = [&](int column) {
+      return cell_starts_[row_start + static_cast<size_t>(column)];
+    };
+    const ColumnSpan within = ColumnsSurelyWithin(centre, row, surely_within);
+    if (within.first > within.last) {
+      visit_entries(cell_start(0), cell_start(columns_));
+      continue;
+    }
+    visit_entries(cell_start(0), cell_start(within.first));
+    visit_entries(cell_start(within.last + 1), cell_start(columns_));
+  }
 }
 
 template <typename Inside>

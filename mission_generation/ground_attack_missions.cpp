@@ -86,8 +86,16 @@ struct ColumnFacts {
   bool near_front = false;  // route point 0 lies within the front radius
 };
 
-std::vector<ColumnFacts> ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
-  std::vector<ColumnFacts> facts(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
+struct ColumnFactsTable {
+  std::vector<ColumnFacts> facts;  // by column
+  // The columns open and near the front, in index order: the only ones a squadron may take.
+  std::vector<int> open_near_front;
+};
+
+ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
+  ColumnFactsTable table;
+  std::vector<ColumnFacts>& facts = table.facts;
+  facts.resize(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
     const std::string& place = column.ColumnPlace;
@@ -98,14 +106,15 @@ std::vector<ColumnFacts> ReadColumnFacts(const TMainForm& form, const PlanRun& r
                 place != "Blank" && place != "Future" && !run.OffMap(place) &&
                 !Contains(place, "English_");
     fact.near_front = run.NearFront(run.RouteStart(c, 0));
+    if (fact.open && fact.near_front) table.open_near_front.push_back(c);
   }
-  return facts;
+  return table;
 }
 
 class GroundAttack {
  public:
   GroundAttack(TMainForm& form, PlanRun& run, const ColumnTargetsTaken& taken,
-               const std::vector<ColumnFacts>& columns, const SeedsAhead& seeds, int squadron)
+               const ColumnFactsTable& columns, const SeedsAhead& seeds, int squadron)
       : form_(form),
         run_(run),
         taken_(taken),
@@ -146,7 +155,7 @@ class GroundAttack {
   bool Eligible(int c) { return !run_.ColumnLeftOut(c) && EligibleWhileLeftIn(c); }
 
   bool EligibleWhileLeftIn(int c) {
-    const ColumnFacts& facts = columns_[static_cast<size_t>(c)];
+    const ColumnFacts& facts = columns_.facts[static_cast<size_t>(c)];
     if (!facts.open) return false;
     if (facts.side == entry_.SquadronArmy) return false;
     if (!reach_.Within(run_.RouteStart(c, 0), 0) || !facts.near_front) return false;
@@ -190,11 +199,15 @@ class GroundAttack {
     return candidate;
   }
 
-  // The columns Eligible accepts while none is left out, in index order.
+  // The columns Eligible accepts while none is left out, in index order. Away from the
+  // player's squadron no test has a side effect, so only the columns open and near the front
+  // are asked the rest.
   std::vector<int> EligibleColumns() {
     std::vector<int> eligible;
-    for (int c = 0; c <= form_.LastColumn; ++c) {
-      if (EligibleWhileLeftIn(c)) eligible.push_back(c);
+    for (const int c : columns_.open_near_front) {
+      if (columns_.facts[static_cast<size_t>(c)].side == entry_.SquadronArmy) continue;
+      if (!reach_.Within(run_.RouteStart(c, 0), 0)) continue;
+      if (!taken_.TakenByOther(form_, i_, c)) eligible.push_back(c);
     }
     return eligible;
   }
@@ -249,7 +262,7 @@ class GroundAttack {
   TMainForm& form_;
   PlanRun& run_;
   const ColumnTargetsTaken& taken_;
-  const std::vector<ColumnFacts>& columns_;
+  const ColumnFactsTable& columns_;
   const SeedsAhead& seeds_;
   int i_;
   SquadronEntry& entry_;
@@ -260,7 +273,7 @@ class GroundAttack {
 };
 
 void PlanGroundAttack(TMainForm& form, PlanRun& run, const ColumnTargetsTaken& taken,
-                      const std::vector<ColumnFacts>& facts, const SeedsAhead& seeds,
+                      const ColumnFactsTable& facts, const SeedsAhead& seeds,
                       ColumnPresence& columns, int i) {
   GroundAttack attack(form, run, taken, facts, seeds, i);
   const int chance = AttackChance(form, run, i);
@@ -291,7 +304,7 @@ void PlanGroundAttacks(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Ground Attack Missions.");
   ColumnPresence columns("the ground attacks");
   const ColumnTargetsTaken taken(form);
-  const std::vector<ColumnFacts> facts = ReadColumnFacts(form, run);
+  const ColumnFactsTable facts = ReadColumnFacts(form, run);
   const SeedsAhead seeds(form.LastColumn);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;

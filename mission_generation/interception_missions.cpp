@@ -77,6 +77,15 @@ class HomePositions {
   std::vector<std::string> positions_;
 };
 
+// Whether a squadron may go out against attackers at all: what its turn asks first, before it
+// draws or changes anything.
+bool MayIntercept(const TMainForm& form, const SquadronEntry& fighter) {
+  if (fighter.SquadronInMission != "Y") return false;
+  if (fighter.SquadronRole != "1" && !Contains(fighter.SquadronClass, "A6M2N")) return false;
+  if (form.NewCampaignFlag == "Y" && !Berlin(form)) return false;
+  return fighter.SquadronMoveKind == 0;
+}
+
 class AttackerInterception {
  public:
   AttackerInterception(TMainForm& form, PlanRun& run, const HomePositions& homes,
@@ -100,12 +109,7 @@ class AttackerInterception {
   }
 
  private:
-  bool Eligible() const {
-    if (fighter_.SquadronInMission != "Y") return false;
-    if (fighter_.SquadronRole != "1" && !Contains(fighter_.SquadronClass, "A6M2N")) return false;
-    if (form_.NewCampaignFlag == "Y" && !Berlin(form_)) return false;
-    return fighter_.SquadronMoveKind == 0;
-  }
+  bool Eligible() const { return MayIntercept(form_, fighter_); }
 
   int Chance() const {
     const int preference = PlayerPreference(form_);
@@ -251,19 +255,23 @@ void InterceptPlayer(TMainForm& form, int i) {
   fighter.SquadronTaskCode = "0";
 }
 
-// Only squadrons of the mission take a turn: a turn keeps a copy of the squadron's record,
-// which the squadrons left at home would pay for nothing.
-bool FliesInMission(const TMainForm& form, int squadron) {
-  return std::as_const(form.SquadronTable)[squadron].SquadronInMission == "Y";
+const SquadronEntry& Squadron(const TMainForm& form, int squadron) {
+  return std::as_const(form.SquadronTable)[squadron];
+}
+
+// Whether a squadron may go out against the player's at all, before it draws anything.
+bool MayInterceptThePlayer(const TMainForm& form, const SquadronEntry& fighter) {
+  const SquadronEntry& player = std::as_const(form.SquadronTable)[0];
+  if (fighter.SquadronInMission != "Y") return false;
+  if (form.Coop.Checked && player.SquadronInMission != "Y") return false;
+  if (IsNavalStrikeUnit(fighter) || Contains(fighter.TypePayload3, "none")) return false;
+  return fighter.SquadronMoveKind == 0;
 }
 
 void ConsiderPlayerInterceptor(TMainForm& form, int i) {
   const SquadronEntry& fighter = form.SquadronTable[i];
   const SquadronEntry& player = form.SquadronTable[0];
-  if (fighter.SquadronInMission != "Y") return;
-  if (form.Coop.Checked && player.SquadronInMission != "Y") return;
-  if (IsNavalStrikeUnit(fighter) || Contains(fighter.TypePayload3, "none")) return;
-  if (fighter.SquadronMoveKind != 0) return;
+  if (!MayInterceptThePlayer(form, fighter)) return;
   SetSpeed(form, i);
   const int chance = PlayerInterceptChance(form, fighter);
   bool selected = form.LinkBox.Text == fighter.SquadronName && form.Random(chance) == 0;
@@ -284,7 +292,9 @@ void PlanInterceptions(TMainForm& form, PlanRun& run) {
   const HomePositions homes(form, run);
   CruiseSpeeds speeds;
   for (int i = form.LastSquadron; i >= 0; --i) {
-    if (run.LeftOut(i) || !FliesInMission(form, i)) continue;
+    // Only squadrons that may take part take a turn: a turn keeps a copy of the squadron's
+    // record, which the others would pay for nothing.
+    if (run.LeftOut(i) || !MayIntercept(form, Squadron(form, i))) continue;
     PlanTurn(run, i, "Interception",
              [&] { AttackerInterception(form, run, homes, speeds, i).Plan(); });
   }
@@ -293,7 +303,7 @@ void PlanInterceptions(TMainForm& form, PlanRun& run) {
 void PlanPlayerInterception(TMainForm& form, PlanRun& run) {
   if (form.LastSquadron < 0 || run.LeftOut(0)) return;
   for (int i = 1; i <= form.LastSquadron; ++i) {
-    if (run.LeftOut(i) || !FliesInMission(form, i)) continue;
+    if (run.LeftOut(i) || !MayInterceptThePlayer(form, Squadron(form, i))) continue;
     PlanTurn(run, i, "Interception of the player", [&] { ConsiderPlayerInterceptor(form, i); });
   }
 }

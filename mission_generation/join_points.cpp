@@ -115,9 +115,9 @@ void CreateIntWay(TMainForm& form, int squadron) {
   MapMetres base;
   try {
     intercept = ReadLegPosition(entry.SquadronHalfWayLeg, kNormFlyKeyword,
-                                LegLabel(form, "half-way", squadron));
+                                [&] { return LegLabel(form, "half-way", squadron); });
     base = ReadLegPosition(entry.SquadronTakeOffLeg, kTakeOffKeyword,
-                           LegLabel(form, "take-off", squadron));
+                           [&] { return LegLabel(form, "take-off", squadron); });
   } catch (const ConversionError& error) {
     entry.SquadronRendezvousLeg.clear();
     ErrorLog(form, "Intercept rendezvous left out: " + std::string(error.what()));

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "campaign_data/point_grid.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_generation/flight_performance.h"
@@ -18,6 +17,7 @@
 #include "mission_generation/plan_turn.h"
 #include "mission_generation/planned_legs.h"
 #include "mission_generation/squadron_traits.h"
+#include "mission_generation/target_candidates.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -35,72 +35,6 @@ bool NoDropPlace(const std::string& name) {
 bool OpenWater(const std::string& name) {
   return ContainsAny(name, {"Sea", "Ocean", "_Bay"});
 }
-
-// A location a target may be drawn from, with what the scan asks of it read once for every
-// squadron: the table's entries are large, the scan reads them squadron after squadron.
-struct TargetCandidate {
-  int location;
-  WholeMetrePoint point;
-  int value;       // LocationTargetValue
-  bool barred;     // off the map, behind a destroyed bridge or an English base
-  bool drop_zone;  // "_Dropzone" in its name
-};
-
-// The candidates in index order, with the highest number the candidates from each one on can
-// draw and their positions by map cell.
-class TargetCandidates : public std::vector<TargetCandidate> {
- public:
-  PointGrid grid{{}};
-
-  void Add(const TargetCandidate& candidate) {
-    push_back(candidate);
-    xs_.push_back(candidate.point.x);
-    ys_.push_back(candidate.point.y);
-    // A draw of n answers 0..n-1, and 0 for n of 1 or less.
-    const int most = std::max(candidate.value - 1, 0);
-    most_drawn_.push_back(most);
-  }
-
-  // Once all are added: the highest number candidates k.. can draw, for every k.
-  void Close() {
-    highest_from_.assign(most_drawn_.size() + 1, 0);
-    for (size_t k = most_drawn_.size(); k-- > 0;) {
-      highest_from_[k] = std::max(highest_from_[k + 1], most_drawn_[k]);
-    }
-  }
-  int HighestDrawFrom(size_t k) const { return highest_from_[k]; }
-
-  // Steps from candidate `k` over those that leave a scan as it is: out of reach, or surely
-  // in reach with a draw that cannot beat `best`. Answers the first candidate that needs a
-  // closer look (near the edge of reach, or with a draw that may win), or size(); `reached`
-  // grows by the candidates stepped over in reach, each of which draws.
-  size_t PassOver(size_t k, const SquadronReach::SquaredLimit& limit, int best,
-                  std::uint64_t& reached) const {
-    constexpr long long kAxis = SquadronReach::SquaredLimit::kSquaredAxis;
-    std::uint64_t within_count = 0;
-    for (; k < xs_.size(); ++k) {
-      const long long dx = xs_[k] - limit.centre.x;
-      const long long dy = ys_[k] - limit.centre.y;
-      const bool far = dx > kAxis || dx < -kAxis || dy > kAxis || dy < -kAxis;
-      // Clamped, so that the squares of a far point stay in range; such a point is measured.
-      const long long cx = std::clamp(dx, -kAxis, kAxis);
-      const long long cy = std::clamp(dy, -kAxis, kAxis);
-      const long long squared = cx * cx + cy * cy;
-      const bool within = squared < limit.surely_within;
-      const bool beyond = squared > limit.surely_beyond;
-      if (far || (!within && !beyond) || (within && most_drawn_[k] > best)) break;
-      within_count += within ? 1 : 0;
-    }
-    reached += within_count;
-    return k;
-  }
-
- private:
-  std::vector<long long> xs_;
-  std::vector<long long> ys_;
-  std::vector<int> most_drawn_;    // the highest number each candidate can draw
-  std::vector<int> highest_from_;  // the highest of most_drawn_ from each candidate on
-};
 
 class Selection {
  public:
@@ -176,20 +110,17 @@ class Selection {
     // For the same reason the candidates a draw cannot make win are stepped over in bulk, their
     // draws only counted; the generator steps past them before the next draw it answers.
     const bool beaten_by_worth_only = !carries_paratroops_;
-    long long drawn = 0;
+    const CandidatesInReach in_reach(near_front_, squared);
     std::uint64_t passed = 0;
     size_t next = 0;
     while (next < near_front_.size()) {
       if (beaten_by_worth_only && best_ >= near_front_.HighestDrawFrom(next)) break;
       if (beaten_by_worth_only) {
-        const std::uint64_t before = passed;
-        next = near_front_.PassOver(next, squared, best_, passed);
-        drawn += static_cast<long long>(passed - before);
+        next = in_reach.PassOver(next, best_, passed);
         if (next == near_front_.size()) break;
       }
       const TargetCandidate& candidate = near_front_[next++];
       if (!reached(candidate)) continue;
-      ++drawn;
       form_.Rand.Skip(passed);
       passed = 0;
       const int draw = form_.Random(candidate.value);
@@ -198,11 +129,9 @@ class Selection {
       Weigh(candidate.location);
     }
     form_.Rand.Skip(passed);
-    if (next == near_front_.size()) return;
-    const long long all_reached = near_front_.grid.CountInDisk(
-        squared.centre, squared.surely_within, squared.surely_beyond,
-        [&](int k) { return reached(near_front_[static_cast<size_t>(k)]); });
-    form_.Rand.Skip(static_cast<std::uint64_t>(all_reached - drawn));
+    // The draws of the candidates in reach not looked at are spent all the same.
+    form_.Rand.Skip(
+        in_reach.CountReachedFrom(next, [&](size_t k) { return reached(near_front_[k]); }));
   }
 
   // The player's squadron asked about the front centre may widen the action radius, so every
@@ -556,10 +485,6 @@ TargetCandidates LocationsNearFront(const TMainForm& form, const PlanRun& run) {
         {j, run.Point(j), location.LocationTargetValue, barred, Contains(name, "_Dropzone")});
   }
   near_front.Close();
-  std::vector<WholeMetrePoint> points;
-  points.reserve(near_front.size());
-  for (const TargetCandidate& candidate : near_front) points.push_back(candidate.point);
-  near_front.grid = PointGrid(points);
   return near_front;
 }
 

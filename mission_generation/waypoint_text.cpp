@@ -65,10 +65,11 @@ MapMetres ReadLocationPosition(const TMainForm& form, int location, const std::s
 BaseAndTarget ReadBaseAndTarget(const TMainForm& form, int squadron) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
   BaseAndTarget positions;
-  positions.base = ReadLegPosition(entry.SquadronTakeOffLeg, kTakeOffKeyword,
-                                   "the take-off leg of " + SquadronLabel(form, squadron));
-  positions.target =
-      ReadLocationPosition(form, entry.SquadronTargetLocation, SquadronLabel(form, squadron));
+  positions.base = ReadLegPosition(entry.SquadronTakeOffLeg, kTakeOffKeyword, [&] {
+    return "the take-off leg of " + SquadronLabel(form, squadron);
+  });
+  positions.target = ReadLocationPosition(form, entry.SquadronTargetLocation,
+                                          [&] { return SquadronLabel(form, squadron); });
   return positions;
 }
 

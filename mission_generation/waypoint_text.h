@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/errors.h"
 #include "platform/text_file.h"  // kCrLf
 
 class TMainForm;
@@ -42,6 +45,26 @@ MapMetres ReadLegPosition(std::string_view leg, std::string_view keyword, const 
 // The position of a location; an index outside the table or an empty position throws
 // ConversionError naming `what`.
 MapMetres ReadLocationPosition(const TMainForm& form, int location, const std::string& what);
+
+// The same two with the name asked of `what()` only when the position cannot be read: a
+// squadron's label costs more to build than most positions to read. The read that fails is
+// made again with the name, and fails the same way.
+template <std::invocable What>
+MapMetres ReadLegPosition(std::string_view leg, std::string_view keyword, What&& what) {
+  try {
+    return ReadLegPosition(leg, keyword, std::string());
+  } catch (const ConversionError&) {
+    return ReadLegPosition(leg, keyword, std::forward<What>(what)());
+  }
+}
+template <std::invocable What>
+MapMetres ReadLocationPosition(const TMainForm& form, int location, What&& what) {
+  try {
+    return ReadLocationPosition(form, location, std::string());
+  } catch (const ConversionError&) {
+    return ReadLocationPosition(form, location, std::forward<What>(what)());
+  }
+}
 
 // Where a squadron's flight starts and what it flies to: the position of its take-off leg and
 // of its target location. Throws ConversionError naming what could not be read.

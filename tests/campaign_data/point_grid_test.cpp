@@ -76,6 +76,46 @@ TEST_P(PointGridAgainstEveryPoint, CountsAsMeasuringEveryPoint) {
   }
 }
 
+// Every point left out lies below sqrt(surely_within) from the centre, and each point is
+// visited at most once.
+TEST_P(PointGridAgainstEveryPoint, LeavesOutOnlyPointsSurelyWithin) {
+  const RandomPoints map = GetParam();
+  std::mt19937 random(static_cast<unsigned>(map.count * 3 + map.step));
+  std::uniform_int_distribution<int> lattice(0, map.span / map.step);
+  std::vector<WholeMetrePoint> points;
+  for (int k = 0; k < map.count; ++k) {
+    points.push_back({-5000LL + lattice(random) * map.step, 7000LL + lattice(random) * map.step});
+  }
+  const PointGrid grid(points);
+  std::uniform_int_distribution<long long> centre(-map.span / 2, map.span + map.span / 2);
+  std::uniform_int_distribution<long long> radius(0, map.span);
+  int spared_most = 0;
+  for (int query = 0; query < 300; ++query) {
+    WholeMetrePoint at{-5000 + centre(random), 7000 + centre(random)};
+    if (query % 3 == 0) at = points[static_cast<size_t>(query) % points.size()];
+    const long long metres = query % 10 == 1 ? map.span * 3LL : radius(random);
+    const long long surely_within = query % 17 == 2 ? -1 : metres * metres;
+    std::vector<int> visits(points.size(), 0);
+    grid.ForEachNotSurelyWithin(at, surely_within,
+                                [&](int k) { ++visits[static_cast<size_t>(k)]; });
+    int visited = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+      ASSERT_LE(visits[k], 1) << "point " << k << " visited twice";
+      visited += visits[k];
+      if (visits[k] == 1) continue;
+      const long long dx = points[k].x - at.x;
+      const long long dy = points[k].y - at.y;
+      ASSERT_LT(dx * dx + dy * dy, surely_within)
+          << "point " << k << " left out at centre " << at.x << " " << at.y << " radius " << metres;
+    }
+    spared_most += visited * 4 < map.count ? 1 : 0;
+  }
+  // A disk over most of a large map leaves most of its points unvisited.
+  if (map.count >= 5000) {
+    EXPECT_GT(spared_most, 10);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PointGridAgainstEveryPoint,
                          ::testing::Values(RandomPoints{1, 1000, 1}, RandomPoints{7, 100, 1},
                                            RandomPoints{500, 4000, 500},
@@ -89,6 +129,14 @@ TEST(PointGrid, PointsTooFarApartToSquareAreMeasuredEachAndStillCounted) {
   int measured = 0;
   EXPECT_EQ(disk.Count(grid, points, measured), 2);
   EXPECT_EQ(measured, 4);
+}
+
+TEST(PointGrid, PointsTooFarApartToSquareAreAllVisited) {
+  const std::vector<WholeMetrePoint> points = {{0, 0}, {1LL << 40, 5}, {3, 4}};
+  const PointGrid grid(points);
+  std::vector<int> visited;
+  grid.ForEachNotSurelyWithin({0, 0}, 1LL << 50, [&](int k) { visited.push_back(k); });
+  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(PointGrid, AnEmptyListCountsNothing) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "app/main_form.h"
 #include "platform/errors.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -39,6 +43,60 @@ TEST(WaypointText, LegWithoutAPositionGivesAnErrorNamingTheLeg) {
   }
   EXPECT_THROW(ReadLegPosition("TAKEOFF 10000 20000", kTakeOffKeyword, "leg"), ConversionError);
   EXPECT_THROW(ReadPosition("10000.00"), ConversionError);
+}
+
+// The error text of a read, or "read" when the position was read.
+template <typename Read>
+std::string Outcome(Read&& read) {
+  try {
+    read();
+    return "read";
+  } catch (const ConversionError& error) {
+    return error.what();
+  }
+}
+
+// A name given by a function is built only for a read that fails, and the failure names the
+// leg as the name given as text does.
+TEST(WaypointText, ANameAskedForOnlyWhenAPositionCannotBeRead) {
+  const std::string name = "the take-off leg of JG52 [3]";
+  struct Case {
+    const char* leg;
+    bool reads;
+  };
+  for (const Case& c : {Case{"  TAKEOFF 10000.00 20000.00 0 0", true}, Case{"", false},
+                        Case{"  TAKEOFF 10000 20000", false}, Case{"  TAKEOFF x.00 2.00", false}}) {
+    int asked = 0;
+    const std::string lazily = Outcome([&] {
+      ReadLegPosition(c.leg, kTakeOffKeyword, [&] {
+        ++asked;
+        return name;
+      });
+    });
+    EXPECT_EQ(lazily, Outcome([&] { ReadLegPosition(c.leg, kTakeOffKeyword, name); })) << c.leg;
+    EXPECT_EQ(lazily == "read", c.reads) << c.leg;
+    EXPECT_EQ(asked, c.reads ? 0 : 1) << c.leg;
+  }
+}
+
+TEST(WaypointText, ALocationNameAskedForOnlyWhenItsPositionCannotBeRead) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  form.LocationTable[0].LocationPosition = "1500.25 -2500.75";
+  form.LocationTable[1].LocationPosition = "  ";
+  form.LocationTable[2].LocationPosition = "1500 -2500";
+  for (const int location : {0, 1, 2, -1, LocationTableType::kCapacity}) {
+    int asked = 0;
+    const std::string lazily = Outcome([&] {
+      ReadLocationPosition(form, location, [&] {
+        ++asked;
+        return std::string("JG52 [3]");
+      });
+    });
+    EXPECT_EQ(lazily, Outcome([&] { ReadLocationPosition(form, location, "JG52 [3]"); }))
+        << location;
+    EXPECT_EQ(asked, location == 0 ? 0 : 1) << location;
+  }
 }
 
 TEST(WaypointText, LinesAreWrittenInWholeMetres) {
