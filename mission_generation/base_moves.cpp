@@ -1,6 +1,7 @@
 #include "mission_generation/base_moves.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -72,6 +73,8 @@ class AcceptedBases {
     }
   }
 
+  bool Quiet() const { return quiet_; }
+
   template <typename Speed>
   void Finish(const Speed& speed) {
     if (last_ >= 0) AssignMove(form_, i_, last_, speed(), summary_);
@@ -99,6 +102,45 @@ bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& base
   return must;
 }
 
+// The seed a draw started from, given the seed it left: the generator's step undone. Its
+// multiplier is odd, so it has an inverse modulo 2^32.
+constexpr std::uint32_t kInverseMultiplier = 3645876429u;
+static_assert(RandomGenerator::kMultiplier * kInverseMultiplier == 1u);
+
+std::uint32_t SeedBefore(std::uint32_t seed) {
+  return (seed - RandomGenerator::kIncrement) * kInverseMultiplier;
+}
+
+// The scan of a side's safe bases near the front, for a squadron whose moves are quiet, so that
+// only the last base it accepts counts. The first suitable base that is not home is accepted
+// without a draw; every later place that is not home draws once (Random(2)) and is accepted when
+// it suits and draws 0. The draws are skipped in one step, and the last base accepted is found by
+// stepping the seed back from the end. Answers -1, having drawn nothing, when no base suits.
+int LastBaseAcceptedNearFront(TMainForm& form, const BaseIndex& bases, BaseGroup group,
+                              std::span<const int> home_places, const std::string& side) {
+  const std::vector<int>& places = bases.SafeNearFront(side);
+  const auto is_home = [&home_places](int j) {
+    return std::find(home_places.begin(), home_places.end(), j) != home_places.end();
+  };
+  const auto suits = [&](int j) { return !is_home(j) && bases.SuitsGroup(j, group); };
+  const auto first = std::find_if(places.begin(), places.end(), suits);
+  if (first == places.end()) return -1;
+  // Places after the first, less the homes among them (the list is in index order).
+  std::uint64_t draws = static_cast<std::uint64_t>(places.end() - first - 1);
+  for (int home : home_places) {
+    if (std::binary_search(first + 1, places.end(), home)) --draws;
+  }
+  RandomGenerator& random = form.Rand;
+  random.Skip(draws);
+  std::uint32_t seed = random.Seed();
+  for (auto place = places.end(); --place != first;) {
+    if (is_home(*place)) continue;
+    if (RandomGenerator::Scale(seed, 2) == 0 && bases.SuitsGroup(*place, group)) return *place;
+    seed = SeedBefore(seed);
+  }
+  return *first;
+}
+
 void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
   const std::string speed = SetSpeed(form, i);
@@ -118,12 +160,20 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   const auto fixed_speed = [&speed] { return speed; };
   AcceptedBases accepted(form, i, kBugOutSummary);
   bool taken = false;
-  for (int j : bases.SafeNearFront(side)) {
-    if (is_home(j)) continue;
-    if (taken && form.Random(2) != 0) continue;
-    if (!bases.SuitsGroup(j, group)) continue;
-    accepted.Accept(j, fixed_speed);
-    taken = true;
+  if (accepted.Quiet()) {
+    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side);
+    if (last >= 0) {
+      accepted.Accept(last, fixed_speed);
+      taken = true;
+    }
+  } else {
+    for (int j : bases.SafeNearFront(side)) {
+      if (is_home(j)) continue;
+      if (taken && form.Random(2) != 0) continue;
+      if (!bases.SuitsGroup(j, group)) continue;
+      accepted.Accept(j, fixed_speed);
+      taken = true;
+    }
   }
   accepted.Finish(fixed_speed);
   if (taken) return;
