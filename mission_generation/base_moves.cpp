@@ -1,9 +1,7 @@
 #include "mission_generation/base_moves.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <utility>
@@ -13,6 +11,7 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "mission_generation/base_index.h"
 #include "mission_generation/flight_performance.h"
 #include "mission_generation/join_points.h"
 #include "mission_generation/mission_preference.h"
@@ -22,7 +21,6 @@
 #include "mission_generation/planned_legs.h"
 #include "mission_generation/squadron_traits.h"
 #include "mission_generation/waypoint_text.h"
-#include "platform/ascii.h"
 #include "platform/errors.h"
 
 namespace {
@@ -30,111 +28,6 @@ namespace {
 constexpr int kBugOutSummary = 17;
 constexpr int kTransferSummary = 18;
 constexpr long long kSameBaseMetres = 4999;
-
-// Squadrons fall into three groups by the bases that suit them.
-enum BaseGroup { kSeaplanes = 0, kBombers = 1, kOthers = 2 };
-
-BaseGroup GroupOf(const std::string& role) {
-  if (role == "6") return kSeaplanes;
-  if (role == "2") return kBombers;
-  return kOthers;
-}
-
-const std::array<std::string, 3> kGroupRoles{"6", "2", "1"};
-
-// The kinds of base a location's name offers, whatever its case.
-struct BaseKinds {
-  bool airstrip;
-  bool airfield;
-  bool sea_base;  // seaplane base, port or harbour
-};
-
-BaseKinds KindsOf(const std::string& location_name) {
-  const std::string name = AsciiLowerCase(location_name);
-  return {Contains(name, "airstrip"), Contains(name, "airfield"),
-          ContainsAny(name, {"seaplane_base", "_port", "harbor"})};
-}
-
-bool Suits(const BaseKinds& kinds, const std::string& role, bool relaxed) {
-  if (kinds.airstrip && role != "6" && (relaxed || role != "2")) return true;
-  if (kinds.airfield && role != "6") return true;
-  return kinds.sea_base && role == "6";
-}
-
-// The map's locations sorted out once for the base scans, each list in index order.
-class BaseIndex {
- public:
-  // What the scans ask of a location besides its position, read once.
-  struct Traits {
-    std::uint8_t suits = 0;       // a bit per group it suits
-    bool clear_of_enemy = false;  // LocationNearEnemy is "N"
-    bool off_map = false;
-    bool lunga_airstrip = false;  // never an Axis base
-  };
-
-  BaseIndex(const TMainForm& form, const PlanRun& run)
-      : traits_(static_cast<size_t>(std::max(form.LastLocation + 1, 0))) {
-    for (int j = 0; j <= form.LastLocation; ++j) {
-      if (!run.Usable(j)) continue;
-      const LocationEntry& location = std::as_const(form.LocationTable)[j];
-      Traits& traits = traits_[static_cast<size_t>(j)];
-      traits.clear_of_enemy = location.LocationNearEnemy == "N";
-      traits.off_map = location.LocationOffMap == "Y";
-      traits.lunga_airstrip = location.LocationName == "Lunga_Airstrip";
-      const std::string& side = location.LocationArmy;
-      const bool safe = location.LocationNearEnemy != "Y";
-      if (safe && run.FrontReaches(run.Point(j))) safe_near_front_[side].push_back(j);
-      const BaseKinds kinds = KindsOf(location.LocationName);
-      for (int group = kSeaplanes; group <= kOthers; ++group) {
-        const std::string& role = kGroupRoles[static_cast<size_t>(group)];
-        if (Suits(kinds, role, false)) {
-          traits.suits |= GroupBit(group);
-          suitable_[Key(side, group)].push_back(j);
-          if (safe) safe_suitable_[Key(side, group)].push_back(j);
-        }
-        if (Suits(kinds, role, true)) relaxed_[Key(side, group)].push_back(j);
-      }
-    }
-  }
-
-  // SuitableBase(name of location, a role of the group, false).
-  bool SuitsGroup(int location, BaseGroup group) const {
-    return (Of(location).suits & GroupBit(group)) != 0;
-  }
-  const Traits& Of(int location) const { return traits_[static_cast<size_t>(location)]; }
-
-  // Locations of a side within the front radius and not near the enemy.
-  const std::vector<int>& SafeNearFront(const std::string& side) const {
-    return Find(safe_near_front_, side);
-  }
-  const std::vector<int>& Suitable(const std::string& side, BaseGroup group) const {
-    return Find(suitable_, Key(side, group));
-  }
-  const std::vector<int>& SafeSuitable(const std::string& side, BaseGroup group) const {
-    return Find(safe_suitable_, Key(side, group));
-  }
-  const std::vector<int>& Relaxed(const std::string& side, BaseGroup group) const {
-    return Find(relaxed_, Key(side, group));
-  }
-
- private:
-  static std::uint8_t GroupBit(int group) { return static_cast<std::uint8_t>(1U << group); }
-  static std::string Key(const std::string& side, int group) {
-    return side + "\n" + IntToStr(group);
-  }
-  static const std::vector<int>& Find(const std::map<std::string, std::vector<int>>& lists,
-                                      const std::string& key) {
-    static const std::vector<int> kNone;
-    const auto found = lists.find(key);
-    return found == lists.end() ? kNone : found->second;
-  }
-
-  std::vector<Traits> traits_;  // by location
-  std::map<std::string, std::vector<int>> safe_near_front_;
-  std::map<std::string, std::vector<int>> suitable_;
-  std::map<std::string, std::vector<int>> safe_suitable_;
-  std::map<std::string, std::vector<int>> relaxed_;
-};
 
 void AssignMove(TMainForm& form, int i, int location, const std::string& speed, int summary) {
   SquadronEntry& squadron = form.SquadronTable[i];
@@ -180,6 +73,8 @@ class AcceptedBases {
     }
   }
 
+  bool Quiet() const { return quiet_; }
+
   template <typename Speed>
   void Finish(const Speed& speed) {
     if (last_ >= 0) AssignMove(form_, i_, last_, speed(), summary_);
@@ -207,6 +102,45 @@ bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& base
   return must;
 }
 
+// The seed a draw started from, given the seed it left: the generator's step undone. Its
+// multiplier is odd, so it has an inverse modulo 2^32.
+constexpr std::uint32_t kInverseMultiplier = 3645876429u;
+static_assert(RandomGenerator::kMultiplier * kInverseMultiplier == 1u);
+
+std::uint32_t SeedBefore(std::uint32_t seed) {
+  return (seed - RandomGenerator::kIncrement) * kInverseMultiplier;
+}
+
+// The scan of a side's safe bases near the front, for a squadron whose moves are quiet, so that
+// only the last base it accepts counts. The first suitable base that is not home is accepted
+// without a draw; every later place that is not home draws once (Random(2)) and is accepted when
+// it suits and draws 0. The draws are skipped in one step, and the last base accepted is found by
+// stepping the seed back from the end. Answers -1, having drawn nothing, when no base suits.
+int LastBaseAcceptedNearFront(TMainForm& form, const BaseIndex& bases, BaseGroup group,
+                              std::span<const int> home_places, const std::string& side) {
+  const std::vector<int>& places = bases.SafeNearFront(side);
+  const auto is_home = [&home_places](int j) {
+    return std::find(home_places.begin(), home_places.end(), j) != home_places.end();
+  };
+  const auto suits = [&](int j) { return !is_home(j) && bases.SuitsGroup(j, group); };
+  const auto first = std::find_if(places.begin(), places.end(), suits);
+  if (first == places.end()) return -1;
+  // Places after the first, less the homes among them (the list is in index order).
+  std::uint64_t draws = static_cast<std::uint64_t>(places.end() - first - 1);
+  for (int home : home_places) {
+    if (std::binary_search(first + 1, places.end(), home)) --draws;
+  }
+  RandomGenerator& random = form.Rand;
+  random.Skip(draws);
+  std::uint32_t seed = random.Seed();
+  for (auto place = places.end(); --place != first;) {
+    if (is_home(*place)) continue;
+    if (RandomGenerator::Scale(seed, 2) == 0 && bases.SuitsGroup(*place, group)) return *place;
+    seed = SeedBefore(seed);
+  }
+  return *first;
+}
+
 void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
   const std::string speed = SetSpeed(form, i);
@@ -226,12 +160,20 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   const auto fixed_speed = [&speed] { return speed; };
   AcceptedBases accepted(form, i, kBugOutSummary);
   bool taken = false;
-  for (int j : bases.SafeNearFront(side)) {
-    if (is_home(j)) continue;
-    if (taken && form.Random(2) != 0) continue;
-    if (!bases.SuitsGroup(j, group)) continue;
-    accepted.Accept(j, fixed_speed);
-    taken = true;
+  if (accepted.Quiet()) {
+    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side);
+    if (last >= 0) {
+      accepted.Accept(last, fixed_speed);
+      taken = true;
+    }
+  } else {
+    for (int j : bases.SafeNearFront(side)) {
+      if (is_home(j)) continue;
+      if (taken && form.Random(2) != 0) continue;
+      if (!bases.SuitsGroup(j, group)) continue;
+      accepted.Accept(j, fixed_speed);
+      taken = true;
+    }
   }
   accepted.Finish(fixed_speed);
   if (taken) return;
@@ -358,7 +300,7 @@ bool SuitableBase(const std::string& location_name, const std::string& role, boo
 
 void PlanBugOuts(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Bugouts.");
-  const BaseIndex bases(form, run);
+  const BaseIndex& bases = run.Bases();
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     PlanTurn(run, i, "Bug-out", [&] { BugOut(form, run, bases, i); });
@@ -367,7 +309,7 @@ void PlanBugOuts(TMainForm& form, PlanRun& run) {
 
 void PlanTransfers(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Transfer Missions.");
-  const BaseIndex bases(form, run);
+  const BaseIndex& bases = run.Bases();
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     PlanTurn(run, i, "Transfer", [&] { Transfer(form, run, bases, i).Plan(); });

@@ -43,6 +43,9 @@ class EscortPairing {
     if (!TakesPart()) return;
     SquadronReach reach(form_, i_);
     for (int j = 0; j <= form_.LastSquadron; ++j) {
+      // An escort qualifies for no other partner, and that test draws nothing: the rest of the
+      // scan would change nothing.
+      if (fighter_.SquadronEscortOf != -1) break;
       if (!run_.LeftOut(j) && Qualifies(reach, j)) Pair(j);
     }
   }

@@ -90,6 +90,13 @@ std::string OnlyAiLine(const SquadronEntry& squadron, int i) {
   return squadron.SquadronAI == "AI True" && i != 0 ? "  OnlyAI 1\r\n" : "";
 }
 
+// Appends "  <key><plane> <value><ending>\r\n" to `lines`.
+void AppendPlaneLine(std::string& lines, std::string_view key, std::string_view plane,
+                     std::string_view value, std::string_view ending = {}) {
+  lines.append("  ").append(key).append(plane).append(" ").append(value).append(ending);
+  lines.append("\r\n");
+}
+
 // The skin, nose-art, number and portrait lines of the flight's planes, each group over the
 // planes in slot order. A squadron flying its downgrade type wears that type's paint.
 std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
@@ -97,6 +104,8 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
   const SquadronEntry& squadron = form.SquadronTable[i];
   const bool own_type = squadron.SquadronClass == squadron.SquadronBaseClass;
   const std::string downgrade_paint = Trim(squadron.DowngradePaint);
+  const std::string_view paint_file =
+      downgrade_paint.size() > 1 ? TrimView(std::string_view(downgrade_paint).substr(1)) : "";
   const int first = run.flight * kSlotsPerFlight;
   std::string skins;
   std::string nose_art;
@@ -105,29 +114,28 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
   for (int slot = first; slot <= run.last_slot; ++slot) {
     const std::string plane = IntToStr(slot - first);
     const PilotEntry& pilot = Pilot(form, i, slot);
-    const std::string skin = Trim(pilot.RosterSkin);
     if (own_type) {
-      const std::string skin_file = Trim(Copy(skin, 2, static_cast<int>(skin.size())));
+      const std::string_view skin = TrimView(pilot.RosterSkin);
+      const std::string_view skin_file = skin.size() > 1 ? TrimView(skin.substr(1)) : "";
       if (skin != "1default.bmp" && !skin_file.empty()) {
-        skins += "  skin" + plane + " " + skin_file + "\r\n";
-        numbers += "  numberOn" + plane + " " + skin.substr(0, 1) + "\r\n";
+        AppendPlaneLine(skins, "skin", plane, skin_file);
+        AppendPlaneLine(numbers, "numberOn", plane, skin.substr(0, 1));
       }
-      const std::string art = Trim(pilot.RosterNoseArt);
-      if (art != "None" && !art.empty()) nose_art += "  NoseArt" + plane + " " + art + "\r\n";
+      const std::string_view art = TrimView(pilot.RosterNoseArt);
+      if (art != "None" && !art.empty()) AppendPlaneLine(nose_art, "NoseArt", plane, art);
     } else {
-      const std::string paint_file =
-          Trim(Copy(downgrade_paint, 2, static_cast<int>(downgrade_paint.size())));
       if (downgrade_paint != "1default.bmp" && !paint_file.empty()) {
-        skins += "  skin" + plane + " " + paint_file + "\r\n";
+        AppendPlaneLine(skins, "skin", plane, paint_file);
       }
       if (!downgrade_paint.empty() && downgrade_paint[0] != '1') {
-        numbers += "  numberOn" + plane + " " + downgrade_paint.substr(0, 1) + "\r\n";
+        AppendPlaneLine(numbers, "numberOn", plane, std::string_view(downgrade_paint).substr(0, 1));
       }
     }
     const std::string portrait = PortraitFile(pilot.RosterPhoto);
-    if (!portrait.empty()) portraits += "  pilot" + plane + " " + portrait + ".bmp\r\n";
+    if (!portrait.empty()) AppendPlaneLine(portraits, "pilot", plane, portrait, ".bmp");
   }
-  return skins + nose_art + numbers + portraits;
+  skins.append(nose_art).append(numbers).append(portraits);
+  return skins;
 }
 
 // Later editions: one skill line per plane, sorties counted, the player's roster lines.
@@ -144,7 +152,8 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, const Squadron
     if (!IsHuman(pilot)) pilot.RosterSorties = NextSortieCount(pilot.RosterSorties);
     const int skill = PilotSkill(squadron_skill, squadron_defaults, StrToInt(pilot.RosterKills),
                                  StrToInt(pilot.RosterGroundKills), StrToInt(pilot.RosterSorties));
-    lines += "  Skill" + IntToStr(slot - first) + " " + IntToStr(skill) + "\r\n";
+    lines.append("  Skill").append(IntToStr(slot - first)).append(" ").append(IntToStr(skill));
+    lines.append("\r\n");
     if (i == 0)
       build.roster_block += "   " + RankName(form, pilot) + " " + pilot.RosterName + "\\n";
   }
@@ -332,14 +341,15 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
 
   const int planes = run.last_slot + 1 - run.flight * kSlotsPerFlight;
   std::string& text = build.flights_text;
-  text += "[" + name + "]\r\n  Planes " + IntToStr(planes) + "\r\n" + skill_lines + detail_lines;
+  text.append("[").append(name).append("]\r\n  Planes ").append(IntToStr(planes)).append("\r\n");
+  text.append(skill_lines).append(detail_lines);
   if ((squadron.SquadronAI == "AI True" || !form.Coop.Checked) && squadron.SquadronRole == "2" &&
       !form.Paras.Checked && i != 0) {
     text += "  Parachute 0\r\n";
   }
   text += OnlyAiLine(squadron, i);
-  text += "  " + squadron.SquadronClass + "\r\n  " + squadron.SquadronFuel + "\r\n  weapons " +
-          squadron.SquadronWeapons + "\r\n";
+  text.append("  ").append(squadron.SquadronClass).append("\r\n  ").append(squadron.SquadronFuel);
+  text.append("\r\n  weapons ").append(squadron.SquadronWeapons).append("\r\n");
   if (ContainsAnyOf(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
     run.start_delay_flag = 1;
   }

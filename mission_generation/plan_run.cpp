@@ -7,6 +7,7 @@
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "mission_generation/base_index.h"
 #include "mission_generation/column_targets.h"
 #include "mission_generation/flight_range.h"
 #include "mission_generation/waypoint_text.h"
@@ -190,6 +191,13 @@ bool PlanRun::NearFront(const std::string& position) const {
 const std::vector<int>& PlanRun::ColumnsCarrying(const std::string& unit_name) const {
   const auto found = columns_by_unit_.find(unit_name);
   return found == columns_by_unit_.end() ? kNone : found->second;
+}
+
+PlanRun::~PlanRun() = default;
+
+const BaseIndex& PlanRun::Bases() {
+  if (!bases_) bases_ = std::make_unique<const BaseIndex>(form, *this);
+  return *bases_;
 }
 
 const std::vector<AllPayloadsLine>& PlanRun::AllPayloads() {

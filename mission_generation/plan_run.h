@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "campaign_data/squadron_table.h"
 
 class TMainForm;
+class BaseIndex;
 
 // A position of a column's route as the column phases read it ("x y"), with its whole metres
 // when it could be read.
@@ -31,6 +33,9 @@ struct RoutePosition {
 class PlanRun {
  public:
   explicit PlanRun(TMainForm& form);
+  ~PlanRun();
+  PlanRun(const PlanRun&) = delete;
+  PlanRun& operator=(const PlanRun&) = delete;
 
   // ---- Squadrons ----------------------------------------------------------------------------
 
@@ -67,6 +72,10 @@ class PlanRun {
   }
   // Reads the location's position again after it was moved; false when it cannot be read.
   bool RereadPosition(int location);
+
+  // The locations sorted by the bases they offer each side. Built on first use, which comes
+  // after the prologue: from then on no location moves, changes hands or is renamed.
+  const BaseIndex& Bases();
 
   // ---- Front centre ---------------------------------------------------------------------------
 
@@ -142,6 +151,7 @@ class PlanRun {
   std::unordered_map<std::string, std::vector<int>> columns_by_unit_;
   std::vector<std::array<RoutePosition, 2>> route_starts_;
 
+  std::unique_ptr<const BaseIndex> bases_;
   std::optional<std::vector<AllPayloadsLine>> all_payloads_;
   std::optional<bool> patrol_file_exists_;
   SquadronEntry record_before_turn_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -313,3 +314,56 @@ TEST(BaseMoves, EveryAcceptedBaseLogsAnUnreadableSpeed) {
 }
 
 }  // namespace
+
+// A squadron whose base the enemy took, with a row of safe airfields near the front, one of
+// them named like its lost base. Whether its moves log lines or not, it ends on the same base
+// with the same draws made, and never on a place named like home.
+TEST(BaseMoves, ABugOutOverARowOfBasesEndsAlikeQuietOrLogged) {
+  std::vector<int> bases_taken;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    PlannerCampaign quiet;
+    PlannerCampaign logged;
+    int twin = -1;
+    int squadron = -1;
+    for (PlannerCampaign* campaign : {&quiet, &logged}) {
+      TMainForm& form = campaign->form();
+      const auto add_place = [&form](const std::string& name, const std::string& side, int x_km,
+                                     int y_km) {
+        LocationEntry& place = form.LocationTable[++form.LastLocation];
+        place.LocationName = name;
+        place.LocationArmy = side;
+        place.LocationPosition = IntToStr(x_km * 1000LL) + ".00 " + IntToStr(y_km * 1000LL) + ".00";
+        place.LocationOffMap = "N";
+        return form.LastLocation;
+      };
+      for (int k = 0; k < 24; ++k) {
+        const char* kind = k % 5 == 2 ? "_Town" : "_Airfield";
+        add_place("Row" + IntToStr(k) + kind, "1", 26 + (k % 6) * 3, 40 + (k / 6) * 5);
+        if (k == 13) twin = add_place("Twin_Airfield", "1", 44, 58);
+      }
+      const int lost = add_place("Twin_Airfield", "2", 35, 95);
+      squadron = campaign->AddSquadron("Squadron", "1", "1", lost);
+      form.SquadronTable[squadron].TypeTransitAlt = campaign == &quiet ? "3000 Meters" : "high";
+      form.BugOutRadius = 2;
+      form.ActionRadius.Text = "30 Kilometers";
+      PlanRun& run = campaign->Prepare();
+      campaign->Fly(squadron);
+      form.Rand.SetSeed(seed * 104729);
+      PlanBugOuts(form, run);
+    }
+    const SquadronEntry& a = quiet.form().SquadronTable[squadron];
+    const SquadronEntry& b = logged.form().SquadronTable[squadron];
+    const std::string at = "seed " + IntToStr(seed);
+    EXPECT_EQ(quiet.form().Rand.Seed(), logged.form().Rand.Seed()) << at;
+    EXPECT_EQ(a.SquadronMoveKind, 2) << at;
+    EXPECT_EQ(a.SquadronTargetLocation, b.SquadronTargetLocation) << at;
+    EXPECT_EQ(a.SquadronNewBase, b.SquadronNewBase) << at;
+    EXPECT_EQ(a.SquadronTargetLeg, b.SquadronTargetLeg) << at;
+    EXPECT_NE(a.SquadronTargetLocation, twin) << at;
+    EXPECT_NE(a.SquadronNewBase, "Twin_Airfield") << at;
+    bases_taken.push_back(a.SquadronTargetLocation);
+  }
+  // The draws decide: the seeds end on many different bases of the row.
+  std::sort(bases_taken.begin(), bases_taken.end());
+  EXPECT_GE(std::unique(bases_taken.begin(), bases_taken.end()) - bases_taken.begin(), 4);
+}

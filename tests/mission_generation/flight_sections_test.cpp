@@ -147,6 +147,48 @@ TEST_F(FlightSectionsTest, PilotsPaintNoseArtAndPortraitsOrTheDowngradePaintForE
                         "  Class air.Test1\r\n"));
 }
 
+// How the roster's paint texts are read: blanks around them, a paint number with nothing after
+// it, the default skin, no nose art; and a downgrade paint, whose number "1" is not shown.
+TEST(FlightSections, PaintTextsGiveTheLinesOfTheFirstPlane) {
+  struct Case {
+    const char* name;
+    const char* skin;
+    const char* nose_art;
+    const char* downgrade_paint;  // empty: the squadron flies its own type
+    const char* lines;            // between the last skill line and the class line
+  };
+  const Case cases[] = {
+      {"Blanks", " 3Hellcat.bmp ", "  Lady.bmp ", "",
+       "  skin0 Hellcat.bmp\r\n  NoseArt0 Lady.bmp\r\n  numberOn0 3\r\n"},
+      {"BlankAfterNumber", "3 Hellcat.bmp", "None", "", "  skin0 Hellcat.bmp\r\n  numberOn0 3\r\n"},
+      {"NumberOnly", "3", "", "", ""},
+      {"DefaultSkin", "1default.bmp", "Lady.bmp", "", "  NoseArt0 Lady.bmp\r\n"},
+      {"DowngradeNumberOne", "3Hellcat.bmp", "Lady.bmp", "1New.bmp",
+       "  skin0 New.bmp\r\n  skin1 New.bmp\r\n"},
+      {"DowngradeWithBlanks", "3Hellcat.bmp", "", " 7 Old.bmp ",
+       "  skin0 Old.bmp\r\n  skin1 Old.bmp\r\n  numberOn0 7\r\n  numberOn1 7\r\n"},
+      {"DowngradeDefault", "3Hellcat.bmp", "", "1default.bmp", ""},
+  };
+  for (const Case& c : cases) {
+    BuilderCampaign campaign;
+    // An American ground-attack squadron: its pilots may carry nose art.
+    const int s = campaign.AddFlyingSquadron("VMF_1", "4", "1", 0, 1, 4, 2);
+    PilotEntry& first = campaign.form().PilotRoster[RosterIndex(s, 0)];
+    first.RosterSkin = c.skin;
+    first.RosterNoseArt = c.nose_art;
+    first.RosterPhoto.clear();
+    if (*c.downgrade_paint != '\0') {
+      SquadronEntry& squadron = campaign.form().SquadronTable[s];
+      squadron.SquadronBaseClass = "Class air.Newer";
+      squadron.DowngradePaint = c.downgrade_paint;
+    }
+    GenerateMission(campaign.form());
+    EXPECT_THAT(campaign.form().MissionFileText,
+                HasSubstr(std::string("  Skill1 1\r\n") + c.lines + "  Class air.Test4\r\n"))
+        << c.name;
+  }
+}
+
 TEST_F(FlightSectionsTest, ASquadronShortOfOilLosesAFlightWhenOutOfAction) {
   const int s = campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1);
   Form().OilSupply = {-1, -1};
