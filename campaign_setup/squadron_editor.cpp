@@ -336,7 +336,7 @@ void IconDisplay(TMainForm& form) {
   for (TImage* icon : icons) {
     icon->Visible = false;
     // Each control draws its own insignia, once.
-    if (icon->Picture.width == 0) icon->Picture = InsigniaPicture(icon->Name());
+    if (icon->PictureWidth() == 0) icon->SetPicture(InsigniaPicture(icon->Name()));
   }
   const int s = ChosenSquadron(form);
   if (s < 0) return;

@@ -14,12 +14,13 @@ bool SamePicture(const Bitmap& a, const Bitmap& b) {
 }
 
 std::shared_ptr<const Bitmap> PictureOf(const TImage& image, const ControlView* previous) {
-  if (image.Picture.width <= 0 || image.Picture.height <= 0) return nullptr;
+  if (image.PictureWidth() <= 0 || image.PictureHeight() <= 0) return nullptr;
+  const Bitmap& picture = image.Picture();
   if (previous != nullptr && previous->picture != nullptr &&
-      SamePicture(*previous->picture, image.Picture)) {
+      SamePicture(*previous->picture, picture)) {
     return previous->picture;
   }
-  return std::make_shared<const Bitmap>(image.Picture);
+  return std::make_shared<const Bitmap>(picture);
 }
 
 bool SamePictures(const std::shared_ptr<const Bitmap>& a, const std::shared_ptr<const Bitmap>& b) {

@@ -203,15 +203,37 @@ bool TTrackBar::UserSetPosition(int position) {
 }
 
 void TImage::LoadFromFile(const std::string& path) {
-  Bitmap decoded;
-  if (!DecodePicture(ReadFileBytes(path), decoded)) throw FileError("Not a picture: " + path);
-  Picture = std::move(decoded);
+  std::string bytes = ReadFileBytes(path);
+  Bitmap loaded;
+  const bool bmp = IsBmp(bytes);
+  if (!(bmp ? DecodeBmp(bytes, loaded) : ReadJpegSize(bytes, loaded))) {
+    throw FileError("Not a picture: " + path);
+  }
+  picture_ = std::move(loaded);
+  undecoded_ = bmp ? std::string() : std::move(bytes);
   PictureFile = path;
 }
 
-void TImage::Clear() {
-  Picture = Bitmap{};
+void TImage::SetPicture(Bitmap picture) {
+  picture_ = std::move(picture);
+  undecoded_.clear();
   PictureFile.clear();
+}
+
+void TImage::Clear() {
+  SetPicture(Bitmap{});
+}
+
+const Bitmap& TImage::Picture() const {
+  if (undecoded_.empty()) return picture_;
+  Bitmap decoded;
+  if (DecodeJpeg(undecoded_, decoded)) {
+    picture_ = std::move(decoded);
+  } else {
+    picture_.rgb.assign(static_cast<size_t>(picture_.width) * picture_.height * 3, 0);
+  }
+  std::string().swap(undecoded_);
+  return picture_;
 }
 
 TTimer::~TTimer() {

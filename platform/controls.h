@@ -244,11 +244,23 @@ class TImage : public TControl {
   std::string_view TypeName() const override { return "TImage"; }
   // Shows a picture: a JPEG ("cimage.jpg") or a Windows bitmap (portraits, paint previews).
   // Throws FileError when the file is missing or holds no picture of either kind; the picture
-  // shown before stays.
+  // shown before stays. Of a JPEG only the header is read here: its pixels are decoded when
+  // first asked for, which a front end that draws no pixels never does.
   void LoadFromFile(const std::string& path);
+  // Shows a picture the program drew itself.
+  void SetPicture(Bitmap picture);
   void Clear();
-  Bitmap Picture;
+  int PictureWidth() const { return picture_.width; }
+  int PictureHeight() const { return picture_.height; }
+  // The pixels shown. A JPEG whose body turns out broken shows black at its header's size.
+  const Bitmap& Picture() const;
   std::string PictureFile;
+
+ private:
+  // The size of the picture always; its pixels once decoded.
+  mutable Bitmap picture_;
+  // A loaded JPEG's bytes while its pixels wait to be decoded.
+  mutable std::string undecoded_;
 };
 
 // Ticks every Interval milliseconds on the message loop while enabled.

@@ -133,7 +133,11 @@ bool DecodeBmp(std::string_view bytes, Bitmap& picture) {
   return true;
 }
 
+bool IsBmp(std::string_view bytes) {
+  return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
 bool DecodePicture(std::string_view bytes, Bitmap& picture) {
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, picture);
+  if (IsBmp(bytes)) return DecodeBmp(bytes, picture);
   return DecodeJpeg(bytes, picture);
 }

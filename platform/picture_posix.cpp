@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -29,16 +30,28 @@ bool TooLarge(long long width, long long height) {
 
 // The libjpeg calls; an error of the library comes back here through longjmp, so this frame
 // holds nothing that needs destroying and changes only what the caller owns.
-bool Decompress(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
-                Bitmap& decoded) {
-  if (setjmp(errors.resume)) return false;
+// Reads the header (every marker before the first scan) and checks the size it gives.
+bool StartReading(jpeg_decompress_struct& info, std::string_view bytes) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      TooLarge(info.image_width, info.image_height)) {
-    return false;
-  }
+  return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
+         !TooLarge(info.image_width, info.image_height);
+}
+
+bool ReadSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
+              Bitmap& size) {
+  if (setjmp(errors.resume)) return false;
+  if (!StartReading(info, bytes)) return false;
+  size.width = static_cast<int>(info.image_width);
+  size.height = static_cast<int>(info.image_height);
+  return true;
+}
+
+bool Decompress(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
+                Bitmap& decoded) {
+  if (setjmp(errors.resume)) return false;
+  if (!StartReading(info, bytes)) return false;
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   decoded.width = static_cast<int>(info.output_width);
@@ -55,15 +68,30 @@ bool Decompress(jpeg_decompress_struct& info, JpegErrors& errors, std::string_vi
 
 }  // namespace
 
-bool DecodeJpeg(std::string_view bytes, Bitmap& picture) {
+namespace {
+
+// Runs one of the readers above with the library's errors caught; `picture` changes only when
+// it succeeds.
+template <typename Reader>
+bool ReadJpeg(std::string_view bytes, Bitmap& picture, Reader read) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnJpegError;
   errors.base.output_message = OnJpegMessage;
-  Bitmap decoded;
-  const bool decoded_ok = Decompress(info, errors, bytes, decoded);
+  Bitmap result;
+  const bool read_ok = read(info, errors, bytes, result);
   jpeg_destroy_decompress(&info);
-  if (decoded_ok) picture = std::move(decoded);
-  return decoded_ok;
+  if (read_ok) picture = std::move(result);
+  return read_ok;
+}
+
+}  // namespace
+
+bool DecodeJpeg(std::string_view bytes, Bitmap& picture) {
+  return ReadJpeg(bytes, picture, Decompress);
+}
+
+bool ReadJpegSize(std::string_view bytes, Bitmap& size) {
+  return ReadJpeg(bytes, size, ReadSize);
 }

@@ -46,36 +46,49 @@ bool IsJpeg(std::string_view bytes) {
          static_cast<unsigned char>(bytes[2]) == 0xFF;
 }
 
+// The first frame of a JPEG held in memory, and the factory that opened it. The stream reads
+// the caller's bytes in place; they outlive it.
+class JpegFrame {
+ public:
+  bool Open(std::string_view bytes) {
+    if (!IsJpeg(bytes) || bytes.size() > 0xFFFFFFFFu) return false;
+    auto* const data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
+    return SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                        IID_IWICImagingFactory,
+                                        reinterpret_cast<void**>(factory_.Out()))) &&
+           SUCCEEDED(factory_->CreateStream(stream_.Out())) &&
+           SUCCEEDED(stream_->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) &&
+           SUCCEEDED(factory_->CreateDecoderFromStream(
+               stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder_.Out())) &&
+           SUCCEEDED(decoder_->GetFrame(0, frame_.Out()));
+  }
+  IWICBitmapFrameDecode* Get() const { return frame_.Get(); }
+
+ private:
+  ComPointer<IWICImagingFactory> factory_;
+  ComPointer<IWICStream> stream_;
+  ComPointer<IWICBitmapDecoder> decoder_;
+  ComPointer<IWICBitmapFrameDecode> frame_;
+};
+
+bool SizeOf(IWICBitmapSource* source, UINT& width, UINT& height) {
+  return SUCCEEDED(source->GetSize(&width, &height)) && width != 0 && height != 0 &&
+         static_cast<long long>(width) * height <= kMaxPicturePixels;
+}
+
 }  // namespace
 
 bool DecodeJpeg(std::string_view bytes, Bitmap& picture) {
-  if (!IsJpeg(bytes) || bytes.size() > 0xFFFFFFFFu) return false;
   const ComScope com;
-  ComPointer<IWICImagingFactory> factory;
-  if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())))) {
-    return false;
-  }
-  ComPointer<IWICStream> stream;
-  ComPointer<IWICBitmapDecoder> decoder;
-  ComPointer<IWICBitmapFrameDecode> frame;
+  JpegFrame frame;
   ComPointer<IWICBitmapSource> rgb;
-  // The stream reads the caller's bytes in place; they outlive it.
-  auto* const data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
-  if (FAILED(factory->CreateStream(stream.Out())) ||
-      FAILED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) ||
-      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                              decoder.Out())) ||
-      FAILED(decoder->GetFrame(0, frame.Out())) ||
+  if (!frame.Open(bytes) ||
       FAILED(::WICConvertBitmapSource(GUID_WICPixelFormat24bppRGB, frame.Get(), rgb.Out()))) {
     return false;
   }
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(rgb->GetSize(&width, &height)) || width == 0 || height == 0 ||
-      static_cast<long long>(width) * height > kMaxPicturePixels) {
-    return false;
-  }
+  if (!SizeOf(rgb.Get(), width, height)) return false;
   Bitmap decoded;
   decoded.width = static_cast<int>(width);
   decoded.height = static_cast<int>(height);
@@ -85,5 +98,15 @@ bool DecodeJpeg(std::string_view bytes, Bitmap& picture) {
     return false;
   }
   picture = std::move(decoded);
+  return true;
+}
+
+bool ReadJpegSize(std::string_view bytes, Bitmap& size) {
+  const ComScope com;
+  JpegFrame frame;
+  UINT width = 0;
+  UINT height = 0;
+  if (!frame.Open(bytes) || !SizeOf(frame.Get(), width, height)) return false;
+  size = Bitmap{static_cast<int>(width), static_cast<int>(height), {}};
   return true;
 }

@@ -238,11 +238,11 @@ std::string ControlLine(const TControl& control, int depth, ListForm lists = Lis
   } else if (const auto* image = dynamic_cast<const TImage*>(&control)) {
     // A picture drawn by the program itself has no file to name.
     const std::string size =
-        std::to_string(image->Picture.width) + "x" + std::to_string(image->Picture.height);
+        std::to_string(image->PictureWidth()) + "x" + std::to_string(image->PictureHeight());
     if (!image->PictureFile.empty()) {
       line += "picture " + TerminalText(image->PictureFile) + " (" + size + ")";
     } else {
-      line += image->Picture.width > 0 ? "picture (" + size + ")" : std::string("picture (none)");
+      line += image->PictureWidth() > 0 ? "picture (" + size + ")" : std::string("picture (none)");
     }
   } else if (dynamic_cast<const TButton*>(&control) != nullptr) {
     line += "button " + Quoted(ShownCaption(control.Caption), depth);

@@ -89,7 +89,7 @@ class Arranger {
   // An image within `width`, its sides kept in proportion. An image without a picture shows
   // nothing and takes no room.
   Box FitImage(const TControl& image, int x, int y, int width) const {
-    if (static_cast<const TImage&>(image).Picture.width <= 0) return Box{x, y, width, 0};
+    if (static_cast<const TImage&>(image).PictureWidth() <= 0) return Box{x, y, width, 0};
     int w = ImageWidth(image);
     int h = ImageHeight(image);
     if (w > width && w > 0) {
@@ -469,9 +469,9 @@ class Arranger {
     for (const WindowArrangement::Size& size : arrangement_.images) {
       if (size.name == image.Name()) return size;
     }
-    const Bitmap& picture = static_cast<const TImage&>(image).Picture;
-    if (picture.width > 0 && picture.height > 0) {
-      return WindowArrangement::Size{image.Name(), picture.width, picture.height};
+    const auto& picture = static_cast<const TImage&>(image);
+    if (picture.PictureWidth() > 0 && picture.PictureHeight() > 0) {
+      return WindowArrangement::Size{image.Name(), picture.PictureWidth(), picture.PictureHeight()};
     }
     return WindowArrangement::Size{image.Name(), kDefaultImage, kDefaultImage};
   }

@@ -68,7 +68,7 @@ class EveryPanel : public ::testing::TestWithParam<Screen> {
     // Every picture has one to show, so each takes its room.
     for (TControl* control : form.Controls.All()) {
       if (auto* image = dynamic_cast<TImage*>(control)) {
-        image->Picture = Bitmap{64, 64, std::vector<unsigned char>(64 * 64 * 3, 200)};
+        image->SetPicture(Bitmap{64, 64, std::vector<unsigned char>(64 * 64 * 3, 200)});
       }
     }
     // The squadron editor shows one nation's insignia at a time.

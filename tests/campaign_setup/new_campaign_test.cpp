@@ -117,7 +117,7 @@ TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   EXPECT_THAT(Form().DescLabel.Caption, HasSubstr("Click \"Generate Mission\""));
   // The battle's picture comes with it.
   EXPECT_TRUE(FileExists(folder + "cimage.jpg"));
-  EXPECT_GT(Form().CImage.Picture.width, 0);
+  EXPECT_GT(Form().CImage.PictureWidth(), 0);
   // The campaign is left as it starts, ready for its first mission.
   EXPECT_EQ(Form().NewCampaignFlag, "Y");
   // Every other service's campaign folder stays untouched by this one.
@@ -190,12 +190,12 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   const std::pair<const char*, const char*> owners[] = {
-      {"Futema", "0"},           // the front centre is contested
-      {"Chatan", "1"},           // a Locale place of the Allied side
-      {"Hagushi", "1"},          // the Allied zone
-      {"Kiyan", "2"},            // the Axis zone
-      {"Naha", "2"},             // the further Axis place
-      {"Motobu", "2"},           // the rest of the map starts with the side line's other side
+      {"Futema", "0"},   // the front centre is contested
+      {"Chatan", "1"},   // a Locale place of the Allied side
+      {"Hagushi", "1"},  // the Allied zone
+      {"Kiyan", "2"},    // the Axis zone
+      {"Naha", "2"},     // the further Axis place
+      {"Motobu", "2"},   // the rest of the map starts with the side line's other side
       {"Yonabaru_Airstrip", "2"}};
   for (const auto& [name, army] : owners) {
     const LocationEntry* location = Location(name);

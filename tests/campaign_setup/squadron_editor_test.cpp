@@ -48,7 +48,7 @@ TEST(SquadronEditor, OpensOnThePlayersSquadronWithWhatItCanBeGiven) {
   EXPECT_EQ(form.PlaneBox.Items.size(), form.SClassBox.Items.size());
   EXPECT_EQ(form.APlaneLabel.Caption, "F4U-1C Corsair x 16");
   EXPECT_TRUE(form.USAAFIcon.Visible);
-  EXPECT_EQ(form.USAAFIcon.Picture.width, kInsigniaSize) << "the insignia has a picture to show";
+  EXPECT_EQ(form.USAAFIcon.PictureWidth(), kInsigniaSize) << "the insignia has a picture to show";
   EXPECT_FALSE(form.RedStar.Visible);
   EXPECT_FALSE(form.AIBox.Visible);
   EXPECT_TRUE(form.ActiveBox.Checked);

@@ -65,7 +65,7 @@ TEST(PortraitButtons, StepToTheNextPortraitTheGameHas) {
   LPicButtonClick(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterPhoto, "DGen\\US\\04");
   EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen\\US\\04.bmp");
-  EXPECT_EQ(w.form.PilotPhoto.Picture.width, 64);
+  EXPECT_EQ(w.form.PilotPhoto.PictureWidth(), 64);
 
   w.Pilot(0, 4).RosterPhoto = "DGen\\Photo";
   RPicButtonClick(w.form);

@@ -183,17 +183,17 @@ TEST_F(Views, TheTrackerAnswersOnlyWhatChangedSinceTheLastRefresh) {
 
 TEST_F(Views, APictureIsComparedByItsPixelsAndKeptWhileTheSame) {
   TImage photo{window, "PilotPhoto"};
-  photo.Picture = Bitmap{2, 1, {1, 2, 3, 4, 5, 6}};
+  photo.SetPicture(Bitmap{2, 1, {1, 2, 3, 4, 5, 6}});
   ViewTracker tracker(window);
   tracker.Refresh();
   const auto shown = tracker.Shown(photo).picture;
   ASSERT_NE(shown, nullptr);
 
-  photo.Picture = Bitmap{2, 1, {1, 2, 3, 4, 5, 6}};  // the same picture read again
+  photo.SetPicture(Bitmap{2, 1, {1, 2, 3, 4, 5, 6}});  // the same picture read again
   EXPECT_TRUE(tracker.Refresh().empty());
   EXPECT_EQ(tracker.Shown(photo).picture, shown);
 
-  photo.Picture.rgb[4] = 9;
+  photo.SetPicture(Bitmap{2, 1, {1, 2, 3, 4, 9, 6}});
   EXPECT_EQ(ChangeOf(tracker.Refresh(), photo), kPictureChanged);
   EXPECT_EQ(tracker.Shown(photo).picture->rgb[4], 9);
 

@@ -181,14 +181,98 @@ TEST(Pictures, AnImageLoadsAFileOrKeepsWhatItShowed) {
   folder.Write("Camp/garbage.jpg", "not a picture at all");
 
   image.LoadFromFile(folder.Path() + "camp\\CImage.jpg");
-  EXPECT_EQ(image.Picture.width, 16);
+  EXPECT_EQ(image.PictureWidth(), 16);
   EXPECT_EQ(image.PictureFile, folder.Path() + "camp\\CImage.jpg");
   EXPECT_THROW(image.LoadFromFile(folder.Path() + "camp\\garbage.jpg"), FileError);
   EXPECT_THROW(image.LoadFromFile(folder.Path() + "camp\\missing.jpg"), FileError);
-  EXPECT_EQ(image.Picture.height, 9);
+  EXPECT_EQ(image.PictureHeight(), 9);
+  // The pixels still waiting to be decoded are the first file's, not lost to the failures.
+  ASSERT_EQ(image.Picture().rgb.size(), 16u * 9 * 3);
+  EXPECT_NEAR(Pixel(image.Picture(), 15, 8)[2], 255, 3);
   image.Clear();
   EXPECT_TRUE(image.PictureFile.empty());
-  EXPECT_EQ(image.Picture.width, 0);
+  EXPECT_EQ(image.PictureWidth(), 0);
+  EXPECT_TRUE(image.Picture().rgb.empty());
+}
+
+// The JPEG cut just after the header of its first scan: all a size needs, none of the pixels.
+std::string HeaderOnly(const std::string& jpeg) {
+  const size_t scan = jpeg.find("\xFF\xDA");
+  const size_t length =
+      static_cast<unsigned char>(jpeg[scan + 2]) << 8 | static_cast<unsigned char>(jpeg[scan + 3]);
+  return jpeg.substr(0, scan + 2 + length);
+}
+
+TEST(Pictures, AJpegSizeIsReadFromItsHeaderAlone) {
+  Bitmap size;
+  ASSERT_TRUE(ReadJpegSize(HeaderOnly(SolidJpeg(40, 24, 1, 2, 3)), size));
+  EXPECT_EQ(size.width, 40);
+  EXPECT_EQ(size.height, 24);
+  EXPECT_TRUE(size.rgb.empty());
+
+  struct Refused {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string jpeg = SolidJpeg(8, 4, 0, 0, 0);
+  const Refused refused[] = {
+      {"nothing", ""},
+      {"a start marker then garbage", "\xFF\xD8\xFF garbage after the start marker"},
+      {"cut before the frame header", jpeg.substr(0, jpeg.find("\xFF\xC0"))},
+      {"a bitmap", Bmp(1, 1, 24, "", std::string(4, '\0'))},
+  };
+  for (const Refused& bytes : refused) {
+    EXPECT_FALSE(ReadJpegSize(bytes.bytes, size)) << bytes.what;
+    EXPECT_EQ(size.width, 40) << bytes.what << ": a refusal leaves the size as it was";
+  }
+}
+
+class LoadedImage : public ::testing::Test {
+ protected:
+  EventLoop loop;
+  HeadlessDialogs dialogs;
+  ControlRegistry window{loop, dialogs};
+  TImage image{window, "CImage"};
+  TempFolder folder;
+
+  void Load(const std::string& name, const std::string& bytes) {
+    folder.Write(name, bytes);
+    image.LoadFromFile(folder.Path() + name);
+  }
+};
+
+TEST_F(LoadedImage, AJpegShowsItsPixelsWhenAskedFor) {
+  Load("cimage.jpg", SolidJpeg(12, 5, 10, 220, 90));
+  const Bitmap& picture = image.Picture();
+  EXPECT_EQ(picture.width, 12);
+  EXPECT_EQ(picture.height, 5);
+  ASSERT_EQ(picture.rgb.size(), 12u * 5 * 3);
+  const std::vector<int> rgb = Pixel(picture, 11, 4);
+  EXPECT_NEAR(rgb[0], 10, 3);
+  EXPECT_NEAR(rgb[1], 220, 3);
+  EXPECT_NEAR(rgb[2], 90, 3);
+}
+
+TEST_F(LoadedImage, AJpegCutShortStillShowsItsHeadersSize) {
+  Load("cimage.jpg", HeaderOnly(SolidJpeg(20, 10, 255, 255, 255)));
+  EXPECT_EQ(image.PictureWidth(), 20);
+  EXPECT_EQ(image.Picture().width, 20);
+  EXPECT_EQ(image.Picture().height, 10);
+  EXPECT_EQ(image.Picture().rgb.size(), 20u * 10 * 3);
+}
+
+TEST_F(LoadedImage, ABitmapOrAPictureSetAfterAJpegReplacesIt) {
+  Load("cimage.jpg", SolidJpeg(16, 16, 0, 0, 255));
+  Load("portrait.bmp", Bmp(2, 1, 24, "", std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8)));
+  EXPECT_EQ(image.PictureWidth(), 2);
+  EXPECT_EQ(Pixel(image.Picture(), 0, 0), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(Pixel(image.Picture(), 1, 0), (std::vector<int>{0, 255, 0}));
+
+  Load("cimage.jpg", SolidJpeg(16, 16, 0, 0, 255));
+  image.SetPicture(Bitmap{1, 1, {7, 8, 9}});
+  EXPECT_TRUE(image.PictureFile.empty());
+  EXPECT_EQ(image.Picture().width, 1);
+  EXPECT_EQ(Pixel(image.Picture(), 0, 0), (std::vector<int>{7, 8, 9}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class SmallWindow : public ::testing::Test {
                           {"SkillBox", "Settings", "Pilot Skill"}};
     arrangement.images = {{"CImage", 256, 192}};
     description.Caption = "Mode: Off-Line Career.\r\nFor documentation, see the README.";
-    picture.Picture = Bitmap{4, 3, std::vector<unsigned char>(4 * 3 * 3, 128)};
+    picture.SetPicture(Bitmap{4, 3, std::vector<unsigned char>(4 * 3 * 3, 128)});
     for (int i = 0; i < 6; ++i) {
       labels.push_back(
           std::make_unique<TLabel>(window, "Box" + std::to_string(i) + "Label", &panel, "Field"));

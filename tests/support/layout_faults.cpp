@@ -55,7 +55,7 @@ std::vector<std::string> LayoutFaults(const ControlRegistry& window,
     // A picture or label with nothing to show may take no room; everything else takes some.
     const auto* image = dynamic_cast<const TImage*>(control);
     const auto* label = dynamic_cast<const TLabel*>(control);
-    const bool may_be_empty = (image != nullptr && image->Picture.width <= 0) ||
+    const bool may_be_empty = (image != nullptr && image->PictureWidth() <= 0) ||
                               (label != nullptr && label->Caption.empty());
     if (box.x < 0 || box.y < 0 || box.Right() > width || box.Bottom() > height ||
         (!may_be_empty && (box.width <= 0 || box.height <= 0))) {
