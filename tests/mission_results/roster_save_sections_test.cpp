@@ -140,9 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                              w.form.PilotRoster = copy;
                            },
                            {false, false, false}},
-        ChangeBetweenSaves{"the roster loaded again",
-                           [](RosterWorld& w) { LoadPilots(w.form); },
-                           {false, true, true}}));
+        ChangeBetweenSaves{"the roster saved and loaded again in the pass",
+                           [](RosterWorld& w) {
+                             SavePilot(w.form, 0);
+                             LoadPilots(w.form);
+                           },
+                           {false, true, true}},
+        ChangeBetweenSaves{"the roster read again from its file",
+                           [](RosterWorld& w) {
+                             w.form.KeptWrites.WriteOutAll();
+                             LoadPilots(w.form);
+                           },
+                           {false, false, false}}));
 
 // A save that leaves the files to a later one repairs only the squadrons reached since, and the
 // later save still takes the others' sections.
