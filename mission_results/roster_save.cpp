@@ -102,7 +102,10 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
       SquadronPilots(form.PilotRoster, squadron);
   // A repair changes no slot but its own, and the career roster written before the nose art
   // reads none of it.
+  bool repaired_already = true;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (NeedsNoRepair(pilots[slot])) continue;
+    repaired_already = false;
     RepairPilot(form, squadron, slot, pilots[slot]);
   }
   // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
@@ -121,10 +124,9 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
   AppendRosterSection(pilots_, name, pilots);
   const bool paints_read_back = paints_and_nose_art_.AddSquadron(name, pilots);
-  // Sections whose repairs or nose-art check would change anything the next time, or that do
-  // not read back line for line, are made again at every save.
-  const bool reusable = paints_read_back && !carries_nose_art &&
-                        std::all_of(pilots.begin(), pilots.end(), NeedsNoRepair);
+  // Sections of pilots this save repaired, whose nose art is checked at every save, or that do
+  // not read back line for line, are made again at the next save.
+  const bool reusable = paints_read_back && !carries_nose_art && repaired_already;
   NoteSections(form, squadron, name, pilots_at, paints_at, nose_art_at, reusable);
 }
 
@@ -187,13 +189,18 @@ void RosterSave::Write(TMainForm& form, int mode) {
   if (files_ == RosterFiles::kLeftToLaterSave) return;
   const std::string path = RosterFilePath(form);
   KeepDamagedOriginal(form, form.PilotFileRead, path);
-  auto pilots = std::make_shared<const std::string>(std::move(pilots_));
   SaveCounted(form, RecordFile::kPilots, squadrons_ * kPilotSlotsPerSquadron,
-              [&] { form.KeptWrites.Write(path, *pilots); });
+              [&] { form.KeptWrites.Write(path, std::move(pilots_)); });
   pilots_.clear();
+  // Only a text kept for the end of the pass is there for the next save to take sections from.
+  std::shared_ptr<const std::string> pilots = form.KeptWrites.Kept(path);
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);
+  if (!pilots) {
+    form.RosterLoads.sections = RosterSaveSections{};
+    return;
+  }
   form.RosterLoads.sections = RosterSaveSections{
       std::move(pilots), std::make_shared<const std::string>(paints_and_nose_art_.TakePaints()),
       std::make_shared<const std::string>(paints_and_nose_art_.TakeNoseArt()),

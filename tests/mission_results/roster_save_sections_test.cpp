@@ -74,14 +74,14 @@ TEST_P(SavedSections, ASaveWritesWhatASaveMakingEverySectionAnewWrites) {
   const ChangeBetweenSaves& c = GetParam();
   RosterWorld w;
   RosterWorld anew;
-  for (RosterWorld* world : {&w, &anew}) {
-    LoadCampaign(*world);
-    SavePilot(world->form, 0);
-  }
   // As in a pass, the roster file saved is kept for the end of it.
   WriteBehindUnit pass(w.form.KeptWrites);
   WriteBehindUnit pass_anew(anew.form.KeptWrites);
-  for (RosterWorld* world : {&w, &anew}) c.change(*world);
+  for (RosterWorld* world : {&w, &anew}) {
+    LoadCampaign(*world);
+    SavePilot(world->form, 0);
+    c.change(*world);
+  }
   std::vector<std::uint64_t> before;
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
     before.push_back(w.form.PilotRoster.SquadronChanges(squadron));
@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SavedSections, ASaveLeavingTheFilesKeepsTheSectionsForTheNextSave) {
   RosterWorld w;
   RosterWorld anew;
+  WriteBehindUnit pass(w.form.KeptWrites);
+  WriteBehindUnit pass_anew(anew.form.KeptWrites);
   for (RosterWorld* world : {&w, &anew}) {
     LoadCampaign(*world);
     SavePilot(world->form, 0);
@@ -168,6 +170,8 @@ TEST(SavedSections, ASaveLeavingTheFilesKeepsTheSectionsForTheNextSave) {
   anew.form.RosterLoads.sections = RosterSaveSections{};
   SavePilot(w.form, 0);
   SavePilot(anew.form, 0);
+  pass.Complete();
+  pass_anew.Complete();
 
   EXPECT_EQ(w.form.PilotRoster.SquadronChanges(2), untouched);
   const SavedFiles saved = Saved(w);
@@ -176,6 +180,22 @@ TEST(SavedSections, ASaveLeavingTheFilesKeepsTheSectionsForTheNextSave) {
   EXPECT_NE(saved.pilots.find(" 012 "), std::string::npos);
   EXPECT_EQ(saved.paints, made_anew.paints);
   EXPECT_EQ(saved.nose_art, made_anew.nose_art);
+}
+
+}  // namespace
+
+namespace {
+
+// Outside a pass the file goes to the disk at once and nothing of its text is kept: the next save
+// makes every section again.
+TEST(SavedSections, ASaveOutsideAPassKeepsNoSections) {
+  RosterWorld w;
+  LoadCampaign(w);
+  SavePilot(w.form, 0);
+  EXPECT_FALSE(w.form.RosterLoads.sections.pilots);
+  const std::uint64_t before = w.form.PilotRoster.SquadronChanges(2);
+  SavePilot(w.form, 0);
+  EXPECT_NE(w.form.PilotRoster.SquadronChanges(2), before);
 }
 
 }  // namespace
