@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "campaign_data/fixed_table.h"
 

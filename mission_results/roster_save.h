@@ -46,8 +46,8 @@ class RosterSave {
   // The squadron's note, every squadron before it noted (as none, when it added nothing).
   SavedSquadronSections& NoteFor(int squadron);
   // Notes where the squadron's sections just added start and end, for the next save.
-  void NoteSections(const TMainForm& form, int squadron, const std::string& name,
-                    size_t pilots_at, size_t paints_at, size_t nose_art_at, bool reusable);
+  void NoteSections(const TMainForm& form, int squadron, const std::string& name, size_t pilots_at,
+                    size_t paints_at, size_t nose_art_at, bool reusable);
 
   RosterFiles files_;
   bool holds_pilots_ = false;
