@@ -129,12 +129,14 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   }
   read = LoadedFile{form.CampaignFolder + RecordFileName(file), last.report};
   // Between two loads of a pass the pilots mostly keep the values the last load gave them: only a
-  // value that differs is copied.
+  // value that differs is copied, and only the squadron of such a value is reached for a change.
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
   auto value = last.values.begin();
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (PilotEntry& pilot : SquadronPilots(form.PilotRoster, s)) {
-      if (pilot.*field != *value) pilot.*field = *value;
-      ++value;
+    for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
+      if (roster[RosterIndex(s, slot)].*field != *value) {
+        form.PilotRoster[RosterIndex(s, slot)].*field = *value;
+      }
     }
   }
   return true;

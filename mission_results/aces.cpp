@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -79,7 +80,8 @@ struct RosterPlace {
 std::optional<RosterPlace> FindPilot(TMainForm& form, const std::string& name) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const std::string& held = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
+      const std::string& held =
+          std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName;
       if (!held.empty() && held == name) return RosterPlace{squadron, slot};
     }
   }

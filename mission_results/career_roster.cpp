@@ -198,7 +198,7 @@ void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read, cons
 
 }  // namespace
 
-void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
+bool PaintAndNoseArtFiles::AddSquadron(std::string_view name,
                                        std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
   std::array<std::string_view, kPilotSlotsPerSquadron> skins;
   std::array<std::string_view, kPilotSlotsPerSquadron> nose_art;
@@ -214,7 +214,16 @@ void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
   if (!ReadsAsOnePilotALine(paints_, paints_start) ||
       !ReadsAsOnePilotALine(nose_art_, nose_art_start)) {
     sixteen_lines_a_section_ = false;
+    return false;
   }
+  return true;
+}
+
+void PaintAndNoseArtFiles::AddMadeSections(std::string_view paints_section,
+                                           std::string_view nose_art_section) {
+  paints_.append(paints_section);
+  nose_art_.append(nose_art_section);
+  ++sections_;
 }
 
 int PaintAndNoseArtFiles::PilotLines(const std::string& text) const {

@@ -1,6 +1,7 @@
 #include "mission_results/event_log.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -71,8 +72,9 @@ void DowngradeShortSquadrons(TMainForm& form) {
 void ClearSeats(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      std::string& seat = form.PilotRoster[RosterIndex(s, slot)].RosterSeat;
-      if (seat != "0") seat = "0";  // most seats are clear already
+      // Only a seat to clear reaches for a change: the roster's saves go by what was reached.
+      if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterSeat == "0") continue;
+      form.PilotRoster[RosterIndex(s, slot)].RosterSeat = "0";
     }
   }
 }

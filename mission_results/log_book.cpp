@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -155,7 +156,7 @@ void WriteAces(TMainForm& form) {
     names.SetUp(form, squadron);
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
+      const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
       const int victories = CounterValue(pilot.RosterKills);
       if (victories > 4) {
         std::string line = News(form, IsAirfield(base) ? 32 : 33);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
@@ -30,7 +31,7 @@ std::unordered_set<std::string_view> PilotsKeepingLines(TMainForm& form) {
   const int last_squadron = online ? form.LastSquadron : std::min(form.LastSquadron, 0);
   for (int s = 0; s <= last_squadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      const PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
+      const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(s, slot)];
       if (pilot.RosterName.empty()) continue;
       if (s != 0 && !(online && pilot.RosterMarker == "^")) continue;
       if (CounterValue(pilot.RosterSorties) > 0) names.insert(pilot.RosterName);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -215,6 +216,19 @@ void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   }
 }
 
+// Whether Promote or Decorate may change the pilot or log anything of him. A pilot whose counts
+// stand as a save writes them, short of the sorties of his next rank and of the fewest kills
+// that earn a medal, is left as he is by both.
+bool MayEarnRankOrMedal(const PilotEntry& pilot) {
+  const int rank = StoredCountValue(pilot.RosterRank);
+  const int sorties = StoredCountValue(pilot.RosterSorties);
+  const int victories = StoredCountValue(pilot.RosterKills);
+  const int ground_kills = StoredCountValue(pilot.RosterGroundKills);
+  if (rank < 0 || sorties < 0 || victories < 0 || ground_kills < 0) return true;
+  const bool promoted = rank < 6 && sorties > 5 * (rank * (rank + 1) + 1);
+  return promoted || victories >= FewestEarning(false) || ground_kills >= FewestEarning(true);
+}
+
 }  // namespace
 
 namespace {
@@ -293,6 +307,11 @@ void AwardAwards(TMainForm& form) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     names.SetUp(form, squadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      // A pilot who earns nothing is not reached for a change: the roster's next save takes his
+      // squadron's lines as they were.
+      if (!MayEarnRankOrMedal(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)])) {
+        continue;
+      }
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
       Decorate(form, squadron, slot, pilot);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
@@ -73,7 +74,7 @@ void ReturnedPilots(TMainForm& form) {
   if (names.empty()) return;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      const PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
+      const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(s, slot)];
       if (names.count(pilot.RosterName) == 0 || Contains(form.LossText, pilot.RosterName)) {
         continue;
       }

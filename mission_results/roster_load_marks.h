@@ -43,9 +43,32 @@ struct RosterReadBackMark {
   std::vector<size_t> sections;
 };
 
+// Where the last save that wrote the roster's files put each squadron's sections of
+// pilot.tavrek, paints.tavrek and noseart.tavrek. A squadron none of whose pilots was reached for
+// a change since (PilotRosterType::SquadronChanges), and whose name is the same, has the same
+// sections again.
+struct SavedSquadronSections {
+  std::uint64_t roster_changes = 0;  // the squadron's count once its sections were made; 0: none
+  std::string name;
+  size_t pilots_at = 0;
+  size_t pilots_length = 0;
+  size_t paints_at = 0;
+  size_t paints_length = 0;
+  size_t nose_art_at = 0;
+  size_t nose_art_length = 0;
+};
+
+struct RosterSaveSections {
+  std::shared_ptr<const std::string> pilots;
+  std::shared_ptr<const std::string> paints;
+  std::shared_ptr<const std::string> nose_art;
+  std::vector<SavedSquadronSections> squadrons;  // by squadron
+};
+
 struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterSaveMark saved;
   RosterReadBackMark read_back;
+  RosterSaveSections sections;
 };

@@ -96,7 +96,7 @@ void BuildResultsIndexes(TMainForm& form) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
       const int entry = RosterIndex(s, slot);
       pass.RosterNameFiled[static_cast<size_t>(entry)] =
-          pass.RosterNames.Add(form.PilotRoster[entry].RosterName, entry);
+          pass.RosterNames.Add(std::as_const(form.PilotRoster)[entry].RosterName, entry);
     }
   }
   for (int c = 0; c <= form.LastColumn; ++c) {
@@ -151,7 +151,9 @@ std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::strin
   }
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      if (form.PilotRoster[RosterIndex(s, slot)].RosterName == name) slots.push_back({s, slot});
+      if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName == name) {
+        slots.push_back({s, slot});
+      }
     }
   }
   return slots;

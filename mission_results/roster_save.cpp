@@ -1,5 +1,7 @@
 #include "mission_results/roster_save.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -79,17 +81,31 @@ void RepairPilot(TMainForm& form, int squadron, int slot) {
 
 RosterSave::RosterSave(const TMainForm& form, RosterFiles files)
     : files_(files), paints_and_nose_art_(form) {
-  if (files_ == RosterFiles::kWritten) pilots_.reserve(RosterTextEstimate(form));
+  if (files_ == RosterFiles::kWritten) {
+    pilots_.reserve(RosterTextEstimate(form));
+    sections_.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+  }
 }
 
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
   if (name.empty()) return;
+  // A squadron saved before and not reached for a change since needs no repair and carries no
+  // nose art to check: its sections are those the last save made.
+  if (const SavedSquadronSections* saved = UnchangedSections(form, squadron, name)) {
+    holds_pilots_ = true;
+    ++squadrons_;
+    if (files_ == RosterFiles::kWritten) AddUnchangedSections(form, squadron, *saved);
+    return;
+  }
   const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
       SquadronPilots(form.PilotRoster, squadron);
   // A repair changes no slot but its own, and the career roster written before the nose art
   // reads none of it.
+  bool repaired_already = true;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (NeedsNoRepair(pilots[slot])) continue;
+    repaired_already = false;
     RepairPilot(form, squadron, slot, pilots[slot]);
   }
   // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
@@ -103,8 +119,65 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   holds_pilots_ = true;
   ++squadrons_;
   if (files_ == RosterFiles::kLeftToLaterSave) return;
+  const size_t pilots_at = pilots_.size();
+  const size_t paints_at = paints_and_nose_art_.Paints().size();
+  const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
   AppendRosterSection(pilots_, name, pilots);
-  paints_and_nose_art_.AddSquadron(name, pilots);
+  const bool paints_read_back = paints_and_nose_art_.AddSquadron(name, pilots);
+  // Sections of pilots this save repaired, whose nose art is checked at every save, or that do
+  // not read back line for line, are made again at the next save.
+  const bool reusable = paints_read_back && !carries_nose_art && repaired_already;
+  NoteSections(form, squadron, name, pilots_at, paints_at, nose_art_at, reusable);
+}
+
+const SavedSquadronSections* RosterSave::UnchangedSections(const TMainForm& form, int squadron,
+                                                           const std::string& name) {
+  const std::vector<SavedSquadronSections>& saved = form.RosterLoads.sections.squadrons;
+  if (static_cast<size_t>(squadron) >= saved.size()) return nullptr;
+  const SavedSquadronSections& sections = saved[static_cast<size_t>(squadron)];
+  if (sections.roster_changes == 0 ||
+      sections.roster_changes != form.PilotRoster.SquadronChanges(squadron) ||
+      sections.name != name) {
+    return nullptr;
+  }
+  return &sections;
+}
+
+void RosterSave::AddUnchangedSections(const TMainForm& form, int squadron,
+                                      const SavedSquadronSections& saved) {
+  const RosterSaveSections& made = form.RosterLoads.sections;
+  const size_t pilots_at = pilots_.size();
+  const size_t paints_at = paints_and_nose_art_.Paints().size();
+  const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
+  pilots_.append(*made.pilots, saved.pilots_at, saved.pilots_length);
+  paints_and_nose_art_.AddMadeSections(
+      std::string_view(*made.paints).substr(saved.paints_at, saved.paints_length),
+      std::string_view(*made.nose_art).substr(saved.nose_art_at, saved.nose_art_length));
+  SavedSquadronSections& noted = NoteFor(squadron);
+  noted = saved;
+  noted.pilots_at = pilots_at;
+  noted.paints_at = paints_at;
+  noted.nose_art_at = nose_art_at;
+}
+
+SavedSquadronSections& RosterSave::NoteFor(int squadron) {
+  sections_.resize(static_cast<size_t>(squadron) + 1);
+  return sections_.back();
+}
+
+void RosterSave::NoteSections(const TMainForm& form, int squadron, const std::string& name,
+                              size_t pilots_at, size_t paints_at, size_t nose_art_at,
+                              bool reusable) {
+  SavedSquadronSections& noted = NoteFor(squadron);
+  if (!reusable) return;
+  noted.roster_changes = form.PilotRoster.SquadronChanges(squadron);
+  noted.name = name;
+  noted.pilots_at = pilots_at;
+  noted.pilots_length = pilots_.size() - pilots_at;
+  noted.paints_at = paints_at;
+  noted.paints_length = paints_and_nose_art_.Paints().size() - paints_at;
+  noted.nose_art_at = nose_art_at;
+  noted.nose_art_length = paints_and_nose_art_.NoseArt().size() - nose_art_at;
 }
 
 void RosterSave::Write(TMainForm& form, int mode) {
@@ -119,7 +192,17 @@ void RosterSave::Write(TMainForm& form, int mode) {
   SaveCounted(form, RecordFile::kPilots, squadrons_ * kPilotSlotsPerSquadron,
               [&] { form.KeptWrites.Write(path, std::move(pilots_)); });
   pilots_.clear();
+  // Only a text kept for the end of the pass is there for the next save to take sections from.
+  std::shared_ptr<const std::string> pilots = form.KeptWrites.Kept(path);
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);
+  if (!pilots) {
+    form.RosterLoads.sections = RosterSaveSections{};
+    return;
+  }
+  form.RosterLoads.sections = RosterSaveSections{
+      std::move(pilots), std::make_shared<const std::string>(paints_and_nose_art_.TakePaints()),
+      std::make_shared<const std::string>(paints_and_nose_art_.TakeNoseArt()),
+      std::move(sections_)};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mission_results/career_roster.h"
+#include "mission_results/roster_load_marks.h"
 
 class TMainForm;
 
@@ -35,9 +37,22 @@ class RosterSave {
   bool HoldsPilots() const { return holds_pilots_; }
 
  private:
+  // The sections the last written save made of a squadron that none of the later accesses to the
+  // roster reached for a change, kept under the name the squadron still has; null for none.
+  static const SavedSquadronSections* UnchangedSections(const TMainForm& form, int squadron,
+                                                        const std::string& name);
+  void AddUnchangedSections(const TMainForm& form, int squadron,
+                            const SavedSquadronSections& saved);
+  // The squadron's note, every squadron before it noted (as none, when it added nothing).
+  SavedSquadronSections& NoteFor(int squadron);
+  // Notes where the squadron's sections just added start and end, for the next save.
+  void NoteSections(const TMainForm& form, int squadron, const std::string& name, size_t pilots_at,
+                    size_t paints_at, size_t nose_art_at, bool reusable);
+
   RosterFiles files_;
   bool holds_pilots_ = false;
   int squadrons_ = 0;  // sections added
   std::string pilots_;
   PaintAndNoseArtFiles paints_and_nose_art_;
+  std::vector<SavedSquadronSections> sections_;  // by squadron, of the texts made here
 };

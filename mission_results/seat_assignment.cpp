@@ -1,5 +1,7 @@
 #include "mission_results/seat_assignment.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
@@ -312,6 +314,8 @@ void DogFightSeat(TMainForm& form, std::string_view line) {
   if (!form.ResultsPass.Active || !form.ResultsPass.RankSweepDone) {
     for (int s = 0; s <= form.LastSquadron; ++s) {
       for (int slot = 0; slot < kPilotSlots; ++slot) {
+        // Only a rank the rule may change reaches for a change of the pilot.
+        if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterRank != "9") continue;
         UntrackedRankRule(form, form.PilotRoster[RosterIndex(s, slot)]);
       }
     }
