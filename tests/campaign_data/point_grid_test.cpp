@@ -43,16 +43,22 @@ struct RandomPoints {
   int step;  // on a lattice of this many metres: many points share cell borders and positions
 };
 
-class PointGridAgainstEveryPoint : public ::testing::TestWithParam<RandomPoints> {};
-
-TEST_P(PointGridAgainstEveryPoint, CountsAsMeasuringEveryPoint) {
-  const RandomPoints map = GetParam();
-  std::mt19937 random(static_cast<unsigned>(map.count + map.step));
+// The map's points, on its lattice, drawn from `random`.
+std::vector<WholeMetrePoint> LatticePoints(const RandomPoints& map, std::mt19937& random) {
   std::uniform_int_distribution<int> lattice(0, map.span / map.step);
   std::vector<WholeMetrePoint> points;
   for (int k = 0; k < map.count; ++k) {
     points.push_back({-5000LL + lattice(random) * map.step, 7000LL + lattice(random) * map.step});
   }
+  return points;
+}
+
+class PointGridAgainstEveryPoint : public ::testing::TestWithParam<RandomPoints> {};
+
+TEST_P(PointGridAgainstEveryPoint, CountsAsMeasuringEveryPoint) {
+  const RandomPoints map = GetParam();
+  std::mt19937 random(static_cast<unsigned>(map.count + map.step));
+  const std::vector<WholeMetrePoint> points = LatticePoints(map, random);
   const PointGrid grid(points);
   // Centres inside the map, on its points and outside it; radii from none to beyond the map.
   std::uniform_int_distribution<long long> centre(-map.span / 2, map.span + map.span / 2);
@@ -81,11 +87,7 @@ TEST_P(PointGridAgainstEveryPoint, CountsAsMeasuringEveryPoint) {
 TEST_P(PointGridAgainstEveryPoint, LeavesOutOnlyPointsSurelyWithin) {
   const RandomPoints map = GetParam();
   std::mt19937 random(static_cast<unsigned>(map.count * 3 + map.step));
-  std::uniform_int_distribution<int> lattice(0, map.span / map.step);
-  std::vector<WholeMetrePoint> points;
-  for (int k = 0; k < map.count; ++k) {
-    points.push_back({-5000LL + lattice(random) * map.step, 7000LL + lattice(random) * map.step});
-  }
+  const std::vector<WholeMetrePoint> points = LatticePoints(map, random);
   const PointGrid grid(points);
   std::uniform_int_distribution<long long> centre(-map.span / 2, map.span + map.span / 2);
   std::uniform_int_distribution<long long> radius(0, map.span);
