@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "mission_generation/plan_turn.h"
 #include "mission_generation/planned_legs.h"
 #include "mission_generation/squadron_traits.h"
+#include "mission_generation/waypoint_text.h"
 #include "platform/ascii.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -46,18 +50,23 @@ std::string InterceptionLine(const SquadronEntry& target, const std::string& spe
   return "  NORMFLY " + HalfWayPoint(target) + " <ALTITUDE> " + speed;
 }
 
-// What both parts share once a fighter is set against a squadron: the fighter's half-way leg
-// over the squadron's target, its climb-out and the target it flies to.
-void HeadFor(TMainForm& form, int fighter, int target, const std::string& speed) {
+// What both parts share once a fighter is set against a squadron, after it has left its
+// earlier partner: the fighter's half-way leg over the squadron's target, its climb-out and the
+// target it flies to.
+void WriteHeading(TMainForm& form, int fighter, int target, const std::string& speed) {
   SquadronEntry& entry = form.SquadronTable[fighter];
   const SquadronEntry& attacked = form.SquadronTable[target];
   const int location = attacked.SquadronTargetLocation;
-  ReleaseFighter(form, fighter);
   entry.SquadronTargetLeg = InterceptionLine(attacked, speed);
   entry.SquadronHalfWayLeg =
       PlannedLine(kNormFly, std::as_const(form.LocationTable)[location].LocationPosition, speed);
   entry.SquadronTargetLocation = location;
   CreateIntWay(form, fighter);
+}
+
+void HeadFor(TMainForm& form, int fighter, int target, const std::string& speed) {
+  ReleaseFighter(form, fighter);
+  WriteHeading(form, fighter, target, speed);
 }
 
 // Home positions for the time test: the last location named like each home base.
@@ -106,6 +115,7 @@ class AttackerInterception {
     for (int j = form_.LastSquadron; j >= 0; --j) {
       if (!run_.LeftOut(j) && Pairs(reach, j, chance)) Pair(reach, j);
     }
+    if (unwritten_) WriteInterception(*unwritten_, false);
   }
 
  private:
@@ -173,11 +183,56 @@ class AttackerInterception {
     return fighter_time <= attacker_time;
   }
 
+  // Sets the fighter against attacker j. The links and the draw are made at once; the texts
+  // of a patrol over the target may wait, because a later attacker that pairs overwrites every
+  // one of them, and a patrol leaves the fighter free to pair again. The last pairing's texts
+  // are written when the walk ends.
   void Pair(SquadronReach& reach, int j) {
+    ReleaseFighter(form_, i_);
+    fighter_.SquadronTargetLocation = std::as_const(form_.SquadronTable)[j].SquadronTargetLocation;
+    const bool stays = StaysInterception(reach, j);
+    LinkInterception(form_, i_, j);
+    unwritten_.reset();
+    if (stays || !QuietHeading(j)) {
+      WriteInterception(j, stays);
+    } else {
+      unwritten_ = j;
+    }
+  }
+
+  // Whether writing the fighter's heading to attacker j logs nothing: its speed reads, and its
+  // climb-out's two positions (from the take-off leg and over j's target) read too. The player's
+  // squadron is never left unwritten: its reach reads its weapons again at the front centre.
+  bool QuietHeading(int j) {
+    if (!quiet_fighter_) {
+      quiet_fighter_ = i_ != 0 && HasCruiseSpeed(form_, i_) &&
+                       Reads(fighter_.SquadronTakeOffLeg, kTakeOffKeyword);
+    }
+    if (!*quiet_fighter_) return false;
+    const int location = std::as_const(form_.SquadronTable)[j].SquadronTargetLocation;
+    const auto known = half_way_readable_.find(location);
+    if (known != half_way_readable_.end()) return known->second;
+    const std::string& position = std::as_const(form_.LocationTable)[location].LocationPosition;
+    const bool readable = Reads(PlannedLine(kNormFly, position, speed_), kNormFlyKeyword);
+    half_way_readable_.emplace(location, readable);
+    return readable;
+  }
+
+  static bool Reads(const std::string& leg, std::string_view keyword) {
+    try {
+      ReadLegPosition(leg, keyword, std::string());
+      return true;
+    } catch (const ConversionError&) {
+      return false;
+    }
+  }
+
+  // The fighter's texts for its pairing with attacker j, whether it stays an interception.
+  void WriteInterception(int j, bool stays) {
     const SquadronEntry& attacker = form_.SquadronTable[j];
     const std::string target_name =
         std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationName;
-    HeadFor(form_, i_, j, speed_);
+    WriteHeading(form_, i_, j, speed_);
     const bool against_bombers = attacker.SquadronRole == "2" || attacker.SquadronRole == "3";
     fighter_.SquadronWeapons =
         against_bombers ? fighter_.TypePayload3 : fighter_.TypeDefaultWeapons;
@@ -185,7 +240,7 @@ class AttackerInterception {
     SetMissionTexts(form_, i_, 19,
                     EnemySummaryText(form_, 21, target_name, attacker.TypeDescription));
     fighter_.SquadronTaskCode = "0";
-    if (StaysInterception(reach, j)) {
+    if (stays) {
       fighter_.SquadronTargetLeg += " " + attacker.SquadronName + "0 2\r\n";
     } else {
       const std::string& position =
@@ -197,7 +252,6 @@ class AttackerInterception {
       SetMissionTexts(form_, i_, 20,
                       EnemySummaryText(form_, 22, target_name, attacker.TypeDescription));
     }
-    LinkInterception(form_, i_, j);
   }
 
   // With air starts an interception within 200 km stays one (one time in two, always for a
@@ -222,6 +276,9 @@ class AttackerInterception {
   SquadronEntry& fighter_;
   std::string speed_;
   std::optional<int> fighter_planes_;
+  std::optional<int> unwritten_;       // the attacker of a pairing whose texts are not written yet
+  std::optional<bool> quiet_fighter_;  // the fighter's speed and take-off position read
+  std::unordered_map<int, bool> half_way_readable_;  // by target location
 };
 
 int PlayerInterceptChance(const TMainForm& form, const SquadronEntry& fighter) {

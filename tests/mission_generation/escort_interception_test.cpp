@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "mission_generation/escort_missions.h"
@@ -190,6 +191,72 @@ TEST(Interceptions, AFighterAtTheMapsFirstLocationIsMeasuredFromItsBase) {
   world.form().Rand.SetSeed(SeedGiving({{0, 3, 0}}));
   PlanInterceptions(world.form(), *world.run);
   EXPECT_EQ(world.squadron(world.bombers).SquadronInterceptLink, world.fighters);
+}
+
+// The interception world with second Allied bombers (3) attacking Axis_Factory. The fighter
+// (2) meets the squadrons from the last down: a chance (of 3) against each, and with air starts
+// a draw (of 2, 0: a patrol) after each pairing; once paired, its own record takes a chance too,
+// which never pairs.
+struct TwoAttackersWorld : InterceptionWorld {
+  TwoAttackersWorld() {
+    second_bombers = campaign.AddSquadron("Raiders", "1", "2", C::kAlliedAirfield);
+    Prepare();
+    Attacking(campaign, second_bombers, C::kAxisFactory);
+  }
+  int second_bombers;
+};
+
+TEST(Interceptions, AFighterThatPairsAgainAndAgainEndsOnTheLastAttackersItMeets) {
+  struct Case {
+    const char* name;
+    bool air_starts;
+    std::vector<Draw> draws;
+    bool stays;  // on the bombers (1) at the end, as an interception
+  };
+  const Case cases[] = {
+      {"patrols twice", false, {{0, 3, 0}, {2, 3, 0}}, false},
+      {"patrols, then intercepts", true, {{0, 3, 0}, {1, 2, 0}, {3, 3, 0}, {4, 2, 0, true}}, true},
+      {"patrols twice with air starts", true, {{0, 3, 0}, {1, 2, 0}, {3, 3, 0}, {4, 2, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    TwoAttackersWorld world;
+    world.form().AirStarts.Checked = c.air_starts;
+    world.form().Rand.SetSeed(SeedGiving(c.draws));
+    PlanInterceptions(world.form(), *world.run);
+    const SquadronEntry& fighter = world.squadron(world.fighters);
+    EXPECT_EQ(fighter.SquadronInterceptOf, world.bombers) << c.name;
+    EXPECT_EQ(world.squadron(world.bombers).SquadronInterceptLink, world.fighters) << c.name;
+    EXPECT_EQ(world.squadron(world.second_bombers).SquadronInterceptLink, -1) << c.name;
+    EXPECT_EQ(fighter.SquadronTargetLocation, C::kAxisTown) << c.name;
+    EXPECT_EQ(fighter.SquadronHalfWayLeg, "  NORMFLY 70000.00 30000.00 <ALTITUDE> 300.00\r\n")
+        << c.name;
+    EXPECT_EQ(fighter.SquadronTaskCode, c.stays ? "0" : "6") << c.name;
+    EXPECT_EQ(fighter.SquadronMissionType, c.stays ? "B19" : "B20") << c.name;
+    EXPECT_EQ(fighter.SquadronBriefing, c.stays ? "S21 Axis_Town Type2" : "S22 Axis_Town Type2")
+        << c.name;
+    EXPECT_EQ(fighter.SquadronTargetLeg,
+              c.stays ? "  NORMFLY 45000.00 40000.00 <ALTITUDE> 300.00 Bombers0 2\r\n"
+                      : "  NORMFLY 70000.00 30000.00 <ALTITUDE> 300.00\r\n")
+        << c.name;
+    EXPECT_EQ(fighter.SquadronTargetObject, c.stays ? "Bombers" : "") << c.name;
+    EXPECT_EQ(fighter.SquadronRendezvousLeg.empty(), !c.stays) << c.name;
+    EXPECT_EQ(fighter.SquadronWeapons, "guns") << c.name;
+  }
+}
+
+// A take-off leg whose position the reach reads, though without its keyword: each climb-out
+// written for a pairing logs that it is left out, the pairings passed over as well.
+TEST(Interceptions, EveryPairingLogsTheClimbOutItCannotPlace) {
+  TwoAttackersWorld world;
+  world.squadron(world.fighters).SquadronTakeOffLeg = "TAKEOFF\t80000.00 50000.00";
+  world.form().Rand.SetSeed(SeedGiving({{0, 3, 0}, {2, 3, 0}}));
+  PlanInterceptions(world.form(), *world.run);
+  ASSERT_EQ(world.squadron(world.fighters).SquadronInterceptOf, world.bombers);
+  const std::string line = "Intercept rendezvous left out: No \"TAKEOFF\" position in ";
+  const std::string& log = world.form().ErrorText;
+  int lines = 0;
+  for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+  EXPECT_EQ(lines, 2) << log;
 }
 
 TEST(Interceptions, ACertainChanceSendsTheFirstEnemyFighterAgainstThePlayer) {
