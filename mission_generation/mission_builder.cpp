@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_date.h"
@@ -47,7 +48,10 @@ std::string WholeMetresText(const std::string& number) {
 
 void LoadAcesOfAllSquadrons(TMainForm& form) {
   form.Events.Caption.clear();
-  for (int i = 0; i <= form.LastSquadron; ++i) LoadAces(form, i);
+  // Without an aces file no squadron has an ace to load: look for it once, not per squadron.
+  if (!ExistingReferenceFile(form, "aces.tavrek").empty()) {
+    for (int i = 0; i <= form.LastSquadron; ++i) LoadAces(form, i);
+  }
   ErrorLog(form, "Aces Loaded.");
   AcesPaints(form);
   ErrorLog(form, "Ace Paints Loaded.");

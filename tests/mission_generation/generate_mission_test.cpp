@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "campaign_data/text.h"
+#include "mission_results/pilot_roster_table.h"
+#include "platform/text_file.h"
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
@@ -63,6 +65,23 @@ TEST_F(GenerateMissionTest, WritesEveryFlightInSectionOrderAndTheGameCanLoadIt) 
   EXPECT_EQ(names, expected);
   EXPECT_THAT(Form().MissionFileText,
               HasSubstr("  player VMF_10\r\n  army 1\r\n  playerNum 0\r\n"));
+}
+
+// Aces are looked for in the campaign's data folder before any flight is written.
+TEST_F(GenerateMissionTest, AnAceInServiceJoinsHisSquadronWhenTheDataFolderHoldsAnAcesFile) {
+  const auto pilots_named = [&](const std::string& name) {
+    int count = 0;
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      count += Form().PilotRoster[RosterIndex(bombers, slot)].RosterName == name ? 1 : 0;
+    }
+    return count;
+  };
+  WriteTextFile(Form().CampaignDataFolder + "aces.tavrek",
+                "[BS_2]\r\n  031 002 120 Ned Ace @DGen\\aces\\ned *64 &1915Sioux "
+                "Falls~19450101 to 19451231\r\n");
+  GenerateMission(Form());
+  ExpectLoadableMission(Form());
+  EXPECT_EQ(pilots_named("Ned Ace"), 1);
 }
 
 }  // namespace
