@@ -1,6 +1,7 @@
 #include "mission_generation/flight_performance.h"
 
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -75,15 +76,27 @@ int CruiseAltitude(const TMainForm& form, int index) {
   return altitude > 0 ? altitude : kUnsetAltitude;
 }
 
+// The speed text with its first "kph" taken out, trimmed. Every flight asks for its speed
+// several times: a text on one line, as speeds are, is cut without copies in between.
+std::string WithoutUnit(const std::string& speed) {
+  constexpr std::string_view kUnit = "kph";
+  if (speed.find_first_of("\r\n") != std::string::npos) {
+    return Trim(ReplaceTextProcedure(speed, std::string(kUnit), ""));
+  }
+  const size_t unit = speed.find(kUnit);
+  if (unit == std::string::npos) return Trim(speed);
+  const std::string_view before = std::string_view(speed).substr(0, unit);
+  const std::string_view after = std::string_view(speed).substr(unit + kUnit.size());
+  if (TrimView(after).empty()) return Trim(before);
+  return Trim(std::string(before).append(after));
+}
+
 // The speed text of the type, replaced for the player's squadron by the player's box; the
 // unit "kph" is dropped.
 std::string SpeedText(const std::string& type_speed, const TComboBox& player_box, int index) {
-  std::string speed = kDefaultSpeed;
-  if (type_speed != "Default") speed = Trim(ReplaceTextProcedure(type_speed, "kph", ""));
-  if (index == 0 && player_box.Text != "Default") {
-    speed = Trim(ReplaceTextProcedure(player_box.Text, "kph", ""));
-  }
-  return speed;
+  if (index == 0 && player_box.Text != "Default") return WithoutUnit(player_box.Text);
+  if (type_speed != "Default") return WithoutUnit(type_speed);
+  return kDefaultSpeed;
 }
 
 // The callers read the whole km/h before the decimal point; a flight needs some speed.

@@ -177,6 +177,13 @@ TEST(SetSpeed, TypeSpeedAndThePlayersBox) {
       {"type speed without a number", 4, "fast kph", "Default", "350.00", true},
       {"a speed of zero", 0, "Default", "0.00 kph", "350.00", true},
       {"an empty speed", 4, " kph", "Default", "350.00", true},
+      {"the unit right after the number", 4, "280.00kph", "Default", "280.00", false},
+      {"no unit", 4, " 310.00 ", "Default", "310.00", false},
+      {"the unit first", 4, "kph 330.00", "Default", "330.00", false},
+      {"text after the unit stays", 4, "240.00 kph 9", "Default", "240.00  9", false},
+      {"only the first unit goes", 0, "Default", "260.00 kph kph", "260.00  kph", false},
+      {"a lone line feed becomes a line end", 4, "270.00\nkph\n5", "Default", "270.00\r\n\r\n5",
+       false},
   };
   for (const SpeedCase& c : cases) {
     TestWorld world;
