@@ -1,5 +1,7 @@
 #include "mission_generation/waypoint_text.h"
 
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "app/main_form.h"
@@ -7,27 +9,38 @@
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 
+namespace {
+
+// Appends the decimal digits of `value`, with its sign.
+void AppendNumber(std::string& text, long long value) {
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), written.ptr);
+}
+
+[[noreturn]] void ThrowNotA(std::string_view what, std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a map " + std::string(what) + ".");
+}
+
+}  // namespace
+
+// Positions are read for every leg of every flight: the text is cut as views, never copied.
 long long WholeMetres(std::string_view coordinate) {
-  const std::string text = Trim(coordinate);
+  const std::string_view text = TrimView(coordinate);
   const size_t point = text.find('.');
-  if (point == std::string::npos) {
-    throw ConversionError("'" + text + "' is not a map coordinate.");
-  }
+  if (point == std::string_view::npos) ThrowNotA("coordinate", text);
   try {
-    return StrToInt(std::string_view(text).substr(0, point));
+    return StrToInt(text.substr(0, point));
   } catch (const ConversionError&) {
-    throw ConversionError("'" + text + "' is not a map coordinate.");
+    ThrowNotA("coordinate", text);
   }
 }
 
 MapMetres ReadPosition(std::string_view position) {
-  const std::string text = Trim(position);
+  const std::string_view text = TrimView(position);
   const size_t blank = text.find(' ');
-  if (blank == std::string::npos) {
-    throw ConversionError("'" + text + "' is not a map position.");
-  }
-  const std::string_view rest = std::string_view(text).substr(blank + 1, 40);
-  return {WholeMetres(std::string_view(text).substr(0, blank)), WholeMetres(rest)};
+  if (blank == std::string_view::npos) ThrowNotA("position", text);
+  return {WholeMetres(text.substr(0, blank)), WholeMetres(text.substr(blank + 1, 40))};
 }
 
 std::string LegPositionText(std::string_view leg, std::string_view keyword) {
@@ -83,18 +96,38 @@ std::optional<BaseAndTarget> ReadBaseAndTargetOrLog(TMainForm& form, int squadro
   }
 }
 
+namespace {
+
+void AppendCoordinates(std::string& text, long long x, long long y) {
+  AppendNumber(text, x);
+  text.append(".00 ");
+  AppendNumber(text, y);
+  text.append(".00");
+}
+
+}  // namespace
+
 std::string WaypointCoordinates(long long x, long long y) {
-  return IntToStr(x) + ".00 " + IntToStr(y) + ".00";
+  std::string text;
+  text.reserve(32);
+  AppendCoordinates(text, x, y);
+  return text;
 }
 
 std::string NormFlyLine(long long x, long long y, std::string_view altitude,
                         std::string_view speed) {
-  return "  NORMFLY " + WaypointCoordinates(x, y) + " " + std::string(altitude) + " " +
-         std::string(speed);
+  std::string line;
+  line.reserve(48 + altitude.size() + speed.size());
+  line.append("  NORMFLY ");
+  AppendCoordinates(line, x, y);
+  line.append(" ").append(altitude).append(" ").append(speed);
+  return line;
 }
 
 std::string AltitudeField(long long metres) {
-  return IntToStr(metres) + ".0";
+  std::string text;
+  AppendNumber(text, metres);
+  return text.append(".0");
 }
 
 int StaggerIndex(int squadron) {

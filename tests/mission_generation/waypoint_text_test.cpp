@@ -106,6 +106,30 @@ TEST(WaypointText, LinesAreWrittenInWholeMetres) {
             "  NORMFLY 1.00 2.00 <ALTITUDE> 350.00");
 }
 
+TEST(WaypointText, ANumberOfAnySizeOrSignIsWrittenWhole) {
+  EXPECT_EQ(WaypointCoordinates(-9000000000LL, 123), "-9000000000.00 123.00");
+  EXPECT_EQ(WaypointCoordinates(0, -7), "0.00 -7.00");
+  EXPECT_EQ(AltitudeField(-50), "-50.0");
+  EXPECT_EQ(NormFlyLine(120000, -35000, "", ""), "  NORMFLY 120000.00 -35000.00  ");
+}
+
+TEST(WaypointText, AnUnreadablePositionNamesItsTrimmedTextInTheError) {
+  struct Case {
+    const char* position;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {" 1.0 2.0 ", "read"},
+      {" 10000.00 ", "'10000.00' is not a map position."},
+      {"x1.0 5.0", "'x1.0' is not a map coordinate."},
+      {"5.0 \t7 ", "'7' is not a map coordinate."},
+      {"\t", "'' is not a map position."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Outcome([&] { ReadPosition(c.position); }), c.outcome) << c.position;
+  }
+}
+
 TEST(WaypointText, StaggerRepeatsEveryTenSquadrons) {
   for (int squadron = 0; squadron < kStaggerCycle; ++squadron) {
     EXPECT_EQ(StaggerIndex(squadron), squadron);
