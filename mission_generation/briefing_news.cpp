@@ -67,8 +67,10 @@ void ReadDebriefing(TMainForm& form) {
   const std::string path = form.CampaignFolder + "debriefing.txt";
   if (!FileExists(path)) return;
   ErrorLog(form, "Reading Debriefing");
-  for (const std::string& line : ReadTextLines(path)) form.DebriefingText += Trim(line) + "\\n";
-  form.DebriefingText = ReplaceTextProcedure(form.DebriefingText, "Today n", "N");
+  for (const std::string& line : ReadTextLines(path)) {
+    form.DebriefingText.append(TrimView(line)).append("\\n");
+  }
+  form.DebriefingText = ReplaceTextProcedure(std::move(form.DebriefingText), "Today n", "N");
 }
 
 void BuildObjectives(TMainForm& form) {
