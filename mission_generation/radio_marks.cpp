@@ -29,19 +29,22 @@ char RadioFlag(const TMainForm& form, int squadron) {
 
 }  // namespace
 
-std::string SetRadio(TMainForm& form, int squadron, const std::string& waypoints) {
-  const std::string line_end = std::string(" &") + RadioFlag(form, squadron) + "\r\n";
-  std::string marked;
-  marked.reserve(waypoints.size() + waypoints.size() / 16);
+void AppendWithRadio(std::string& text, TMainForm& form, int squadron, std::string_view waypoints) {
+  const char line_end[] = {' ', '&', RadioFlag(form, squadron), '\r', '\n'};
   size_t start = 0;
-  for (size_t end = waypoints.find("\r\n"); end != std::string::npos;
+  for (size_t end = waypoints.find("\r\n"); end != std::string_view::npos;
        end = waypoints.find("\r\n", start)) {
     size_t line_stop = end;
     if (line_stop > start && waypoints[line_stop - 1] == ' ') --line_stop;
-    marked.append(waypoints, start, line_stop - start);
-    marked += line_end;
+    text.append(waypoints.substr(start, line_stop - start)).append(line_end, sizeof(line_end));
     start = end + 2;
   }
-  marked.append(waypoints, start, std::string::npos);
+  text.append(waypoints.substr(start));
+}
+
+std::string SetRadio(TMainForm& form, int squadron, const std::string& waypoints) {
+  std::string marked;
+  marked.reserve(waypoints.size() + waypoints.size() / 16);
+  AppendWithRadio(marked, form, squadron, waypoints);
   return marked;
 }

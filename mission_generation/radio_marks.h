@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -11,3 +12,5 @@ class TMainForm;
 // the squadron's flag and CR LF. A RadioBox text that is none of its items counts as
 // "Campaign Default".
 std::string SetRadio(TMainForm& form, int squadron, const std::string& waypoints);
+// The same, appended to `text`.
+void AppendWithRadio(std::string& text, TMainForm& form, int squadron, std::string_view waypoints);

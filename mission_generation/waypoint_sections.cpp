@@ -1,8 +1,9 @@
 #include "mission_generation/waypoint_sections.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
@@ -42,26 +43,24 @@ std::string LocationPosition(const TMainForm& form, int location) {
              : std::string();
 }
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  size_t at = 0;
-  while (at < line.size()) {
+// The waypoint line without a follow link after its speed: a line of more words than a
+// waypoint's keeps its first five, parted by one blank.
+std::string WithoutFollowLink(const std::string& line) {
+  std::array<std::string_view, kWaypointFields> fields;
+  size_t count = 0;
+  for (size_t at = 0; at < line.size();) {
     const size_t start = line.find_first_not_of(' ', at);
-    if (start == std::string_view::npos) break;
+    if (start == std::string::npos) break;
     const size_t end = std::min(line.find(' ', start), line.size());
-    words.emplace_back(line.substr(start, end - start));
+    if (count == kWaypointFields) {
+      std::string kept(fields[0]);
+      for (size_t w = 1; w < kWaypointFields; ++w) kept.append(" ").append(fields[w]);
+      return kept;
+    }
+    fields[count++] = std::string_view(line).substr(start, end - start);
     at = end;
   }
-  return words;
-}
-
-// The waypoint line without a follow link after its speed.
-std::string WithoutFollowLink(const std::string& line) {
-  const std::vector<std::string> words = Words(line);
-  if (words.size() <= kWaypointFields) return line;
-  std::string kept = words[0];
-  for (size_t w = 1; w < kWaypointFields; ++w) kept += " " + words[w];
-  return kept;
+  return line;
 }
 
 void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
@@ -283,25 +282,29 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
 void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const std::string header = "[" + FlightName(form, i, run.flight) + "_Way]\r\n";
+  std::string& text = build.flights_text;
+  text.append("[").append(FlightName(form, i, run.flight)).append("_Way]\r\n");
   if (Contains(squadron.SquadronClass, "FW_190A8MSTL")) {
     squadron.SquadronTargetLeg =
         "  NORMFLY " + LocationPosition(form, squadron.SquadronTargetLocation) + " " +
         IntToStr(run.alt2) + ".0 " + run.speed + " " + FlightName(form, i, run.flight + 1) + "\r\n";
-    build.flights_text += header + SetRadio(form, i, squadron.SquadronTargetLeg);
+    AppendWithRadio(text, form, i, squadron.SquadronTargetLeg);
     squadron.SquadronLandingLeg.clear();
     return;
   }
-  std::string legs = squadron.SquadronTakeOffLeg + squadron.SquadronJoinLeg +
-                     squadron.SquadronRendezvousLeg + squadron.SquadronHalfWayLeg +
-                     squadron.SquadronTargetLeg;
-  if (Contains(squadron.SquadronName, "IJN_AG_601") ||
-      Contains(squadron.SquadronName, "IJA_F_TS")) {
-    squadron.SquadronLandingLeg.clear();
-  } else {
-    legs += squadron.SquadronReturnLeg;
-  }
-  build.flights_text += header + SetRadio(form, i, legs);
+  const bool lands = !Contains(squadron.SquadronName, "IJN_AG_601") &&
+                     !Contains(squadron.SquadronName, "IJA_F_TS");
+  if (!lands) squadron.SquadronLandingLeg.clear();
+  // The legs are marked as one text: a leg that does not end its last line runs on into the
+  // next.
+  const std::string* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
+                                     &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
+                                     &squadron.SquadronTargetLeg};
+  std::string joined;
+  joined.reserve(256);
+  for (const std::string* leg : legs) joined.append(*leg);
+  if (lands) joined.append(squadron.SquadronReturnLeg);
+  AppendWithRadio(text, form, i, joined);
 }
 
 bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
@@ -350,10 +353,14 @@ std::string PositionAfter(std::string_view leg, std::string_view keyword, int le
 }
 
 std::string WithFollowLink(const std::string& leg, const std::string& link) {
-  const size_t end = leg.find("\r\n");
-  const std::string first = Trim(end == std::string::npos ? leg : leg.substr(0, end));
-  const std::string rest = end == std::string::npos ? std::string() : leg.substr(end + 2);
-  return "  " + WithoutFollowLink(first) + " " + link + "\r\n" + rest;
+  const std::string_view whole = leg;
+  const size_t end = whole.find("\r\n");
+  const std::string first = Trim(end == std::string_view::npos ? whole : whole.substr(0, end));
+  std::string linked;
+  linked.reserve(leg.size() + link.size() + 8);
+  linked.append("  ").append(WithoutFollowLink(first)).append(" ").append(link).append("\r\n");
+  if (end != std::string_view::npos) linked.append(whole.substr(end + 2));
+  return linked;
 }
 
 std::string FillAltitudes(std::string text, int altitude, int limit) {

@@ -27,6 +27,18 @@ TEST(WaypointText, PositionsLinksAndAltitudes) {
             "  NORMFLY 1.00 2.00 500.0 300.00 B0 2\r\n");
   EXPECT_EQ(WithFollowLink("NORMFLY 1.00 2.00 500.0 300.00\r\nNORMFLY 3.00 4.00 1 2\r\n", ""),
             "  NORMFLY 1.00 2.00 500.0 300.00 \r\nNORMFLY 3.00 4.00 1 2\r\n");
+  const struct {
+    const char* leg;
+    const char* linked;
+  } link_cases[] = {
+      {"", "   B0 2\r\n"},
+      {"NORMFLY  1.00   2.00 500.0 300.00", "  NORMFLY  1.00   2.00 500.0 300.00 B0 2\r\n"},
+      {"NORMFLY  1.00   2.00 500.0 300.00  A0  1", "  NORMFLY 1.00 2.00 500.0 300.00 B0 2\r\n"},
+      {" NORMFLY 1.00 2.00 500.0 300.00 A0 1 \r\n\r\nrest",
+       "  NORMFLY 1.00 2.00 500.0 300.00 B0 2\r\n\r\nrest"},
+      {"\r\nNORMFLY 3.00 4.00 1 2 C0 1\r\n", "   B0 2\r\nNORMFLY 3.00 4.00 1 2 C0 1\r\n"},
+  };
+  for (const auto& c : link_cases) EXPECT_EQ(WithFollowLink(c.leg, "B0 2"), c.linked) << c.leg;
   std::string many;
   std::string expected;
   for (int n = 0; n < 130; ++n) {
