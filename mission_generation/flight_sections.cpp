@@ -111,6 +111,8 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
   std::string nose_art;
   std::string numbers;
   std::string portraits;
+  // Room for a flight's four planes, so that no group grows line by line.
+  for (std::string* group : {&skins, &nose_art, &numbers, &portraits}) group->reserve(160);
   for (int slot = first; slot <= run.last_slot; ++slot) {
     const std::string plane = IntToStr(slot - first);
     const PilotEntry& pilot = Pilot(form, i, slot);

@@ -111,10 +111,12 @@ MapMetres CircleReference(const TMainForm& form, int squadron) {
   const bool escort_pair = entry.SquadronEscortOf != -1 || entry.SquadronEscortedBy != -1;
   const std::string rendezvous = Trim(entry.SquadronRendezvousLeg);
   if (escort_pair && !rendezvous.empty()) {
-    return ReadLegPosition(rendezvous, kNormFlyKeyword,
-                           "the rendezvous leg of " + SquadronLabel(form, squadron));
+    return ReadLegPosition(rendezvous, kNormFlyKeyword, [&] {
+      return "the rendezvous leg of " + SquadronLabel(form, squadron);
+    });
   }
-  return ReadLocationPosition(form, entry.SquadronTargetLocation, SquadronLabel(form, squadron));
+  return ReadLocationPosition(form, entry.SquadronTargetLocation,
+                              [&] { return SquadronLabel(form, squadron); });
 }
 
 struct CirclePoint {
@@ -202,8 +204,9 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   MapMetres centre;
   MapMetres reference;
   try {
-    centre = ReadLegPosition(centre_leg, centre_keyword,
-                             "the take-off leg of " + SquadronLabel(form, squadron));
+    centre = ReadLegPosition(centre_leg, centre_keyword, [&] {
+      return "the take-off leg of " + SquadronLabel(form, squadron);
+    });
     reference = CircleReference(form, squadron);
   } catch (const ConversionError& error) {
     ErrorLog(form, "Climbing circle left out: " + std::string(error.what()));
