@@ -69,6 +69,12 @@ void HeadFor(TMainForm& form, int fighter, int target, const std::string& speed)
   WriteHeading(form, fighter, target, speed);
 }
 
+// Whether the attacked squadron passes a half-way position: HalfWayPoint is not empty.
+bool HasHalfWayPoint(const SquadronEntry& squadron) {
+  const std::string_view leg = squadron.SquadronHalfWayLeg;
+  return leg.size() >= 10 && !TrimView(leg.substr(9, 999)).empty();
+}
+
 // Home positions for the time test: the last location named like each home base.
 class HomePositions {
  public:
@@ -79,11 +85,21 @@ class HomePositions {
       positions_.push_back(known ? std::as_const(form.LocationTable)[base].LocationPosition
                                  : kNoHome);
     }
+    points_.resize(positions_.size());
   }
-  const std::string& Of(int squadron) const { return positions_[static_cast<size_t>(squadron)]; }
+
+  // GetDistance from the squadron's home to a point read from its text: a home is read when
+  // first measured from, and throws as its read does each time it cannot be read.
+  int Distance(int squadron, const WholeMetrePoint& to) const {
+    const auto s = static_cast<size_t>(squadron);
+    if (positions_[s].empty()) return 0;
+    if (!points_[s]) points_[s] = ReadWholeMetres(positions_[s]);
+    return static_cast<int>(WholeMetreDistance(points_[s]->x - to.x, points_[s]->y - to.y));
+  }
 
  private:
   std::vector<std::string> positions_;
+  mutable std::vector<std::optional<WholeMetrePoint>> points_;
 };
 
 // Whether a squadron may go out against attackers at all: what its turn asks first, before it
@@ -163,9 +179,11 @@ class AttackerInterception {
     if (fighter_.SquadronArmy == attacker.SquadronArmy) return false;
     const std::string& target =
         std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationPosition;
-    if (!reach.Within(target, 0)) return false;
-    if (!InTime(j, target)) return false;
-    return attacker.SquadronInMission == "Y" && !HalfWayPoint(attacker).empty();
+    if (target.empty()) return false;
+    const WholeMetrePoint point = ReadWholeMetres(target);
+    if (!reach.Within(target, point, 0)) return false;
+    if (!InTime(j, point)) return false;
+    return attacker.SquadronInMission == "Y" && HasHalfWayPoint(attacker);
   }
 
   // The fighter's planes, read when first asked for: no pairing changes them.
@@ -175,12 +193,17 @@ class AttackerInterception {
   }
 
   // The fighter reaches the target from its home no later than the attackers from theirs.
-  bool InTime(int j, const std::string& target) const {
-    const double fighter_time =
-        GetDistance(homes_.Of(i_), target) / static_cast<double>(WholeSpeed(speed_));
+  bool InTime(int j, const WholeMetrePoint& target) {
+    const double fighter_time = homes_.Distance(i_, target) / static_cast<double>(FighterSpeed());
     const double attacker_time =
-        GetDistance(homes_.Of(j), target) / static_cast<double>(WholeSpeed(speeds_.Of(form_, j)));
+        homes_.Distance(j, target) / static_cast<double>(WholeSpeed(speeds_.Of(form_, j)));
     return fighter_time <= attacker_time;
+  }
+
+  // The fighter's whole km/h, read when first asked for: its speed text stays as it is.
+  int FighterSpeed() {
+    if (!fighter_whole_speed_) fighter_whole_speed_ = WholeSpeed(speed_);
+    return *fighter_whole_speed_;
   }
 
   // Sets the fighter against attacker j. The links and the draw are made at once; the texts
@@ -276,6 +299,7 @@ class AttackerInterception {
   SquadronEntry& fighter_;
   std::string speed_;
   std::optional<int> fighter_planes_;
+  std::optional<int> fighter_whole_speed_;
   std::optional<int> unwritten_;       // the attacker of a pairing whose texts are not written yet
   std::optional<bool> quiet_fighter_;  // the fighter's speed and take-off position read
   std::unordered_map<int, bool> half_way_readable_;  // by target location
@@ -337,7 +361,7 @@ void ConsiderPlayerInterceptor(TMainForm& form, int i) {
   if (fighter.SquadronRole != "1" || fighter.SquadronArmy == player.SquadronArmy) return;
   // Only a player's squadron that flies to a target can be met on its way.
   if (player.SquadronInMission != "Y" || player.SquadronTargetLocation < 0 ||
-      HalfWayPoint(player).empty()) {
+      !HasHalfWayPoint(player)) {
     return;
   }
   InterceptPlayer(form, i);

@@ -180,6 +180,28 @@ TEST(Interceptions, AFighterSlowerToTheTargetThanTheAttackersStaysOut) {
   EXPECT_EQ(world.squadron(world.bombers).SquadronInterceptLink, -1);
 }
 
+TEST(Interceptions, OnlyAttackersWithAHalfWayPositionAreMet) {
+  const struct {
+    const char* half_way_leg;
+    bool met;
+  } cases[] = {
+      {"", false},
+      {"  NORMFLY", false},
+      {"  NORMFLY \t \r\n", false},
+      {"  NORMFLY 45000.00 40000.00 3000.0 300.00\r\n", true},
+      {"NORMFLY 45000.00 40000.00", true},
+  };
+  for (const auto& c : cases) {
+    InterceptionWorld world;
+    world.Prepare();
+    world.squadron(world.bombers).SquadronHalfWayLeg = c.half_way_leg;
+    world.form().Rand.SetSeed(SeedGiving({{0, 3, 0}}));
+    PlanInterceptions(world.form(), *world.run);
+    EXPECT_EQ(world.squadron(world.bombers).SquadronInterceptLink, c.met ? world.fighters : -1)
+        << c.half_way_leg;
+  }
+}
+
 TEST(Interceptions, AFighterAtTheMapsFirstLocationIsMeasuredFromItsBase) {
   InterceptionWorld world;
   // Axis_Airfield becomes location 0: measured from 0, 0 the fighter would be the slower.
