@@ -1,5 +1,7 @@
 #include "mission_results/air_losses.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -30,7 +32,7 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     SquadronEntry& squadron = form.SquadronTable[it->squadron];
-    const PilotEntry& pilot = form.PilotRoster[RosterIndex(it->squadron, it->slot)];
+    const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)];
     const bool keeps_strength = shot_down && squadron.DowngradeFlag == "Y";
     // Read before anything is written: a strength that is no number skips the line whole.
     if (!keeps_strength) StrToInt(Trim(squadron.PlanesFlight));
@@ -121,7 +123,9 @@ std::string StandardShotDown(TMainForm& form, std::string_view line) {
   for (const int s : victim.squadrons) {
     army = form.SquadronTable[s].SquadronArmy;
     if (!first_loss) continue;
-    ShotDown(form, FixPilotName(form, form.PilotRoster[RosterIndex(s, victim.slot)].RosterName));
+    ShotDown(form,
+             FixPilotName(form,
+                          std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName));
   }
   return army;
 }
@@ -134,7 +138,9 @@ void StandardCrash(TMainForm& form, std::string_view line) {
   for (const int s : victim.squadrons) {
     if (first_crash) ReconCheck(form, s);
     if (first_loss) {
-      Crashed(form, FixPilotName(form, form.PilotRoster[RosterIndex(s, victim.slot)].RosterName));
+      Crashed(form,
+              FixPilotName(
+                  form, std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "mission_results/air_victories.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
@@ -79,11 +81,13 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
   const std::string description = AircraftDescription(form, victim_aircraft);
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, killer);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    PilotEntry& pilot = form.PilotRoster[RosterIndex(it->squadron, it->slot)];
+    // Only a victory that counts reaches for a change of the pilot.
+    const int entry = RosterIndex(it->squadron, it->slot);
+    const PilotEntry& pilot = std::as_const(form.PilotRoster)[entry];
     const bool posted = PostInfo(form, it->squadron, it->slot);
     if (form.SquadronTable[it->squadron].SquadronArmy != victim_army) {
       RankAwardSetup(form, it->squadron);
-      pilot.RosterKills = NextCount(pilot.RosterKills);
+      form.PilotRoster[entry].RosterKills = NextCount(pilot.RosterKills);
       const bool player = killer == form.PlayerName;
       if (!posted && !player) continue;
       const std::string event_text =
@@ -124,13 +128,15 @@ void StandardAirKill(TMainForm& form, std::string_view line, const std::string& 
     return;
   }
   const PilotEntry* victim =
-      victim_squadron >= 0 ? &form.PilotRoster[RosterIndex(victim_squadron, victim_slot)] : nullptr;
+      victim_squadron >= 0
+          ? &std::as_const(form.PilotRoster)[RosterIndex(victim_squadron, victim_slot)]
+          : nullptr;
   const int victim_kills = victim ? StrToInt(Trim(victim->RosterKills)) : 0;
 
   const int killer_slot = AircraftSlot(killer_id);
   for (const int s : SquadronsNamed(form, killer_key)) {
     if (killer_slot < 0) break;
-    const PilotEntry& killer = form.PilotRoster[RosterIndex(s, killer_slot)];
+    const PilotEntry& killer = std::as_const(form.PilotRoster)[RosterIndex(s, killer_slot)];
     const std::string killer_name = FixPilotName(form, killer.RosterName);
     TallyAirKill(form, killer_name, victim_aircraft, victim_army);
     if (victim == nullptr || victim_kills <= 4) continue;

@@ -1,5 +1,7 @@
 #include "mission_results/bail_outs.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/text.h"
@@ -38,7 +40,7 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
       LogEventLineProblem(form, "Bail-out of no aircraft of the campaign", line);
     for (const int s : squadrons) {
       if (pilot_seat && slot >= 0) {
-        name = FixPilotName(form, form.PilotRoster[RosterIndex(s, slot)].RosterName);
+        name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
       }
       if (!pilot_seat) {
         for (const int k : PlayerCrewAtSeat(form, aircraft_id, line)) {
@@ -63,7 +65,8 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
     const std::string& event_text = form.Messages.Text(MessageSection::kEvents, 11);
     if (PostInfo(form, it->squadron, it->slot)) {
       AppendDebrief(form, it->squadron,
-                    form.PilotRoster[RosterIndex(it->squadron, it->slot)].RosterRank, name, text);
+                    std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank,
+                    name, text);
       AppendEvent(form, name, event_text);
     }
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
@@ -92,7 +95,8 @@ void StandardDamaged(TMainForm& form, std::string_view line) {
   ReadWholeMetres(position);  // a damage line without a position cannot be placed: skipped
   bool written_off = false;
   for (const int s : squadrons) {
-    const std::string name = FixPilotName(form, form.PilotRoster[RosterIndex(s, slot)].RosterName);
+    const std::string name =
+        FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
     if (RecordDamaged(form, name, position)) written_off = true;
   }
   if (written_off) form.ResultsPass.LostAircraft.insert(aircraft_id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -72,7 +73,8 @@ std::string DestroyingPilot(TMainForm& form, std::string_view line, const std::s
   const int slot = AircraftSlot(actor);
   const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(actor));
   if (squadron < 0) return std::string();
-  return FixPilotName(form, form.PilotRoster[RosterIndex(squadron, slot)].RosterName);
+  return FixPilotName(form,
+                      std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& 
     if (!PostInfo(form, it->squadron, it->slot)) continue;
     RankAwardSetup(form, it->squadron);
     AppendDebrief(
-        form, it->squadron, form.PilotRoster[RosterIndex(it->squadron, it->slot)].RosterRank, name,
+        form, it->squadron,
+        std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank, name,
         ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 15), "<BRIDGE>", bridge));
     AppendEvent(
         form, name,

@@ -1,6 +1,7 @@
 #include "mission_results/event_log.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,12 +70,20 @@ void DowngradeShortSquadrons(TMainForm& form) {
   }
 }
 
+// The seat a pilot holds in the mission being scored. No roster file holds it, so a new seat
+// leaves the sections the roster's last save made of his squadron as they are: it is written
+// through the table itself, which counts the change without marking the squadron changed.
+std::string& SeatOf(PilotRosterType& roster, int entry) {
+  FixedTable<PilotEntry, kPilotRosterCapacity>& table = roster;
+  return table[entry].RosterSeat;
+}
+
 void ClearSeats(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
-      // Only a seat to clear reaches for a change: the roster's saves go by what was reached.
-      if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterSeat == "0") continue;
-      form.PilotRoster[RosterIndex(s, slot)].RosterSeat = "0";
+      const int entry = RosterIndex(s, slot);
+      if (std::as_const(form.PilotRoster)[entry].RosterSeat == "0") continue;
+      SeatOf(form.PilotRoster, entry) = "0";
     }
   }
 }

@@ -177,16 +177,20 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
     const int slot = AircraftSlot(actor);
     const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(actor));
     if (squadron >= 0) {
-      name = FixPilotName(form, form.PilotRoster[RosterIndex(squadron, slot)].RosterName);
+      name = FixPilotName(form,
+                          std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);
     }
   }
 
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    PilotEntry& pilot = form.PilotRoster[RosterIndex(it->squadron, it->slot)];
+    // Only a kill that counts reaches for a change of the pilot: the roster's next save takes
+    // the lines of squadrons not reached as they were.
+    const int entry = RosterIndex(it->squadron, it->slot);
+    const PilotEntry& pilot = std::as_const(form.PilotRoster)[entry];
     const bool posted = PostInfo(form, it->squadron, it->slot);
     if (form.SquadronTable[it->squadron].SquadronArmy != target.army) {
-      pilot.RosterGroundKills = NextCount(pilot.RosterGroundKills);
+      form.PilotRoster[entry].RosterGroundKills = NextCount(pilot.RosterGroundKills);
       const bool player = pilot.RosterName == form.PlayerName;
       if (!posted && !player) {
         // Its ordinal is written for no one; a count that reads as no number still skips the

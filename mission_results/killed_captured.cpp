@@ -1,5 +1,7 @@
 #include "mission_results/killed_captured.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
@@ -114,7 +116,8 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
     const std::vector<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
     if (squadrons.empty()) LogEventLineProblem(form, "Loss of no airman of the campaign", line);
     for (const int s : squadrons) {
-      if (slot >= 0) name = FixPilotName(form, form.PilotRoster[RosterIndex(s, slot)].RosterName);
+      if (slot >= 0)
+        name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
       if (mode == "Standard" && !pilot_seat) ReplaceLostCrewmen(form, aircraft_id, line, texts);
       if (!pilot_seat) name = kCrewman;
     }
@@ -135,7 +138,8 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
   const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    PilotEntry& pilot = form.PilotRoster[RosterIndex(it->squadron, it->slot)];
+    // Read only: RecordLostPilot reaches for the change of a pilot who is lost.
+    const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)];
     if (!form.Death.Checked && pilot.RosterMarker == "^") continue;
     // A pilot is lost once, however many lines report it.
     if (!form.ResultsPass.LostPilots.insert(RosterIndex(it->squadron, it->slot)).second) continue;

@@ -1,6 +1,7 @@
 #include "mission_results/pilot_portraits.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -92,7 +93,8 @@ std::string PortraitOfFile(const std::string& game_folder, const std::string& ch
 }
 
 void LoadPilotPhoto(TMainForm& form, int squadron, int slot) {
-  const std::string& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
+  const std::string& portrait =
+      std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string file = form.GameFolder + portrait + ".bmp";
   if (!FileExists(file)) return;
   form.PhotoLabel.Caption = portrait + ".bmp";

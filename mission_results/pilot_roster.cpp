@@ -363,12 +363,6 @@ void LoadPilots(TMainForm& form) {
   LoadCrew(form);
 }
 
-void RepairSquadronPilots(TMainForm& form, int squadron) {
-  if (form.SquadronTable[squadron].SquadronName.empty()) return;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) RepairPilot(form, squadron, slot);
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) NoseArtCheck(form, squadron, slot);
-}
-
 void SavePilot(TMainForm& form, int mode, RosterFiles files) {
   form.RosterLoads.saved = RosterSaveMark{};
   RosterSave save(form, files);

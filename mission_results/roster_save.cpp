@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "campaign_setup/nose_art.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
+#include "mission_results/pilot_roster.h"
 #include "mission_results/roster_text.h"
 #include "platform/text_file.h"
 
@@ -77,6 +79,25 @@ std::string RosterFilePath(const TMainForm& form) {
 
 void RepairPilot(TMainForm& form, int squadron, int slot) {
   RepairPilot(form, squadron, slot, form.PilotRoster[RosterIndex(squadron, slot)]);
+}
+
+void RepairSquadronPilots(TMainForm& form, int squadron) {
+  if (form.SquadronTable[squadron].SquadronName.empty()) return;
+  // Only a slot the repair or the nose-art check changes is reached for a change, so that the
+  // roster's next save takes the lines of an untouched squadron as it made them before.
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (!NeedsNoRepair(roster[RosterIndex(squadron, slot)])) RepairPilot(form, squadron, slot);
+  }
+  std::optional<bool> carries_nose_art;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const std::string& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
+    if (nose_art == kNoNoseArt) continue;
+    if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+    std::string checked = nose_art;
+    CheckNoseArt(*carries_nose_art, checked);
+    if (checked != nose_art) form.PilotRoster[RosterIndex(squadron, slot)].RosterNoseArt = checked;
+  }
 }
 
 RosterSave::RosterSave(const TMainForm& form, RosterFiles files)

@@ -110,7 +110,7 @@ void PostPilotSeat(TMainForm& form, int squadron, int slot, const std::string& n
   RankAwardSetup(form, squadron);
   const SquadronEntry& unit = form.SquadronTable[squadron];
   const std::string rank =
-      RankNameOf(form, form.PilotRoster[RosterIndex(squadron, slot)].RosterRank);
+      RankNameOf(form, std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterRank);
   const std::string line = rank + " " + name + " " +
                            ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 13),
                                                 "<SQUAD>", unit.SquadronFullName);

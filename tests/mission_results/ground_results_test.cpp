@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "app/main_form.h"
 #include "mission_results/column_kills.h"
 #include "mission_results/event_dispatch.h"
@@ -92,6 +95,18 @@ TEST_F(GroundResultsTest, ATargetOfOnesOwnSideIsReportedWhenPostedAndNotCounted)
   Score("0_Static destroyed by IJN_S_252002 at 60100.00 60100.00");
   EXPECT_EQ(form().Debrief.Caption, debrief);
   EXPECT_EQ(campaign.Pilot(2, 2).RosterGroundKills, "002");
+}
+
+// The roster's save remakes the lines of a squadron one of whose pilots was reached for a change
+// since its last save: a kill of one's own side, which changes no count, must not reach its pilot.
+TEST_F(GroundResultsTest, OnlyAKillThatCountsReachesThePilotForAChange) {
+  const auto squadron_changes = [this] { return form().PilotRoster.SquadronChanges(2); };
+  const std::uint64_t before = squadron_changes();
+  Score("0_Static destroyed by IJN_S_252002 at 60100.00 60100.00");
+  EXPECT_EQ(squadron_changes(), before);
+  Score("4_Static destroyed by IJN_S_252002 at 50200.00 92200.00");
+  EXPECT_NE(squadron_changes(), before);
+  EXPECT_EQ(std::as_const(form().PilotRoster)[RosterIndex(2, 2)].RosterGroundKills, "003");
 }
 
 // An unposted pilot's victory is counted with no text written; a count that reads as no number

@@ -127,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeBetweenSaves{"a pilot without a name, for whom the save draws one",
                            [](RosterWorld& w) { w.Pilot(2, 5).RosterName.clear(); },
                            {false, true, false}},
+        ChangeBetweenSaves{"squadrons whose pilots need no repair repaired for their flights",
+                           [](RosterWorld& w) {
+                             RepairSquadronPilots(w.form, 1);
+                             RepairSquadronPilots(w.form, 2);
+                           },
+                           {false, true, true}},
+        ChangeBetweenSaves{"a squadron repaired for its flight after a counter broke",
+                           [](RosterWorld& w) {
+                             w.Pilot(1, 7).RosterKills = "7";
+                             RepairSquadronPilots(w.form, 1);
+                             RepairSquadronPilots(w.form, 2);
+                           },
+                           {false, false, true}},
         ChangeBetweenSaves{"a pilot given nose art",
                            [](RosterWorld& w) { w.Pilot(2, 9).RosterNoseArt = "Lucky.bmp"; },
                            {false, true, false}},
