@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,6 +13,29 @@
 
 // What the file layer does the same on every system; reading and writing files is in
 // text_file_posix.cpp and text_file_win32.cpp.
+
+namespace {
+
+// Spans a split leaves spare in its table rather than copy the table to give them back.
+constexpr size_t kSpareSpansKept = 1;
+
+// Counted a block at a time in a byte-wide sum, which the compiler turns into sixteen-byte steps;
+// a block of 240 bytes holds at most 240 LFs, which a byte holds.
+size_t LineFeedsIn(std::string_view text) {
+  constexpr size_t kBlock = 240;
+  size_t feeds = 0;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (; end - at >= static_cast<std::ptrdiff_t>(kBlock); at += kBlock) {
+    unsigned char in_block = 0;
+    for (size_t i = 0; i < kBlock; ++i) in_block += at[i] == '\n' ? 1 : 0;
+    feeds += in_block;
+  }
+  for (; at < end; ++at) feeds += *at == '\n' ? 1 : 0;
+  return feeds;
+}
+
+}  // namespace
 
 TextLines::TextLines(std::string bytes) {
   auto kept = std::make_shared<const std::string>(std::move(bytes));
@@ -30,12 +54,15 @@ void TextLines::Split() {
     throw FileError("A text of " + std::to_string(bytes_.size()) +
                     " bytes is too large to be read as lines.");
   }
-  // One pass over the text: the table grows as lines are found, then gives back what it holds
-  // spare, since a big file keeps it for as long as its text is kept. Moving the small spans
-  // as the table grows costs far less than a second pass to count the lines first. The search
-  // for line ends stops at every other control character too, which is noted on the way.
+  // The table is sized once by the text's LF bytes, which a count made many bytes a step finds
+  // at a small part of the cost of growing it line by line and copying it at the end. A text of
+  // CR LF or LF line ends gets room for exactly its lines, or one more; only a text that ends
+  // lines with a lone CR grows the table, and gives back what it holds spare, since a big file
+  // keeps the table for as long as its text is kept. The search for line ends stops at every
+  // other control character too, which is noted on the way.
   std::string_view text = WithoutByteOrderMark(bytes_);
   text = text.substr(0, text.find('\x1a'));
+  if (const size_t feeds = LineFeedsIn(text); feeds > 0) spans_.reserve(feeds + 1);
   const char* next = text.data();
   const char* const end = next + text.size();
   while (next < end) {
@@ -57,7 +84,7 @@ void TextLines::Split() {
       holds_lone_cr_ = true;
     }
   }
-  spans_.shrink_to_fit();
+  if (spans_.capacity() - spans_.size() > kSpareSpansKept) spans_.shrink_to_fit();
 }
 
 std::string ReadFileBytes(std::string_view path) {

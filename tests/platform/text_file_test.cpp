@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -114,6 +115,35 @@ TEST(TextLines, SplitAndNoteRandomTextsAsALookAtEachByteDoes) {
     ASSERT_EQ(lines.HoldsControlCharacter(), noted.control) << testing::PrintToString(text);
     ASSERT_EQ(lines.HoldsLoneCarriageReturnAmongLineFeeds(), noted.lone_cr_among_lfs)
         << testing::PrintToString(text);
+  }
+}
+
+// Texts of many lines, each line end written one way or in turns, some cut by a Ctrl-Z: the
+// lines are those of a look at each byte however many the line ends are and however they are
+// written (the split sizes its table by the LFs it counts first).
+TEST(TextLines, SplitLongTextsOfEveryLineEndAsALookAtEachByteDoes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> line_ends;  // taken in turn
+    bool cut_by_end_of_text;
+  };
+  const Case cases[] = {
+      {"CR LF", {"\r\n"}, false},
+      {"LF", {"\n"}, false},
+      {"lone CR", {"\r"}, false},
+      {"every kind in turn", {"\r\n", "\n", "\r", "\n\n"}, false},
+      {"LF, cut by a Ctrl-Z", {"\n"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (int line = 0; line < 3000; ++line) {
+      text.append(static_cast<size_t>(line % 37), static_cast<char>('a' + line % 26));
+      text += c.line_ends[static_cast<size_t>(line) % c.line_ends.size()];
+      if (c.cut_by_end_of_text && line == 1700) text += "tail\x1a";
+    }
+    text += "open last line";
+    const TextLines lines(text);
+    EXPECT_EQ(LineCopies(lines), SplitCharacterByCharacter(text)) << c.what;
   }
 }
 
