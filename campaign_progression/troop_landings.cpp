@@ -1,5 +1,7 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +106,24 @@ void AddLandingNews(TMainForm& form, const LocationEntry& location, const std::s
   }
 }
 
+// The territory files after a landing. Scoring a flight reads many landings in a row: there the
+// files are saved once, by the writes the pass holds back for its wrap-up, when every landing is
+// in the table. Nothing the scoring reads after its last landing changes an owner or a count.
+void SaveTerritoryAfterLanding(TMainForm& form) {
+  ResultsPassState& pass = form.ResultsPass;
+  if (!pass.Active) {
+    DefineTerritory(form);
+    return;
+  }
+  const auto saves_territory = [](const std::function<void(TMainForm&)>& write) {
+    const auto* const function = write.target<void (*)(TMainForm&)>();
+    return function != nullptr && *function == &DefineTerritory;
+  };
+  if (std::none_of(pass.PendingWrites.begin(), pass.PendingWrites.end(), saves_territory)) {
+    pass.PendingWrites.emplace_back(&DefineTerritory);
+  }
+}
+
 }  // namespace
 
 void TroopBuildup(TMainForm& form, const std::vector<int>& columns, const PlaceIndex& places) {
@@ -154,6 +174,6 @@ void ParatroopCapture(TMainForm& form, const std::string& line, const std::strin
     AddLandingNews(form, location, kind);
     const int side = SideNumber(squadron.SquadronArmy);
     if (side != 0) location.TerritoryStrength[side] += kind == "Para" ? kParatroops : kGliderTroops;
-    DefineTerritory(form);
+    SaveTerritoryAfterLanding(form);
   }
 }

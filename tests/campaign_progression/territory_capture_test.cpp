@@ -249,6 +249,25 @@ TEST(ParatroopCapture, ASecondLandingAtTheSameTownAddsTroopsButNoNews) {
   EXPECT_EQ(form.NewsText, "19: paratroops at Isle (B-8).\r\n");
 }
 
+// Scoring a flight reads its landings one after another: the territory is saved once, by the
+// writes held back for the wrap-up, with every landing in it.
+TEST(ParatroopCapture, InAResultsPassTheTerritoryIsSavedOnceAfterTheLastLanding) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  world.Hold({});
+  form.LastSquadron = 0;
+  form.SquadronTable[0].SquadronName = "r010";
+  form.SquadronTable[0].SquadronArmy = "1";
+  form.ResultsPass.Active = true;
+  ParatroopCapture(form, "r01012(255) was captured at 10000.00 74000.00", "Para");
+  ParatroopCapture(form, "r01003(0) landed at 10000.00 73000.00", "Glider");
+  EXPECT_EQ(world.At("Isle").TerritoryStrength[1], 11);
+  EXPECT_FALSE(FileExists(world.campaign.Path() + "territory.tavrek"));
+  ASSERT_EQ(form.ResultsPass.PendingWrites.size(), 1u);
+  form.ResultsPass.PendingWrites.front()(form);
+  EXPECT_THAT(world.CampaignFile("territory.tavrek"), HasSubstr("Isle 0 allied=11 axis=0\r\n"));
+}
+
 TEST(UpdateFront, MovesTheFrontToTheContestedTownNearestThePlayersBaseAndSavesIt) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
