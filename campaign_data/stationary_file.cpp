@@ -82,6 +82,7 @@ class ObjectLines {
   std::string_view operator[](int object) const {
     return (*file_)[static_cast<size_t>(object) + 1];
   }
+  const std::shared_ptr<const TextLines>& file() const { return file_; }
 
  private:
   std::shared_ptr<const TextLines> file_;
@@ -155,6 +156,33 @@ void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {
   ErrorTrap(form, message);
 }
 
+// Each object's nearest location, set in the table as it is found and answered by object.
+std::vector<int> FindNearestLocations(TMainForm& form, const ObjectLines& lines) {
+  const NearestLocationIndex locations(form.LocationTable, form.LastLocation, "Beachhead");
+  std::vector<int> found;
+  found.reserve(static_cast<size_t>(lines.size()));
+  std::string position;
+  for (int i = 0; i < lines.size(); ++i) {
+    const ObjectFields fields = ReadObjectFields(lines[i]);
+    try {
+      int nearest = -1;
+      if (fields.has_position) {
+        fields.WritePosition(position);
+        nearest = locations.Nearest(position);
+      }
+      form.StationaryObjectTable[i].StationaryNearestLocation = nearest;
+      found.push_back(nearest);
+    } catch (const ConversionError& error) {
+      // The header is line 1 of the file.
+      const std::string message = std::string(kFileName) + " line " + IntToStr(i + 2) + " (\"" +
+                                  Excerpt(lines[i]) + "\"): " + error.what();
+      ErrorLog(form, message);
+      throw ConversionError(message);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 void LoadStationary(TMainForm& form) {
@@ -186,24 +214,16 @@ void StationaryList(TMainForm& form) {
   }
   const ObjectLines lines(form);
   form.LastStationary = -1;
-  const NearestLocationIndex locations(form.LocationTable, form.LastLocation, "Beachhead");
-  std::string position;
-  for (int i = 0; i < lines.size(); ++i) {
-    const ObjectFields fields = ReadObjectFields(lines[i]);
-    try {
-      int nearest = -1;
-      if (fields.has_position) {
-        fields.WritePosition(position);
-        nearest = locations.Nearest(position);
-      }
-      form.StationaryObjectTable[i].StationaryNearestLocation = nearest;
-    } catch (const ConversionError& error) {
-      // The header is line 1 of the file.
-      const std::string message = std::string(kFileName) + " line " + IntToStr(i + 2) + " (\"" +
-                                  Excerpt(lines[i]) + "\"): " + error.what();
-      ErrorLog(form, message);
-      throw ConversionError(message);
+  const LocationTableType& table = form.LocationTable;
+  const std::vector<int>* known =
+      form.StationaryNearest.Found(lines.file(), table, form.LastLocation);
+  if (known != nullptr) {
+    for (int i = 0; i < lines.size(); ++i) {
+      form.StationaryObjectTable[i].StationaryNearestLocation = (*known)[static_cast<size_t>(i)];
     }
+  } else {
+    form.StationaryNearest.Keep(lines.file(), table, form.LastLocation,
+                                FindNearestLocations(form, lines));
   }
   form.LastStationary = lines.size() - 1;
   form.InitialStationary = form.LastStationary;

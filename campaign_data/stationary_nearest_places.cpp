@@ -1,0 +1,44 @@
+#include "campaign_data/stationary_nearest_places.h"
+
+#include <algorithm>
+
+namespace {
+
+// A save of the file between two reads gives the second read lines of its own, most often the
+// same ones.
+bool SameLines(const TextLines& a, const TextLines& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::vector<int>* StationaryNearestPlaces::Found(
+    const std::shared_ptr<const TextLines>& lines, const LocationTableType& table,
+    int last_location) const {
+  if (lines_ == nullptr || lines == nullptr) return nullptr;
+  if (lines != lines_ && !SameLines(*lines, *lines_)) return nullptr;
+  if (places_.size() != static_cast<size_t>(std::max(last_location + 1, 0))) return nullptr;
+  for (size_t i = 0; i < places_.size(); ++i) {
+    const LocationEntry& location = table[static_cast<int>(i)];
+    if (places_[i].second != location.LocationPosition ||
+        places_[i].first != location.LocationName) {
+      return nullptr;
+    }
+  }
+  return &nearest_;
+}
+
+void StationaryNearestPlaces::Keep(std::shared_ptr<const TextLines> lines,
+                                   const LocationTableType& table, int last_location,
+                                   std::vector<int> nearest) {
+  lines_ = std::move(lines);
+  places_.clear();
+  for (int i = 0; i <= last_location; ++i) {
+    places_.emplace_back(table[i].LocationName, table[i].LocationPosition);
+  }
+  nearest_ = std::move(nearest);
+}
