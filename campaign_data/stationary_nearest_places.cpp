@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "campaign_data/stationary_object_fields.h"
+
 namespace {
 
-// A save of the file between two reads gives the second read lines of its own, most often the
-// same ones.
-bool SameLines(const TextLines& a, const TextLines& b) {
+// Whether the objects of two reads of the file (the header line first) stand at the same
+// positions: a save between the reads (an object destroyed) changes lines but seldom moves one.
+bool SamePositions(const TextLines& a, const TextLines& b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
+  for (size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    const ObjectPlacement first = ReadObjectPlacement(a[i]);
+    const ObjectPlacement second = ReadObjectPlacement(b[i]);
+    if (first.has_position != second.has_position) return false;
+    if (first.has_position && (first.x != second.x || first.y != second.y)) return false;
   }
   return true;
 }
@@ -20,7 +26,7 @@ const std::vector<int>* StationaryNearestPlaces::Found(
     const std::shared_ptr<const TextLines>& lines, const LocationTableType& table,
     int last_location) const {
   if (lines_ == nullptr || lines == nullptr) return nullptr;
-  if (lines != lines_ && !SameLines(*lines, *lines_)) return nullptr;
+  if (lines != lines_ && !SamePositions(*lines, *lines_)) return nullptr;
   if (places_.size() != static_cast<size_t>(std::max(last_location + 1, 0))) return nullptr;
   for (size_t i = 0; i < places_.size(); ++i) {
     const LocationEntry& location = table[static_cast<int>(i)];

@@ -1,14 +1,26 @@
 #include "campaign_progression/territory_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "campaign_progression/territory_file.h"
 #include "platform/text_file.h"
 
+namespace {
+
+// Most places keep their lines from one save to the next: the texts are compared by size first,
+// then whole.
+bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+}  // namespace
+
 bool TerritoryTexts::PlaceLines::MadeFrom(const LocationEntry& location) const {
-  return strength == location.TerritoryStrength && army == location.LocationArmy &&
-         name == location.LocationName && position == location.LocationPosition;
+  return strength[1] == location.TerritoryStrength[1] &&
+         strength[2] == location.TerritoryStrength[2] && SameText(army, location.LocationArmy) &&
+         SameText(name, location.LocationName) && SameText(position, location.LocationPosition);
 }
 
 void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
