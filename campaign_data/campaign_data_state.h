@@ -14,6 +14,7 @@
 #include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
+#include "campaign_data/stationary_nearest_places.h"
 #include "campaign_data/stationary_table.h"
 #include "platform/extended_file.h"
 #include "platform/file_read_cache.h"
@@ -149,6 +150,8 @@ struct CampaignDataState {
   LoadedFile AircraftClassFileRead;
   LoadedFile PayloadFileRead;
   LoadedFile StationaryFileRead;
+  // The objects' nearest locations as the stationary list last found them.
+  StationaryNearestPlaces StationaryNearest;
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;
   LoadedFile SettingsFileRead;

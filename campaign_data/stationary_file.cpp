@@ -14,6 +14,7 @@
 #include "campaign_data/nearest_location.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/stationary_object_fields.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
 #include "platform/errors.h"
@@ -82,45 +83,11 @@ class ObjectLines {
   std::string_view operator[](int object) const {
     return (*file_)[static_cast<size_t>(object) + 1];
   }
+  const std::shared_ptr<const TextLines>& file() const { return file_; }
 
  private:
   std::shared_ptr<const TextLines> file_;
 };
-
-// The text after the first word, trimmed; nothing when the text is one word.
-std::string_view DropWord(std::string_view text) {
-  const size_t blank = text.find(' ');
-  if (blank == std::string_view::npos) return {};
-  text.remove_prefix(blank + 1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-
-std::string_view FirstWord(std::string_view text) {
-  return text.substr(0, text.find(' '));
-}
-
-// What the program reads of an object line: words 3 to 5 after the mark (army, x, y).
-struct ObjectFields {
-  bool has_position = false;  // at least four words
-  std::string_view army;
-  std::string_view x;
-  std::string_view y;
-  // "x y" into `position`, whose storage is used again.
-  void WritePosition(std::string& position) const { position.assign(x).append(" ").append(y); }
-};
-
-ObjectFields ReadObjectFields(std::string_view line) {
-  const std::string_view text = TrimView(line.substr(std::min<size_t>(2, line.size())));
-  std::string_view rest = DropWord(DropWord(text));
-  ObjectFields fields;
-  fields.army = rest.substr(0, 1);
-  rest = DropWord(rest);
-  fields.has_position = !rest.empty();
-  fields.x = FirstWord(rest);
-  fields.y = FirstWord(DropWord(rest));
-  return fields;
-}
 
 // Writes the objects that belong to the file (0..InitialStationary), unless the file holds them
 // already.
@@ -155,6 +122,33 @@ void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {
   ErrorTrap(form, message);
 }
 
+// Each object's nearest location, set in the table as it is found and answered by object.
+std::vector<int> FindNearestLocations(TMainForm& form, const ObjectLines& lines) {
+  const NearestLocationIndex locations(form.LocationTable, form.LastLocation, "Beachhead");
+  std::vector<int> found;
+  found.reserve(static_cast<size_t>(lines.size()));
+  std::string position;
+  for (int i = 0; i < lines.size(); ++i) {
+    const ObjectPlacement fields = ReadObjectPlacement(lines[i]);
+    try {
+      int nearest = -1;
+      if (fields.has_position) {
+        fields.WritePosition(position);
+        nearest = locations.Nearest(position);
+      }
+      form.StationaryObjectTable[i].StationaryNearestLocation = nearest;
+      found.push_back(nearest);
+    } catch (const ConversionError& error) {
+      // The header is line 1 of the file.
+      const std::string message = std::string(kFileName) + " line " + IntToStr(i + 2) + " (\"" +
+                                  Excerpt(lines[i]) + "\"): " + error.what();
+      ErrorLog(form, message);
+      throw ConversionError(message);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 void LoadStationary(TMainForm& form) {
@@ -164,7 +158,7 @@ void LoadStationary(TMainForm& form) {
   const ObjectLines lines(form);
   for (int i = 0; i < lines.size(); ++i) {
     StationaryEntry& object = form.StationaryObjectTable[i];
-    const ObjectFields fields = ReadObjectFields(lines[i]);
+    const ObjectPlacement fields = ReadObjectPlacement(lines[i]);
     object.StationaryLine = lines[i];
     object.StationaryArmy = fields.army;
     fields.WritePosition(object.StationaryPosition);
@@ -186,24 +180,16 @@ void StationaryList(TMainForm& form) {
   }
   const ObjectLines lines(form);
   form.LastStationary = -1;
-  const NearestLocationIndex locations(form.LocationTable, form.LastLocation, "Beachhead");
-  std::string position;
-  for (int i = 0; i < lines.size(); ++i) {
-    const ObjectFields fields = ReadObjectFields(lines[i]);
-    try {
-      int nearest = -1;
-      if (fields.has_position) {
-        fields.WritePosition(position);
-        nearest = locations.Nearest(position);
-      }
-      form.StationaryObjectTable[i].StationaryNearestLocation = nearest;
-    } catch (const ConversionError& error) {
-      // The header is line 1 of the file.
-      const std::string message = std::string(kFileName) + " line " + IntToStr(i + 2) + " (\"" +
-                                  Excerpt(lines[i]) + "\"): " + error.what();
-      ErrorLog(form, message);
-      throw ConversionError(message);
+  const LocationTableType& table = form.LocationTable;
+  const std::vector<int>* known =
+      form.StationaryNearest.Found(lines.file(), table, form.LastLocation);
+  if (known != nullptr) {
+    for (int i = 0; i < lines.size(); ++i) {
+      form.StationaryObjectTable[i].StationaryNearestLocation = (*known)[static_cast<size_t>(i)];
     }
+  } else {
+    form.StationaryNearest.Keep(lines.file(), table, form.LastLocation,
+                                FindNearestLocations(form, lines));
   }
   form.LastStationary = lines.size() - 1;
   form.InitialStationary = form.LastStationary;

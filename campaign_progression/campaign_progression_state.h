@@ -7,6 +7,7 @@
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "campaign_progression/territory_places.h"
+#include "campaign_progression/territory_texts.h"
 
 // Territory, front and ground-war state and the news it writes.
 struct CampaignProgressionState {
@@ -36,4 +37,6 @@ struct CampaignProgressionState {
   TerritoryPlaces OwnerRulePlaces;
   // The map's places by name as the ground-war steps last looked them up (CurrentPlaces).
   PlaceIndex Places;
+  // The territory and location listing texts as the last save of the territory made them.
+  TerritoryTexts TerritorySaveTexts;
 };

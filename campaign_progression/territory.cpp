@@ -37,41 +37,10 @@ std::string LocationsPath(const TMainForm& form) {
   return form.CampaignFolder + "locations.tavrek";
 }
 
-// A line holds the name and the owner and, besides, two counts or a position.
-size_t TerritoryTextSize(const TMainForm& form) {
-  constexpr size_t kLineBeyondName = 48;
-  size_t size = 0;
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    size += std::as_const(form.LocationTable)[i].LocationName.size() + kLineBeyondName;
-  }
-  return size;
-}
-
-std::string LocationsText(const TMainForm& form) {
-  std::string locations;
-  locations.reserve(TerritoryTextSize(form));
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    AppendLocationsLine(locations, std::as_const(form.LocationTable)[i]);
-    locations += kCrLf;
-  }
-  return locations;
-}
-
-// Whether `kept`, a save held back, holds line by line what `append_line` makes of each location.
-template <typename AppendLine>
-bool HoldsLocationLines(const std::shared_ptr<const std::string>& kept, const TMainForm& form,
-                        AppendLine append_line) {
-  if (!kept) return false;
-  std::string_view text = *kept;
-  std::string line;
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    line.clear();
-    append_line(line, std::as_const(form.LocationTable)[i]);
-    line += kCrLf;
-    if (!text.starts_with(line)) return false;
-    text.remove_prefix(line.size());
-  }
-  return text.empty();
+// The texts of both files for the table as it is now.
+const TerritoryTexts& CurrentTerritoryTexts(TMainForm& form) {
+  form.TerritorySaveTexts.Update(std::as_const(form.LocationTable), form.LastLocation);
+  return form.TerritorySaveTexts;
 }
 
 void WriteTerritoryFiles(TMainForm& form) {
@@ -81,26 +50,21 @@ void WriteTerritoryFiles(TMainForm& form) {
     return;
   }
   KeepDamagedOriginal(form, form.TerritoryFileRead, TerritoryPath(form));
-  std::string territory;
-  territory.reserve(TerritoryTextSize(form));
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    AppendTerritoryLine(territory, std::as_const(form.LocationTable)[i]);
-    territory += kCrLf;
-  }
   // The steps of a pass save the territory many times, mostly unchanged: a save that would hold
-  // back the same texts again writes none. The territory text is built either way, as most
-  // saves change an owner or a count, and then it is written; the listing is only looked at
-  // line by line. The texts are looked at each time: a place may have been changed through a
-  // reference taken before the last save, which no count of the table's changes sees.
+  // back the same texts again writes none. The texts follow the table's places each time: a place
+  // may have been changed through a reference taken before the last save, which no count of the
+  // table's changes sees.
+  const TerritoryTexts& texts = CurrentTerritoryTexts(form);
   const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(TerritoryPath(form));
-  if (kept && *kept == territory &&
-      HoldsLocationLines(form.KeptWrites.Kept(LocationsPath(form)), form, AppendLocationsLine)) {
-    return;
+  if (kept && *kept == texts.Territory()) {
+    const std::shared_ptr<const std::string> kept_locations =
+        form.KeptWrites.Kept(LocationsPath(form));
+    if (kept_locations && *kept_locations == texts.Locations()) return;
   }
   // The listing first: a territory file is there only with its listing beside it, and a run
   // stopped between the two finds no territory file and writes both again.
-  form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
-  form.KeptWrites.Write(TerritoryPath(form), std::move(territory));
+  form.KeptWrites.Write(LocationsPath(form), texts.Locations());
+  form.KeptWrites.Write(TerritoryPath(form), texts.Territory());
 }
 
 bool SetOwners(TMainForm& form, int mode) {
@@ -234,7 +198,7 @@ void ReadTerritory(TMainForm& form) {
   form.FrontMarkerText = form.GameID == "IL2" ? std::string() : markers.TakeText();
   // A listing an older program lost, stopped between the two files, is written again.
   if (!form.CampaignFolder.empty() && !FileExists(LocationsPath(form))) {
-    form.KeptWrites.Write(LocationsPath(form), LocationsText(form));
+    form.KeptWrites.Write(LocationsPath(form), CurrentTerritoryTexts(form).Locations());
   }
   ErrorLog(form, "Read Territory information.");
 }
