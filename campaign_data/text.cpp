@@ -29,9 +29,7 @@ std::string TrimLeft(std::string_view text) {
 }
 
 std::string TrimRight(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
-  return std::string(text.substr(0, end));
+  return std::string(text.substr(0, EndWithoutTrailingBlanks(text)));
 }
 
 std::string Trim(std::string_view text) {
