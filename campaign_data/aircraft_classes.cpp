@@ -103,13 +103,15 @@ std::string PayloadLine(const AircraftClassEntry& entry) {
          Fit(Trim(entry.Payload6), 20) + Fit(Trim(entry.PayloadDefault), 20);
 }
 
-void LoadPayloads(TMainForm& form) {
-  for (int i = 0; i <= form.LastAircraftClass; ++i) {
-    SetDefaultPayloads(form.AircraftClassTable[i]);
-  }
+// Reads payloads.tavrek and notes how it was read; the lines, or none when there is no file.
+std::shared_ptr<const TextLines> ReadPayloadFile(TMainForm& form) {
   const std::string path = ReferenceFilePath(form, "payloads.tavrek");
   InspectedTextFile file;
-  if (FileExists(path)) file = ReadInspectedTextFile(form.FileReads, path);
+  std::shared_ptr<const TextLines> lines;
+  if (FileExists(path)) {
+    file = ReadInspectedTextFile(form.FileReads, path);
+    lines = file.text;
+  }
   // The file is written back one line per type read, so types that class.tavrek lost would
   // lose their loadouts too; also after class.tavrek was saved with only the types read, until
   // this file has been kept.
@@ -120,6 +122,14 @@ void LoadPayloads(TMainForm& form) {
     file.report.Add(std::string(kTypesFromDamagedClasses));
   }
   form.PayloadFileRead = LoadedFile{path, std::move(file.report)};
+  return lines;
+}
+
+void ApplyPayloads(TMainForm& form, const TextLines* lines) {
+  for (int i = 0; i <= form.LastAircraftClass; ++i) {
+    SetDefaultPayloads(form.AircraftClassTable[i]);
+  }
+  if (lines == nullptr) return;
   // Every line applies to each type of its name. A loadout leaves the names as they are, so
   // the list views them for the whole read.
   std::vector<std::string_view> names;
@@ -127,12 +137,22 @@ void LoadPayloads(TMainForm& form) {
   for (int i = 0; i <= form.LastAircraftClass; ++i) {
     names.push_back(std::as_const(form.AircraftClassTable)[i].ClassName);
   }
-  for (const std::string_view line : file.lines()) {
+  for (const std::string_view line : *lines) {
     const std::string_view name = Columns(line, 1, 29);
     for (size_t i = 0; i < names.size(); ++i) {
       if (names[i] == name) ReadPayloadLine(line, form.AircraftClassTable[static_cast<int>(i)]);
     }
   }
+}
+
+// A start reads the types more than once (the campaign file, then the squadrons): while both
+// files are the same and nothing changed the table, it already holds what a load would write.
+bool TableHoldsLoadOf(const TMainForm& form, const std::shared_ptr<const TextLines>& classes,
+                      const std::shared_ptr<const TextLines>& payloads) {
+  const AircraftClassSource& source = form.AircraftClassesLoadedFrom;
+  return source.classes != nullptr && source.classes == classes && source.payloads == payloads &&
+         source.table_changes == form.AircraftClassTable.Changes() &&
+         source.last_class == form.LastAircraftClass;
 }
 
 // One line per type in table order, the file rewritten whole. Nothing is written while no
@@ -174,11 +194,15 @@ void LoadPlaneInfo(TMainForm& form) {
     ErrorLog(form, "class.tavrek was not read whole: " + file.report.Faults() + ".");
   }
   form.AircraftClassFileRead = LoadedFile{path, std::move(file.report)};
+  const std::shared_ptr<const TextLines> payloads = ReadPayloadFile(form);
+  if (TableHoldsLoadOf(form, file.text, payloads)) return;
   for (int i = 0; i < count; ++i) {
     ReadClassLine(lines[static_cast<size_t>(i)], form.AircraftClassTable[i]);
   }
   form.LastAircraftClass = count - 1;
-  LoadPayloads(form);
+  ApplyPayloads(form, payloads.get());
+  form.AircraftClassesLoadedFrom = AircraftClassSource{
+      file.text, payloads, form.AircraftClassTable.Changes(), form.LastAircraftClass};
 }
 
 void SaveClasses(TMainForm& form) {

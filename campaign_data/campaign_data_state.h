@@ -148,6 +148,7 @@ struct CampaignDataState {
   LoadedFile SquadronFileRead;
   LoadedFile AircraftClassFileRead;
   LoadedFile PayloadFileRead;
+  AircraftClassSource AircraftClassesLoadedFrom;
   LoadedFile StationaryFileRead;
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
 
 #include "campaign_data/reference_tables.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/text_file.h"
 #include "tests/campaign_data/reference_data_fixture.h"
 #include "tests/support/test_world.h"
@@ -356,6 +360,69 @@ TEST(AircraftClasses, AllPayloadsLinesAreReadInFileOrder) {
   EXPECT_EQ((*lines)[3].Category, "D");
   EXPECT_EQ((*lines)[3].Loadout, "droptank");
   EXPECT_EQ((*lines)[9].Loadout, "a_loadout_name_of_over_29_characters");
+}
+
+// A start loads the types twice while its reads are kept (FileReadScope). Whatever happened in
+// between, the second load leaves the table as the files on disk give it.
+TEST(AircraftClasses, ALoadWhileReadsAreKeptGivesTheFilesAfterAnyChangeBetween) {
+  struct Case {
+    const char* change;
+    std::function<void(TestWorld&)> between;
+    const char* description;  // of type 1
+    const char* payload;      // Payload2 of type 1
+    int last_class;
+  };
+  const std::string payload_line_of_other = ColumnLine({{1, "Other"}, {30, "bombs"}});
+  const std::vector<Case> cases = {
+      {"nothing", [](TestWorld&) {}, "Second", "bombs", 1},
+      {"an entry edited in the table",
+       [](TestWorld& world) { world.form->AircraftClassTable[1].ClassDescription = "Edited"; },
+       "Second", "bombs", 1},
+      {"a loadout edited in the table",
+       [](TestWorld& world) { world.form->AircraftClassTable[1].Payload2 = "rockets"; }, "Second",
+       "bombs", 1},
+      {"the table marked not loaded", [](TestWorld& world) { world.form->LastAircraftClass = -1; },
+       "Second", "bombs", 1},
+      {"class.tavrek rewritten",
+       [](TestWorld& world) {
+         world.program_folder.Write(
+             "data/class.tavrek",
+             JoinLinesCrLf({ClassLine("First", "One"), ClassLine("Other", "Rewritten"),
+                            ClassLine("Third", "Three")}));
+       },
+       "Rewritten", "bombs", 2},
+      {"payloads.tavrek rewritten",
+       [](TestWorld& world) {
+         world.program_folder.Write(
+             "data/payloads.tavrek",
+             JoinLinesCrLf({ColumnLine({{1, "Other"}, {30, "torpedo_and_more"}})}));
+       },
+       "Second", "torpedo_and_more", 1},
+      {"payloads.tavrek removed",
+       [](TestWorld& world) {
+         std::filesystem::remove(world.program_folder.Path() + "data/payloads.tavrek");
+       },
+       "Second", "default", 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    world.program_folder.Write("data/class.tavrek", JoinLinesCrLf({ClassLine("First", "One"),
+                                                                   ClassLine("Other", "Second")}));
+    world.program_folder.Write("data/payloads.tavrek", JoinLinesCrLf({payload_line_of_other}));
+    const FileReadScope read_once(form.FileReads);
+    LoadPlaneInfo(form);
+
+    test.between(world);
+    LoadPlaneInfo(form);
+    EXPECT_EQ(form.LastAircraftClass, test.last_class);
+    const AircraftClassEntry& other = std::as_const(form.AircraftClassTable)[1];
+    EXPECT_EQ(other.ClassName, "Other");
+    EXPECT_EQ(other.ClassDescription, test.description);
+    EXPECT_EQ(other.Payload2, test.payload);
+    EXPECT_EQ(std::as_const(form.AircraftClassTable)[0].Payload2, "default");
+  }
 }
 
 }  // namespace
