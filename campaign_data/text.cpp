@@ -29,7 +29,9 @@ std::string TrimLeft(std::string_view text) {
 }
 
 std::string TrimRight(std::string_view text) {
-  return std::string(text.substr(0, EndWithoutTrailingBlanks(text)));
+  size_t end = text.size();
+  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
+  return std::string(text.substr(0, end));
 }
 
 std::string Trim(std::string_view text) {

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,22 +24,10 @@ inline std::string_view TrimLeftView(std::string_view text) {
   while (start < text.size() && IsTrimmedChar(text[start])) ++start;
   return text.substr(start);
 }
-// Where the text ends without what Trim takes off its end. A fixed-column file pads its fields
-// with long runs of blanks: they are passed eight at a time.
-inline size_t EndWithoutTrailingBlanks(std::string_view text) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-  size_t end = text.size();
-  while (end >= sizeof(kEightBlanks)) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, text.data() + end - sizeof(eight), sizeof(eight));
-    if (eight != kEightBlanks) break;
-    end -= sizeof(eight);
-  }
-  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
-  return end;
-}
 inline std::string_view TrimView(std::string_view text) {
-  return TrimLeftView(text.substr(0, EndWithoutTrailingBlanks(text)));
+  size_t end = text.size();
+  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
+  return TrimLeftView(text.substr(0, end));
 }
 bool Contains(std::string_view text, std::string_view part);
 // True when any of the parts occurs in the text.
