@@ -162,12 +162,12 @@ void ApplyPayloads(TMainForm& form, const TextLines* lines) {
   }
 }
 
-// A start reads the types more than once (the campaign file, then the squadrons): while both
-// files are the same and nothing changed the table, it already holds what a load would write.
-bool TableHoldsLoadOf(const TMainForm& form, const std::shared_ptr<const TextLines>& classes,
-                      const std::shared_ptr<const TextLines>& payloads) {
+// A start reads the types more than once (the campaign file, then the squadrons): while
+// class.tavrek is the same and nothing changed the table, it already holds what the file's lines
+// would write.
+bool TableHoldsClassesOf(const TMainForm& form, const std::shared_ptr<const TextLines>& classes) {
   const AircraftClassSource& source = form.AircraftClassesLoadedFrom;
-  return source.classes != nullptr && source.classes == classes && source.payloads == payloads &&
+  return source.classes != nullptr && source.classes == classes &&
          source.table_changes == form.AircraftClassTable.Changes() &&
          source.last_class == form.LastAircraftClass;
 }
@@ -211,12 +211,15 @@ void LoadPlaneInfo(TMainForm& form) {
     ErrorLog(form, "class.tavrek was not read whole: " + file.report.Faults() + ".");
   }
   form.AircraftClassFileRead = LoadedFile{path, std::move(file.report)};
-  const std::shared_ptr<const TextLines> payloads = ReadPayloadFile(form);
-  if (TableHoldsLoadOf(form, file.text, payloads)) return;
-  for (int i = 0; i < count; ++i) {
-    ReadClassLine(lines[static_cast<size_t>(i)], form.AircraftClassTable[i]);
+  const bool classes_held = TableHoldsClassesOf(form, file.text);
+  if (!classes_held) {
+    for (int i = 0; i < count; ++i) {
+      ReadClassLine(lines[static_cast<size_t>(i)], form.AircraftClassTable[i]);
+    }
+    form.LastAircraftClass = count - 1;
   }
-  form.LastAircraftClass = count - 1;
+  const std::shared_ptr<const TextLines> payloads = ReadPayloadFile(form);
+  if (classes_held && form.AircraftClassesLoadedFrom.payloads == payloads) return;
   ApplyPayloads(form, payloads.get());
   form.AircraftClassesLoadedFrom = AircraftClassSource{
       file.text, payloads, form.AircraftClassTable.Changes(), form.LastAircraftClass};
