@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "campaign_data/fixed_table.h"
+#include "platform/text_file.h"
 
 // One aircraft type of class.tavrek with its payload options from payloads.tavrek.
 struct AircraftClassEntry {
@@ -32,3 +35,15 @@ struct AircraftClassEntry {
 
 inline constexpr int kAircraftClassCapacity = 501;
 using AircraftClassTableType = FixedTable<AircraftClassEntry, kAircraftClassCapacity>;
+
+// What the table was last loaded from: the lines of class.tavrek and of payloads.tavrek (none
+// when there was no such file) as the file read cache gave them, and the table's change count
+// and last index right after the load. The cache gives the very same lines again only while a
+// file has not changed, so a load from the same lines into an untouched table would write
+// nothing new.
+struct AircraftClassSource {
+  std::shared_ptr<const TextLines> classes;
+  std::shared_ptr<const TextLines> payloads;
+  std::uint64_t table_changes = 0;
+  int last_class = -1;
+};

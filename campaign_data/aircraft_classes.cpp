@@ -1,6 +1,8 @@
 #include "campaign_data/aircraft_classes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +24,26 @@ namespace {
 constexpr std::string_view kTypesFromDamagedClasses =
     "its aircraft types come from a class.tavrek that was not read whole";
 
+// The field without the runs of eight blanks that end it. The types' fields are wide and mostly
+// padding: the runs are passed a word at a time, and TrimView takes what is left.
+std::string_view WithoutPaddingRuns(std::string_view field) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  size_t end = field.size();
+  while (end >= sizeof(kEightBlanks)) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, field.data() + end - sizeof(eight), sizeof(eight));
+    if (eight != kEightBlanks) break;
+    end -= sizeof(eight);
+  }
+  return field.substr(0, end);
+}
+
 // Columns column..column+count-1 of a fixed-width line (the first column is 1), trimmed;
 // nothing for a line that ends before them.
 std::string_view Columns(std::string_view line, int column, int count) {
   if (static_cast<size_t>(column) > line.size()) return {};
-  return TrimView(line.substr(static_cast<size_t>(column - 1), static_cast<size_t>(count)));
+  return TrimView(
+      WithoutPaddingRuns(line.substr(static_cast<size_t>(column - 1), static_cast<size_t>(count))));
 }
 
 // The field set to the columns' text, or to `fallback` when they are blank.
@@ -103,13 +120,15 @@ std::string PayloadLine(const AircraftClassEntry& entry) {
          Fit(Trim(entry.Payload6), 20) + Fit(Trim(entry.PayloadDefault), 20);
 }
 
-void LoadPayloads(TMainForm& form) {
-  for (int i = 0; i <= form.LastAircraftClass; ++i) {
-    SetDefaultPayloads(form.AircraftClassTable[i]);
-  }
+// Reads payloads.tavrek and notes how it was read; the lines, or none when there is no file.
+std::shared_ptr<const TextLines> ReadPayloadFile(TMainForm& form) {
   const std::string path = ReferenceFilePath(form, "payloads.tavrek");
   InspectedTextFile file;
-  if (FileExists(path)) file = ReadInspectedTextFile(form.FileReads, path);
+  std::shared_ptr<const TextLines> lines;
+  if (FileExists(path)) {
+    file = ReadInspectedTextFile(form.FileReads, path);
+    lines = file.text;
+  }
   // The file is written back one line per type read, so types that class.tavrek lost would
   // lose their loadouts too; also after class.tavrek was saved with only the types read, until
   // this file has been kept.
@@ -120,6 +139,14 @@ void LoadPayloads(TMainForm& form) {
     file.report.Add(std::string(kTypesFromDamagedClasses));
   }
   form.PayloadFileRead = LoadedFile{path, std::move(file.report)};
+  return lines;
+}
+
+void ApplyPayloads(TMainForm& form, const TextLines* lines) {
+  for (int i = 0; i <= form.LastAircraftClass; ++i) {
+    SetDefaultPayloads(form.AircraftClassTable[i]);
+  }
+  if (lines == nullptr) return;
   // Every line applies to each type of its name. A loadout leaves the names as they are, so
   // the list views them for the whole read.
   std::vector<std::string_view> names;
@@ -127,12 +154,22 @@ void LoadPayloads(TMainForm& form) {
   for (int i = 0; i <= form.LastAircraftClass; ++i) {
     names.push_back(std::as_const(form.AircraftClassTable)[i].ClassName);
   }
-  for (const std::string_view line : file.lines()) {
+  for (const std::string_view line : *lines) {
     const std::string_view name = Columns(line, 1, 29);
     for (size_t i = 0; i < names.size(); ++i) {
       if (names[i] == name) ReadPayloadLine(line, form.AircraftClassTable[static_cast<int>(i)]);
     }
   }
+}
+
+// A start reads the types more than once (the campaign file, then the squadrons): while
+// class.tavrek is the same and nothing changed the table, it already holds what the file's lines
+// would write.
+bool TableHoldsClassesOf(const TMainForm& form, const std::shared_ptr<const TextLines>& classes) {
+  const AircraftClassSource& source = form.AircraftClassesLoadedFrom;
+  return source.classes != nullptr && source.classes == classes &&
+         source.table_changes == form.AircraftClassTable.Changes() &&
+         source.last_class == form.LastAircraftClass;
 }
 
 // One line per type in table order, the file rewritten whole. Nothing is written while no
@@ -174,11 +211,18 @@ void LoadPlaneInfo(TMainForm& form) {
     ErrorLog(form, "class.tavrek was not read whole: " + file.report.Faults() + ".");
   }
   form.AircraftClassFileRead = LoadedFile{path, std::move(file.report)};
-  for (int i = 0; i < count; ++i) {
-    ReadClassLine(lines[static_cast<size_t>(i)], form.AircraftClassTable[i]);
+  const bool classes_held = TableHoldsClassesOf(form, file.text);
+  if (!classes_held) {
+    for (int i = 0; i < count; ++i) {
+      ReadClassLine(lines[static_cast<size_t>(i)], form.AircraftClassTable[i]);
+    }
+    form.LastAircraftClass = count - 1;
   }
-  form.LastAircraftClass = count - 1;
-  LoadPayloads(form);
+  const std::shared_ptr<const TextLines> payloads = ReadPayloadFile(form);
+  if (classes_held && form.AircraftClassesLoadedFrom.payloads == payloads) return;
+  ApplyPayloads(form, payloads.get());
+  form.AircraftClassesLoadedFrom = AircraftClassSource{
+      file.text, payloads, form.AircraftClassTable.Changes(), form.LastAircraftClass};
 }
 
 void SaveClasses(TMainForm& form) {

@@ -149,6 +149,7 @@ struct CampaignDataState {
   LoadedFile SquadronFileRead;
   LoadedFile AircraftClassFileRead;
   LoadedFile PayloadFileRead;
+  AircraftClassSource AircraftClassesLoadedFrom;
   LoadedFile StationaryFileRead;
   // The objects' nearest locations as the stationary list last found them.
   StationaryNearestPlaces StationaryNearest;

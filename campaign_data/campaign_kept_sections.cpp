@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file_layout.h"
@@ -47,19 +49,20 @@ struct SectionSpan {
   size_t end = 0;
 };
 
-std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
-                                       std::string_view header) {
+// `Lines` holds the campaign file's lines: strings of their own, or views into its text.
+template <typename Lines>
+std::optional<SectionSpan> FindSection(const Lines& lines, std::string_view header) {
   const KeptSectionLayout& layout = LayoutOf(header);
   for (size_t at = 0; at < lines.size(); ++at) {
-    if (lines[at] != header) continue;
+    if (std::string_view(lines[at]) != header) continue;
     size_t values_end = at + 1;
     while (values_end < lines.size() && values_end - at <= layout.value_lines) {
-      const std::string& line = lines[values_end];
+      const std::string_view line = lines[values_end];
       if (layout.values_up_to_blank && (line.empty() || line.starts_with('['))) break;
       ++values_end;
     }
     size_t end = values_end;
-    if (end < lines.size() && lines[end].empty()) ++end;
+    if (end < lines.size() && std::string_view(lines[end]).empty()) ++end;
     return SectionSpan{at, values_end, end};
   }
   return std::nullopt;
@@ -104,12 +107,13 @@ std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
                                                             std::string_view header) {
   const std::string path = CampaignFilePath(form);
   if (form.CampaignFolder.empty() || !FileExists(path)) return std::nullopt;
-  const std::vector<std::string> lines = CurrentLines(form, path);
-  const std::optional<SectionSpan> span = FindSection(lines, header);
+  // Read at every step of a start: only the section's values are copied out of the file.
+  const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
+  const std::optional<SectionSpan> span = FindSection(*lines, header);
   if (!span) return std::nullopt;
-  return SectionValues(
-      header, std::vector<std::string>(lines.begin() + static_cast<long>(span->first) + 1,
-                                       lines.begin() + static_cast<long>(span->values_end)));
+  std::vector<std::string> values;
+  for (size_t at = span->first + 1; at < span->values_end; ++at) values.emplace_back((*lines)[at]);
+  return SectionValues(header, std::move(values));
 }
 
 void KeepCampaignSection(TMainForm& form, std::string_view header,

@@ -1,6 +1,9 @@
 #include "campaign_setup/paints.h"
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -11,6 +14,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/pilot_bitmaps.h"
@@ -216,25 +220,28 @@ std::string SkinFolder(const TMainForm& form, int squadron) {
 
 void UniversalPaints(TMainForm& form) {
   const std::string paints_path = ReferenceFilePath(form, "allpaints.tavrek");
-  std::multimap<std::string, std::string> known;  // type -> its lines, in file order
+  // Type -> its lines, in file order: views into the lines read, which are kept until the end.
+  std::multimap<std::string_view, std::string_view, std::less<>> known;
   LoadedFile paints_read;
+  std::shared_ptr<const TextLines> paint_lines;
   if (FileExists(paints_path)) {
-    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, paints_path, paints_read);
-    for (const std::string_view line : *lines) {
-      const std::string trimmed = Trim(line);
+    paint_lines = ReadLoadedFile(form, paints_path, paints_read);
+    for (const std::string_view line : *paint_lines) {
+      const std::string_view trimmed = TrimView(line);
       const size_t equals = trimmed.find('=');
-      if (equals != std::string::npos) known.emplace(trimmed.substr(0, equals), trimmed);
+      if (equals != std::string_view::npos) known.emplace(trimmed.substr(0, equals), trimmed);
     }
   }
   const std::string class_path = ReferenceFilePath(form, "class.tavrek");
   if (!FileExists(class_path)) LogAndStop(form, "No class.tavrek found.", "No class.tavrek found.");
   std::string text;
-  for (const std::string& line : ReadTextLines(class_path)) {
-    const std::string type = Trim(Copy(line, 1, 20));
+  const std::shared_ptr<const TextLines> class_lines = ReadSharedFileLines(class_path);
+  for (const std::string_view line : *class_lines) {
+    const std::string_view type = TrimView(line.substr(0, 20));
     if (type.empty()) continue;
     const auto [first, last] = known.equal_range(type);
-    if (first == last) text += type + "=1default.bmp/1default.bmp" + std::string(kCrLf);
-    for (auto it = first; it != last; ++it) text += it->second + std::string(kCrLf);
+    if (first == last) text.append(type).append("=1default.bmp/1default.bmp").append(kCrLf);
+    for (auto it = first; it != last; ++it) text.append(it->second).append(kCrLf);
   }
   // Written beside the class file it was made from.
   const std::string target = ExtractFilePath(class_path) + "allpaints.tavrek";

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
 #include "mission_results/roster_text.h"
@@ -97,9 +100,11 @@ void CityNames(TMainForm& form) {
   int town = -1;
   bool known_section = true;
   bool row_full_reported = false;
-  for (const std::string& line : ReadTextLines(path)) {
-    const std::string text = Trim(line);
-    if (Contains(line, "[")) {
+  // A thousand short lines: each is looked at where it lies in the file's text.
+  const std::shared_ptr<const TextLines> lines = ReadSharedFileLines(path);
+  for (const std::string_view line : *lines) {
+    const std::string_view text = TrimView(line);
+    if (line.find('[') != std::string_view::npos) {
       town = -1;
       row_full_reported = false;
       const int header_row = TownRowOfHeader(text);
@@ -107,8 +112,8 @@ void CityNames(TMainForm& form) {
       if (known_section) {
         row = header_row;
       } else {
-        ErrorLog(form,
-                 "cities.dat: the section " + text + " names no nation; its towns are left out.");
+        ErrorLog(form, "cities.dat: the section " + std::string(text) +
+                           " names no nation; its towns are left out.");
       }
       continue;
     }
@@ -121,7 +126,9 @@ void CityNames(TMainForm& form) {
       }
       continue;
     }
-    table.TownName[row][++town] = RosterSafeText(text);
+    std::string& name = table.TownName[row][++town];
+    name.assign(text);
+    MakeRosterSafe(name);
     table.TownCount[row] = town;
   }
 }

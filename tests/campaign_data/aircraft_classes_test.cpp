@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
 
 #include "campaign_data/reference_tables.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/text_file.h"
 #include "tests/campaign_data/reference_data_fixture.h"
 #include "tests/support/test_world.h"
@@ -80,59 +84,62 @@ TEST(AircraftClasses, LoadThenSaveLeavesBothFilesByteForByte) {
 // Every field of random lines of every length is the trimmed text of its columns, or its
 // default when they are blank, as reading the columns one by one gives.
 TEST(AircraftClasses, FieldsOfRandomLinesAreTheirTrimmedColumns) {
-  TestWorld world;
-  TMainForm& form = *world.form;
-  std::mt19937 random(3);
-  const std::string alphabet = "ab  Z9.\t";
-  auto random_line = [&](size_t length) {
-    std::string line;
-    for (size_t i = 0; i < length; ++i) line += alphabet[random() % alphabet.size()];
-    return line;
-  };
-  std::vector<std::string> classes, payloads;
-  for (int i = 0; i < 60; ++i) {
-    // The name leads with its number, so every type gets its own payload line, which
-    // repeats the type's name columns.
-    classes.push_back(IntToStr(i) + "_" + random_line(random() % 200));
-    std::string name_columns = classes.back().substr(0, 24);
-    name_columns.resize(29, ' ');
-    payloads.push_back(name_columns + random_line(random() % 130));
-  }
-  world.program_folder.Write("data/class.tavrek", JoinLinesCrLf(classes));
-  world.program_folder.Write("data/payloads.tavrek", JoinLinesCrLf(payloads));
-  LoadPlaneInfo(form);
-  ASSERT_EQ(form.LastAircraftClass, 59);
-  auto field = [](const std::string& line, int column, int count, const std::string& fallback) {
-    const std::string text = Trim(Copy(line, column, count));
-    return text.empty() ? fallback : text;
-  };
-  for (int i = 0; i < 60; ++i) {
-    SCOPED_TRACE("type " + IntToStr(i));
-    const AircraftClassEntry& entry = form.AircraftClassTable[i];
-    const std::string& c = classes[static_cast<size_t>(i)];
-    EXPECT_EQ(entry.ClassName, field(c, 1, 24, ""));
-    EXPECT_EQ(entry.ClassDescription, field(c, 25, 23, ""));
-    EXPECT_EQ(entry.ClassCountry, field(c, 48, 2, ""));
-    EXPECT_EQ(entry.ClassArmy, field(c, 51, 1, ""));
-    EXPECT_EQ(entry.ClassFamily, field(c, 53, 1, ""));
-    EXPECT_EQ(entry.ClassFlyable, field(c, 55, 1, ""));
-    EXPECT_EQ(entry.ClassServiceStart, field(c, 57, 6, ""));
-    EXPECT_EQ(entry.ClassServiceEnd, field(c, 64, 6, ""));
-    EXPECT_EQ(entry.ClassUpgrade, field(c, 71, 25, "none"));
-    EXPECT_EQ(entry.ClassGameName, field(c, 96, 20, ""));
-    EXPECT_EQ(entry.ClassDowngrade, field(c, 116, 25, "none"));
-    EXPECT_EQ(entry.ClassTransitAlt, field(c, 141, 12, "Default"));
-    EXPECT_EQ(entry.ClassCruiseSpeed, field(c, 153, 12, "Default"));
-    EXPECT_EQ(entry.ClassRange, field(c, 165, 12, "Default"));
-    EXPECT_EQ(entry.ClassIngressSpeed, field(c, 177, 12, field(c, 153, 12, "Default")));
-    const std::string& p = payloads[static_cast<size_t>(i)];
-    ASSERT_EQ(field(p, 1, 29, ""), entry.ClassName);
-    EXPECT_EQ(entry.Payload2, field(p, 30, 20, "default"));
-    EXPECT_EQ(entry.Payload3, field(p, 50, 20, "default"));
-    EXPECT_EQ(entry.Payload4, field(p, 70, 20, "default"));
-    EXPECT_EQ(entry.Payload5, field(p, 90, 20, "none"));
-    EXPECT_EQ(entry.Payload6, field(p, 110, 20, "none"));
-    EXPECT_EQ(entry.PayloadDefault, field(p, 130, 20, "default"));
+  // The second alphabet makes runs of eight blanks and more common, in a field and across two.
+  for (const std::string alphabet : {"ab  Z9.\t", "a        \t"}) {
+    SCOPED_TRACE(::testing::PrintToString(alphabet));
+    TestWorld world;
+    TMainForm& form = *world.form;
+    std::mt19937 random(3);
+    auto random_line = [&](size_t length) {
+      std::string line;
+      for (size_t i = 0; i < length; ++i) line += alphabet[random() % alphabet.size()];
+      return line;
+    };
+    std::vector<std::string> classes, payloads;
+    for (int i = 0; i < 60; ++i) {
+      // The name leads with its number, so every type gets its own payload line, which
+      // repeats the type's name columns.
+      classes.push_back(IntToStr(i) + "_" + random_line(random() % 200));
+      std::string name_columns = classes.back().substr(0, 24);
+      name_columns.resize(29, ' ');
+      payloads.push_back(name_columns + random_line(random() % 130));
+    }
+    world.program_folder.Write("data/class.tavrek", JoinLinesCrLf(classes));
+    world.program_folder.Write("data/payloads.tavrek", JoinLinesCrLf(payloads));
+    LoadPlaneInfo(form);
+    ASSERT_EQ(form.LastAircraftClass, 59);
+    auto field = [](const std::string& line, int column, int count, const std::string& fallback) {
+      const std::string text = Trim(Copy(line, column, count));
+      return text.empty() ? fallback : text;
+    };
+    for (int i = 0; i < 60; ++i) {
+      SCOPED_TRACE("type " + IntToStr(i));
+      const AircraftClassEntry& entry = form.AircraftClassTable[i];
+      const std::string& c = classes[static_cast<size_t>(i)];
+      EXPECT_EQ(entry.ClassName, field(c, 1, 24, ""));
+      EXPECT_EQ(entry.ClassDescription, field(c, 25, 23, ""));
+      EXPECT_EQ(entry.ClassCountry, field(c, 48, 2, ""));
+      EXPECT_EQ(entry.ClassArmy, field(c, 51, 1, ""));
+      EXPECT_EQ(entry.ClassFamily, field(c, 53, 1, ""));
+      EXPECT_EQ(entry.ClassFlyable, field(c, 55, 1, ""));
+      EXPECT_EQ(entry.ClassServiceStart, field(c, 57, 6, ""));
+      EXPECT_EQ(entry.ClassServiceEnd, field(c, 64, 6, ""));
+      EXPECT_EQ(entry.ClassUpgrade, field(c, 71, 25, "none"));
+      EXPECT_EQ(entry.ClassGameName, field(c, 96, 20, ""));
+      EXPECT_EQ(entry.ClassDowngrade, field(c, 116, 25, "none"));
+      EXPECT_EQ(entry.ClassTransitAlt, field(c, 141, 12, "Default"));
+      EXPECT_EQ(entry.ClassCruiseSpeed, field(c, 153, 12, "Default"));
+      EXPECT_EQ(entry.ClassRange, field(c, 165, 12, "Default"));
+      EXPECT_EQ(entry.ClassIngressSpeed, field(c, 177, 12, field(c, 153, 12, "Default")));
+      const std::string& p = payloads[static_cast<size_t>(i)];
+      ASSERT_EQ(field(p, 1, 29, ""), entry.ClassName);
+      EXPECT_EQ(entry.Payload2, field(p, 30, 20, "default"));
+      EXPECT_EQ(entry.Payload3, field(p, 50, 20, "default"));
+      EXPECT_EQ(entry.Payload4, field(p, 70, 20, "default"));
+      EXPECT_EQ(entry.Payload5, field(p, 90, 20, "none"));
+      EXPECT_EQ(entry.Payload6, field(p, 110, 20, "none"));
+      EXPECT_EQ(entry.PayloadDefault, field(p, 130, 20, "default"));
+    }
   }
 }
 
@@ -356,6 +363,69 @@ TEST(AircraftClasses, AllPayloadsLinesAreReadInFileOrder) {
   EXPECT_EQ((*lines)[3].Category, "D");
   EXPECT_EQ((*lines)[3].Loadout, "droptank");
   EXPECT_EQ((*lines)[9].Loadout, "a_loadout_name_of_over_29_characters");
+}
+
+// A start loads the types twice while its reads are kept (FileReadScope). Whatever happened in
+// between, the second load leaves the table as the files on disk give it.
+TEST(AircraftClasses, ALoadWhileReadsAreKeptGivesTheFilesAfterAnyChangeBetween) {
+  struct Case {
+    const char* change;
+    std::function<void(TestWorld&)> between;
+    const char* description;  // of type 1
+    const char* payload;      // Payload2 of type 1
+    int last_class;
+  };
+  const std::string payload_line_of_other = ColumnLine({{1, "Other"}, {30, "bombs"}});
+  const std::vector<Case> cases = {
+      {"nothing", [](TestWorld&) {}, "Second", "bombs", 1},
+      {"an entry edited in the table",
+       [](TestWorld& world) { world.form->AircraftClassTable[1].ClassDescription = "Edited"; },
+       "Second", "bombs", 1},
+      {"a loadout edited in the table",
+       [](TestWorld& world) { world.form->AircraftClassTable[1].Payload2 = "rockets"; }, "Second",
+       "bombs", 1},
+      {"the table marked not loaded", [](TestWorld& world) { world.form->LastAircraftClass = -1; },
+       "Second", "bombs", 1},
+      {"class.tavrek rewritten",
+       [](TestWorld& world) {
+         world.program_folder.Write(
+             "data/class.tavrek",
+             JoinLinesCrLf({ClassLine("First", "One"), ClassLine("Other", "Rewritten"),
+                            ClassLine("Third", "Three")}));
+       },
+       "Rewritten", "bombs", 2},
+      {"payloads.tavrek rewritten",
+       [](TestWorld& world) {
+         world.program_folder.Write(
+             "data/payloads.tavrek",
+             JoinLinesCrLf({ColumnLine({{1, "Other"}, {30, "torpedo_and_more"}})}));
+       },
+       "Second", "torpedo_and_more", 1},
+      {"payloads.tavrek removed",
+       [](TestWorld& world) {
+         std::filesystem::remove(world.program_folder.Path() + "data/payloads.tavrek");
+       },
+       "Second", "default", 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    world.program_folder.Write("data/class.tavrek", JoinLinesCrLf({ClassLine("First", "One"),
+                                                                   ClassLine("Other", "Second")}));
+    world.program_folder.Write("data/payloads.tavrek", JoinLinesCrLf({payload_line_of_other}));
+    const FileReadScope read_once(form.FileReads);
+    LoadPlaneInfo(form);
+
+    test.between(world);
+    LoadPlaneInfo(form);
+    EXPECT_EQ(form.LastAircraftClass, test.last_class);
+    const AircraftClassEntry& other = std::as_const(form.AircraftClassTable)[1];
+    EXPECT_EQ(other.ClassName, "Other");
+    EXPECT_EQ(other.ClassDescription, test.description);
+    EXPECT_EQ(other.Payload2, test.payload);
+    EXPECT_EQ(std::as_const(form.AircraftClassTable)[0].Payload2, "default");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "campaign_data/text.h"
 #include "tests/support/test_world.h"
@@ -86,6 +87,51 @@ TEST(ReplaceTextProcedure, MakesEveryLineBreakCrLfOnRandomTexts) {
     EXPECT_EQ(ReplaceTextProcedure(std::string(text), "b", "bb"),
               ReplaceTextProcedure(LineBreaksOneByOne(text), "b", "bb"))
         << text;
+  }
+}
+
+// What Trim takes off, byte by byte: every byte up to a blank (0x20) at either end.
+std::string_view TrimmedOneByOne(std::string_view text, bool left, bool right) {
+  auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+  while (left && !text.empty() && trimmed(text.front())) text.remove_prefix(1);
+  while (right && !text.empty() && trimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void ExpectTrimsAsOneByOne(const std::string& text) {
+  EXPECT_EQ(Trim(text), TrimmedOneByOne(text, true, true));
+  EXPECT_EQ(TrimView(text), TrimmedOneByOne(text, true, true));
+  EXPECT_EQ(TrimRight(text), TrimmedOneByOne(text, false, true));
+  EXPECT_EQ(TrimLeft(text), TrimmedOneByOne(text, true, false));
+}
+
+TEST(Trim, TakesOffBlanksAndControlCharactersAroundRunsOfPadding) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"empty", ""},
+      {"blanks only, two runs of eight and one", std::string(17, ' ')},
+      {"a word padded to a field", "none" + std::string(21, ' ')},
+      {"a tab just before a run of eight", "x\t" + std::string(8, ' ')},
+      {"a tab inside a run", "x" + std::string(5, ' ') + "\t" + std::string(9, ' ')},
+      {"control characters after a run", "x" + std::string(8, ' ') + "\r\n\x1a"},
+      {"a byte over 0x7f among blanks", "x  \xa0" + std::string(15, ' ')},
+      {"a ! (0x21) among blanks", "   !" + std::string(16, ' ')},
+      {"blanks on both sides", std::string(9, ' ') + "a b" + std::string(24, ' ')},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    ExpectTrimsAsOneByOne(text);
+  }
+}
+
+TEST(Trim, AgreesWithTrimmingOneByteAtATimeOnRandomPaddedTexts) {
+  std::mt19937 random(57);
+  const std::string bytes = "      \t\x1f!a\xa0\x80";
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(random() % 40, ' ');
+    // Mostly blanks, so that runs of eight and more are common.
+    for (char& c : text) c = random() % 4 == 0 ? bytes[random() % bytes.size()] : ' ';
+    SCOPED_TRACE(::testing::PrintToString(text));
+    ExpectTrimsAsOneByOne(text);
   }
 }
 
