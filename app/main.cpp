@@ -9,10 +9,10 @@
 
 int main(int argc, char** argv) {
   PrepareProcessMemory();
-  ProgramRun run;
-  const int status = RunProgram(ProcessArguments(argc, argv), run);
+  ProgramParts parts;
+  const int status = RunProgram(ProcessArguments(argc, argv), parts);
   // Every file of the run is written by now. Taking the window's tables apart one by one would
-  // only cost time when the system frees the whole process at once; `run` stays reachable from
+  // only cost time when the system frees the whole process at once; `parts` stays reachable from
   // this frame, so a leak check at exit still tells real leaks from it.
   std::exit(status);
 }

@@ -51,10 +51,10 @@ class DialogSinkToRunLog {
 
 }  // namespace
 
-ProgramRun::ProgramRun() = default;
-ProgramRun::~ProgramRun() = default;
+ProgramParts::ProgramParts() = default;
+ProgramParts::~ProgramParts() = default;
 
-int RunProgram(std::vector<std::string> command_line, ProgramRun& run) {
+int RunProgram(std::vector<std::string> command_line, ProgramParts& parts) {
   if (!command_line.empty()) {
     const std::string self = ExecutablePath();
     if (!self.empty()) command_line[0] = self;
@@ -74,13 +74,13 @@ int RunProgram(std::vector<std::string> command_line, ProgramRun& run) {
     dialogs = NativeDialogs();
   } else {
     ConnectToTerminal();
-    run.terminal = std::make_unique<TerminalInput>(kStandardInput);
-    dialogs = std::make_unique<TerminalDialogs>(*run.terminal, std::cout);
+    parts.terminal = std::make_unique<TerminalInput>(kStandardInput);
+    dialogs = std::make_unique<TerminalDialogs>(*parts.terminal, std::cout);
   }
-  run.platform = PlatformServices::ForThisMachine(std::move(dialogs));
-  run.platform->FixedRandomSeed = SeedFromEnvironment();
-  return RunProgram(*run.platform, std::move(command_line), run.terminal.get(), on_desktop,
-                    run.form);
+  parts.platform = PlatformServices::ForThisMachine(std::move(dialogs));
+  parts.platform->FixedRandomSeed = SeedFromEnvironment();
+  return RunProgram(*parts.platform, std::move(command_line), parts.terminal.get(), on_desktop,
+                    parts.form);
 }
 
 int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,

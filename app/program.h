@@ -12,11 +12,11 @@ class TerminalInput;
 // What a run of the process leaves behind: the services, the terminal and the window, in the
 // order that takes them apart safely (the window first). Every file the run wrote is written by
 // then, so a process that ends right after the run may leave them to the system.
-struct ProgramRun {
-  ProgramRun();
-  ~ProgramRun();
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
+struct ProgramParts {
+  ProgramParts();
+  ~ProgramParts();
+  ProgramParts(const ProgramParts&) = delete;
+  ProgramParts& operator=(const ProgramParts&) = delete;
 
   std::unique_ptr<PlatformServices> platform;
   std::unique_ptr<TerminalInput> terminal;
@@ -31,8 +31,8 @@ struct ProgramRun {
 // ends the run with status 1. A run without arguments shows its window: on the desktop where
 // the system has one (Windows), else on the terminal, where it takes its commands and dialog
 // answers from standard input. "--terminal" as the only argument shows it on the terminal
-// everywhere. What the run built is left in `run`.
-int RunProgram(std::vector<std::string> command_line, ProgramRun& run);
+// everywhere. What the run built is left in `parts`.
+int RunProgram(std::vector<std::string> command_line, ProgramParts& parts);
 // The same on the given services; parameter 0 is taken as the program's own path. A run that
 // shows its window shows it on the desktop when asked to (the services' dialogs should then be
 // the desktop's), else on the terminal when one is given (with the services' dialogs on the
