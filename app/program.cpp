@@ -51,7 +51,10 @@ class DialogSinkToRunLog {
 
 }  // namespace
 
-int RunProgram(std::vector<std::string> command_line) {
+ProgramParts::ProgramParts() = default;
+ProgramParts::~ProgramParts() = default;
+
+int RunProgram(std::vector<std::string> command_line, ProgramParts& parts) {
   if (!command_line.empty()) {
     const std::string self = ExecutablePath();
     if (!self.empty()) command_line[0] = self;
@@ -64,7 +67,6 @@ int RunProgram(std::vector<std::string> command_line) {
   if (AsksForUsage({command_line.begin() + (command_line.empty() ? 0 : 1), command_line.end()})) {
     ConnectToTerminal();
   }
-  std::unique_ptr<TerminalInput> terminal;
   std::unique_ptr<Dialogs> dialogs;
   if (!shows_window) {
     dialogs = std::make_unique<HeadlessDialogs>();
@@ -72,16 +74,23 @@ int RunProgram(std::vector<std::string> command_line) {
     dialogs = NativeDialogs();
   } else {
     ConnectToTerminal();
-    terminal = std::make_unique<TerminalInput>(kStandardInput);
-    dialogs = std::make_unique<TerminalDialogs>(*terminal, std::cout);
+    parts.terminal = std::make_unique<TerminalInput>(kStandardInput);
+    dialogs = std::make_unique<TerminalDialogs>(*parts.terminal, std::cout);
   }
-  auto platform = PlatformServices::ForThisMachine(std::move(dialogs));
-  platform->FixedRandomSeed = SeedFromEnvironment();
-  return RunProgram(*platform, std::move(command_line), terminal.get(), on_desktop);
+  parts.platform = PlatformServices::ForThisMachine(std::move(dialogs));
+  parts.platform->FixedRandomSeed = SeedFromEnvironment();
+  return RunProgram(*parts.platform, std::move(command_line), parts.terminal.get(), on_desktop,
+                    parts.form);
 }
 
 int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,
                TerminalInput* terminal, bool on_desktop) {
+  std::unique_ptr<TMainForm> form;
+  return RunProgram(platform, std::move(command_line), terminal, on_desktop, form);
+}
+
+int RunProgram(PlatformServices& platform, std::vector<std::string> command_line,
+               TerminalInput* terminal, bool on_desktop, std::unique_ptr<TMainForm>& form) {
   // A person asking for help, or arguments of no known start, get the usage before anything
   // is read or written.
   const std::vector<std::string> arguments(command_line.begin() + (command_line.empty() ? 0 : 1),
@@ -93,7 +102,7 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
   application.Title = "Tavrek";
   application.ShowMainForm = command_line.size() <= 1;
 
-  auto form = std::make_unique<TMainForm>(platform, std::move(command_line));
+  form = std::make_unique<TMainForm>(platform, std::move(command_line));
   DialogSinkToRunLog sink(platform, *form);
   platform.Loop().SetExceptionHandler(
       [&form](const std::exception& error) { ReportUncaughtError(*form, error); });
@@ -102,7 +111,7 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
   } catch (const std::exception& error) {
     ReportUncaughtError(*form, error);
   }
-  // Declared after the window, so they are destroyed before it.
+  // Taken apart when the run ends, before the window, which the caller holds.
   std::unique_ptr<TerminalFrontEnd> front_end;
   std::unique_ptr<NativeWindow> desktop_window;
   const bool shows_window = application.ShowMainForm && !platform.Loop().QuitRequested();

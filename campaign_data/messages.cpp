@@ -63,9 +63,15 @@ std::string_view ChosenLanguageFile(TMainForm& form) {
 // After a header the next line is compared only with the headers later in the order, so a
 // header directly after a later one is a text. Lines before the first header and past the
 // last line of a section have no place in the tables; they are counted and logged.
-// Answers the number of texts stored that are not empty.
-int ReadMessageFile(TMainForm& form, const std::string& path,
-                    std::initializer_list<MessageTexts*> tables) {
+// What reading a message file found: the texts stored that are not empty, and the text lines
+// that had no place.
+struct MessageFileRead {
+  int stored = 0;
+  int ignored = 0;
+};
+
+MessageFileRead ReadMessageFile(TMainForm& form, const std::string& path,
+                                std::initializer_list<MessageTexts*> tables) {
   const std::shared_ptr<const TextLines> file = form.FileReads.Lines(path);
   const TextLines& lines = *file;
   int section = -1;
@@ -95,12 +101,15 @@ int ReadMessageFile(TMainForm& form, const std::string& path,
     }
     ++line_number;
   }
-  if (ignored > 0) {
-    ErrorLog(form, path + ": " + IntToStr(ignored) +
+  return MessageFileRead{stored, ignored};
+}
+
+void LogIgnoredLines(TMainForm& form, const std::string& path, const MessageFileRead& read) {
+  if (read.ignored > 0) {
+    ErrorLog(form, path + ": " + IntToStr(read.ignored) +
                        " text lines before the first section or past line 64 of a section "
                        "were ignored.");
   }
-  return stored;
 }
 
 // An English file without a single text would leave every error message empty.
@@ -117,6 +126,8 @@ void UseBuiltInErrorTexts(TMainForm& form, const std::string& path) {
 
 void GetMessages(TMainForm& form) {
   const std::string_view language_file = ChosenLanguageFile(form);
+  std::string english_path;
+  MessageFileRead english;
   for (const std::string_view file_name : {kEnglishFile, language_file}) {
     const std::string path = ExistingReferenceFile(form, std::string(file_name));
     if (path.empty()) {
@@ -124,9 +135,19 @@ void GetMessages(TMainForm& form) {
           form, "No Messages file found for " + form.Language + ". Select another language.",
           "No Message File Found for " + form.Language + ".");
     }
-    const int texts =
-        ReadMessageFile(form, path, {&form.Messages.Message, &form.Messages.MessageRu});
-    if (texts == 0 && file_name == kEnglishFile) UseBuiltInErrorTexts(form, path);
+    // English chosen: the tables hold its texts from the first round already, and reading them
+    // again would store the same; what the reading told is told again.
+    const bool read_before = !english_path.empty() && path == english_path;
+    const MessageFileRead read =
+        read_before
+            ? english
+            : ReadMessageFile(form, path, {&form.Messages.Message, &form.Messages.MessageRu});
+    LogIgnoredLines(form, path, read);
+    if (file_name == kEnglishFile) {
+      english_path = path;
+      english = read;
+      if (read.stored == 0) UseBuiltInErrorTexts(form, path);
+    }
   }
 
   const std::string russian_path = ExistingReferenceFile(form, std::string(kRussianFile));
@@ -134,7 +155,8 @@ void GetMessages(TMainForm& form) {
     MissingMessageFile(form, "No Russian Messages file found.",
                        "No Russian message_ru.tavrek file found.");
   }
-  ReadMessageFile(form, russian_path, {&form.Messages.MessageRu});
+  LogIgnoredLines(form, russian_path,
+                  ReadMessageFile(form, russian_path, {&form.Messages.MessageRu}));
 }
 
 void LanguageClick(TMainForm& form) {

@@ -12,6 +12,26 @@
 
 class TControl;
 
+// The kinds of control; each control class answers its own.
+enum class ControlKind {
+  kLabel,
+  kButton,
+  kPanel,
+  kCheckBox,
+  kMenuItem,
+  kComboBox,
+  kListBox,
+  kCheckListBox,
+  kRadioGroup,
+  kEdit,
+  kMemo,
+  kTrackBar,
+  kStatusBar,
+  kImage,
+  kTimer,
+  kOpenDialog,
+};
+
 // The window that owns a set of controls: finds them by name for the terminal front end and
 // gives them the services they need (the message loop for timers, the dialogs).
 class ControlRegistry {
@@ -43,6 +63,7 @@ class TControl {
   TControl& operator=(const TControl&) = delete;
 
   virtual std::string_view TypeName() const = 0;
+  virtual ControlKind Kind() const = 0;
   // Visible, and so is every control it sits on (its panel, its menu).
   bool Showing() const;
   // Showing and enabled, and so is every control it sits on: the user can reach it.
@@ -78,6 +99,8 @@ class TLabel : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TLabel"; }
+  static constexpr ControlKind kKind = ControlKind::kLabel;
+  ControlKind Kind() const override { return kKind; }
   unsigned FontColor = 0;  // the text's colour as 0xBBGGRR; 0 is black
 };
 
@@ -86,6 +109,8 @@ class TButton : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TButton"; }
+  static constexpr ControlKind kKind = ControlKind::kButton;
+  ControlKind Kind() const override { return kKind; }
   int ImageIndex = -1;
 };
 
@@ -93,12 +118,16 @@ class TPanel : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TPanel"; }
+  static constexpr ControlKind kKind = ControlKind::kPanel;
+  ControlKind Kind() const override { return kKind; }
 };
 
 class TCheckBox : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TCheckBox"; }
+  static constexpr ControlKind kKind = ControlKind::kCheckBox;
+  ControlKind Kind() const override { return kKind; }
   bool UserClick() override;
   bool Checked = false;
 };
@@ -111,6 +140,8 @@ class TMenuItem : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TMenuItem"; }
+  static constexpr ControlKind kKind = ControlKind::kMenuItem;
+  ControlKind Kind() const override { return kKind; }
   bool UserClick() override;
   void SetChecked(bool checked);
 
@@ -126,6 +157,8 @@ class TComboBox : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TComboBox"; }
+  static constexpr ControlKind kKind = ControlKind::kComboBox;
+  ControlKind Kind() const override { return kKind; }
   // The item selected: the one chosen by its position while the text is still that item's
   // (two items may read alike), else the first item equal to the text; -1 when the text is no
   // item.
@@ -151,6 +184,8 @@ class TListBox : public TControl {
   using TControl::TControl;
   ~TListBox() override;
   std::string_view TypeName() const override { return "TListBox"; }
+  static constexpr ControlKind kKind = ControlKind::kListBox;
+  ControlKind Kind() const override { return kKind; }
   // Selects the item and runs OnClick; an index outside the items does nothing.
   bool UserSelect(int index);
 
@@ -180,6 +215,8 @@ class TCheckListBox : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TCheckListBox"; }
+  static constexpr ControlKind kKind = ControlKind::kCheckListBox;
+  ControlKind Kind() const override { return kKind; }
   // Turns the item's check mark over, selects it and runs OnClickCheck.
   bool UserToggle(int index);
   bool IsChecked(int index) const;
@@ -194,6 +231,8 @@ class TRadioGroup : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TRadioGroup"; }
+  static constexpr ControlKind kKind = ControlKind::kRadioGroup;
+  ControlKind Kind() const override { return kKind; }
   bool UserSelect(int index);
   std::vector<std::string> Items;
   int ItemIndex = -1;
@@ -203,6 +242,8 @@ class TEdit : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TEdit"; }
+  static constexpr ControlKind kKind = ControlKind::kEdit;
+  ControlKind Kind() const override { return kKind; }
   // The user replaces the text by typing `text`: each character passes OnKeyPress, which may
   // drop it by setting it to 0; then OnChange.
   bool UserType(const std::string& text);
@@ -215,6 +256,8 @@ class TMemo : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TMemo"; }
+  static constexpr ControlKind kKind = ControlKind::kMemo;
+  ControlKind Kind() const override { return kKind; }
   std::vector<std::string> Lines;
 };
 
@@ -222,6 +265,8 @@ class TTrackBar : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TTrackBar"; }
+  static constexpr ControlKind kKind = ControlKind::kTrackBar;
+  ControlKind Kind() const override { return kKind; }
   void SetPosition(int position);  // kept within Min..Max
   // The user moves the slider: the position changes, then OnChange.
   bool UserSetPosition(int position);
@@ -235,6 +280,8 @@ class TStatusBar : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TStatusBar"; }
+  static constexpr ControlKind kKind = ControlKind::kStatusBar;
+  ControlKind Kind() const override { return kKind; }
   std::string SimpleText;
 };
 
@@ -242,6 +289,8 @@ class TImage : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TImage"; }
+  static constexpr ControlKind kKind = ControlKind::kImage;
+  ControlKind Kind() const override { return kKind; }
   // Shows a picture: a JPEG ("cimage.jpg") or a Windows bitmap (portraits, paint previews).
   // Throws FileError when the file is missing or holds no picture of either kind; the picture
   // shown before stays. Of a JPEG only the header is read here: its pixels are decoded when
@@ -269,6 +318,8 @@ class TTimer : public TControl {
   using TControl::TControl;
   ~TTimer() override;
   std::string_view TypeName() const override { return "TTimer"; }
+  static constexpr ControlKind kKind = ControlKind::kTimer;
+  ControlKind Kind() const override { return kKind; }
   // Switching on, or setting the interval while on, starts the count again.
   void SetEnabled(bool enabled);
   void SetInterval(int interval_ms);
@@ -306,6 +357,8 @@ class TOpenDialog : public TControl {
  public:
   using TControl::TControl;
   std::string_view TypeName() const override { return "TOpenDialog"; }
+  static constexpr ControlKind kKind = ControlKind::kOpenDialog;
+  ControlKind Kind() const override { return kKind; }
   bool Execute();
   std::string Title;
   std::string Filter;
@@ -314,3 +367,14 @@ class TOpenDialog : public TControl {
   std::string FileName;
   std::function<void(bool& can_close)> OnCanClose;
 };
+
+// The control as a `Control` (one of the classes above) when it is one, else null: what
+// dynamic_cast answers, by the control's kind.
+template <typename Control>
+const Control* ControlAs(const TControl& control) {
+  return control.Kind() == Control::kKind ? static_cast<const Control*>(&control) : nullptr;
+}
+template <typename Control>
+Control* ControlAs(TControl& control) {
+  return control.Kind() == Control::kKind ? static_cast<Control*>(&control) : nullptr;
+}

@@ -163,11 +163,18 @@ std::string ResolveCached(std::string_view path_text, FolderCache& cache) {
   bool parent_exists = true;
   for (size_t cut = written.rfind('/', closing == 0 ? 0 : closing - 1);
        cut != std::string::npos && cut > 0; cut = written.rfind('/', cut - 1)) {
-    if (const FolderCache::Resolution* folder =
-            cache.Resolved(std::string_view(written).substr(0, cut))) {
+    const std::string_view folder_text = std::string_view(written).substr(0, cut);
+    if (const FolderCache::Resolution* folder = cache.Resolved(folder_text)) {
       resolved = folder->Text();
       pos = cut + 1;
       parent_exists = cache.TypeOf(std::string_view(resolved)) == fs::file_type::directory;
+      break;
+    }
+    // A folder known to be there as written is where the walk would get to, in the same text
+    // where names are joined as written.
+    if (kJoin == '/' && cache.KnownTypeOf(folder_text) == fs::file_type::directory) {
+      resolved = folder_text;
+      pos = cut + 1;
       break;
     }
   }

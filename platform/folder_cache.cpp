@@ -47,6 +47,19 @@ bool HasDotPart(std::string_view path) {
   return false;
 }
 
+// A path text without its closing separators, of either kind.
+std::string_view WithoutClosingSeparatorsOf(std::string_view path) {
+  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
+  return path;
+}
+
+// What a path written with a closing separator is, given what the entry without it is: only a
+// folder (or a link to one) is found so.
+fs::file_type AsFolder(fs::file_type entry) {
+  if (entry == fs::file_type::directory || entry == fs::file_type::none) return entry;
+  return fs::file_type::not_found;
+}
+
 bool NeedsItsOwnLook(fs::file_type listed) {
   return listed == fs::file_type::symlink || listed == fs::file_type::unknown ||
          listed == fs::file_type::none;
@@ -65,11 +78,23 @@ fs::file_type FolderCache::TypeOf(std::string_view path) {
   fs::file_type type;
   if (const std::optional<fs::file_type> listed = TypeFromListing(key)) {
     type = *listed;
+  } else if (const std::string_view entry = WithoutClosingSeparatorsOf(path);
+             entry.size() < path.size() && entry.back() != ':') {
+    // Written as a folder: what the entry is tells it, and the entry is asked for next anyway
+    // when a path walk goes through it.
+    type = AsFolder(TypeOf(entry));
   } else {
     type = EntryType(PathFromText(path));
   }
   types_.emplace(std::string(key), type);
   return type;
+}
+
+std::optional<fs::file_type> FolderCache::KnownTypeOf(std::string_view path) const {
+  const auto& key = PathTextKey(path);
+  const auto known = types_.find(std::string_view(key));
+  if (known != types_.end()) return known->second;
+  return TypeFromListing(key);
 }
 
 namespace {

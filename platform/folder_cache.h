@@ -28,6 +28,8 @@ class FolderCache {
   // not_found when there is none. Resolved paths are asked by their program text (TextOfPath).
   std::filesystem::file_type TypeOf(std::string_view path);
   std::filesystem::file_type TypeOf(const std::filesystem::path& path);
+  // The same when the cache can tell it without the disk; nothing otherwise.
+  std::optional<std::filesystem::file_type> KnownTypeOf(std::string_view path) const;
   // The entry of `folder` whose name equals `name` without regard to case, the first in byte
   // order when several do; null when there is none or the folder cannot be listed.
   const std::string* MatchIgnoringCase(std::string_view folder, std::string_view name);

@@ -77,21 +77,38 @@ void AppendTerminalText(std::string& out, const std::string& text) {
 }
 
 // A text in quotes; its further lines are indented below the line it starts on.
-std::string Quoted(const std::string& text, int depth) {
+void AppendQuoted(std::string& out, const std::string& text, int depth) {
+  out += '"';
   if (ReadsTheSameOnTheTerminal(text) && text.find('\n') == std::string::npos) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    out += text;
+  } else {
+    for (const char c : TerminalText(text)) {
+      out += c;
+      if (c == '\n') out.append(static_cast<size_t>(2 * depth + 4), ' ');
+    }
   }
-  std::string quoted = "\"";
-  for (const char c : TerminalText(text)) {
-    quoted += c;
-    if (c == '\n') quoted += std::string(2 * depth + 4, ' ');
+  out += '"';
+}
+
+std::string Quoted(const std::string& text, int depth) {
+  std::string quoted;
+  AppendQuoted(quoted, text, depth);
+  return quoted;
+}
+
+// A caption in quotes as the window shows it (ShownCaption); most have no "&" to take out.
+void AppendQuotedCaption(std::string& out, const std::string& caption, int depth) {
+  if (caption.find('&') == std::string::npos) {
+    AppendQuoted(out, caption, depth);
+  } else {
+    AppendQuoted(out, ShownCaption(caption), depth);
   }
-  return quoted + "\"";
+}
+
+void AppendNumber(std::string& out, size_t number) {
+  std::array<char, 24> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
 std::optional<int> ParseIndex(const std::string& text) {
@@ -120,73 +137,75 @@ std::optional<int> FindItem(const std::vector<std::string>& items, const std::st
 // them in its line (what the front end compares), or one a line below it ("show NAME").
 enum class ListForm { kCut, kWhole, kOneALine };
 
-std::string ItemList(const TControl& control, const std::vector<std::string>& items, int selected,
-                     ListForm form, int depth, const std::vector<bool>* checked = nullptr) {
+void AppendItemList(std::string& out, const TControl& control,
+                    const std::vector<std::string>& items, int selected, ListForm form, int depth,
+                    const std::vector<bool>* checked = nullptr) {
   const size_t shown_items =
       form == ListForm::kCut ? std::min(items.size(), kItemsShown) : items.size();
-  std::string shown;
   for (size_t i = 0; i < shown_items; ++i) {
     if (form == ListForm::kOneALine) {
-      shown += '\n';
-      shown.append(static_cast<size_t>(2 * depth + 4), ' ');
+      out += '\n';
+      out.append(static_cast<size_t>(2 * depth + 4), ' ');
     } else {
-      shown += "  ";
+      out += "  ";
     }
-    std::array<char, 24> number;
-    const char* number_end = std::to_chars(number.data(), number.data() + number.size(), i).ptr;
-    shown += '[';
-    shown.append(number.data(), static_cast<size_t>(number_end - number.data()));
-    shown += ']';
-    if (checked != nullptr) shown += i < checked->size() && (*checked)[i] ? "[x]" : "[ ]";
-    shown += static_cast<int>(i) == selected ? '*' : ' ';
-    AppendTerminalText(shown, items[i]);
+    out += '[';
+    AppendNumber(out, i);
+    out += ']';
+    if (checked != nullptr) out += i < checked->size() && (*checked)[i] ? "[x]" : "[ ]";
+    out += static_cast<int>(i) == selected ? '*' : ' ';
+    AppendTerminalText(out, items[i]);
   }
   if (shown_items < items.size()) {
-    shown += "  ... " + std::to_string(items.size() - shown_items) + " more (\"show " +
-             control.Name() + "\" lists all " + std::to_string(items.size()) + ")";
+    out += "  ... ";
+    AppendNumber(out, items.size() - shown_items);
+    out += " more (\"show ";
+    out += control.Name();
+    out += "\" lists all ";
+    AppendNumber(out, items.size());
+    out += ')';
   }
-  return shown;
 }
 
 bool IsHeaderControl(const TControl& control) {
-  return control.Name() == "InfoLabel" || control.Name() == "DescLabel" ||
-         dynamic_cast<const TStatusBar*>(&control) != nullptr;
+  return control.Kind() == ControlKind::kStatusBar || control.Name() == "InfoLabel" ||
+         control.Name() == "DescLabel";
 }
 
 // A list that is a column of a table shows in the table's line, not in one of its own.
 bool IsTableColumn(const TControl& control) {
-  const auto* list = dynamic_cast<const TListBox*>(&control);
+  const auto* list = ControlAs<TListBox>(control);
   return list != nullptr && list->TableOf() != nullptr;
 }
 
 // A table's headings, or one row of it, its cells parted as the headings are.
 std::string TableLine(const std::vector<std::string>& cells) {
   std::string line;
-  for (const std::string& cell : cells) line += (line.empty() ? "" : " | ") + cell;
+  for (const std::string& cell : cells) {
+    if (!line.empty()) line += " | ";
+    line += cell;
+  }
   return line;
 }
 
-bool IsShownInList(const TControl& control) {
-  return control.Visible && !IsHeaderControl(control) && !IsTableColumn(control) &&
-         dynamic_cast<const TMenuItem*>(&control) == nullptr &&
-         dynamic_cast<const TTimer*>(&control) == nullptr &&
-         dynamic_cast<const TOpenDialog*>(&control) == nullptr;
-}
-
-std::string CheckMark(const TMenuItem& item) {
-  if (item.RadioItem) return item.Checked ? "(*) " : "( ) ";
-  if (item.Checked) return "[x] ";
-  return item.AutoCheck || item.CheckItem ? "[ ] " : "";
-}
-
 bool IsMenuItem(const TControl& control) {
-  return dynamic_cast<const TMenuItem*>(&control) != nullptr;
+  return control.Kind() == ControlKind::kMenuItem;
 }
 
 // Controls the window never shows: they work behind it.
 bool IsBehindTheWindow(const TControl& control) {
-  return dynamic_cast<const TTimer*>(&control) != nullptr ||
-         dynamic_cast<const TOpenDialog*>(&control) != nullptr;
+  return control.Kind() == ControlKind::kTimer || control.Kind() == ControlKind::kOpenDialog;
+}
+
+bool IsShownInList(const TControl& control) {
+  return control.Visible && !IsHeaderControl(control) && !IsTableColumn(control) &&
+         !IsMenuItem(control) && !IsBehindTheWindow(control);
+}
+
+const char* CheckMark(const TMenuItem& item) {
+  if (item.RadioItem) return item.Checked ? "(*) " : "( ) ";
+  if (item.Checked) return "[x] ";
+  return item.AutoCheck || item.CheckItem ? "[ ] " : "";
 }
 
 int DepthOf(const TControl& control) {
@@ -197,65 +216,149 @@ int DepthOf(const TControl& control) {
   return depth;
 }
 
-// One line about the control: its name, kind, value and state, then the items of its list.
-std::string ControlLine(const TControl& control, int depth, ListForm lists = ListForm::kCut) {
-  std::string line = control.Name() + "  ";
-  std::string items;
-  if (const auto* item = dynamic_cast<const TMenuItem*>(&control)) {
-    line += "menu item " + CheckMark(*item) + Quoted(ShownCaption(item->Caption), depth);
-  } else if (const auto* box = dynamic_cast<const TCheckBox*>(&control)) {
-    line += std::string("check box ") + (box->Checked ? "[x] " : "[ ] ") +
-            Quoted(ShownCaption(box->Caption), depth);
-  } else if (const auto* combo = dynamic_cast<const TComboBox*>(&control)) {
-    line += "combo box " + Quoted(combo->Text, depth);
-    items = ItemList(control, combo->Items, combo->ItemIndex(), lists, depth);
-  } else if (const auto* list = dynamic_cast<const TCheckListBox*>(&control)) {
-    line += "check list";
-    items = ItemList(control, list->Items, list->ItemIndex, lists, depth, &list->Checked);
-  } else if (const auto* list = dynamic_cast<const TListBox*>(&control);
-             list != nullptr && !list->Columns().empty()) {
-    line += "table " + Quoted(TableLine(list->Headings()), depth);
-    std::vector<std::string> rows;
-    for (size_t row = 0; row < list->Items.size(); ++row) {
-      rows.push_back(TableLine(list->Row(static_cast<int>(row))));
-    }
-    items = ItemList(control, rows, list->ItemIndex, lists, depth);
-  } else if (list != nullptr) {
-    line += "list box";
-    items = ItemList(control, list->Items, list->ItemIndex, lists, depth);
-  } else if (const auto* group = dynamic_cast<const TRadioGroup*>(&control)) {
-    line += "radio group " + Quoted(ShownCaption(group->Caption), depth);
-    items = ItemList(control, group->Items, group->ItemIndex, lists, depth);
-  } else if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
-    line += "edit " + Quoted(edit->Text, depth);
-  } else if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
-    std::string text;
-    for (const std::string& memo_line : memo->Lines) text += memo_line + "\r\n";
-    line += "memo " + Quoted(text, depth);
-  } else if (const auto* bar = dynamic_cast<const TTrackBar*>(&control)) {
-    line += "track bar " + std::to_string(bar->Position) + " (" + std::to_string(bar->Min) + ".." +
-            std::to_string(bar->Max) + ")";
-  } else if (const auto* image = dynamic_cast<const TImage*>(&control)) {
-    // A picture drawn by the program itself has no file to name.
-    const std::string size =
-        std::to_string(image->PictureWidth()) + "x" + std::to_string(image->PictureHeight());
-    if (!image->PictureFile.empty()) {
-      line += "picture " + TerminalText(image->PictureFile) + " (" + size + ")";
-    } else {
-      line += image->PictureWidth() > 0 ? "picture (" + size + ")" : std::string("picture (none)");
-    }
-  } else if (dynamic_cast<const TButton*>(&control) != nullptr) {
-    line += "button " + Quoted(ShownCaption(control.Caption), depth);
-  } else if (dynamic_cast<const TLabel*>(&control) != nullptr) {
-    line += "label " + Quoted(control.Caption, depth);
-  } else if (dynamic_cast<const TPanel*>(&control) != nullptr) {
-    line += "panel " + Quoted(ShownCaption(control.Caption), depth);
+// The picture's file and size, or what stands for them.
+void AppendPicture(std::string& out, const TImage& image) {
+  // A picture drawn by the program itself has no file to name.
+  const std::string size =
+      std::to_string(image.PictureWidth()) + "x" + std::to_string(image.PictureHeight());
+  if (!image.PictureFile.empty()) {
+    out += "picture " + TerminalText(image.PictureFile) + " (" + size + ")";
   } else {
-    line += std::string(control.TypeName()) + " " + Quoted(ShownCaption(control.Caption), depth);
+    out += image.PictureWidth() > 0 ? "picture (" + size + ")" : std::string("picture (none)");
   }
-  if (!control.Enabled) line += "  (disabled)";
-  if (lists == ListForm::kOneALine && !control.Visible) line += "  (hidden)";
-  return line + items;
+}
+
+// The control's kind and value, as its line shows them.
+void AppendKindAndValue(std::string& out, const TControl& control, int depth) {
+  switch (control.Kind()) {
+    case ControlKind::kMenuItem:
+      out += "menu item ";
+      out += CheckMark(static_cast<const TMenuItem&>(control));
+      AppendQuotedCaption(out, control.Caption, depth);
+      return;
+    case ControlKind::kCheckBox:
+      out += static_cast<const TCheckBox&>(control).Checked ? "check box [x] " : "check box [ ] ";
+      AppendQuotedCaption(out, control.Caption, depth);
+      return;
+    case ControlKind::kComboBox:
+      out += "combo box ";
+      AppendQuoted(out, static_cast<const TComboBox&>(control).Text, depth);
+      return;
+    case ControlKind::kCheckListBox:
+      out += "check list";
+      return;
+    case ControlKind::kListBox: {
+      const auto& list = static_cast<const TListBox&>(control);
+      if (list.Columns().empty()) {
+        out += "list box";
+      } else {
+        out += "table ";
+        AppendQuoted(out, TableLine(list.Headings()), depth);
+      }
+      return;
+    }
+    case ControlKind::kRadioGroup:
+      out += "radio group ";
+      AppendQuotedCaption(out, control.Caption, depth);
+      return;
+    case ControlKind::kEdit:
+      out += "edit ";
+      AppendQuoted(out, static_cast<const TEdit&>(control).Text, depth);
+      return;
+    case ControlKind::kMemo: {
+      std::string text;
+      for (const std::string& memo_line : static_cast<const TMemo&>(control).Lines) {
+        text += memo_line;
+        text += "\r\n";
+      }
+      out += "memo ";
+      AppendQuoted(out, text, depth);
+      return;
+    }
+    case ControlKind::kTrackBar: {
+      const auto& bar = static_cast<const TTrackBar&>(control);
+      out += "track bar " + std::to_string(bar.Position) + " (" + std::to_string(bar.Min) + ".." +
+             std::to_string(bar.Max) + ")";
+      return;
+    }
+    case ControlKind::kImage:
+      AppendPicture(out, static_cast<const TImage&>(control));
+      return;
+    case ControlKind::kButton:
+      out += "button ";
+      AppendQuotedCaption(out, control.Caption, depth);
+      return;
+    case ControlKind::kLabel:
+      out += "label ";
+      AppendQuoted(out, control.Caption, depth);
+      return;
+    case ControlKind::kPanel:
+      out += "panel ";
+      AppendQuotedCaption(out, control.Caption, depth);
+      return;
+    case ControlKind::kStatusBar:
+    case ControlKind::kTimer:
+    case ControlKind::kOpenDialog:
+      break;
+  }
+  out += control.TypeName();
+  out += ' ';
+  AppendQuotedCaption(out, control.Caption, depth);
+}
+
+// The items of the control's list, as its line ends with them; nothing for a control without
+// a list.
+void AppendItems(std::string& out, const TControl& control, int depth, ListForm lists) {
+  switch (control.Kind()) {
+    case ControlKind::kComboBox: {
+      const auto& combo = static_cast<const TComboBox&>(control);
+      AppendItemList(out, control, combo.Items, combo.ItemIndex(), lists, depth);
+      return;
+    }
+    case ControlKind::kCheckListBox: {
+      const auto& list = static_cast<const TCheckListBox&>(control);
+      AppendItemList(out, control, list.Items, list.ItemIndex, lists, depth, &list.Checked);
+      return;
+    }
+    case ControlKind::kListBox: {
+      const auto& list = static_cast<const TListBox&>(control);
+      if (list.Columns().empty()) {
+        AppendItemList(out, control, list.Items, list.ItemIndex, lists, depth);
+        return;
+      }
+      std::vector<std::string> rows;
+      rows.reserve(list.Items.size());
+      for (size_t row = 0; row < list.Items.size(); ++row) {
+        rows.push_back(TableLine(list.Row(static_cast<int>(row))));
+      }
+      AppendItemList(out, control, rows, list.ItemIndex, lists, depth);
+      return;
+    }
+    case ControlKind::kRadioGroup: {
+      const auto& group = static_cast<const TRadioGroup&>(control);
+      AppendItemList(out, control, group.Items, group.ItemIndex, lists, depth);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// One line about the control: its name, kind, value and state, then the items of its list.
+void AppendControlLine(std::string& out, const TControl& control, int depth,
+                       ListForm lists = ListForm::kCut) {
+  out += control.Name();
+  out += "  ";
+  AppendKindAndValue(out, control, depth);
+  if (!control.Enabled) out += "  (disabled)";
+  if (lists == ListForm::kOneALine && !control.Visible) out += "  (hidden)";
+  AppendItems(out, control, depth, lists);
+}
+
+std::string ControlLine(const TControl& control, int depth, ListForm lists = ListForm::kCut) {
+  std::string line;
+  AppendControlLine(line, control, depth, lists);
+  return line;
 }
 
 }  // namespace
@@ -339,50 +442,68 @@ void TerminalFrontEnd::PostNextLine() {
 
 void TerminalFrontEnd::ShowChanges() {
   try {
-    std::unordered_map<const TControl*, SeenState> now;
-    for (const TControl* control : window_.All()) now[control] = SeenStateOf(*control);
+    const std::vector<TControl*>& controls = window_.All();
+    std::vector<SeenState> now;
+    now.reserve(controls.size());
+    for (const TControl* control : controls) now.push_back(SeenStateOf(*control));
     const SeenState unseen;
-    const auto before = [this, &unseen](const TControl* control) -> const SeenState& {
-      const auto seen = shown_.find(control);
-      return seen == shown_.end() ? unseen : seen->second;
+    // A command seldom adds or removes a control: each was mostly shown at the place it has now.
+    const auto before = [this, &unseen](const TControl* control, size_t place) -> const SeenState& {
+      if (place < shown_controls_.size() && shown_controls_[place] == control) return shown_[place];
+      const auto found = std::find(shown_controls_.begin(), shown_controls_.end(), control);
+      return found == shown_controls_.end() ? unseen : shown_[found - shown_controls_.begin()];
     };
-    const auto changed = [&](const TControl* control) {
-      const SeenState& was = before(control);
-      const SeenState& is = now[control];
+    const auto now_of = [&](const TControl* control, size_t place) -> const SeenState& {
+      if (place < controls.size() && controls[place] == control) return now[place];
+      const auto found = std::find(controls.begin(), controls.end(), control);
+      return found == controls.end() ? unseen : now[found - controls.begin()];
+    };
+    const auto changed = [&](size_t place) {
+      const SeenState& was = before(controls[place], place);
+      const SeenState& is = now[place];
       return was.showing != is.showing || was.line != is.line;
     };
     std::string report;
-    for (const TControl* control : window_.All()) {
-      if (changed(control) && now[control].showing && IsHeaderControl(*control)) {
-        report += now[control].line + "\n";
+    for (size_t place = 0; place < controls.size(); ++place) {
+      if (changed(place) && now[place].showing && IsHeaderControl(*controls[place])) {
+        report += now[place].line;
+        report += '\n';
       }
     }
-    for (const TControl* control : window_.All()) {
-      if (!changed(control) || IsHeaderControl(*control) || IsBehindTheWindow(*control)) continue;
-      const SeenState& was = before(control);
-      const SeenState& is = now[control];
+    for (size_t place = 0; place < controls.size(); ++place) {
+      const TControl* control = controls[place];
+      if (!changed(place) || IsHeaderControl(*control) || IsBehindTheWindow(*control)) continue;
+      const SeenState& was = before(control, place);
+      const SeenState& is = now[place];
       const TControl* parent = control->Parent();
       // A control that came or went with the one it sits on is told with it.
       const bool parent_came_or_went =
-          parent != nullptr && before(parent).showing != now[parent].showing;
+          parent != nullptr &&
+          before(parent, shown_controls_.size()).showing != now_of(parent, controls.size()).showing;
+      const int depth = DepthOf(*control);
       if (was.showing && !is.showing) {
         if (!parent_came_or_went) {
-          report +=
-              std::string(2 * DepthOf(*control), ' ') + control->Name() + " is no longer shown\n";
+          report.append(static_cast<size_t>(2 * depth), ' ');
+          report += control->Name();
+          report += " is no longer shown\n";
         }
       } else if (!was.showing && is.showing) {
         if (parent_came_or_went) continue;
         if (IsMenuItem(*control)) {
-          report += std::string(2 * DepthOf(*control), ' ') + ControlLine(*control, 0) + "\n";
+          report.append(static_cast<size_t>(2 * depth), ' ');
+          AppendControlLine(report, *control, 0);
+          report += '\n';
         } else {
-          RenderControl(*control, DepthOf(*control), report);
+          RenderControl(*control, depth, report);
         }
       } else if (is.showing && !(control == acted_ && ControlLine(*control, 0) == acted_line_)) {
-        report += std::string(2 * DepthOf(*control), ' ') +
-                  ControlLine(*control, DepthOf(*control)) + "\n";
+        report.append(static_cast<size_t>(2 * depth), ' ');
+        AppendControlLine(report, *control, depth);
+        report += '\n';
       }
     }
     out_ << report;
+    shown_controls_.assign(controls.begin(), controls.end());
     shown_ = std::move(now);
     acted_ = nullptr;
     acted_line_.clear();
@@ -393,8 +514,11 @@ void TerminalFrontEnd::ShowChanges() {
 }
 
 void TerminalFrontEnd::RememberShown() {
+  const std::vector<TControl*>& controls = window_.All();
   shown_.clear();
-  for (const TControl* control : window_.All()) shown_[control] = SeenStateOf(*control);
+  shown_.reserve(controls.size());
+  for (const TControl* control : controls) shown_.push_back(SeenStateOf(*control));
+  shown_controls_.assign(controls.begin(), controls.end());
 }
 
 TerminalFrontEnd::SeenState TerminalFrontEnd::SeenStateOf(const TControl& control) const {
@@ -405,13 +529,16 @@ TerminalFrontEnd::SeenState TerminalFrontEnd::SeenStateOf(const TControl& contro
   // whole, so its line is only worth making while it shows.
   if (!seen.showing) return seen;
   if (control.Name() == "InfoLabel") {
-    seen.line = "  Info: " + Quoted(control.Caption, 0);
+    seen.line = "  Info: ";
+    AppendQuoted(seen.line, control.Caption, 0);
   } else if (control.Name() == "DescLabel") {
-    seen.line = "  Description: " + Quoted(control.Caption, 0);
-  } else if (const auto* bar = dynamic_cast<const TStatusBar*>(&control)) {
-    seen.line = "  Status: " + Quoted(bar->SimpleText, 0);
+    seen.line = "  Description: ";
+    AppendQuoted(seen.line, control.Caption, 0);
+  } else if (const auto* bar = ControlAs<TStatusBar>(control)) {
+    seen.line = "  Status: ";
+    AppendQuoted(seen.line, bar->SimpleText, 0);
   } else {
-    seen.line = ControlLine(control, DepthOf(control), ListForm::kWhole);
+    AppendControlLine(seen.line, control, DepthOf(control), ListForm::kWhole);
   }
   return seen;
 }
@@ -554,7 +681,7 @@ void TerminalFrontEnd::Click(const std::string& target, bool twice) {
 void TerminalFrontEnd::Choose(const std::string& name, const std::string& item) {
   TControl* control = Named(name);
   if (control == nullptr) return;
-  auto* combo = dynamic_cast<TComboBox*>(control);
+  auto* combo = ControlAs<TComboBox>(*control);
   if (combo == nullptr) {
     Select(name, item);
     return;
@@ -570,13 +697,13 @@ void TerminalFrontEnd::Type(const std::string& name, const std::string& text) {
   TControl* control = Named(name);
   if (control == nullptr || !Reachable(*control)) return;
   const bool takes_text =
-      dynamic_cast<TEdit*>(control) != nullptr || dynamic_cast<TComboBox*>(control) != nullptr;
+      ControlAs<TEdit>(*control) != nullptr || ControlAs<TComboBox>(*control) != nullptr;
   if (takes_text && !TypedWhole(*control, text)) return;
-  if (auto* edit = dynamic_cast<TEdit*>(control)) {
+  if (auto* edit = ControlAs<TEdit>(*control)) {
     edit->UserType(ProgramTextFromTerminal(text));
-  } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
+  } else if (auto* combo = ControlAs<TComboBox>(*control)) {
     combo->UserChoose(ProgramTextFromTerminal(text));
-  } else if (auto* bar = dynamic_cast<TTrackBar*>(control)) {
+  } else if (auto* bar = ControlAs<TTrackBar>(*control)) {
     const std::optional<int> position = ParseIndex(TrimBlanks(text));
     if (!position) {
       out_ << bar->Name() << " takes a whole number.\n";
@@ -599,7 +726,7 @@ bool TerminalFrontEnd::TypedWhole(TControl& control, const std::string& text) {
          << ") has no letter for \"" << missing << "\"; nothing was typed.\n";
     return false;
   }
-  auto* edit = dynamic_cast<TEdit*>(&control);
+  auto* edit = ControlAs<TEdit>(control);
   if (edit == nullptr || !edit->OnKeyPress) return true;
   std::string refused;
   for (const char typed : ProgramTextFromTerminal(text)) {
@@ -616,10 +743,9 @@ bool TerminalFrontEnd::TypedWhole(TControl& control, const std::string& text) {
 void TerminalFrontEnd::Tick(const std::string& name, const std::string& item) {
   TControl* control = Named(name);
   if (control == nullptr) return;
-  auto* list = dynamic_cast<TCheckListBox*>(control);
+  auto* list = ControlAs<TCheckListBox>(*control);
   if (list == nullptr) {
-    if (dynamic_cast<TMenuItem*>(control) == nullptr &&
-        dynamic_cast<TCheckBox*>(control) == nullptr) {
+    if (ControlAs<TMenuItem>(*control) == nullptr && ControlAs<TCheckBox>(*control) == nullptr) {
       out_ << control->Name() << " has no check mark.\n";
       return;
     }
@@ -638,11 +764,11 @@ void TerminalFrontEnd::Tick(const std::string& name, const std::string& item) {
 void TerminalFrontEnd::Select(const std::string& name, const std::string& item) {
   TControl* control = Named(name);
   if (control == nullptr) return;
-  auto* list = dynamic_cast<TListBox*>(control);
-  auto* group = dynamic_cast<TRadioGroup*>(control);
+  auto* list = ControlAs<TListBox>(*control);
+  auto* group = ControlAs<TRadioGroup>(*control);
   // A row of a table is chosen by any of its columns.
   if (list != nullptr && list->TableOf() != nullptr) control = list = list->TableOf();
-  if (dynamic_cast<TComboBox*>(control) != nullptr) {
+  if (ControlAs<TComboBox>(*control) != nullptr) {
     Choose(name, item);
     return;
   }
@@ -682,12 +808,12 @@ std::string TerminalFrontEnd::RenderLabelsAndPanels() const {
   if (info != nullptr) out += "  Info: " + Quoted(info->Caption, 0) + "\n";
   if (description != nullptr) out += "  Description: " + Quoted(description->Caption, 0) + "\n";
   for (const TControl* control : window_.All()) {
-    if (const auto* bar = dynamic_cast<const TStatusBar*>(control)) {
+    if (const auto* bar = ControlAs<TStatusBar>(*control)) {
       out += "  Status: " + Quoted(bar->SimpleText, 0) + "\n";
     }
   }
   for (const TControl* control : window_.All()) {
-    if (control->Parent() == nullptr && dynamic_cast<const TPanel*>(control) != nullptr &&
+    if (control->Parent() == nullptr && ControlAs<TPanel>(*control) != nullptr &&
         control->Visible) {
       RenderControl(*control, 1, out);
     }
@@ -699,13 +825,13 @@ std::string TerminalFrontEnd::RenderWindow() const {
   std::string out = RenderLabelsAndPanels();
   out += "Menus\n";
   for (const TControl* control : window_.All()) {
-    if (control->Parent() == nullptr && dynamic_cast<const TMenuItem*>(control) != nullptr) {
+    if (control->Parent() == nullptr && ControlAs<TMenuItem>(*control) != nullptr) {
       RenderMenu(*control, 1, out);
     }
   }
   out += "Controls\n";
   for (const TControl* control : window_.All()) {
-    if (control->Parent() == nullptr && dynamic_cast<const TPanel*>(control) == nullptr) {
+    if (control->Parent() == nullptr && ControlAs<TPanel>(*control) == nullptr) {
       RenderControl(*control, 1, out);
     }
   }
@@ -714,16 +840,25 @@ std::string TerminalFrontEnd::RenderWindow() const {
 
 void TerminalFrontEnd::RenderControl(const TControl& control, int depth, std::string& out) const {
   if (!IsShownInList(control)) return;
-  out += std::string(2 * depth, ' ') + ControlLine(control, depth) + "\n";
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  AppendControlLine(out, control, depth);
+  out += '\n';
   for (const TControl* child : control.Children()) RenderControl(*child, depth + 1, out);
 }
 
 void TerminalFrontEnd::RenderMenu(const TControl& control, int depth, std::string& out) const {
-  const auto* item = dynamic_cast<const TMenuItem*>(&control);
+  const auto* item = ControlAs<TMenuItem>(control);
   if (item == nullptr || !item->Visible || item->Caption == "-") return;
-  out += std::string(2 * depth, ' ') + CheckMark(*item) +
-         TerminalText(ShownCaption(item->Caption)) + "  (" + item->Name() + ")" +
-         (item->Enabled ? "" : "  (disabled)") + "\n";
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  out += CheckMark(*item);
+  if (item->Caption.find('&') == std::string::npos) {
+    AppendTerminalText(out, item->Caption);
+  } else {
+    AppendTerminalText(out, ShownCaption(item->Caption));
+  }
+  out += "  (";
+  out += item->Name();
+  out += item->Enabled ? ")\n" : ")  (disabled)\n";
   for (const TControl* child : item->Children()) RenderMenu(*child, depth + 1, out);
 }
 
@@ -736,7 +871,9 @@ std::string TerminalFrontEnd::RenderWhole(const TControl& control) const {
 void TerminalFrontEnd::RenderWholeControl(const TControl& control, int depth,
                                           std::string& out) const {
   if (IsBehindTheWindow(control)) return;
-  out += std::string(2 * depth, ' ') + ControlLine(control, depth, ListForm::kOneALine) + "\n";
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  AppendControlLine(out, control, depth, ListForm::kOneALine);
+  out += '\n';
   for (const TControl* child : control.Children()) RenderWholeControl(*child, depth + 1, out);
 }
 

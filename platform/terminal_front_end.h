@@ -5,7 +5,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -97,8 +96,10 @@ class TerminalFrontEnd {
   std::optional<EventLoop::WatchId> watch_;
   std::function<std::string()> run_log_file_;
   bool next_line_posted_ = false;
-  // Each control as last printed (by address; a control is never looked at through it).
-  std::unordered_map<const TControl*, SeenState> shown_;
+  // The window's controls when they were last printed, in its order, and beside each what was
+  // printed of it (a control is never looked at through it).
+  std::vector<const TControl*> shown_controls_;
+  std::vector<SeenState> shown_;
   const TControl* acted_ = nullptr;  // the control the last command acted on
   std::string acted_line_;           // and what it printed about it
   // Messages posted by the front end reach it only while it exists.

@@ -166,6 +166,32 @@ TEST(GetMessages, IgnoresAndLogsLinesOutsideTheSections) {
   EXPECT_EQ(reports, 1) << log;
 }
 
+// With English chosen the English file is the language file too: both tables hold its texts
+// where the Russian file does not reach, and what was ignored in it is logged for each round.
+TEST(GetMessages, EnglishChosenServesBothRoundsAndLogsEachRound) {
+  MessagesWorld messages;
+  messages.WriteProgramData("messages.tavrek", "stray\r\n" + FullMessageFile("English", 12));
+  messages.WriteProgramData("messages_ru.tavrek", FullMessageFile("Russian", 10));
+  messages.form().Language = "English";
+
+  GetMessages(messages.form());
+
+  const MessageTable& table = messages.form().Messages;
+  for (const MessageSection section : {MessageSection::kBriefs, MessageSection::kLocations}) {
+    EXPECT_EQ(table.Text(section, 11), Text("English", section, 11));
+    EXPECT_EQ(table.Text(section, 12), "");
+    EXPECT_EQ(table.TextRu(section, 9), Text("Russian", section, 9));
+    EXPECT_EQ(table.TextRu(section, 11), Text("English", section, 11));
+  }
+  const std::string& log = messages.form().ErrorText;
+  int reports = 0;
+  for (size_t at = log.find("messages.tavrek: 1 text lines"); at != std::string::npos;
+       at = log.find("messages.tavrek: 1 text lines", at + 1)) {
+    ++reports;
+  }
+  EXPECT_EQ(reports, 2) << log;
+}
+
 // An English file without texts (empty, or headers only) is logged, and the errors are told in
 // the program's own English rather than as empty boxes.
 TEST(GetMessages, AnEnglishFileWithoutTextsGivesTheBuiltInErrorTexts) {

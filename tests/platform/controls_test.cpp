@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +272,51 @@ TEST_F(Window, AnOpenDialogRunsItsCloseCheckOnAnAcceptedFile) {
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.FileName, "/tavrek/c/squadrons.tavrek");
   EXPECT_EQ(checks, 2);
+}
+
+// ControlAs<T> of a control answers what dynamic_cast to T answers, for every pair of classes.
+template <typename Control>
+void ExpectControlAsAgrees(TControl& control) {
+  EXPECT_EQ(ControlAs<Control>(control), dynamic_cast<Control*>(&control))
+      << control.Name() << " as kind " << static_cast<int>(Control::kKind);
+  const TControl& constant = control;
+  EXPECT_EQ(ControlAs<Control>(constant), dynamic_cast<const Control*>(&constant))
+      << control.Name() << " as const kind " << static_cast<int>(Control::kKind);
+}
+
+template <typename... Controls>
+void ExpectControlAsAgreesForEach(TControl& control) {
+  (ExpectControlAsAgrees<Controls>(control), ...);
+}
+
+TEST_F(Window, EachControlIsOfItsOwnKindAndOfNoOther) {
+  TLabel label{window, "Label"};
+  TButton button{window, "Button"};
+  TPanel panel{window, "Panel"};
+  TCheckBox check_box{window, "CheckBox"};
+  TMenuItem menu_item{window, "MenuItem"};
+  TComboBox combo_box{window, "ComboBox"};
+  TListBox list_box{window, "ListBox"};
+  TCheckListBox check_list{window, "CheckListBox"};
+  TRadioGroup radio_group{window, "RadioGroup"};
+  TEdit edit{window, "Edit"};
+  TMemo memo{window, "Memo"};
+  TTrackBar track_bar{window, "TrackBar"};
+  TStatusBar status_bar{window, "StatusBar"};
+  TImage image{window, "Image"};
+  TTimer timer{window, "Timer"};
+  TOpenDialog open_dialog{window, "OpenDialog"};
+  std::vector<ControlKind> kinds;
+  for (TControl* control : window.All()) {
+    ExpectControlAsAgreesForEach<TLabel, TButton, TPanel, TCheckBox, TMenuItem, TComboBox, TListBox,
+                                 TCheckListBox, TRadioGroup, TEdit, TMemo, TTrackBar, TStatusBar,
+                                 TImage, TTimer, TOpenDialog>(*control);
+    EXPECT_EQ("T" + control->Name(), control->TypeName());
+    kinds.push_back(control->Kind());
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end()) << "two share a kind";
+  EXPECT_EQ(kinds.size(), 16u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_entries.h"
 #include "platform/distinct_folders.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
@@ -441,6 +442,8 @@ const AwkwardPath kAwkwardPaths[] = {
     {"missions\\campaign\\ru\\tavrek\\new\\deeper\\File.txt",
      "Missions/Campaign/RU/Tavrek/new/deeper/File.txt"},
     {"missions\\CAMPAIGN\\de\\Tavrek\\", "Missions/Campaign/de/Tavrek/"},
+    {"Missions\\Campaign\\ru\\TAVREK\\Campaign.ini", "Missions/Campaign/RU/Tavrek/campaign.ini"},
+    {"Missions\\Campaign\\de\\Tavrek\\", "Missions/Campaign/de/Tavrek/"},
     {"Nowhere\\missions\\", "Nowhere/missions/"},
     // Two folders differ only in case: the exact name, else the first in byte order.
     {"dup\\A.TXT", "dup/a.txt"},
@@ -483,7 +486,44 @@ TEST_P(AwkwardPaths, AnOperationFindsWhatTheDiskWalkFinds) {
   EXPECT_EQ(Resolved(text), expected) << "after the others";
 }
 
+// The same when the folders were listed before: a walk then starts below the deepest folder the
+// listings know.
+TEST_P(AwkwardPaths, AWalkBelowListedFoldersFindsWhatTheDiskWalkFinds) {
+  const std::string text = GetParam().text;
+  const std::string expected = folder.Path() + GetParam().found;
+  FolderCache cache;
+  const FolderCacheScope operation(cache);
+  for (const char* listed : {"", "Missions", "Missions/Campaign", "Missions/Campaign/RU", "Dup",
+                             "dup", "Data", "Data/Pilots"}) {
+    ListDirectory(folder.Path() + listed, "*", EntryKind::kAll);
+  }
+  EXPECT_EQ(Resolved(text), expected);
+  EXPECT_EQ(Resolved(text), expected) << "found before";
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, AwkwardPaths, ::testing::ValuesIn(kAwkwardPaths));
+
+// A path written with a closing separator is a folder only when its entry is one; the cache
+// answers as the disk does, asked for it before the entry or after.
+TEST(FolderCache, APathWrittenAsAFolderIsOneOnlyWhenItsEntryIsAFolder) {
+  TempFolder folder;
+  folder.Write("Data/Pilots/Ivan.txt", "x");
+  for (const char* entry :
+       {"Data/Pilots", "Data/Pilots/Ivan.txt", "Data/Nothing", "Data//Pilots"}) {
+    const std::string path = folder.Path() + entry;
+    const std::string as_folder = path + "/";
+    const std::filesystem::file_type on_disk = EntryType(std::filesystem::path(as_folder));
+    {
+      FolderCache cache;
+      EXPECT_EQ(cache.TypeOf(std::string_view(as_folder)), on_disk) << as_folder << " first";
+      EXPECT_EQ(cache.TypeOf(std::string_view(path)), EntryType(std::filesystem::path(path)))
+          << path << " after";
+    }
+    FolderCache cache;
+    cache.TypeOf(std::string_view(path));
+    EXPECT_EQ(cache.TypeOf(std::string_view(as_folder + "/")), on_disk) << as_folder << " after";
+  }
+}
 
 // The listing an operation read of a folder follows what the program itself makes, renames and
 // removes there, without being read again; a file someone else put there meanwhile is seen by the
