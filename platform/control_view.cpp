@@ -32,23 +32,42 @@ bool SamePictures(const std::shared_ptr<const Bitmap>& a, const std::shared_ptr<
 }  // namespace
 
 NativeKind NativeKindOf(const TControl& control) {
-  if (dynamic_cast<const TMenuItem*>(&control) != nullptr) return NativeKind::kMenuItem;
-  if (dynamic_cast<const TCheckBox*>(&control) != nullptr) return NativeKind::kCheckBox;
-  if (dynamic_cast<const TButton*>(&control) != nullptr) return NativeKind::kButton;
-  if (dynamic_cast<const TLabel*>(&control) != nullptr) return NativeKind::kLabel;
-  if (dynamic_cast<const TPanel*>(&control) != nullptr) return NativeKind::kPanel;
-  if (dynamic_cast<const TComboBox*>(&control) != nullptr) return NativeKind::kComboBox;
-  if (dynamic_cast<const TCheckListBox*>(&control) != nullptr) return NativeKind::kCheckListBox;
-  if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
-    if (list->TableOf() != nullptr) return NativeKind::kNone;  // shown in its table
-    return list->Columns().empty() ? NativeKind::kListBox : NativeKind::kTable;
+  switch (control.Kind()) {
+    case ControlKind::kMenuItem:
+      return NativeKind::kMenuItem;
+    case ControlKind::kCheckBox:
+      return NativeKind::kCheckBox;
+    case ControlKind::kButton:
+      return NativeKind::kButton;
+    case ControlKind::kLabel:
+      return NativeKind::kLabel;
+    case ControlKind::kPanel:
+      return NativeKind::kPanel;
+    case ControlKind::kComboBox:
+      return NativeKind::kComboBox;
+    case ControlKind::kCheckListBox:
+      return NativeKind::kCheckListBox;
+    case ControlKind::kListBox: {
+      const auto& list = static_cast<const TListBox&>(control);
+      if (list.TableOf() != nullptr) return NativeKind::kNone;  // shown in its table
+      return list.Columns().empty() ? NativeKind::kListBox : NativeKind::kTable;
+    }
+    case ControlKind::kRadioGroup:
+      return NativeKind::kRadioGroup;
+    case ControlKind::kEdit:
+      return NativeKind::kEdit;
+    case ControlKind::kMemo:
+      return NativeKind::kMemo;
+    case ControlKind::kTrackBar:
+      return NativeKind::kTrackBar;
+    case ControlKind::kStatusBar:
+      return NativeKind::kStatusBar;
+    case ControlKind::kImage:
+      return NativeKind::kImage;
+    case ControlKind::kTimer:
+    case ControlKind::kOpenDialog:
+      return NativeKind::kNone;
   }
-  if (dynamic_cast<const TRadioGroup*>(&control) != nullptr) return NativeKind::kRadioGroup;
-  if (dynamic_cast<const TEdit*>(&control) != nullptr) return NativeKind::kEdit;
-  if (dynamic_cast<const TMemo*>(&control) != nullptr) return NativeKind::kMemo;
-  if (dynamic_cast<const TTrackBar*>(&control) != nullptr) return NativeKind::kTrackBar;
-  if (dynamic_cast<const TStatusBar*>(&control) != nullptr) return NativeKind::kStatusBar;
-  if (dynamic_cast<const TImage*>(&control) != nullptr) return NativeKind::kImage;
   return NativeKind::kNone;
 }
 
