@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/flat_name_map.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -258,10 +259,30 @@ class ColumnTargetsTaken::ColumnNames {
 
 ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
     : names_(std::make_unique<const ColumnNames>(form)) {
-  std::unordered_map<std::string, int> group_by_key;
+  // A group is known by the numbers of its role, home base and side, each numbered as first
+  // met: no key text is put together per squadron.
+  FlatNameMap roles;
+  FlatNameMap bases;
+  FlatNameMap sides;
+  const auto number = [](FlatNameMap& numbers, std::string_view name) -> std::uint64_t {
+    int found = numbers.Find(name);
+    if (found < 0) {
+      found = static_cast<int>(numbers.size());
+      numbers.Insert(name, found);
+    }
+    return static_cast<std::uint64_t>(found);
+  };
+  const SquadronTableType& squadrons = form.SquadronTable;
+  std::unordered_map<std::uint64_t, int> group_by_key;
+  const size_t count = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+  group_by_key.reserve(count);
+  group_of_.reserve(count);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const auto [group, added] =
-        group_by_key.emplace(GroupKey(form, s), static_cast<int>(groups_.size()));
+    const SquadronEntry& entry = squadrons[s];
+    const std::uint64_t key = (number(bases, entry.SquadronHomeBase) << 32) |
+                              (number(roles, entry.SquadronRole) << 16) |
+                              number(sides, entry.SquadronArmy);
+    const auto [group, added] = group_by_key.emplace(key, static_cast<int>(groups_.size()));
     if (added) groups_.emplace_back();
     groups_[static_cast<size_t>(group->second)].push_back(s);
     group_of_.push_back(group->second);
@@ -272,11 +293,6 @@ ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
 }
 
 ColumnTargetsTaken::~ColumnTargetsTaken() = default;
-
-std::string ColumnTargetsTaken::GroupKey(const TMainForm& form, int squadron) {
-  const SquadronEntry& entry = form.SquadronTable[squadron];
-  return entry.SquadronRole + "\n" + entry.SquadronHomeBase + "\n" + entry.SquadronArmy;
-}
 
 bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int column) const {
   const size_t group = static_cast<size_t>(group_of_.at(static_cast<size_t>(squadron)));
