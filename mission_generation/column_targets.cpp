@@ -39,20 +39,35 @@ std::string RoutePointPosition(const std::string& route_point) {
   return position.append(head).append(field);
 }
 
+namespace {
+
+// Whether the column's type holds `word`, given in lower case, in any letter case.
+bool TypeHolds(const ColumnEntry& column, std::string_view word) {
+  const std::string_view type = column.ColumnType;
+  for (size_t start = 0; start + word.size() <= type.size(); ++start) {
+    size_t k = 0;
+    while (k < word.size() && AsciiLower(type[start + k]) == word[k]) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsArmourColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "armor");
+  return TypeHolds(column, "armor");
 }
 
 bool IsTrainColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "train");
+  return TypeHolds(column, "train");
 }
 
 bool IsVehicleColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "vehicle");
+  return TypeHolds(column, "vehicle");
 }
 
 bool IsShipColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "ship");
+  return TypeHolds(column, "ship");
 }
 
 bool IsCarrierColumn(const ColumnEntry& column) {

@@ -62,6 +62,42 @@ INSTANTIATE_TEST_SUITE_P(
                                      "1 " + std::string(40, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The kind of a column by its type --------------------------------------------------------
+
+struct ColumnKindCase {
+  const char* type;
+  bool armour;
+  bool train;
+  bool vehicle;
+  bool ship;
+  bool carrier;
+};
+
+TEST(ColumnKinds, TheWordsOfTheTypeInAnyCaseButTheCarriersMark) {
+  const ColumnKindCase cases[] = {
+      {"Armor.1-T34", true, false, false, false, false},
+      {"ARMOR.PzVIE", true, false, false, false, false},
+      {"Trains.USSR_Train_Cargo", false, true, false, false, false},
+      {"Vehicles.Opel_Blitz", false, false, true, false, false},
+      {"Ships.CV_Shokaku", false, false, false, true, true},
+      {"sHiPs.LCVP", false, false, false, true, false},
+      {"Ships.cv_Light", false, false, false, true, false},
+      {"Arm or Tra in Shi p", false, false, false, false, false},
+      {"Vehicl", false, false, false, false, false},
+      {"the last word is SHIP", false, false, false, true, false},
+      {"", false, false, false, false, false},
+  };
+  for (const ColumnKindCase& c : cases) {
+    ColumnEntry column;
+    column.ColumnType = c.type;
+    EXPECT_EQ(IsArmourColumn(column), c.armour) << c.type;
+    EXPECT_EQ(IsTrainColumn(column), c.train) << c.type;
+    EXPECT_EQ(IsVehicleColumn(column), c.vehicle) << c.type;
+    EXPECT_EQ(IsShipColumn(column), c.ship) << c.type;
+    EXPECT_EQ(IsCarrierColumn(column), c.carrier) << c.type;
+  }
+}
+
 // ---- Columns taken by another squadron of the group -------------------------------------------
 
 // Squadron 0 asks about the column; squadron 1 differs from it as the case says and carries
