@@ -41,12 +41,18 @@ std::string RoutePointPosition(const std::string& route_point) {
 
 namespace {
 
-// Whether the column's type holds `word`, given in lower case, in any letter case.
+// Whether `c` is the lower-case ASCII letter `letter` in either case: setting the case bit
+// lower-cases exactly the upper-case letter of it.
+bool LowerLetterMatches(char c, char letter) {
+  return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
+}
+
+// Whether the column's type holds `word`, lower-case ASCII letters, in any letter case.
 bool TypeHolds(const ColumnEntry& column, std::string_view word) {
   const std::string_view type = column.ColumnType;
   for (size_t start = 0; start + word.size() <= type.size(); ++start) {
     size_t k = 0;
-    while (k < word.size() && AsciiLower(type[start + k]) == word[k]) ++k;
+    while (k < word.size() && LowerLetterMatches(type[start + k], word[k])) ++k;
     if (k == word.size()) return true;
   }
   return false;

@@ -35,12 +35,18 @@ int AltitudeValue(const std::string& text) {
   return StrToInt(TrimView(std::string_view(text).substr(0, 4)));
 }
 
-// Whether the text holds `part`, a word in lower case, in any letter case.
+// Whether `c` is the lower-case ASCII letter `letter` in either case: setting the case bit
+// lower-cases exactly the upper-case letter of it.
+bool LowerLetterMatches(char c, char letter) {
+  return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
+}
+
+// Whether the text holds `part`, lower-case ASCII letters, in any letter case.
 bool HoldsLowerCaseWord(std::string_view text, std::string_view part) {
   if (part.size() > text.size()) return false;
   for (size_t start = 0; start + part.size() <= text.size(); ++start) {
     size_t k = 0;
-    while (k < part.size() && AsciiLower(text[start + k]) == part[k]) ++k;
+    while (k < part.size() && LowerLetterMatches(text[start + k], part[k])) ++k;
     if (k == part.size()) return true;
   }
   return false;
