@@ -321,9 +321,10 @@ bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int c
     throw std::out_of_range("no column " + std::to_string(column) + " in the phase");
   }
   ReadLegs(form, static_cast<int>(group));
-  const int holding =
-      naming_[group][static_cast<size_t>(column)] - (Names(squadron, column) ? 1 : 0);
-  return holding > 0;
+  // The asker's own leg counts once at most: only a single holder needs a look at whose it is.
+  const int holding = naming_[group][static_cast<size_t>(column)];
+  if (holding != 1) return holding > 1;
+  return !Names(squadron, column);
 }
 
 bool ColumnTargetsTaken::Names(int squadron, int column) const {
