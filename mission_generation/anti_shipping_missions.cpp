@@ -1,8 +1,13 @@
 #include "mission_generation/anti_shipping_missions.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -38,8 +43,48 @@ bool GroundAttackMission(const TMainForm& form, const SquadronEntry& squadron) {
   return false;
 }
 
+// The categories of allpayloads.tavrek by aircraft type, grouped at the first look-up of the
+// phase (when the plan reads the file): a squadron's look-up reads only the lines of its type.
+// As PayloadCategory, the last line of the type whose loadout matches gives the category; "X"
+// when none does.
+class StrikeLoadCategories {
+ public:
+  explicit StrikeLoadCategories(PlanRun& run) : run_(run) {}
+
+  std::string Of(const std::string& squadron_class, const std::string& weapons) {
+    if (!by_type_) Group();
+    // The type is filed from the eleventh character of the class on.
+    const std::string_view type =
+        squadron_class.size() > 10 ? TrimView(std::string_view(squadron_class).substr(10)) : "";
+    const auto found = by_type_->find(type);
+    if (found == by_type_->end()) return "X";
+    const std::string_view loadout = TrimView(weapons);
+    const std::string* category = nullptr;
+    for (const Loadout& line : found->second) {
+      if (line.weapons == loadout) category = line.category;
+    }
+    return category ? *category : "X";
+  }
+
+ private:
+  struct Loadout {
+    std::string_view weapons;  // trimmed, into the lines
+    const std::string* category;
+  };
+  void Group() {
+    by_type_.emplace();
+    for (const AllPayloadsLine& line : run_.AllPayloads()) {
+      if (line.ClassName.empty()) continue;
+      (*by_type_)[line.ClassName].push_back({TrimView(line.Loadout), &line.Category});
+    }
+  }
+
+  PlanRun& run_;
+  std::optional<std::map<std::string, std::vector<Loadout>, std::less<>>> by_type_;
+};
+
 // How many attempts (the value less one) the squadron makes to find a ship.
-int StrikeChance(TMainForm& form, PlanRun& run, int i) {
+int StrikeChance(TMainForm& form, StrikeLoadCategories& loads, int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
   const int preference = PlayerPreference(form);
   const bool player = i == 0;
@@ -53,7 +98,7 @@ int StrikeChance(TMainForm& form, PlanRun& run, int i) {
   if (Contains(squadron.SquadronName, "IJA_F_TS")) chance = 10;
   if (squadron.SquadronRole == "6") chance = 10;
   if (player && preference == kPreferShippingStrike) chance = 10;
-  if (PayloadCategory(run.AllPayloads(), squadron.SquadronClass, squadron.TypePayload6) == "T") {
+  if (loads.Of(squadron.SquadronClass, squadron.TypePayload6) == "T") {
     chance = 10;
   }
   const std::string& nation = squadron.SquadronNation;
@@ -256,9 +301,10 @@ class ShippingStrike {
 };
 
 void PlanShippingStrike(TMainForm& form, PlanRun& run, const ShippingTargets& targets,
-                        const ColumnTargetsTaken& taken, ColumnPresence& columns, int i) {
+                        const ColumnTargetsTaken& taken, StrikeLoadCategories& loads,
+                        ColumnPresence& columns, int i) {
   ShippingStrike strike(form, run, targets, taken, i);
-  const int chance = StrikeChance(form, run, i);
+  const int chance = StrikeChance(form, loads, i);
   if (chance <= 2) return;
   for (int k = 2; k <= chance; ++k) {
     if (!columns.Present(form)) return;
@@ -273,10 +319,11 @@ void PlanAntiShippingStrikes(TMainForm& form, PlanRun& run) {
   ColumnPresence columns("the shipping strikes");
   const ColumnTargetsTaken taken(form);
   const ShippingTargets targets(form, run);
+  StrikeLoadCategories loads(run);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     if (form.NewCampaignFlag == "Y") continue;
     PlanTurn(run, i, "Shipping strike",
-             [&] { PlanShippingStrike(form, run, targets, taken, columns, i); });
+             [&] { PlanShippingStrike(form, run, targets, taken, loads, columns, i); });
   }
 }

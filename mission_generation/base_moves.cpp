@@ -303,6 +303,12 @@ void PlanBugOuts(TMainForm& form, PlanRun& run) {
   const BaseIndex& bases = run.Bases();
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    // The turn of a squadron that stays, is not moving and whose speed reads would change
+    // nothing and log nothing.
+    if (std::as_const(form.SquadronTable)[i].SquadronMoveKind == 0 && HasCruiseSpeed(form, i) &&
+        !MustBugOut(form, run, bases, i)) {
+      continue;
+    }
     PlanTurn(run, i, "Bug-out", [&] { BugOut(form, run, bases, i); });
   }
 }

@@ -100,6 +100,9 @@ void PlanBridgeStrikes(TMainForm& form, PlanRun& run) {
   ColumnPresence columns("the bridge strikes");
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    // The turn of a squadron that strikes no bridges and whose speed reads would change
+    // nothing and log nothing.
+    if (!StrikesBridges(form, i) && HasCruiseSpeed(form, i)) continue;
     PlanTurn(run, i, "Bridge strike", [&] { BridgeStrike(form, run, columns, i); });
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/flat_name_map.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -38,20 +39,41 @@ std::string RoutePointPosition(const std::string& route_point) {
   return position.append(head).append(field);
 }
 
+namespace {
+
+// Whether `c` is the lower-case ASCII letter `letter` in either case: setting the case bit
+// lower-cases exactly the upper-case letter of it.
+bool LowerLetterMatches(char c, char letter) {
+  return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
+}
+
+// Whether the column's type holds `word`, lower-case ASCII letters, in any letter case.
+bool TypeHolds(const ColumnEntry& column, std::string_view word) {
+  const std::string_view type = column.ColumnType;
+  for (size_t start = 0; start + word.size() <= type.size(); ++start) {
+    size_t k = 0;
+    while (k < word.size() && LowerLetterMatches(type[start + k], word[k])) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsArmourColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "armor");
+  return TypeHolds(column, "armor");
 }
 
 bool IsTrainColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "train");
+  return TypeHolds(column, "train");
 }
 
 bool IsVehicleColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "vehicle");
+  return TypeHolds(column, "vehicle");
 }
 
 bool IsShipColumn(const ColumnEntry& column) {
-  return Contains(AsciiLowerCase(column.ColumnType), "ship");
+  return TypeHolds(column, "ship");
 }
 
 bool IsCarrierColumn(const ColumnEntry& column) {
@@ -258,10 +280,30 @@ class ColumnTargetsTaken::ColumnNames {
 
 ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
     : names_(std::make_unique<const ColumnNames>(form)) {
-  std::unordered_map<std::string, int> group_by_key;
+  // A group is known by the numbers of its role, home base and side, each numbered as first
+  // met: no key text is put together per squadron.
+  FlatNameMap roles;
+  FlatNameMap bases;
+  FlatNameMap sides;
+  const auto number = [](FlatNameMap& numbers, std::string_view name) -> std::uint64_t {
+    int found = numbers.Find(name);
+    if (found < 0) {
+      found = static_cast<int>(numbers.size());
+      numbers.Insert(name, found);
+    }
+    return static_cast<std::uint64_t>(found);
+  };
+  const SquadronTableType& squadrons = form.SquadronTable;
+  std::unordered_map<std::uint64_t, int> group_by_key;
+  const size_t count = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+  group_by_key.reserve(count);
+  group_of_.reserve(count);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const auto [group, added] =
-        group_by_key.emplace(GroupKey(form, s), static_cast<int>(groups_.size()));
+    const SquadronEntry& entry = squadrons[s];
+    const std::uint64_t key = (number(bases, entry.SquadronHomeBase) << 32) |
+                              (number(roles, entry.SquadronRole) << 16) |
+                              number(sides, entry.SquadronArmy);
+    const auto [group, added] = group_by_key.emplace(key, static_cast<int>(groups_.size()));
     if (added) groups_.emplace_back();
     groups_[static_cast<size_t>(group->second)].push_back(s);
     group_of_.push_back(group->second);
@@ -273,20 +315,16 @@ ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
 
 ColumnTargetsTaken::~ColumnTargetsTaken() = default;
 
-std::string ColumnTargetsTaken::GroupKey(const TMainForm& form, int squadron) {
-  const SquadronEntry& entry = form.SquadronTable[squadron];
-  return entry.SquadronRole + "\n" + entry.SquadronHomeBase + "\n" + entry.SquadronArmy;
-}
-
 bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int column) const {
   const size_t group = static_cast<size_t>(group_of_.at(static_cast<size_t>(squadron)));
   if (column < 0 || column >= names_->Count()) {
     throw std::out_of_range("no column " + std::to_string(column) + " in the phase");
   }
   ReadLegs(form, static_cast<int>(group));
-  const int holding =
-      naming_[group][static_cast<size_t>(column)] - (Names(squadron, column) ? 1 : 0);
-  return holding > 0;
+  // The asker's own leg counts once at most: only a single holder needs a look at whose it is.
+  const int holding = naming_[group][static_cast<size_t>(column)];
+  if (holding != 1) return holding > 1;
+  return !Names(squadron, column);
 }
 
 bool ColumnTargetsTaken::Names(int squadron, int column) const {

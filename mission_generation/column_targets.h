@@ -105,7 +105,6 @@ class ColumnTargetsTaken {
     std::string leg;
     std::vector<int> columns;  // whose names the leg holds, in order, each once
   };
-  static std::string GroupKey(const TMainForm& form, int squadron);
   bool Names(int squadron, int column) const;
   void ReadLegs(const TMainForm& form, int group) const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,11 +76,27 @@ struct ColumnStart {
   std::optional<WholeMetrePoint> metres;  // of `point`, when it reads
 };
 
-std::vector<ColumnStart> ReadColumnStarts(const TMainForm& form) {
-  std::vector<ColumnStart> starts(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
+// The starts of all columns, and by side the columns the scan of a squadron other than the
+// player's has to ask about. A column is left off its side's list when the scan surely turns it
+// down without a draw: it is not routed, or it is out of the mission or its point 1 is too short,
+// and its point reads (measuring it then changes nothing) or is empty.
+struct ColumnStarts {
+  std::vector<ColumnStart> by_column;
+  std::unordered_map<std::string, std::vector<int>> scanned_by_side;
+};
+
+bool SurelyTurnedDown(const ColumnEntry& column, const ColumnStart& start) {
+  if (!start.routed) return true;
+  const bool measured_quietly = start.metres || start.point.empty();
+  return measured_quietly && (start.point.size() <= 3 || column.ColumnInMission != "Y");
+}
+
+ColumnStarts ReadColumnStarts(const TMainForm& form) {
+  ColumnStarts starts;
+  starts.by_column.resize(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    ColumnStart& start = starts[static_cast<size_t>(c)];
+    ColumnStart& start = starts.by_column[static_cast<size_t>(c)];
     start.routed = FirstPointsRouted(column);
     start.point = FirstTwoFields(column.ColumnRoute[1]);
     try {
@@ -87,16 +104,18 @@ std::vector<ColumnStart> ReadColumnStarts(const TMainForm& form) {
     } catch (const ConversionError&) {
       start.metres.reset();
     }
+    if (!SurelyTurnedDown(column, start)) starts.scanned_by_side[column.ColumnArmy].push_back(c);
   }
   return starts;
 }
 
 class ColumnDefence {
  public:
-  ColumnDefence(TMainForm& form, PlanRun& run, const std::vector<ColumnStart>& starts, int squadron)
+  ColumnDefence(TMainForm& form, PlanRun& run, const ColumnStarts& starts, int squadron)
       : form_(form),
         run_(run),
-        starts_(starts),
+        scan_(starts),
+        starts_(starts.by_column),
         i_(squadron),
         entry_(form.SquadronTable[squadron]),
         reach_(form, squadron),
@@ -121,9 +140,16 @@ class ColumnDefence {
     return !reach_.Within(position, *target_point_, 0);
   }
 
-  // reach_.Within(start.point, rule), with the point read in advance where it reads.
+  // reach_.Within(start.point, rule), with the point read in advance where it reads. Away from
+  // the player's squadron the squares settle most points under rules 0 and 2.
   bool Reaches(const ColumnStart& start, int range_rule) {
     if (!start.metres) return reach_.Within(start.point, range_rule);
+    if (i_ != 0 && !start.point.empty() && (range_rule == 0 || range_rule == 2)) {
+      std::optional<SquadronReach::SquaredLimit>& squared = range_rule == 0 ? reach_0_ : reach_2_;
+      if (!squared) squared = reach_.Squared(reach_.Limit(range_rule));
+      const int settled = squared->Settle(*start.metres);
+      if (settled >= 0) return settled == 1;
+    }
     return reach_.Within(start.point, *start.metres, range_rule);
   }
 
@@ -146,8 +172,17 @@ class ColumnDefence {
   // The last matching column; the squadron's own ship beats every other.
   int Candidate() {
     int candidate = -1;
-    for (int c = 0; c <= form_.LastColumn; ++c) {
-      if (FirstScanMatch(c)) candidate = c;
+    if (i_ == 0) {
+      // The player's squadron measured against the front centre may widen the action radius:
+      // every column is asked.
+      for (int c = 0; c <= form_.LastColumn; ++c) {
+        if (FirstScanMatch(c)) candidate = c;
+      }
+    } else if (const auto side = scan_.scanned_by_side.find(entry_.SquadronArmy);
+               side != scan_.scanned_by_side.end()) {
+      for (const int c : side->second) {
+        if (FirstScanMatch(c)) candidate = c;
+      }
     }
     for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
       const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
@@ -233,12 +268,15 @@ class ColumnDefence {
 
   TMainForm& form_;
   PlanRun& run_;
+  const ColumnStarts& scan_;
   const std::vector<ColumnStart>& starts_;
   int i_;
   SquadronEntry& entry_;
   SquadronReach reach_;
   std::string speed_;
   std::optional<WholeMetrePoint> target_point_;
+  std::optional<SquadronReach::SquaredLimit> reach_0_;  // read at the first measure by rule 0
+  std::optional<SquadronReach::SquaredLimit> reach_2_;
 };
 
 }  // namespace
@@ -246,7 +284,7 @@ class ColumnDefence {
 void PlanColumnDefence(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Defend Column Missions.");
   ColumnPresence columns("the column defence");
-  const std::vector<ColumnStart> starts = ReadColumnStarts(form);
+  const ColumnStarts starts = ReadColumnStarts(form);
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     if (!Qualifies(form, i) || !columns.Present(form)) continue;

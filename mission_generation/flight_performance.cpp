@@ -1,5 +1,6 @@
 #include "mission_generation/flight_performance.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -31,7 +32,24 @@ bool IsDefaultOrRandom(const std::string& text) {
 
 // "3500 Meters" holds 3500: the value is in the first four characters.
 int AltitudeValue(const std::string& text) {
-  return StrToInt(Trim(Copy(text, 1, 4)));
+  return StrToInt(TrimView(std::string_view(text).substr(0, 4)));
+}
+
+// Whether `c` is the lower-case ASCII letter `letter` in either case: setting the case bit
+// lower-cases exactly the upper-case letter of it.
+bool LowerLetterMatches(char c, char letter) {
+  return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
+}
+
+// Whether the text holds `part`, lower-case ASCII letters, in any letter case.
+bool HoldsLowerCaseWord(std::string_view text, std::string_view part) {
+  if (part.size() > text.size()) return false;
+  for (size_t start = 0; start + part.size() <= text.size(); ++start) {
+    size_t k = 0;
+    while (k < part.size() && LowerLetterMatches(text[start + k], part[k])) ++k;
+    if (k == part.size()) return true;
+  }
+  return false;
 }
 
 // The altitude the side's box gives the squadron, or `altitude` when the box says "Default".
@@ -65,7 +83,7 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (squadron.SquadronArmy == "1") altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const std::string& weapons = squadron.SquadronWeapons;
-  if (Contains(AsciiLowerCase(weapons), "para")) altitude = kParatroopAltitude;
+  if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
       (squadron.SquadronRole == "1" || squadron.SquadronRole == "4")) {
     altitude = kSecondPayloadAltitude;
@@ -77,16 +95,17 @@ int CruiseAltitude(const TMainForm& form, int index) {
 }
 
 // The speed text with its first "kph" taken out, trimmed. Every flight asks for its speed
-// several times: a text on one line, as speeds are, is cut without copies in between.
+// several times: a text on one line, as speeds are, is cut in place and copied once.
 std::string WithoutUnit(const std::string& speed) {
   constexpr std::string_view kUnit = "kph";
-  if (speed.find_first_of("\r\n") != std::string::npos) {
-    return Trim(ReplaceTextProcedure(speed, std::string(kUnit), ""));
-  }
-  const size_t unit = speed.find(kUnit);
-  if (unit == std::string::npos) return Trim(speed);
-  const std::string_view before = std::string_view(speed).substr(0, unit);
-  const std::string_view after = std::string_view(speed).substr(unit + kUnit.size());
+  const std::string_view text(speed);
+  const bool one_line =
+      std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+  if (!one_line) return Trim(ReplaceTextProcedure(speed, std::string(kUnit), ""));
+  const size_t unit = text.find(kUnit);
+  if (unit == std::string_view::npos) return Trim(text);
+  const std::string_view before = text.substr(0, unit);
+  const std::string_view after = text.substr(unit + kUnit.size());
   if (TrimView(after).empty()) return Trim(before);
   return Trim(std::string(before).append(after));
 }
@@ -101,8 +120,8 @@ std::string SpeedText(const std::string& type_speed, const TComboBox& player_box
 
 // The callers read the whole km/h before the decimal point; a flight needs some speed.
 bool HasPositiveWholeSpeed(const std::string& speed) {
-  const size_t point = speed.find('.');
-  const int whole = StrToIntDef(speed.substr(0, point), 0);
+  const std::string_view text(speed);
+  const int whole = StrToIntDef(text.substr(0, text.find('.')), 0);
   return whole > 0;
 }
 

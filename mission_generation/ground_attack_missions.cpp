@@ -204,12 +204,22 @@ class GroundAttack {
   // are asked the rest.
   std::vector<int> EligibleColumns() {
     std::vector<int> eligible;
+    const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
     for (const int c : columns_.open_near_front) {
       if (columns_.facts[static_cast<size_t>(c)].side == entry_.SquadronArmy) continue;
-      if (!reach_.Within(run_.RouteStart(c, 0), 0)) continue;
+      if (!InReach(reach, run_.RouteStart(c, 0))) continue;
       if (!taken_.TakenByOther(form_, i_, c)) eligible.push_back(c);
     }
     return eligible;
+  }
+
+  // reach_.Within(start, 0) for a squadron other than the player's, settled by the squares
+  // where they tell.
+  bool InReach(const SquadronReach::SquaredLimit& reach, const RoutePosition& start) {
+    if (start.text.empty() || !start.point) return false;
+    const int settled = reach.Settle(*start.point);
+    if (settled >= 0) return settled == 1;
+    return reach_.Within(start, 0);
   }
 
   bool Refused(const ColumnEntry& column) const {

@@ -10,7 +10,7 @@
 #include "mission_generation/base_directory.h"
 #include "mission_generation/flight_performance.h"
 
-class TextLines;
+class AirfieldSections;
 
 // The working texts and values of one run of the mission file builder. The section writers
 // fill them in the order the builder calls them; nothing of them outlives the run.
@@ -29,8 +29,8 @@ struct MissionBuild {
 
   // The squadrons' payload categories, from the reference payload list read at its first use.
   PayloadCategories payload_categories;
-  // The airfields' take-off lines, read at the first take-off of the run.
-  std::shared_ptr<const TextLines> airfield_lines;
+  // The airfields' take-off sections, read at the first take-off of the run.
+  std::shared_ptr<AirfieldSections> airfield_sections;
 
   // Time and weather as the briefings quote them.
   std::string weather_sentence;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/reference_tables.h"
@@ -64,26 +65,49 @@ std::shared_ptr<const TextLines> AirfieldLines(TMainForm& form) {
   return form.FileReads.Lines(ReferenceFilePath(form, "airfields.tavrek"));
 }
 
-void LoadTakeoff(TMainForm& form, int squadron) {
-  LoadTakeoff(form, squadron, *AirfieldLines(form));
+AirfieldSections::AirfieldSections(std::shared_ptr<const TextLines> lines)
+    : lines_(std::move(lines)) {
+  body_lines_.reserve(lines_->size());
+  for (const std::string_view line : *lines_) {
+    if (line.find('[') != std::string_view::npos) {
+      sections_.push_back(Section{line, body_lines_.size(), 0});
+    } else if (!sections_.empty()) {
+      body_lines_.push_back(line);
+      ++sections_.back().line_count;
+    }
+  }
 }
 
-void LoadTakeoff(TMainForm& form, int squadron, const TextLines& airfields) {
+std::optional<std::span<const std::string_view>> AirfieldSections::Body(const std::string& base) {
+  auto [known, added] = section_of_base_.try_emplace(base, -1);
+  if (added) {
+    for (size_t k = sections_.size(); k-- > 0;) {
+      if (Contains(sections_[k].header, base)) {
+        known->second = static_cast<int>(k);
+        break;
+      }
+    }
+  }
+  if (known->second < 0) return std::nullopt;
+  const Section& section = sections_[static_cast<size_t>(known->second)];
+  return std::span<const std::string_view>(body_lines_)
+      .subspan(section.first_line, section.line_count);
+}
+
+void LoadTakeoff(TMainForm& form, int squadron) {
+  AirfieldSections airfields(AirfieldLines(form));
+  LoadTakeoff(form, squadron, airfields);
+}
+
+void LoadTakeoff(TMainForm& form, int squadron, AirfieldSections& airfields) {
   SquadronEntry& entry = form.SquadronTable[squadron];
   // An empty base name would be found in every header and give the squadron the take-off of
   // whichever airfield the file lists last.
   if (Trim(entry.SquadronHomeBase).empty()) return;
-  int line_number = 0;  // of the matching section's body; 0 outside it
-  for (const std::string_view line : airfields) {
-    if (line.find('[') != std::string_view::npos) {
-      line_number = 0;
-      if (Contains(line, entry.SquadronHomeBase)) {
-        line_number = 1;
-        entry.SquadronTakeOffLeg.clear();
-      }
-    } else if (line_number > 0) {
-      AppendTakeOffLine(form, entry, line_number, line);
-      ++line_number;
-    }
-  }
+  const std::optional<std::span<const std::string_view>> body =
+      airfields.Body(entry.SquadronHomeBase);
+  if (!body) return;
+  entry.SquadronTakeOffLeg.clear();
+  int line_number = 1;
+  for (const std::string_view line : *body) AppendTakeOffLine(form, entry, line_number++, line);
 }

@@ -1,6 +1,7 @@
 #include "mission_generation/squadron_activation.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -60,6 +61,7 @@ class Activation {
     SquadronEntry& squadron = form_.SquadronTable[i];
     if (pass == 1) TransportTroops(i);
     shares_base_ = false;
+    home_places_ = run_.LocationsNamed(squadron.SquadronHomeBase);
     const int factor = Factor(i);
     int draw = form_.Random(factor);
     draw = Overrides(i, pass, draw);
@@ -117,7 +119,7 @@ class Activation {
         (squadron.SquadronArmy == "2" && form_.BalanceBox.Text == "Axis Advantage")) {
       f -= 2;
     }
-    if (BaseNearFront(home)) f -= 2;
+    if (BaseNearFront()) f -= 2;
     f = std::max(f, 0);
     if (role != "3" && role != "5" && role != "6") {
       if (planes < 3 * extra) f += 2;
@@ -136,10 +138,10 @@ class Activation {
 
   // The base lies within the front radius; a base no location is named after (a ship) counts
   // as lying on the front centre.
-  bool BaseNearFront(const std::string& home) const {
+  bool BaseNearFront() const {
     if (!run_.HasFront()) return false;
-    const int base = run_.LastLocationNamed(home);
-    if (base < 0) return true;
+    if (home_places_.empty()) return true;
+    const int base = home_places_.back();
     return run_.Usable(base) && run_.FrontReaches(run_.Point(base));
   }
 
@@ -169,8 +171,7 @@ class Activation {
     if (Number(squadron.PlanesFlight) < squadron.PlanesExtra) draw = kNever;
     if (density == "None") draw = kNever;
     if (pass == 1 && (active_true || named_enemy)) draw = kAlways;
-    if (HomeBaseNearEnemy(squadron.SquadronHomeBase) && density != "None" &&
-        !run_.OffMap(squadron.SquadronHomeBase)) {
+    if (HomeBaseNearEnemy() && density != "None" && !run_.OffMap(squadron.SquadronHomeBase)) {
       draw = kAlways;
     }
     if (pass == 1 && form_.Coop.Checked && squadron.SquadronFlyable == "0" && !active_true &&
@@ -193,15 +194,15 @@ class Activation {
     return draw;
   }
 
-  bool HomeBaseNearEnemy(const std::string& home) const {
-    for (int j : run_.LocationsNamed(home)) {
+  bool HomeBaseNearEnemy() const {
+    for (int j : home_places_) {
       if (std::as_const(form_.LocationTable)[j].LocationNearEnemy == "Y") return true;
     }
     return false;
   }
 
   bool BaseFull(const std::string& home) const {
-    for (int j : run_.LocationsNamed(home)) {
+    for (int j : home_places_) {
       if (form_.ObjectPairA[j][0] > kFullBase) return true;
     }
     for (int c : run_.ColumnsCarrying(home)) {
@@ -270,6 +271,9 @@ class Activation {
   TMainForm& form_;
   PlanRun& run_;
   bool shares_base_ = false;
+  // The locations named like the home base of the squadron being considered, looked up once:
+  // nothing renames its base before the draw is settled.
+  std::span<const int> home_places_;
   std::vector<char> grounded_;  // squadrons already reported as staying at their base
   // Flagged fighter squadrons per side and effective base.
   std::unordered_map<std::string, int> flagged_fighters_;

@@ -409,8 +409,10 @@ void WriteWaypointSection(TMainForm& form, MissionBuild& build, SquadronRun& run
   SquadronEntry& squadron = form.SquadronTable[i];
   run.speed = SetSpeed(form, i);
   if (Contains(squadron.SquadronTakeOffLeg, "TAKEOFF")) {
-    if (!build.airfield_lines) build.airfield_lines = AirfieldLines(form);
-    LoadTakeoff(form, i, *build.airfield_lines);
+    if (!build.airfield_sections) {
+      build.airfield_sections = std::make_shared<AirfieldSections>(AirfieldLines(form));
+    }
+    LoadTakeoff(form, i, *build.airfield_sections);
   }
   if ((Contains(squadron.SquadronHomeBase, "English_") && !form.NormandyBaseOption) ||
       build.bases.OffMap(squadron.SquadronHomeBase)) {

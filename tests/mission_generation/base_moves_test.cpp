@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "mission_generation/base_moves.h"
+#include "mission_generation/bridge_strikes.h"
 #include "tests/mission_generation/planner_campaign.h"
 #include "tests/support/installed_program.h"
 
@@ -311,6 +312,47 @@ TEST(BaseMoves, EveryAcceptedBaseLogsAnUnreadableSpeed) {
   EXPECT_EQ(form.SquadronTable[s].SquadronNewBase, "Allied_Airstrip");
   EXPECT_EQ(form.SquadronTable[s].SquadronTargetLeg,
             "  NORMFLY 15000.00 80000.00 <ALTITUDE> 350.00\r\n");
+}
+
+// A fighter that strikes no bridges and sits safe on its own airfield has nothing to do in the
+// bridge strikes or the bug-outs: its record stays as it was, and only a cruise speed that does
+// not read is logged, once per phase, as every turn logs it.
+TEST(BaseMoves, AnIdleSquadronLogsOnlyAnUnreadableSpeed) {
+  struct Case {
+    const char* name;
+    const char* speed;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"readable speed", "380.00 kph", {}},
+      {"unreadable speed",
+       "slow kph",
+       {"Speed Set for Fighters [0] failed.", "Speed Set for Fighters [0] failed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlannerCampaign campaign;
+    TMainForm& form = campaign.form();
+    const int s = campaign.AddSquadron("Fighters", "1", "1", C::kAlliedAirfield);
+    PlanRun& run = campaign.Prepare();
+    campaign.Fly(s);
+    form.SquadronTable[s].TypeCruiseSpeed = c.speed;
+    const SquadronEntry before = form.SquadronTable[s];
+    const size_t logged_before = RunLogMessages(form).size();
+    PlanBridgeStrikes(form, run);
+    PlanBugOuts(form, run);
+    const std::vector<std::string> log = RunLogMessages(form);
+    std::vector<std::string> speed_lines;
+    for (size_t k = logged_before; k < log.size(); ++k) {
+      if (log[k].rfind("Speed Set", 0) == 0) speed_lines.push_back(log[k]);
+    }
+    EXPECT_EQ(speed_lines, c.logged);
+    const SquadronEntry& after = form.SquadronTable[s];
+    EXPECT_EQ(after.SquadronMoveKind, 0);
+    EXPECT_EQ(after.SquadronTargetLeg, before.SquadronTargetLeg);
+    EXPECT_EQ(after.SquadronNewBase, before.SquadronNewBase);
+    EXPECT_EQ(after.SquadronTargetLocation, before.SquadronTargetLocation);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "mission_generation/mission_preference.h"
 #include "mission_generation/plan_run.h"
 #include "tests/mission_generation/planner_campaign.h"
+#include "tests/support/installed_program.h"
 
 namespace {
 
@@ -61,6 +62,42 @@ INSTANTIATE_TEST_SUITE_P(
                                      "1 " + std::string(40, 'x') + " 3",
                                      "1 " + std::string(40, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The kind of a column by its type --------------------------------------------------------
+
+struct ColumnKindCase {
+  const char* type;
+  bool armour;
+  bool train;
+  bool vehicle;
+  bool ship;
+  bool carrier;
+};
+
+TEST(ColumnKinds, TheWordsOfTheTypeInAnyCaseButTheCarriersMark) {
+  const ColumnKindCase cases[] = {
+      {"Armor.1-T34", true, false, false, false, false},
+      {"ARMOR.PzVIE", true, false, false, false, false},
+      {"Trains.USSR_Train_Cargo", false, true, false, false, false},
+      {"Vehicles.Opel_Blitz", false, false, true, false, false},
+      {"Ships.CV_Shokaku", false, false, false, true, true},
+      {"sHiPs.LCVP", false, false, false, true, false},
+      {"Ships.cv_Light", false, false, false, true, false},
+      {"Arm or Tra in Shi p", false, false, false, false, false},
+      {"Vehicl", false, false, false, false, false},
+      {"the last word is SHIP", false, false, false, true, false},
+      {"", false, false, false, false, false},
+  };
+  for (const ColumnKindCase& c : cases) {
+    ColumnEntry column;
+    column.ColumnType = c.type;
+    EXPECT_EQ(IsArmourColumn(column), c.armour) << c.type;
+    EXPECT_EQ(IsTrainColumn(column), c.train) << c.type;
+    EXPECT_EQ(IsVehicleColumn(column), c.vehicle) << c.type;
+    EXPECT_EQ(IsShipColumn(column), c.ship) << c.type;
+    EXPECT_EQ(IsCarrierColumn(column), c.carrier) << c.type;
+  }
+}
 
 // ---- Columns taken by another squadron of the group -------------------------------------------
 
@@ -519,6 +556,51 @@ TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
           at(11000, 32000), at(-1000, 20000), at(24000, 20000), at(12000, 32000), at(12000, 32000),
           at(0, 20000), at(12000, 8000), at(24000, 20000), at(12000, 32000), at(13000, 32000),
           at(1000, 20000), at(13000, 8000), at(25000, 20000), at(13000, 32000)}));
+}
+
+// A column the fighter may not take is passed over quietly, unless the look at its route gets
+// as far as a point that does not read: that ends the fighter's turn with a line in the log,
+// whether the column is in the mission or not.
+TEST(ColumnDefence, OnlyAColumnWhoseRouteDoesNotReadEndsTheTurn) {
+  struct Case {
+    const char* name;
+    const char* in_mission;
+    const char* point_1;  // empty: the route's own
+    bool defended;
+    bool turn_ended;
+  };
+  const Case cases[] = {
+      {"in the mission", "Y", "", true, false},
+      {"out of the mission", "N", "", false, false},
+      {"out of the mission, point 1 unread", "N", "12x00.00 20000.00 0.00", false, true},
+      {"in the mission, point 1 unread", "Y", "12x00.00 20000.00 0.00", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlannerCampaign campaign;
+    campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
+    const int fighter = campaign.AddSquadron("JG1", "2", "1", C::kAxisAirfield);
+    const int column =
+        campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Axis_Town", DefendedRoute());
+    PlanRun& run = campaign.Prepare();
+    campaign.Fly(fighter);
+    TMainForm& form = campaign.form();
+    form.ColumnTable[column].ColumnInMission = c.in_mission;
+    if (*c.point_1 != '\0') form.ColumnTable[column].ColumnRoute[1] = c.point_1;
+    SquadronEntry& squadron = form.SquadronTable[fighter];
+    squadron.SquadronTargetLocation = C::kFarAirfield;  // out of reach: any column will do
+    const size_t logged_before = RunLogMessages(form).size();
+    PlanColumnDefence(form, run);
+
+    EXPECT_EQ(squadron.SquadronTargetColumn == column, c.defended);
+    const std::vector<std::string> log = RunLogMessages(form);
+    bool ended = false;
+    for (size_t k = logged_before; k < log.size(); ++k) {
+      ended = ended || (log[k].rfind("Column defence for ", 0) == 0 &&
+                        log[k].find(" left out: ") != std::string::npos);
+    }
+    EXPECT_EQ(ended, c.turn_ended);
+  }
 }
 
 // The briefing names the column by its own name; a column whose only name is the one the loader

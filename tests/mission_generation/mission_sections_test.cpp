@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
@@ -120,6 +123,65 @@ TEST(LoadTakeoff, TheBaseSectionReplacesTheTakeOffLeg) {
     world.Squadron().SquadronEscortOf = c.escorts;
     LoadTakeoff(world.form, 1);
     EXPECT_EQ(world.Squadron().SquadronTakeOffLeg, c.leg) << c.name;
+  }
+}
+
+// One split of the file serves every squadron of a build: each base, asked first, again, or
+// after another base, takes what a fresh read of the file gives it.
+TEST(LoadTakeoff, SectionsSplitOnceGiveEveryBaseWhatAFreshReadGives) {
+  const std::vector<std::string> bases = {"Naha_Airfield",
+                                          "Kadena_Airfield",
+                                          "Yomitan_Airfield",
+                                          "Naha_Airfield",
+                                          "East",
+                                          "",
+                                          "Kadena_Airfield",
+                                          "[",
+                                          "Naha_Airfield_East"};
+  AirfieldWorld shared;
+  AirfieldSections sections(AirfieldLines(shared.form));
+  for (const std::string& base : bases) {
+    SCOPED_TRACE(base);
+    AirfieldWorld fresh;
+    for (AirfieldWorld* world : {&shared, &fresh}) {
+      world->Squadron().SquadronHomeBase = base;
+      world->Squadron().SquadronTakeOffLeg = "TAKEOFF 1000.00 2000.00";
+      world->Squadron().SquadronEscortOf = base == "East" ? 2 : -1;
+    }
+    LoadTakeoff(shared.form, 1, sections);
+    LoadTakeoff(fresh.form, 1);
+    EXPECT_EQ(shared.Squadron().SquadronTakeOffLeg, fresh.Squadron().SquadronTakeOffLeg);
+  }
+  // The bracket is in every header: the last airfield's section, as a full scan finds it.
+  shared.Squadron().SquadronHomeBase = "[";
+  LoadTakeoff(shared.form, 1, sections);
+  EXPECT_EQ(shared.Squadron().SquadronTakeOffLeg.rfind("  TAKEOFF 34850.00 86400.00 0 0\r\n", 0),
+            0u);
+}
+
+// The body lines of the sections: nothing before the first header belongs to any, and a header
+// with no lines after it gives an empty body.
+TEST(AirfieldSections, BodiesRunFromEachHeaderToTheNext) {
+  const auto lines = std::make_shared<const TextLines>(
+      std::string("stray line\r\n[First]\r\nA\r\nB\r\n[Empty]\r\n[Last]\r\nC\r\n"));
+  AirfieldSections sections(lines);
+  struct Case {
+    std::string base;
+    std::optional<std::vector<std::string_view>> body;
+  };
+  const Case cases[] = {
+      {"First", std::vector<std::string_view>{"A", "B"}},
+      {"Empty", std::vector<std::string_view>{}},
+      {"Last", std::vector<std::string_view>{"C"}},
+      {"stray", std::nullopt},
+      {"st", std::vector<std::string_view>{"C"}},  // in "[First]" and "[Last]": the last wins
+  };
+  for (const Case& c : cases) {
+    const auto body = sections.Body(c.base);
+    ASSERT_EQ(body.has_value(), c.body.has_value()) << c.base;
+    if (body) {
+      EXPECT_EQ(std::vector<std::string_view>(body->begin(), body->end()), *c.body) << c.base;
+    }
   }
 }
 
