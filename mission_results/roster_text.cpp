@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -371,9 +372,29 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
   return TrimView(field.substr(0, star_in_field));
 }
 
-// The marker column, then three three-digit counters, each field followed by a blank.
+// Whether the eight bytes at `at` are a blank and three digits, twice over: each byte XOR '0' is
+// 0x10 for the blanks and at most 9 for the digits. A byte that fails the first test of its kind
+// fails the whole answer, so a carry out of it into the next byte changes nothing.
+bool IsBlankAndThreeDigitsTwice(const char* at) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  constexpr std::uint64_t kBlanks = 0x000000FF000000FF;  // bytes 0 and 4, as loaded little-endian
+  constexpr std::uint64_t kDigitHighs = 0xF0F0F000F0F0F000;
+  constexpr std::uint64_t kPastNine = 0x1010100010101000;
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const std::uint64_t offsets = word ^ kZeros;
+  return (offsets & kBlanks) == (0x1010101010101010 & kBlanks) && (offsets & kDigitHighs) == 0 &&
+         ((offsets + 0x0606060606060606) & kPastNine) == 0;
+}
+
+// The marker column, then three three-digit counters, each field followed by a blank: columns
+// 2..9 and 6..13 (counted from 1) are each a blank and three digits, twice, and column 14 a blank.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    return IsBlankAndThreeDigitsTwice(line.data() + 1) &&
+           IsBlankAndThreeDigitsTwice(line.data() + 5) && line[13] == ' ';
+  }
   const auto counter_at = [line](size_t from) {
     return line[from - 1] == ' ' && IsThreeDigitCount(line.substr(from, 3));
   };
@@ -421,6 +442,26 @@ struct SavedLayout {
 
 constexpr size_t kNameStart = 14;
 
+// The first field mark ('@', '*' or '&') of the line at `from` or after it (npos for none), and
+// the kinds of the bytes before it: the bytes of a field are looked at once, for both.
+struct MarkScan {
+  size_t mark = kNone;
+  std::uint8_t kinds = 0;
+};
+
+MarkScan ScanToFieldMark(std::string_view line, size_t from) {
+  MarkScan scan;
+  for (size_t k = from; k < line.size(); ++k) {
+    const std::uint8_t kind = KindOf(line[k]);
+    if ((kind & kFieldMark) != 0) {
+      scan.mark = k;
+      return scan;
+    }
+    scan.kinds |= kind;
+  }
+  return scan;
+}
+
 // The layout, when the line's marks stand as a save puts them for a slot that needs no repair:
 // a marker that opens no field, whole counters, the name, portrait and home town with nothing at
 // their ends that the load trims and short enough for the load to take whole, the first '@',
@@ -432,16 +473,22 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
   constexpr size_t kLongestTown = 99;
   if (!HasCountersInPlace(line) || (KindOf(line[0]) & kFieldMark) != 0) return std::nullopt;
   SavedLayout layout;
-  const size_t at = line.find('@', kNameStart);
-  if (at == kNone || at < kNameStart + 2 || at - kNameStart - 1 > kLongestMarkedField ||
-      line[at - 1] != ' ' || !IsKept(line[kNameStart]) || !IsKept(line[at - 2])) {
+  // The name's bytes up to the line's first field mark, which must be its '@'.
+  const MarkScan name = ScanToFieldMark(line, kNameStart);
+  const size_t at = name.mark;
+  if (at == kNone || line[at] != '@' || at < kNameStart + 2 ||
+      at - kNameStart - 1 > kLongestMarkedField || line[at - 1] != ' ' ||
+      !IsKept(line[kNameStart]) || !IsKept(line[at - 2])) {
     return std::nullopt;
   }
   layout.name_end = at - 1;
-  layout.name_kinds = KindsIn(line.substr(kNameStart, layout.name_end - kNameStart));
-  if ((layout.name_kinds & kFieldMark) != 0) return std::nullopt;
-  const size_t star = line.find('*', at + 1);
-  if (star == kNone || star < at + 2 || line[star - 1] != ' ') return std::nullopt;
+  layout.name_kinds = name.kinds;
+  // The portrait's up to the next, which must be its '*'.
+  const MarkScan photo = ScanToFieldMark(line, at + 1);
+  const size_t star = photo.mark;
+  if (star == kNone || line[star] != '*' || star < at + 2 || line[star - 1] != ' ') {
+    return std::nullopt;
+  }
   layout.photo_at = at + 1;
   layout.photo_end = star - 1;
   const size_t photo_length = layout.photo_end - layout.photo_at;
@@ -449,8 +496,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
       (photo_length > 0 && (!IsKept(line[layout.photo_at]) || !IsKept(line[star - 2])))) {
     return std::nullopt;
   }
-  layout.photo_kinds = KindsIn(line.substr(layout.photo_at, photo_length));
-  if ((layout.photo_kinds & kFieldMark) != 0) return std::nullopt;
+  layout.photo_kinds = photo.kinds;
   layout.birth_at = star + 5;
   const size_t town_at = layout.birth_at + 4;
   if (line.size() <= town_at || line.size() - town_at > kLongestTown ||
