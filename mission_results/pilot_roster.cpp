@@ -228,8 +228,13 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   ReadRoster(form, *lines, form.PilotFileRead.report, sections);
   LogIncompleteRead(form, form.PilotFileRead);
   // A text read whole, clean and unmended is one that reads back: the next load of the pass
-  // takes a section its save leaves as it was read without a look at the pilots.
-  if (lines != unblanked || !form.PilotFileRead.report.WholeAndClean()) return;
+  // takes a section its save leaves as it was read without a look at the pilots. Only a run that
+  // holds its writes back checks a saved roster so, and it holds some by the time it loads the
+  // roster: the text is copied for the check only then.
+  if (!form.KeptWrites.HoldsAny() || lines != unblanked ||
+      !form.PilotFileRead.report.WholeAndClean()) {
+    return;
+  }
   if (std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1)) {
     form.RosterLoads.read_back =
         RosterReadBackMark{std::make_shared<const std::string>(lines->Bytes()), std::move(*starts)};
