@@ -126,7 +126,47 @@ class RosterReport {
   int extra_pilots_reported_for_ = -1;
 };
 
-void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report) {
+// A text the read took every pilot from, as a mark of a text that reads back (RosterReadBackMark):
+// where each section starts in it, when the sections follow one another from the text's start to
+// its end, each line ends in CR LF, and every pilot line is the very line a save writes of a pilot
+// who reads back, the pilot the read took from it.
+class ReadBackSections {
+ public:
+  explicit ReadBackSections(std::string_view bytes) : bytes_(bytes) {}
+  void Header(std::string_view line) {
+    starts_.push_back(end_);
+    Line(line);
+  }
+  void Line(std::string_view line) {
+    const size_t at = OffsetOf(line);
+    reads_back_ = reads_back_ && !starts_.empty() && at == end_ &&
+                  bytes_.substr(at + line.size(), kCrLf.size()) == kCrLf;
+    end_ = at + line.size() + kCrLf.size();
+  }
+  void NotReadBack() { reads_back_ = false; }
+  // The starts of the sections of the squadrons, then the text's length; none for a text that
+  // does not read back or holds another number of sections.
+  std::optional<std::vector<size_t>> Take(int squadrons) && {
+    if (!reads_back_ || starts_.size() != static_cast<size_t>(squadrons) || end_ != bytes_.size()) {
+      return std::nullopt;
+    }
+    starts_.push_back(end_);
+    return std::move(starts_);
+  }
+
+ private:
+  size_t OffsetOf(std::string_view line) const {
+    return static_cast<size_t>(line.data() - bytes_.data());
+  }
+
+  std::string_view bytes_;
+  std::vector<size_t> starts_;
+  size_t end_ = 0;
+  bool reads_back_ = true;
+};
+
+void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report,
+                ReadBackSections& sections) {
   RosterReport report(form, file_report);
   int squadron = -1;
   int slot = -1;
@@ -141,11 +181,13 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   for (const std::string_view line : lines) {
     ++line_number;
     if (IsSectionHeader(line)) {
+      sections.Header(line);
       end_section();
       ++squadron;
       slot = -1;
       continue;
     }
+    sections.Line(line);
     ++slot;
     if (squadron < 0) {
       report.LineBeforeSections(line_number);
@@ -161,7 +203,11 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
     }
     if (slot == 0) pilots = form.PilotRoster.Run(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
-    if (!ReadPilotLine(line, pilot)) report.IncompleteLine(line_number, line);
+    const PilotLineKind kind = ReadPilotLineKind(line, pilot);
+    if (kind == PilotLineKind::kIncomplete) report.IncompleteLine(line_number, line);
+    // A pilot whose line reads back holds nothing to mend.
+    if (kind == PilotLineKind::kReadsBack) continue;
+    sections.NotReadBack();
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);
     MakeRosterSafe(pilot.RosterHomeTown);
@@ -176,9 +222,23 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   // A roster cut short is refused before a pilot of it is taken.
   RefuseCutRecordFile(form, RecordFile::kPilots, PilotLinesIn(*lines), form.PilotFileRead);
   // The read found any control character there is to blank.
+  const std::shared_ptr<const TextLines> unblanked = lines;
   BlankControlCharactersOf(lines, form.PilotFileRead.report);
-  ReadRoster(form, *lines, form.PilotFileRead.report);
+  ReadBackSections sections(lines->Bytes());
+  ReadRoster(form, *lines, form.PilotFileRead.report, sections);
   LogIncompleteRead(form, form.PilotFileRead);
+  // A text read whole, clean and unmended is one that reads back: the next load of the pass
+  // takes a section its save leaves as it was read without a look at the pilots. Only a run that
+  // holds its writes back checks a saved roster so, and it holds some by the time it loads the
+  // roster: the text is copied for the check only then.
+  if (!form.KeptWrites.HoldsAny() || lines != unblanked ||
+      !form.PilotFileRead.report.WholeAndClean()) {
+    return;
+  }
+  if (std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1)) {
+    form.RosterLoads.read_back =
+        RosterReadBackMark{std::make_shared<const std::string>(lines->Bytes()), std::move(*starts)};
+  }
 }
 
 // Whether reading `text` would leave the roster as it is and find nothing wrong: the text holds
@@ -234,20 +294,41 @@ bool SavedFromTheRosterAsItIs(const TMainForm& form,
   return true;
 }
 
-// Whether `section` is byte for byte section `squadron` of the checked text.
-bool CheckedSection(const RosterReadBackMark& checked, int squadron, std::string_view section) {
+// Section `squadron` of the checked text; empty when the text has none.
+std::string_view CheckedSection(const RosterReadBackMark& checked, int squadron) {
   const auto at = static_cast<size_t>(squadron);
-  if (!checked.text || at + 1 >= checked.sections.size()) return false;
+  if (!checked.text || at + 1 >= checked.sections.size()) return {};
   const size_t start = checked.sections[at];
-  return checked.sections[at + 1] - start == section.size() &&
-         std::string_view(*checked.text).substr(start, section.size()) == section;
+  return std::string_view(*checked.text).substr(start, checked.sections[at + 1] - start);
+}
+
+// The pilot lines of a section of a checked text, one after another, each with its line end.
+class CheckedLines {
+ public:
+  explicit CheckedLines(std::string_view section) : section_(section) { Next(); }
+  std::string_view Next() {
+    const size_t end = std::min(section_.find('\n'), section_.size());
+    const std::string_view line = section_.substr(0, end);
+    section_.remove_prefix(std::min(end + 1, section_.size()));
+    return line;
+  }
+
+ private:
+  std::string_view section_;
+};
+
+// Whether `line` (without its line end) is `checked_line` (with its CR).
+bool SameLine(std::string_view line, std::string_view checked_line) {
+  return checked_line.size() == line.size() + 1 && checked_line.back() == '\r' &&
+         checked_line.starts_with(line);
 }
 
 // Whether every pilot's line in `text`, which the last save made of the roster as it stands,
-// reads back as he holds it. A section found as it stands in the last text checked is taken as
-// read back when its pilots' fields have the widths a save gives them: no two such pilots are
-// written as the same line, so each of them is the pilot his line was checked for. A text found
-// to read back is kept in `checked` for the next check.
+// reads back as he holds it. A line found as it stands at its place in the last text checked is
+// taken as read back when its pilot's fields have the widths a save gives them: no two such
+// pilots are written as the same line, so he is the pilot the line was checked for. A whole
+// section so found is taken at once. A text found to read back is kept in `checked` for the next
+// check.
 bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std::string>& text,
                          RosterReadBackMark& checked) {
   const std::string_view saved = *text;
@@ -259,24 +340,35 @@ bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std:
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     sections.push_back(at);
     std::array<const PilotEntry*, kPilotSlotsPerSquadron> pilots;
-    size_t length = squadrons[squadron].SquadronName.size() + 2 + kCrLf.size();
+    std::array<size_t, kPilotSlotsPerSquadron> line_lengths;
+    std::array<bool, kPilotSlotsPerSquadron> saved_widths;
+    const size_t header_length = squadrons[squadron].SquadronName.size() + 2 + kCrLf.size();
+    size_t length = header_length;
     bool saved_layout = true;
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot = roster[RosterIndex(squadron, slot)];
-      pilots[static_cast<size_t>(slot)] = &pilot;
+    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const PilotEntry& pilot = roster[RosterIndex(squadron, static_cast<int>(slot))];
+      pilots[slot] = &pilot;
       size_t line = SavedLayoutLineLength(pilot);
+      saved_widths[slot] = line != 0;
       if (line == 0) {
         saved_layout = false;
         line = PilotLineLength(pilot);
       }
+      line_lengths[slot] = line;
       length += line + kCrLf.size();
     }
     if (length > saved.size() - at) return false;
     const std::string_view section = saved.substr(at, length);
     at += length;
-    if (saved_layout && CheckedSection(checked, squadron, section)) continue;
-    for (const PilotEntry* pilot : pilots) {
-      if (!PilotLineReadsBack(*pilot)) return false;
+    const std::string_view checked_section = CheckedSection(checked, squadron);
+    if (saved_layout && checked_section == section) continue;
+    CheckedLines checked_lines(checked_section);
+    size_t line_at = header_length;
+    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const std::string_view line = section.substr(line_at, line_lengths[slot]);
+      line_at += line_lengths[slot] + kCrLf.size();
+      if (saved_widths[slot] && SameLine(line, checked_lines.Next())) continue;
+      if (!PilotLineReadsBack(*pilots[slot])) return false;
     }
   }
   if (at != saved.size()) return false;
@@ -313,8 +405,10 @@ void ReplaceLostPilots(TMainForm& form) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      // Only a lost pilot's entry is reached for a change.
-      if (roster[RosterIndex(squadron, slot)].RosterMarker != "d") continue;
+      // Only a lost pilot's entry is reached for a change. Every pilot of the roster is looked
+      // at in each load: his one-character marker is compared as a character.
+      const std::string& marker = roster[RosterIndex(squadron, slot)].RosterMarker;
+      if (marker.size() != 1 || marker[0] != 'd') continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       const std::string lost_name = pilot.RosterName;
       int rank = StrToIntDef(TrimView(pilot.RosterRank), -1);

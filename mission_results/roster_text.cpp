@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
@@ -233,6 +235,55 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
+// What the roster's load makes of each byte, one bit each.
+enum ByteKind : std::uint8_t {
+  kControl = 1,    // below 0x20, or 0x7F
+  kFieldMark = 2,  // "@", "*" or "&": where a field of the line begins
+  kMarker = 4,     // one of the roster markers, which the load mends in a name or town
+  kTrimmed = 8,    // a blank or below: cut from the ends of a field
+};
+
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
+  kinds[0x7F] = kControl;
+  for (int c = 0; c <= ' '; ++c) kinds[c] |= kTrimmed;
+  for (const char c : kRosterMarkers) kinds[static_cast<unsigned char>(c)] |= kMarker;
+  for (const char c : {'@', '*', '&'}) kinds[static_cast<unsigned char>(c)] |= kFieldMark;
+  return kinds;
+}();
+
+std::uint8_t KindOf(char c) {
+  return kByteKinds[static_cast<unsigned char>(c)];
+}
+
+// The kinds of all the field's bytes together, four bytes a step: every name, portrait and town
+// of the roster is looked at whenever a kept roster is taken as read.
+std::uint8_t KindsIn(std::string_view field) {
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  unsigned kinds = 0;
+  for (; end - at >= 4; at += 4) {
+    kinds |= KindOf(at[0]) | KindOf(at[1]) | KindOf(at[2]) | KindOf(at[3]);
+  }
+  // The last up to three bytes one by one; written out, as a loop would be made into a wide
+  // copy that costs more than the bytes it looks at.
+  switch (end - at) {
+    case 3:
+      kinds |= KindOf(at[2]);
+      [[fallthrough]];
+    case 2:
+      kinds |= KindOf(at[1]);
+      [[fallthrough]];
+    case 1:
+      kinds |= KindOf(at[0]);
+      break;
+    default:
+      break;
+  }
+  return static_cast<std::uint8_t>(kinds);
+}
+
 // Where the first blank followed by `mark` starts, at `from` or later; npos for none. The mark
 // is looked for, as it is rarer than the blank.
 size_t FindFieldMark(std::string_view line, char mark, size_t from) {
@@ -321,9 +372,29 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
   return TrimView(field.substr(0, star_in_field));
 }
 
-// The marker column, then three three-digit counters, each field followed by a blank.
+// Whether the eight bytes at `at` are a blank and three digits, twice over: each byte XOR '0' is
+// 0x10 for the blanks and at most 9 for the digits. A byte that fails the first test of its kind
+// fails the whole answer, so a carry out of it into the next byte changes nothing.
+bool IsBlankAndThreeDigitsTwice(const char* at) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  constexpr std::uint64_t kBlanks = 0x000000FF000000FF;  // bytes 0 and 4, as loaded little-endian
+  constexpr std::uint64_t kDigitHighs = 0xF0F0F000F0F0F000;
+  constexpr std::uint64_t kPastNine = 0x1010100010101000;
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const std::uint64_t offsets = word ^ kZeros;
+  return (offsets & kBlanks) == (0x1010101010101010 & kBlanks) && (offsets & kDigitHighs) == 0 &&
+         ((offsets + 0x0606060606060606) & kPastNine) == 0;
+}
+
+// The marker column, then three three-digit counters, each field followed by a blank: columns
+// 2..9 and 6..13 (counted from 1) are each a blank and three digits, twice, and column 14 a blank.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    return IsBlankAndThreeDigitsTwice(line.data() + 1) &&
+           IsBlankAndThreeDigitsTwice(line.data() + 5) && line[13] == ' ';
+  }
   const auto counter_at = [line](size_t from) {
     return line[from - 1] == ' ' && IsThreeDigitCount(line.substr(from, 3));
   };
@@ -351,9 +422,141 @@ bool HasFieldMarksInOrder(std::string_view line, const FieldMarks& first) {
   return HasFieldMarksInOrder(line);
 }
 
+// Whether a character stays at the end of a field the load trims.
+bool IsKept(char c) {
+  return !IsTrimmedChar(c);
+}
+
+// A line in the layout a save writes: where its fields begin and end, so that each field is the
+// plain run of characters between its marks, and the kinds of the bytes its name, portrait and
+// birth year with home town hold.
+struct SavedLayout {
+  size_t name_end = 0;  // the name runs from column 15
+  size_t photo_at = 0;
+  size_t photo_end = 0;  // then " *", rank, medal count, " &"
+  size_t birth_at = 0;   // four characters, then the home town to the line's end
+  std::uint8_t name_kinds = 0;
+  std::uint8_t photo_kinds = 0;
+  std::uint8_t birth_and_town_kinds = 0;
+};
+
+constexpr size_t kNameStart = 14;
+
+// The first field mark ('@', '*' or '&') of the line at `from` or after it (npos for none), and
+// the kinds of the bytes before it: the bytes of a field are looked at once, for both.
+struct MarkScan {
+  size_t mark = kNone;
+  std::uint8_t kinds = 0;
+};
+
+MarkScan ScanToFieldMark(std::string_view line, size_t from) {
+  MarkScan scan;
+  for (size_t k = from; k < line.size(); ++k) {
+    const std::uint8_t kind = KindOf(line[k]);
+    if ((kind & kFieldMark) != 0) {
+      scan.mark = k;
+      return scan;
+    }
+    scan.kinds |= kind;
+  }
+  return scan;
+}
+
+// The layout, when the line's marks stand as a save puts them for a slot that needs no repair:
+// a marker that opens no field, whole counters, the name, portrait and home town with nothing at
+// their ends that the load trims and short enough for the load to take whole, the first '@',
+// '*' and '&' of the line closing name, portrait and rank with medal count (a digit each), and
+// four characters of birth year. Every field the load cuts of such a line is the field's run.
+std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
+  // A field's 99 characters hold this much of it before its closing blank and mark.
+  constexpr size_t kLongestMarkedField = 97;
+  constexpr size_t kLongestTown = 99;
+  if (!HasCountersInPlace(line) || (KindOf(line[0]) & kFieldMark) != 0) return std::nullopt;
+  SavedLayout layout;
+  // The name's bytes up to the line's first field mark, which must be its '@'.
+  const MarkScan name = ScanToFieldMark(line, kNameStart);
+  const size_t at = name.mark;
+  if (at == kNone || line[at] != '@' || at < kNameStart + 2 ||
+      at - kNameStart - 1 > kLongestMarkedField || line[at - 1] != ' ' ||
+      !IsKept(line[kNameStart]) || !IsKept(line[at - 2])) {
+    return std::nullopt;
+  }
+  layout.name_end = at - 1;
+  layout.name_kinds = name.kinds;
+  // The portrait's up to the next, which must be its '*'.
+  const MarkScan photo = ScanToFieldMark(line, at + 1);
+  const size_t star = photo.mark;
+  if (star == kNone || line[star] != '*' || star < at + 2 || line[star - 1] != ' ') {
+    return std::nullopt;
+  }
+  layout.photo_at = at + 1;
+  layout.photo_end = star - 1;
+  const size_t photo_length = layout.photo_end - layout.photo_at;
+  if (photo_length > kLongestMarkedField ||
+      (photo_length > 0 && (!IsKept(line[layout.photo_at]) || !IsKept(line[star - 2])))) {
+    return std::nullopt;
+  }
+  layout.photo_kinds = photo.kinds;
+  layout.birth_at = star + 5;
+  const size_t town_at = layout.birth_at + 4;
+  if (line.size() <= town_at || line.size() - town_at > kLongestTown ||
+      !IsRosterDigit(line[star + 1]) || !IsRosterDigit(line[star + 2]) || line[star + 3] != ' ' ||
+      line[star + 4] != '&' || !IsKept(line[layout.birth_at]) || !IsKept(line[town_at - 1]) ||
+      !IsKept(line[town_at]) || !IsKept(line.back())) {
+    return std::nullopt;
+  }
+  layout.birth_and_town_kinds = KindsIn(line.substr(layout.birth_at));
+  return layout;
+}
+
+// The same for a field of a known few characters, put in one by one: for a field this short
+// that costs less than a copy call.
+void SetShortField(std::string& field, const char* text, size_t length) {
+  field.clear();
+  for (size_t k = 0; k < length; ++k) field.push_back(text[k]);
+}
+
+// Whether the pilot taken from a line of the saved layout reads back (PilotLineReadsBack): the
+// layout vouches for the counters, the ends of every field and for rank and medal count. A birth
+// year holding a roster marker is refused with the town, where it would be let be: no save
+// writes one.
+bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
+  constexpr size_t kLongestField = 90;
+  return (KindOf(line[0]) & kControl) == 0 && line[0] != '[' &&
+         layout.name_end - kNameStart <= kLongestField &&
+         layout.photo_end - layout.photo_at <= kLongestField &&
+         line.size() - layout.birth_at - 4 <= kLongestField &&
+         ((layout.name_kinds | layout.birth_and_town_kinds) & (kControl | kMarker)) == 0 &&
+         (layout.photo_kinds & kControl) == 0;
+}
+
+// Takes a line of the saved layout into the entry, each field straight from its run.
+PilotLineKind ReadSavedLayoutLine(std::string_view line, const SavedLayout& layout,
+                                  PilotEntry& pilot) {
+  const char* const text = line.data();
+  SetShortField(pilot.RosterMarker, text, 1);
+  SetShortField(pilot.RosterKills, text + 2, 3);
+  SetShortField(pilot.RosterGroundKills, text + 6, 3);
+  SetShortField(pilot.RosterSorties, text + 10, 3);
+  SetField(pilot.RosterName, line.substr(kNameStart, layout.name_end - kNameStart));
+  SetField(pilot.RosterPhoto, line.substr(layout.photo_at, layout.photo_end - layout.photo_at));
+  SetShortField(pilot.RosterRank, text + layout.photo_end + 2, 1);
+  SetShortField(pilot.RosterMedalCount, text + layout.photo_end + 3, 1);
+  SetShortField(pilot.RosterBirthDate, text + layout.birth_at, 4);
+  SetField(pilot.RosterHomeTown, line.substr(layout.birth_at + 4));
+  return SavedLayoutReadsBack(line, layout) ? PilotLineKind::kReadsBack : PilotLineKind::kComplete;
+}
+
 }  // namespace
 
 bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
+  return ReadPilotLineKind(line, pilot) != PilotLineKind::kIncomplete;
+}
+
+PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot) {
+  if (const std::optional<SavedLayout> layout = SavedLayoutOf(line)) {
+    return ReadSavedLayoutLine(line, *layout, pilot);
+  }
   const FieldMarks marks = FirstFieldMarks(line);
   // Counters of three digits each, as the roster writes them, have nothing to trim.
   const bool counters_in_place = HasCountersInPlace(line);
@@ -383,7 +586,8 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
     pilot.RosterPhoto.clear();
   }
   SetField(pilot.RosterName, NameField(line, marks.at));
-  return counters_in_place && HasFieldMarksInOrder(line, marks);
+  return counters_in_place && HasFieldMarksInOrder(line, marks) ? PilotLineKind::kComplete
+                                                                : PilotLineKind::kIncomplete;
 }
 
 bool IsCompletePilotLine(std::string_view line) {
@@ -391,55 +595,6 @@ bool IsCompletePilotLine(std::string_view line) {
 }
 
 namespace {
-
-// What the roster's load makes of each byte, one bit each.
-enum ByteKind : std::uint8_t {
-  kControl = 1,    // below 0x20, or 0x7F
-  kFieldMark = 2,  // "@", "*" or "&": where a field of the line begins
-  kMarker = 4,     // one of the roster markers, which the load mends in a name or town
-  kTrimmed = 8,    // a blank or below: cut from the ends of a field
-};
-
-constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
-  std::array<std::uint8_t, 256> kinds{};
-  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
-  kinds[0x7F] = kControl;
-  for (int c = 0; c <= ' '; ++c) kinds[c] |= kTrimmed;
-  for (const char c : kRosterMarkers) kinds[static_cast<unsigned char>(c)] |= kMarker;
-  for (const char c : {'@', '*', '&'}) kinds[static_cast<unsigned char>(c)] |= kFieldMark;
-  return kinds;
-}();
-
-std::uint8_t KindOf(char c) {
-  return kByteKinds[static_cast<unsigned char>(c)];
-}
-
-// The kinds of all the field's bytes together, four bytes a step: every name, portrait and town
-// of the roster is looked at whenever a kept roster is taken as read.
-std::uint8_t KindsIn(std::string_view field) {
-  const char* at = field.data();
-  const char* const end = at + field.size();
-  unsigned kinds = 0;
-  for (; end - at >= 4; at += 4) {
-    kinds |= KindOf(at[0]) | KindOf(at[1]) | KindOf(at[2]) | KindOf(at[3]);
-  }
-  // The last up to three bytes one by one; written out, as a loop would be made into a wide
-  // copy that costs more than the bytes it looks at.
-  switch (end - at) {
-    case 3:
-      kinds |= KindOf(at[2]);
-      [[fallthrough]];
-    case 2:
-      kinds |= KindOf(at[1]);
-      [[fallthrough]];
-    case 1:
-      kinds |= KindOf(at[0]);
-      break;
-    default:
-      break;
-  }
-  return static_cast<std::uint8_t>(kinds);
-}
 
 // A field the line ends with a blank after, or a trimmed window of the line cuts: read back
 // whole when nothing at its ends is trimmed and it stays well within the 99 characters read,

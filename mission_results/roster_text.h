@@ -84,6 +84,18 @@ size_t SavedLayoutLineLength(const PilotEntry& pilot);
 // taken as it stands in the line. Answers whether the line is complete, as IsCompletePilotLine
 // does.
 bool ReadPilotLine(std::string_view line, PilotEntry& pilot);
+// What ReadPilotLine found the line to be.
+enum class PilotLineKind {
+  kIncomplete,  // not a complete pilot line
+  kComplete,    // complete
+  // Complete, and found to be the very line a save writes (PilotLine) of the pilot read from it,
+  // who reads back (PilotLineReadsBack): the load mends nothing of him. Every line a save writes
+  // of a named pilot who reads back is found so, but for one whose birth year holds a roster
+  // marker, which is answered as only complete.
+  kReadsBack,
+};
+// ReadPilotLine, answering what the line is.
+PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot);
 // Whether the line holds every field of a pilot line in its place: the marker, three-digit
 // counters between blanks, and " @", " *", " &" in this order.
 bool IsCompletePilotLine(std::string_view line);

@@ -264,4 +264,91 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](RosterWorld& w) { std::swap(w.Pilot(0, 4), w.Pilot(0, 5)); },
                                 true}));
 
+// The first load of a pass reads the roster from the file. A text it reads whole, clean and with
+// nothing to mend reads back, and the check after the pass's save takes a section the save leaves
+// as it was read without a look at its pilots; a text the read mended is never taken so, even
+// when a pilot is given back what the file holds.
+struct ChangeAfterTheRead {
+  const char* what;
+  std::function<std::string(std::string)> file;  // the roster as the campaign holds it
+  std::function<void(RosterWorld&)> change;      // made between the read and the save
+  bool file_reads_back;                          // the first read keeps the file's text
+  bool read_again;                               // the saved roster is read, not taken
+};
+
+void PrintTo(const ChangeAfterTheRead& change, std::ostream* out) {
+  *out << change.what;
+}
+
+const auto kAsWritten = [](std::string text) { return text; };
+
+std::string WithRussellAs(std::string text, const std::string& line) {
+  return ReplaceLine(std::move(text), "  034 000 162 Roy Russell", line);
+}
+
+class RosterReloadAfterRead : public ::testing::TestWithParam<ChangeAfterTheRead> {};
+
+TEST_P(RosterReloadAfterRead, OnlyATextReadWithNothingToMendIsTakenAsReadBack) {
+  const ChangeAfterTheRead& change = GetParam();
+  RosterWorld w;
+  WriteCampaign(w);
+  w.WriteCampaignFile("pilot.tavrek", change.file(Fixture("pilot.tavrek")));
+
+  WriteBehindUnit pass(w.form.KeptWrites);
+  // The pass has held a write back before it loads the roster, as a pass of the program has.
+  w.form.KeptWrites.Write(w.form.CampaignFolder + "noseart.tavrek",
+                          w.CampaignFile("noseart.tavrek"));
+  const std::string path = RosterFilePath(w.form);
+  LoadPilots(w.form);
+  EXPECT_EQ(w.form.RosterLoads.read_back.text != nullptr, change.file_reads_back);
+  change.change(w);
+  SavePilot(w.form, 0);
+  LoadPilots(w.form);
+  // A check that passes keeps the saved text; a read keeps its own copy of what it read.
+  EXPECT_EQ(w.form.RosterLoads.read_back.text != w.form.KeptWrites.Kept(path), change.read_again);
+  const LoadedRoster loaded = Loaded(w.form);
+  pass.Complete();
+
+  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangesAfterTheFirstRead, RosterReloadAfterRead,
+    ::testing::Values(
+        ChangeAfterTheRead{"nothing changed", kAsWritten, kNothing, true, false},
+        ChangeAfterTheRead{"a pilot renamed", kAsWritten,
+                           [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed Later"; }, true,
+                           false},
+        ChangeAfterTheRead{
+            "a home town the file leaves empty, emptied again",
+            [](std::string text) {
+              return WithRussellAs(std::move(text),
+                                   "  034 000 162 Roy Russell @DGen\\UN\\02 *54 &1918");
+            },
+            [](RosterWorld& w) { w.Pilot(1, 1).RosterHomeTown.clear(); }, false, true},
+        ChangeAfterTheRead{"a name the read mends, put back as the file holds it",
+                           [](std::string text) {
+                             return WithRussellAs(std::move(text),
+                                                  "  034 000 162 Roy #Russell @DGen\\UN\\02 *54 "
+                                                  "&1918Sacramento");
+                           },
+                           [](RosterWorld& w) { w.Pilot(1, 1).RosterName = "Roy #Russell"; }, false,
+                           true},
+        ChangeAfterTheRead{"a portrait holding a second '@', put back as the file holds it",
+                           [](std::string text) {
+                             return WithRussellAs(std::move(text),
+                                                  "  034 000 162 Roy Russell @DGen\\UN@02 *54 "
+                                                  "&1918Sacramento");
+                           },
+                           [](RosterWorld& w) { w.Pilot(1, 1).RosterPhoto = "DGen\\UN@02"; }, false,
+                           true},
+        ChangeAfterTheRead{"a name longer than a check of a line vouches for",
+                           [](std::string text) {
+                             return WithRussellAs(std::move(text), "  034 000 162 Roy " +
+                                                                       std::string(88, 'R') +
+                                                                       " @DGen\\UN\\02 *54 "
+                                                                       "&1918Sacramento");
+                           },
+                           kNothing, false, true}));
+
 }  // namespace

@@ -556,4 +556,94 @@ TEST(PilotLineReadsBack, EachFieldTheLoadWouldCutOrMendIsRefused) {
   }
 }
 
+// A line answered as reading back is the line of the pilot read from it, who reads back and
+// whom the load's mending leaves as he is; lines of pilots drawn from usual and awkward fields
+// land on both sides, and the completeness answer is ReadPilotLine's.
+TEST(ReadPilotLineKind, ALineAnsweredAsReadingBackIsThatOfTheCleanPilotReadFromIt) {
+  TestWorld world;
+  const std::vector<std::string> markers{" ", "^", "d", "[", "@", "*", "&", "\t", "\x7f"};
+  const std::vector<std::string> counters{"000", "012", "999", "12", " 00", "0a0"};
+  const std::vector<std::string> words{"Ivan", "Petrov", "O'Brien", "van der", " ",    "@", "*",
+                                       "&",    "#",      "\\",      "]",       "\x01", "\t"};
+  const std::vector<std::string> photos{"DGen\\Photo", "",    "a*b", " x",
+                                        "x ",          "a@b", "a&b", std::string(92, 'p')};
+  const std::vector<std::string> singles{"0", "5", " ", "", "12", "&"};
+  const std::vector<std::string> births{"1920",
+                                        "1899",
+                                        " 192",
+                                        "192 ",
+                                        "192",
+                                        "19200",
+                                        "\x01"
+                                        "920"};
+  std::mt19937 random(1944);
+  const auto pick = [&random](const std::vector<std::string>& from) {
+    // The first of each list, the usual one, most of the time.
+    return random() % 8 != 0 ? from[0] : from[random() % from.size()];
+  };
+  const auto text_of = [&]() {
+    std::string text = pick(words);
+    for (int more = static_cast<int>(random() % 3); more > 0; --more) text += " " + pick(words);
+    if (random() % 9 == 0) text += std::string(80 + random() % 20, 't');
+    return text;
+  };
+  int reads_back = 0;
+  for (int n = 0; n < 20000; ++n) {
+    PilotEntry pilot;
+    pilot.RosterMarker = pick(markers);
+    pilot.RosterKills = pick(counters);
+    pilot.RosterGroundKills = pick(counters);
+    pilot.RosterSorties = pick(counters);
+    pilot.RosterName = text_of();
+    pilot.RosterPhoto = pick(photos);
+    pilot.RosterRank = pick(singles);
+    pilot.RosterMedalCount = pick(singles);
+    pilot.RosterBirthDate = pick(births);
+    pilot.RosterHomeTown = text_of();
+    const std::string line = PilotLine(pilot);
+    PilotEntry read;
+    const PilotLineKind kind = ReadPilotLineKind(line, read);
+    ASSERT_EQ(kind != PilotLineKind::kIncomplete, IsCompletePilotLine(line))
+        << "\"" << line << "\"";
+    if (kind != PilotLineKind::kReadsBack) continue;
+    ++reads_back;
+    ASSERT_EQ(PilotLine(read), line);
+    ASSERT_TRUE(PilotLineReadsBack(read)) << "\"" << line << "\"";
+    PilotEntry mended = read;
+    FixPilotNameInPlace(*world.form, mended.RosterName);
+    MakeRosterSafe(mended.RosterHomeTown);
+    ASSERT_EQ(mended, read) << "\"" << line << "\"";
+  }
+  EXPECT_GT(reads_back, 1000);
+  EXPECT_LT(reads_back, 19000);
+}
+
+TEST(ReadPilotLineKind, TheLinesASaveWritesReadBackTheirNearMissesDoNot) {
+  const std::string name90 = "Jan " + std::string(86, 'b');
+  const struct {
+    std::string line;
+    PilotLineKind kind;
+  } cases[] = {
+      {"  012 003 140 Jan van der Berg @DGen\\DU\\07 *42 &1917Den Haag", PilotLineKind::kReadsBack},
+      {"^ 000 000 000 Ann Lee @ *00 &1924Reno", PilotLineKind::kReadsBack},
+      {"d 999 999 999 " + name90 + " @DGen\\Photo *91 &1910Gary", PilotLineKind::kReadsBack},
+      {"  012 003 140 " + name90 + "b @DGen\\Photo *42 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan #Berg @DGen\\DU\\07 *42 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg  @DGen\\DU\\07 *42 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\D@07 *42 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 * 2 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 *42 &1917", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 *42 &1917Den^Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 *42 &917 Den Haag", PilotLineKind::kComplete},
+      {"\t 012 003 140 Jan Berg @DGen\\DU\\07 *42 &1917Den Haag", PilotLineKind::kComplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 *42 &1917Den Haag ", PilotLineKind::kComplete},
+      {"  12 003 140 Jan Berg @DGen\\DU\\07 *42 &1917Den Haag", PilotLineKind::kIncomplete},
+      {"  012 003 140 Jan Berg @DGen\\DU\\07 42 &1917Den Haag", PilotLineKind::kIncomplete},
+  };
+  for (const auto& c : cases) {
+    PilotEntry read;
+    EXPECT_EQ(ReadPilotLineKind(c.line, read), c.kind) << "\"" << c.line << "\"";
+  }
+}
+
 }  // namespace
