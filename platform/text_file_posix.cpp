@@ -192,6 +192,8 @@ bool HoldsExactly(int fd, std::string_view content) {
       return false;
     }
     compared += got;
+    // Less than asked: the file ends here, no further read is needed to hear it.
+    if (got < wanted) return compared == content.size();
   }
 }
 
