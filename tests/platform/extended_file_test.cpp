@@ -127,7 +127,7 @@ TEST(ExtendedFile, WithinAnOperationTheProgramsOwnChangesToTheFileAreSeen) {
        },
        true},
       {"written whole by the program",
-       [](const std::string&, const std::string& path) { WriteTextFile(path, "line\r\nown\r\n"); },
+       [](const std::string&, const std::string& path) { WriteTextFile(path, "whole\r\n"); },
        false},
       {"deleted by the program",
        [](const std::string&, const std::string& path) { ASSERT_TRUE(DeleteFile(path)); }, false},
