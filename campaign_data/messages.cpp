@@ -82,7 +82,9 @@ MessageFileRead ReadMessageFile(TMainForm& form, const std::string& path,
   while (next < lines.size()) {
     std::string_view text = TrimView(lines[next++]);
     bool file_ended = false;
-    for (int header = 0; header < kMessageSectionCount; ++header) {
+    // Every header opens with a bracket: a text line is not compared with them.
+    const int first_header = !text.empty() && text.front() == '[' ? 0 : kMessageSectionCount;
+    for (int header = first_header; header < kMessageSectionCount; ++header) {
       if (text != kSectionHeaders[header]) continue;
       section = header;
       line_number = 0;

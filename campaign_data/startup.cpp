@@ -125,21 +125,23 @@ void IdentifyGameEdition(TMainForm& form) {
   GameIDCheck(form);
   ErrorLog(form, "Game version checked [" + form.GameID + "].");
   ErrorLog(form, "Game version includes IL2AEP [" + form.GameIncludesAEP + "].");
+  // The settings are saved once, with every choice the edition and the server changed.
+  bool changed = false;
   if (!EditionHasGeneratorReplacements(form.GameID)) {
     form.DGENBoot.SetChecked(false);
     form.DGENBoot.Visible = false;
-    WriteIni(form);
     form.NGenBoot.SetChecked(false);
     form.NGenBoot.Visible = false;
-    WriteIni(form);
+    changed = true;
   }
   if (form.ServerActive == "True") {
     form.Dogfight.SetChecked(true);
     for (TMenuItem* item : {&form.DGENBoot, &form.NGenBoot, &form.Coop, &form.AutoGeneration}) {
       item->SetChecked(false);
     }
-    WriteIni(form);
+    changed = true;
   }
+  if (changed) WriteIni(form);
   ErrorLog(form, "Game version successfully set up.");
 }
 
@@ -148,9 +150,19 @@ void IdentifyGameEdition(TMainForm& form) {
 // backup folders.
 std::vector<std::string> WrittenSubfolders(const TMainForm& form) {
   std::vector<std::string> folders;
-  const auto each_below = [&folders](const std::string& parent, const std::string& below) {
+  const auto each_below = [&folders](const std::string& parent) {
     for (const std::string& name : ListDirectory(parent, "*", EntryKind::kFolders)) {
-      folders.push_back(parent + name + "\\" + below);
+      folders.push_back(parent + name + "\\");
+    }
+  };
+  // Most nations' folders have no folder of this program's: each is listed, which tells it, in
+  // place of looking for the folder and then listing the nation's to find it in any case.
+  const auto own_folder_in_each = [&folders](const std::string& parent) {
+    for (const std::string& name : ListDirectory(parent, "*", EntryKind::kFolders)) {
+      const std::string nation = parent + name + "\\";
+      if (!ListDirectory(nation, "Tavrek", EntryKind::kFolders).empty()) {
+        folders.push_back(nation + "Tavrek\\");
+      }
     }
   };
   if (!form.GameFolder.empty()) {
@@ -158,10 +170,10 @@ std::vector<std::string> WrittenSubfolders(const TMainForm& form) {
     folders.push_back(game + "DGen\\");
     folders.push_back(game + "Missions\\Net\\coop\\Tavrek\\");
     folders.push_back(game + "Missions\\Net\\dogfight\\Tavrek\\");
-    each_below(game + "Missions\\Campaign\\", "Tavrek\\");
-    each_below(game + "Missions\\Single\\", "Tavrek\\");
+    own_folder_in_each(game + "Missions\\Campaign\\");
+    own_folder_in_each(game + "Missions\\Single\\");
   }
-  each_below(form.ProgramFolder + "Backup\\", "");
+  each_below(form.ProgramFolder + "Backup\\");
   return folders;
 }
 
@@ -177,12 +189,6 @@ void RemoveInterruptedSaves(TMainForm& form) {
       ErrorLog(form, "Removed " + folder + name + ", left by a save that was interrupted.");
     }
   }
-}
-
-void ApplyDensities(TMainForm& form) {
-  SObjectDChangeSender(form);
-  ColumnDensityChangeSender(form);
-  SquadronDensityChangeSender(form);
 }
 
 // The rest of an interactive start: the window shows the chosen campaign.
@@ -258,7 +264,7 @@ void StartupExecute(TMainForm& form) {
   GetMessages(form);
   ErrorLog(form, "Loaded messages processed.");
   IdentifyGameEdition(form);
-  ApplyDensities(form);
+  TakeAllDensities(form);
   if (form.CommandLineRun()) {
     ErrorLog(form, "Begin Parameter Check");
     ChkParams(form);

@@ -25,8 +25,12 @@ const std::array<int, 6>& LevelsOf(DensityKind kind) {
   return kSquadronLevels;
 }
 
-void TakeDensity(TMainForm& form, DensityKind kind, const TComboBox& box, int& level) {
+void TakeLevel(DensityKind kind, const TComboBox& box, int& level) {
   if (const std::optional<int> chosen = DensityLevel(kind, box.Text)) level = *chosen;
+}
+
+void TakeDensity(TMainForm& form, DensityKind kind, const TComboBox& box, int& level) {
+  TakeLevel(kind, box, level);
   WriteIni(form);
 }
 
@@ -49,6 +53,13 @@ void ColumnDensityChangeSender(TMainForm& form) {
 
 void SquadronDensityChangeSender(TMainForm& form) {
   TakeDensity(form, DensityKind::kSquadron, form.SquadronDensity, form.SquadronDensityLevel);
+}
+
+void TakeAllDensities(TMainForm& form) {
+  TakeLevel(DensityKind::kStationary, form.SObjectD, form.StationaryDensityLevel);
+  TakeLevel(DensityKind::kColumn, form.ColumnDensity, form.ColumnDensityLevel);
+  TakeLevel(DensityKind::kSquadron, form.SquadronDensity, form.SquadronDensityLevel);
+  WriteIni(form);
 }
 
 void WireDensities(TMainForm& form) {

@@ -17,6 +17,8 @@ std::optional<int> DensityLevel(DensityKind kind, const std::string& choice);
 void SObjectDChangeSender(TMainForm& form);
 void ColumnDensityChangeSender(TMainForm& form);
 void SquadronDensityChangeSender(TMainForm& form);
+// All three at once, with one save.
+void TakeAllDensities(TMainForm& form);
 
 // Connects the three boxes.
 void WireDensities(TMainForm& form);

@@ -53,18 +53,22 @@ class UnclearedBytes {
 };
 
 // Reads what the descriptor still holds, starting with the size the file had when opened; a
-// file that grows or shrinks meanwhile is read to its end all the same.
+// file that grows or shrinks meanwhile is read to its end all the same. A read that stops short
+// of the room it was given, right at that size, is at the end: a regular file gives less than
+// asked only there, so no further read is made to hear it.
 template <typename Bytes>
 bool ReadAll(int fd, size_t expected, Bytes& bytes) {
   bytes.resize(expected + 1);
   size_t got = 0;
   for (;;) {
     if (got == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    const size_t room = bytes.size() - got;
+    const ssize_t n = ::read(fd, bytes.data() + got, room);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
     got += static_cast<size_t>(n);
+    if (static_cast<size_t>(n) < room && got == expected) break;
   }
   bytes.resize(got);
   return true;
@@ -188,6 +192,8 @@ bool HoldsExactly(int fd, std::string_view content) {
       return false;
     }
     compared += got;
+    // Less than asked: the file ends here, no further read is needed to hear it.
+    if (got < wanted) return compared == content.size();
   }
 }
 

@@ -191,6 +191,24 @@ TEST(Densities, ATextThatIsNoChoiceKeepsTheLevelAndStillSaves) {
   EXPECT_EQ(SettingsLinesOnDisk(world).at(8), "Thick");
 }
 
+// Taken together at a start, each level comes from its own box, and all three choices are saved.
+TEST(Densities, TakingAllGivesEachLevelFromItsOwnBoxAndSavesEveryChoice) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  form.SquadronDensityLevel = 6;
+  form.SquadronDensity.Text = "Thick";
+  form.ColumnDensity.Text = "Sparse";
+  form.SObjectD.Text = "None";
+  TakeAllDensities(form);
+  EXPECT_EQ(form.SquadronDensityLevel, 6);
+  EXPECT_EQ(form.ColumnDensityLevel, 8);
+  EXPECT_EQ(form.StationaryDensityLevel, 999);
+  const std::vector<std::string> saved = SettingsLinesOnDisk(world);
+  ASSERT_GT(saved.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
+            (std::vector<std::string>{"Thick", "Sparse", "None"}));
+}
+
 TEST(ActionRadius, AWholeNumberOfKilometresIsTakenAndAnythingElseRefusedUnsaved) {
   TestWorld world;
   TMainForm& form = *world.form;

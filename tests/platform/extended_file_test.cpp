@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+#include "platform/folder_cache.h"
+#include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +109,76 @@ TEST(ExtendedFile, AnotherPathOrSizeThanKeptIsNotExtended) {
   wrong_size.Keep(path, 5);
   EXPECT_FALSE(wrong_size.ReplaceTail(path, 5, 5, "x"));
   EXPECT_EQ(folder.Read("log.txt"), "line\r\n");
+}
+
+// Within an operation the path is looked at once: the program's own changes to the file, or to
+// the folder on its way, make the next extension look again and fail; a change of another file
+// beside it does not.
+TEST(ExtendedFile, WithinAnOperationTheProgramsOwnChangesToTheFileAreSeen) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder, const std::string& path)> change;
+    bool extended;
+  };
+  const Case cases[] = {
+      {"another file beside it written",
+       [](const std::string& folder, const std::string&) {
+         WriteTextFile(folder + "other.txt", "other\r\n");
+       },
+       true},
+      {"written whole by the program",
+       [](const std::string&, const std::string& path) { WriteTextFile(path, "whole\r\n"); },
+       false},
+      {"deleted by the program",
+       [](const std::string&, const std::string& path) { ASSERT_TRUE(DeleteFile(path)); }, false},
+      {"renamed away by the program",
+       [](const std::string&, const std::string& path) {
+         ASSERT_TRUE(RenameFile(path, path + ".kept"));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.Write("log.txt", "line\r\n");
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    ExtendedFile file;
+    file.Keep(path, 6);
+    ASSERT_TRUE(file.ReplaceTail(path, 6, 6, "own\r\n"));
+    c.change(folder.Path(), path);
+    EXPECT_EQ(file.ReplaceTail(path, 11, 11, "next\r\n"), c.extended);
+    if (c.extended) EXPECT_EQ(folder.Read("log.txt"), "line\r\nown\r\nnext\r\n");
+  }
+}
+
+// What someone else does to the file while an operation runs is seen once it ends, as every
+// change of others the operation's folder cache keeps from it; also by the next operation.
+TEST(ExtendedFile, ASomeoneElsesChangeIsSeenOnceTheOperationEnds) {
+  const std::function<void(const std::string&)> changes[] = {
+      [](const std::string& path) { fs::remove(path); },
+      [](const std::string& path) { fs::rename(path, path + ".kept"); },
+  };
+  for (const bool next_operation : {false, true}) {
+    for (const auto& change : changes) {
+      SCOPED_TRACE(next_operation ? "in the next operation" : "after the operation");
+      TempFolder folder;
+      const std::string path = folder.Write("log.txt", "line\r\n");
+      FolderCache cache;
+      ExtendedFile file;
+      file.Keep(path, 6);
+      {
+        const FolderCacheScope operation(cache);
+        ASSERT_TRUE(file.ReplaceTail(path, 6, 6, "own\r\n"));
+        change(path);
+        // Not looked at again within the operation: the line goes to the file kept open.
+        EXPECT_TRUE(file.ReplaceTail(path, 11, 11, "more\r\n"));
+      }
+      std::optional<FolderCacheScope> next;
+      if (next_operation) next.emplace(cache);
+      EXPECT_FALSE(file.ReplaceTail(path, 17, 17, "next\r\n"));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,41 @@ TEST(ListDirectory, SortsWithoutRegardToCaseAndMatchesWildcards) {
   EXPECT_EQ(ListDirectory(root, "a*", EntryKind::kAll), (Names{"A.txt", "Ab.bmp", "aSub"}));
   EXPECT_EQ(ListDirectory(root + "SUB\\", "*"), (Names{"inner.txt"}));
   EXPECT_TRUE(ListDirectory(root + "Missing\\", "*").empty());
+}
+
+// A listing names every entry once with its kind, however many reads of the folder it takes; a
+// folder that cannot be listed gives nothing, an empty one an empty listing.
+TEST(ReadFolderEntries, NamesEveryEntryOnceWithItsKind) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  fs::create_directories(root + "Empty");
+  // Long names, so that the records take several reads of the folder.
+  const std::string long_part(120, 'n');
+  std::map<std::string, fs::file_type> expected;
+  for (int i = 0; i < 600; ++i) {
+    const std::string name = "File" + std::to_string(i) + long_part + ".tavrek";
+    folder.Write("Many/" + name, "x");
+    expected[name] = fs::file_type::regular;
+  }
+  folder.Write("Many/Sub/inner.txt", "x");
+  expected["Sub"] = fs::file_type::directory;
+  fs::create_symlink(root + "Many/Sub", root + "Many/Link");
+  expected["Link"] = fs::file_type::symlink;
+
+  const auto listed =
+      [](const std::string& path) -> std::optional<std::map<std::string, fs::file_type>> {
+    const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(path);
+    if (!entries) return std::nullopt;
+    std::map<std::string, fs::file_type> kinds;
+    for (const FolderEntry& entry : *entries) {
+      EXPECT_TRUE(kinds.emplace(entry.name, entry.type).second) << entry.name << " twice";
+    }
+    return kinds;
+  };
+  EXPECT_EQ(listed(root + "Many"), expected);
+  EXPECT_EQ(listed(root + "Empty"), (std::map<std::string, fs::file_type>{}));
+  EXPECT_EQ(listed(root + "Missing"), std::nullopt);
+  EXPECT_EQ(listed(root + "Many/Sub/inner.txt"), std::nullopt);
 }
 
 TEST(WildcardMatch, StarsAndQuestionMarks) {

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -168,6 +170,25 @@ TEST(TextFiles, ReadThroughAnyCaseAndWriteWhole) {
   EXPECT_EQ(fs::status(folder.Path() + "Data/new.tavrek").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ListDirectory(folder.Path() + "Data", "*"), (Lines{"Messages.tavrek", "new.tavrek"}));
+}
+
+// A file is read whole whatever its size, also one whose size the system does not tell (it
+// tells none for its own files of a process) and one that ends exactly where a read of it ends.
+TEST(TextFiles, AFileIsReadToItsEndWhateverSizeItHas) {
+  TempFolder folder;
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{65537}}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, 'x');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    const std::string path = folder.Write("sized.tavrek", bytes);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+  }
+  const std::string untold = "/proc/self/cmdline";
+  ASSERT_EQ(fs::file_size(untold), 0u);
+  std::ifstream in(untold, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(ReadFileBytes(untold), expected);
 }
 
 TEST(TextFiles, WritingThroughALinkKeepsTheLink) {
