@@ -34,9 +34,10 @@ struct RosterSaveMark {
   std::vector<std::string> squadron_names;
 };
 
-// A saved text of pilot.tavrek whose every pilot line was found to be the line of a pilot who
-// reads back (PilotLineReadsBack): a property of the text alone, so it holds for the rest of the
-// run. A later check of a saved text takes a line it finds here as read back. `sections` holds
+// A text of pilot.tavrek, saved by the run or as its first read found it, whose every pilot line
+// was found to be the line of a pilot who reads back (PilotLineReadsBack): a property of the text
+// alone, so it holds for the rest of the run. A later check of a saved text takes a line it finds
+// here as read back. `sections` holds
 // where each squadron's section starts, then the text's length.
 struct RosterReadBackMark {
   std::shared_ptr<const std::string> text;
