@@ -173,13 +173,14 @@ void ColumnRouting::CheckHold(int c) {
 // bridge lies at its far end.
 void ColumnRouting::ChooseDestination(int c) {
   ColumnEntry& column = form_.ColumnTable[c];
-  const RouteSections* routes = routes_.For(RouteFiles::NetworkOf(column.ColumnType));
+  const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
+  const RouteSections* routes = routes_.For(network);
   if (routes == nullptr || routes->Sections().empty()) return;
   CheckHold(c);
   const bool toward_first = column.ColumnHeading == "1";
   if (!toward_first && column.ColumnHeading != "2") return;
   const std::span<const int> leaving =
-      toward_first ? routes->To(column.ColumnPlace) : routes->From(column.ColumnPlace);
+      SectionsAt(*routes, network, !toward_first, column.ColumnPlace);
   for (const int s : leaving) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const std::string next(toward_first ? section.from : section.to);

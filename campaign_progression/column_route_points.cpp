@@ -99,7 +99,8 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   }
   work_points_written_ = 0;
   int n = -1;
-  const RouteSections* routes = routes_.For(RouteFiles::NetworkOf(column.ColumnType));
+  const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
+  const RouteSections* routes = routes_.For(network);
   if (routes == nullptr) return n;
   const bool ship = Contains(column.ColumnType, "Ship");
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it
@@ -112,7 +113,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   const bool heading_two = column.ColumnHeading == "2";
   const bool heading_one = column.ColumnHeading == "1";
   const std::span<const int> sections =
-      heading_two ? routes->From(column.ColumnPlace) : routes->To(column.ColumnPlace);
+      SectionsAt(*routes, network, heading_two, column.ColumnPlace);
   for (const int s : sections) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const bool matches = (heading_two && section.to == column.ColumnDestination) ||
