@@ -48,7 +48,7 @@ std::string FirstWords(const std::string& text, int count) {
     if (at == std::string::npos) break;
     const size_t end = std::min(text.find(' ', at), text.size());
     if (!result.empty()) result += ' ';
-    result += text.substr(at, end - at);
+    result.append(text, at, end - at);
     at = end;
   }
   return result;
@@ -287,8 +287,8 @@ bool AddPlacedObject(TMainForm& form, const std::string& army, const std::string
 
 // Where a column's objects are placed from: the last location of the column's place, a train
 // at the second point of its route.
-std::string PlacePosition(const TMainForm& form, const ColumnEntry& column,
-                          const std::string& route1) {
+const std::string& PlacePosition(const TMainForm& form, const ColumnEntry& column,
+                                 const std::string& route1) {
   if (Contains(column.ColumnType, "Train")) return route1;
   int last = -1;
   for (int i = FindLocation(form, column.ColumnPlace); i >= 0;
@@ -303,12 +303,12 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
   const ColumnKind kind = KindOf(column.ColumnType);
   const std::string route0 = FirstWords(column.ColumnRoute[0], 2);
   const std::string route1 = FirstWords(column.ColumnRoute[1], 2);
-  std::string start = route0;
-  if (!Trim(column.ColumnRoute[1]).empty() && column.ColumnStatus != "Y" &&
-      ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"})) {
-    start = route1;
-  }
-  const std::string reference = PlacePosition(form, column, route1);
+  const bool from_second_point = !TrimView(column.ColumnRoute[1]).empty() &&
+                                 column.ColumnStatus != "Y" &&
+                                 ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"});
+  const std::string& start = from_second_point ? route1 : route0;
+  // Rules change no location, so the view into the table holds for the column.
+  const std::string& reference = PlacePosition(form, column, route1);
   const bool placed =
       Represented(form, column) && (column.ColumnArmy == "1" || column.ColumnArmy == "2");
   bool positions_read = false;
