@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -239,15 +240,18 @@ bool Marked(const TMainForm& form, int w) {
   return w >= 0 && w < kWorkPoints && form.RoutePointMark[w] == "Y";
 }
 
-// The positions of a window in copy order.
-std::vector<int> Window(int from, int to) {
-  std::vector<int> positions;
-  if (from <= to) {
-    for (int w = from; w <= to; ++w) positions.push_back(w);
-  } else {
-    for (int w = from; w >= to; --w) positions.push_back(w);
-  }
-  return positions;
+// Positions of the work list in copy order, from `from` to `to` either way.
+struct WorkRange {
+  int from;
+  int to;
+};
+
+// The route's next point: the work point and a blank, written into the point's own text, whose
+// room serves from pass to pass.
+void SetRoutePoint(ColumnEntry& column, int j, const std::string& point) {
+  std::string& route_point = column.ColumnRoute[j];
+  route_point.assign(point);
+  route_point += ' ';
 }
 
 }  // namespace
@@ -257,32 +261,33 @@ std::vector<int> Window(int from, int to) {
 void ColumnRouting::CopyRouteWindow(int c, int n) {
   ColumnEntry& column = form_.ColumnTable[c];
   const std::string& status = column.ColumnStatus;
-  std::vector<int> window;
+  std::optional<WorkRange> window;
   if (column.ColumnArmy == "1") {
     if (status == "R") {
-      window = Window(3, n < 0 ? 4 : n);
-      if (3 > (n < 0 ? 4 : n)) window.clear();
+      const int last = n < 0 ? 4 : n;
+      if (last >= 3) window = WorkRange{3, last};
     } else if (status == "F") {
-      const int last = std::max(n - 3, 6);
-      window = last >= 3 ? Window(last, 3) : std::vector<int>();
+      window = WorkRange{std::max(n - 3, 6), 3};
     } else {
-      window = Window(std::max(n, 1), 0);
+      window = WorkRange{std::max(n, 1), 0};
     }
   } else if (column.ColumnArmy == "2") {
     if (status == "R") {
-      window = Window(std::max(n - 3, 1), 0);
+      window = WorkRange{std::max(n - 3, 1), 0};
     } else if (status == "F") {
       const int last = std::max(n, 6) - 3;
-      window = last >= 3 ? Window(3, last) : std::vector<int>();
+      window = WorkRange{3, last};
     } else {
-      window = Window(0, n < 0 ? 1 : n);
+      window = WorkRange{0, n < 0 ? 1 : n};
     }
   }
+  if (!window) return;
+  const int step = window->from <= window->to ? 1 : -1;
   int j = -1;
-  for (const int w : window) {
+  for (int w = window->from; w != window->to + step; w += step) {
     const std::string& point = WorkPoint(route_points_, w);
     if (point.empty() || (j < 0 && Marked(form_, w))) continue;
-    column.ColumnRoute[++j] = point + " ";
+    SetRoutePoint(column, ++j, point);
     column.ColumnLastRoutePoint = j;
   }
 }
@@ -310,7 +315,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
     for (int w = k0; w >= 0; --w) {
       const std::string& point = WorkPoint(route_points_, w);
       if (point.empty()) continue;
-      column.ColumnRoute[++j] = point + " ";
+      SetRoutePoint(column, ++j, point);
       column.ColumnLastRoutePoint = j;
       if (Contains(type, "CarsColumn")) column.ColumnLastRoutePoint = 1;
       if (bridge) column.ColumnLastRoutePoint = 1;
@@ -336,7 +341,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
     for (int w = k0; w <= last; ++w) {
       const std::string& point = WorkPoint(route_points_, w);
       if (point.empty()) continue;
-      column.ColumnRoute[++j] = point + " ";
+      SetRoutePoint(column, ++j, point);
       column.ColumnLastRoutePoint = j;
       if (Contains(type, "CarsColumn")) column.ColumnLastRoutePoint = 1;
       if (bridge) column.ColumnLastRoutePoint = 1;
