@@ -72,7 +72,6 @@ void ColumnRouting::BuildMissionSections() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnDestinationOwner.empty()) column.ColumnDestination = "Blank";
-    const std::string p1 = FirstTwoValues(column.ColumnRoute[1]);
     const std::string type = AsciiLowerCase(column.ColumnType);
     const bool enemy = column.ColumnArmy != player_side;
     bool always = Contains(type, "ship") ||
@@ -90,6 +89,7 @@ void ColumnRouting::BuildMissionSections() {
     const int level = form_.ColumnDensityLevel;
     const bool drawn = form_.Random(level) == 0 && level < kDensityDrawLimit;
     if (!drawn && !always) continue;
+    const std::string p1 = FirstTwoValues(column.ColumnRoute[1]);
     if (column.ColumnLastRoutePoint <= 0 || p1.empty()) continue;
     if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y") continue;
 
@@ -118,7 +118,8 @@ void ColumnRouting::BuildMissionSections() {
                                 IntToStr(column.ColumnLastRoutePoint + 1) + Speed(form_, column);
       }
       if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N") {
-        form_.ColumnRoadText += "  " + column.ColumnRoute[j];
+        form_.ColumnRoadText += "  ";
+        form_.ColumnRoadText += column.ColumnRoute[j];
         form_.ColumnRoadText += kCrLf;
       }
     }
