@@ -1,8 +1,10 @@
 #include "campaign_progression/front_objects.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,7 +75,8 @@ std::array<std::string, kRoadPoints> PickRoad(TMainForm& form, const RouteSectio
   std::array<std::string, kRoadPoints> road;
   for (const int s : roads.From(place)) {
     const bool redraw = form.Random(2) == 0;
-    const bool stored = !(road[0] + road[1] + road[2] + road[3] + road[4]).empty();
+    const bool stored =
+        std::any_of(road.begin(), road.end(), [](const std::string& p) { return !p.empty(); });
     if (stored && !redraw) continue;
     const std::span<const RoutePoint> points = roads.Sections()[static_cast<size_t>(s)].points;
     for (int p = 0; p < kRoadPoints; ++p) {
@@ -95,8 +98,14 @@ void ApplyBattleClasses(TMainForm& form, std::string& line, int side) {
 }
 
 std::string ChosenLine(const std::string& front_class, int side) {
-  return "110_Static " + std::string(kClassPrefix) + front_class + " " + IntToStr(side) +
-         std::string(kTemplatePosition);
+  constexpr std::string_view kName = "110_Static ";
+  const std::string side_text = IntToStr(side);
+  std::string line;
+  line.reserve(kName.size() + kClassPrefix.size() + front_class.size() + 1 + side_text.size() +
+               kTemplatePosition.size());
+  line.append(kName).append(kClassPrefix).append(front_class).append(" ").append(side_text);
+  line.append(kTemplatePosition);
+  return line;
 }
 
 double Ratio(int attack, int defence) {
@@ -159,12 +168,19 @@ class FrontLine {
       return;
     }
     const std::string mark = " " + side + " ";
-    const std::string placed = line.substr(0, line.find(mark) + mark.size()) + position + " 0.0";
+    // The line up to its side with the position after it, its first two characters giving way
+    // to two blanks and the object's number.
+    const size_t through_side = line.find(mark) + mark.size();
+    const std::string number = IntToStr(number_++);
     StationaryEntry& object = form_.StationaryObjectTable[++form_.LastStationary];
     object = StationaryEntry{};
     object.StationaryArmy = side;
-    object.StationaryMissionLine = "  " + IntToStr(number_++) + placed.substr(2);
-    object.StationaryLine = object.StationaryMissionLine;
+    std::string& placed = object.StationaryMissionLine;
+    placed.reserve(2 + number.size() + through_side + position.size() + 4);
+    placed.append("  ").append(number);
+    if (through_side > 2) placed.append(line, 2, through_side - 2);
+    placed.append(position).append(" 0.0");
+    object.StationaryLine = placed;
     object.StationaryNearestLocation = -1;
   }
 
