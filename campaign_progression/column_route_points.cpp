@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,12 +44,15 @@ int FormationSpacing(int m) {
   return 1;
 }
 
-std::string FirstTwoValues(const std::string& point) {
-  const std::string text = Trim(point);
+std::string FirstTwoValues(std::string_view point) {
+  const std::string_view text = TrimView(point);
   const size_t blank = text.find(' ');
-  if (blank == std::string::npos) return text;
-  const std::string rest = TrimLeft(text.substr(blank + 1));
-  return text.substr(0, blank) + " " + rest.substr(0, rest.find(' '));
+  if (blank == std::string_view::npos) return std::string(text);
+  const std::string_view rest = TrimLeftView(text.substr(blank + 1));
+  std::string values(text.substr(0, blank));
+  values += ' ';
+  values += rest.substr(0, rest.find(' '));
+  return values;
 }
 
 bool BothFerries(const ColumnEntry& column) {
@@ -361,15 +365,18 @@ void ColumnRouting::SpreadArmour() {
     ColumnEntry& column = form_.ColumnTable[c];
     if (!Contains(column.ColumnType, "Armor")) continue;
     const int others_here = armour_at[column.ColumnPlace]++;
-    const std::string first = Trim(column.ColumnRoute[0]);
+    const std::string_view first = TrimView(column.ColumnRoute[0]);
     if (first.empty()) continue;
-    std::string start = first;
     // A route of one point has no direction to spread along.
-    if (!Trim(column.ColumnRoute[1]).empty()) {
-      start = FrontDirection(column.ColumnRoute[0], column.ColumnRoute[1], "Y",
-                             static_cast<int>(2.0 * others_here), 1);
+    const bool directed = !TrimView(column.ColumnRoute[1]).empty();
+    std::string spread;
+    if (directed) {
+      spread = FrontDirection(column.ColumnRoute[0], column.ColumnRoute[1], "Y",
+                              static_cast<int>(2.0 * others_here), 1);
     }
-    column.ColumnRoute[0] = FirstTwoValues(start) + " 20.00";
+    std::string start = FirstTwoValues(directed ? std::string_view(spread) : first);
+    start += " 20.00";
+    column.ColumnRoute[0] = std::move(start);
   }
 }
 

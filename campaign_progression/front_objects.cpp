@@ -189,8 +189,9 @@ class FrontLine {
   bool full_reported_ = false;
 };
 
-// x and y of an object's mission line: the words after its name, class and side.
-std::string MissionPosition(const std::string& line) {
+// x and y of an object's mission line: the words after its name, class and side, written into
+// `position`, whose room serves again.
+void ReadMissionPosition(const std::string& line, std::string& position) {
   std::array<std::string_view, 5> words{};
   size_t count = 0;
   const std::string_view text = TrimView(line);
@@ -200,19 +201,29 @@ std::string MissionPosition(const std::string& line) {
     words[count++] = text.substr(at, end - at);
     at = end;
   }
-  std::string position;
-  position.reserve(words[3].size() + 1 + words[4].size());
-  position.append(words[3]).append(" ").append(words[4]);
-  return position;
+  position.assign(words[3]).append(" ").append(words[4]);
+}
+
+// Places whose objects keep the point their line gives them.
+bool KeepsLinePositions(const std::string& name) {
+  return ContainsAny(name,
+                     {"Bridge", "Harbor", "Sea", "_Port", "_Bay", "Ocean", "Airstrip", "Airfield"});
 }
 
 // Objects placed in the coming mission stand where their line puts them; some stand at the
 // held place nearest to them.
 void SetMissionPositions(TMainForm& form) {
+  // KeepsLinePositions by location, asked at the first object there.
+  constexpr signed char kUnknown = -1;
+  std::vector<signed char> keeps_line_positions(
+      static_cast<size_t>(std::max(form.LastLocation + 1, 0)), kUnknown);
   for (int s = 0; s <= form.LastStationary; ++s) {
     StationaryEntry& object = form.StationaryObjectTable[s];
-    object.StationaryMissionPosition =
-        object.StationaryMissionLine.empty() ? " " : MissionPosition(object.StationaryMissionLine);
+    if (object.StationaryMissionLine.empty()) {
+      object.StationaryMissionPosition = " ";
+    } else {
+      ReadMissionPosition(object.StationaryMissionLine, object.StationaryMissionPosition);
+    }
     const int nearest = object.StationaryNearestLocation;
     if (object.StationaryMissionPosition.size() <= 3 || nearest < 0 ||
         nearest > form.LastLocation) {
@@ -220,10 +231,9 @@ void SetMissionPositions(TMainForm& form) {
     }
     const LocationEntry& location = std::as_const(form.LocationTable)[nearest];
     if (location.LocationArmy != object.StationaryArmy || location.LocationArmy == "0") continue;
-    if (ContainsAny(location.LocationName, {"Bridge", "Harbor", "Sea", "_Port", "_Bay", "Ocean",
-                                            "Airstrip", "Airfield"})) {
-      continue;
-    }
+    signed char& keeps = keeps_line_positions[static_cast<size_t>(nearest)];
+    if (keeps == kUnknown) keeps = KeepsLinePositions(location.LocationName) ? 1 : 0;
+    if (keeps == 1) continue;
     form.Random(3);
     object.StationaryMissionPosition = location.LocationPosition;
   }
