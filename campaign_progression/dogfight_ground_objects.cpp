@@ -94,8 +94,15 @@ struct ObjectPlacement {
   bool Has(std::string_view part) const { return Contains(column.ColumnType, part); }
 };
 
+// A rule's object text counts only for a placed object: for one left out only its reading of
+// the column's points is done.
+
 void ArmourRule(ObjectPlacement& p) {
   if (!p.Has("Armor") || p.n >= 5) return;
+  if (!p.placed) {
+    p.Move(0, "N");
+    return;
+  }
   const std::string& type = p.column.ColumnType;
   const size_t dash = type.find('-');
   int count = 4;
@@ -110,6 +117,10 @@ void ArmourRule(ObjectPlacement& p) {
 void VehicleRule(TMainForm& form, ObjectPlacement& p) {
   if (!p.Has("Vehicle") || p.Has("Armor") || p.Has("Train") || p.Has("Ship") ||
       p.Has("CarsColumn") || p.n != 1) {
+    return;
+  }
+  if (!p.placed) {
+    p.Move(0, "N");
     return;
   }
   std::string rest = TextAfterFirst(p.column.ColumnType, '.');
@@ -127,6 +138,11 @@ void VehicleRule(TMainForm& form, ObjectPlacement& p) {
 
 void TrainRule(ObjectPlacement& p) {
   if (!p.Has("Train")) return;
+  if (!p.placed) {
+    if (p.column.ColumnArmy == "2") p.Move(1, "Y");
+    if (p.column.ColumnArmy == "1") p.Move(1, "N");
+    return;
+  }
   const std::string wagon = "vehicles.stationary.Stationary$Wagon";
   if (p.column.ColumnArmy == "2") {
     p.obj = wagon + "1 2";
@@ -144,6 +160,10 @@ void TrainRule(ObjectPlacement& p) {
 
 void ShipRule(ObjectPlacement& p) {
   if (!p.Has("Ship") || p.n != 1) return;
+  if (!p.placed) {
+    p.Move(1, "N");
+    return;
+  }
   p.obj = "ships.Ship$" + FirstWords(TextAfterFirst(p.column.ColumnType, '.'), 1) + " " +
           p.column.ColumnArmy;
   p.Move(1, "N");
