@@ -40,7 +40,14 @@ class ColumnRouting {
   void AddNewsItem(int line, const std::string& side, int location, bool only_once);
   void CheckHold(int c);
   void ChooseDestination(int c);
-  int LastOfOtherSide(const std::unordered_map<std::string, std::vector<int>>& routed_to,
+  // The columns routed to a place so far: the last one, and the last one of another side than
+  // the last one's (-1 for none).
+  struct RoutedTo {
+    int last = -1;
+    int last_of_other_side = -1;
+  };
+  bool SameSide(int a, int b) const;
+  int LastOfOtherSide(const std::unordered_map<std::string, RoutedTo>& routed_to,
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
   int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
