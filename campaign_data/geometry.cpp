@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/point_angle.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
@@ -304,9 +305,7 @@ std::string MapLocation(TMainForm& form, const std::string& position) {
   return nearest < 0 ? "" : form.LocationTable[nearest].LocationName;
 }
 
-std::string GetAngle(const std::string& a, const std::string& b) {
-  const WholeMetrePoint from = ReadWholeMetres(a);
-  const WholeMetrePoint to = ReadWholeMetres(b);
+long long AngleDegrees(const WholeMetrePoint& from, const WholeMetrePoint& to) {
   const long long dx = from.x - to.x;
   const long long dy = from.y - to.y;
   long long angle = 0;
@@ -318,7 +317,13 @@ std::string GetAngle(const std::string& a, const std::string& b) {
         std::numbers::pi_v<long double>;
     angle = static_cast<long long>(degrees) + 90;
   }
-  return IntToStr(angle + 360);
+  return angle + 360;
+}
+
+std::string GetAngle(const std::string& a, const std::string& b) {
+  const WholeMetrePoint from = ReadWholeMetres(a);
+  const WholeMetrePoint to = ReadWholeMetres(b);
+  return IntToStr(AngleDegrees(from, to));
 }
 
 std::string OffMapCheck(TMainForm& form, const std::string& location_name) {

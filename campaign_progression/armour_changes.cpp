@@ -27,11 +27,23 @@ int ServiceMonth(const std::string& text, int if_bad) {
   return StrToIntDef(Trim(text), if_bad);
 }
 
+// Whether the text holds the part with a blank after it.
+bool ContainsBeforeBlank(std::string_view text, std::string_view part) {
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    const size_t after = at + part.size();
+    if (after < text.size() && text[after] == ' ') return true;
+  }
+  return false;
+}
+
+// Whether the column's class text holds the ArmourKey of the name (read here without building
+// the key: a column is asked about many names).
 bool HasType(const ColumnEntry& column, const std::string& armour_name) {
-  const std::string name = Trim(armour_name);
+  const std::string_view name = TrimView(armour_name);
   // "none" and an empty upgrade name no type.
   if (name.empty() || name == "none") return false;
-  return Contains(column.ColumnType, ArmourKey(name));
+  const std::string_view type = name.size() < 3 ? std::string_view() : TrimView(name.substr(2));
+  return ContainsBeforeBlank(column.ColumnType, type);
 }
 
 void ReplaceType(ColumnEntry& column, const std::string& armour_name) {

@@ -173,13 +173,14 @@ void ColumnRouting::CheckHold(int c) {
 // bridge lies at its far end.
 void ColumnRouting::ChooseDestination(int c) {
   ColumnEntry& column = form_.ColumnTable[c];
-  const RouteSections* routes = routes_.For(RouteFiles::NetworkOf(column.ColumnType));
+  const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
+  const RouteSections* routes = routes_.For(network);
   if (routes == nullptr || routes->Sections().empty()) return;
   CheckHold(c);
   const bool toward_first = column.ColumnHeading == "1";
   if (!toward_first && column.ColumnHeading != "2") return;
   const std::span<const int> leaving =
-      toward_first ? routes->To(column.ColumnPlace) : routes->From(column.ColumnPlace);
+      SectionsAt(*routes, network, !toward_first, column.ColumnPlace);
   for (const int s : leaving) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const std::string next(toward_first ? section.from : section.to);
@@ -199,9 +200,9 @@ void ColumnRouting::ChooseDestination(int c) {
 // A land column at a place that an earlier column of another side is heading for turns the way
 // the last of them heads, and its place is contested.
 void ColumnRouting::ChooseDestinations() {
-  // The columns routed so far by destination, in index order: routing a column changes no
-  // other column's destination.
-  std::unordered_map<std::string, std::vector<int>> routed_to;
+  // The columns routed so far by destination: routing a column changes no other column's
+  // destination, nor any column's side.
+  std::unordered_map<std::string, RoutedTo> routed_to;
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     column.ColumnInMission.clear();
@@ -211,20 +212,28 @@ void ColumnRouting::ChooseDestinations() {
       column.ColumnPlaceOwner = "0";
     }
     ChooseDestination(c);
-    routed_to[std::as_const(form_.ColumnTable)[c].ColumnDestination].push_back(c);
+    RoutedTo& there = routed_to[std::as_const(form_.ColumnTable)[c].ColumnDestination];
+    if (there.last >= 0 && !SameSide(there.last, c)) there.last_of_other_side = there.last;
+    there.last = c;
   }
+}
+
+bool ColumnRouting::SameSide(int a, int b) const {
+  const auto& columns = std::as_const(form_.ColumnTable);
+  return columns[a].ColumnArmy == columns[b].ColumnArmy;
 }
 
 // The last of the columns heading for the column's place whose side is not the column's; -1 when
 // none.
-int ColumnRouting::LastOfOtherSide(
-    const std::unordered_map<std::string, std::vector<int>>& routed_to,
-    const ColumnEntry& column) const {
+int ColumnRouting::LastOfOtherSide(const std::unordered_map<std::string, RoutedTo>& routed_to,
+                                   const ColumnEntry& column) const {
   const auto found = routed_to.find(column.ColumnPlace);
   if (found == routed_to.end()) return -1;
-  const std::vector<int>& heading_there = found->second;
-  for (auto k = heading_there.rbegin(); k != heading_there.rend(); ++k) {
-    if (std::as_const(form_.ColumnTable)[*k].ColumnArmy != column.ColumnArmy) return *k;
+  const RoutedTo& there = found->second;
+  // When the last one is of the column's side, the last of another side than that one's is the
+  // answer.
+  if (std::as_const(form_.ColumnTable)[there.last].ColumnArmy != column.ColumnArmy) {
+    return there.last;
   }
-  return -1;
+  return there.last_of_other_side;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,12 +44,15 @@ int FormationSpacing(int m) {
   return 1;
 }
 
-std::string FirstTwoValues(const std::string& point) {
-  const std::string text = Trim(point);
+std::string FirstTwoValues(std::string_view point) {
+  const std::string_view text = TrimView(point);
   const size_t blank = text.find(' ');
-  if (blank == std::string::npos) return text;
-  const std::string rest = TrimLeft(text.substr(blank + 1));
-  return text.substr(0, blank) + " " + rest.substr(0, rest.find(' '));
+  if (blank == std::string_view::npos) return std::string(text);
+  const std::string_view rest = TrimLeftView(text.substr(blank + 1));
+  std::string values(text.substr(0, blank));
+  values += ' ';
+  values += rest.substr(0, rest.find(' '));
+  return values;
 }
 
 bool BothFerries(const ColumnEntry& column) {
@@ -99,7 +104,8 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   }
   work_points_written_ = 0;
   int n = -1;
-  const RouteSections* routes = routes_.For(RouteFiles::NetworkOf(column.ColumnType));
+  const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
+  const RouteSections* routes = routes_.For(network);
   if (routes == nullptr) return n;
   const bool ship = Contains(column.ColumnType, "Ship");
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it
@@ -112,7 +118,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   const bool heading_two = column.ColumnHeading == "2";
   const bool heading_one = column.ColumnHeading == "1";
   const std::span<const int> sections =
-      heading_two ? routes->From(column.ColumnPlace) : routes->To(column.ColumnPlace);
+      SectionsAt(*routes, network, heading_two, column.ColumnPlace);
   for (const int s : sections) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const bool matches = (heading_two && section.to == column.ColumnDestination) ||
@@ -238,15 +244,18 @@ bool Marked(const TMainForm& form, int w) {
   return w >= 0 && w < kWorkPoints && form.RoutePointMark[w] == "Y";
 }
 
-// The positions of a window in copy order.
-std::vector<int> Window(int from, int to) {
-  std::vector<int> positions;
-  if (from <= to) {
-    for (int w = from; w <= to; ++w) positions.push_back(w);
-  } else {
-    for (int w = from; w >= to; --w) positions.push_back(w);
-  }
-  return positions;
+// Positions of the work list in copy order, from `from` to `to` either way.
+struct WorkRange {
+  int from;
+  int to;
+};
+
+// The route's next point: the work point and a blank, written into the point's own text, whose
+// room serves from pass to pass.
+void SetRoutePoint(ColumnEntry& column, int j, const std::string& point) {
+  std::string& route_point = column.ColumnRoute[j];
+  route_point.assign(point);
+  route_point += ' ';
 }
 
 }  // namespace
@@ -256,32 +265,33 @@ std::vector<int> Window(int from, int to) {
 void ColumnRouting::CopyRouteWindow(int c, int n) {
   ColumnEntry& column = form_.ColumnTable[c];
   const std::string& status = column.ColumnStatus;
-  std::vector<int> window;
+  std::optional<WorkRange> window;
   if (column.ColumnArmy == "1") {
     if (status == "R") {
-      window = Window(3, n < 0 ? 4 : n);
-      if (3 > (n < 0 ? 4 : n)) window.clear();
+      const int last = n < 0 ? 4 : n;
+      if (last >= 3) window = WorkRange{3, last};
     } else if (status == "F") {
-      const int last = std::max(n - 3, 6);
-      window = last >= 3 ? Window(last, 3) : std::vector<int>();
+      window = WorkRange{std::max(n - 3, 6), 3};
     } else {
-      window = Window(std::max(n, 1), 0);
+      window = WorkRange{std::max(n, 1), 0};
     }
   } else if (column.ColumnArmy == "2") {
     if (status == "R") {
-      window = Window(std::max(n - 3, 1), 0);
+      window = WorkRange{std::max(n - 3, 1), 0};
     } else if (status == "F") {
       const int last = std::max(n, 6) - 3;
-      window = last >= 3 ? Window(3, last) : std::vector<int>();
+      window = WorkRange{3, last};
     } else {
-      window = Window(0, n < 0 ? 1 : n);
+      window = WorkRange{0, n < 0 ? 1 : n};
     }
   }
+  if (!window) return;
+  const int step = window->from <= window->to ? 1 : -1;
   int j = -1;
-  for (const int w : window) {
+  for (int w = window->from; w != window->to + step; w += step) {
     const std::string& point = WorkPoint(route_points_, w);
     if (point.empty() || (j < 0 && Marked(form_, w))) continue;
-    column.ColumnRoute[++j] = point + " ";
+    SetRoutePoint(column, ++j, point);
     column.ColumnLastRoutePoint = j;
   }
 }
@@ -309,7 +319,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
     for (int w = k0; w >= 0; --w) {
       const std::string& point = WorkPoint(route_points_, w);
       if (point.empty()) continue;
-      column.ColumnRoute[++j] = point + " ";
+      SetRoutePoint(column, ++j, point);
       column.ColumnLastRoutePoint = j;
       if (Contains(type, "CarsColumn")) column.ColumnLastRoutePoint = 1;
       if (bridge) column.ColumnLastRoutePoint = 1;
@@ -335,7 +345,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
     for (int w = k0; w <= last; ++w) {
       const std::string& point = WorkPoint(route_points_, w);
       if (point.empty()) continue;
-      column.ColumnRoute[++j] = point + " ";
+      SetRoutePoint(column, ++j, point);
       column.ColumnLastRoutePoint = j;
       if (Contains(type, "CarsColumn")) column.ColumnLastRoutePoint = 1;
       if (bridge) column.ColumnLastRoutePoint = 1;
@@ -355,15 +365,18 @@ void ColumnRouting::SpreadArmour() {
     ColumnEntry& column = form_.ColumnTable[c];
     if (!Contains(column.ColumnType, "Armor")) continue;
     const int others_here = armour_at[column.ColumnPlace]++;
-    const std::string first = Trim(column.ColumnRoute[0]);
+    const std::string_view first = TrimView(column.ColumnRoute[0]);
     if (first.empty()) continue;
-    std::string start = first;
     // A route of one point has no direction to spread along.
-    if (!Trim(column.ColumnRoute[1]).empty()) {
-      start = FrontDirection(column.ColumnRoute[0], column.ColumnRoute[1], "Y",
-                             static_cast<int>(2.0 * others_here), 1);
+    const bool directed = !TrimView(column.ColumnRoute[1]).empty();
+    std::string spread;
+    if (directed) {
+      spread = FrontDirection(column.ColumnRoute[0], column.ColumnRoute[1], "Y",
+                              static_cast<int>(2.0 * others_here), 1);
     }
-    column.ColumnRoute[0] = FirstTwoValues(start) + " 20.00";
+    std::string start = FirstTwoValues(directed ? std::string_view(spread) : first);
+    start += " 20.00";
+    column.ColumnRoute[0] = std::move(start);
   }
 }
 

@@ -8,6 +8,16 @@
 ColumnRouting::ColumnRouting(TMainForm& form)
     : form_(form), places_(CurrentPlaces(form)), routes_(form) {}
 
+std::span<const int> ColumnRouting::SectionsAt(const RouteSections& routes, RouteNetwork network,
+                                               bool from, const std::string& place) {
+  auto& kept = sections_at_[static_cast<size_t>(network) * 2 + (from ? 1 : 0)];
+  const auto found = kept.find(place);
+  if (found != kept.end()) return found->second;
+  const std::span<const int> sections = from ? routes.From(place) : routes.To(place);
+  kept.emplace(place, sections);
+  return sections;
+}
+
 void ColumnRoads(TMainForm& form) {
   ErrorLog(form, "Creating column paths.");
   ColumnRouting routing(form);

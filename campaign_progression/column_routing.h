@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -7,6 +10,7 @@
 
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
+#include "platform/text_hash.h"
 
 class TMainForm;
 struct ColumnEntry;
@@ -36,16 +40,30 @@ class ColumnRouting {
   void AddNewsItem(int line, const std::string& side, int location, bool only_once);
   void CheckHold(int c);
   void ChooseDestination(int c);
-  int LastOfOtherSide(const std::unordered_map<std::string, std::vector<int>>& routed_to,
+  // The columns routed to a place so far: the last one, and the last one of another side than
+  // the last one's (-1 for none).
+  struct RoutedTo {
+    int last = -1;
+    int last_of_other_side = -1;
+  };
+  bool SameSide(int a, int b) const;
+  int LastOfOtherSide(const std::unordered_map<std::string, RoutedTo>& routed_to,
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
   int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
   void CopyRouteWindow(int c, int last_point);
   void CopyEngagedStretch(int c, int last_point);
+  // The sections of the network's file that start (`from`) or end at the place. Asked for each
+  // column twice and for many columns at one place, so each answer is kept for the call.
+  std::span<const int> SectionsAt(const RouteSections& routes, RouteNetwork network, bool from,
+                                  const std::string& place);
 
   TMainForm& form_;
   const PlaceIndex& places_;
   RouteFiles routes_;
+  // SectionsAt's answers, by network and end (network * 2 + from), then place.
+  std::array<std::unordered_map<std::string, std::span<const int>, TextHash, std::equal_to<>>, 6>
+      sections_at_;
   std::unordered_set<std::string> sides_at_place_;  // place + "\n" + side
   std::vector<std::string> route_points_;           // the points of the move being read
   // Work points (and their marks) the last read filled; -1 before the first read, when any

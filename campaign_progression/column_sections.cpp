@@ -1,6 +1,7 @@
 // The ground columns of the coming mission: its "[Chiefs]" section and the columns' roads.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -18,13 +19,15 @@ constexpr int kTruckBusting = 10;
 constexpr int kDensityDrawLimit = 10;  // density levels from here on draw no columns
 constexpr int kPatrolEntries = 12;
 
-std::string FirstTwoValues(const std::string& point) {
-  const std::string text = Trim(point);
-  if (text.empty()) return text;
+std::string FirstTwoValues(std::string_view point) {
+  const std::string_view text = TrimView(point);
   const size_t blank = text.find(' ');
-  if (blank == std::string::npos) return text;
-  const std::string rest = TrimLeft(text.substr(blank + 1));
-  return text.substr(0, blank) + " " + rest.substr(0, rest.find(' '));
+  if (blank == std::string_view::npos) return std::string(text);
+  const std::string_view rest = TrimLeftView(text.substr(blank + 1));
+  std::string values(text.substr(0, blank));
+  values += ' ';
+  values += rest.substr(0, rest.find(' '));
+  return values;
 }
 
 std::string FerryBoat(const TMainForm& form, const std::string& side) {
@@ -72,7 +75,6 @@ void ColumnRouting::BuildMissionSections() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnDestinationOwner.empty()) column.ColumnDestination = "Blank";
-    const std::string p1 = FirstTwoValues(column.ColumnRoute[1]);
     const std::string type = AsciiLowerCase(column.ColumnType);
     const bool enemy = column.ColumnArmy != player_side;
     bool always = Contains(type, "ship") ||
@@ -90,6 +92,7 @@ void ColumnRouting::BuildMissionSections() {
     const int level = form_.ColumnDensityLevel;
     const bool drawn = form_.Random(level) == 0 && level < kDensityDrawLimit;
     if (!drawn && !always) continue;
+    const std::string p1 = FirstTwoValues(column.ColumnRoute[1]);
     if (column.ColumnLastRoutePoint <= 0 || p1.empty()) continue;
     if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y") continue;
 
@@ -118,7 +121,8 @@ void ColumnRouting::BuildMissionSections() {
                                 IntToStr(column.ColumnLastRoutePoint + 1) + Speed(form_, column);
       }
       if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N") {
-        form_.ColumnRoadText += "  " + column.ColumnRoute[j];
+        form_.ColumnRoadText += "  ";
+        form_.ColumnRoadText += column.ColumnRoute[j];
         form_.ColumnRoadText += kCrLf;
       }
     }

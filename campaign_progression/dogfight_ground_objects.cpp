@@ -48,7 +48,7 @@ std::string FirstWords(const std::string& text, int count) {
     if (at == std::string::npos) break;
     const size_t end = std::min(text.find(' ', at), text.size());
     if (!result.empty()) result += ' ';
-    result += text.substr(at, end - at);
+    result.append(text, at, end - at);
     at = end;
   }
   return result;
@@ -94,8 +94,15 @@ struct ObjectPlacement {
   bool Has(std::string_view part) const { return Contains(column.ColumnType, part); }
 };
 
+// A rule's object text counts only for a placed object: for one left out only its reading of
+// the column's points is done.
+
 void ArmourRule(ObjectPlacement& p) {
   if (!p.Has("Armor") || p.n >= 5) return;
+  if (!p.placed) {
+    p.Move(0, "N");
+    return;
+  }
   const std::string& type = p.column.ColumnType;
   const size_t dash = type.find('-');
   int count = 4;
@@ -110,6 +117,10 @@ void ArmourRule(ObjectPlacement& p) {
 void VehicleRule(TMainForm& form, ObjectPlacement& p) {
   if (!p.Has("Vehicle") || p.Has("Armor") || p.Has("Train") || p.Has("Ship") ||
       p.Has("CarsColumn") || p.n != 1) {
+    return;
+  }
+  if (!p.placed) {
+    p.Move(0, "N");
     return;
   }
   std::string rest = TextAfterFirst(p.column.ColumnType, '.');
@@ -127,6 +138,11 @@ void VehicleRule(TMainForm& form, ObjectPlacement& p) {
 
 void TrainRule(ObjectPlacement& p) {
   if (!p.Has("Train")) return;
+  if (!p.placed) {
+    if (p.column.ColumnArmy == "2") p.Move(1, "Y");
+    if (p.column.ColumnArmy == "1") p.Move(1, "N");
+    return;
+  }
   const std::string wagon = "vehicles.stationary.Stationary$Wagon";
   if (p.column.ColumnArmy == "2") {
     p.obj = wagon + "1 2";
@@ -144,6 +160,10 @@ void TrainRule(ObjectPlacement& p) {
 
 void ShipRule(ObjectPlacement& p) {
   if (!p.Has("Ship") || p.n != 1) return;
+  if (!p.placed) {
+    p.Move(1, "N");
+    return;
+  }
   p.obj = "ships.Ship$" + FirstWords(TextAfterFirst(p.column.ColumnType, '.'), 1) + " " +
           p.column.ColumnArmy;
   p.Move(1, "N");
@@ -287,8 +307,8 @@ bool AddPlacedObject(TMainForm& form, const std::string& army, const std::string
 
 // Where a column's objects are placed from: the last location of the column's place, a train
 // at the second point of its route.
-std::string PlacePosition(const TMainForm& form, const ColumnEntry& column,
-                          const std::string& route1) {
+const std::string& PlacePosition(const TMainForm& form, const ColumnEntry& column,
+                                 const std::string& route1) {
   if (Contains(column.ColumnType, "Train")) return route1;
   int last = -1;
   for (int i = FindLocation(form, column.ColumnPlace); i >= 0;
@@ -303,12 +323,12 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
   const ColumnKind kind = KindOf(column.ColumnType);
   const std::string route0 = FirstWords(column.ColumnRoute[0], 2);
   const std::string route1 = FirstWords(column.ColumnRoute[1], 2);
-  std::string start = route0;
-  if (!Trim(column.ColumnRoute[1]).empty() && column.ColumnStatus != "Y" &&
-      ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"})) {
-    start = route1;
-  }
-  const std::string reference = PlacePosition(form, column, route1);
+  const bool from_second_point = !TrimView(column.ColumnRoute[1]).empty() &&
+                                 column.ColumnStatus != "Y" &&
+                                 ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"});
+  const std::string& start = from_second_point ? route1 : route0;
+  // Rules change no location, so the view into the table holds for the column.
+  const std::string& reference = PlacePosition(form, column, route1);
   const bool placed =
       Represented(form, column) && (column.ColumnArmy == "1" || column.ColumnArmy == "2");
   bool positions_read = false;

@@ -1,8 +1,10 @@
 #include "campaign_progression/front_objects.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,7 +75,8 @@ std::array<std::string, kRoadPoints> PickRoad(TMainForm& form, const RouteSectio
   std::array<std::string, kRoadPoints> road;
   for (const int s : roads.From(place)) {
     const bool redraw = form.Random(2) == 0;
-    const bool stored = !(road[0] + road[1] + road[2] + road[3] + road[4]).empty();
+    const bool stored =
+        std::any_of(road.begin(), road.end(), [](const std::string& p) { return !p.empty(); });
     if (stored && !redraw) continue;
     const std::span<const RoutePoint> points = roads.Sections()[static_cast<size_t>(s)].points;
     for (int p = 0; p < kRoadPoints; ++p) {
@@ -95,8 +98,14 @@ void ApplyBattleClasses(TMainForm& form, std::string& line, int side) {
 }
 
 std::string ChosenLine(const std::string& front_class, int side) {
-  return "110_Static " + std::string(kClassPrefix) + front_class + " " + IntToStr(side) +
-         std::string(kTemplatePosition);
+  constexpr std::string_view kName = "110_Static ";
+  const std::string side_text = IntToStr(side);
+  std::string line;
+  line.reserve(kName.size() + kClassPrefix.size() + front_class.size() + 1 + side_text.size() +
+               kTemplatePosition.size());
+  line.append(kName).append(kClassPrefix).append(front_class).append(" ").append(side_text);
+  line.append(kTemplatePosition);
+  return line;
 }
 
 double Ratio(int attack, int defence) {
@@ -159,12 +168,19 @@ class FrontLine {
       return;
     }
     const std::string mark = " " + side + " ";
-    const std::string placed = line.substr(0, line.find(mark) + mark.size()) + position + " 0.0";
+    // The line up to its side with the position after it, its first two characters giving way
+    // to two blanks and the object's number.
+    const size_t through_side = line.find(mark) + mark.size();
+    const std::string number = IntToStr(number_++);
     StationaryEntry& object = form_.StationaryObjectTable[++form_.LastStationary];
     object = StationaryEntry{};
     object.StationaryArmy = side;
-    object.StationaryMissionLine = "  " + IntToStr(number_++) + placed.substr(2);
-    object.StationaryLine = object.StationaryMissionLine;
+    std::string& placed = object.StationaryMissionLine;
+    placed.reserve(2 + number.size() + through_side + position.size() + 4);
+    placed.append("  ").append(number);
+    if (through_side > 2) placed.append(line, 2, through_side - 2);
+    placed.append(position).append(" 0.0");
+    object.StationaryLine = placed;
     object.StationaryNearestLocation = -1;
   }
 
@@ -173,8 +189,9 @@ class FrontLine {
   bool full_reported_ = false;
 };
 
-// x and y of an object's mission line: the words after its name, class and side.
-std::string MissionPosition(const std::string& line) {
+// x and y of an object's mission line: the words after its name, class and side, written into
+// `position`, whose room serves again.
+void ReadMissionPosition(const std::string& line, std::string& position) {
   std::array<std::string_view, 5> words{};
   size_t count = 0;
   const std::string_view text = TrimView(line);
@@ -184,19 +201,29 @@ std::string MissionPosition(const std::string& line) {
     words[count++] = text.substr(at, end - at);
     at = end;
   }
-  std::string position;
-  position.reserve(words[3].size() + 1 + words[4].size());
-  position.append(words[3]).append(" ").append(words[4]);
-  return position;
+  position.assign(words[3]).append(" ").append(words[4]);
+}
+
+// Places whose objects keep the point their line gives them.
+bool KeepsLinePositions(const std::string& name) {
+  return ContainsAny(name,
+                     {"Bridge", "Harbor", "Sea", "_Port", "_Bay", "Ocean", "Airstrip", "Airfield"});
 }
 
 // Objects placed in the coming mission stand where their line puts them; some stand at the
 // held place nearest to them.
 void SetMissionPositions(TMainForm& form) {
+  // KeepsLinePositions by location, asked at the first object there.
+  constexpr signed char kUnknown = -1;
+  std::vector<signed char> keeps_line_positions(
+      static_cast<size_t>(std::max(form.LastLocation + 1, 0)), kUnknown);
   for (int s = 0; s <= form.LastStationary; ++s) {
     StationaryEntry& object = form.StationaryObjectTable[s];
-    object.StationaryMissionPosition =
-        object.StationaryMissionLine.empty() ? " " : MissionPosition(object.StationaryMissionLine);
+    if (object.StationaryMissionLine.empty()) {
+      object.StationaryMissionPosition = " ";
+    } else {
+      ReadMissionPosition(object.StationaryMissionLine, object.StationaryMissionPosition);
+    }
     const int nearest = object.StationaryNearestLocation;
     if (object.StationaryMissionPosition.size() <= 3 || nearest < 0 ||
         nearest > form.LastLocation) {
@@ -204,10 +231,9 @@ void SetMissionPositions(TMainForm& form) {
     }
     const LocationEntry& location = std::as_const(form.LocationTable)[nearest];
     if (location.LocationArmy != object.StationaryArmy || location.LocationArmy == "0") continue;
-    if (ContainsAny(location.LocationName, {"Bridge", "Harbor", "Sea", "_Port", "_Bay", "Ocean",
-                                            "Airstrip", "Airfield"})) {
-      continue;
-    }
+    signed char& keeps = keeps_line_positions[static_cast<size_t>(nearest)];
+    if (keeps == kUnknown) keeps = KeepsLinePositions(location.LocationName) ? 1 : 0;
+    if (keeps == 1) continue;
     form.Random(3);
     object.StationaryMissionPosition = location.LocationPosition;
   }

@@ -85,6 +85,8 @@ const PlaceIndex& CurrentPlaces(TMainForm& form) {
 }
 
 ColumnsByPlace::ColumnsByPlace(const TMainForm& form) {
+  // Room for a place per column, so that the table is never rebuilt as it fills.
+  columns_.reserve(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
   for (int c = 0; c <= form.LastColumn; ++c) {
     columns_[form.ColumnTable[c].ColumnPlace].push_back(c);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -160,7 +161,7 @@ class PlaceSupport {
     Answers answers = kept != nullptr ? *kept : Answers{};
     const bool supported =
         Answer(answers.columns, [&] { return ColumnSupportAt(form_, context_, place, side); }) ||
-        (TransportType(line) == "Y" &&
+        (IsTransportType(line) &&
          Answer(answers.afloat, [&] { return ShipInWatersOf(form_, context_, place, side); })) ||
         Answer(answers.squadrons,
                [&] { return TransportSquadronAt(form_, context_, place, side); });
@@ -200,10 +201,9 @@ std::string NationSuffix(const std::string& nation) {
   return " " + nation;
 }
 
-std::string WithoutFirst(std::string text, const std::string& part) {
+void EraseFirst(std::string& text, std::string_view part) {
   const size_t at = text.find(part);
   if (at != std::string::npos) text.erase(at, part.size());
-  return text;
 }
 
 // A parked plane shows the aircraft of a squadron of its side based at its place (one of them
@@ -224,36 +224,51 @@ void ParkPlanes(TMainForm& form, const CheckContext& context, const Place& place
       const std::string type =
           Trim(Copy(squadron.SquadronClass, 11, static_cast<int>(squadron.SquadronClass.size())));
       line.replace(type_at, previous_type.size(), type);
-      line = ActivatedLine(line) + " ";
+      SwitchOn(line);
+      line += ' ';
       for (const char* nation :
            {" fi ", " fr ", " gb ", " ra ", " rn ", " rz ", " hu ", " it ", " ja ", " pl ", " ro ",
             " sk ", " us ", " um ", " un ", " in ", " null"}) {
-        line = WithoutFirst(line, nation);
+        EraseFirst(line, nation);
       }
       if (!Contains(line, " nn")) line = "  " + Trim(line) + NationSuffix(squadron.SquadronNation);
     } else if (!own_side && army != place.owner) {
-      line = DeactivatedLine(line) + " ";
+      SwitchOff(line);
+      line += ' ';
     }
   }
-  if (previous_type.empty()) line = DeactivatedLine(line);
+  if (previous_type.empty()) SwitchOff(line);
 }
 
 // What the check asks of a location, worked out for the first object there: many objects share
 // a place.
 class PlaceFacts {
  public:
-  PlaceFacts(TMainForm& form, const PlaceIndex& places)
+  PlaceFacts(TMainForm& form, const CheckContext& context)
       : form_(form),
-        places_(places),
-        near_front_(static_cast<size_t>(std::max(form.LastLocation + 1, 0)), kUnknown) {}
+        context_(context),
+        answers_(static_cast<size_t>(std::max(form.LastLocation + 1, 0))) {}
 
   // Only for a known place.
-  bool OffMap(const Place& place) const { return places_.OffMapAt(place.index); }
+  bool OffMap(const Place& place) const { return context_.places.OffMapAt(place.index); }
   // Within the action radius of the front centre; only for a known place.
   bool NearFront(const Place& place) {
-    signed char& answer = near_front_[static_cast<size_t>(place.index)];
-    if (answer == kUnknown) answer = WithinFrontRadius(place.position) ? 1 : 0;
-    return answer == 1;
+    return Answer(answers_[static_cast<size_t>(place.index)].near_front,
+                  [&] { return WithinFrontRadius(place.position); });
+  }
+  // An airfield or airstrip some squadron names as its base; only for a known place.
+  bool SquadronBase(const Place& place) {
+    return Answer(answers_[static_cast<size_t>(place.index)].squadron_base, [&] {
+      return ContainsAny(place.name, {"Airfield", "Airstrip"}) &&
+             context_.trimmed_bases.count(Trim(place.name)) > 0;
+    });
+  }
+  // A British place of the Normandy map, open only with the Normandy bases; only for a known
+  // place.
+  bool EnglishSide(const Place& place) {
+    return Answer(answers_[static_cast<size_t>(place.index)].english, [&] {
+      return Contains(place.name, "English_") || place.name == "Channel_Harbor";
+    });
   }
 
  private:
@@ -275,9 +290,21 @@ class PlaceFacts {
   }
 
   static constexpr signed char kUnknown = -1;
+  struct Answers {
+    signed char near_front = kUnknown;
+    signed char squadron_base = kUnknown;
+    signed char english = kUnknown;
+  };
+
+  template <typename Ask>
+  static bool Answer(signed char& answer, Ask ask) {
+    if (answer == kUnknown) answer = ask() ? 1 : 0;
+    return answer == 1;
+  }
+
   TMainForm& form_;
-  const PlaceIndex& places_;
-  std::vector<signed char> near_front_;
+  const CheckContext& context_;
+  std::vector<Answers> answers_;  // by location
   std::optional<FrontReach> front_;
 };
 
@@ -287,22 +314,18 @@ constexpr PartSearch<9> kAlwaysPlaced({"Plane$", "Ship$Rwy", "Artillery$Flak18_8
                                        "Artillery$Type88_75mm_JA", "$Wagon8", "ZIS6_fuel",
                                        "OpelBlitz6700A_fuel"});
 
-// Whether the object is always placed (0), never (99), or on the density draw.
-int KeepDraw(TMainForm& form, const CheckContext& context, PlaceFacts& facts, const Place& place,
-             const std::string& side, const std::string& line) {
-  int keep = form.Random(form.StationaryDensityLevel) + 1;
-  if (ContainsAny(place.name, {"Airfield", "Airstrip"}) &&
-      context.trimmed_bases.count(Trim(place.name)) > 0) {
-    keep = 0;
-  }
-  if (side == "0" || kAlwaysPlaced.In(line)) keep = 0;
-  if (IsSupplyTruckLine(line)) keep = 0;
-  if (!place.known || facts.OffMap(place)) keep = 99;
+// Whether the object is always placed (0), never (99), or on the density draw made for it.
+// The rules are asked from the last to the first: a later rule overrides an earlier one.
+int KeepRule(const TMainForm& form, PlaceFacts& facts, const Place& place, const std::string& side,
+             const std::string& line, int draw) {
+  if (!place.known || facts.OffMap(place)) return 99;
   if (form.MapName == "Normandy" && place.name == "English_Airstrip" &&
       !form.NormandyBase.Checked) {
-    keep = 99;
+    return 99;
   }
-  return keep;
+  if (IsSupplyTruckLine(line) || side == "0" || kAlwaysPlaced.In(line)) return 0;
+  if (facts.SquadronBase(place)) return 0;
+  return draw;
 }
 
 int ObjectWeight(const std::string& line) {
@@ -318,51 +341,54 @@ int ObjectWeight(const std::string& line) {
 class StationaryChecker {
  public:
   explicit StationaryChecker(TMainForm& form)
-      : form_(form), context_(form), facts_(form, context_.places), support_(form, context_) {}
+      : form_(form), context_(form), facts_(form, context_), support_(form, context_) {}
 
   void Check(int n, std::string_view file_line) {
     StationaryEntry& object = form_.StationaryObjectTable[n];
     // Read into the entry's own texts, whose room serves from one check to the next.
-    const std::string side(ObjectSide(file_line));
+    const std::string side(ReadObjectSideAndPosition(file_line, object.StationaryPosition));
     object.StationaryArmy = side;
-    ReadObjectPosition(file_line, object.StationaryPosition);
     const Place place = PlaceOf(object.StationaryNearestLocation);
-    std::string line(file_line);
+    std::string& line = object.StationaryLine;
+    line.assign(file_line);
 
-    if (place.known && support_.Supported(place, side, line)) {
-      line = ActivatedLine(line);
-    }
-    if (place.owner != side && place.owner != "0") line = DeactivatedLine(line);
-    if (side == "0") line = ActivatedLine(line);
+    if (place.known && support_.Supported(place, side, line)) SwitchOn(line);
+    if (place.owner != side && place.owner != "0") SwitchOff(line);
+    if (side == "0") SwitchOn(line);
     for (const std::string& late : context_.not_in_service) {
-      if (Contains(line, late)) line = DeactivatedLine(line);
+      if (Contains(line, late)) SwitchOff(line);
     }
     if (Contains(line, "Plane$")) {
       if (place.known) {
         ParkPlanes(form_, context_, place, side, line);
       } else {
-        line = DeactivatedLine(line);
+        SwitchOff(line);
       }
     }
-    const bool closed = Contains(place.name, "English_") || place.name == "Channel_Harbor";
+    const bool closed = place.known && facts_.EnglishSide(place);
     if ((closed && !form_.NormandyBaseOption) || !place.known || facts_.OffMap(place)) {
-      line = DeactivatedLine(line);
+      SwitchOff(line);
     }
-    object.StationaryLine = line;
     object.StationaryMissionLine.clear();
 
-    const int keep = KeepDraw(form_, context_, facts_, place, side, line);
+    // Every object takes its density draw; the rest of the choice is worked out only where it
+    // counts.
+    const int draw = form_.Random(form_.StationaryDensityLevel) + 1;
     const bool carrier_deck = Contains(line, "Ship$Rwy");
     const bool held = side == place.owner || side == "0" || place.owner == "0" || carrier_deck;
     const bool near_front = place.known && facts_.NearFront(place);
-    const bool chosen =
-        (!IsInactiveLine(line) && ((near_front && keep < 2) || keep == 0)) || carrier_deck;
-    if (form_.StationaryDensityLevel < 99 && held && chosen) {
-      object.StationaryLine = ActivatedLine(line);
-      object.StationaryMissionLine = object.StationaryLine;
+    const auto kept = [&] {
+      if (IsInactiveLine(line)) return false;
+      const int keep = KeepRule(form_, facts_, place, side, line, draw);
+      return (near_front && keep < 2) || keep == 0;
+    };
+    if (form_.StationaryDensityLevel < 99 && held && (carrier_deck || kept())) {
+      // Weighed before the mark changes, as the line was read.
+      const int weight = place.known ? ObjectWeight(line) : 0;
+      SwitchOn(line);
+      object.StationaryMissionLine = line;
       if (place.known) {
-        form_.LocationTable[object.StationaryNearestLocation].LocationTargetValue +=
-            ObjectWeight(line);
+        form_.LocationTable[object.StationaryNearestLocation].LocationTargetValue += weight;
       }
     }
   }

@@ -29,6 +29,17 @@ std::string WithMark(std::string_view mark, std::string_view line) {
   return marked;
 }
 
+void ReplaceMark(std::string_view mark, std::string& line) {
+  const std::string_view fields = Fields(line);
+  if (fields.empty()) {
+    line.assign(mark);
+    return;
+  }
+  const size_t start = static_cast<size_t>(fields.data() - line.data());
+  line.erase(start + fields.size());
+  line.replace(0, start, mark);
+}
+
 // The word starting at or after `at`, which moves past it.
 std::string_view NextWord(std::string_view text, size_t& at) {
   at = text.find_first_not_of(' ', at);
@@ -97,6 +108,12 @@ void ReadObjectPosition(std::string_view line, std::string& position) {
   WritePosition(ReadFieldViews(line), position);
 }
 
+std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& position) {
+  const FieldViews views = ReadFieldViews(line);
+  WritePosition(views, position);
+  return views.side;
+}
+
 std::string_view ObjectSide(std::string_view line) {
   const std::string_view text =
       AfterWord(AfterWord(TrimView(line.substr(std::min<size_t>(2, line.size())))));
@@ -114,6 +131,14 @@ std::string ActivatedLine(const std::string& line) {
 
 std::string DeactivatedLine(const std::string& line) {
   return WithMark("X ", line);
+}
+
+void SwitchOn(std::string& line) {
+  ReplaceMark("  ", line);
+}
+
+void SwitchOff(std::string& line) {
+  ReplaceMark("X ", line);
 }
 
 bool IsSupplyTruckLine(std::string_view line) {

@@ -22,12 +22,18 @@ ObjectFields ReadObjectFields(std::string_view line);
 std::string_view ObjectSide(std::string_view line);
 // The position of ObjectFields, written into `position`, whose room serves again.
 void ReadObjectPosition(std::string_view line, std::string& position);
+// ObjectSide and ReadObjectPosition in one read of the line.
+std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& position);
 
 // Only the mark says whether an object is switched off, not an "X " elsewhere in its line.
 bool IsInactiveLine(std::string_view line);
 // The line switched on or off: the mark, then the object's fields trimmed.
 std::string ActivatedLine(const std::string& line);
 std::string DeactivatedLine(const std::string& line);
+// The same, rewriting the line where it is: a line switched on and off again and again keeps
+// its room.
+void SwitchOn(std::string& line);
+void SwitchOff(std::string& line);
 
 // The parked supply trucks of both sides (they decide the reinforcement chance).
 bool IsSupplyTruckLine(std::string_view line);

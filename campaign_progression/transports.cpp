@@ -21,12 +21,16 @@ bool IsCargo(const ColumnEntry& candidate, const ColumnEntry& transport) {
 
 }  // namespace
 
-std::string TransportType(const std::string& column_type) {
-  if (!Contains(column_type, "Ship")) return "N";
+bool IsTransportType(std::string_view column_type) {
+  if (!Contains(column_type, "Ship")) return false;
   for (const std::string_view transport_class : kTransportClasses) {
-    if (Contains(column_type, transport_class)) return "Y";
+    if (Contains(column_type, transport_class)) return true;
   }
-  return "N";
+  return false;
+}
+
+std::string TransportType(const std::string& column_type) {
+  return IsTransportType(column_type) ? "Y" : "N";
 }
 
 void MakeTransport(TMainForm& form, int column) {

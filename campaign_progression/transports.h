@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -8,6 +9,8 @@ class TMainForm;
 
 // "Y" when the column type names a transport ship, else "N".
 std::string TransportType(const std::string& column_type);
+// TransportType(column_type) == "Y".
+bool IsTransportType(std::string_view column_type);
 
 // Loads the first waiting column of the transport's side onto transport `column` when the
 // transport carries nothing yet, and rewrites columns.tavrek.

@@ -110,6 +110,39 @@ TEST(ArmorUpGrade, StepsThroughLaterUpgradesInOneCall) {
   EXPECT_EQ(world.Column().ColumnDestination, "Blank");
 }
 
+// A column is of a type when its class text holds the type's name, from the third character on
+// and trimmed, with a blank after it.
+TEST(ArmorUpGrade, FindsATypeOnlyWhereABlankFollowsIt) {
+  struct Case {
+    const char* armour_name;
+    const char* column_type;
+    bool of_the_type;
+  };
+  const Case cases[] = {
+      {"3-T34", "0_Chief Armor.3-T34 1", true},
+      {"3-T34", "0_Chief Armor.3-T3485 1", false},
+      {"3-T34", "0_Chief Armor.3-T3485", false},
+      {"3-T34", "0_Chief Armor.3-T34x T34 1", true},
+      {"3-T34", "0_Chief Armor.3-T34", false},
+      {"  3-T34  ", "0_Chief Armor.3-T34 1", true},
+      {"3-  T34", "0_Chief Armor.3-T34 1", true},
+      {"3-", "0_Chief Armor.3-T34 1", true},
+      {"3-", "0_Chief", false},
+      {"none", "0_Chief Armor.none 1", false},
+      {"  ", "0_Chief Armor.3-T34 1", false},
+  };
+  for (const Case& c : cases) {
+    // Out of service since 1940 with no successor: a column of the type goes to the reserve.
+    ArmourWorld world({{c.armour_name, "193501", "194012", "none"}});
+    world.Column().ColumnType = c.column_type;
+    ArmorUpGrade(*world.form, 0);
+    const std::string label = std::string(c.armour_name) + " / " + c.column_type;
+    EXPECT_EQ(world.Column().ColumnArmorChange, c.of_the_type ? "+1" : "N") << label;
+    EXPECT_EQ(world.Column().ColumnPlace, c.of_the_type ? "Blank" : "Kursk") << label;
+    EXPECT_EQ(world.Column().ColumnType, c.column_type) << label;
+  }
+}
+
 // One map location (so every draw picks it) and one column.
 struct StartCase {
   const char* name;

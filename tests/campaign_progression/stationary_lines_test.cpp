@@ -79,6 +79,17 @@ TEST(StationaryLines, ViewsAgreeWithTheFieldsAndThePlainCarrierListsOnRandomLine
     std::string position = n % 2 == 0 ? "" : "left from the line before";
     ReadObjectPosition(line, position);
     ASSERT_EQ(position, fields.position) << '"' << line << '"';
+    std::string side_and_position = n % 3 == 0 ? "" : "held before";
+    ASSERT_EQ(ReadObjectSideAndPosition(line, side_and_position), fields.side)
+        << '"' << line << '"';
+    ASSERT_EQ(side_and_position, fields.position) << '"' << line << '"';
+    // A line switched where it is reads as the switched copy.
+    std::string on = line;
+    SwitchOn(on);
+    ASSERT_EQ(on, ActivatedLine(line)) << '"' << line << '"';
+    std::string off = line;
+    SwitchOff(off);
+    ASSERT_EQ(off, DeactivatedLine(line)) << '"' << line << '"';
     const bool truck = PlainSupplyTruckLine(line);
     ASSERT_EQ(IsSupplyTruckLine(line), truck) << '"' << line << '"';
     trucks += truck ? 1 : 0;
@@ -110,6 +121,31 @@ TEST(StationaryLines, TheSideIsTheFirstCharacterOfTheThirdWordAfterTheMark) {
       {"", ""},
   };
   for (const SideCase& c : cases) EXPECT_EQ(ObjectSide(c.line), c.side) << c.line;
+}
+
+// The mark gives way to the new one and the fields keep no blank at either end.
+TEST(StationaryLines, SwitchingInPlaceRemarksTheTrimmedFields) {
+  struct Case {
+    const char* line;
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {
+      {"X 0_Static a 1 2.00 3.00", "  0_Static a 1 2.00 3.00", "X 0_Static a 1 2.00 3.00"},
+      {"  0_Static a 1 \t ", "  0_Static a 1", "X 0_Static a 1"},
+      {"XY  \t0_Static a", "  0_Static a", "X 0_Static a"},
+      {"X ", "  ", "X "},
+      {"X", "  ", "X "},
+      {"", "  ", "X "},
+  };
+  for (const Case& c : cases) {
+    std::string on = c.line;
+    SwitchOn(on);
+    EXPECT_EQ(on, c.on) << '"' << c.line << '"';
+    std::string off = c.line;
+    SwitchOff(off);
+    EXPECT_EQ(off, c.off) << '"' << c.line << '"';
+  }
 }
 
 }  // namespace

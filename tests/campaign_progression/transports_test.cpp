@@ -21,6 +21,7 @@ class TransportTypes : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TransportTypes, AreShipsOfTheLandingAndCargoClasses) {
   EXPECT_EQ(TransportType(GetParam().column_type), GetParam().transport);
+  EXPECT_EQ(IsTransportType(GetParam().column_type), std::string(GetParam().transport) == "Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TransportTypes,
