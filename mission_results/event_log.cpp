@@ -272,7 +272,7 @@ void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
   for (const BlockLine& line : block) {
     // Only a mission-start line can turn the reading to another mode.
     if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
-    if (line.MissionEnd() || line.MissionBegin()) continue;
+    if (!PassMayTake(pass, line.marks) || line.MissionEnd() || line.MissionBegin()) continue;
     DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
 }
