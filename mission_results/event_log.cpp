@@ -108,7 +108,9 @@ std::optional<TextLines> ReadEventLog(TMainForm& form) {
   const std::string copy = form.CampaignFolder + "log.tavrek";
   if (CopyFile(event_log, copy, false)) {
     ErrorLog(form, "Copying Eventlog to log.tavrek.");
-    return ReadTextLineViews(copy);
+    // The copy holds what the copying read of the log, and in a pass that read is kept: taken
+    // from there, the log's lines are not read from the disk and split a second time.
+    return ReadTextLineViews(event_log);
   }
   ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
   return ReadTextLineViews(event_log);
