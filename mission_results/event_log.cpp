@@ -1,5 +1,6 @@
 #include "mission_results/event_log.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,11 +109,11 @@ std::optional<TextLines> ReadEventLog(TMainForm& form) {
   const std::string copy = form.CampaignFolder + "log.tavrek";
   if (CopyFile(event_log, copy, false)) {
     ErrorLog(form, "Copying Eventlog to log.tavrek.");
-    // The copy holds what the copying read of the log, and in a pass that read is kept: taken
-    // from there, the log's lines are not read from the disk and split a second time.
-    return ReadTextLineViews(event_log);
+  } else {
+    ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
   }
-  ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
+  // A copy holds what the copying read of the log, and in a pass that read is kept: the lines
+  // are taken from there, not read from the disk and split a second time.
   return ReadTextLineViews(event_log);
 }
 
@@ -186,6 +187,9 @@ std::vector<BlockLine> BlockLines(const TextLines& lines, const MissionBlock& la
   return block;
 }
 
+constexpr std::uint32_t kKilledOrCaptured =
+    EventLineMarks::SetOf({EventMark::kKilled, EventMark::kCaptured});
+
 // The player's aircraft and a scrubbed mission, from the block's lines.
 void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
   const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
@@ -196,6 +200,8 @@ void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
       ErrorLog(form, "Player seat = " + form.PlayerAircraftId);
     }
     if (!offline || form.Death.Checked || form.PlayerAircraftId.empty()) continue;
+    // Only a line that tells of an airman killed or captured can scrub the mission.
+    if (!block_line.marks.HasAnyOf(kKilledOrCaptured)) continue;
     const size_t bracket = line.find('(');
     if (bracket == std::string_view::npos ||
         TrimView(line.substr(0, bracket)) != form.PlayerAircraftId) {
