@@ -29,7 +29,7 @@ const std::vector<std::string>& ReconLines(TMainForm& form) {
 void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
   if (name.empty()) return;
   const bool shot_down = kind == LossKind::kShotDown;
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     SquadronEntry& squadron = form.SquadronTable[it->squadron];
     const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)];
@@ -67,7 +67,7 @@ void SetPlanes(SquadronEntry& squadron, int planes) {
 struct StandardVictim {
   std::string id;
   int slot = -1;
-  std::vector<int> squadrons;
+  FoundList<int> squadrons;
 };
 
 StandardVictim FindStandardVictim(TMainForm& form, std::string_view line) {
@@ -147,7 +147,7 @@ void StandardCrash(TMainForm& form, std::string_view line) {
 
 std::string DogFightShotDown(TMainForm& form, std::string_view line) {
   const std::string name = DogfightPilot(form, line);
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   if (slots.empty()) {
     LogEventLineProblem(form, "Dogfight line names no pilot of the campaign", line);
     return std::string();

@@ -79,7 +79,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
   if (TrimView(form.GameID).empty()) GameIDCheck(form);
   if (killer.empty()) return;
   const std::string description = AircraftDescription(form, victim_aircraft);
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, killer);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, killer);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     // Only a victory that counts reaches for a change of the pilot.
     const int entry = RosterIndex(it->squadron, it->slot);

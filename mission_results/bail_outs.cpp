@@ -35,7 +35,7 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
   } else if (mode == "Standard") {
     const std::string aircraft_id = Trim(TextBefore(line, "("));
     const int slot = AircraftSlot(aircraft_id);
-    const std::vector<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
     if (squadrons.empty())
       LogEventLineProblem(form, "Bail-out of no aircraft of the campaign", line);
     for (const int s : squadrons) {
@@ -60,7 +60,7 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
   }
   if (name.empty() || name == kCrewman) return;
 
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     const std::string& event_text = form.Messages.Text(MessageSection::kEvents, 11);
     if (PostInfo(form, it->squadron, it->slot)) {
@@ -84,7 +84,7 @@ void GliderLanding(TMainForm& form, std::string_view line) {
 void StandardDamaged(TMainForm& form, std::string_view line) {
   const std::string aircraft_id = ActorOf(line);
   const int slot = AircraftSlot(aircraft_id);
-  const std::vector<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+  const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
   if (squadrons.empty() || slot < 0) {
     LogEventLineProblem(form, "Damage to no aircraft of the campaign", line);
     return;
@@ -104,7 +104,7 @@ void StandardDamaged(TMainForm& form, std::string_view line) {
 
 bool RecordDamaged(TMainForm& form, const std::string& pilot_name, const std::string& position) {
   bool written_off = false;
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, pilot_name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, pilot_name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     SquadronEntry& squadron = form.SquadronTable[it->squadron];
     int distance = kUnmeasuredDistance;

@@ -117,7 +117,7 @@ void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& 
   if (!form.ResultsPass.DestroyedObjects.insert(object).second) return;
 
   const std::string name = DestroyingPilot(form, text, mode);
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     if (!PostInfo(form, it->squadron, it->slot)) continue;
     RankAwardSetup(form, it->squadron);

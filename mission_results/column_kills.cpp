@@ -152,7 +152,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   if (!name.empty() && at != std::string::npos) index_text.erase(at, name.size());
   index_text = Trim(index_text);
 
-  const std::vector<int> columns = ColumnsNamed(form, name);
+  const FoundList<int> columns = ColumnsNamed(form, name);
   if (columns.empty()) {
     LogEventLineProblem(form, "Vehicle of no column of the campaign", line);
     kill.counted = true;  // still a ground kill of its pilot

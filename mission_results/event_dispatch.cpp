@@ -41,28 +41,28 @@ bool NamesGroundObject(Marks line) {
 }
 
 constexpr std::array<EventRow, 16> kRows = {{
-    {3, "dogfight pilot seat",
+    {3, "dogfight pilot seat", EventLineMarks::SetOf({EventMark::kPilotSeat}),
      [](const TMainForm&, Marks line, Mode mode) {
        return PilotSeat(line) && mode == "AcesDogfight" && !PlayerSeat(line);
      },
      [](TMainForm& form, Line line, Mode) { DogFightSeat(form, line); }},
-    {3, "co-op pilot seat",
+    {3, "co-op pilot seat", EventLineMarks::SetOf({EventMark::kPilotSeat}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return PilotSeat(line) && mode == "Standard" && !PlayerSeat(line) && form.Coop.Checked;
      },
      [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
-    {3, "co-op crew seat",
+    {3, "co-op crew seat", EventLineMarks::SetOf({EventMark::kSeatOccupied}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return line.Has(EventMark::kSeatOccupied) && !PilotSeat(line) && mode == "Standard" &&
               !PlayerSeat(line) && form.Coop.Checked;
      },
      [](TMainForm& form, Line line, Mode) { CoopCrewSeat(form, line); }},
-    {3, "off-line player's seat",
+    {3, "off-line player's seat", EventLineMarks::SetOf({EventMark::kPlayerSeat}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return PlayerSeat(line) && mode == "Standard" && !Online(form);
      },
      [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
-    {3, "dogfight aircraft shot down",
+    {3, "dogfight aircraft shot down", EventLineMarks::SetOf({EventMark::kShotDown}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "AcesDogfight" &&
               form.Dogfight.Checked;
@@ -70,26 +70,26 @@ constexpr std::array<EventRow, 16> kRows = {{
      [](TMainForm& form, Line line, Mode) {
        DogFightAirKill(form, line, DogFightShotDown(form, line));
      }},
-    {3, "dogfight aircraft crashed",
+    {3, "dogfight aircraft crashed", EventLineMarks::SetOf({EventMark::kCrashed}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kCrashed) && form.Dogfight.Checked &&
               mode == "AcesDogfight" && !NamesGroundObject(line);
      },
      [](TMainForm& form, Line line, Mode) { DogFightCrash(form, line); }},
-    {3, "aircraft shot down",
+    {3, "aircraft shot down", EventLineMarks::SetOf({EventMark::kShotDown}),
      [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "Standard";
      },
      [](TMainForm& form, Line line, Mode) {
        StandardAirKill(form, line, StandardShotDown(form, line));
      }},
-    {3, "aircraft crashed",
+    {3, "aircraft crashed", EventLineMarks::SetOf({EventMark::kCrashed}),
      [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kCrashed) && mode == "Standard" &&
               !NamesGroundObject(line);
      },
      [](TMainForm& form, Line line, Mode) { StandardCrash(form, line); }},
-    {3, "static object destroyed",
+    {3, "static object destroyed", EventLineMarks::SetOf({EventMark::kStaticDestroyed}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kStaticDestroyed);
      },
@@ -98,13 +98,13 @@ constexpr std::array<EventRow, 16> kRows = {{
          RecordGroundKill(form, line, mode, std::string());
        }
      }},
-    {3, "bail-out",
+    {3, "bail-out", EventLineMarks::SetOf({EventMark::kBailedOut}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kBailedOut) &&
               !line.Has(EventMark::kBailedOutSafely);
      },
      [](TMainForm& form, Line line, Mode mode) { BailOut(form, line, mode); }},
-    {3, "column vehicle destroyed",
+    {3, "column vehicle destroyed", EventLineMarks::SetOf({EventMark::kNamesChief}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kDestroyed) &&
               line.Has(EventMark::kNamesChief);
@@ -113,30 +113,31 @@ constexpr std::array<EventRow, 16> kRows = {{
        const ColumnKill kill = ColumnDestroyed(form, line);
        if (kill.counted) RecordGroundKill(form, line, mode, kill.sunk_ship);
      }},
-    {3, "bridge destroyed",
+    {3, "bridge destroyed", EventLineMarks::SetOf({EventMark::kNamesBridge}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kDestroyed) &&
               line.Has(EventMark::kNamesBridge);
      },
      [](TMainForm& form, Line line, Mode mode) { BridgeDestroyed(form, line, mode); }},
-    {4, "aircraft damaged",
+    {4, "aircraft damaged", EventLineMarks::SetOf({EventMark::kDamagedBy, EventMark::kDamagedOn}),
      [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) &&
               (line.Has(EventMark::kDamagedBy) || line.Has(EventMark::kDamagedOn)) &&
               mode == "Standard";
      },
      [](TMainForm& form, Line line, Mode) { StandardDamaged(form, line); }},
-    {4, "paratroopers landed",
+    {4, "paratroopers landed", EventLineMarks::SetOf({EventMark::kParatroopsCaptured}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && line.Has(EventMark::kParatroopsCaptured);
      },
      [](TMainForm& form, Line line, Mode) { ParatroopCapture(form, std::string(line), "Para"); }},
-    {4, "glider landed",
+    {4, "glider landed", EventLineMarks::SetOf({EventMark::kGliderCaptured}),
      [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kGliderCaptured) && mode == "Standard";
      },
      [](TMainForm& form, Line line, Mode) { GliderLanding(form, line); }},
     {5, "airman killed or captured",
+     EventLineMarks::SetOf({EventMark::kKilled, EventMark::kCaptured}),
      [](const TMainForm&, Marks line, Mode) {
        return EventLine(line) && (line.Has(EventMark::kKilled) || line.Has(EventMark::kCaptured));
      },
@@ -164,6 +165,13 @@ constexpr auto kRowsOfPass = [] {
   return passes;
 }();
 
+// The marks of which a line some row of the pass takes holds one.
+constexpr auto kMarksOfPass = [] {
+  std::array<std::uint32_t, kPasses> marks{};
+  for (const EventRow& row : kRows) marks[static_cast<size_t>(row.pass)] |= row.takes_one_of;
+  return marks;
+}();
+
 }  // namespace
 
 std::span<const EventRow> EventRows() {
@@ -176,10 +184,15 @@ std::span<const EventRow> EventRowsOfPass(int pass) {
   return std::span<const EventRow>(kRows).subspan(rows.first, rows.end - rows.first);
 }
 
+bool PassMayTake(int pass, const EventLineMarks& marks) {
+  return pass >= 0 && pass < kPasses && marks.HasAnyOf(kMarksOfPass[static_cast<size_t>(pass)]);
+}
+
 void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
                        const EventLineMarks& marks, const std::string& mode) {
-  // Every row asks for at least one mark (the "in flight" lines, a quarter of a log, have none).
-  if (marks.None()) return;
+  // Most lines hold no mark any row of the pass asks for (the "in flight" lines, a quarter of a
+  // log, hold none at all).
+  if (!PassMayTake(pass, marks)) return;
   try {
     for (const EventRow& row : EventRowsOfPass(pass)) {
       if (row.applies(form, marks, mode)) row.score(form, line, mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ class TMainForm;
 struct EventRow {
   int pass;
   const char* handles;  // what the row's handlers score
+  // Marks of which every line the row takes holds at least one (EventLineMarks::SetOf), so that
+  // a pass can pass over the lines none of its rows would take.
+  std::uint32_t takes_one_of;
   // Whether the row takes the prepared line, known by its marks, in this reader mode with the
   // form's options.
   bool (*applies)(const TMainForm& form, const EventLineMarks& line, const std::string& mode);
@@ -25,6 +29,10 @@ struct EventRow {
 std::span<const EventRow> EventRows();
 // The rows of the pass, in the table's order.
 std::span<const EventRow> EventRowsOfPass(int pass);
+
+// Whether any row of the pass might take a line with these marks; false for lines it would
+// hand to none.
+bool PassMayTake(int pass, const EventLineMarks& marks);
 
 // Hands the prepared line to every row of the pass that takes it. A line holding a text where
 // a number must stand is skipped with a run-log line; the rest of the pass goes on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 // The texts of a prepared event-log line that decide which handlers take it, looked for once
@@ -37,6 +38,14 @@ class EventLineMarks {
   bool Has(EventMark mark) const { return (bits_ & Bit(mark)) != 0; }
   // Whether the line holds none of the texts: no handler takes such a line.
   bool None() const { return bits_ == 0; }
+
+  // A set of marks, and whether the line holds at least one of the set.
+  static constexpr std::uint32_t SetOf(std::initializer_list<EventMark> marks) {
+    std::uint32_t set = 0;
+    for (const EventMark mark : marks) set |= Bit(mark);
+    return set;
+  }
+  bool HasAnyOf(std::uint32_t set) const { return (bits_ & set) != 0; }
 
  private:
   static constexpr std::uint32_t Bit(EventMark mark) {

@@ -1,5 +1,6 @@
 #include "mission_results/event_log.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,9 +109,11 @@ std::optional<TextLines> ReadEventLog(TMainForm& form) {
   const std::string copy = form.CampaignFolder + "log.tavrek";
   if (CopyFile(event_log, copy, false)) {
     ErrorLog(form, "Copying Eventlog to log.tavrek.");
-    return ReadTextLineViews(copy);
+  } else {
+    ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
   }
-  ErrorLog(form, "The event log could not be copied to log.tavrek; it is read where it is.");
+  // A copy holds what the copying read of the log, and in a pass that read is kept: the lines
+  // are taken from there, not read from the disk and split a second time.
   return ReadTextLineViews(event_log);
 }
 
@@ -184,6 +187,9 @@ std::vector<BlockLine> BlockLines(const TextLines& lines, const MissionBlock& la
   return block;
 }
 
+constexpr std::uint32_t kKilledOrCaptured =
+    EventLineMarks::SetOf({EventMark::kKilled, EventMark::kCaptured});
+
 // The player's aircraft and a scrubbed mission, from the block's lines.
 void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
   const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
@@ -194,6 +200,8 @@ void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
       ErrorLog(form, "Player seat = " + form.PlayerAircraftId);
     }
     if (!offline || form.Death.Checked || form.PlayerAircraftId.empty()) continue;
+    // Only a line that tells of an airman killed or captured can scrub the mission.
+    if (!block_line.marks.HasAnyOf(kKilledOrCaptured)) continue;
     const size_t bracket = line.find('(');
     if (bracket == std::string_view::npos ||
         TrimView(line.substr(0, bracket)) != form.PlayerAircraftId) {
@@ -272,7 +280,7 @@ void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
   for (const BlockLine& line : block) {
     // Only a mission-start line can turn the reading to another mode.
     if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
-    if (line.MissionEnd() || line.MissionBegin()) continue;
+    if (!PassMayTake(pass, line.marks) || line.MissionEnd() || line.MissionBegin()) continue;
     DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
 }

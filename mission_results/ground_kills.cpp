@@ -135,7 +135,7 @@ std::string VehicleColumnName(const std::string& vehicle) {
 
 StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   const std::string object = ActorOf(TrimView(line));
-  const std::vector<int> objects = StationaryNamed(form, object);
+  const FoundList<int> objects = StationaryNamed(form, object);
   const bool first_report = form.ResultsPass.DestroyedObjects.insert(object).second;
   if (objects.empty()) {
     LogEventLineProblem(form, "Static object not in the campaign", line);
@@ -182,7 +182,7 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
     }
   }
 
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     // Only a kill that counts reaches for a change of the pilot: the roster's next save takes
     // the lines of squadrons not reached as they were.

@@ -113,7 +113,7 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
   } else {
     const std::string aircraft_id = Trim(TextBefore(line, "("));
     const int slot = AircraftSlot(aircraft_id);
-    const std::vector<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
     if (squadrons.empty()) LogEventLineProblem(form, "Loss of no airman of the campaign", line);
     for (const int s : squadrons) {
       if (slot >= 0)
@@ -136,7 +136,7 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
   if (name.empty() || name == kCrewman) return;
 
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
-  const std::vector<RosterSlot> slots = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     // Read only: RecordLostPilot reaches for the change of a pilot who is lost.
     const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)];

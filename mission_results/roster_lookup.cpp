@@ -56,13 +56,15 @@ namespace {
 
 constexpr int kPilotSlots = 16;
 
-std::vector<int> Listed(std::span<const int> indexes) {
-  return std::vector<int>(indexes.begin(), indexes.end());
+FoundList<int> Listed(std::span<const int> indexes) {
+  FoundList<int> found;
+  for (const int index : indexes) found.push_back(index);
+  return found;
 }
 
 template <typename Matches>
-std::vector<int> Scan(int last, Matches matches) {
-  std::vector<int> found;
+FoundList<int> Scan(int last, Matches matches) {
+  FoundList<int> found;
   for (int i = 0; i <= last; ++i) {
     if (matches(i)) found.push_back(i);
   }
@@ -91,6 +93,10 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
   pass.RosterNames.Reserve(squadrons * kPilotSlots, squadrons * kPilotSlots * 16);
   pass.SquadronNames.Reserve(squadrons, squadrons * 16);
+  const auto count = [](int last) { return static_cast<size_t>(std::max(last + 1, 0)); };
+  pass.ColumnNames.Reserve(count(form.LastColumn), count(form.LastColumn) * 16);
+  pass.StationaryNames.Reserve(count(form.LastStationary), count(form.LastStationary) * 16);
+  pass.LocationNames.Reserve(count(form.LastLocation), count(form.LastLocation) * 24);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     pass.SquadronNames.Add(form.SquadronTable[s].SquadronName, s);
     for (int slot = 0; slot < kPilotSlots; ++slot) {
@@ -140,8 +146,8 @@ void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   filed = pass.RosterNames.Add(name, entry);
 }
 
-std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name) {
-  std::vector<RosterSlot> slots;
+FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name) {
+  FoundList<RosterSlot> slots;
   if (name.empty()) return slots;
   if (form.ResultsPass.Active) {
     for (const int entry : form.ResultsPass.RosterNames.Find(name)) {
@@ -159,7 +165,7 @@ std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::strin
   return slots;
 }
 
-std::vector<int> SquadronsNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> SquadronsNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.SquadronNames.Find(name));
   return Scan(form.LastSquadron, [&](int s) { return form.SquadronTable[s].SquadronName == name; });
@@ -170,17 +176,17 @@ int LastSquadronNamed(const TMainForm& form, const std::string& name) {
     const std::span<const int> found = form.ResultsPass.SquadronNames.Find(name);
     return found.empty() ? -1 : found.back();
   }
-  const std::vector<int> found = SquadronsNamed(form, name);
+  const FoundList<int> found = SquadronsNamed(form, name);
   return found.empty() ? -1 : found.back();
 }
 
-std::vector<int> ColumnsNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> ColumnsNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.ColumnNames.Find(name));
   return Scan(form.LastColumn, [&](int c) { return form.ColumnTable[c].ColumnName == name; });
 }
 
-std::vector<int> StationaryNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> StationaryNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.StationaryNames.Find(name));
   return Scan(form.LastStationary, [&](int i) {
@@ -190,7 +196,7 @@ std::vector<int> StationaryNamed(const TMainForm& form, const std::string& name)
 
 std::string LocationPositionNamed(const TMainForm& form, const std::string& name) {
   if (name.empty()) return std::string();
-  std::vector<int> found;
+  FoundList<int> found;
   if (form.ResultsPass.Active) {
     found = Listed(form.ResultsPass.LocationNames.Find(name));
   } else {

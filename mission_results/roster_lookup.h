@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,47 @@ struct RosterSlot {
   int slot = -1;
 };
 
+// What a look-up found. A name is nearly always found once or not at all, so the first few are
+// held in the list itself: a look-up per event line allocates nothing.
+template <typename T>
+class FoundList {
+ public:
+  using value_type = T;
+  using const_iterator = const T*;
+  using const_reverse_iterator = std::reverse_iterator<const T*>;
+
+  void push_back(const T& value) {
+    if (spilled_.empty() && size_ < kInPlace) {
+      in_place_[size_++] = value;
+      return;
+    }
+    if (spilled_.empty()) spilled_.assign(in_place_.begin(), in_place_.begin() + size_);
+    spilled_.push_back(value);
+    size_ = spilled_.size();
+  }
+  void clear() {
+    spilled_.clear();
+    size_ = 0;
+  }
+
+  const T* begin() const { return spilled_.empty() ? in_place_.data() : spilled_.data(); }
+  const T* end() const { return begin() + size_; }
+  const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+  const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T& operator[](size_t at) const { return begin()[at]; }
+  const T& front() const { return *begin(); }
+  const T& back() const { return end()[-1]; }
+  std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
+
+ private:
+  static constexpr size_t kInPlace = 4;
+  std::array<T, kInPlace> in_place_{};
+  size_t size_ = 0;
+  std::vector<T> spilled_;  // every value once there are more than kInPlace
+};
+
 // Builds the indexes of a results pass and clears them again.
 void BuildResultsIndexes(TMainForm& form);
 void ClearResultsIndexes(TMainForm& form);
@@ -23,15 +67,15 @@ void ClearResultsIndexes(TMainForm& form);
 void RosterNameChanged(TMainForm& form, int squadron, int slot);
 
 // Slots 0..15 of squadrons 0..LastSquadron whose RosterName equals the name.
-std::vector<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name);
+FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name);
 // Squadrons 0..LastSquadron whose SquadronName equals the name.
-std::vector<int> SquadronsNamed(const TMainForm& form, const std::string& name);
+FoundList<int> SquadronsNamed(const TMainForm& form, const std::string& name);
 // The last of them; -1 when there is none.
 int LastSquadronNamed(const TMainForm& form, const std::string& name);
 // Columns 0..LastColumn whose ColumnName equals the name.
-std::vector<int> ColumnsNamed(const TMainForm& form, const std::string& name);
+FoundList<int> ColumnsNamed(const TMainForm& form, const std::string& name);
 // Static objects 0..LastStationary whose object name ("12_Static") equals the name.
-std::vector<int> StationaryNamed(const TMainForm& form, const std::string& name);
+FoundList<int> StationaryNamed(const TMainForm& form, const std::string& name);
 // The position of the last location of that name; empty when there is none.
 std::string LocationPositionNamed(const TMainForm& form, const std::string& name);
 // Name of the map location closest to the position, same answer as MapLocation; within a

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
@@ -77,11 +76,13 @@ void TellNothingScored(TMainForm& form, const std::string& reason) {
 void TellMissionScored(TMainForm& form, const PlayerTally& before) {
   const ResultsPassState& pass = form.ResultsPass;
   // An aircraft shot down is lost as well: each is counted once, among the losses.
-  std::unordered_set<std::string> lost(pass.LostAircraft);
-  lost.insert(pass.CreditedVictims.begin(), pass.CreditedVictims.end());
+  size_t lost = pass.LostAircraft.size();
+  for (const std::string& victim : pass.CreditedVictims) {
+    if (pass.LostAircraft.count(victim) == 0) ++lost;
+  }
   const size_t shot_down = pass.CreditedVictims.size();
   std::string tally =
-      "The flown mission was scored: " + Counted(lost.size(), "aircraft", "aircraft") + " lost";
+      "The flown mission was scored: " + Counted(lost, "aircraft", "aircraft") + " lost";
   if (shot_down > 0) tally += " (" + IntToStr(static_cast<int>(shot_down)) + " shot down)";
   tally += " and " + Counted(pass.DestroyedObjects.size(), "ground target", "ground targets") +
            " destroyed, both sides counted.";

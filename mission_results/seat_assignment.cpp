@@ -162,7 +162,7 @@ void StandardSeat(TMainForm& form, std::string_view line) {
   name = FixPilotName(form, name);
 
   PilotEntry& seat = form.PilotRoster[RosterIndex(squadron, slot)];
-  const std::vector<RosterSlot> present = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> present = RosterSlotsNamed(form, name);
   if (!present.empty()) {
     const RosterSlot from = present.back();
     if (from.squadron != squadron || from.slot != slot) {
@@ -271,7 +271,7 @@ void DogFightSeat(TMainForm& form, std::string_view line) {
   bool found = false;
   std::vector<RosterSlot> touched;
   // From the last squadron down, as the pilot's slots are swept.
-  const std::vector<RosterSlot> named = RosterSlotsNamed(form, name);
+  const FoundList<RosterSlot> named = RosterSlotsNamed(form, name);
   for (auto it = named.rbegin(); it != named.rend(); ++it) {
     const SquadronEntry& unit = form.SquadronTable[it->squadron];
     PilotEntry& pilot = form.PilotRoster[RosterIndex(it->squadron, it->slot)];

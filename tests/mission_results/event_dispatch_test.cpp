@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/main_form.h"
 #include "mission_results/event_dispatch.h"
 #include "tests/mission_results/results_campaign.h"
@@ -153,6 +157,58 @@ TEST(EventDispatch, ALineWithoutMarksReachesNoRowInAnyPassModeOrOptions) {
       }
     }
   }
+}
+
+// A pass passes over the lines that hold none of the marks its rows name, so a row must take
+// no line outside its marks. Lines joining two of the texts the rows look for, in every mode and
+// with every option, are tried on every row.
+TEST(EventDispatch, NoRowTakesALineOutsideTheMarksItNames) {
+  const std::vector<std::string> texts = {"",
+                                          "(0) seat occupied by Player at",
+                                          "(0) seat occupied by Bob at",
+                                          "(1) seat occupied by Jim at",
+                                          "shot down by r01001 at",
+                                          "crashed at",
+                                          "Static destroyed by r01000 at",
+                                          "destroyed by r01000 at",
+                                          "bailed out at",
+                                          "bailed out at 1.00 2.00 successfully",
+                                          "damaged by r01001 at",
+                                          "damaged on the ground at",
+                                          "(255) was captured at",
+                                          "10(0) was captured at",
+                                          "(0) was killed at",
+                                          "(0) was captured at",
+                                          "landed at"};
+  const std::vector<std::string> actors = {"r01000", "3_Chief2", "Bridge12", "7_Static"};
+  ResultsCampaign campaign;
+  TMainForm& form = campaign.form();
+  std::set<std::string> rows_taking;
+  for (const std::string& actor : actors) {
+    for (const std::string& first : texts) {
+      for (const std::string& second : texts) {
+        const std::string line = actor + first + " " + second + " 1.00 2.00";
+        const EventLineMarks marks(line);
+        for (const Options options : {Options::kOffLine, Options::kCoop, Options::kDogfight}) {
+          form.Coop.Checked = options == Options::kCoop;
+          form.Dogfight.Checked = options == Options::kDogfight;
+          for (const std::string mode : {"Standard", "AcesDogfight", "Dogfight"}) {
+            for (const EventRow& row : EventRows()) {
+              if (!row.applies(form, marks, mode)) continue;
+              rows_taking.insert(row.handles);
+              EXPECT_TRUE(marks.HasAnyOf(row.takes_one_of)) << row.handles << ": " << line;
+              EXPECT_TRUE(PassMayTake(row.pass, marks)) << row.handles << ": " << line;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Every row took some of the lines.
+  EXPECT_EQ(rows_taking.size(), EventRows().size());
+  EXPECT_FALSE(PassMayTake(3, EventLineMarks("r01000 damaged by r01001 at 1.00 2.00")));
+  EXPECT_FALSE(PassMayTake(4, EventLineMarks("r01000 shot down by r01001 at 1.00 2.00")));
+  EXPECT_FALSE(PassMayTake(9, EventLineMarks("r01000(0) was killed at 1.00 2.00")));
 }
 
 TEST(EventDispatch, EachPassWalksItsOwnRowsOfTheTableInTheirOrder) {

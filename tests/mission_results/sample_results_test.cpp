@@ -89,7 +89,7 @@ TEST_F(SampleResultsTest, AMissionBuiltForTheSampleIsScoredOnceFromItsOwnNames) 
   ASSERT_GE(enemy, 0);
   const int enemy_planes = Number(form().SquadronTable[enemy].PlanesFlight);
   ASSERT_GT(enemy_planes, 0);
-  const std::vector<int> objects = StationaryNamed(form(), "0_Static");
+  const FoundList<int> objects = StationaryNamed(form(), "0_Static");
   ASSERT_EQ(objects.size(), 1u);
   const int object = objects.front();
   ASSERT_NE(form().StationaryObjectTable[object].StationaryLine.rfind("X ", 0), 0u);
