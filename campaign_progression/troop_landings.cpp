@@ -1,7 +1,5 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,12 +113,9 @@ void SaveTerritoryAfterLanding(TMainForm& form) {
     DefineTerritory(form);
     return;
   }
-  const auto saves_territory = [](const std::function<void(TMainForm&)>& write) {
-    const auto* const function = write.target<void (*)(TMainForm&)>();
-    return function != nullptr && *function == &DefineTerritory;
-  };
-  if (std::none_of(pass.PendingWrites.begin(), pass.PendingWrites.end(), saves_territory)) {
+  if (!pass.TerritorySaveHeld) {
     pass.PendingWrites.emplace_back(&DefineTerritory);
+    pass.TerritorySaveHeld = true;
   }
 }
 

@@ -424,6 +424,7 @@ void MasterLog(TMainForm& form) {
   } catch (...) {
     ClearResultsIndexes(form);
     form.ResultsPass.PendingWrites.clear();
+    form.ResultsPass.TerritorySaveHeld = false;
     if (guard) {
       for (const std::string& path : guard->Restore()) {
         ErrorLog(form, "Could not restore " + path + " after the failed results pass.");

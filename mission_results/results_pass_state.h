@@ -68,7 +68,8 @@ struct ResultsPassState {
 
   // File writes of the handlers, made in order when the pass wraps up.
   std::vector<std::function<void(TMainForm&)>> PendingWrites;
-  bool CrewChanged = false;  // crew.tavrek is to be saved at the wrap-up
+  bool CrewChanged = false;        // crew.tavrek is to be saved at the wrap-up
+  bool TerritorySaveHeld = false;  // PendingWrites holds the territory save landings ask for
 
   int ProblemLines = 0;  // event-log lines reported as not scorable
 };

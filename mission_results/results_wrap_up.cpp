@@ -146,6 +146,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   // The file writes the handlers held back, in the order they asked for them.
   auto pending = std::move(form.ResultsPass.PendingWrites);
   form.ResultsPass.PendingWrites.clear();
+  form.ResultsPass.TerritorySaveHeld = false;
   for (const auto& write : pending) write(form);
 
   if (!form.NewsText.empty()) {
