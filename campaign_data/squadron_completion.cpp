@@ -214,7 +214,9 @@ void LoadSquadrons(TMainForm& form) {
     if (squadron.TypeUpgrade == "BF_109G6" && form.Random(3) == 0) {
       squadron.TypeUpgrade = "FW_190A4";
     }
-    SquadCountry(form, i);
+    // SquadCountry, through what the loads before found.
+    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
+                                       squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
     if (installed) CheckTypeInstalled(form, i, *installed);
   }
