@@ -9,6 +9,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/squadron_country_memo.h"
+#include "campaign_data/unbuilt_on_copy.h"
 #include "platform/text_file.h"
 
 // What the last loads of squadrons.tavrek worked out from the text alone, so that a load made
@@ -40,8 +41,13 @@ struct SquadronFullNames {
   std::vector<std::string> full_names;  // and their display names
 };
 
+// What later loads in a pass take from earlier ones beyond the above (load_repeat_memos.h); only
+// the files that use it know its shape. A copied form starts without it.
+struct LoadRepeatMemos;
+
 struct SquadronLoadMarks {
   SquadronFileParse parse;
   SquadronFullNames full_names;
   SquadronCountryMemo countries;  // what the identifier rules gave each squadron
+  UnbuiltOnCopy<std::shared_ptr<LoadRepeatMemos>> repeats;
 };
