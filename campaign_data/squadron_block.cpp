@@ -122,13 +122,13 @@ constexpr size_t kLinesAfterHeader = 7;
 // Parses no block in place of ReadBlock.
 struct ReadEveryBlock {
   template <typename Lines>
-  bool Take(const Lines&, size_t, size_t, SquadronBlock&) {
-    return false;
+  SquadronBlock* Same(const Lines&, size_t, size_t) {
+    return nullptr;
   }
   void Started(size_t) {}
 };
 
-// `taken` becomes the block of `earlier` at index `block` when its lines are those at `header`.
+// The block of `earlier` at index `block`, to be taken, when its lines are those at `header`.
 class TakeUnchangedBlocks {
  public:
   TakeUnchangedBlocks(EarlierSquadronParse* earlier, bool coop_modes,
@@ -140,17 +140,16 @@ class TakeUnchangedBlocks {
                      : nullptr),
         header_lines_(header_lines) {}
 
-  bool Take(const TextLines& lines, size_t block, size_t header, SquadronBlock& taken) {
-    if (earlier_ == nullptr || block >= earlier_->blocks.size()) return false;
-    if (header + kLinesAfterHeader >= lines.size()) return false;
+  SquadronBlock* Same(const TextLines& lines, size_t block, size_t header) {
+    if (earlier_ == nullptr || block >= earlier_->blocks.size()) return nullptr;
+    if (header + kLinesAfterHeader >= lines.size()) return nullptr;
     const TextLines& before = *earlier_->lines;
     const size_t before_header = earlier_->header_lines[block];
-    if (before_header + kLinesAfterHeader >= before.size()) return false;
+    if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
     for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-      if (lines[header + line] != before[before_header + line]) return false;
+      if (lines[header + line] != before[before_header + line]) return nullptr;
     }
-    taken = std::move(earlier_->blocks[block]);
-    return true;
+    return &earlier_->blocks[block];
   }
   void Started(size_t header) { header_lines_.push_back(header); }
 
@@ -176,12 +175,14 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
       }
       const int header_line = cursor.LineNumber();
       const size_t header = static_cast<size_t>(header_line - 1);
-      SquadronBlock block;
-      if (earlier.Take(lines, blocks.size(), header, block)) {
+      if (SquadronBlock* same = earlier.Same(lines, blocks.size(), header)) {
         cursor.Skip(kLinesAfterHeader);
-      } else {
-        block = ReadBlock(line, cursor, coop_modes);
+        earlier.Started(header);
+        blocks.push_back(std::move(*same));
+        line = cursor.Last();
+        continue;
       }
+      SquadronBlock block = ReadBlock(line, cursor, coop_modes);
       if (cursor.ReadPastEnd()) {
         report.Refused(
             header_line,
