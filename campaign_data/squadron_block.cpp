@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "campaign_data/squadron_reparse.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -42,6 +43,11 @@ class ViewCursor {
       last_ = lines_[next_++];
     }
     return last_;
+  }
+  // Moves past `count` lines that follow, which are there.
+  void Skip(size_t count) {
+    next_ += count;
+    last_ = lines_[next_ - 1];
   }
   // Some Next() found no line left: a record was cut short by the end of the file.
   bool ReadPastEnd() const { return read_past_end_; }
@@ -110,9 +116,51 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
   return block;
 }
 
-template <typename Lines>
+// A block's lines after its header.
+constexpr size_t kLinesAfterHeader = 7;
+
+// Parses no block in place of ReadBlock.
+struct ReadEveryBlock {
+  template <typename Lines>
+  SquadronBlock* Same(const Lines&, size_t, size_t) {
+    return nullptr;
+  }
+  void Started(size_t) {}
+};
+
+// The block of `earlier` at index `block`, to be taken, when its lines are those at `header`.
+class TakeUnchangedBlocks {
+ public:
+  TakeUnchangedBlocks(EarlierSquadronParse* earlier, bool coop_modes,
+                      std::vector<size_t>& header_lines)
+      : earlier_(earlier != nullptr && earlier->lines != nullptr &&
+                         earlier->coop_modes == coop_modes &&
+                         earlier->blocks.size() == earlier->header_lines.size()
+                     ? earlier
+                     : nullptr),
+        header_lines_(header_lines) {}
+
+  SquadronBlock* Same(const TextLines& lines, size_t block, size_t header) {
+    if (earlier_ == nullptr || block >= earlier_->blocks.size()) return nullptr;
+    if (header + kLinesAfterHeader >= lines.size()) return nullptr;
+    const TextLines& before = *earlier_->lines;
+    const size_t before_header = earlier_->header_lines[block];
+    if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
+    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
+      if (lines[header + line] != before[before_header + line]) return nullptr;
+    }
+    return &earlier_->blocks[block];
+  }
+  void Started(size_t header) { header_lines_.push_back(header); }
+
+ private:
+  EarlierSquadronParse* earlier_;
+  std::vector<size_t>& header_lines_;
+};
+
+template <typename Lines, typename Earlier = ReadEveryBlock>
 std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int capacity,
-                                       FileReadReport& report) {
+                                       FileReadReport& report, Earlier earlier = {}) {
   std::vector<SquadronBlock> blocks;
   // A block takes eight lines: room for all of them at once.
   blocks.reserve(std::min(lines.size() / 8 + 1, static_cast<size_t>(std::max(capacity, 0))));
@@ -126,12 +174,21 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
                            " squadrons (" + LineText(cursor.LineNumber()) + ").");
       }
       const int header_line = cursor.LineNumber();
+      const size_t header = static_cast<size_t>(header_line - 1);
+      if (SquadronBlock* same = earlier.Same(lines, blocks.size(), header)) {
+        cursor.Skip(kLinesAfterHeader);
+        earlier.Started(header);
+        blocks.push_back(std::move(*same));
+        line = cursor.Last();
+        continue;
+      }
       SquadronBlock block = ReadBlock(line, cursor, coop_modes);
       if (cursor.ReadPastEnd()) {
         report.Refused(
             header_line,
             "(\"" + Excerpt(line) + "\") starts a squadron that the end of the file cuts short");
       } else {
+        earlier.Started(header);
         blocks.push_back(std::move(block));
       }
       line = cursor.Last();
@@ -172,6 +229,14 @@ std::vector<SquadronBlock> ParseSquadronFile(const std::vector<std::string>& lin
 std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_modes, int capacity,
                                              FileReadReport& report) {
   return ParseBlocks(lines, coop_modes, capacity, report);
+}
+
+SquadronParse ParseSquadronFileAgain(const TextLines& lines, bool coop_modes, int capacity,
+                                     FileReadReport& report, EarlierSquadronParse* earlier) {
+  SquadronParse parse;
+  parse.blocks = ParseBlocks(lines, coop_modes, capacity, report,
+                             TakeUnchangedBlocks(earlier, coop_modes, parse.header_lines));
+  return parse;
 }
 
 namespace {

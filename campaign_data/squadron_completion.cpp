@@ -116,14 +116,43 @@ std::optional<std::string_view> TypeOfClassLine(std::string_view class_line) {
 class ClassesByName {
  public:
   const std::vector<int>& Named(const TMainForm& form, std::string_view name) {
-    if (form.AircraftClassTable.Changes() != built_at_ || form.LastAircraftClass != built_last_) {
-      Build(form);
-    }
+    if (!Current(form)) Build(form);
     const auto found = classes_.find(name);
     return found == classes_.end() ? none_ : found->second;
   }
 
+  // ServiceDate of the class's start or end; squadrons of one type ask for the same dates, read
+  // once for each class while the table stays as it was.
+  int StartDate(TMainForm& form, int class_index) {
+    return Date(form, class_index, &AircraftClassEntry::ClassServiceStart, starts_);
+  }
+  int EndDate(TMainForm& form, int class_index) {
+    return Date(form, class_index, &AircraftClassEntry::ClassServiceEnd, ends_);
+  }
+
  private:
+  bool Current(const TMainForm& form) const {
+    return form.AircraftClassTable.Changes() == built_at_ && form.LastAircraftClass == built_last_;
+  }
+
+  // A date that is no whole number is not kept: each time it is asked for, it is told again.
+  int Date(TMainForm& form, int class_index, std::string AircraftClassEntry::*field,
+           std::vector<std::optional<int>>& dates) {
+    if (form.AircraftClassTable.Changes() != dates_at_ || form.LastAircraftClass != dates_last_) {
+      starts_.clear();
+      ends_.clear();
+      dates_at_ = form.AircraftClassTable.Changes();
+      dates_last_ = form.LastAircraftClass;
+    }
+    const size_t at = static_cast<size_t>(class_index);
+    if (at >= dates.size()) dates.resize(at + 1);
+    if (!dates[at]) {
+      const AircraftClassEntry& type = std::as_const(form.AircraftClassTable)[class_index];
+      dates[at] = ServiceDate(form, type, type.*field);
+    }
+    return *dates[at];
+  }
+
   void Build(const TMainForm& form) {
     classes_.clear();
     for (int c = 0; c <= form.LastAircraftClass; ++c) {
@@ -136,11 +165,17 @@ class ClassesByName {
   // Keys are views of the class names, which stay while the table is unchanged.
   std::unordered_map<std::string_view, std::vector<int>> classes_;
   std::vector<int> none_;
+  std::vector<std::optional<int>> starts_;  // by class
+  std::vector<std::optional<int>> ends_;
+  std::uint64_t dates_at_ = 0;
+  int dates_last_ = -2;
   std::uint64_t built_at_ = 0;
   int built_last_ = -2;
 };
 
-void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index) {
+// `classes`, when given, reads the service dates.
+void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,
+                  ClassesByName* classes) {
   const AircraftClassEntry& type = std::as_const(form.AircraftClassTable)[class_index];
   squadron.SquadronArmy = type.ClassArmy;
   squadron.SquadronRole = type.ClassFamily;
@@ -152,8 +187,13 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index) {
   squadron.TypePayload4 = type.Payload4;
   squadron.TypePayload5 = type.Payload5;
   squadron.TypePayload6 = type.Payload6;
-  squadron.TypeServiceStart = ServiceDate(form, type, type.ClassServiceStart);
-  squadron.TypeServiceEnd = ServiceDate(form, type, type.ClassServiceEnd);
+  if (classes) {
+    squadron.TypeServiceStart = classes->StartDate(form, class_index);
+    squadron.TypeServiceEnd = classes->EndDate(form, class_index);
+  } else {
+    squadron.TypeServiceStart = ServiceDate(form, type, type.ClassServiceStart);
+    squadron.TypeServiceEnd = ServiceDate(form, type, type.ClassServiceEnd);
+  }
   squadron.TypeUpgradeDate = 999999;
   squadron.TypeUpgrade = type.ClassUpgrade;
   squadron.TypeDowngrade = type.ClassDowngrade;
@@ -174,15 +214,14 @@ void SetReconRole(SquadronEntry& squadron) {
 // order, so the last one counts and a bad date of any of them is found.
 void CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
   if (const std::optional<std::string_view> type = TypeOfClassLine(squadron.SquadronClass)) {
-    for (const int c : classes.Named(form, *type)) CopyTypeData(form, squadron, c);
+    for (const int c : classes.Named(form, *type)) CopyTypeData(form, squadron, c, &classes);
   }
   SetReconRole(squadron);
 }
 
 void SetUpgradeDate(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
   for (const int c : classes.Named(form, squadron.TypeUpgrade)) {
-    const AircraftClassEntry& type = std::as_const(form.AircraftClassTable)[c];
-    squadron.TypeUpgradeDate = ServiceDate(form, type, type.ClassServiceStart);
+    squadron.TypeUpgradeDate = classes.StartDate(form, c);
   }
 }
 
@@ -193,7 +232,7 @@ void GetSquadronInfo(TMainForm& form, int squadron_index) {
   const std::optional<std::string_view> type = TypeOfClassLine(squadron.SquadronClass);
   for (int c = 0; type && c <= form.LastAircraftClass; ++c) {
     if (std::as_const(form.AircraftClassTable)[c].ClassName == *type) {
-      CopyTypeData(form, squadron, c);
+      CopyTypeData(form, squadron, c, nullptr);
     }
   }
   SetReconRole(squadron);
@@ -214,7 +253,9 @@ void LoadSquadrons(TMainForm& form) {
     if (squadron.TypeUpgrade == "BF_109G6" && form.Random(3) == 0) {
       squadron.TypeUpgrade = "FW_190A4";
     }
-    SquadCountry(form, i);
+    // SquadCountry, through what the loads before found.
+    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
+                                       squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
     if (installed) CheckTypeInstalled(form, i, *installed);
   }

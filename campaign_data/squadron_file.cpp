@@ -11,11 +11,13 @@
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/squadron_completion.h"
 #include "campaign_data/squadron_names.h"
+#include "campaign_data/squadron_reparse.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/flight_sizes.h"
 #include "platform/errors.h"
@@ -123,8 +125,19 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   // Blanking a control character changes the bytes: such a text is never taken as parsed.
   const int damaged_line = file.report.FirstLineWithControlCharacter();
   if (damaged_line <= 0 && parse.Parsed(file.text->Bytes(), coop_modes)) return parse;
+  // The blocks the file holds as the last parse found them are taken from it.
+  LoadRepeatMemos& memos = RepeatMemos(form);
+  EarlierSquadronParse earlier;
+  if (parse.text && memos.squadron_text == parse.text.get()) {
+    earlier.lines = parse.text.get();
+    earlier.coop_modes = parse.coop_modes;
+    earlier.blocks = std::move(parse.blocks);
+    earlier.header_lines = std::move(memos.squadron_header_lines);
+  }
+  const std::shared_ptr<const TextLines> earlier_text = std::move(parse.text);
   parse = SquadronFileParse{};
-  std::vector<SquadronBlock> blocks;
+  memos.squadron_text = nullptr;
+  SquadronParse blocks;
   try {
     // A control character in a field is damage that no value of the field may hide (a NUL in
     // a count read it as another number).
@@ -132,7 +145,8 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
       throw ProgramError("Squadron file is corrupt: line " + IntToStr(damaged_line) +
                          " holds a control character.");
     }
-    blocks = ParseSquadronFile(file.lines(), coop_modes, kSquadronCapacity, file.report);
+    blocks =
+        ParseSquadronFileAgain(file.lines(), coop_modes, kSquadronCapacity, file.report, &earlier);
   } catch (const ProgramError& error) {
     // Nothing is taken from a corrupt file; a table loaded before stays, and a save of it
     // keeps this file first.
@@ -142,7 +156,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
     form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
-  if (blocks.empty()) {
+  if (blocks.blocks.empty()) {
     // A campaign that counts its squadrons tells a file cut before its first one as cut short,
     // and keeps it as any cut file.
     form.SquadronFileRead = LoadedFile{path, file.report};
@@ -159,7 +173,9 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   parse.text = std::move(file.text);
   parse.coop_modes = coop_modes;
   parse.report = std::move(file.report);
-  parse.blocks = std::move(blocks);
+  parse.blocks = std::move(blocks.blocks);
+  memos.squadron_text = parse.text.get();
+  memos.squadron_header_lines = std::move(blocks.header_lines);
   return parse;
 }
 

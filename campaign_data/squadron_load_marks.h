@@ -8,6 +8,8 @@
 
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/squadron_block.h"
+#include "campaign_data/squadron_country_memo.h"
+#include "campaign_data/unbuilt_on_copy.h"
 #include "platform/text_file.h"
 
 // What the last loads of squadrons.tavrek worked out from the text alone, so that a load made
@@ -15,7 +17,7 @@
 // three times, saving them in between, and the save mostly writes the bytes the load read.
 // Everything else a load does (the strengths, fuel and types it sets, its draws and its log
 // lines) it does again each time: only what follows from the text and the settings noted here
-// is taken.
+// is taken, and the countries the identifier rules gave, which follow from what they were given.
 
 // The blocks the last parse found in the file: they follow from the bytes and the co-op choice
 // alone, so the same bytes under the same choice give the same blocks and the same report.
@@ -33,13 +35,19 @@ struct SquadronFileParse {
 // The display names the last load gave, by squadron: a name follows from the squadron's
 // identifier, squadids.tavrek and the ordinal endings alone.
 struct SquadronFullNames {
-  std::vector<std::string> overrides;  // the lines of squadids.tavrek the names were made from
-  std::array<std::string, 4> endings;  // after 1, 2, 3 and any other last digit
+  std::vector<std::string> overrides;   // the lines of squadids.tavrek the names were made from
+  std::array<std::string, 4> endings;   // after 1, 2, 3 and any other last digit
   std::vector<std::string> names;       // the identifiers of squadrons 0.., as named then
   std::vector<std::string> full_names;  // and their display names
 };
 
+// What later loads in a pass take from earlier ones beyond the above (load_repeat_memos.h); only
+// the files that use it know its shape. A copied form starts without it.
+struct LoadRepeatMemos;
+
 struct SquadronLoadMarks {
   SquadronFileParse parse;
   SquadronFullNames full_names;
+  SquadronCountryMemo countries;  // what the identifier rules gave each squadron
+  UnbuiltOnCopy<std::shared_ptr<LoadRepeatMemos>> repeats;
 };

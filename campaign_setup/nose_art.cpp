@@ -38,9 +38,10 @@ void LoadNoseArt(TMainForm& form) {
     return;
   }
   SquadronBlocksLoad& last = form.RosterLoads.nose_art;
-  std::string squadrons =
-      SquadronBlocksKey(form, {&SquadronEntry::SquadronRole, &SquadronEntry::SquadronNation});
-  if (!RepeatSquadronBlocksLoad(form, RecordFile::kNoseArt, *text, squadrons, last,
+  const std::initializer_list<std::string SquadronEntry::*> fields = {
+      &SquadronEntry::SquadronRole, &SquadronEntry::SquadronNation};
+  const bool same_squadrons = IsSquadronBlocksKey(last.squadrons, form, "", fields, "");
+  if (!RepeatSquadronBlocksLoad(form, RecordFile::kNoseArt, *text, same_squadrons, last,
                                 form.NoseArtFileRead, &PilotEntry::RosterNoseArt)) {
     // Whether the squadron of the last pilot read carries nose art: a block's pilots follow in
     // a row.
@@ -60,8 +61,9 @@ void LoadNoseArt(TMainForm& form) {
     };
     const SquadronBlocksRead counts =
         ReadSquadronBlocks(form, RecordFile::kNoseArt, text, form.NoseArtFileRead, take);
-    KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), {}, counts,
-                           form.NoseArtFileRead, &PilotEntry::RosterNoseArt, last);
+    KeepSquadronBlocksLoad(form, RecordFile::kNoseArt, std::move(text),
+                           SquadronBlocksKey(form, fields), {}, counts, form.NoseArtFileRead,
+                           &PilotEntry::RosterNoseArt, last);
   }
   LogIncompleteRead(form, form.NoseArtFileRead);
 }

@@ -1,5 +1,6 @@
 #include "campaign_setup/paints.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,37 @@ void SetPilotPaints(TMainForm& form, int squadron, const std::string& paint) {
     form.PilotRoster[RosterIndex(squadron, slot)].RosterSkin = paint;
   }
 }
+
+// Gives the squadron's pilots from `first_slot` on the squadron's own paint.
+void SetSquadronPaint(TMainForm& form, int squadron, int first_slot) {
+  const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
+  const std::string paint = entry.SquadronMarkings + entry.SquadronSkin;
+  for (int slot = first_slot; slot < kPaintedPilots; ++slot) {
+    form.PilotRoster[RosterIndex(squadron, slot)].RosterSkin = paint;
+  }
+}
+
+// The pilots a read of paints.tavrek gives no value, who fly their squadron's paint as every
+// pilot does without the file. A block gives its squadron's pilots their values in slot order,
+// so those left are the slots after the last one it gave; most blocks leave none, and each pilot
+// is set once.
+class UnreadPaints {
+ public:
+  explicit UnreadPaints(TMainForm& form)
+      : form_(form), read_(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)), 0) {}
+  void Read(PilotSlot pilot) { read_[static_cast<size_t>(pilot.squadron)] = pilot.slot + 1; }
+  void SetSquadronPaints() {
+    for (int s = 0; s <= form_.LastSquadron; ++s) {
+      if (read_[static_cast<size_t>(s)] < kPaintedPilots) {
+        SetSquadronPaint(form_, s, read_[static_cast<size_t>(s)]);
+      }
+    }
+  }
+
+ private:
+  TMainForm& form_;
+  std::vector<int> read_;  // by squadron: the slots the read gave a value
+};
 
 // Gives the squadron and its pilots a paint value ("1" or "0" and a bitmap).
 void TakePaint(TMainForm& form, int squadron, const std::string& value) {
@@ -174,11 +206,12 @@ class PilotPaints {
 };
 
 // What the pilots' paints go by in the squadron table and the game folder, for a load of
-// paints.tavrek to find that the last one serves again.
-std::string PaintSquadronsKey(const TMainForm& form) {
-  return form.GameFolder + "\n" +
-         SquadronBlocksKey(form, {&SquadronEntry::SquadronMarkings, &SquadronEntry::SquadronSkin,
-                                  &SquadronEntry::TypeGameName});
+// paints.tavrek to find that the last one serves again: the game folder, then these fields.
+constexpr std::initializer_list<std::string SquadronEntry::*> kPaintKeyFields = {
+    &SquadronEntry::SquadronMarkings, &SquadronEntry::SquadronSkin, &SquadronEntry::TypeGameName};
+
+std::string PaintKeyPrefix(const TMainForm& form) {
+  return form.GameFolder + "\n";
 }
 
 // What the folders hold now, listed as a load of the paints lists them: a bitmap put in or
@@ -318,38 +351,46 @@ void AcesPaints(TMainForm& form) {
 
 void LoadPaints(TMainForm& form) {
   std::shared_ptr<const TextLines> text;
-  std::string squadrons;
   SquadronBlocksLoad& last = form.RosterLoads.paints;
   if (!form.CampaignFolder.empty()) {
     text = SquadronBlocksText(form, RecordFile::kPaints);
-    squadrons = PaintSquadronsKey(form);
-    if (text && RepeatSquadronBlocksLoad(form, RecordFile::kPaints, *text,
-                                         squadrons + FolderListings(last.folders), last,
-                                         form.PaintFileRead, &PilotEntry::RosterSkin)) {
-      LogIncompleteRead(form, form.PaintFileRead);
-      return;
+    if (text) {
+      const bool same_squadrons =
+          IsSquadronBlocksKey(last.squadrons, form, PaintKeyPrefix(form), kPaintKeyFields,
+                              FolderListings(last.folders));
+      if (RepeatSquadronBlocksLoad(form, RecordFile::kPaints, *text, same_squadrons, last,
+                                   form.PaintFileRead, &PilotEntry::RosterSkin)) {
+        LogIncompleteRead(form, form.PaintFileRead);
+        return;
+      }
     }
   }
-  for (int s = 0; s <= form.LastSquadron; ++s) {
-    const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
-    SetPilotPaints(form, s, squadron.SquadronMarkings + squadron.SquadronSkin);
-  }
-  if (form.CampaignFolder.empty()) return;
-  if (!text) {
-    form.PaintFileRead = LoadedFile{};
+  if (form.CampaignFolder.empty() || !text) {
+    for (int s = 0; s <= form.LastSquadron; ++s) SetSquadronPaint(form, s, 0);
+    if (!form.CampaignFolder.empty()) form.PaintFileRead = LoadedFile{};
     return;
   }
   PilotPaints paints(form);
-  const auto take = [&form, &paints](PilotSlot pilot, std::string_view value) {
+  UnreadPaints unread(form);
+  const auto take = [&form, &paints, &unread](PilotSlot pilot, std::string_view value) {
     form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
         paints.Checked(pilot.squadron, value);
+    unread.Read(pilot);
   };
-  const SquadronBlocksRead counts =
-      ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
+  SquadronBlocksRead counts;
+  try {
+    counts = ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
+  } catch (...) {
+    unread.SetSquadronPaints();
+    throw;
+  }
+  unread.SetSquadronPaints();
   std::vector<std::string> folders = paints.ListedFolders();
-  squadrons += FolderListings(folders);
-  KeepSquadronBlocksLoad(form, std::move(text), std::move(squadrons), std::move(folders), counts,
-                         form.PaintFileRead, &PilotEntry::RosterSkin, last);
+  std::string squadrons =
+      PaintKeyPrefix(form) + SquadronBlocksKey(form, kPaintKeyFields) + FolderListings(folders);
+  KeepSquadronBlocksLoad(form, RecordFile::kPaints, std::move(text), std::move(squadrons),
+                         std::move(folders), counts, form.PaintFileRead, &PilotEntry::RosterSkin,
+                         last);
   LogIncompleteRead(form, form.PaintFileRead);
 }
 

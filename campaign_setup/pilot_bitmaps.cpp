@@ -1,10 +1,13 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
@@ -100,6 +103,25 @@ bool SameText(const TextLines& a, const TextLines& b) {
   return &a == &b || a.Bytes() == b.Bytes();
 }
 
+// Notes, once every pilot holds the values `last` keeps, each squadron's change count.
+void NoteBlocksLeft(TMainForm& form, RecordFile file, const SquadronBlocksLoad& last) {
+  LoadRepeatMemos::BlocksLeft& left = RepeatMemos(form).blocks_left[file];
+  left.text = last.text.get();
+  left.squadron_changes.clear();
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    left.squadron_changes.push_back(std::as_const(form.PilotRoster).SquadronChanges(s));
+  }
+}
+
+// Whether the squadron's pilots still hold the values `last` keeps, as the last load of the file
+// left them: none of them was reached for a change since.
+bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksLoad& last,
+                  const PilotRosterType& roster, int squadron) {
+  const size_t at = static_cast<size_t>(squadron);
+  return left.text == last.text.get() && at < left.squadron_changes.size() &&
+         left.squadron_changes[at] == roster.SquadronChanges(squadron);
+}
+
 }  // namespace
 
 std::string SquadronBlocksKey(const TMainForm& form,
@@ -115,12 +137,36 @@ std::string SquadronBlocksKey(const TMainForm& form,
   return key;
 }
 
+bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::string_view prefix,
+                         std::initializer_list<std::string SquadronEntry::*> fields,
+                         std::string_view suffix) {
+  const auto take = [&key](std::string_view part) {
+    if (!key.starts_with(part)) return false;
+    key.remove_prefix(part.size());
+    return true;
+  };
+  const auto take_field = [&key, &take](std::string_view field) {
+    const size_t length = field.size();
+    const std::string_view length_bytes(reinterpret_cast<const char*>(&length), sizeof length);
+    return take(length_bytes) && take(field);
+  };
+  if (!take(prefix) || !take(std::to_string(form.LastSquadron) + ";")) return false;
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const SquadronEntry& squadron = squadrons[s];
+    if (!take_field(squadron.SquadronName)) return false;
+    for (const auto field : fields) {
+      if (!take_field(squadron.*field)) return false;
+    }
+  }
+  return key == suffix;
+}
+
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
-                              const std::string& squadrons, const SquadronBlocksLoad& last,
-                              LoadedFile& read, std::string PilotEntry::*field) {
+                              bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
+                              std::string PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
-  if (!last.text || last.values.size() != slots || last.squadrons != squadrons ||
-      !SameText(*last.text, text)) {
+  if (!same_squadrons || !last.text || last.values.size() != slots || !SameText(*last.text, text)) {
     return false;
   }
   // The count the campaign keeps may have changed since: a read it refuses is made for real.
@@ -130,25 +176,33 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   read = LoadedFile{form.CampaignFolder + RecordFileName(file), last.report};
   // Between two loads of a pass the pilots mostly keep the values the last load gave them: only a
   // value that differs is copied, and only the squadron of such a value is reached for a change.
+  // A squadron none of whose pilots was reached for a change since the last load is not looked at.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const LoadRepeatMemos::BlocksLeft& left = RepeatMemos(form).blocks_left[file];
   auto value = last.values.begin();
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (LeftAsLoaded(left, last, roster, s)) {
+      value += kPaintedPilots;
+      continue;
+    }
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
       if (roster[RosterIndex(s, slot)].*field != *value) {
         form.PilotRoster[RosterIndex(s, slot)].*field = *value;
       }
     }
   }
+  NoteBlocksLeft(form, file, last);
   return true;
 }
 
-void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
+void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
                             std::string PilotEntry::*field, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
   if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
+    RepeatMemos(form).blocks_left.erase(file);
     return;
   }
   last.records = counts.records;
@@ -164,6 +218,7 @@ void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLin
       last.values.push_back(roster[RosterIndex(s, slot)].*field);
     }
   }
+  NoteBlocksLeft(form, file, last);
 }
 
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder) {

@@ -74,18 +74,23 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
 // there are and, for each, its name (which the read's report names) and `fields`.
 std::string SquadronBlocksKey(const TMainForm& form,
                               std::initializer_list<std::string SquadronEntry::*> fields);
-// Whether `last` holds a load of the same text (byte for byte) that went by the same
-// `squadrons` and gave every pilot a value, and a read of the text now would not be refused as
-// cut short. Then every pilot's `field` gets the value that load gave it and `read` what its read
-// found wrong, as reading the text again would leave them.
+// Whether `key` is `prefix`, then SquadronBlocksKey(form, fields), then `suffix`: a load that
+// finds the key of the last one the same need not make its own.
+bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::string_view prefix,
+                         std::initializer_list<std::string SquadronEntry::*> fields,
+                         std::string_view suffix);
+// Whether `last` holds a load of the same text (byte for byte) that went by the same squadrons
+// (`same_squadrons`: its key is theirs now) and gave every pilot a value, and a read of the text
+// now would not be refused as cut short. Then every pilot's `field` gets the value that load gave
+// it and `read` what its read found wrong, as reading the text again would leave them.
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
-                              const std::string& squadrons, const SquadronBlocksLoad& last,
-                              LoadedFile& read, std::string PilotEntry::*field);
-// Keeps in `last` what the read of `text`, going by `squadrons` and the listed `folders`, gave
-// every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
+                              bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
+                              std::string PilotEntry::*field);
+// Keeps in `last` what the read of `file`'s `text`, going by `squadrons` and the listed `folders`,
+// gave every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
 // values): a slot the file leaves out keeps what it held, which no later load can tell from the
 // text.
-void KeepSquadronBlocksLoad(const TMainForm& form, std::shared_ptr<const TextLines> text,
+void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
                             std::string PilotEntry::*field, SquadronBlocksLoad& last);

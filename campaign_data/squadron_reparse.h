@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "campaign_data/file_read_report.h"
+#include "campaign_data/squadron_block.h"
+#include "platform/text_file.h"
+
+// A parse of squadrons.tavrek made again after a save changed part of the file. A block follows
+// from its eight lines and the co-op choice alone, so a block whose lines are those of the block
+// in the same place last time is that block again; a save mostly changes a few squadrons.
+
+// A parse to take blocks from: the text it parsed, its blocks (taken from it as they are used)
+// and the line each of them starts on.
+struct EarlierSquadronParse {
+  const TextLines* lines = nullptr;
+  bool coop_modes = false;
+  std::vector<SquadronBlock> blocks;
+  std::vector<std::size_t> header_lines;
+};
+
+struct SquadronParse {
+  std::vector<SquadronBlock> blocks;
+  std::vector<std::size_t> header_lines;  // the 0-based line each block starts on
+};
+
+// ParseSquadronFile of `lines`, taking from `earlier` (when given, under the same co-op choice)
+// the blocks whose lines are unchanged; gives what ParseSquadronFile would.
+SquadronParse ParseSquadronFileAgain(const TextLines& lines, bool coop_modes, int capacity,
+                                     FileReadReport& report, EarlierSquadronParse* earlier);
