@@ -128,7 +128,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   // The blocks the file holds as the last parse found them are taken from it.
   LoadRepeatMemos& memos = RepeatMemos(form);
   EarlierSquadronParse earlier;
-  if (parse.text && memos.squadron_text == parse.text.get()) {
+  if (parse.text && memos.squadron_text == parse.text) {
     earlier.lines = parse.text.get();
     earlier.coop_modes = parse.coop_modes;
     earlier.blocks = std::move(parse.blocks);
@@ -136,7 +136,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   }
   const std::shared_ptr<const TextLines> earlier_text = std::move(parse.text);
   parse = SquadronFileParse{};
-  memos.squadron_text = nullptr;
+  memos.squadron_text.reset();
   SquadronParse blocks;
   try {
     // A control character in a field is damage that no value of the field may hide (a NUL in
@@ -174,7 +174,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   parse.coop_modes = coop_modes;
   parse.report = std::move(file.report);
   parse.blocks = std::move(blocks.blocks);
-  memos.squadron_text = parse.text.get();
+  memos.squadron_text = parse.text;
   memos.squadron_header_lines = std::move(blocks.header_lines);
   return parse;
 }

@@ -106,7 +106,7 @@ bool SameText(const TextLines& a, const TextLines& b) {
 // Notes, once every pilot holds the values `last` keeps, each squadron's change count.
 void NoteBlocksLeft(TMainForm& form, RecordFile file, const SquadronBlocksLoad& last) {
   LoadRepeatMemos::BlocksLeft& left = RepeatMemos(form).blocks_left[file];
-  left.text = last.text.get();
+  left.text = last.text;
   left.squadron_changes.clear();
   for (int s = 0; s <= form.LastSquadron; ++s) {
     left.squadron_changes.push_back(std::as_const(form.PilotRoster).SquadronChanges(s));
@@ -118,7 +118,7 @@ void NoteBlocksLeft(TMainForm& form, RecordFile file, const SquadronBlocksLoad& 
 bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksLoad& last,
                   const PilotRosterType& roster, int squadron) {
   const size_t at = static_cast<size_t>(squadron);
-  return left.text == last.text.get() && at < left.squadron_changes.size() &&
+  return left.text == last.text && at < left.squadron_changes.size() &&
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
