@@ -12,6 +12,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
@@ -42,17 +43,6 @@ int FormationSpacing(int m) {
   if (m > 17) return 3;
   if (m > 9) return 2;
   return 1;
-}
-
-std::string FirstTwoValues(std::string_view point) {
-  const std::string_view text = TrimView(point);
-  const size_t blank = text.find(' ');
-  if (blank == std::string_view::npos) return std::string(text);
-  const std::string_view rest = TrimLeftView(text.substr(blank + 1));
-  std::string values(text.substr(0, blank));
-  values += ' ';
-  values += rest.substr(0, rest.find(' '));
-  return values;
 }
 
 bool BothFerries(const ColumnEntry& column) {
@@ -374,7 +364,7 @@ void ColumnRouting::SpreadArmour() {
       spread = FrontDirection(column.ColumnRoute[0], column.ColumnRoute[1], "Y",
                               static_cast<int>(2.0 * others_here), 1);
     }
-    std::string start = FirstTwoValues(directed ? std::string_view(spread) : first);
+    std::string start = FirstTwoFields(directed ? std::string_view(spread) : first);
     start += " 20.00";
     column.ColumnRoute[0] = std::move(start);
   }

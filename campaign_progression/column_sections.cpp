@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
 #include "platform/ascii.h"
@@ -18,17 +19,6 @@ constexpr int kTrainBusting = 9;
 constexpr int kTruckBusting = 10;
 constexpr int kDensityDrawLimit = 10;  // density levels from here on draw no columns
 constexpr int kPatrolEntries = 12;
-
-std::string FirstTwoValues(std::string_view point) {
-  const std::string_view text = TrimView(point);
-  const size_t blank = text.find(' ');
-  if (blank == std::string_view::npos) return std::string(text);
-  const std::string_view rest = TrimLeftView(text.substr(blank + 1));
-  std::string values(text.substr(0, blank));
-  values += ' ';
-  values += rest.substr(0, rest.find(' '));
-  return values;
-}
 
 std::string FerryBoat(const TMainForm& form, const std::string& side) {
   std::string boat = "Ships.Tramp";
@@ -92,7 +82,7 @@ void ColumnRouting::BuildMissionSections() {
     const int level = form_.ColumnDensityLevel;
     const bool drawn = form_.Random(level) == 0 && level < kDensityDrawLimit;
     if (!drawn && !always) continue;
-    const std::string p1 = FirstTwoValues(column.ColumnRoute[1]);
+    const std::string p1 = FirstTwoFields(column.ColumnRoute[1]);
     if (column.ColumnLastRoutePoint <= 0 || p1.empty()) continue;
     if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y") continue;
 

@@ -144,6 +144,15 @@ bool TransportSquadronAt(const TMainForm& form, const CheckContext& context, con
   return false;
 }
 
+// A question about a place asked once: `answer` holds kUnknown until `ask` answers it.
+constexpr signed char kUnknown = -1;
+
+template <typename Ask>
+bool Answer(signed char& answer, Ask ask) {
+  if (answer == kUnknown) answer = ask() ? 1 : 0;
+  return answer == 1;
+}
+
 // Columns and transport squadrons of the object's side at its place keep it going. The check
 // changes neither columns nor squadrons, so the answers for a place and side "0", "1" or "2"
 // are kept for the next object there.
@@ -170,18 +179,11 @@ class PlaceSupport {
   }
 
  private:
-  static constexpr signed char kUnknown = -1;
   struct Answers {
     signed char columns = kUnknown;
     signed char afloat = kUnknown;
     signed char squadrons = kUnknown;
   };
-
-  template <typename Ask>
-  static bool Answer(signed char& answer, Ask ask) {
-    if (answer == kUnknown) answer = ask() ? 1 : 0;
-    return answer == 1;
-  }
 
   Answers* Kept(const Place& place, const std::string& side) {
     if (side.size() != 1 || side[0] < '0' || side[0] > '2') return nullptr;
@@ -289,18 +291,11 @@ class PlaceFacts {
     return RangeDistance(at, front_->centre) <= front_->radius_metres;
   }
 
-  static constexpr signed char kUnknown = -1;
   struct Answers {
     signed char near_front = kUnknown;
     signed char squadron_base = kUnknown;
     signed char english = kUnknown;
   };
-
-  template <typename Ask>
-  static bool Answer(signed char& answer, Ask ask) {
-    if (answer == kUnknown) answer = ask() ? 1 : 0;
-    return answer == 1;
-  }
 
   TMainForm& form_;
   const CheckContext& context_;

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_generation/column_targets.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_generation/flight_performance.h"

@@ -34,11 +34,3 @@ std::string BridgeAttackPoint(const std::string& position, const std::string& sp
 std::string CompositeCarrierPoint(const std::string& position, const std::string& speed) {
   return PlannedLine(kGroundAttack, position, speed, " Some_Target");
 }
-
-std::string FirstTwoFields(std::string_view position) {
-  const std::string text = Trim(position);
-  const size_t blank = text.find(' ');
-  if (blank == std::string::npos) return text;
-  const std::string rest = TrimLeft(std::string_view(text).substr(blank + 1));
-  return text.substr(0, blank) + " " + rest.substr(0, rest.find(' '));
-}

@@ -25,6 +25,3 @@ std::string BridgeAttackPoint(const std::string& position, const std::string& sp
                               const std::string& location_name);
 // The composite carrier's release over the target.
 std::string CompositeCarrierPoint(const std::string& position, const std::string& speed);
-
-// The first two blank-separated fields of a position text ("x y z ..." gives "x y").
-std::string FirstTwoFields(std::string_view position);

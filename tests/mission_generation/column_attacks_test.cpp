@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
 #include "mission_generation/anti_shipping_missions.h"
