@@ -527,17 +527,30 @@ std::vector<std::string> DefendedRoute() {
           "13000.00 20000.00 120.00"};
 }
 
-TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
+// A fighter of the other side than the player's, flying, and a tank column of its own side on
+// the defended route; the plan is prepared.
+struct FighterBesideItsColumn {
   PlannerCampaign campaign;
-  campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
-  const int fighter = campaign.AddSquadron("JG1", "2", "1", C::kAxisAirfield);
-  const int column =
-      campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Axis_Town", DefendedRoute());
-  PlanRun& run = campaign.Prepare();
-  campaign.Fly(fighter);
-  SquadronEntry& squadron = campaign.form().SquadronTable[fighter];
+  int fighter = -1;
+  int column = -1;
+  PlanRun* run = nullptr;
+
+  FighterBesideItsColumn() {
+    campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
+    fighter = campaign.AddSquadron("JG1", "2", "1", C::kAxisAirfield);
+    column = campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Axis_Town", DefendedRoute());
+    run = &campaign.Prepare();
+    campaign.Fly(fighter);
+  }
+};
+
+TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
+  FighterBesideItsColumn scene;
+  PlannerCampaign& campaign = scene.campaign;
+  const int column = scene.column;
+  SquadronEntry& squadron = campaign.form().SquadronTable[scene.fighter];
   squadron.SquadronTargetLocation = C::kFarAirfield;  // 220 km away: out of reach
-  PlanColumnDefence(campaign.form(), run);
+  PlanColumnDefence(campaign.form(), *scene.run);
 
   EXPECT_EQ(squadron.SquadronTaskCode, "5");
   EXPECT_EQ(squadron.SquadronTargetColumn, column);
@@ -578,20 +591,15 @@ TEST(ColumnDefence, OnlyAColumnWhoseRouteDoesNotReadEndsTheTurn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlannerCampaign campaign;
-    campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
-    const int fighter = campaign.AddSquadron("JG1", "2", "1", C::kAxisAirfield);
-    const int column =
-        campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Axis_Town", DefendedRoute());
-    PlanRun& run = campaign.Prepare();
-    campaign.Fly(fighter);
-    TMainForm& form = campaign.form();
+    FighterBesideItsColumn scene;
+    TMainForm& form = scene.campaign.form();
+    const int column = scene.column;
     form.ColumnTable[column].ColumnInMission = c.in_mission;
     if (*c.point_1 != '\0') form.ColumnTable[column].ColumnRoute[1] = c.point_1;
-    SquadronEntry& squadron = form.SquadronTable[fighter];
+    SquadronEntry& squadron = form.SquadronTable[scene.fighter];
     squadron.SquadronTargetLocation = C::kFarAirfield;  // out of reach: any column will do
     const size_t logged_before = RunLogMessages(form).size();
-    PlanColumnDefence(form, run);
+    PlanColumnDefence(form, *scene.run);
 
     EXPECT_EQ(squadron.SquadronTargetColumn == column, c.defended);
     const std::vector<std::string> log = RunLogMessages(form);
