@@ -451,8 +451,7 @@ void PassGuard::CoverCampaignAndSettings() {
     files.push_back(form_.GameFolder + "DGEN\\debrifing.txt");
   }
   for (const std::string& path : files) kept = Keep(HostPath(path)) || kept;
-  // One record for all of them.
-  if (kept) WriteRecord();
+  if (kept) record_due_ = true;
 }
 
 PassGuard::~PassGuard() {
@@ -469,7 +468,7 @@ void PassGuard::CoverFolder(const std::string& folder) {
     outer_->CoverFolder(folder);
     return;
   }
-  if (open_ && KeepFolder(folder)) WriteRecord();
+  if (open_ && KeepFolder(folder)) record_due_ = true;
 }
 
 bool PassGuard::KeepFolder(const std::string& folder) {
@@ -489,7 +488,7 @@ void PassGuard::CoverFile(const std::string& path) {
     outer_->CoverFile(path);
     return;
   }
-  if (open_ && !path.empty() && Keep(HostPath(path))) WriteRecord();
+  if (open_ && !path.empty() && Keep(HostPath(path))) record_due_ = true;
 }
 
 void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
@@ -502,7 +501,7 @@ void PassGuard::CoverFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     if (!path.empty()) kept = Keep(HostPath(path)) || kept;
   }
-  if (kept) WriteRecord();
+  if (kept) record_due_ = true;
 }
 
 void PassGuard::LeaveOnRollBack(const std::vector<std::string>& paths) {
@@ -548,7 +547,8 @@ void PassGuard::BeforeChange(const fs::path& resolved, ChangeWatch::Change chang
   if (!watching_ || InJournal(resolved)) return;
   const std::string path = TextOfPath(resolved);
   if (change == ChangeWatch::Change::kFolder) {
-    if (NoteFoldersToMake(FolderText(path))) WriteRecord();
+    if (NoteFoldersToMake(FolderText(path))) record_due_ = true;
+    WriteDueRecord();
     return;
   }
   const std::string name = TextOfPath(resolved.filename());
@@ -557,7 +557,8 @@ void PassGuard::BeforeChange(const fs::path& resolved, ChangeWatch::Change chang
   // The next start looks for a unit that died in the campaign folder its settings name: settings
   // that name the one the work moved on to need a record there that leads to the unit's own.
   if (EqualsIgnoreCase(name, kSettingsName)) JoinCampaignFolder(form_.CampaignFolder);
-  if (Keep(path)) WriteRecord();
+  if (Keep(path)) record_due_ = true;
+  WriteDueRecord();
 }
 
 bool PassGuard::Keep(const std::string& resolved) {
@@ -586,7 +587,12 @@ bool PassGuard::Keep(const std::string& resolved) {
   return true;
 }
 
+void PassGuard::WriteDueRecord() {
+  if (record_due_) WriteRecord();
+}
+
 void PassGuard::WriteRecord() {
+  record_due_ = false;
   const std::string path = RecordPath(journal_);
   const std::string lines = record_lines_->TakeText();
   if (!record_.IsOpen()) {

@@ -83,6 +83,11 @@ class PassGuard {
   // the lines added since, with the journal folder when copies were put there since its last
   // flush.
   void WriteRecord();
+  // WriteRecord when files were covered since the record's last write. What is covered need be
+  // on the disk only before the first change it is for: the covers made before a change share
+  // one write of the record and one flush of each file they touch, and a unit that changes
+  // nothing writes none.
+  void WriteDueRecord();
 
   // Holds `folder` until the unit ends; a ProgramError when another copy of the program does.
   void Claim(const std::string& folder);
@@ -117,6 +122,7 @@ class PassGuard {
   std::optional<RecordText> record_lines_;
   SyncedAppendFile record_;
   bool copies_unflushed_ = false;  // copies made in the journal since its folder's last flush
+  bool record_due_ = false;        // files covered since the record's last write
   // Values of the run that the pass changes in memory, put back on rollback.
   std::string log_file_date_;
   std::string error_warning_;

@@ -81,8 +81,8 @@ TEST_F(PassGuardTest, ARollbackPutsEveryFileAndTheRunsValuesBack) {
   const FileTree before = Files();
   {
     PassGuard guard(form, "Pass 2");
-    ASSERT_TRUE(FileExists(Journal() + "record.txt"));
     ChangeEverything(guard);
+    ASSERT_TRUE(FileExists(Journal() + "record.txt"));
     guard.RollBack("Cannot write file: tavrekmission.properties (No space left on device)");
   }
   EXPECT_EQ(Files(), before);
@@ -181,6 +181,41 @@ void InAProcessThatDies(Work work) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+// What is covered reaches the record before the first change it is for, and not sooner: covers
+// made before a change share one write, and a unit killed before it changed anything leaves no
+// record, only copies that the next start clears.
+TEST_F(PassGuardTest, TheRecordIsWrittenAtTheFirstChangeWithEverythingCoveredBeforeIt) {
+  const FileTree before = Files();
+  const std::string record = Journal() + "record.txt";
+  {
+    PassGuard guard(form, "Pass 2");
+    guard.CoverFile(game + "campaign.ini");
+    guard.CoverFile(game + "tavrekmission.mis");
+    EXPECT_FALSE(FileExists(record));
+    WriteTextFile(campaign + "squadrons.tavrek", "squadrons after");
+    ASSERT_TRUE(FileExists(record));
+    const std::string written = ReadFileBytes(record);
+    for (const char* covered : {"squadrons.tavrek", "columns.tavrek", "campaign.ini",
+                                "tavrekmission.mis", "tavrek.ini"}) {
+      EXPECT_NE(written.find(covered), std::string::npos) << covered;
+    }
+    WriteTextFile(game + "campaign.ini", "list after");
+    guard.RollBack("the test stops it");
+  }
+  EXPECT_EQ(Files(), before);
+
+  InAProcessThatDies([this] {
+    PassGuard guard(form, "Pass 3");
+    guard.CoverFile(game + "campaign.ini");
+    ::_exit(0);
+  });
+  EXPECT_TRUE(DirectoryExists(Journal()));
+  EXPECT_FALSE(FileExists(record));
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  EXPECT_FALSE(DirectoryExists(Journal()));
+  EXPECT_EQ(Files(), before);
 }
 
 TEST_F(PassGuardTest, APassThatDiedMidwayIsRolledBackAtTheNextStart) {
