@@ -77,3 +77,17 @@ struct PaintWorld : CampaignWorld {
 
   TempFolder game;
 };
+
+// The paint world with three skins in the game folder: the Corsair's "VMF-311.bmp", which
+// squadron 0 flies with markings "0", and "Personal.bmp", and the Avenger's "Avenger.bmp".
+// Squadron 2 flies `avenger_squadron_skin`, one of those or one the game does not hold.
+struct PaintWorldWithSkins : PaintWorld {
+  explicit PaintWorldWithSkins(const std::string& avenger_squadron_skin = "Avenger.bmp") {
+    WriteSkin("F4U-1C", "VMF-311.bmp");
+    WriteSkin("F4U-1C", "Personal.bmp");
+    WriteSkin("TBF-1C", "Avenger.bmp");
+    Squadron(0).SquadronSkin = "VMF-311.bmp";
+    Squadron(0).SquadronMarkings = "0";
+    Squadron(2).SquadronSkin = avenger_squadron_skin;
+  }
+};

@@ -24,17 +24,6 @@ std::string PaintBlocks(const std::vector<std::string>& values) {
   return text;
 }
 
-std::unique_ptr<PaintWorld> WorldWithSkins() {
-  auto w = std::make_unique<PaintWorld>();
-  w->WriteSkin("F4U-1C", "VMF-311.bmp");
-  w->WriteSkin("F4U-1C", "Personal.bmp");
-  w->WriteSkin("TBF-1C", "Avenger.bmp");
-  w->Squadron(0).SquadronSkin = "VMF-311.bmp";
-  w->Squadron(0).SquadronMarkings = "0";
-  w->Squadron(2).SquadronSkin = "Avenger.bmp";
-  return w;
-}
-
 std::vector<std::string> Skins(PaintWorld& w) {
   std::vector<std::string> skins;
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
@@ -45,7 +34,7 @@ std::vector<std::string> Skins(PaintWorld& w) {
 
 // The skins a window that never loaded paints gets from the file `w` holds now.
 std::vector<std::string> FirstLoadSkins(const PaintWorld& w) {
-  const auto fresh = WorldWithSkins();
+  const auto fresh = std::make_unique<PaintWorldWithSkins>();
   fresh->campaign.Write("paints.tavrek", w.campaign.Read("paints.tavrek"));
   LoadPaints(fresh->form);
   return Skins(*fresh);
@@ -66,7 +55,7 @@ class PaintsReload : public ::testing::TestWithParam<PaintsChange> {};
 
 TEST_P(PaintsReload, EachLoadLeavesThePaintsAFirstLoadOfTheFileGives) {
   const PaintsChange& change = GetParam();
-  const auto w = WorldWithSkins();
+  const auto w = std::make_unique<PaintWorldWithSkins>();
   w->campaign.Write("paints.tavrek",
                     PaintBlocks({"1Personal.bmp", "0Personal.bmp", "1default.bmp"}));
   LoadPaints(w->form);
@@ -151,7 +140,7 @@ TEST(LoadPaints, PilotsTheFileLeavesOutFlyTheirSquadronsPaint) {
       {"no file", nullptr, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    const auto w = WorldWithSkins();
+    const auto w = std::make_unique<PaintWorldWithSkins>();
     if (c.file) w->campaign.Write("paints.tavrek", c.file);
     for (int squadron = 0; squadron < 3; ++squadron) PaintSquadron(*w, squadron, "1Stale.bmp");
     LoadPaints(w->form);

@@ -18,12 +18,7 @@
 namespace {
 
 TEST(LoadPaints, APilotsPaintFallsBackToHisSquadronsSkinThenToTheDefault) {
-  PaintWorld w;
-  w.WriteSkin("F4U-1C", "VMF-311.bmp");
-  w.WriteSkin("F4U-1C", "Personal.bmp");
-  w.Squadron(0).SquadronSkin = "VMF-311.bmp";
-  w.Squadron(0).SquadronMarkings = "0";
-  w.Squadron(2).SquadronSkin = "Lost.bmp";  // the squadron's own skin is gone too
+  PaintWorldWithSkins w("Lost.bmp");  // the Avenger squadron's own skin is gone
   w.campaign.Write(
       "paints.tavrek",
       "[VMF_311]\r\n  1Personal.bmp\r\n  1Gone.bmp\r\n  0default.bmp\r\n  1default.bmp\r\n"
@@ -81,14 +76,7 @@ TEST(LoadPaints, EachPilotGetsThePaintHisValueGivesAlone) {
       }
     }
     const auto world = [seed] {
-      auto w = std::make_unique<PaintWorld>();
-      w->WriteSkin("F4U-1C", "VMF-311.bmp");
-      w->WriteSkin("F4U-1C", "Personal.bmp");
-      w->WriteSkin("TBF-1C", "Avenger.bmp");
-      w->Squadron(0).SquadronSkin = "VMF-311.bmp";
-      w->Squadron(0).SquadronMarkings = "0";
-      w->Squadron(2).SquadronSkin = seed % 2 == 0 ? "Avenger.bmp" : "Lost.bmp";
-      return w;
+      return std::make_unique<PaintWorldWithSkins>(seed % 2 == 0 ? "Avenger.bmp" : "Lost.bmp");
     };
     const auto all = world();
     all->campaign.Write("paints.tavrek", file);

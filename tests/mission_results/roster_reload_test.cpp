@@ -115,32 +115,50 @@ void PrintTo(const ChangeAfterSave& change, std::ostream* out) {
   *out << change.what;
 }
 
-class RosterReload : public ::testing::TestWithParam<ChangeAfterSave> {};
+using WorldStep = std::function<void(RosterWorld&)>;
 
-// Loaded and saved once, so the files are as the program writes them; then a pass: a load, a
-// save held back, the change, and the load under test.
-TEST_P(RosterReload, ALoadAfterASaveLeavesWhatAFreshLoadOfTheFilesLeaves) {
-  const ChangeAfterSave& change = GetParam();
+// Runs a row: the campaign written and `prepare` made to it, then a pass, `pass_steps` with the
+// pass's writes held back, ending in the load under test. The roster and the reads that load
+// leaves must be those a window that never held a roster gets from the same files.
+void ExpectPassLoadsAsAFreshWindow(const char* what, const WorldStep& prepare,
+                                   const WorldStep& pass_steps) {
   RosterWorld w;
   WriteCampaign(w);
-  LoadPilots(w.form);
-  SavePilot(w.form, 0);
+  prepare(w);
 
   WriteBehindUnit pass(w.form.KeptWrites);
-  LoadPilots(w.form);
-  change.before_save(w);
-  SavePilot(w.form, 0);
-  change.after_save(w);
-  const std::shared_ptr<const TextLines> paints_read = w.form.RosterLoads.paints.text;
-  LoadPilots(w.form);
+  pass_steps(w);
+  if (::testing::Test::HasFatalFailure()) return;
   const LoadedRoster loaded = Loaded(w.form);
-  // The skins' file went through the save, byte for byte as it was, unless the change made it
-  // read again.
-  ASSERT_TRUE(paints_read);
-  EXPECT_EQ(w.form.RosterLoads.paints.text != paints_read, change.paints_read_again);
   pass.Complete();
 
-  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+  ExpectSameRoster(loaded, FreshLoad(w), what);
+}
+
+// Loaded and saved once, so that the files are as the program writes them.
+void LoadAndSave(RosterWorld& w) {
+  LoadPilots(w.form);
+  SavePilot(w.form, 0);
+}
+
+class RosterReload : public ::testing::TestWithParam<ChangeAfterSave> {};
+
+// Loaded and saved once; then a pass: a load, a save held back, the change, and the load under
+// test.
+TEST_P(RosterReload, ALoadAfterASaveLeavesWhatAFreshLoadOfTheFilesLeaves) {
+  const ChangeAfterSave& change = GetParam();
+  ExpectPassLoadsAsAFreshWindow(change.what, LoadAndSave, [&change](RosterWorld& w) {
+    LoadPilots(w.form);
+    change.before_save(w);
+    SavePilot(w.form, 0);
+    change.after_save(w);
+    const std::shared_ptr<const TextLines> paints_read = w.form.RosterLoads.paints.text;
+    LoadPilots(w.form);
+    // The skins' file went through the save, byte for byte as it was, unless the change made it
+    // read again.
+    ASSERT_TRUE(paints_read);
+    EXPECT_EQ(w.form.RosterLoads.paints.text != paints_read, change.paints_read_again);
+  });
 }
 
 const auto kNothing = [](RosterWorld&) {};
@@ -218,27 +236,18 @@ class CheckedRosterReload : public ::testing::TestWithParam<ChangeBeforeTheNextS
 
 TEST_P(CheckedRosterReload, ASectionCheckedBeforeIsTakenOnlyAsItStood) {
   const ChangeBeforeTheNextSave& change = GetParam();
-  RosterWorld w;
-  WriteCampaign(w);
-  LoadPilots(w.form);
-  SavePilot(w.form, 0);
-
-  WriteBehindUnit pass(w.form.KeptWrites);
-  const std::string path = RosterFilePath(w.form);
-  LoadPilots(w.form);
-  SavePilot(w.form, 0);
-  LoadPilots(w.form);
-  ASSERT_TRUE(w.form.RosterLoads.read_back.text);
-  EXPECT_EQ(w.form.RosterLoads.read_back.text, w.form.KeptWrites.Kept(path));
-  change.change(w);
-  SavePilot(w.form, 0);
-  const std::shared_ptr<const std::string> saved = w.form.KeptWrites.Kept(path);
-  LoadPilots(w.form);
-  EXPECT_EQ(w.form.RosterLoads.read_back.text == saved, change.reads_back);
-  const LoadedRoster loaded = Loaded(w.form);
-  pass.Complete();
-
-  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+  ExpectPassLoadsAsAFreshWindow(change.what, LoadAndSave, [&change](RosterWorld& w) {
+    const std::string path = RosterFilePath(w.form);
+    LoadAndSave(w);
+    LoadPilots(w.form);
+    ASSERT_TRUE(w.form.RosterLoads.read_back.text);
+    EXPECT_EQ(w.form.RosterLoads.read_back.text, w.form.KeptWrites.Kept(path));
+    change.change(w);
+    SavePilot(w.form, 0);
+    const std::shared_ptr<const std::string> saved = w.form.KeptWrites.Kept(path);
+    LoadPilots(w.form);
+    EXPECT_EQ(w.form.RosterLoads.read_back.text == saved, change.reads_back);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,26 +299,22 @@ class RosterReloadAfterRead : public ::testing::TestWithParam<ChangeAfterTheRead
 
 TEST_P(RosterReloadAfterRead, OnlyATextReadWithNothingToMendIsTakenAsReadBack) {
   const ChangeAfterTheRead& change = GetParam();
-  RosterWorld w;
-  WriteCampaign(w);
-  w.WriteCampaignFile("pilot.tavrek", change.file(Fixture("pilot.tavrek")));
-
-  WriteBehindUnit pass(w.form.KeptWrites);
-  // The pass has held a write back before it loads the roster, as a pass of the program has.
-  w.form.KeptWrites.Write(w.form.CampaignFolder + "noseart.tavrek",
-                          w.CampaignFile("noseart.tavrek"));
-  const std::string path = RosterFilePath(w.form);
-  LoadPilots(w.form);
-  EXPECT_EQ(w.form.RosterLoads.read_back.text != nullptr, change.file_reads_back);
-  change.change(w);
-  SavePilot(w.form, 0);
-  LoadPilots(w.form);
-  // A check that passes keeps the saved text; a read keeps its own copy of what it read.
-  EXPECT_EQ(w.form.RosterLoads.read_back.text != w.form.KeptWrites.Kept(path), change.read_again);
-  const LoadedRoster loaded = Loaded(w.form);
-  pass.Complete();
-
-  ExpectSameRoster(loaded, FreshLoad(w), change.what);
+  const auto write_roster = [&change](RosterWorld& w) {
+    w.WriteCampaignFile("pilot.tavrek", change.file(Fixture("pilot.tavrek")));
+  };
+  ExpectPassLoadsAsAFreshWindow(change.what, write_roster, [&change](RosterWorld& w) {
+    // The pass has held a write back before it loads the roster, as a pass of the program has.
+    w.form.KeptWrites.Write(w.form.CampaignFolder + "noseart.tavrek",
+                            w.CampaignFile("noseart.tavrek"));
+    const std::string path = RosterFilePath(w.form);
+    LoadPilots(w.form);
+    EXPECT_EQ(w.form.RosterLoads.read_back.text != nullptr, change.file_reads_back);
+    change.change(w);
+    SavePilot(w.form, 0);
+    LoadPilots(w.form);
+    // A check that passes keeps the saved text; a read keeps its own copy of what it read.
+    EXPECT_EQ(w.form.RosterLoads.read_back.text != w.form.KeptWrites.Kept(path), change.read_again);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

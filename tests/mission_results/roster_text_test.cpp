@@ -466,50 +466,115 @@ TEST(ReadPilotLine, AgreesWithTheTextHelpersOnAwkwardLines) {
   }
 }
 
+// What one field of a pilot drawn at random is drawn from: one time in eight the awkward values,
+// else the usual ones.
+struct FieldDraw {
+  std::vector<std::string> usual;
+  std::vector<std::string> awkward;
+};
+
+// A field that is mostly the first of `values`, and one time in eight any of them.
+FieldDraw MostlyFirst(std::vector<std::string> values) {
+  return {{values.front()}, std::move(values)};
+}
+
+// How the fields of pilots are drawn. A name or home town is one to `most_more_words` + 1 words
+// with blanks between them, one time in nine followed by one of `long_tails`, and one time in
+// `empty_text_one_in` (never when it is 0) empty.
+struct PilotDraws {
+  FieldDraw markers;
+  FieldDraw counters;
+  FieldDraw words;
+  FieldDraw photos;
+  FieldDraw singles;  // rank and medal count
+  FieldDraw births;
+  std::vector<std::string> long_tails;
+  unsigned most_more_words = 0;
+  unsigned empty_text_one_in = 0;
+};
+
+// Pilots drawn one after another as `draws` says, from a generator seeded with `seed`.
+class RandomPilots {
+ public:
+  RandomPilots(PilotDraws draws, unsigned seed) : draws_(std::move(draws)), random_(seed) {}
+
+  PilotEntry Next() {
+    PilotEntry pilot;
+    pilot.RosterMarker = Pick(draws_.markers);
+    pilot.RosterKills = Pick(draws_.counters);
+    pilot.RosterGroundKills = Pick(draws_.counters);
+    pilot.RosterSorties = Pick(draws_.counters);
+    pilot.RosterName = Text();
+    pilot.RosterPhoto = Pick(draws_.photos);
+    pilot.RosterRank = Pick(draws_.singles);
+    pilot.RosterMedalCount = Pick(draws_.singles);
+    pilot.RosterBirthDate = Pick(draws_.births);
+    pilot.RosterHomeTown = Text();
+    return pilot;
+  }
+
+ private:
+  // A list of one value takes no draw.
+  const std::string& OneOf(const std::vector<std::string>& values) {
+    return values.size() == 1 ? values.front() : values[random_() % values.size()];
+  }
+
+  const std::string& Pick(const FieldDraw& field) {
+    return OneOf(random_() % 8 == 0 ? field.awkward : field.usual);
+  }
+
+  std::string Text() {
+    if (draws_.empty_text_one_in > 0 && random_() % draws_.empty_text_one_in == 0) return {};
+    std::string text = Pick(draws_.words);
+    for (auto more = random_() % (draws_.most_more_words + 1); more > 0; --more) {
+      text += " " + Pick(draws_.words);
+    }
+    if (random_() % 9 == 0) text += OneOf(draws_.long_tails);
+    return text;
+  }
+
+  PilotDraws draws_;
+  std::mt19937 random_;
+};
+
+// The pilot with his name and home town mended as the roster's load mends those it reads.
+PilotEntry MendedAsTheLoadMends(TMainForm& form, PilotEntry pilot) {
+  FixPilotNameInPlace(form, pilot.RosterName);
+  MakeRosterSafe(pilot.RosterHomeTown);
+  return pilot;
+}
+
+// Runs of `c` of each length from `shortest` to `longest`.
+std::vector<std::string> RunsOf(char c, size_t shortest, size_t longest) {
+  std::vector<std::string> runs;
+  for (size_t length = shortest; length <= longest; ++length) runs.emplace_back(length, c);
+  return runs;
+}
+
 // A pilot whose line the check accepts is read back by the roster's load (the line read, the
 // name and town mended) field for field, from a clean, complete line that opens no section;
 // pilots drawn from awkward pieces land on both sides of the check.
 TEST(PilotLineReadsBack, ALineItAcceptsIsReadBackFieldForFieldFromACleanLine) {
   TestWorld world;
   const std::string long_text(95, 'x');
-  using Choices = std::vector<std::string>;
-  // Each field is mostly one a roster holds, else one of the awkward ones.
-  const struct {
-    Choices usual;
-    Choices awkward;
-  } markers{{" ", "^", "d"}, {"[", "@", "*", "&", "\t", "", "ab", "\x7f"}},
-      counters{{"000", "012", "999"}, {"12", "1 2", " 00", "0a0", "1000"}},
-      words{{"Ivan", "Petrov", "O'Brien", "\xE9mile", "van der"},
-            {" ", "@", "*", "&", "#", "^", "\\", "[", "]", "\x01", "\x7f", "\t", "\r\n"}},
-      photos{{"DGen\\Photo", "", "DGen\\US\\07"},
-             {"a*b", " x", "x ", "a&b", "a@b", "\x02", long_text}},
-      singles{{"0", "5", "9"}, {" ", "", "12", "&", "*", "\x03"}},
-      births{{"1920", "1899"}, {" 192", "192 ", "19 0", "192", "19200", "19\r0"}};
-  std::mt19937 random(1945);
-  const auto pick = [&random](const auto& field) {
-    const Choices& from = random() % 8 == 0 ? field.awkward : field.usual;
-    return from[random() % from.size()];
-  };
-  // One to four words, blanks between them, now and then one far too long.
-  const auto text_of = [&]() {
-    std::string text = pick(words);
-    for (int more = static_cast<int>(random() % 4); more > 0; --more) text += " " + pick(words);
-    if (random() % 9 == 0) text += long_text;
-    return text;
-  };
+  // Each field is mostly one a roster holds, else one of the awkward ones; a name or town now and
+  // then empty or far too long.
+  RandomPilots pilots(
+      {.markers = {{" ", "^", "d"}, {"[", "@", "*", "&", "\t", "", "ab", "\x7f"}},
+       .counters = {{"000", "012", "999"}, {"12", "1 2", " 00", "0a0", "1000"}},
+       .words = {{"Ivan", "Petrov", "O'Brien", "\xE9mile", "van der"},
+                 {" ", "@", "*", "&", "#", "^", "\\", "[", "]", "\x01", "\x7f", "\t", "\r\n"}},
+       .photos = {{"DGen\\Photo", "", "DGen\\US\\07"},
+                  {"a*b", " x", "x ", "a&b", "a@b", "\x02", long_text}},
+       .singles = {{"0", "5", "9"}, {" ", "", "12", "&", "*", "\x03"}},
+       .births = {{"1920", "1899"}, {" 192", "192 ", "19 0", "192", "19200", "19\r0"}},
+       .long_tails = {long_text},
+       .most_more_words = 3,
+       .empty_text_one_in = 20},
+      1945);
   int accepted = 0;
   for (int n = 0; n < 20000; ++n) {
-    PilotEntry pilot;
-    pilot.RosterMarker = pick(markers);
-    pilot.RosterKills = pick(counters);
-    pilot.RosterGroundKills = pick(counters);
-    pilot.RosterSorties = pick(counters);
-    pilot.RosterName = random() % 20 == 0 ? std::string() : text_of();
-    pilot.RosterPhoto = pick(photos);
-    pilot.RosterRank = pick(singles);
-    pilot.RosterMedalCount = pick(singles);
-    pilot.RosterBirthDate = pick(births);
-    pilot.RosterHomeTown = random() % 20 == 0 ? std::string() : text_of();
+    const PilotEntry pilot = pilots.Next();
     if (!PilotLineReadsBack(pilot)) continue;
     ++accepted;
     const std::string line = PilotLine(pilot);
@@ -518,9 +583,7 @@ TEST(PilotLineReadsBack, ALineItAcceptsIsReadBackFieldForFieldFromACleanLine) {
     ASSERT_TRUE(InspectFileText(line + "\r\n").WholeAndClean()) << "\"" << line << "\"";
     PilotEntry read;
     ReadPilotLine(line, read);
-    FixPilotNameInPlace(*world.form, read.RosterName);
-    MakeRosterSafe(read.RosterHomeTown);
-    ASSERT_EQ(read, pilot) << "\"" << line << "\"";
+    ASSERT_EQ(MendedAsTheLoadMends(*world.form, read), pilot) << "\"" << line << "\"";
   }
   EXPECT_GT(accepted, 1000);
   EXPECT_LT(accepted, 19000);
@@ -561,45 +624,22 @@ TEST(PilotLineReadsBack, EachFieldTheLoadWouldCutOrMendIsRefused) {
 // land on both sides, and the completeness answer is ReadPilotLine's.
 TEST(ReadPilotLineKind, ALineAnsweredAsReadingBackIsThatOfTheCleanPilotReadFromIt) {
   TestWorld world;
-  const std::vector<std::string> markers{" ", "^", "d", "[", "@", "*", "&", "\t", "\x7f"};
-  const std::vector<std::string> counters{"000", "012", "999", "12", " 00", "0a0"};
-  const std::vector<std::string> words{"Ivan", "Petrov", "O'Brien", "van der", " ",    "@", "*",
-                                       "&",    "#",      "\\",      "]",       "\x01", "\t"};
-  const std::vector<std::string> photos{"DGen\\Photo", "",    "a*b", " x",
-                                        "x ",          "a@b", "a&b", std::string(92, 'p')};
-  const std::vector<std::string> singles{"0", "5", " ", "", "12", "&"};
-  const std::vector<std::string> births{"1920",
-                                        "1899",
-                                        " 192",
-                                        "192 ",
-                                        "192",
-                                        "19200",
-                                        "\x01"
-                                        "920"};
-  std::mt19937 random(1944);
-  const auto pick = [&random](const std::vector<std::string>& from) {
-    // The first of each list, the usual one, most of the time.
-    return random() % 8 != 0 ? from[0] : from[random() % from.size()];
-  };
-  const auto text_of = [&]() {
-    std::string text = pick(words);
-    for (int more = static_cast<int>(random() % 3); more > 0; --more) text += " " + pick(words);
-    if (random() % 9 == 0) text += std::string(80 + random() % 20, 't');
-    return text;
-  };
+  RandomPilots pilots({.markers = MostlyFirst({" ", "^", "d", "[", "@", "*", "&", "\t", "\x7f"}),
+                       .counters = MostlyFirst({"000", "012", "999", "12", " 00", "0a0"}),
+                       .words = MostlyFirst({"Ivan", "Petrov", "O'Brien", "van der", " ", "@", "*",
+                                             "&", "#", "\\", "]", "\x01", "\t"}),
+                       .photos = MostlyFirst({"DGen\\Photo", "", "a*b", " x", "x ", "a@b", "a&b",
+                                              std::string(92, 'p')}),
+                       .singles = MostlyFirst({"0", "5", " ", "", "12", "&"}),
+                       .births = MostlyFirst({"1920", "1899", " 192", "192 ", "192", "19200",
+                                              "\x01"
+                                              "920"}),
+                       .long_tails = RunsOf('t', 80, 99),
+                       .most_more_words = 2},
+                      1944);
   int reads_back = 0;
   for (int n = 0; n < 20000; ++n) {
-    PilotEntry pilot;
-    pilot.RosterMarker = pick(markers);
-    pilot.RosterKills = pick(counters);
-    pilot.RosterGroundKills = pick(counters);
-    pilot.RosterSorties = pick(counters);
-    pilot.RosterName = text_of();
-    pilot.RosterPhoto = pick(photos);
-    pilot.RosterRank = pick(singles);
-    pilot.RosterMedalCount = pick(singles);
-    pilot.RosterBirthDate = pick(births);
-    pilot.RosterHomeTown = text_of();
+    const PilotEntry pilot = pilots.Next();
     const std::string line = PilotLine(pilot);
     PilotEntry read;
     const PilotLineKind kind = ReadPilotLineKind(line, read);
@@ -609,10 +649,7 @@ TEST(ReadPilotLineKind, ALineAnsweredAsReadingBackIsThatOfTheCleanPilotReadFromI
     ++reads_back;
     ASSERT_EQ(PilotLine(read), line);
     ASSERT_TRUE(PilotLineReadsBack(read)) << "\"" << line << "\"";
-    PilotEntry mended = read;
-    FixPilotNameInPlace(*world.form, mended.RosterName);
-    MakeRosterSafe(mended.RosterHomeTown);
-    ASSERT_EQ(mended, read) << "\"" << line << "\"";
+    ASSERT_EQ(MendedAsTheLoadMends(*world.form, read), read) << "\"" << line << "\"";
   }
   EXPECT_GT(reads_back, 1000);
   EXPECT_LT(reads_back, 19000);
