@@ -1,15 +1,14 @@
 #include "campaign_data/squadron_completion.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/aircraft_classes_by_name.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_names.h"
@@ -18,21 +17,8 @@
 #include "campaign_progression/aircraft_changes.h"
 #include "campaign_setup/game_edition.h"
 #include "platform/ascii.h"
-#include "platform/errors.h"
 
 namespace {
-
-// A service date (yyyymm) of class.tavrek as a number.
-int ServiceDate(TMainForm& form, const AircraftClassEntry& type, const std::string& date) {
-  try {
-    return StrToInt(TrimView(date));
-  } catch (const ConversionError& error) {
-    const std::string message = "Aircraft class " + type.ClassName +
-                                ": the service date is not a whole number (" + error.what() + ")";
-    ErrorLog(form, message);
-    throw ConversionError(message);
-  }
-}
 
 void ClearTypeFields(SquadronEntry& squadron) {
   squadron.SquadronArmy.clear();
@@ -109,69 +95,6 @@ std::optional<std::string_view> TypeOfClassLine(std::string_view class_line) {
   if (!class_line.starts_with(kClassPrefix)) return std::nullopt;
   return class_line.substr(kClassPrefix.size());
 }
-
-// The aircraft classes 0..LastAircraftClass by name, each name with its classes in index order,
-// as a scan of the table meets them. Built again when the table may have changed since (a
-// squadron whose type the game lacks is given another, which may touch the table).
-class ClassesByName {
- public:
-  const std::vector<int>& Named(const TMainForm& form, std::string_view name) {
-    if (!Current(form)) Build(form);
-    const auto found = classes_.find(name);
-    return found == classes_.end() ? none_ : found->second;
-  }
-
-  // ServiceDate of the class's start or end; squadrons of one type ask for the same dates, read
-  // once for each class while the table stays as it was.
-  int StartDate(TMainForm& form, int class_index) {
-    return Date(form, class_index, &AircraftClassEntry::ClassServiceStart, starts_);
-  }
-  int EndDate(TMainForm& form, int class_index) {
-    return Date(form, class_index, &AircraftClassEntry::ClassServiceEnd, ends_);
-  }
-
- private:
-  bool Current(const TMainForm& form) const {
-    return form.AircraftClassTable.Changes() == built_at_ && form.LastAircraftClass == built_last_;
-  }
-
-  // A date that is no whole number is not kept: each time it is asked for, it is told again.
-  int Date(TMainForm& form, int class_index, std::string AircraftClassEntry::*field,
-           std::vector<std::optional<int>>& dates) {
-    if (form.AircraftClassTable.Changes() != dates_at_ || form.LastAircraftClass != dates_last_) {
-      starts_.clear();
-      ends_.clear();
-      dates_at_ = form.AircraftClassTable.Changes();
-      dates_last_ = form.LastAircraftClass;
-    }
-    const size_t at = static_cast<size_t>(class_index);
-    if (at >= dates.size()) dates.resize(at + 1);
-    if (!dates[at]) {
-      const AircraftClassEntry& type = std::as_const(form.AircraftClassTable)[class_index];
-      dates[at] = ServiceDate(form, type, type.*field);
-    }
-    return *dates[at];
-  }
-
-  void Build(const TMainForm& form) {
-    classes_.clear();
-    for (int c = 0; c <= form.LastAircraftClass; ++c) {
-      classes_[form.AircraftClassTable[c].ClassName].push_back(c);
-    }
-    built_at_ = form.AircraftClassTable.Changes();
-    built_last_ = form.LastAircraftClass;
-  }
-
-  // Keys are views of the class names, which stay while the table is unchanged.
-  std::unordered_map<std::string_view, std::vector<int>> classes_;
-  std::vector<int> none_;
-  std::vector<std::optional<int>> starts_;  // by class
-  std::vector<std::optional<int>> ends_;
-  std::uint64_t dates_at_ = 0;
-  int dates_last_ = -2;
-  std::uint64_t built_at_ = 0;
-  int built_last_ = -2;
-};
 
 // `classes`, when given, reads the service dates.
 void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,

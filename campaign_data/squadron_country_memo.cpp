@@ -1,5 +1,6 @@
 #include "campaign_data/squadron_country_memo.h"
 
+#include <optional>
 #include <utility>
 
 #include "campaign_data/squadron_names.h"
@@ -8,17 +9,20 @@ void SquadronCountryMemo::Apply(std::size_t squadron, const std::string& name, s
                                 std::string& nation) {
   if (squadron >= asked_.size()) asked_.resize(squadron + 1);
   Asked& asked = asked_[squadron];
-  const bool same =
-      asked.known && asked.name == name && asked.army == army && asked.nation == nation;
-  if (!same) {
-    SquadronCountry country = CountryOfSquadron(name, army, nation);
+  if (!asked.known || asked.name != name) {
+    std::optional<SquadronCountry> ruled = RuledCountryOfSquadron(name);
     asked.known = true;
     asked.name = name;
-    asked.army = army;
-    asked.nation = nation;
-    asked.army_given = std::move(country.army);
-    asked.nation_given = std::move(country.nation);
+    asked.ruled = ruled.has_value();
+    asked.army = ruled ? std::move(ruled->army) : std::string();
+    asked.nation = ruled ? std::move(ruled->nation) : std::string();
   }
-  army = asked.army_given;
-  nation = asked.nation_given;
+  if (asked.ruled) {
+    army = asked.army;
+    nation = asked.nation;
+    return;
+  }
+  SquadronCountry country = UnruledCountryOfSquadron(army, nation);
+  army = std::move(country.army);
+  nation = std::move(country.nation);
 }

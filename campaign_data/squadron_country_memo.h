@@ -5,9 +5,10 @@
 #include <vector>
 
 // The identifier rules (CountryOfSquadron, squadron_names.h) for the squadrons of a table that is
-// loaded again and again: a squadron asked about with the same identifier, army and nation as the
-// last time gets that answer again. A load mostly finds every squadron as the load before it left
-// it, so the rules are rarely gone through again.
+// loaded again and again. Whether a rule knows the identifier, and what it gives, follows from the
+// identifier alone; the army and nation the squadron had count only when no rule knows it. So
+// what the rules found for a squadron's identifier serves every later load that finds the
+// squadron under the same identifier, whatever army and nation the load before left it.
 class SquadronCountryMemo {
  public:
   // Sets `army` and `nation`, those the squadron has now, to what the rules give for them and
@@ -18,10 +19,9 @@ class SquadronCountryMemo {
   struct Asked {
     bool known = false;
     std::string name;
+    bool ruled = false;  // a rule knows `name`, and gives the two below
     std::string army;
     std::string nation;
-    std::string army_given;
-    std::string nation_given;
   };
   std::vector<Asked> asked_;  // by squadron
 };

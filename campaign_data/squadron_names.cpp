@@ -294,8 +294,7 @@ void JapaneseArmyUnits(NameUnderEdit& name, const OrdinalEndings& endings) {
 
 }  // namespace
 
-SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
-                                  const std::string& nation) {
+std::optional<SquadronCountry> RuledCountryOfSquadron(const std::string& name) {
   // A later rule overrides an earlier one, so the last rule that matches decides alone.
   const std::vector<CountryRule>& rules = CountryRules();
   CharacterPairs pairs;
@@ -303,12 +302,22 @@ SquadronCountry CountryOfSquadron(const std::string& name, const std::string& ar
     const int last = static_cast<int>(std::bit_width(left)) - 1;
     left &= ~(RuleCandidates::Bits{1} << last);
     const CountryRule& rule = rules[static_cast<size_t>(last)];
-    if (Matches(rule, name, pairs)) return {rule.army, rule.nation};
+    if (Matches(rule, name, pairs)) return SquadronCountry{rule.army, rule.nation};
   }
+  return std::nullopt;
+}
+
+SquadronCountry UnruledCountryOfSquadron(const std::string& army, const std::string& nation) {
   SquadronCountry country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
   return country;
+}
+
+SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
+                                  const std::string& nation) {
+  if (std::optional<SquadronCountry> ruled = RuledCountryOfSquadron(name)) return *std::move(ruled);
+  return UnruledCountryOfSquadron(army, nation);
 }
 
 void SquadCountry(TMainForm& form, int squadron) {

@@ -230,14 +230,13 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   // A text read whole, clean and unmended is one that reads back: the next load of the pass
   // takes a section its save leaves as it was read without a look at the pilots. Only a run that
   // holds its writes back checks a saved roster so, and it holds some by the time it loads the
-  // roster: the text is copied for the check only then.
+  // roster: only then is the text kept for the check.
   if (!form.KeptWrites.HoldsAny() || lines != unblanked ||
       !form.PilotFileRead.report.WholeAndClean()) {
     return;
   }
   if (std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1)) {
-    form.RosterLoads.read_back =
-        RosterReadBackMark{std::make_shared<const std::string>(lines->Bytes()), std::move(*starts)};
+    form.RosterLoads.read_back = RosterReadBackMark{lines, lines->Bytes(), std::move(*starts)};
   }
 }
 
@@ -297,9 +296,9 @@ bool SavedFromTheRosterAsItIs(const TMainForm& form,
 // Section `squadron` of the checked text; empty when the text has none.
 std::string_view CheckedSection(const RosterReadBackMark& checked, int squadron) {
   const auto at = static_cast<size_t>(squadron);
-  if (!checked.text || at + 1 >= checked.sections.size()) return {};
+  if (at + 1 >= checked.sections.size()) return {};
   const size_t start = checked.sections[at];
-  return std::string_view(*checked.text).substr(start, checked.sections[at + 1] - start);
+  return checked.text.substr(start, checked.sections[at + 1] - start);
 }
 
 // The pilot lines of a section of a checked text, one after another, each with its line end.
@@ -373,7 +372,7 @@ bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std:
   }
   if (at != saved.size()) return false;
   sections.push_back(at);
-  checked = RosterReadBackMark{text, std::move(sections)};
+  checked = RosterReadBackMark{text, saved, std::move(sections)};
   return true;
 }
 

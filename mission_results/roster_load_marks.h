@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
@@ -37,10 +38,12 @@ struct RosterSaveMark {
 // A text of pilot.tavrek, saved by the run or as its first read found it, whose every pilot line
 // was found to be the line of a pilot who reads back (PilotLineReadsBack): a property of the text
 // alone, so it holds for the rest of the run. A later check of a saved text takes a line it finds
-// here as read back. `sections` holds
-// where each squadron's section starts, then the text's length.
+// here as read back. `sections` holds where each squadron's section starts, then the text's
+// length.
 struct RosterReadBackMark {
-  std::shared_ptr<const std::string> text;
+  // Keeps `text` alive without a copy: the saved text itself, or the lines the read split it into.
+  std::shared_ptr<const void> owner;
+  std::string_view text;
   std::vector<size_t> sections;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "campaign_data/squadron_names.h"
 
@@ -38,6 +40,29 @@ TEST(SquadronCountryMemo, AnswersAsTheIdentifierRulesDo) {
     memo.Apply(ask.squadron, ask.name, army, nation);
     EXPECT_EQ(army, expected.army) << ask.squadron << " " << ask.name;
     EXPECT_EQ(nation, expected.nation) << ask.squadron << " " << ask.name;
+  }
+}
+
+// Loads of a pass one after another: each copies the army from the squadron's aircraft type
+// (the same or, once re-equipped, another side's) and starts from the nation the load before
+// gave. Every answer is the rules' own for what that load asks.
+TEST(SquadronCountryMemo, ALoadFromTheNationTheLastLoadGaveAnswersAsTheRulesDo) {
+  const char* const names[] = {"I_JG521", "H011", "RAAF_75Sqn0", "Nothing0", ""};
+  const std::vector<std::vector<std::string>> armies_by_load{
+      {"2", "2", "2"}, {"1", "1", "2"}, {"", "", "1"}, {"3", "", "3"}, {"2", "1", ""}};
+  for (const std::vector<std::string>& armies : armies_by_load) {
+    SquadronCountryMemo memo;
+    std::vector<std::string> nations(std::size(names), "xx");
+    for (size_t load = 0; load < armies.size(); ++load) {
+      for (std::size_t squadron = 0; squadron < std::size(names); ++squadron) {
+        const std::string name = names[squadron];
+        const SquadronCountry expected = CountryOfSquadron(name, armies[load], nations[squadron]);
+        std::string army = armies[load];
+        memo.Apply(squadron, name, army, nations[squadron]);
+        EXPECT_EQ(army, expected.army) << "load " << load << " of " << name;
+        EXPECT_EQ(nations[squadron], expected.nation) << "load " << load << " of " << name;
+      }
+    }
   }
 }
 

@@ -240,13 +240,13 @@ TEST_P(CheckedRosterReload, ASectionCheckedBeforeIsTakenOnlyAsItStood) {
     const std::string path = RosterFilePath(w.form);
     LoadAndSave(w);
     LoadPilots(w.form);
-    ASSERT_TRUE(w.form.RosterLoads.read_back.text);
-    EXPECT_EQ(w.form.RosterLoads.read_back.text, w.form.KeptWrites.Kept(path));
+    ASSERT_TRUE(w.form.RosterLoads.read_back.owner);
+    EXPECT_EQ(w.form.RosterLoads.read_back.owner, w.form.KeptWrites.Kept(path));
     change.change(w);
     SavePilot(w.form, 0);
     const std::shared_ptr<const std::string> saved = w.form.KeptWrites.Kept(path);
     LoadPilots(w.form);
-    EXPECT_EQ(w.form.RosterLoads.read_back.text == saved, change.reads_back);
+    EXPECT_EQ(w.form.RosterLoads.read_back.owner == saved, change.reads_back);
   });
 }
 
@@ -308,12 +308,20 @@ TEST_P(RosterReloadAfterRead, OnlyATextReadWithNothingToMendIsTakenAsReadBack) {
                             w.CampaignFile("noseart.tavrek"));
     const std::string path = RosterFilePath(w.form);
     LoadPilots(w.form);
-    EXPECT_EQ(w.form.RosterLoads.read_back.text != nullptr, change.file_reads_back);
+    EXPECT_EQ(w.form.RosterLoads.read_back.owner != nullptr, change.file_reads_back);
+    // The mark's sections are places in the file's bytes as read, which it keeps.
+    if (change.file_reads_back) {
+      EXPECT_EQ(w.form.RosterLoads.read_back.text, w.CampaignFile("pilot.tavrek"));
+    }
     change.change(w);
     SavePilot(w.form, 0);
     LoadPilots(w.form);
-    // A check that passes keeps the saved text; a read keeps its own copy of what it read.
-    EXPECT_EQ(w.form.RosterLoads.read_back.text != w.form.KeptWrites.Kept(path), change.read_again);
+    // A check that passes keeps the saved text; a read keeps the lines it read.
+    EXPECT_EQ(w.form.RosterLoads.read_back.owner != w.form.KeptWrites.Kept(path),
+              change.read_again);
+    if (!change.read_again) {
+      EXPECT_EQ(w.form.RosterLoads.read_back.text, *w.form.KeptWrites.Kept(path));
+    }
   });
 }
 
