@@ -21,6 +21,7 @@
 #include "tests/mission_generation/terminal_session.h"
 #include "tests/support/first_run.h"
 #include "tests/support/installed_program.h"
+#include "tests/support/replaced_files.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -207,6 +208,44 @@ TEST(Densities, TakingAllGivesEachLevelFromItsOwnBoxAndSavesEveryChoice) {
   ASSERT_GT(saved.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
             (std::vector<std::string>{"Thick", "Sparse", "None"}));
+}
+
+// A start that takes the densities read and on which the edition changes choices (no game: the
+// first edition, which has no generator replacements) puts the settings in place once, carrying
+// both.
+TEST(Densities, AStartThatAlsoChangesTheEditionsChoicesSavesBothOnce) {
+  TestWorld world;
+  InstallProgram(world);
+  ExpectGameNotChosen(*world.dialogs);
+  FormCreate(*world.form);
+  std::vector<std::string> settings = SettingsLinesOnDisk(world);
+  ASSERT_EQ(settings.size(), static_cast<size_t>(kSettingsLineCount));
+  settings[7] = "Dense";
+  settings[8] = "Sparse";
+  settings[9] = "None";
+  WriteSettingsFile(world, settings);
+
+  InstallProgram(world);
+  TMainForm& form = *world.form;
+  form.StationaryDensityLevel = 5;
+  form.ColumnDensityLevel = 4;
+  form.SquadronDensityLevel = 12;
+  form.DGENBoot.SetChecked(true);
+  ExpectGameNotChosen(*world.dialogs);
+  ReplacedFiles replaced(world.program_folder.Path());
+  ASSERT_TRUE(replaced.Watching());
+  FormCreate(form);
+  EXPECT_EQ(replaced.Take()["tavrek.ini"], 1);
+
+  EXPECT_EQ(form.StationaryDensityLevel, 999);
+  EXPECT_EQ(form.ColumnDensityLevel, 8);
+  EXPECT_EQ(form.SquadronDensityLevel, 3);
+  EXPECT_FALSE(form.DGENBoot.Checked);
+  const std::vector<std::string> saved = SettingsLinesOnDisk(world);
+  EXPECT_EQ(saved, SettingsFileLines(form));
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
+            (std::vector<std::string>{"Dense", "Sparse", "None"}));
+  EXPECT_THAT(saved, Contains("DGEN_Replacement=False"));
 }
 
 TEST(ActionRadius, AWholeNumberOfKilometresIsTakenAndAnythingElseRefusedUnsaved) {
