@@ -231,7 +231,7 @@ bool FolderCache::HoldsContent(const fs::path& path, const FileStamp& stamp,
 namespace {
 
 // `path` is `folder` or lies below it.
-bool IsWithin(std::string_view path, std::string_view folder) {
+inline bool IsWithin(std::string_view path, std::string_view folder) {
   if (path.compare(0, folder.size(), folder) != 0) return false;
   return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
 }
@@ -239,7 +239,7 @@ bool IsWithin(std::string_view path, std::string_view folder) {
 // Whether a change in the folder with key `changed` may make a path in the folder with key
 // `walked` stand for something else: a walk through the changed folder may end elsewhere now;
 // one that only passed beside it may not.
-bool ChangeReaches(std::string_view walked, std::string_view changed) {
+inline bool ChangeReaches(std::string_view walked, std::string_view changed) {
   // Relative paths count as reached by any change: their folder is not known here.
   const bool relative = walked.empty() || walked.front() != '/';
   return relative || IsWithin(walked, changed);
