@@ -212,9 +212,13 @@ void FolderCache::RememberLook(const fs::path& path, HeldFile held) {
   looks_.insert_or_assign(PathKey(path), held);
 }
 
+// Asked before every line a held file gets. Only a few files are held open at once, so a walk
+// over the looks that matches the held file first costs less than hashing the path.
 bool FolderCache::LookFound(const fs::path& path, HeldFile held) const {
-  const auto found = looks_.find(PathKey(path));
-  return found != looks_.end() && found->second == held;
+  for (const auto& [key, found] : looks_) {
+    if (found == held && key == PathKey(path)) return true;
+  }
+  return false;
 }
 
 void FolderCache::RememberContent(const fs::path& path, const FileStamp& stamp,
