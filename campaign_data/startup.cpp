@@ -121,11 +121,11 @@ bool EditionHasGeneratorReplacements(const std::string& game_id) {
   return false;
 }
 
-void IdentifyGameEdition(TMainForm& form) {
+// Fits the choices to the game's edition and to a running server; true when it changed any.
+bool IdentifyGameEdition(TMainForm& form) {
   GameIDCheck(form);
   ErrorLog(form, "Game version checked [" + form.GameID + "].");
   ErrorLog(form, "Game version includes IL2AEP [" + form.GameIncludesAEP + "].");
-  // The settings are saved once, with every choice the edition and the server changed.
   bool changed = false;
   if (!EditionHasGeneratorReplacements(form.GameID)) {
     form.DGENBoot.SetChecked(false);
@@ -141,8 +141,17 @@ void IdentifyGameEdition(TMainForm& form) {
     }
     changed = true;
   }
-  if (changed) WriteIni(form);
+  return changed;
+}
+
+// The settings are saved once, carrying the edition's choices and the densities together. When
+// the edition changed a choice the save is part of setting the edition up, and comes before the
+// log says it is done.
+void SetUpEditionAndDensities(TMainForm& form) {
+  const bool edition_changed_choices = IdentifyGameEdition(form);
+  if (edition_changed_choices) TakeAllDensities(form);
   ErrorLog(form, "Game version successfully set up.");
+  if (!edition_changed_choices) TakeAllDensities(form);
 }
 
 // The folders below the game and program folders that this program writes in: the game's
@@ -263,8 +272,7 @@ void StartupExecute(TMainForm& form) {
   }
   GetMessages(form);
   ErrorLog(form, "Loaded messages processed.");
-  IdentifyGameEdition(form);
-  TakeAllDensities(form);
+  SetUpEditionAndDensities(form);
   if (form.CommandLineRun()) {
     ErrorLog(form, "Begin Parameter Check");
     ChkParams(form);

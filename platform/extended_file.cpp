@@ -1,11 +1,8 @@
 #include "platform/extended_file.h"
 
-#include <cstring>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/held_file_look.h"
 
@@ -39,35 +36,15 @@ void ExtendedFile::Hold(int fd, const std::string& path, std::filesystem::path r
   size_ = size;
 }
 
-namespace {
-
-// The text the folder cache keeps a look at a held file under: the descriptor it is held by
-// and its file number, in bytes behind a character that begins no path. The look is kept as a
-// path's resolution in the file's folder is, so that a change the program makes in that
-// folder, or the end of the operation, forgets it. Short enough to be made without allocating.
-class HeldFileKey {
- public:
-  HeldFileKey(int descriptor, unsigned long long number) {
-    bytes_[0] = '\0';
-    std::memcpy(bytes_ + 1, &descriptor, sizeof descriptor);
-    std::memcpy(bytes_ + 1 + sizeof descriptor, &number, sizeof number);
-  }
-  std::string_view Text() const { return std::string_view(bytes_, sizeof bytes_); }
-
- private:
-  char bytes_[1 + sizeof(int) + sizeof(unsigned long long)];
-};
-
-}  // namespace
-
-bool HeldFileSeenInOperation(int descriptor, unsigned long long number) {
+bool HeldFileSeenInOperation(const std::filesystem::path& resolved, int descriptor,
+                             unsigned long long number) {
   const FolderCache* const cache = FolderCacheScope::Current();
-  return cache != nullptr && cache->Resolved(HeldFileKey(descriptor, number).Text()) != nullptr;
+  return cache != nullptr && cache->LookFound(resolved, {descriptor, number});
 }
 
-void NoteHeldFileSeen(int descriptor, unsigned long long number,
-                      const std::filesystem::path& resolved) {
+void NoteHeldFileSeen(const std::filesystem::path& resolved, int descriptor,
+                      unsigned long long number) {
   if (FolderCache* const cache = FolderCacheScope::Current()) {
-    cache->RememberResolved(HeldFileKey(descriptor, number).Text(), TextOfPath(resolved));
+    cache->RememberLook(resolved, {descriptor, number});
   }
 }

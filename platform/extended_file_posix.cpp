@@ -70,13 +70,13 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
                                std::string_view tail) {
   if (fd_ < 0 || path != path_ || expected_size != size_ || keep > size_) return false;
   // The path looked at, not the open file: a file renamed away no longer is the one at the path.
-  if (!HeldFileSeenInOperation(fd_, inode_)) {
+  if (!HeldFileSeenInOperation(resolved_, fd_, inode_)) {
     struct stat info {};
     if (::stat(resolved_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_ ||
         static_cast<size_t>(info.st_size) != size_) {
       return false;
     }
-    NoteHeldFileSeen(fd_, inode_, resolved_);
+    NoteHeldFileSeen(resolved_, fd_, inode_);
   }
   for (size_t offset = keep; !tail.empty();) {
     const ssize_t n = ::pwrite(fd_, tail.data(), tail.size(), static_cast<off_t>(offset));

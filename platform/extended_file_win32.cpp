@@ -103,7 +103,7 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
                                std::string_view tail) {
   if (fd_ < 0 || path != path_ || expected_size != size_ || keep > size_) return false;
   // The path looked at, not the open file: a file renamed away no longer is the one at the path.
-  if (!HeldFileSeenInOperation(fd_, inode_)) {
+  if (!HeldFileSeenInOperation(resolved_, fd_, inode_)) {
     const HANDLE named = ::CreateFileW(SystemPath(resolved_).c_str(), FILE_READ_ATTRIBUTES,
                                        kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
@@ -112,7 +112,7 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
                       identity.index == inode_ && identity.size == size_;
     ::CloseHandle(named);
     if (!same) return false;
-    NoteHeldFileSeen(fd_, inode_, resolved_);
+    NoteHeldFileSeen(resolved_, fd_, inode_);
   }
   const HANDLE file = HandleOf(fd_);
   for (size_t offset = keep; !tail.empty();) {

@@ -208,6 +208,19 @@ const FolderCache::Resolution& FolderCache::RememberResolved(std::string_view pa
   return slot->second;
 }
 
+void FolderCache::RememberLook(const fs::path& path, HeldFile held) {
+  looks_.insert_or_assign(PathKey(path), held);
+}
+
+// Asked before every line a held file gets. Only a few files are held open at once, so a walk
+// over the looks that matches the held file first costs less than hashing the path.
+bool FolderCache::LookFound(const fs::path& path, HeldFile held) const {
+  for (const auto& [key, found] : looks_) {
+    if (found == held && key == PathKey(path)) return true;
+  }
+  return false;
+}
+
 void FolderCache::RememberContent(const fs::path& path, const FileStamp& stamp,
                                   std::string_view bytes) {
   contents_.insert_or_assign(PathKey(path), Content{stamp, std::string(bytes)});
@@ -222,14 +235,22 @@ bool FolderCache::HoldsContent(const fs::path& path, const FileStamp& stamp,
 namespace {
 
 // `path` is `folder` or lies below it.
-bool IsWithin(std::string_view path, std::string_view folder) {
+inline bool IsWithin(std::string_view path, std::string_view folder) {
   if (path.compare(0, folder.size(), folder) != 0) return false;
   return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
 }
 
+// Whether a change in the folder with key `changed` may make a path in the folder with key
+// `walked` stand for something else: a walk through the changed folder may end elsewhere now;
+// one that only passed beside it may not.
+inline bool ChangeReaches(std::string_view walked, std::string_view changed) {
+  // Relative paths count as reached by any change: their folder is not known here.
+  const bool relative = walked.empty() || walked.front() != '/';
+  return relative || IsWithin(walked, changed);
+}
+
 }  // namespace
 
-// A walk through `folder` may end elsewhere now; one that only passed beside it may not.
 void FolderCache::ForgetResolvedBelow(std::string_view folder) {
   if (folder.empty()) {
     resolved_.clear();
@@ -237,15 +258,23 @@ void FolderCache::ForgetResolvedBelow(std::string_view folder) {
     return;
   }
   for (auto it = resolved_by_folder_.begin(); it != resolved_by_folder_.end();) {
-    // Relative paths are walked again after any change: their folder is not known here.
-    const bool relative = it->first.empty() || it->first.front() != '/';
-    if (!relative && !IsWithin(it->first, folder)) {
+    if (!ChangeReaches(it->first, folder)) {
       ++it;
       continue;
     }
     for (const std::string& path_text : it->second) resolved_.erase(path_text);
     it = resolved_by_folder_.erase(it);
   }
+}
+
+void FolderCache::ForgetLooksBelow(std::string_view folder) {
+  if (folder.empty()) {
+    looks_.clear();
+    return;
+  }
+  std::erase_if(looks_, [folder](const auto& look) {
+    return ChangeReaches(FolderKeyOf(look.first), folder);
+  });
 }
 
 namespace {
@@ -277,6 +306,7 @@ void FolderCache::Forget(std::string_view path) {
     listings_.erase(listing);
   }
   if (!resolved_.empty()) ForgetResolvedBelow(folder);
+  if (!looks_.empty()) ForgetLooksBelow(folder);
 }
 
 void FolderCache::Note(std::string_view path, fs::file_type type) {
@@ -321,6 +351,7 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
     AddCaseMatch(kept.by_lower_name, lower, name);
   }
   if (!resolved_.empty()) ForgetResolvedBelow(folder);
+  if (!looks_.empty()) ForgetLooksBelow(folder);
 }
 
 void FolderCache::Clear() {
@@ -329,6 +360,7 @@ void FolderCache::Clear() {
   resolved_.clear();
   resolved_by_folder_.clear();
   contents_.clear();
+  looks_.clear();
 }
 
 FolderCacheScope::FolderCacheScope(FolderCache& cache) : cache_(cache), outer_(innermost_scope) {

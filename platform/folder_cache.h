@@ -54,6 +54,19 @@ class FolderCache {
   const Resolution* Resolved(std::string_view path_text) const;
   const Resolution& RememberResolved(std::string_view path_text, std::string resolved);
 
+  // A file kept open, known by the descriptor it is held by and its file number.
+  struct HeldFile {
+    int descriptor = -1;
+    unsigned long long number = 0;
+    bool operator==(const HeldFile&) const = default;
+  };
+  // A look at the disk found `held` at the resolved `path`. Like a resolution, the look stands
+  // until the program changes something in a folder the path goes through, or the operation
+  // ends; what others change meanwhile is seen only then.
+  void RememberLook(const std::filesystem::path& path, HeldFile held);
+  // A look made within this operation found `held` at `path`, and nothing put it in doubt since.
+  bool LookFound(const std::filesystem::path& path, HeldFile held) const;
+
   // The file at `path` held `bytes` while it had `stamp`. Writing the same bytes again can
   // then be found to change nothing with one look at the file's stamp.
   void RememberContent(const std::filesystem::path& path, const FileStamp& stamp,
@@ -94,6 +107,7 @@ class FolderCache {
   static void Fill(Listing& listing, const std::vector<FolderEntry>& entries);
   std::optional<std::filesystem::file_type> TypeFromListing(std::string_view key) const;
   void ForgetResolvedBelow(std::string_view folder);
+  void ForgetLooksBelow(std::string_view folder);
 
   int open_scopes_ = 0;
   DeferredFolderFlushes* deferral_ = nullptr;
@@ -105,6 +119,8 @@ class FolderCache {
   // The path texts of resolved_, by the folder their path lies in.
   std::unordered_map<std::string, std::vector<std::string>> resolved_by_folder_;
   std::unordered_map<std::string, Content> contents_;
+  // What the last look at each path found, by the path's key (PathKey).
+  std::unordered_map<std::string, HeldFile, TextHash, std::equal_to<>> looks_;
 };
 
 // Makes `cache` the one path resolution uses on this thread while the scope lives. Scopes nest;

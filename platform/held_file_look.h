@@ -4,12 +4,13 @@
 
 // A file kept open to be extended is looked at on the disk before each write, to find that its
 // path still names it. Within an operation the look is made once: the operation's folder cache
-// keeps that it was made until the program changes something in the file's folder, and what
-// others change meanwhile is seen once the operation ends, as for every path the cache knows.
+// keeps what it found until the program changes something in the file's folder, and what others
+// change meanwhile is seen once the operation ends, as for every path the cache knows.
 
-// The file held by `descriptor`, with this file number, was found at its path within the current
-// operation, since the program last changed anything in its folder.
-bool HeldFileSeenInOperation(int descriptor, unsigned long long number);
-// It was just found there, at the resolved `resolved`.
-void NoteHeldFileSeen(int descriptor, unsigned long long number,
-                      const std::filesystem::path& resolved);
+// A look within the current operation found the file held by `descriptor`, with this file
+// number, at the resolved `resolved`, since the program last changed anything in its folder.
+bool HeldFileSeenInOperation(const std::filesystem::path& resolved, int descriptor,
+                             unsigned long long number);
+// It was just found there.
+void NoteHeldFileSeen(const std::filesystem::path& resolved, int descriptor,
+                      unsigned long long number);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -207,6 +210,91 @@ TEST(Densities, TakingAllGivesEachLevelFromItsOwnBoxAndSavesEveryChoice) {
   ASSERT_GT(saved.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
             (std::vector<std::string>{"Thick", "Sparse", "None"}));
+}
+
+// What happens to one file of a folder, in order: 'o' each time it is opened, 'm' each time a
+// file is moved into its place, as a save that replaces it does. Linux only, as this program.
+class FileEvents {
+ public:
+  FileEvents(const std::string& folder, std::string name)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(std::move(name)) {
+    // Closes are watched too, though not told: two opens in a row with no other event between
+    // would come as one.
+    if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE | IN_MOVED_TO);
+  }
+  ~FileEvents() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileEvents(const FileEvents&) = delete;
+  FileEvents& operator=(const FileEvents&) = delete;
+
+  bool Watching() const { return fd_ >= 0; }
+  // The events seen since the last call.
+  std::string Take() {
+    std::string events;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0 && name_ == event->name) {
+          if ((event->mask & IN_MOVED_TO) != 0) events += 'm';
+          if ((event->mask & IN_OPEN) != 0) events += 'o';
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return events;
+  }
+
+ private:
+  int fd_;
+  std::string name_;
+};
+
+// A start on which the edition changes a choice (no game: the first edition, which has no
+// generator replacements) and the densities are taken saves the settings once, carrying both.
+TEST(Densities, AStartThatAlsoChangesTheEditionsChoicesSavesBothOnce) {
+  TestWorld world;
+  InstallProgram(world);
+  ExpectGameNotChosen(*world.dialogs);
+  FormCreate(*world.form);
+  std::vector<std::string> settings = SettingsLinesOnDisk(world);
+  ASSERT_EQ(settings.size(), static_cast<size_t>(kSettingsLineCount));
+  settings[7] = "Dense";
+  settings[8] = "Sparse";
+  settings[9] = "None";
+  // Left by an edition that had the replacement: this start's edition takes it away.
+  const auto replacement = std::find(settings.begin(), settings.end(), "DGEN_Replacement=False");
+  ASSERT_NE(replacement, settings.end());
+  *replacement = "DGEN_Replacement=True";
+  WriteSettingsFile(world, settings);
+
+  InstallProgram(world);
+  TMainForm& form = *world.form;
+  form.StationaryDensityLevel = 5;
+  form.ColumnDensityLevel = 4;
+  form.SquadronDensityLevel = 12;
+  ExpectGameNotChosen(*world.dialogs);
+  FileEvents settings_file(world.program_folder.Path(), "tavrek.ini");
+  ASSERT_TRUE(settings_file.Watching());
+  FormCreate(form);
+  // Put in place once, by the save that ends the edition's check; the one save after it, of the
+  // edition's choices and the densities together, finds the file holding its bytes already.
+  const std::string events = settings_file.Take();
+  ASSERT_EQ(std::count(events.begin(), events.end(), 'm'), 1) << events;
+  EXPECT_EQ(
+      std::count(events.begin() + static_cast<std::ptrdiff_t>(events.find('m')), events.end(), 'o'),
+      1)
+      << events;
+
+  EXPECT_EQ(form.StationaryDensityLevel, 999);
+  EXPECT_EQ(form.ColumnDensityLevel, 8);
+  EXPECT_EQ(form.SquadronDensityLevel, 3);
+  const std::vector<std::string> saved = SettingsLinesOnDisk(world);
+  EXPECT_EQ(saved, SettingsFileLines(form));
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
+            (std::vector<std::string>{"Dense", "Sparse", "None"}));
+  EXPECT_THAT(saved, Contains("DGEN_Replacement=False"));
 }
 
 TEST(ActionRadius, AWholeNumberOfKilometresIsTakenAndAnythingElseRefusedUnsaved) {

@@ -342,6 +342,77 @@ TEST(FolderCache, APathIsFoundAgainAfterAChangeOnItsWay) {
   EXPECT_EQ(found(), "Campaign/Photos/Ivan.bmp");
 }
 
+// A look at a held file stands within the operation until the program changes something in the
+// file's folder or in a folder on its way there; changes elsewhere, or by others, leave it.
+TEST(FolderCache, ALookStandsUntilAChangeReachesItsFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& root)> change;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"nothing", [](const std::string&) {}, true},
+      {"a file in a folder beside written",
+       [](const std::string& root) { WriteTextFile(root + "Logs2\\other.txt", "x"); }, true},
+      {"a file in a folder below written",
+       [](const std::string& root) { WriteTextFile(root + "Logs\\Old\\other.txt", "x"); }, true},
+      {"removed by someone else",
+       [](const std::string& root) { fs::remove(root + "Logs/run.txt"); }, true},
+      {"another file beside it written",
+       [](const std::string& root) { WriteTextFile(root + "Logs\\other.txt", "x"); }, false},
+      {"written whole",
+       [](const std::string& root) { WriteTextFile(root + "logs\\RUN.txt", "whole"); }, false},
+      {"deleted", [](const std::string& root) { ASSERT_TRUE(DeleteFile(root + "Logs\\run.txt")); },
+       false},
+      {"renamed away",
+       [](const std::string& root) {
+         ASSERT_TRUE(RenameFile(root + "Logs\\run.txt", root + "Logs\\run.old"));
+       },
+       false},
+      {"its folder renamed",
+       [](const std::string& root) { ASSERT_TRUE(RenameFile(root + "Logs", root + "Past")); },
+       false},
+      {"a folder moved", [](const std::string&) { FolderCacheScope::NoteFolderChange(); }, false},
+  };
+  const FolderCache::HeldFile held{7, 1234};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string root = folder.Path();
+    const fs::path log = folder.Write("Logs/run.txt", "line");
+    folder.Write("Logs/Old/old.txt", "old");
+    folder.Write("Logs2/a.txt", "a");
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    EXPECT_FALSE(cache.LookFound(log, held));
+    cache.RememberLook(log, held);
+    c.change(root);
+    EXPECT_EQ(cache.LookFound(log, held), c.stands);
+  }
+}
+
+// A look tells only of the file it found, and only within the operation it was made in.
+TEST(FolderCache, ALookIsOfOneHeldFileWithinOneOperation) {
+  TempFolder folder;
+  const fs::path log = folder.Write("run.txt", "line");
+  const fs::path other = folder.Write("other.txt", "line");
+  FolderCache cache;
+  {
+    const FolderCacheScope operation(cache);
+    cache.RememberLook(log, {7, 1234});
+    EXPECT_TRUE(cache.LookFound(log, {7, 1234}));
+    EXPECT_FALSE(cache.LookFound(log, {8, 1234}));
+    EXPECT_FALSE(cache.LookFound(log, {7, 1235}));
+    EXPECT_FALSE(cache.LookFound(other, {7, 1234}));
+    // Another holder found at the path since: the first one's look no longer stands.
+    cache.RememberLook(log, {9, 99});
+    EXPECT_TRUE(cache.LookFound(log, {9, 99}));
+    EXPECT_FALSE(cache.LookFound(log, {7, 1234}));
+  }
+  const FolderCacheScope next(cache);
+  EXPECT_FALSE(cache.LookFound(log, {9, 99}));
+}
+
 // A file as a web address: from the root, the bytes of its name that an address cannot hold
 // (blanks, "#", "%", letters beyond ASCII in UTF-8) written as "%XX", a relative path taken
 // from the current folder.
