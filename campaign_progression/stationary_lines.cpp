@@ -21,14 +21,6 @@ std::string_view Fields(std::string_view line) {
   return TrimView(line.substr(std::min<size_t>(2, line.size())));
 }
 
-std::string WithMark(std::string_view mark, std::string_view line) {
-  const std::string_view fields = Fields(line);
-  std::string marked;
-  marked.reserve(mark.size() + fields.size());
-  marked.append(mark).append(fields);
-  return marked;
-}
-
 void ReplaceMark(std::string_view mark, std::string& line) {
   const std::string_view fields = Fields(line);
   if (fields.empty()) {
@@ -123,14 +115,6 @@ std::string_view ObjectSide(std::string_view line) {
 
 bool IsInactiveLine(std::string_view line) {
   return StartsWith(line, "X ");
-}
-
-std::string ActivatedLine(const std::string& line) {
-  return WithMark("  ", line);
-}
-
-std::string DeactivatedLine(const std::string& line) {
-  return WithMark("X ", line);
 }
 
 void SwitchOn(std::string& line) {

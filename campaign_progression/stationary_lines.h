@@ -27,11 +27,8 @@ std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& p
 
 // Only the mark says whether an object is switched off, not an "X " elsewhere in its line.
 bool IsInactiveLine(std::string_view line);
-// The line switched on or off: the mark, then the object's fields trimmed.
-std::string ActivatedLine(const std::string& line);
-std::string DeactivatedLine(const std::string& line);
-// The same, rewriting the line where it is: a line switched on and off again and again keeps
-// its room.
+// The line switched on or off where it is: the mark, then the object's fields trimmed. A line
+// switched on and off again and again keeps its room.
 void SwitchOn(std::string& line);
 void SwitchOff(std::string& line);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -11,6 +12,17 @@
 #include "campaign_data/text.h"
 
 namespace {
+
+// The line switched on or off as a copy: the mark, then the object's fields trimmed.
+std::string WithMark(std::string_view mark, std::string_view line) {
+  return std::string(mark).append(TrimView(line.substr(std::min<size_t>(2, line.size()))));
+}
+std::string ActivatedLine(const std::string& line) {
+  return WithMark("  ", line);
+}
+std::string DeactivatedLine(const std::string& line) {
+  return WithMark("X ", line);
+}
 
 // The truck rule as a plain list of whole names, one search each.
 bool PlainSupplyTruckLine(std::string_view line) {
