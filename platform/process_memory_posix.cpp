@@ -112,7 +112,12 @@ HeapPages PrepareProcessMemory() {
     // One block larger than what is free makes the heap grow by the whole step anyway.
     taken[count++] = std::malloc(std::size_t{1} << 20);
   }
-  for (std::size_t i = 0; i < count; ++i) std::free(taken[i]);
+  // Once the heap grows onto large pages, what it took below them stays taken: that memory is
+  // held in small pages, and a block carved from it later would cost a page fault for every
+  // 4 KiB it first touches, where the large pages above cost one for 2 MiB.
+  if (!placed) {
+    for (std::size_t i = 0; i < count; ++i) std::free(taken[i]);
+  }
   if (!moved) return HeapPages::kUsual;
   void* const end = ::sbrk(0);
   if (end == reinterpret_cast<void*>(-1)) return HeapPages::kUsual;

@@ -89,4 +89,25 @@ TEST(ProcessMemory, TheHeapAfterThePreparationTakesLargePages) {
   std::free(small);
 }
 
+#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
+// What the preparation took below the large pages stays taken: blocks the program asks for later
+// come from the large pages, where they cost no page fault of their own, and not from the small
+// pages below, where each first touched page is a fault.
+TEST(ProcessMemory, LaterBlocksComeFromTheLargePages) {
+  if (PrepareProcessMemory() != HeapPages::kLargeWhole) GTEST_SKIP() << "no large pages here";
+  const MemoryMapping heap = LargePagedHeap();
+  constexpr int kBlocks = 64;
+  void* blocks[kBlocks];
+  int below = 0;
+  for (void*& block : blocks) {
+    block = std::malloc(2048);
+    ASSERT_NE(block, nullptr);
+    if (reinterpret_cast<std::uintptr_t>(block) < heap.begin) ++below;
+  }
+  EXPECT_LT(below, kBlocks / 8) << below << " of " << kBlocks
+                                << " blocks lie below the large pages";
+  for (void* block : blocks) std::free(block);
+}
+#endif
+
 }  // namespace
