@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/bracket_lines.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/shared_file_lines.h"
@@ -53,9 +54,10 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                  IntToStr(at.slot) + " of its 16 pilots");
     }
   };
+  BracketLines headers(*lines);
   for (const std::string_view line : *lines) {
     ++line_number;
-    if (line.find('[') != std::string_view::npos) {
+    if (headers.Holds(line)) {
       end_block();
       ++at.squadron;
       at.slot = 0;
