@@ -49,7 +49,7 @@ void LoadNoseArt(TMainForm& form) {
     bool carried = false;
     SquadronRun pilots(form.PilotRoster);
     const auto take = [&form, &squadron, &carried, &pilots](PilotSlot pilot,
-                                                             std::string_view value) {
+                                                            std::string_view value) {
       if (pilot.squadron != squadron) {
         squadron = pilot.squadron;
         carried = SquadronCarriesNoseArt(form, squadron);

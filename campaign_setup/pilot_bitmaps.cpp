@@ -1,6 +1,7 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,6 +125,18 @@ bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksL
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
+// The squadron's slots 0..15 side by side, when the roster stores them all; null when it does
+// not, and they read as blank entries.
+const PilotEntry* StoredPilotsOf(const PilotRosterType& roster, int squadron) {
+  if (RosterIndex(squadron, kPaintedPilots - 1) >= roster.StoredCount()) return nullptr;
+  return &roster[RosterIndex(squadron, 0)];
+}
+
+// Compared inline: a repeated load compares the value of every pilot it looks at.
+bool SameBytes(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 }  // namespace
 
 std::string SquadronBlocksKey(const TMainForm& form,
@@ -187,10 +200,10 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       value += kPaintedPilots;
       continue;
     }
+    const PilotEntry* const pilots = StoredPilotsOf(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
-      if (roster[RosterIndex(s, slot)].*field != *value) {
-        form.PilotRoster[RosterIndex(s, slot)].*field = *value;
-      }
+      const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
+      if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
     }
   }
   NoteBlocksLeft(form, file, last);
