@@ -13,6 +13,7 @@
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
+#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -125,13 +126,6 @@ bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksL
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
-// The squadron's slots 0..15 side by side, when the roster stores them all; null when it does
-// not, and they read as blank entries.
-const PilotEntry* StoredPilotsOf(const PilotRosterType& roster, int squadron) {
-  if (RosterIndex(squadron, kPaintedPilots - 1) >= roster.StoredCount()) return nullptr;
-  return &roster[RosterIndex(squadron, 0)];
-}
-
 // Compared inline: a repeated load compares the value of every pilot it looks at.
 bool SameBytes(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
@@ -200,7 +194,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       value += kPaintedPilots;
       continue;
     }
-    const PilotEntry* const pilots = StoredPilotsOf(roster, s);
+    const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
       const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
       if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
