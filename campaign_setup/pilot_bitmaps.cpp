@@ -223,8 +223,10 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.values.reserve(static_cast<size_t>(slots));
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      last.values.push_back(roster[RosterIndex(s, slot)].*field);
+      last.values.push_back(stored != nullptr ? stored[slot].*field
+                                              : roster[RosterIndex(s, slot)].*field);
     }
   }
   NoteBlocksLeft(form, file, last);
