@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/bracket_lines.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/damaged_files.h"
@@ -141,25 +142,6 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
 
 namespace {
 
-// Counts the pilot lines among the lines it is given in turn.
-class PilotLineCount {
- public:
-  void Take(std::string_view line) {
-    const bool header = line.find('[') != std::string_view::npos;
-    pilots_ += in_section_ && !header ? 1 : 0;
-    in_section_ = in_section_ || header;
-  }
-  int Pilots() const { return pilots_; }
-
- private:
-  int pilots_ = 0;
-  bool in_section_ = false;
-};
-
-}  // namespace
-
-namespace {
-
 // The line ends in [from, to) of a text that ends at `end`, as ForEachTextLine splits it: each LF,
 // each CR but one that an LF follows. Counted in plain loops over the bytes, which the compiler
 // runs many bytes at a time.
@@ -209,9 +191,15 @@ int PilotLinesIn(std::string_view text) {
 }
 
 int PilotLinesIn(const TextLines& lines) {
-  PilotLineCount count;
-  for (const std::string_view line : lines) count.Take(line);
-  return count.Pilots();
+  BracketLines headers(lines);
+  int pilots = 0;
+  bool in_section = false;
+  for (const std::string_view line : lines) {
+    const bool header = headers.Holds(line);
+    pilots += in_section && !header ? 1 : 0;
+    in_section = in_section || header;
+  }
+  return pilots;
 }
 
 std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,

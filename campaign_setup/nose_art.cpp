@@ -47,12 +47,14 @@ void LoadNoseArt(TMainForm& form) {
     // a row.
     int squadron = -1;
     bool carried = false;
-    const auto take = [&form, &squadron, &carried](PilotSlot pilot, std::string_view value) {
+    SquadronRun pilots(form.PilotRoster);
+    const auto take = [&form, &squadron, &carried, &pilots](PilotSlot pilot,
+                                                            std::string_view value) {
       if (pilot.squadron != squadron) {
         squadron = pilot.squadron;
         carried = SquadronCarriesNoseArt(form, squadron);
       }
-      std::string& nose_art = NoseArtOf(form, pilot);
+      std::string& nose_art = pilots.Of(pilot).RosterNoseArt;
       if (carried && Contains(value, ".bmp")) {
         nose_art.assign(value);
       } else {

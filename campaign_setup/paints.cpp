@@ -1,6 +1,7 @@
 #include "campaign_setup/paints.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -182,13 +183,18 @@ std::string CheckedPilotPaint(TMainForm& form, SkinFiles& skins, int squadron,
   return std::string(value);
 }
 
+// The same bytes: compared inline, as the paint of every pilot read is compared with the last.
+bool SameBytes(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 // The checked paint of each pilot read. Pilots of a squadron mostly keep one paint, so the
 // answer for the last squadron and value serves the next pilot too.
 class PilotPaints {
  public:
   explicit PilotPaints(TMainForm& form) : form_(form), skins_(form) {}
   const std::string& Checked(int squadron, std::string_view value) {
-    if (squadron != squadron_ || value != value_) {
+    if (squadron != squadron_ || !SameBytes(value, value_)) {
       squadron_ = squadron;
       value_.assign(value);
       paint_ = CheckedPilotPaint(form_, skins_, squadron, value);
@@ -372,9 +378,9 @@ void LoadPaints(TMainForm& form) {
   }
   PilotPaints paints(form);
   UnreadPaints unread(form);
-  const auto take = [&form, &paints, &unread](PilotSlot pilot, std::string_view value) {
-    form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterSkin =
-        paints.Checked(pilot.squadron, value);
+  SquadronRun pilots(form.PilotRoster);
+  const auto take = [&paints, &unread, &pilots](PilotSlot pilot, std::string_view value) {
+    pilots.Of(pilot).RosterSkin = paints.Checked(pilot.squadron, value);
     unread.Read(pilot);
   };
   SquadronBlocksRead counts;

@@ -1,16 +1,19 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/bracket_lines.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
+#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -53,9 +56,10 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                  IntToStr(at.slot) + " of its 16 pilots");
     }
   };
+  BracketLines headers(*lines);
   for (const std::string_view line : *lines) {
     ++line_number;
-    if (line.find('[') != std::string_view::npos) {
+    if (headers.Holds(line)) {
       end_block();
       ++at.squadron;
       at.slot = 0;
@@ -122,6 +126,11 @@ bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksL
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
+// Compared inline: a repeated load compares the value of every pilot it looks at.
+bool SameBytes(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 }  // namespace
 
 std::string SquadronBlocksKey(const TMainForm& form,
@@ -185,10 +194,10 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       value += kPaintedPilots;
       continue;
     }
+    const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
-      if (roster[RosterIndex(s, slot)].*field != *value) {
-        form.PilotRoster[RosterIndex(s, slot)].*field = *value;
-      }
+      const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
+      if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
     }
   }
   NoteBlocksLeft(form, file, last);
@@ -214,8 +223,10 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.values.reserve(static_cast<size_t>(slots));
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      last.values.push_back(roster[RosterIndex(s, slot)].*field);
+      last.values.push_back(stored != nullptr ? stored[slot].*field
+                                              : roster[RosterIndex(s, slot)].*field);
     }
   }
   NoteBlocksLeft(form, file, last);

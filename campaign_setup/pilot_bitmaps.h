@@ -33,6 +33,28 @@ std::optional<int> SelectedSquadron(const TMainForm& form);
 // The pilot chosen in the pilot editor: the squadron of SquadBox, the slot of PilotListBox.
 std::optional<PilotSlot> SelectedPilot(const TMainForm& form);
 
+static_assert(kPaintedPilots == kPilotSlotsPerSquadron);
+
+// The pilot of a slot a read of a file of squadron blocks gives a value, reached through his
+// squadron's run of pilots: the blocks come squadron by squadron, so each squadron's pilots are
+// looked up, and counted as changed, once rather than pilot by pilot.
+class SquadronRun {
+ public:
+  explicit SquadronRun(PilotRosterType& roster) : roster_(roster) {}
+  PilotEntry& Of(PilotSlot pilot) {
+    if (pilot.squadron != squadron_) {
+      pilots_ = SquadronPilots(roster_, pilot.squadron).data();
+      squadron_ = pilot.squadron;
+    }
+    return pilots_[pilot.slot];
+  }
+
+ private:
+  PilotRosterType& roster_;
+  int squadron_ = -1;
+  PilotEntry* pilots_ = nullptr;  // the squadron's slots 0..15, side by side
+};
+
 // Where a file of squadron blocks puts a value: the pilot slot it belongs to and the value,
 // trimmed. Refers to the callable it is made of, which must outlive it; cheaper to call than a
 // std::function, which matters at one call per pilot.

@@ -14,6 +14,7 @@
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
 #include "mission_results/roster_text.h"
+#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -190,6 +191,10 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
                         static_cast<size_t>(kPilotSlotsPerSquadron);
   counts_.Reserve(pilots, pilots * 16);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    if (const PilotEntry* const stored = StoredSquadronPilots(roster, squadron)) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) ++counts_[stored[slot].RosterName];
+      continue;
+    }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
       ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
   }

@@ -451,7 +451,17 @@ struct MarkScan {
 
 MarkScan ScanToFieldMark(std::string_view line, size_t from) {
   MarkScan scan;
-  for (size_t k = from; k < line.size(); ++k) {
+  const char* const text = line.data();
+  size_t k = from;
+  // Four bytes a step while none of them opens a field; the step that holds the mark is gone
+  // through again byte by byte below.
+  for (; k + 4 <= line.size(); k += 4) {
+    const std::uint8_t kinds =
+        KindOf(text[k]) | KindOf(text[k + 1]) | KindOf(text[k + 2]) | KindOf(text[k + 3]);
+    if ((kinds & kFieldMark) != 0) break;
+    scan.kinds |= kinds;
+  }
+  for (; k < line.size(); ++k) {
     const std::uint8_t kind = KindOf(line[k]);
     if ((kind & kFieldMark) != 0) {
       scan.mark = k;

@@ -513,13 +513,13 @@ TEST_P(PilotLinesOfText, AsCountedLineByLine) {
   EXPECT_EQ(PilotLinesIn(TextLines(std::string(text))), pilots);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEndsAndHeaders, PilotLinesOfText,
-                         ::testing::Values("", "no header\r\n  a\r\n", "[A]", "[A]\r\n",
-                                           "[A]\r\n  a\r\n  b",
-                                           "  before\r\n[A]\r\n  a\r\n[B]\r\n  b\r\n  c\r\n",
-                                           "[A]\n  a\n\n[B] [again]\n  b\n",
-                                           "[A]\r  a\r\r\n[B]\r  b\r", "[A]\r\n  a\r\n  b\r\n\r\n",
-                                           "\xEF\xBB\xBF[A]\r\n  a\r\n",
-                                           "[A]\r\n  a\r\n\x1a  after the end\r\n  more\r\n",
-                                           "x[A]y[B]\r\n[C]\r\n  a [in a name]\r\n  b\r\n  c\r\n",
-                                           "[A]\r\n\r", "\r\n\n[A]\n\r  a\n\r\n"));
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndHeaders, PilotLinesOfText,
+    ::testing::Values("", "no header\r\n  a\r\n", "[A]", "[A]\r\n", "[A]\r\n  a\r\n  b",
+                      "  before\r\n[A]\r\n  a\r\n[B]\r\n  b\r\n  c\r\n",
+                      "[A]\n  a\n\n[B] [again]\n  b\n", "[A]\r  a\r\r\n[B]\r  b\r",
+                      "[A]\r\n  a\r\n  b\r\n\r\n", "\xEF\xBB\xBF[A]\r\n  a\r\n",
+                      "[A]\r\n  a\r\n\x1a  after the end\r\n  more\r\n",
+                      "x[A]y[B]\r\n[C]\r\n  a [in a name]\r\n  b\r\n  c\r\n", "[A]\r\n\r",
+                      "\r\n\n[A]\n\r  a\n\r\n", "[A]\r\n  a\r\n\x1a[B]\r\n  b\r\n",
+                      "[A]\r\n  a [x] [y]\r\n  b\r\n[B]", "[[A]]\r\n[\r\n["));

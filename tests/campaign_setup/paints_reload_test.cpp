@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                        w.form.PilotRoster = std::move(copy);
                      },
                      true},
+        PaintsChange{"the roster emptied, then a few pilots of the first squadron set",
+                     [](PaintWorld& w) {
+                       w.form.PilotRoster.Clear();
+                       w.Pilot(0, 3).RosterSkin = "1Other.bmp";
+                     },
+                     [](PaintWorld& w) { w.form.PilotRoster.Clear(); }, true},
         PaintsChange{"the file written anew before the third load", kNoChange,
                      [](PaintWorld& w) {
                        w.Pilot(0, 1).RosterSkin = "1Other.bmp";

@@ -376,6 +376,33 @@ TEST(ReadPilotLine, AgreesWithTheTextHelpersOnLinesDrawnAtRandom) {
   }
 }
 
+// The name's scan goes several bytes a step: a mark at any place of a step, in names of every
+// length, ends the name where it stands, as the text helpers find; a name without marks reads
+// back whole.
+TEST(ReadPilotLineKind, AMarkAtAnyPlaceOfTheNameIsFoundWhereItStands) {
+  for (size_t length = 1; length <= 12; ++length) {
+    const std::string plain(length, 'n');
+    PilotEntry clean;
+    EXPECT_EQ(ReadPilotLineKind("  001 002 003 " + plain + " @DGen\\Photo *21 &1920Tula", clean),
+              PilotLineKind::kReadsBack);
+    EXPECT_EQ(clean.RosterName, plain);
+    EXPECT_EQ(clean.RosterPhoto, "DGen\\Photo");
+    for (size_t at = 0; at < length; ++at) {
+      for (const char mark : {'@', '*', '&', '#'}) {
+        std::string name = plain;
+        name[at] = mark;
+        const std::string line = "  001 002 003 " + name + " @DGen\\Photo *21 &1920Tula";
+        PilotEntry read;
+        PilotEntry expected;
+        const PilotLineKind kind = ReadPilotLineKind(line, read);
+        ReadPilotLineByCopies(line, expected);
+        EXPECT_EQ(PilotLine(read), PilotLine(expected)) << line;
+        EXPECT_NE(kind, PilotLineKind::kReadsBack) << line;
+      }
+    }
+  }
+}
+
 // The check as first written, with a search for each two-character field mark.
 bool IsCompletePilotLineBySearch(std::string_view line) {
   if (line.size() < 15) return false;
