@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -258,6 +260,49 @@ std::string NationOf(TMainForm& form, int squadron) {
   return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
 }
 
+// Names a table of one kind takes from those of another, only where they differ: a nation's
+// next squadron mostly finds them in the table already.
+template <typename Names>
+void TakeName(std::string& name, const Names& from) {
+  if (name != from) name = from;
+}
+
+// What a look at the nation's files gave, by nation in upper case (the walk of AwardAwards
+// keeps its own, as RankAwardNames keeps one for a results pass).
+struct NationNames {
+  RankAwardTableType names;
+  std::array<bool, kRankNames> ranks_given;  // the awards given are always 0 to 8
+};
+using NamesByNation = std::map<std::string, NationNames, std::less<>>;
+
+// RankAwardSetup for the nation, from the names kept of an earlier look where there are any.
+// True when the names are kept: the table then holds them as a second look would leave them.
+// Names whose look logged something are not kept, so that a second look logs it again.
+template <typename Known>
+bool SetUpNationNames(TMainForm& form, std::string nation, Known& known) {
+  RankAwardTableType& table = form.RankAwardTable;
+  if (const auto found = known.find(nation); found != known.end()) {
+    // The names a look gives, and no others: what it leaves stays.
+    const auto& kept = found->second;
+    for (int rank = 0; rank < kRankNames; ++rank) {
+      if (kept.ranks_given[rank]) TakeName(table.RankName[rank], kept.names.RankName[rank]);
+    }
+    for (int award = 0; award <= kAwardLines; ++award) {
+      TakeName(table.AwardName[award], kept.names.AwardName[award]);
+    }
+    return true;
+  }
+  const RankAwardsRead read = SetUpRankAwards(form, nation);
+  if (!read.quiet) return false;
+  typename Known::mapped_type kept{table, {}};
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    kept.ranks_given[rank] =
+        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
+  }
+  known.emplace(std::move(nation), std::move(kept));
+  return true;
+}
+
 }  // namespace
 
 // The handlers of a results pass ask for the names at each victory and loss they score: the
@@ -271,28 +316,7 @@ void RankAwardSetup(TMainForm& form, int squadron) {
 }
 
 void RankAwardNames::SetUp(TMainForm& form, int squadron) {
-  std::string nation = NationOf(form, squadron);
-  RankAwardTableType& table = form.RankAwardTable;
-  if (const auto known = names_.find(nation); known != names_.end()) {
-    // The names a look gives, and no others: what it leaves stays.
-    const Found& found = known->second;
-    for (int rank = 0; rank < kRankNames; ++rank) {
-      if (found.ranks_given[rank]) table.RankName[rank] = found.names.RankName[rank];
-    }
-    for (int award = 0; award <= kAwardLines; ++award) {
-      table.AwardName[award] = found.names.AwardName[award];
-    }
-    return;
-  }
-  const RankAwardsRead read = SetUpRankAwards(form, nation);
-  // A second look would log its lines again.
-  if (!read.quiet) return;
-  Found found{table, {}};
-  for (int rank = 0; rank < kRankNames; ++rank) {
-    found.ranks_given[rank] =
-        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
-  }
-  names_.emplace(std::move(nation), std::move(found));
+  SetUpNationNames(form, NationOf(form, squadron), names_);
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -303,9 +327,16 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 }
 
 void AwardAwards(TMainForm& form) {
-  RankAwardNames names;
+  NamesByNation known;
+  // The nation whose kept names the table holds; empty while it holds none.
+  std::optional<std::string> names_of;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.SetUp(form, squadron);
+    // Squadrons of a nation mostly stand together: the next one needs no new look.
+    const std::string& nation = form.SquadronTable[squadron].SquadronNation;
+    if (names_of != nation) {
+      names_of.reset();
+      if (SetUpNationNames(form, NationOf(form, squadron), known)) names_of = nation;
+    }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // A pilot who earns nothing is not reached for a change: the roster's next save takes his
       // squadron's lines as they were.
