@@ -423,6 +423,7 @@ void WriteColumnList(TMainForm& form) {
     throw ProgramError(message + "\r\n");
   }
   if (form.LastColumn < 0) return;
+  using namespace std::string_view_literals;  // a literal's length is known where it is used
   std::string content;
   content.reserve(static_cast<size_t>(form.LastColumn + 1) * kTypicalLineSize);
   std::string type;  // one buffer for every column's type less its name
@@ -432,21 +433,24 @@ void WriteColumnList(TMainForm& form) {
     type = column.ColumnType;
     const int name_at = Pos(column.ColumnName, type);
     if (name_at > 0) type.erase(static_cast<size_t>(name_at - 1), column.ColumnName.size());
-    if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") column.ColumnMarks = "X";
-    if (form.RoutePointMark[c] == "Y" && (column.ColumnMarks == "C" || column.ColumnMarks == "L")) {
+    if (column.ColumnPlace == "Blank"sv || column.ColumnPlace == "Future"sv) {
+      column.ColumnMarks = "X";
+    }
+    if (form.RoutePointMark[c] == "Y"sv &&
+        (column.ColumnMarks == "C"sv || column.ColumnMarks == "L"sv)) {
       column.ColumnMarks = "B";
     }
     const size_t line_start = content.size();
     content.append(column.ColumnName)
-        .append(" ")
+        .append(" "sv)
         .append(FirstWordView(type))
-        .append(" ")
+        .append(" "sv)
         .append(column.ColumnArmy)
-        .append(" @")
+        .append(" @"sv)
         .append(column.ColumnDestination)
-        .append(" $")
+        .append(" $"sv)
         .append(column.ColumnUnitName)
-        .append(" ~")
+        .append(" ~"sv)
         .append(column.ColumnMarks);
     columns += IsColumnLine(std::string_view(content).substr(line_start)) ? 1 : 0;
     content += kCrLf;
