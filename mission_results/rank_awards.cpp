@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -260,11 +259,9 @@ std::string NationOf(TMainForm& form, int squadron) {
   return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
 }
 
-// Names a table of one kind takes from those of another, only where they differ: a nation's
-// next squadron mostly finds them in the table already.
-template <typename Names>
-void TakeName(std::string& name, const Names& from) {
-  if (name != from) name = from;
+// A kept name is copied only where the table holds another: the table mostly holds it already.
+void TakeName(std::string& name, const std::string& kept) {
+  if (name != kept) name = kept;
 }
 
 // What a look at the nation's files gave, by nation in upper case (the walk of AwardAwards
@@ -275,32 +272,50 @@ struct NationNames {
 };
 using NamesByNation = std::map<std::string, NationNames, std::less<>>;
 
+// Every look at a nation's files gives ranks 0 to 6 and 9 and awards 0 to 8; ranks 7 and 8 only
+// some do.
+bool EveryLookGivesRank(int rank) {
+  return rank != 7 && rank != 8;
+}
+
+// The names kept of a look, those it gives and no others: what it leaves stays.
+template <typename Kept>
+void TakeKeptNames(RankAwardTableType& table, const Kept& kept) {
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    if (kept.ranks_given[rank]) TakeName(table.RankName[rank], kept.names.RankName[rank]);
+  }
+  for (int award = 0; award <= kAwardLines; ++award) {
+    TakeName(table.AwardName[award], kept.names.AwardName[award]);
+  }
+}
+
+// Of the names kept of a look, those that not every look gives.
+template <typename Kept>
+void TakeKeptRanksOnlySomeLooksGive(RankAwardTableType& table, const Kept& kept) {
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    if (kept.ranks_given[rank] && !EveryLookGivesRank(rank)) {
+      TakeName(table.RankName[rank], kept.names.RankName[rank]);
+    }
+  }
+}
+
 // RankAwardSetup for the nation, from the names kept of an earlier look where there are any.
-// True when the names are kept: the table then holds them as a second look would leave them.
 // Names whose look logged something are not kept, so that a second look logs it again.
 template <typename Known>
-bool SetUpNationNames(TMainForm& form, std::string nation, Known& known) {
+void SetUpNationNames(TMainForm& form, std::string nation, Known& known) {
   RankAwardTableType& table = form.RankAwardTable;
   if (const auto found = known.find(nation); found != known.end()) {
-    // The names a look gives, and no others: what it leaves stays.
-    const auto& kept = found->second;
-    for (int rank = 0; rank < kRankNames; ++rank) {
-      if (kept.ranks_given[rank]) TakeName(table.RankName[rank], kept.names.RankName[rank]);
-    }
-    for (int award = 0; award <= kAwardLines; ++award) {
-      TakeName(table.AwardName[award], kept.names.AwardName[award]);
-    }
-    return true;
+    TakeKeptNames(table, found->second);
+    return;
   }
   const RankAwardsRead read = SetUpRankAwards(form, nation);
-  if (!read.quiet) return false;
+  if (!read.quiet) return;
   typename Known::mapped_type kept{table, {}};
   for (int rank = 0; rank < kRankNames; ++rank) {
     kept.ranks_given[rank] =
-        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
+        EveryLookGivesRank(rank) || (read.rank_file && (rank == 7 || read.ranks > rank));
   }
   known.emplace(std::move(nation), std::move(kept));
-  return true;
 }
 
 }  // namespace
@@ -328,14 +343,23 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 
 void AwardAwards(TMainForm& form) {
   NamesByNation known;
-  // The nation whose kept names the table holds; empty while it holds none.
-  std::optional<std::string> names_of;
+  RankAwardTableType& table = form.RankAwardTable;
+  // The kept names of the last squadron's nation while the table has not taken them whole. Only
+  // a pilot who may earn something reads them, and most squadrons have none: the names every
+  // look gives wait for him (or for the next look, or the end), the others are taken at once.
+  const NationNames* due = nullptr;
+  const auto take_due = [&] {
+    if (due != nullptr) TakeKeptNames(table, *due);
+    due = nullptr;
+  };
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    // Squadrons of a nation mostly stand together: the next one needs no new look.
-    const std::string& nation = form.SquadronTable[squadron].SquadronNation;
-    if (names_of != nation) {
-      names_of.reset();
-      if (SetUpNationNames(form, NationOf(form, squadron), known)) names_of = nation;
+    std::string nation = NationOf(form, squadron);
+    if (const auto found = known.find(nation); found != known.end()) {
+      TakeKeptRanksOnlySomeLooksGive(table, found->second);
+      due = &found->second;
+    } else {
+      take_due();  // a look leaves some names as it finds them
+      SetUpNationNames(form, std::move(nation), known);
     }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // A pilot who earns nothing is not reached for a change: the roster's next save takes his
@@ -343,9 +367,11 @@ void AwardAwards(TMainForm& form) {
       if (!MayEarnRankOrMedal(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)])) {
         continue;
       }
+      take_due();
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
       Decorate(form, squadron, slot, pilot);
     }
   }
+  take_due();
 }
