@@ -303,6 +303,10 @@ TEST(EventLogNames, LocationSuffixesBecomeTheLanguagesWords) {
   for (int i = 0; i < 40; ++i) rails += "A_Rail ";
   const std::string translated = TranslateLocation(form, rails, "No");
   EXPECT_EQ(std::count(translated.begin(), translated.end(), '_'), 9);  // 31 of 40 replaced
+  // A word that makes the suffix anew with the text before it or after it is replaced again.
+  form.Messages.Message[static_cast<size_t>(MessageSection::kLocations)][8] = "ea";
+  form.Messages.Message[static_cast<size_t>(MessageSection::kLocations)][9] = "_Ocea";
+  EXPECT_EQ(TranslateLocation(form, "_S_Sea and _Seaa, _Oceann", "No"), "ea and eaa, _Ocea");
 }
 
 }  // namespace
