@@ -61,7 +61,7 @@ void CreditCrewmen(TMainForm& form, const std::string& killer_key,
       gunner.GunnerKills = Trim(gunner.GunnerKills).empty() ? "001" : NextCount(gunner.GunnerKills);
       std::string text = ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2), "<VICTORY>",
                                               CountOrdinal(form, gunner.GunnerKills));
-      text = ReplaceTextProcedure(text, "<PLANE>", description);
+      text = ReplaceTextProcedure(std::move(text), "<PLANE>", description);
       form.Debrief.Caption += gunner.GunnerName + " " + text + std::string(kCrLf);
     } else {
       form.Debrief.Caption +=
@@ -95,7 +95,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
       if (posted) {
         std::string text = ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2),
                                                 "<VICTORY>", CountOrdinal(form, pilot.RosterKills));
-        text = ReplaceTextProcedure(text, "<PLANE>", description);
+        text = ReplaceTextProcedure(std::move(text), "<PLANE>", description);
         AppendDebrief(form, it->squadron, pilot.RosterRank, killer, text);
         AppendEvent(form, killer, event_text);
       }
@@ -150,13 +150,13 @@ void StandardAirKill(TMainForm& form, std::string_view line, const std::string& 
         SquadronCountry(form, form.SquadronTable[victim_squadron].SquadronName);
     std::string news =
         ReplaceTextProcedure(Text(form, MessageSection::kNews, 26), "<COUNTRY>", country);
-    news = ReplaceTextProcedure(news, "<ACE>", victim_rank + " " + victim->RosterName);
-    news = ReplaceTextProcedure(news, "<PILOT>", killer_rank + " " + killer.RosterName);
+    news = ReplaceTextProcedure(std::move(news), "<ACE>", victim_rank + " " + victim->RosterName);
+    news = ReplaceTextProcedure(std::move(news), "<PILOT>", killer_rank + " " + killer.RosterName);
     if (PostInfo(form, s, killer_slot)) {
       form.Debrief.Caption += news + std::string(kCrLf);
       std::string event =
           ReplaceTextProcedure(Text(form, MessageSection::kEvents, 13), "<COUNTRY>", country);
-      event = ReplaceTextProcedure(event, "<ACE>", victim->RosterName);
+      event = ReplaceTextProcedure(std::move(event), "<ACE>", victim->RosterName);
       AppendEvent(form, killer_name, event);
     } else {
       form.NewsText += news + std::string(kCrLf);

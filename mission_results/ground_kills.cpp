@@ -39,7 +39,7 @@ void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
     squadron.PlanesFlight = squadron.PlanesAvailable;
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 15),
                                             "<PLANE>", squadron.TypeDescription);
-    news = ReplaceTextProcedure(news, "<TGTNAME>", place);
+    news = ReplaceTextProcedure(std::move(news), "<TGTNAME>", place);
     form.NewsText += news + "." + std::string(kCrLf);
     return;
   }
