@@ -45,10 +45,10 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
       AppendDebrief(form, it->squadron, pilot.RosterRank, name,
                     form.Messages.Text(MessageSection::kDebrief, shot_down ? 4 : 5));
     }
-    form.NewsText +=
-        ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
-                             "<PLANE>", squadron.TypeDescription) +
-        std::string(kCrLf);
+    form.NewsText
+        .append(ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
+                                     "<PLANE>", squadron.TypeDescription))
+        .append(kCrLf);
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
     if (!keeps_strength) LowerStrength(form, it->squadron);
   }
