@@ -165,6 +165,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
     return kill;
   }
   kill.counted = true;
+  kill.column_army = std::as_const(form.ColumnTable)[columns.back()].ColumnArmy;
   for (const int c : columns) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;

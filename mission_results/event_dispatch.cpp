@@ -115,7 +115,12 @@ constexpr std::array<EventRow, 16> kRows = {{
      },
      [](TMainForm& form, Line line, Mode mode) {
        const ColumnKill kill = ColumnDestroyed(form, line);
-       if (kill.counted) RecordGroundKill(form, line, mode, kill.sunk_ship);
+       if (!kill.counted) return;
+       if (kill.column_army) {
+         RecordGroundKill(form, line, mode, kill.sunk_ship, *kill.column_army);
+       } else {
+         RecordGroundKill(form, line, mode, kill.sunk_ship);
+       }
      }},
     {3, "bridge destroyed", EventLineMarks::SetOf({EventMark::kNamesBridge}),
      [](const TMainForm&, Marks line, Mode) {

@@ -175,11 +175,14 @@ StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   return result;
 }
 
-void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
-                      const std::string& object_type) {
+namespace {
+
+// RecordGroundKill, with the army of the target when the caller knows it.
+void CreditGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type, std::optional<std::string_view> known_army) {
   const std::string_view text = TrimView(line);
   const std::string object = ActorOf(text);
-  const std::string_view target_army = TargetArmy(form, object);
+  const std::string_view target_army = known_army ? *known_army : TargetArmy(form, object);
   std::optional<GroundTarget> found_target;
   const auto target = [&]() -> const GroundTarget& {
     if (!found_target) {
@@ -246,4 +249,17 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
           Filled(form, MessageSection::kEvents, target().IsShip() ? 19 : 18, "", target().type));
     }
   }
+}
+
+}  // namespace
+
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type) {
+  CreditGroundKill(form, line, mode, object_type, std::nullopt);
+}
+
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type, std::string_view column_army) {
+  // A vehicle of a column is the column's target, whatever else its name holds.
+  CreditGroundKill(form, line, mode, object_type, column_army);
 }
