@@ -85,7 +85,7 @@ constexpr std::array<EventRow, 16> kRows = {{
        return EventLine(line) && line.Has(EventMark::kShotDown) && mode == kStandard;
      },
      [](TMainForm& form, Line line, Mode) {
-       StandardAirKill(form, line, StandardShotDown(form, line));
+       StandardAirKill(form, line, StandardShotDownVictim(form, line));
      }},
     {3, "aircraft crashed", EventLineMarks::SetOf({EventMark::kCrashed}),
      [](const TMainForm&, Marks line, Mode mode) {
