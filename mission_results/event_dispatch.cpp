@@ -204,7 +204,10 @@ void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
   if (!PassMayTake(pass, marks)) return;
   try {
     for (const EventRow& row : EventRowsOfPass(pass)) {
-      if (row.applies(form, marks, mode)) row.score(form, line, mode);
+      // A row takes no line that holds none of its marks: such a line passes it by unasked.
+      if (marks.HasAnyOf(row.takes_one_of) && row.applies(form, marks, mode)) {
+        row.score(form, line, mode);
+      }
     }
   } catch (const ConversionError& error) {
     LogEventLineProblem(form, std::string("Event-log line skipped (") + error.what() + ")", line);
