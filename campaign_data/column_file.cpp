@@ -381,7 +381,7 @@ void PlaceShipsOnPatrol(TMainForm& form) {
       column.ColumnLastRoutePoint = 3;
       column.ColumnStatus.clear();
     }
-    place_and_army.assign(column.ColumnPlace).append("\n").append(column.ColumnArmy);
+    place_and_army.assign(column.ColumnPlace).append(1, '\n').append(column.ColumnArmy);
     const int n = ++columns_at[place_and_army];
     if (!placed) continue;
     const FormationSlot slot = Formation(n);
@@ -391,7 +391,9 @@ void PlaceShipsOnPatrol(TMainForm& form) {
     for (int point = 0; point < 4; ++point) {
       const long long x = StrToInt(form.PatrolText[area + 2 + point * 2]) + dx;
       const long long y = StrToInt(form.PatrolText[area + 3 + point * 2]) + dy;
-      column.ColumnRoute[point] = IntToStr(x) + ".00" + " " + IntToStr(y) + ".00" + " 20.00 ";
+      // "x.00 y.00 20.00 ", written into the point's own text.
+      std::string& route = column.ColumnRoute[point];
+      route.assign(IntToStr(x)).append(".00 ", 4).append(IntToStr(y)).append(".00 20.00 ", 10);
     }
   }
 }
@@ -432,21 +434,26 @@ void WriteColumnList(TMainForm& form) {
     type = column.ColumnType;
     const int name_at = Pos(column.ColumnName, type);
     if (name_at > 0) type.erase(static_cast<size_t>(name_at - 1), column.ColumnName.size());
-    if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") column.ColumnMarks = "X";
-    if (form.RoutePointMark[c] == "Y" && (column.ColumnMarks == "C" || column.ColumnMarks == "L")) {
+    if (column.ColumnPlace == std::string_view("Blank") ||
+        column.ColumnPlace == std::string_view("Future")) {
+      column.ColumnMarks = "X";
+    }
+    if (form.RoutePointMark[c] == std::string_view("Y") &&
+        (column.ColumnMarks == std::string_view("C") ||
+         column.ColumnMarks == std::string_view("L"))) {
       column.ColumnMarks = "B";
     }
     const size_t line_start = content.size();
     content.append(column.ColumnName)
-        .append(" ")
+        .append(" ", 1)
         .append(FirstWordView(type))
-        .append(" ")
+        .append(" ", 1)
         .append(column.ColumnArmy)
-        .append(" @")
+        .append(" @", 2)
         .append(column.ColumnDestination)
-        .append(" $")
+        .append(" $", 2)
         .append(column.ColumnUnitName)
-        .append(" ~")
+        .append(" ~", 2)
         .append(column.ColumnMarks);
     columns += IsColumnLine(std::string_view(content).substr(line_start)) ? 1 : 0;
     content += kCrLf;

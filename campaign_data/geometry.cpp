@@ -3,11 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/plain_coordinate.h"
 #include "campaign_data/point_angle.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
@@ -152,6 +154,13 @@ WholeMetrePoint ReadWholeMetres(std::string_view position) {
   }
   const PositionTexts texts = SplitPosition(position);
   return {ReadWholeMetreNumber(texts.x), ReadWholeMetreNumber(texts.y)};
+}
+
+std::optional<long long> PlainWholeMetresX(std::string_view position) {
+  long long x = 0;
+  size_t point = 0;
+  if (!ReadPlainCoordinate(position, 0, x, point)) return std::nullopt;
+  return x;
 }
 
 long long WholeMetreDistance(long long dx, long long dy) {

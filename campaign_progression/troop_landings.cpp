@@ -1,11 +1,14 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/plain_coordinate.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
@@ -76,9 +79,16 @@ int NearestLocation(const TMainForm& form, const Landing& landing, long long& di
   int nearest = -1;
   distance = 999999999;
   for (int i = 0; i <= form.LastLocation; ++i) {
+    const std::string& position = std::as_const(form.LocationTable)[i].LocationPosition;
+    // A location whose x alone lies farther off than the nearest one so far is no nearer: its
+    // distance is at least that of its x, less a metre at most for the rounding.
+    if (const std::optional<long long> x = PlainWholeMetresX(position);
+        x && std::llabs(*x - landing.x) > distance + 1) {
+      continue;
+    }
     WholeMetrePoint point;
     try {
-      point = ReadWholeMetres(std::as_const(form.LocationTable)[i].LocationPosition);
+      point = ReadWholeMetres(position);
     } catch (const ConversionError&) {
       continue;
     }

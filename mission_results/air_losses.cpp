@@ -45,10 +45,10 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
       AppendDebrief(form, it->squadron, pilot.RosterRank, name,
                     form.Messages.Text(MessageSection::kDebrief, shot_down ? 4 : 5));
     }
-    form.NewsText +=
-        ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
-                             "<PLANE>", squadron.TypeDescription) +
-        std::string(kCrLf);
+    form.NewsText
+        .append(ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
+                                     "<PLANE>", squadron.TypeDescription))
+        .append(kCrLf);
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
     if (!keeps_strength) LowerStrength(form, it->squadron);
   }
@@ -117,17 +117,24 @@ void Crashed(TMainForm& form, const std::string& pilot_name) {
 }
 
 std::string StandardShotDown(TMainForm& form, std::string_view line) {
-  const StandardVictim victim = FindStandardVictim(form, line);
-  std::string army;
+  return StandardShotDownVictim(form, line).army;
+}
+
+ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line) {
+  StandardVictim victim = FindStandardVictim(form, line);
+  ShotDownVictim shot_down;
   const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id).second;
   for (const int s : victim.squadrons) {
-    army = form.SquadronTable[s].SquadronArmy;
+    shot_down.army = form.SquadronTable[s].SquadronArmy;
     if (!first_loss) continue;
     ShotDown(form,
              FixPilotName(form,
                           std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName));
   }
-  return army;
+  // The victim's squadrons are left empty for an id that names no slot.
+  if (!victim.squadrons.empty()) shot_down.squadron = victim.squadrons.back();
+  shot_down.id = std::move(victim.id);
+  return shot_down;
 }
 
 void StandardCrash(TMainForm& form, std::string_view line) {

@@ -9,6 +9,14 @@ class TMainForm;
 
 // A standard mission's "shot down by" line; answers the victim's army ("" when unknown).
 std::string StandardShotDown(TMainForm& form, std::string_view line);
+// What the line told of its victim besides: the aircraft's id (the line's actor) and the last
+// squadron of the id's name (-1 when there is none, or when the id names no slot).
+struct ShotDownVictim {
+  std::string army;  // what StandardShotDown answers
+  std::string id;
+  int squadron = -1;
+};
+ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line);
 // A standard mission's "crashed at" line.
 void StandardCrash(TMainForm& form, std::string_view line);
 // A dogfight's "shot down by" line; answers the victim's army ("" when unknown).

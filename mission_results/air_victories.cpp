@@ -61,7 +61,7 @@ void CreditCrewmen(TMainForm& form, const std::string& killer_key,
       gunner.GunnerKills = Trim(gunner.GunnerKills).empty() ? "001" : NextCount(gunner.GunnerKills);
       std::string text = ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2), "<VICTORY>",
                                               CountOrdinal(form, gunner.GunnerKills));
-      text = ReplaceTextProcedure(text, "<PLANE>", description);
+      text = ReplaceTextProcedure(std::move(text), "<PLANE>", description);
       form.Debrief.Caption += gunner.GunnerName + " " + text + std::string(kCrLf);
     } else {
       form.Debrief.Caption +=
@@ -95,7 +95,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
       if (posted) {
         std::string text = ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2),
                                                 "<VICTORY>", CountOrdinal(form, pilot.RosterKills));
-        text = ReplaceTextProcedure(text, "<PLANE>", description);
+        text = ReplaceTextProcedure(std::move(text), "<PLANE>", description);
         AppendDebrief(form, it->squadron, pilot.RosterRank, killer, text);
         AppendEvent(form, killer, event_text);
       }
@@ -108,21 +108,19 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
   }
 }
 
-void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
-  const std::string victim_id = ActorOf(line);
+namespace {
+
+// StandardAirKill of the victim with this id, of the last squadron of its name (-1 for none, or
+// for an id that names no slot).
+void CreditStandardVictory(TMainForm& form, std::string_view line, const std::string& victim_army,
+                           const std::string& victim_id, int victim_squadron) {
   const std::string killer_id = ActorOf(TrimView(ViewAfter(line, " by ")));
   const std::string killer_key =
       Contains(killer_id, "(") ? killer_id : AircraftSquadronId(killer_id);
 
-  int victim_squadron = -1;
   const int victim_slot = AircraftSlot(victim_id);
   std::string victim_aircraft;
-  if (victim_slot >= 0) {
-    victim_squadron = LastSquadronNamed(form, AircraftSquadronId(victim_id));
-    if (victim_squadron >= 0) {
-      victim_aircraft = form.SquadronTable[victim_squadron].TypeGameName;
-    }
-  }
+  if (victim_squadron >= 0) victim_aircraft = form.SquadronTable[victim_squadron].TypeGameName;
   if (!victim_id.empty() && !form.ResultsPass.CreditedVictims.insert(victim_id).second) {
     LogEventLineProblem(form, "Victory over an aircraft already credited", line);
     return;
@@ -150,19 +148,32 @@ void StandardAirKill(TMainForm& form, std::string_view line, const std::string& 
         SquadronCountry(form, form.SquadronTable[victim_squadron].SquadronName);
     std::string news =
         ReplaceTextProcedure(Text(form, MessageSection::kNews, 26), "<COUNTRY>", country);
-    news = ReplaceTextProcedure(news, "<ACE>", victim_rank + " " + victim->RosterName);
-    news = ReplaceTextProcedure(news, "<PILOT>", killer_rank + " " + killer.RosterName);
+    news = ReplaceTextProcedure(std::move(news), "<ACE>", victim_rank + " " + victim->RosterName);
+    news = ReplaceTextProcedure(std::move(news), "<PILOT>", killer_rank + " " + killer.RosterName);
     if (PostInfo(form, s, killer_slot)) {
       form.Debrief.Caption += news + std::string(kCrLf);
       std::string event =
           ReplaceTextProcedure(Text(form, MessageSection::kEvents, 13), "<COUNTRY>", country);
-      event = ReplaceTextProcedure(event, "<ACE>", victim->RosterName);
+      event = ReplaceTextProcedure(std::move(event), "<ACE>", victim->RosterName);
       AppendEvent(form, killer_name, event);
     } else {
       form.NewsText += news + std::string(kCrLf);
     }
   }
   if (form.Coop.Checked) CreditCrewmen(form, killer_key, victim_aircraft, victim_army);
+}
+
+}  // namespace
+
+void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
+  const std::string victim_id = ActorOf(line);
+  const int victim_squadron =
+      AircraftSlot(victim_id) < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(victim_id));
+  CreditStandardVictory(form, line, victim_army, victim_id, victim_squadron);
+}
+
+void StandardAirKill(TMainForm& form, std::string_view line, const ShotDownVictim& victim) {
+  CreditStandardVictory(form, line, victim.army, victim.id, victim.squadron);
 }
 
 void DogFightAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {

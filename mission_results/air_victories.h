@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "mission_results/air_losses.h"
+
 class TMainForm;
 
 // Air victories of the flown mission.
@@ -13,5 +15,7 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
                   const std::string& victim_army);
 // The killer of a standard mission's "shot down by" line, and co-op crewmen.
 void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army);
+// The same for the victim StandardShotDownVictim found of the line.
+void StandardAirKill(TMainForm& form, std::string_view line, const ShotDownVictim& victim);
 // The killer of a dogfight's "shot down by" line.
 void DogFightAirKill(TMainForm& form, std::string_view line, const std::string& victim_army);

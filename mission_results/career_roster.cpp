@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
@@ -61,7 +62,8 @@ void AddSuccessorNews(TMainForm& form, int squadron, const PilotEntry& pilot,
       rank >= 0 && rank < 10 ? form.RankAwardTable.RankName[rank] : std::string();
   std::string news = ReplaceTextProcedure(messages.Text(MessageSection::kNews, 28), "<PILOT>",
                                           rank_name + " " + pilot.RosterName);
-  news = ReplaceTextProcedure(news, "<SQUAD>", form.SquadronTable[squadron].SquadronFullName);
+  news = ReplaceTextProcedure(std::move(news), "<SQUAD>",
+                              form.SquadronTable[squadron].SquadronFullName);
   form.BriefingNewsText += " " + news + " ";
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
@@ -28,7 +29,8 @@ bool OneOf(const std::string& map, std::initializer_list<std::string_view> maps)
 }
 
 void ReplaceTwice(std::string& text, const std::string& old_text, const std::string& new_text) {
-  for (int time = 0; time < 2; ++time) text = ReplaceTextProcedure(text, old_text, new_text);
+  for (int time = 0; time < 2; ++time)
+    text = ReplaceTextProcedure(std::move(text), old_text, new_text);
 }
 
 // The sides' names of the map's theatre in a news line.
@@ -57,7 +59,7 @@ std::string PlaceNews(TMainForm& form, int line, const ColumnEntry& column,
                       const std::string& position) {
   std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, line),
                                           "<TGTNAME>", NearestLocationName(form, position));
-  if (line == 12) news = ReplaceTextProcedure(news, "<NAME>", column.ColumnUnitName);
+  if (line == 12) news = ReplaceTextProcedure(std::move(news), "<NAME>", column.ColumnUnitName);
   news = ReplaceArmy(form, news, column.ColumnArmy);
   return news + " " + MapCoordinate(form, position) + "." + std::string(kCrLf);
 }
@@ -120,19 +122,19 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
   }
   const char count = type[dot + 1];
   const std::string left = ferry || count <= '1' ? "0-" : std::string(1, count - 1) + "-";
-  type = ReplaceTextProcedure(type, std::string(1, count) + "-", left);
+  type = ReplaceTextProcedure(std::move(type), std::string(1, count) + "-", left);
   if (left != "0-") return;
   for (int a = 0; a <= form.LastArmor; ++a) {
     const std::string& armour = form.ArmorTable[a].ArmorName;
     const std::string_view type_name = ArmourTypeName(armour);
     if (type_name.empty() || !HoldsWordBeforeBlank(type, type_name)) continue;
-    type = ReplaceTextProcedure(type, "0-", armour.substr(0, 1) + "-");
+    type = ReplaceTextProcedure(std::move(type), "0-", armour.substr(0, 1) + "-");
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 18), "<TYPE>",
                                             std::string(type_name)) +
                        " " + NearestLocationName(form, position) + " " +
                        MapCoordinate(form, position) + "." + std::string(kCrLf);
-    news = ReplaceTextProcedure(news, "T34_85", "T34/85");
-    news = ReplaceTextProcedure(news, "T34 ", "T34/76 ");
+    news = ReplaceTextProcedure(std::move(news), "T34_85", "T34/85");
+    news = ReplaceTextProcedure(std::move(news), "T34 ", "T34/76 ");
     form.NewsText += news;
   }
   TakeOffMap(column);
@@ -163,6 +165,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
     return kill;
   }
   kill.counted = true;
+  kill.column_army = std::as_const(form.ColumnTable)[columns.back()].ColumnArmy;
   for (const int c : columns) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;

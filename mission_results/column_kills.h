@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ class TMainForm;
 struct ColumnKill {
   bool counted = false;   // false: the vehicle was already counted in this mission
   std::string sunk_ship;  // the unit name of a ship this line sank
+  // The army of the vehicle's column (of the last column of its name, in the column table);
+  // none when no column has its name.
+  std::optional<std::string_view> column_army;
 };
 
 // A "destroyed by" line of a column vehicle ("12_Chief3 destroyed by ... at x y"): counts the

@@ -21,6 +21,10 @@ using Line = std::string_view;
 using Mode = const std::string&;
 using Marks = const EventLineMarks&;
 
+// The reader modes the rows ask for; every line asks, so they are compared as views.
+constexpr std::string_view kStandard = "Standard";
+constexpr std::string_view kAcesDogfight = "AcesDogfight";
+
 // The off-line player's own seat: the game writes him as "Player".
 bool PlayerSeat(Marks line) {
   return line.Has(EventMark::kPlayerSeat);
@@ -43,28 +47,28 @@ bool NamesGroundObject(Marks line) {
 constexpr std::array<EventRow, 16> kRows = {{
     {3, "dogfight pilot seat", EventLineMarks::SetOf({EventMark::kPilotSeat}),
      [](const TMainForm&, Marks line, Mode mode) {
-       return PilotSeat(line) && mode == "AcesDogfight" && !PlayerSeat(line);
+       return PilotSeat(line) && mode == kAcesDogfight && !PlayerSeat(line);
      },
      [](TMainForm& form, Line line, Mode) { DogFightSeat(form, line); }},
     {3, "co-op pilot seat", EventLineMarks::SetOf({EventMark::kPilotSeat}),
      [](const TMainForm& form, Marks line, Mode mode) {
-       return PilotSeat(line) && mode == "Standard" && !PlayerSeat(line) && form.Coop.Checked;
+       return PilotSeat(line) && mode == kStandard && !PlayerSeat(line) && form.Coop.Checked;
      },
      [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
     {3, "co-op crew seat", EventLineMarks::SetOf({EventMark::kSeatOccupied}),
      [](const TMainForm& form, Marks line, Mode mode) {
-       return line.Has(EventMark::kSeatOccupied) && !PilotSeat(line) && mode == "Standard" &&
+       return line.Has(EventMark::kSeatOccupied) && !PilotSeat(line) && mode == kStandard &&
               !PlayerSeat(line) && form.Coop.Checked;
      },
      [](TMainForm& form, Line line, Mode) { CoopCrewSeat(form, line); }},
     {3, "off-line player's seat", EventLineMarks::SetOf({EventMark::kPlayerSeat}),
      [](const TMainForm& form, Marks line, Mode mode) {
-       return PlayerSeat(line) && mode == "Standard" && !Online(form);
+       return PlayerSeat(line) && mode == kStandard && !Online(form);
      },
      [](TMainForm& form, Line line, Mode) { StandardSeat(form, line); }},
     {3, "dogfight aircraft shot down", EventLineMarks::SetOf({EventMark::kShotDown}),
      [](const TMainForm& form, Marks line, Mode mode) {
-       return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "AcesDogfight" &&
+       return EventLine(line) && line.Has(EventMark::kShotDown) && mode == kAcesDogfight &&
               form.Dogfight.Checked;
      },
      [](TMainForm& form, Line line, Mode) {
@@ -73,19 +77,19 @@ constexpr std::array<EventRow, 16> kRows = {{
     {3, "dogfight aircraft crashed", EventLineMarks::SetOf({EventMark::kCrashed}),
      [](const TMainForm& form, Marks line, Mode mode) {
        return EventLine(line) && line.Has(EventMark::kCrashed) && form.Dogfight.Checked &&
-              mode == "AcesDogfight" && !NamesGroundObject(line);
+              mode == kAcesDogfight && !NamesGroundObject(line);
      },
      [](TMainForm& form, Line line, Mode) { DogFightCrash(form, line); }},
     {3, "aircraft shot down", EventLineMarks::SetOf({EventMark::kShotDown}),
      [](const TMainForm&, Marks line, Mode mode) {
-       return EventLine(line) && line.Has(EventMark::kShotDown) && mode == "Standard";
+       return EventLine(line) && line.Has(EventMark::kShotDown) && mode == kStandard;
      },
      [](TMainForm& form, Line line, Mode) {
-       StandardAirKill(form, line, StandardShotDown(form, line));
+       StandardAirKill(form, line, StandardShotDownVictim(form, line));
      }},
     {3, "aircraft crashed", EventLineMarks::SetOf({EventMark::kCrashed}),
      [](const TMainForm&, Marks line, Mode mode) {
-       return EventLine(line) && line.Has(EventMark::kCrashed) && mode == "Standard" &&
+       return EventLine(line) && line.Has(EventMark::kCrashed) && mode == kStandard &&
               !NamesGroundObject(line);
      },
      [](TMainForm& form, Line line, Mode) { StandardCrash(form, line); }},
@@ -111,7 +115,12 @@ constexpr std::array<EventRow, 16> kRows = {{
      },
      [](TMainForm& form, Line line, Mode mode) {
        const ColumnKill kill = ColumnDestroyed(form, line);
-       if (kill.counted) RecordGroundKill(form, line, mode, kill.sunk_ship);
+       if (!kill.counted) return;
+       if (kill.column_army) {
+         RecordGroundKill(form, line, mode, kill.sunk_ship, *kill.column_army);
+       } else {
+         RecordGroundKill(form, line, mode, kill.sunk_ship);
+       }
      }},
     {3, "bridge destroyed", EventLineMarks::SetOf({EventMark::kNamesBridge}),
      [](const TMainForm&, Marks line, Mode) {
@@ -123,7 +132,7 @@ constexpr std::array<EventRow, 16> kRows = {{
      [](const TMainForm&, Marks line, Mode mode) {
        return EventLine(line) &&
               (line.Has(EventMark::kDamagedBy) || line.Has(EventMark::kDamagedOn)) &&
-              mode == "Standard";
+              mode == kStandard;
      },
      [](TMainForm& form, Line line, Mode) { StandardDamaged(form, line); }},
     {4, "paratroopers landed", EventLineMarks::SetOf({EventMark::kParatroopsCaptured}),
@@ -133,7 +142,7 @@ constexpr std::array<EventRow, 16> kRows = {{
      [](TMainForm& form, Line line, Mode) { ParatroopCapture(form, std::string(line), "Para"); }},
     {4, "glider landed", EventLineMarks::SetOf({EventMark::kGliderCaptured}),
      [](const TMainForm&, Marks line, Mode mode) {
-       return EventLine(line) && line.Has(EventMark::kGliderCaptured) && mode == "Standard";
+       return EventLine(line) && line.Has(EventMark::kGliderCaptured) && mode == kStandard;
      },
      [](TMainForm& form, Line line, Mode) { GliderLanding(form, line); }},
     {5, "airman killed or captured",
@@ -195,7 +204,10 @@ void DispatchEventLine(TMainForm& form, int pass, std::string_view line,
   if (!PassMayTake(pass, marks)) return;
   try {
     for (const EventRow& row : EventRowsOfPass(pass)) {
-      if (row.applies(form, marks, mode)) row.score(form, line, mode);
+      // A row takes no line that holds none of its marks: such a line passes it by unasked.
+      if (marks.HasAnyOf(row.takes_one_of) && row.applies(form, marks, mode)) {
+        row.score(form, line, mode);
+      }
     }
   } catch (const ConversionError& error) {
     LogEventLineProblem(form, std::string("Event-log line skipped (") + error.what() + ")", line);

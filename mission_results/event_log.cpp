@@ -83,7 +83,7 @@ void ClearSeats(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlots; ++slot) {
       const int entry = RosterIndex(s, slot);
-      if (std::as_const(form.PilotRoster)[entry].RosterSeat == "0") continue;
+      if (std::as_const(form.PilotRoster)[entry].RosterSeat == std::string_view("0")) continue;
       SeatOf(form.PilotRoster, entry) = "0";
     }
   }
@@ -253,7 +253,8 @@ void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
     if (line.mission_start || forced_dogfight) {
       reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
     }
-    if (reading.mode == "AcesDogfight" && Contains(inputs.first_parameter, "netupdate") &&
+    if (reading.mode == std::string_view("AcesDogfight") &&
+        Contains(inputs.first_parameter, "netupdate") &&
         (form.Coop.Checked || !form.Dogfight.Checked)) {
       form.Coop.Checked = false;
       form.Dogfight.Checked = true;

@@ -1,6 +1,7 @@
 #include "mission_results/event_log_block.h"
 
 #include <cctype>
+#include <optional>
 
 #include "campaign_data/text.h"
 #include "mission_results/event_text.h"
@@ -124,8 +125,46 @@ MissionBlock FindLastMissionBlock(const std::vector<std::string>& lines) {
   return LastMissionBlockOf(lines);
 }
 
+// Every mission-start line holds "Playing", which few other lines do: the text is searched for
+// the word, and only the lines that hold it are tested. The lines are views into the text, in
+// the order they stand in it.
 MissionBlock FindLastMissionBlock(const TextLines& lines) {
-  return LastMissionBlockOf(lines);
+  constexpr std::string_view kPlaying = "Playing";
+  const std::string_view text = lines.Bytes();
+  std::optional<size_t> last_start;
+  size_t first_open = 0;  // no line before it holds a find still to come
+  size_t from = 0;
+  for (size_t at = text.find(kPlaying); at != std::string_view::npos && first_open < lines.size();
+       at = text.find(kPlaying, from)) {
+    from = at + 1;
+    const char* const found = text.data() + at;
+    // The line the find stands in is the last one that begins at or before it.
+    size_t after = first_open;
+    size_t end = lines.size();
+    while (after < end) {
+      const size_t middle = after + (end - after) / 2;
+      if (lines[middle].data() <= found) {
+        after = middle + 1;
+      } else {
+        end = middle;
+      }
+    }
+    if (after == 0) continue;
+    const size_t line = after - 1;
+    first_open = line + 1;
+    const std::string_view view = lines[line];
+    // A find in a line end, or after the Ctrl-Z that ends the lines, is in no line.
+    if (found + kPlaying.size() > view.data() + view.size()) continue;
+    if (IsMissionStart(view)) last_start = line;
+    from = static_cast<size_t>(view.data() + view.size() - text.data());
+  }
+  MissionBlock block;
+  if (last_start) {
+    block.found = true;
+    block.stamp = DateStamp(lines[*last_start]);
+    block.first_line = *last_start;
+  }
+  return block;
 }
 
 bool ForcesDogfightReading(const ReaderModeInputs& inputs) {

@@ -28,14 +28,6 @@ std::string CharacterOfCode(int code) {
   return ProgramCharacter(static_cast<char32_t>(code));
 }
 
-// Replaces the first occurrence; false when there is none.
-bool ReplaceFirst(std::string& text, std::string_view old_text, const std::string& new_text) {
-  const size_t at = text.find(old_text);
-  if (at == std::string::npos) return false;
-  text.replace(at, old_text.size(), new_text);
-  return true;
-}
-
 // The location suffixes in the order they are replaced, each by its [Locations] line.
 constexpr std::array<std::string_view, 16> kLocationSuffixes = {
     "_Airfield", "_Airfield",  "_Factory_District",
@@ -116,8 +108,16 @@ std::string TranslateLocation(TMainForm& form, const std::string& text,
     const int line = static_cast<int>(row);
     const std::string& word = in_russian ? form.Messages.TextRu(MessageSection::kLocations, line)
                                          : form.Messages.Text(MessageSection::kLocations, line);
+    const std::string_view suffix = kLocationSuffixes[row];
+    // Each time the first place is replaced. The text before the last one stays as it was, and
+    // held the suffix nowhere, so the next first place lies no earlier than where the suffix
+    // could begin to reach into the replacement.
+    size_t from = 0;
     for (int time = 0; time < kReplacementsPerSuffix; ++time) {
-      if (!ReplaceFirst(translated, kLocationSuffixes[row], word)) break;
+      const size_t at = translated.find(suffix, from);
+      if (at == std::string::npos) break;
+      translated.replace(at, suffix.size(), word);
+      from = at >= suffix.size() - 1 ? at - (suffix.size() - 1) : 0;
     }
   }
   return translated;

@@ -5,6 +5,7 @@
 #include "campaign_data/squadron_names.h"
 #include "campaign_data/text.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/roster_text.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -84,6 +85,12 @@ int SeatNumber(std::string_view line) {
 }
 
 std::string NextCount(const std::string& counter) {
+  // A count as a save stores it, the most of those a pass counts on, is stepped in place.
+  if (IsThreeDigitCount(counter)) {
+    const int next = (StoredCountValue(counter) + 1) % 1000;
+    return std::string{static_cast<char>('0' + next / 100), static_cast<char>('0' + next / 10 % 10),
+                       static_cast<char>('0' + next % 10)};
+  }
   const long long next = static_cast<long long>(StrToInt(Trim(counter))) + 1001;
   return Copy(IntToStr(next), 2, 3);
 }

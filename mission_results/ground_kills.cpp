@@ -1,6 +1,7 @@
 #include "mission_results/ground_kills.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/main_form.h"
@@ -38,7 +39,7 @@ void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
     squadron.PlanesFlight = squadron.PlanesAvailable;
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 15),
                                             "<PLANE>", squadron.TypeDescription);
-    news = ReplaceTextProcedure(news, "<TGTNAME>", place);
+    news = ReplaceTextProcedure(std::move(news), "<TGTNAME>", place);
     form.NewsText += news + "." + std::string(kCrLf);
     return;
   }
@@ -58,6 +59,8 @@ struct GroundTarget {
   std::string_view type = "stationary object";
   std::string_view army;
   std::string_view ship_text;
+
+  bool IsShip() const { return !ship_text.empty(); }
 };
 
 // The game's parked lorries, cars and jeeps: static objects the player sees as vehicles.
@@ -103,6 +106,21 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
     }
   }
   return target;
+}
+
+// The army of what a ground kill hit, as FindTarget finds it. Only a kill written for someone
+// needs the rest of what FindTarget finds.
+std::string_view TargetArmy(const TMainForm& form, const std::string& object) {
+  std::string_view army;
+  if (Contains(object, "Static")) {
+    const FoundList<int> objects = StationaryNamed(form, object);
+    if (!objects.empty()) army = form.StationaryObjectTable[objects.back()].StationaryArmy;
+  }
+  if (Contains(object, "Chief")) {
+    const FoundList<int> columns = ColumnsNamed(form, VehicleColumnName(object));
+    if (!columns.empty()) army = form.ColumnTable[columns.back()].ColumnArmy;
+  }
+  return army;
 }
 
 void ApplyShipClass(const TMainForm& form, GroundTarget& target) {
@@ -157,13 +175,23 @@ StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   return result;
 }
 
-void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
-                      const std::string& object_type) {
+namespace {
+
+// RecordGroundKill, with the army of the target when the caller knows it.
+void CreditGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type, std::optional<std::string_view> known_army) {
   const std::string_view text = TrimView(line);
-  GroundTarget target = FindTarget(form, ActorOf(text));
-  if (!object_type.empty()) target.type = object_type;
-  ApplyShipClass(form, target);
-  const bool ship = !target.ship_text.empty();
+  const std::string object = ActorOf(text);
+  const std::string_view target_army = known_army ? *known_army : TargetArmy(form, object);
+  std::optional<GroundTarget> found_target;
+  const auto target = [&]() -> const GroundTarget& {
+    if (!found_target) {
+      found_target = FindTarget(form, object);
+      if (!object_type.empty()) found_target->type = object_type;
+      ApplyShipClass(form, *found_target);
+    }
+    return *found_target;
+  };
 
   std::string name;
   if (mode == "AcesDogfight") {
@@ -189,7 +217,7 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
     const int entry = RosterIndex(it->squadron, it->slot);
     const PilotEntry& pilot = std::as_const(form.PilotRoster)[entry];
     const bool posted = PostInfo(form, it->squadron, it->slot);
-    if (form.SquadronTable[it->squadron].SquadronArmy != target.army) {
+    if (form.SquadronTable[it->squadron].SquadronArmy != target_army) {
       form.PilotRoster[entry].RosterGroundKills = NextCount(pilot.RosterGroundKills);
       const bool player = pilot.RosterName == form.PlayerName;
       if (!posted && !player) {
@@ -202,19 +230,36 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
       if (posted) {
         RankAwardSetup(form, it->squadron);
         AppendDebrief(form, it->squadron, pilot.RosterRank, name,
-                      Filled(form, MessageSection::kDebrief, ship ? 14 : 1, ordinal, target.type));
+                      Filled(form, MessageSection::kDebrief, target().IsShip() ? 14 : 1, ordinal,
+                             target().type));
         AppendEvent(form, name,
-                    Filled(form, MessageSection::kEvents, ship ? 15 : 1, ordinal, target.type));
+                    Filled(form, MessageSection::kEvents, target().IsShip() ? 15 : 1, ordinal,
+                           target().type));
       }
       if (player) {
-        AppendPlayerLog(form, Filled(form, MessageSection::kEvents, 1, ordinal, target.type));
+        AppendPlayerLog(form, Filled(form, MessageSection::kEvents, 1, ordinal, target().type));
       }
     } else if (posted) {
       RankAwardSetup(form, it->squadron);
-      AppendDebrief(form, it->squadron, pilot.RosterRank, name,
-                    Filled(form, MessageSection::kDebrief, ship ? 17 : 16, "", target.type));
-      AppendEvent(form, name,
-                  Filled(form, MessageSection::kEvents, ship ? 19 : 18, "", target.type));
+      AppendDebrief(
+          form, it->squadron, pilot.RosterRank, name,
+          Filled(form, MessageSection::kDebrief, target().IsShip() ? 17 : 16, "", target().type));
+      AppendEvent(
+          form, name,
+          Filled(form, MessageSection::kEvents, target().IsShip() ? 19 : 18, "", target().type));
     }
   }
+}
+
+}  // namespace
+
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type) {
+  CreditGroundKill(form, line, mode, object_type, std::nullopt);
+}
+
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type, std::string_view column_army) {
+  // A vehicle of a column is the column's target, whatever else its name holds.
+  CreditGroundKill(form, line, mode, object_type, column_army);
 }

@@ -22,6 +22,9 @@ StaticKill StaticDestroyed(TMainForm& form, std::string_view line);
 // ship that ColumnDestroyed sank).
 void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
                       const std::string& object_type);
+// The same for a column vehicle whose column's army ColumnDestroyed found already.
+void RecordGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
+                      const std::string& object_type, std::string_view column_army);
 
 // The column a vehicle name belongs to: "12_Chief" of "12_Chief3", "12_Chief12" or a ferry's
 // "12_Chief_Ferry3"; empty when the name holds no "Chief".

@@ -88,9 +88,9 @@ void RecordLostPilot(TMainForm& form, const RosterSlot& at, const LossTexts& tex
     std::string news =
         ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 22), "<COUNTRY>",
                              SquadronCountry(form, form.SquadronTable[at.squadron].SquadronName));
-    news = ReplaceTextProcedure(news, "<PILOT>",
+    news = ReplaceTextProcedure(std::move(news), "<PILOT>",
                                 RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName);
-    news = ReplaceTextProcedure(news, "<NUMBER>", IntToStr(kills));
+    news = ReplaceTextProcedure(std::move(news), "<NUMBER>", IntToStr(kills));
     form.NewsText += news + std::string(kCrLf);
   }
   if (at.squadron == 0) {

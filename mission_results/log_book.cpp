@@ -34,7 +34,7 @@ const std::string& News(const TMainForm& form, int line) {
 
 // The first `count` underscores become blanks, one at a time.
 std::string BlankUnderscores(std::string text, int count) {
-  for (int done = 0; done < count; ++done) text = ReplaceTextProcedure(text, "_", " ");
+  for (int done = 0; done < count; ++done) text = ReplaceTextProcedure(std::move(text), "_", " ");
   return text;
 }
 
@@ -162,8 +162,8 @@ void WriteAces(TMainForm& form) {
         std::string line = News(form, IsAirfield(base) ? 32 : 33);
         line =
             ReplaceTextProcedure(line, "<PILOT>", RankNameOf(form, pilot) + " " + pilot.RosterName);
-        line = ReplaceTextProcedure(line, "<COUNT>", IntToStr(victories));
-        line = ReplaceTextProcedure(line, "<BASE>", base);
+        line = ReplaceTextProcedure(std::move(line), "<COUNT>", IntToStr(victories));
+        line = ReplaceTextProcedure(std::move(line), "<BASE>", base);
         text += line + kLineEnd;
       }
       blanks.Apply(text, 3);

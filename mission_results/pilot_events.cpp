@@ -147,7 +147,7 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
       }
     }
   }
-  if (!Trim(form.Events.Caption).empty()) text += form.Events.Caption;
+  if (!TrimView(form.Events.Caption).empty()) text += form.Events.Caption;
   if (form.Language == "English") {
     text = ArticleFixes(text, kArticleFixes);
   }

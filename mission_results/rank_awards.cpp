@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -258,6 +259,65 @@ std::string NationOf(TMainForm& form, int squadron) {
   return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
 }
 
+// A kept name is copied only where the table holds another: the table mostly holds it already.
+void TakeName(std::string& name, const std::string& kept) {
+  if (name != kept) name = kept;
+}
+
+// What a look at the nation's files gave, by nation in upper case (the walk of AwardAwards
+// keeps its own, as RankAwardNames keeps one for a results pass).
+struct NationNames {
+  RankAwardTableType names;
+  std::array<bool, kRankNames> ranks_given;  // the awards given are always 0 to 8
+};
+using NamesByNation = std::map<std::string, NationNames, std::less<>>;
+
+// Every look at a nation's files gives ranks 0 to 6 and 9 and awards 0 to 8; ranks 7 and 8 only
+// some do.
+bool EveryLookGivesRank(int rank) {
+  return rank != 7 && rank != 8;
+}
+
+// The names kept of a look, those it gives and no others: what it leaves stays.
+template <typename Kept>
+void TakeKeptNames(RankAwardTableType& table, const Kept& kept) {
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    if (kept.ranks_given[rank]) TakeName(table.RankName[rank], kept.names.RankName[rank]);
+  }
+  for (int award = 0; award <= kAwardLines; ++award) {
+    TakeName(table.AwardName[award], kept.names.AwardName[award]);
+  }
+}
+
+// Of the names kept of a look, those that not every look gives.
+template <typename Kept>
+void TakeKeptRanksOnlySomeLooksGive(RankAwardTableType& table, const Kept& kept) {
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    if (kept.ranks_given[rank] && !EveryLookGivesRank(rank)) {
+      TakeName(table.RankName[rank], kept.names.RankName[rank]);
+    }
+  }
+}
+
+// RankAwardSetup for the nation, from the names kept of an earlier look where there are any.
+// Names whose look logged something are not kept, so that a second look logs it again.
+template <typename Known>
+void SetUpNationNames(TMainForm& form, std::string nation, Known& known) {
+  RankAwardTableType& table = form.RankAwardTable;
+  if (const auto found = known.find(nation); found != known.end()) {
+    TakeKeptNames(table, found->second);
+    return;
+  }
+  const RankAwardsRead read = SetUpRankAwards(form, nation);
+  if (!read.quiet) return;
+  typename Known::mapped_type kept{table, {}};
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    kept.ranks_given[rank] =
+        EveryLookGivesRank(rank) || (read.rank_file && (rank == 7 || read.ranks > rank));
+  }
+  known.emplace(std::move(nation), std::move(kept));
+}
+
 }  // namespace
 
 // The handlers of a results pass ask for the names at each victory and loss they score: the
@@ -271,28 +331,7 @@ void RankAwardSetup(TMainForm& form, int squadron) {
 }
 
 void RankAwardNames::SetUp(TMainForm& form, int squadron) {
-  std::string nation = NationOf(form, squadron);
-  RankAwardTableType& table = form.RankAwardTable;
-  if (const auto known = names_.find(nation); known != names_.end()) {
-    // The names a look gives, and no others: what it leaves stays.
-    const Found& found = known->second;
-    for (int rank = 0; rank < kRankNames; ++rank) {
-      if (found.ranks_given[rank]) table.RankName[rank] = found.names.RankName[rank];
-    }
-    for (int award = 0; award <= kAwardLines; ++award) {
-      table.AwardName[award] = found.names.AwardName[award];
-    }
-    return;
-  }
-  const RankAwardsRead read = SetUpRankAwards(form, nation);
-  // A second look would log its lines again.
-  if (!read.quiet) return;
-  Found found{table, {}};
-  for (int rank = 0; rank < kRankNames; ++rank) {
-    found.ranks_given[rank] =
-        (rank != 7 && rank != 8) || (read.rank_file && (rank == 7 || read.ranks > rank));
-  }
-  names_.emplace(std::move(nation), std::move(found));
+  SetUpNationNames(form, NationOf(form, squadron), names_);
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -303,18 +342,36 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 }
 
 void AwardAwards(TMainForm& form) {
-  RankAwardNames names;
+  NamesByNation known;
+  RankAwardTableType& table = form.RankAwardTable;
+  // The kept names of the last squadron's nation while the table has not taken them whole. Only
+  // a pilot who may earn something reads them, and most squadrons have none: the names every
+  // look gives wait for him (or for the next look, or the end), the others are taken at once.
+  const NationNames* due = nullptr;
+  const auto take_due = [&] {
+    if (due != nullptr) TakeKeptNames(table, *due);
+    due = nullptr;
+  };
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.SetUp(form, squadron);
+    std::string nation = NationOf(form, squadron);
+    if (const auto found = known.find(nation); found != known.end()) {
+      TakeKeptRanksOnlySomeLooksGive(table, found->second);
+      due = &found->second;
+    } else {
+      take_due();  // a look leaves some names as it finds them
+      SetUpNationNames(form, std::move(nation), known);
+    }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // A pilot who earns nothing is not reached for a change: the roster's next save takes his
       // squadron's lines as they were.
       if (!MayEarnRankOrMedal(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)])) {
         continue;
       }
+      take_due();
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
       Decorate(form, squadron, slot, pilot);
     }
   }
+  take_due();
 }

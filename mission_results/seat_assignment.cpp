@@ -245,7 +245,7 @@ void CoopCrewSeat(TMainForm& form, std::string_view line) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
   std::string text = ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 18),
                                           "<SQUAD>", unit.SquadronFullName);
-  text = ReplaceTextProcedure(text, "<PLANE>", unit.TypeDescription);
+  text = ReplaceTextProcedure(std::move(text), "<PLANE>", unit.TypeDescription);
   const std::string debrief_line = name + " " + text;
   if (!form.ResultsPass.PostedDebriefLines.insert(debrief_line).second) return;
   form.Debrief.Caption += debrief_line + "\r\n";

@@ -10,11 +10,13 @@
 #include "platform/crash_point.h"
 #include "platform/disk_entries.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
 #include "platform/folder_flushes.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -351,7 +353,12 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
   if (fail_if_exists && FileExists(to)) return false;
   const std::optional<fs::perms> mode = EntryPermissions(ResolvePath(from));
   try {
-    WriteFileWithMode(to, ReadFileBytes(from), mode);
+    // A file the open scope has read already is written from that read, not from a copy of it.
+    if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(from)) {
+      WriteFileWithMode(to, kept->Bytes(), mode);
+    } else {
+      WriteFileWithMode(to, ReadFileBytesFromDisk(from), mode);
+    }
   } catch (const FileError&) {
     return false;
   }

@@ -249,6 +249,58 @@ TEST(ParatroopCapture, ASecondLandingAtTheSameTownAddsTroopsButNoNews) {
   EXPECT_EQ(form.NewsText, "19: paratroops at Isle (B-8).\r\n");
 }
 
+// The landing takes the first of the nearest places of the table, wherever the places stand in
+// it and in whatever form their positions are written; a position that cannot be read is passed
+// over.
+TEST(ParatroopCapture, TakesTheFirstOfTheNearestPlacesWhateverTheFormOfTheirPositions) {
+  struct Place {
+    const char* name;
+    const char* position;
+  };
+  struct Case {
+    std::vector<Place> places;
+    const char* taken;
+  };
+  const Place far{"Farfield", "90000.00 90000.00"};
+  const Place x_close{"Longwood", "50100.00 99000.00"};
+  const Place unreadable{"Mudbank", "50010.00 north"};
+  const Place first_tie{"Ashford", "51000.00 50000.00"};
+  const Place second_tie{"Brookton", "49000.00 50000.00"};
+  const Place signed_x{"Crossby", "+50500.00 50000.00"};
+  const Place late{"Dunmore", "50000.00 50200.00"};
+  const Case cases[] = {
+      {{far, x_close, unreadable, first_tie, second_tie}, "Ashford"},
+      {{second_tie, x_close, first_tie, far}, "Brookton"},
+      {{far, first_tie, unreadable, signed_x, x_close}, "Crossby"},
+      {{first_tie, signed_x, x_close, far, unreadable, second_tie, late}, "Dunmore"},
+      {{far, x_close, unreadable}, ""},
+  };
+  for (const Case& c : cases) {
+    RiverlandWorld world;
+    TMainForm& form = *world.form;
+    world.Hold({});
+    for (int i = 0; i <= form.LastLocation; ++i) {
+      form.LocationTable[i].LocationPosition = "900000.00 900000.00";
+    }
+    for (size_t i = 0; i < c.places.size(); ++i) {
+      LocationEntry& location = form.LocationTable[static_cast<int>(i)];
+      location.LocationName = c.places[i].name;
+      location.LocationPosition = c.places[i].position;
+      location.LocationArmy = "1";
+    }
+    form.LastSquadron = 0;
+    form.SquadronTable[0].SquadronName = "r010";
+    form.SquadronTable[0].SquadronArmy = "1";
+    ParatroopCapture(form, "r01012(255) was captured at 50000.00 50000.00", "Para");
+    std::string taken;
+    for (size_t i = 0; i < c.places.size(); ++i) {
+      if (form.LocationTable[static_cast<int>(i)].LocationArmy == "0") taken = c.places[i].name;
+    }
+    EXPECT_EQ(taken, c.taken) << c.places.front().name << " first, " << c.places.size()
+                              << " places";
+  }
+}
+
 // Scoring a flight reads its landings one after another: the territory is saved once, by the
 // writes held back for the wrap-up, with every landing in it.
 TEST(ParatroopCapture, InAResultsPassTheTerritoryIsSavedOnceAfterTheLastLanding) {

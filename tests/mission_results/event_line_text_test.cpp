@@ -11,6 +11,7 @@
 #include "mission_results/event_log_names.h"
 #include "mission_results/event_text.h"
 #include "platform/errors.h"
+#include "platform/text_file.h"
 #include "tests/mission_results/results_campaign.h"
 
 namespace {
@@ -65,6 +66,37 @@ TEST(EventLineText, TheLastMissionOfTheLogIsTheBlock) {
   EXPECT_EQ(block.first_line, 3u);
   EXPECT_EQ(MissionPath(lines[3]), "Campaign/UM/Tavrek/b.mis");
   EXPECT_FALSE(FindLastMissionBlock({"[10:00:00] Mission BEGIN", "garbage"}).found);
+}
+
+// The read log's lines find the block its lines as a list find, whatever else the text holds.
+TEST(EventLineText, TheReadLogsLastMissionIsTheBlockItsLinesFind) {
+  const std::string start_a = "[Dec 8, 2026 10:00:00] Mission: Campaign/UM/Tavrek/a.mis is Playing";
+  const std::string start_b =
+      "[Dec 8, 2026 2:00:00 PM] Mission: Campaign/UM/Tavrek/b.mis is Playing";
+  const std::string seat = "[2:00:10 PM] r01000(0) seat occupied by Player at 1.00 2.00";
+  const std::string named = "[10:00:20] r01000(0) seat occupied by Mission: c.mis is Playing";
+  const std::string texts[] = {
+      start_a + "\r\n[10:00:00] Mission BEGIN\r\n" + start_b + "\r\n" + seat + "\r\n",
+      start_b + "\n" + start_a + "\n" + seat,  // the last start, not the latest stamp
+      "\xEF\xBB\xBF" + start_a + "\n" + named + "\nPlaying\n",
+      start_a + " Playing Playing\r\n" + seat + "\r\n",
+      start_a + "\r\n" + seat + "\x1a" + start_b + "\r\n",  // nothing is read past a Ctrl-Z
+      start_a + "\rPlaying\r" + start_b,
+      seat + "\r\n" + named + "\r\n",
+      "   " + start_b + "   \r\n\r\n",
+      "",
+  };
+  for (const std::string& text : texts) {
+    const MissionBlock by_list = FindLastMissionBlock(SplitTextLines(text));
+    const MissionBlock by_text = FindLastMissionBlock(TextLines(text));
+    EXPECT_EQ(by_text.found, by_list.found) << text;
+    EXPECT_EQ(by_text.first_line, by_list.first_line) << text;
+    EXPECT_EQ(by_text.stamp, by_list.stamp) << text;
+  }
+  EXPECT_EQ(FindLastMissionBlock(TextLines(texts[0])).first_line, 2u);
+  EXPECT_EQ(FindLastMissionBlock(TextLines(texts[1])).stamp, "[Dec 8, 2026 10:00:00]");
+  EXPECT_EQ(FindLastMissionBlock(TextLines(texts[4])).first_line, 0u);
+  EXPECT_FALSE(FindLastMissionBlock(TextLines(texts[6])).found);
 }
 
 TEST(EventLineText, APilotsNameMarksNoMissionStartBeginOrEnd) {
@@ -136,7 +168,16 @@ TEST(EventLineText, CountersWrapAtAThousandAndTakeTheirOrdinal) {
   ResultsCampaign campaign;
   const TMainForm& form = campaign.form();
   const std::pair<const char*, const char*> next[] = {
-      {"000", "001"}, {"009", "010"}, {"021", "022"}, {"999", "000"}};
+      {"000", "001"},
+      {"009", "010"},
+      {"021", "022"},
+      {"099", "100"},
+      {"999", "000"},
+      // Counts a save would write otherwise, read as numbers.
+      {"7", "008"},
+      {" 12 ", "013"},
+      {"0042", "043"},
+      {"1500", "501"}};
   for (const auto& [before, after] : next) EXPECT_EQ(NextCount(before), after) << before;
   EXPECT_THROW(NextCount("0x1"), ConversionError);
   EXPECT_THROW(NextCount(""), ConversionError);
@@ -262,6 +303,10 @@ TEST(EventLogNames, LocationSuffixesBecomeTheLanguagesWords) {
   for (int i = 0; i < 40; ++i) rails += "A_Rail ";
   const std::string translated = TranslateLocation(form, rails, "No");
   EXPECT_EQ(std::count(translated.begin(), translated.end(), '_'), 9);  // 31 of 40 replaced
+  // A word that makes the suffix anew with the text before it or after it is replaced again.
+  form.Messages.Message[static_cast<size_t>(MessageSection::kLocations)][8] = "ea";
+  form.Messages.Message[static_cast<size_t>(MessageSection::kLocations)][9] = "_Ocea";
+  EXPECT_EQ(TranslateLocation(form, "_S_Sea and _Seaa, _Oceann", "No"), "ea and eaa, _Ocea");
 }
 
 }  // namespace

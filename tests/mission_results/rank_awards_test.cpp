@@ -339,6 +339,72 @@ TEST(AwardAwards, EachSquadronsPilotIsToldInTheNamesOfItsOwnNation) {
             2);
 }
 
+// The names and log lines a walk leaves: AwardAwards, or RankAwardSetup asked for each squadron
+// in turn. Two nations give a ninth rank name of their own, one logs at every look, and one
+// pilot, of the sixth squadron, is due a promotion.
+std::pair<RankAwardTableType, std::vector<std::string>> NamesAfterWalk(bool award_awards) {
+  CareerFolderWorld w("xx");
+  for (const char* nation : {"ja", "it", "xx", "ja", "xx", "ru", "de", "ja", "de", "", "xx"}) {
+    w.AddSquadron({.name = std::string("Unit_") + nation, .nation = nation});
+  }
+  std::string ja_file;
+  std::string it_file;
+  std::string ru_file;
+  for (int rank = 0; rank < 12; ++rank) {
+    if (rank < 10) ja_file += "0 J" + std::to_string(rank) + "\r\n";
+    if (rank < 9) it_file += "0 I" + std::to_string(rank) + "\r\n";
+    ru_file += "0 R" + std::to_string(rank) + "\r\n";
+  }
+  w.WriteCareerFile("JA", "rank.properties", ja_file);
+  w.WriteCareerFile("IT", "rank.properties", it_file);
+  w.WriteCareerFile("RU", "rank.properties", ru_file);
+  w.WriteCareerFile("DE", "rank.properties", "0 Leutnant\r\n1 Oberleutnant\r\n");
+  w.WriteCareerFile("DE", "award.properties", "1 Eisernes Kreuz\r\n");
+  for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      PilotEntry& pilot = w.Pilot(squadron, slot);
+      pilot.RosterRank = "0";
+      pilot.RosterSorties = "000";
+      pilot.RosterKills = "000";
+      pilot.RosterGroundKills = "000";
+      pilot.RosterMedalCount = "0";
+    }
+  }
+  w.Pilot(5, 3).RosterSorties = "010";
+  RankAwardTableType& table = w.form.RankAwardTable;
+  table.RankName[7] = "before 7";
+  table.RankName[8] = "before 8";
+  table.AwardName[9] = "before 9";
+  const size_t log_before = w.Log().size();
+  if (award_awards) {
+    AwardAwards(w.form);
+  } else {
+    for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+      RankAwardSetup(w.form, squadron);
+    }
+  }
+  std::vector<std::string> log = w.Log();
+  log.erase(log.begin(), log.begin() + static_cast<long>(log_before));
+  for (std::string& line : log) {
+    if (const size_t at = line.find(w.game.Path()); at != std::string::npos) {
+      line.replace(at, w.game.Path().size(), "<game>/");
+    }
+  }
+  return {table, log};
+}
+
+// AwardAwards reads the names of a squadron's nation only for a pilot who may earn something:
+// at its end the names and the log are still those of a look at each squadron's files in turn.
+TEST(AwardAwards, LeavesTheNamesAndLogLinesALookAtEachSquadronLeaves) {
+  const auto [looked, logged_looking] = NamesAfterWalk(false);
+  const auto [awarded, logged_awarding] = NamesAfterWalk(true);
+  EXPECT_EQ(awarded.RankName, looked.RankName);
+  EXPECT_EQ(awarded.AwardName, looked.AwardName);
+  EXPECT_EQ(logged_awarding, logged_looking);
+  EXPECT_EQ(looked.RankName[8], "J8");  // of the last nation that gives one, the ninth squadron
+  EXPECT_EQ(looked.AwardName[9], "before 9");
+}
+
 // A pilot of squadron 0 and one of squadron 1, both due a promotion and a medal.
 struct PostingWorld : RosterWorld {
   PostingWorld() {
