@@ -443,6 +443,7 @@ void ColumnLocation(TMainForm& form, const std::string& mode) {
   }
   logistics.MeetEnemy();
   logistics.SetHeadings();
+  // SetRoF saves the column list once the ships have their skill and rate of fire, and changes
+  // no column after that: saving it again here would write the same text.
   SetRoF(form);
-  WriteColumnList(form);
 }
