@@ -154,8 +154,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
 
 void ColumnRouting::LimitMovesAndReadRoutes() {
   bool ferry_taken = false;
-  // No column changes its place in this phase.
-  const ColumnsByPlace columns_at(form_);
+  const ColumnsByPlace& columns_at = ColumnsAtPlaces();
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);

@@ -18,6 +18,11 @@ std::span<const int> ColumnRouting::SectionsAt(const RouteSections& routes, Rout
   return sections;
 }
 
+const ColumnsByPlace& ColumnRouting::ColumnsAtPlaces() {
+  if (!columns_at_places_) columns_at_places_.emplace(form_);
+  return *columns_at_places_;
+}
+
 void ColumnRoads(TMainForm& form) {
   ErrorLog(form, "Creating column paths.");
   ColumnRouting routing(form);
