@@ -28,10 +28,17 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-// Written into the texts the legs already hold: every load of the table sets them again.
+// Written into the text the leg already holds, and only when it changes: the base check runs
+// several times a pass and mostly finds the legs as it left them.
+void SetLeg(std::string& leg, std::string_view word, const std::string& position) {
+  const bool same = leg.size() == word.size() + position.size() && leg.starts_with(word) &&
+                    std::string_view(leg).substr(word.size()) == position;
+  if (!same) leg.assign(word).append(position);
+}
+
 void SetLegs(SquadronEntry& squadron, const std::string& position) {
-  squadron.SquadronTakeOffLeg.assign("TAKEOFF ").append(position);
-  squadron.SquadronLandingLeg.assign("LANDING ").append(position);
+  SetLeg(squadron.SquadronTakeOffLeg, "TAKEOFF ", position);
+  SetLeg(squadron.SquadronLandingLeg, "LANDING ", position);
 }
 
 void ClearLegs(SquadronEntry& squadron) {
@@ -190,10 +197,13 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
 // Every location named as the base, in table order; a check that removes the base goes on
 // with the locations after it that bear the new name, as a scan of the whole table would.
 void CheckBaseLocations(BaseCheck& check, int index) {
-  const SquadronEntry& squadron = std::as_const(check.form.SquadronTable)[index];
-  for (int j = FindLocation(check.form, squadron.SquadronHomeBase); j >= 0;
-       j = FindLocationAfter(check.form, squadron.SquadronHomeBase, j)) {
+  const TMainForm& form = check.form;
+  const std::string& base = std::as_const(form.SquadronTable)[index].SquadronHomeBase;
+  int j = FindLocation(form, base);
+  while (j >= 0) {
     CheckBaseLocation(check, index, j);
+    j = base == Locations(form)[j].LocationName ? NextLocationOfSameName(form, j)
+                                                : FindLocationAfter(form, base, j);
   }
 }
 
