@@ -174,7 +174,7 @@ void ColumnRouting::CheckHold(int c) {
 void ColumnRouting::ChooseDestination(int c) {
   ColumnEntry& column = form_.ColumnTable[c];
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
-  const RouteSections* routes = routes_.For(network);
+  const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr || routes->Sections().empty()) return;
   CheckHold(c);
   const bool toward_first = column.ColumnHeading == "1";

@@ -95,7 +95,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   work_points_written_ = 0;
   int n = -1;
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
-  const RouteSections* routes = routes_.For(network);
+  const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr) return n;
   const bool ship = Contains(column.ColumnType, "Ship");
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it

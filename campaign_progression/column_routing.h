@@ -52,6 +52,8 @@ class ColumnRouting {
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
   int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
+  // The network's route file, asked of routes_ once: every column asks for its network's.
+  const RouteSections* RoutesOf(RouteNetwork network);
   // The columns by place, taken at the first ask: no phase moves a column once sunk ones are
   // off the map, so one look at the column table serves every phase after that.
   const ColumnsByPlace& ColumnsAtPlaces();
@@ -65,6 +67,8 @@ class ColumnRouting {
   TMainForm& form_;
   const PlaceIndex& places_;
   RouteFiles routes_;
+  // RoutesOf's answers by network, once asked.
+  std::array<std::optional<const RouteSections*>, 3> routes_of_;
   // SectionsAt's answers, by network and end (network * 2 + from), then place.
   std::array<std::unordered_map<std::string, std::span<const int>, TextHash, std::equal_to<>>, 6>
       sections_at_;
