@@ -67,7 +67,7 @@ void ColumnRouting::RetreatsAndSeizures() {
   if (form_.LastLocation >= 0) {
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
-      if (AsciiLowerCase(column.ColumnUnitName) == "sunk") {
+      if (EqualsIgnoreCase(column.ColumnUnitName, "sunk")) {
         column.ColumnPlace = "Blank";
         column.ColumnDestination = "Blank";
       }
