@@ -159,7 +159,7 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);
     bool skip = false;
-    if (Trim(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank") {
+    if (TrimView(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank") {
       skip = true;
       ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
     }
@@ -197,7 +197,7 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       column.ColumnStatus.clear();
     if (Contains(column.ColumnType, "Armor") && column.ColumnStatus == "A")
       column.ColumnStatus.clear();
-    if (Trim(column.ColumnStatus).empty()) {
+    if (TrimView(column.ColumnStatus).empty()) {
       for (const int k : columns_at.At(column.ColumnDestination)) {
         ColumnEntry& other = form_.ColumnTable[k];
         if (other.ColumnStatus != "F" && other.ColumnStatus != "L" &&
@@ -378,9 +378,12 @@ void ColumnRouting::StretchShortRoutes() {
     }
     if (column.ColumnLastRoutePoint != 1 || form_.Dogfight.Checked) continue;
     // A held column may keep a single point: there is nothing to stretch.
-    if (Trim(column.ColumnRoute[0]).empty() || Trim(column.ColumnRoute[1]).empty()) continue;
-    const WholeMetrePoint a = ReadWholeMetres(Trim(column.ColumnRoute[0]));
-    const WholeMetrePoint b = ReadWholeMetres(Trim(column.ColumnRoute[1]));
+    const ColumnRoutePoints& route = std::as_const(column).ColumnRoute;
+    const std::string_view first = TrimView(route[0]);
+    const std::string_view second = TrimView(route[1]);
+    if (first.empty() || second.empty()) continue;
+    const WholeMetrePoint a = ReadWholeMetres(first);
+    const WholeMetrePoint b = ReadWholeMetres(second);
     long long d2 = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
     if (d2 == 0) d2 = 1;
     const long long d = static_cast<long long>(std::sqrt(static_cast<double>(d2)));

@@ -390,7 +390,7 @@ void DogfightColumns(TMainForm& form) {
   bool table_full = false;
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    if (Trim(column.ColumnRoute[0]).empty()) continue;
+    if (TrimView(column.ColumnRoute[0]).empty()) continue;
     if (Contains(column.ColumnPlace, "_Ferry") && Contains(column.ColumnDestination, "_Ferry")) {
       continue;
     }
