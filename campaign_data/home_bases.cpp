@@ -28,17 +28,10 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-// Written into the text the leg already holds, and only when it changes: the base check runs
-// several times a pass and mostly finds the legs as it left them.
-void SetLeg(std::string& leg, std::string_view word, const std::string& position) {
-  const bool same = leg.size() == word.size() + position.size() && leg.starts_with(word) &&
-                    std::string_view(leg).substr(word.size()) == position;
-  if (!same) leg.assign(word).append(position);
-}
-
+// Written into the texts the legs already hold: every load of the table sets them again.
 void SetLegs(SquadronEntry& squadron, const std::string& position) {
-  SetLeg(squadron.SquadronTakeOffLeg, "TAKEOFF ", position);
-  SetLeg(squadron.SquadronLandingLeg, "LANDING ", position);
+  squadron.SquadronTakeOffLeg.assign("TAKEOFF ").append(position);
+  squadron.SquadronLandingLeg.assign("LANDING ").append(position);
 }
 
 void ClearLegs(SquadronEntry& squadron) {
