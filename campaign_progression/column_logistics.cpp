@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
