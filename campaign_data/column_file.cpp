@@ -362,9 +362,9 @@ FormationSlot Formation(int n) {
 // second); placement stops at the side's first transport ship.
 void PlaceShipsOnPatrol(TMainForm& form) {
   std::array<bool, 3> transport_seen{false, false, false};
-  std::unordered_map<std::string, int> columns_at;  // place and army -> columns so far
-  columns_at.reserve(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
-  std::string place_and_army;
+  // Columns so far of each side that stand at the side's patrol area, the placed ships among
+  // them: a placed ship's slot in the formation counts only those.
+  std::array<int, 3> at_patrol_area{0, 0, 0};
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     column.ColumnRoute.Clear();
@@ -381,8 +381,8 @@ void PlaceShipsOnPatrol(TMainForm& form) {
       column.ColumnLastRoutePoint = 3;
       column.ColumnStatus.clear();
     }
-    place_and_army.assign(column.ColumnPlace).append(1, '\n').append(column.ColumnArmy);
-    const int n = ++columns_at[place_and_army];
+    if (army == 0 || column.ColumnPlace != form.PatrolText[area]) continue;
+    const int n = ++at_patrol_area[static_cast<size_t>(army)];
     if (!placed) continue;
     const FormationSlot slot = Formation(n);
     const int spacing = form.DeployDistance[army - 1];

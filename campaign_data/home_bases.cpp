@@ -190,10 +190,13 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
 // Every location named as the base, in table order; a check that removes the base goes on
 // with the locations after it that bear the new name, as a scan of the whole table would.
 void CheckBaseLocations(BaseCheck& check, int index) {
-  const SquadronEntry& squadron = std::as_const(check.form.SquadronTable)[index];
-  for (int j = FindLocation(check.form, squadron.SquadronHomeBase); j >= 0;
-       j = FindLocationAfter(check.form, squadron.SquadronHomeBase, j)) {
+  const TMainForm& form = check.form;
+  const std::string& base = std::as_const(form.SquadronTable)[index].SquadronHomeBase;
+  int j = FindLocation(form, base);
+  while (j >= 0) {
     CheckBaseLocation(check, index, j);
+    j = base == Locations(form)[j].LocationName ? NextLocationOfSameName(form, j)
+                                                : FindLocationAfter(form, base, j);
   }
 }
 

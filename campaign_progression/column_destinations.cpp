@@ -67,7 +67,7 @@ void ColumnRouting::RetreatsAndSeizures() {
   if (form_.LastLocation >= 0) {
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
-      if (AsciiLowerCase(column.ColumnUnitName) == "sunk") {
+      if (EqualsIgnoreCase(column.ColumnUnitName, "sunk")) {
         column.ColumnPlace = "Blank";
         column.ColumnDestination = "Blank";
       }
@@ -77,7 +77,7 @@ void ColumnRouting::RetreatsAndSeizures() {
     const ColumnEntry& column = form_.ColumnTable[c];
     sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
   }
-  const ColumnsByPlace at_place(form_);
+  const ColumnsByPlace& at_place = ColumnsAtPlaces();
   const bool new_campaign = form_.NewCampaignFlag == "Y";
 
   for (int i = 0; i <= form_.LastLocation; ++i) {
@@ -174,7 +174,7 @@ void ColumnRouting::CheckHold(int c) {
 void ColumnRouting::ChooseDestination(int c) {
   ColumnEntry& column = form_.ColumnTable[c];
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
-  const RouteSections* routes = routes_.For(network);
+  const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr || routes->Sections().empty()) return;
   CheckHold(c);
   const bool toward_first = column.ColumnHeading == "1";

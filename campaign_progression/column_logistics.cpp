@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -56,6 +55,7 @@ class ColumnLogistics {
   explicit ColumnLogistics(TMainForm& form)
       : form_(form),
         places_(CurrentPlaces(form)),
+        next_named_(static_cast<size_t>(std::max(form.LastColumn + 1, 0)), -1),
         used_(static_cast<size_t>(form.LastColumn + 1), false) {
     for (int i = 0; i <= form.LastLocation; ++i) {
       const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
@@ -63,9 +63,18 @@ class ColumnLogistics {
     }
     for (int c = 0; c <= form.LastColumn; ++c) {
       const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
-      if (AsciiLowerCase(column.ColumnUnitName) != "sunk") afloat_names_.insert(column.ColumnName);
-      columns_named_[column.ColumnName].push_back(c);
+      if (!EqualsIgnoreCase(column.ColumnUnitName, "sunk")) afloat_names_.insert(column.ColumnName);
       if (IsEquipmentTrain(column)) equipment_trains_.push_back(c);
+    }
+    // Walking down leaves each name at its first column and each column at the next of its name.
+    first_named_.reserve(next_named_.size());
+    for (int c = form.LastColumn; c >= 0; --c) {
+      const auto [at, added] =
+          first_named_.try_emplace(std::as_const(form.ColumnTable)[c].ColumnName, c);
+      if (!added) {
+        next_named_[static_cast<size_t>(c)] = at->second;
+        at->second = c;
+      }
     }
   }
 
@@ -163,11 +172,10 @@ class ColumnLogistics {
  private:
   // The first column from index `from` on whose name is `name`; -1 when none.
   int NextColumnNamed(std::string_view name, int from) const {
-    const auto found = columns_named_.find(name);
-    if (found == columns_named_.end()) return -1;
-    const std::vector<int>& columns = found->second;
-    const auto at = std::lower_bound(columns.begin(), columns.end(), from);
-    return at == columns.end() ? -1 : *at;
+    const auto found = first_named_.find(name);
+    int c = found == first_named_.end() ? -1 : found->second;
+    while (c >= 0 && c < from) c = next_named_[static_cast<size_t>(c)];
+    return c;
   }
 
   int Chance(const ColumnEntry& column) const {
@@ -409,9 +417,11 @@ class ColumnLogistics {
   TMainForm& form_;
   const PlaceIndex& places_;
   std::unordered_set<std::string> afloat_names_;
-  // Columns by name, in index order; no step here renames a column. Keys are views of the
-  // column table's names.
-  std::unordered_map<std::string_view, std::vector<int>> columns_named_;
+  // Columns by name: the first column of each name, and after each column the next one of its
+  // name (-1 for none). No step here renames a column; keys are views of the column table's
+  // names.
+  std::unordered_map<std::string_view, int> first_named_;
+  std::vector<int> next_named_;
   std::vector<int> depots_;  // "_Depot" and "_Camp" locations in index order
   // Columns that are, or were when last looked at, equipment trains; in index order.
   std::vector<int> equipment_trains_;
@@ -443,6 +453,7 @@ void ColumnLocation(TMainForm& form, const std::string& mode) {
   }
   logistics.MeetEnemy();
   logistics.SetHeadings();
+  // SetRoF saves the column list once the ships have their skill and rate of fire, and changes
+  // no column after that: saving it again here would write the same text.
   SetRoF(form);
-  WriteColumnList(form);
 }

@@ -95,7 +95,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   work_points_written_ = 0;
   int n = -1;
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
-  const RouteSections* routes = routes_.For(network);
+  const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr) return n;
   const bool ship = Contains(column.ColumnType, "Ship");
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it
@@ -154,13 +154,12 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
 
 void ColumnRouting::LimitMovesAndReadRoutes() {
   bool ferry_taken = false;
-  // No column changes its place in this phase.
-  const ColumnsByPlace columns_at(form_);
+  const ColumnsByPlace& columns_at = ColumnsAtPlaces();
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);
     bool skip = false;
-    if (Trim(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank") {
+    if (TrimView(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank") {
       skip = true;
       ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
     }
@@ -198,7 +197,7 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       column.ColumnStatus.clear();
     if (Contains(column.ColumnType, "Armor") && column.ColumnStatus == "A")
       column.ColumnStatus.clear();
-    if (Trim(column.ColumnStatus).empty()) {
+    if (TrimView(column.ColumnStatus).empty()) {
       for (const int k : columns_at.At(column.ColumnDestination)) {
         ColumnEntry& other = form_.ColumnTable[k];
         if (other.ColumnStatus != "F" && other.ColumnStatus != "L" &&
@@ -379,9 +378,12 @@ void ColumnRouting::StretchShortRoutes() {
     }
     if (column.ColumnLastRoutePoint != 1 || form_.Dogfight.Checked) continue;
     // A held column may keep a single point: there is nothing to stretch.
-    if (Trim(column.ColumnRoute[0]).empty() || Trim(column.ColumnRoute[1]).empty()) continue;
-    const WholeMetrePoint a = ReadWholeMetres(Trim(column.ColumnRoute[0]));
-    const WholeMetrePoint b = ReadWholeMetres(Trim(column.ColumnRoute[1]));
+    const ColumnRoutePoints& route = std::as_const(column).ColumnRoute;
+    const std::string_view first = TrimView(route[0]);
+    const std::string_view second = TrimView(route[1]);
+    if (first.empty() || second.empty()) continue;
+    const WholeMetrePoint a = ReadWholeMetres(first);
+    const WholeMetrePoint b = ReadWholeMetres(second);
     long long d2 = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
     if (d2 == 0) d2 = 1;
     const long long d = static_cast<long long>(std::sqrt(static_cast<double>(d2)));

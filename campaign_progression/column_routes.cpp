@@ -18,6 +18,17 @@ std::span<const int> ColumnRouting::SectionsAt(const RouteSections& routes, Rout
   return sections;
 }
 
+const RouteSections* ColumnRouting::RoutesOf(RouteNetwork network) {
+  std::optional<const RouteSections*>& known = routes_of_[static_cast<size_t>(network)];
+  if (!known) known = routes_.For(network);
+  return *known;
+}
+
+const ColumnsByPlace& ColumnRouting::ColumnsAtPlaces() {
+  if (!columns_at_places_) columns_at_places_.emplace(form_);
+  return *columns_at_places_;
+}
+
 void ColumnRoads(TMainForm& form) {
   ErrorLog(form, "Creating column paths.");
   ColumnRouting routing(form);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,11 @@ class ColumnRouting {
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
   int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
+  // The network's route file, asked of routes_ once: every column asks for its network's.
+  const RouteSections* RoutesOf(RouteNetwork network);
+  // The columns by place, taken at the first ask: no phase moves a column once sunk ones are
+  // off the map, so one look at the column table serves every phase after that.
+  const ColumnsByPlace& ColumnsAtPlaces();
   void CopyRouteWindow(int c, int last_point);
   void CopyEngagedStretch(int c, int last_point);
   // The sections of the network's file that start (`from`) or end at the place. Asked for each
@@ -61,9 +67,12 @@ class ColumnRouting {
   TMainForm& form_;
   const PlaceIndex& places_;
   RouteFiles routes_;
+  // RoutesOf's answers by network, once asked.
+  std::array<std::optional<const RouteSections*>, 3> routes_of_;
   // SectionsAt's answers, by network and end (network * 2 + from), then place.
   std::array<std::unordered_map<std::string, std::span<const int>, TextHash, std::equal_to<>>, 6>
       sections_at_;
+  std::optional<ColumnsByPlace> columns_at_places_;
   std::unordered_set<std::string> sides_at_place_;  // place + "\n" + side
   std::vector<std::string> route_points_;           // the points of the move being read
   // Work points (and their marks) the last read filled; -1 before the first read, when any

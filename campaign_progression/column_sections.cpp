@@ -82,25 +82,32 @@ void ColumnRouting::BuildMissionSections() {
     const int level = form_.ColumnDensityLevel;
     const bool drawn = form_.Random(level) == 0 && level < kDensityDrawLimit;
     if (!drawn && !always) continue;
+    if (column.ColumnLastRoutePoint <= 0) continue;
     const std::string p1 = FirstTwoFields(column.ColumnRoute[1]);
-    if (column.ColumnLastRoutePoint <= 0 || p1.empty()) continue;
+    if (p1.empty()) continue;
     if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y") continue;
 
     const bool ferry = column.ColumnStatus == "F";
     const bool written = !dogfight && column.ColumnMobile == "Y";
     if (written) {
-      form_.ColumnChiefsText += ferry ? "  " + column.ColumnName + "_Ferry " +
-                                            FerryBoat(form_, column.ColumnArmy) + " " +
-                                            column.ColumnArmy + " 0 0 1.0"
-                                      : "  " + column.ColumnType;
-      form_.ColumnChiefsText += kCrLf;
-      std::string header = column.ColumnHeader;
+      form_.ColumnChiefsText += "  ";
       if (ferry) {
+        form_.ColumnChiefsText += column.ColumnName + "_Ferry " +
+                                  FerryBoat(form_, column.ColumnArmy) + " " + column.ColumnArmy +
+                                  " 0 0 1.0";
+      } else {
+        form_.ColumnChiefsText += column.ColumnType;
+      }
+      form_.ColumnChiefsText += kCrLf;
+      if (ferry) {
+        std::string header = column.ColumnHeader;
         const size_t road = header.find("_Road]");
         if (road != std::string::npos) header.erase(road, 6);
         header += "_Ferry_Road]";
+        form_.ColumnRoadText += header;
+      } else {
+        form_.ColumnRoadText += column.ColumnHeader;
       }
-      form_.ColumnRoadText += header;
       form_.ColumnRoadText += kCrLf;
       // Only a column whose lines go into the mission is there for the planner to find.
       column.ColumnInMission = "Y";

@@ -312,7 +312,7 @@ const std::string& PlacePosition(const TMainForm& form, const ColumnEntry& colum
   if (Contains(column.ColumnType, "Train")) return route1;
   int last = -1;
   for (int i = FindLocation(form, column.ColumnPlace); i >= 0;
-       i = FindLocationAfter(form, column.ColumnPlace, i)) {
+       i = NextLocationOfSameName(form, i)) {
     last = i;
   }
   return last < 0 ? route1 : std::as_const(form.LocationTable)[last].LocationPosition;
@@ -390,7 +390,7 @@ void DogfightColumns(TMainForm& form) {
   bool table_full = false;
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    if (Trim(column.ColumnRoute[0]).empty()) continue;
+    if (TrimView(column.ColumnRoute[0]).empty()) continue;
     if (Contains(column.ColumnPlace, "_Ferry") && Contains(column.ColumnDestination, "_Ferry")) {
       continue;
     }

@@ -88,12 +88,13 @@ std::array<std::string, kRoadPoints> PickRoad(TMainForm& form, const RouteSectio
 
 // The battle's own classes replace the chosen line of their side.
 void ApplyBattleClasses(TMainForm& form, std::string& line, int side) {
-  const std::string mark = side == 1 ? " 1 " : " 2 ";
+  const std::string_view mark = side == 1 ? " 1 " : " 2 ";
   for (int n = 1; n <= 3; ++n) {
     const std::string& battle_class = form.FrontObjectTable[kFrontObjectEntries * side + n];
     if (battle_class.size() <= 5 || !Contains(line, mark)) continue;
     if (n > 1 && form.Random(3) != 0) continue;
-    line = "110_Static " + battle_class + mark + std::string(kTemplatePosition).substr(1);
+    line =
+        "110_Static " + battle_class + std::string(mark) + std::string(kTemplatePosition).substr(1);
   }
 }
 

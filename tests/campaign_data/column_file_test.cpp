@@ -206,6 +206,22 @@ TEST(ColumnList, PlacesShipsOnTheirSidesPatrolAreaInFormation) {
   EXPECT_EQ(axis.ColumnRoute[0], "15000.00 400000.00 20.00 ");
 }
 
+TEST(ColumnList, AShipsFormationSlotCountsOnlyItsOwnSidesColumnsAtItsPatrolArea) {
+  ColumnWorld world;
+  TMainForm& form = *world.form;
+  world.Columns({"1_Chief Armor.T34 2 @Allied_Patrol $Strays ~A",
+                 "2_Chief Armor.T34 1 @Birchford $Tanks ~A",
+                 "3_Chief Armor.T34 1 @Allied_Patrol $Guards ~A",
+                 "4_Chief Ships.Destroyer 1 @Eastport_Harbor $Ship ~A"});
+  ColumnList(form);
+
+  EXPECT_EQ(form.ColumnTable[2].ColumnPlace, "Allied_Patrol");
+  // The Allied tanks at the area come first, so the ship takes the second slot: 500 m towards
+  // smaller x, the spacing towards smaller y.
+  EXPECT_EQ(form.ColumnTable[3].ColumnPlace, "Allied_Patrol");
+  EXPECT_EQ(form.ColumnTable[3].ColumnRoute[0], "399500.00 10250.00 20.00 ");
+}
+
 TEST(ColumnList, ShipsStayInPortInWinterOnlyOnTheMurmanskMap) {
   ColumnWorld world(LakelandWorld::PatrolAreas::kWithout);
   TMainForm& form = *world.form;

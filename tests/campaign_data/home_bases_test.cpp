@@ -139,6 +139,41 @@ TEST(SquadronBase, AirstripsEnemyBasesAndEnemyCarriersAreLeftWithALogLine) {
   EXPECT_FALSE(bases.Logged("13IAP1 was removed"));
 }
 
+// How many times the run log holds `text`.
+int TimesLogged(const TMainForm& form, const std::string& text) {
+  int times = 0;
+  for (size_t at = form.ErrorText.find(text); at != std::string::npos;
+       at = form.ErrorText.find(text, at + text.size())) {
+    ++times;
+  }
+  return times;
+}
+
+TEST(SquadronBase, BasesNamedTwiceAreCheckedInTurnUnderTheNameTheSquadronHasThen) {
+  BaseWorld bases;
+  AddLocation(bases.form, "Kursk_Airfield", "1", kNear1);
+  AddLocation(bases.form, "Kursk_Airfield", "1", kNear2);
+  AddLocation(bases.form, "Orel_Airfield", "1", kFar1);
+  AddLocation(bases.form, "Orel_Airfield", "2", kFar2);
+  // Once the enemy's Orel has cost the squadron its base, the locations after it named as the
+  // new base are checked: this one takes the base away once more.
+  AddLocation(bases.form, "Unknown", "2", kFar3);
+  const int player = bases.AddSquadron("Player0", "1", "ru", "1", "Kursk_Airfield");
+  bases.AddSquadron("12IAP1", "1", "ru", "1", "Orel_Airfield");
+
+  SquadronBase(bases.form);
+
+  ExpectBase(bases.Squadron(player), "Kursk_Airfield", kNear2);  // the last of the name
+  EXPECT_EQ(TimesLogged(bases.form, "12IAP1 was removed from an enemy base."), 2);
+
+  // A later check finds the legs as it left them, or moves them with their base.
+  SquadronBase(bases.form);
+  ExpectBase(bases.Squadron(player), "Kursk_Airfield", kNear2);
+  bases.form.LocationTable[1].LocationPosition = kNear3;
+  SquadronBase(bases.form);
+  ExpectBase(bases.Squadron(player), "Kursk_Airfield", kNear3);
+}
+
 TEST(SquadronBase, CarriersGiveTheirRouteOrTheirPlace) {
   BaseWorld bases;
   AddLocation(bases.form, "Kursk_Airfield", "1", kNear1);

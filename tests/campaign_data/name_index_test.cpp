@@ -176,6 +176,13 @@ TEST(TableLookups, OffMapCheckAndLookUpsOfTheFormFollowItsTables) {
   form.LastLocation = 2;
   EXPECT_EQ(FindLocation(form, "Kikai_Airfield"), 1);
   EXPECT_EQ(FindLocationAfter(form, "Kikai_Airfield", 1), 2);
+  EXPECT_EQ(NextLocationOfSameName(form, 1), 2);
+  EXPECT_EQ(NextLocationOfSameName(form, 2), -1);
+  EXPECT_EQ(NextLocationOfSameName(form, 0), -1) << "Naha is there once";
+  form.LocationTable[2].LocationName = "Naha";
+  EXPECT_EQ(NextLocationOfSameName(form, 0), 2) << "a renamed location joins its new name";
+  EXPECT_EQ(NextLocationOfSameName(form, 1), -1);
+  form.LocationTable[2].LocationName = "Kikai_Airfield";
   EXPECT_EQ(OffMapCheck(form, "Kikai_Airfield"), "Y") << "any location of the name counts";
   EXPECT_EQ(OffMapCheck(form, "Naha"), "N");
   form.LocationTable[0].LocationOffMap = "Y";
