@@ -126,8 +126,9 @@ class GroundAttack {
         speed_(SetSpeed(form, squadron)),
         whole_speed_(WholeSpeed(speed_)) {}
 
-  // One attempt; true when the squadron was given a column.
-  bool Attempt() {
+  // One attempt; true when the squadron was given a column. Nothing changes the squadron's
+  // record before it takes a scratch location.
+  bool Attempt(RecordBeforeTurn& before) {
     const int c = Candidate();
     if (c < 0) return false;
     const ColumnEntry& column = form_.ColumnTable[c];
@@ -143,6 +144,7 @@ class GroundAttack {
       run_.LeaveOutColumn(c);
       return false;
     }
+    before.Keep();
     const std::optional<int> n = TakeScratchLocation(form_, i_);
     if (!n) return false;
     InterceptionWalk(form_, i_, c, *n, start.text, 1, 2, kColumnSpeed, whole_speed_,
@@ -205,10 +207,11 @@ class GroundAttack {
   std::vector<int> EligibleColumns() {
     std::vector<int> eligible;
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
+    const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
     for (const int c : columns_.open_near_front) {
       if (columns_.facts[static_cast<size_t>(c)].side == entry_.SquadronArmy) continue;
       if (!InReach(reach, run_.RouteStart(c, 0))) continue;
-      if (!taken_.TakenByOther(form_, i_, c)) eligible.push_back(c);
+      if (!taken.TakenByOther(c)) eligible.push_back(c);
     }
     return eligible;
   }
@@ -284,13 +287,13 @@ class GroundAttack {
 
 void PlanGroundAttack(TMainForm& form, PlanRun& run, const ColumnTargetsTaken& taken,
                       const ColumnFactsTable& facts, const SeedsAhead& seeds,
-                      ColumnPresence& columns, int i) {
+                      ColumnPresence& columns, RecordBeforeTurn& before, int i) {
   GroundAttack attack(form, run, taken, facts, seeds, i);
   const int chance = AttackChance(form, run, i);
   if (chance <= 2) return;
   for (int k = 2; k <= chance; ++k) {
     if (!columns.Present(form)) return;
-    if (attack.Attempt()) return;
+    if (attack.Attempt(before)) return;
   }
 }
 
@@ -318,7 +321,8 @@ void PlanGroundAttacks(TMainForm& form, PlanRun& run) {
   const SeedsAhead seeds(form.LastColumn);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
-    PlanTurn(run, i, "Ground attack",
-             [&] { PlanGroundAttack(form, run, taken, facts, seeds, columns, i); });
+    PlanTurn(run, i, "Ground attack", [&](RecordBeforeTurn& before) {
+      PlanGroundAttack(form, run, taken, facts, seeds, columns, before, i);
+    });
   }
 }
