@@ -320,7 +320,7 @@ void PlanShippingStrike(TMainForm& form, PlanRun& run, const ShippingTargets& ta
 void PlanAntiShippingStrikes(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Anti-Shipping Missions.");
   ColumnPresence columns("the shipping strikes");
-  const ColumnTargetsTaken taken(form);
+  const ColumnTargetsTaken& taken = run.ColumnTargets();
   const ShippingTargets targets(form, run);
   StrikeLoadCategories loads(run);
   for (int i = 0; i <= form.LastSquadron; ++i) {

@@ -88,7 +88,7 @@ int WholeSpeed(const std::string& speed);
 
 // Squadrons of one role, home base and side do not attack one column twice: a column is taken
 // when another squadron of the group holds the column's name in its target leg. The groups and
-// the column names are read when the phase starts; the phases change neither.
+// the column names are read when it is made; the phases that use it change neither.
 //
 // The target legs change as the phase goes on, each in its squadron's turn. Each leg is read once
 // for every column name it holds, and read again only when it changed: a group's legs are looked

@@ -82,6 +82,7 @@ int AttackChance(TMainForm& form, PlanRun& run, int i) {
 // plan changes none of the column's fields, its start or the front.
 struct ColumnFacts {
   std::string side;   // ColumnArmy
+  int side_code = 0;  // SideCode(side)
   bool open = false;  // in the mission, no ship, no "C" mark but on armour, a place on the map
   bool near_front = false;  // route point 0 lies within the front radius
 };
@@ -92,6 +93,18 @@ struct ColumnFactsTable {
   std::vector<int> open_near_front;
 };
 
+// A side text as a number to compare without reading text: 1 or 2 for "1" and "2", 0 for any
+// other text, which only a comparison of the texts tells apart.
+int SideCode(const std::string& side) {
+  if (side == "1") return 1;
+  if (side == "2") return 2;
+  return 0;
+}
+
+bool SameSide(const ColumnFacts& facts, int side_code, const std::string& side) {
+  return facts.side_code == side_code && (side_code != 0 || facts.side == side);
+}
+
 ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
   ColumnFactsTable table;
   std::vector<ColumnFacts>& facts = table.facts;
@@ -101,6 +114,7 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
     const std::string& place = column.ColumnPlace;
     ColumnFacts& fact = facts[static_cast<size_t>(c)];
     fact.side = column.ColumnArmy;
+    fact.side_code = SideCode(fact.side);
     fact.open = column.ColumnInMission == "Y" &&
                 !(column.ColumnMarks == "C" && !IsArmourColumn(column)) && !IsShipColumn(column) &&
                 place != "Blank" && place != "Future" && !run.OffMap(place) &&
@@ -208,8 +222,10 @@ class GroundAttack {
     std::vector<int> eligible;
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
     const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
+    const int side_code = SideCode(entry_.SquadronArmy);
     for (const int c : columns_.open_near_front) {
-      if (columns_.facts[static_cast<size_t>(c)].side == entry_.SquadronArmy) continue;
+      if (SameSide(columns_.facts[static_cast<size_t>(c)], side_code, entry_.SquadronArmy))
+        continue;
       if (!InReach(reach, run_.RouteStart(c, 0))) continue;
       if (!taken.TakenByOther(c)) eligible.push_back(c);
     }
@@ -316,7 +332,7 @@ bool PlayerRefusesColumn(int preference, bool armour, bool train, bool vehicles,
 void PlanGroundAttacks(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Ground Attack Missions.");
   ColumnPresence columns("the ground attacks");
-  const ColumnTargetsTaken taken(form);
+  const ColumnTargetsTaken& taken = run.ColumnTargets();
   const ColumnFactsTable facts = ReadColumnFacts(form, run);
   const SeedsAhead seeds(form.LastColumn);
   for (int i = 0; i <= form.LastSquadron; ++i) {
