@@ -1,6 +1,7 @@
 #include "mission_generation/ground_attack_missions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,9 @@ struct ColumnFactsTable {
   std::vector<ColumnFacts> facts;  // by column
   // The columns open and near the front, in index order: the only ones a squadron may take.
   std::vector<int> open_near_front;
+  // Of those, the ones not of side "1" (at 1) and not of side "2" (at 2): all a squadron of
+  // that side may take.
+  std::array<std::vector<int>, 3> open_near_front_against;
 };
 
 // A side text as a number to compare without reading text: 1 or 2 for "1" and "2", 0 for any
@@ -120,7 +124,12 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
                 place != "Blank" && place != "Future" && !run.OffMap(place) &&
                 !Contains(place, "English_");
     fact.near_front = run.NearFront(run.RouteStart(c, 0));
-    if (fact.open && fact.near_front) table.open_near_front.push_back(c);
+    if (!fact.open || !fact.near_front) continue;
+    table.open_near_front.push_back(c);
+    for (const int side : {1, 2}) {
+      if (fact.side_code != side)
+        table.open_near_front_against[static_cast<size_t>(side)].push_back(c);
+    }
   }
   return table;
 }
@@ -223,9 +232,14 @@ class GroundAttack {
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
     const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
     const int side_code = SideCode(entry_.SquadronArmy);
-    for (const int c : columns_.open_near_front) {
-      if (SameSide(columns_.facts[static_cast<size_t>(c)], side_code, entry_.SquadronArmy))
+    const std::vector<int>& open =
+        side_code != 0 ? columns_.open_near_front_against[static_cast<size_t>(side_code)]
+                       : columns_.open_near_front;
+    for (const int c : open) {
+      if (side_code == 0 &&
+          SameSide(columns_.facts[static_cast<size_t>(c)], 0, entry_.SquadronArmy)) {
         continue;
+      }
       if (!InReach(reach, run_.RouteStart(c, 0))) continue;
       if (!taken.TakenByOther(c)) eligible.push_back(c);
     }
