@@ -249,7 +249,9 @@ bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
 SquadronReach::SquadronReach(TMainForm& form, int squadron) : form_(form), squadron_(squadron) {
   const std::string& leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
   if (!leg.empty()) {
-    base_ = ReadWholeMetres(Trim(Copy(Trim(leg), 9, static_cast<int>(leg.size()))));
+    // The position follows "TAKEOFF " from the ninth character of the trimmed leg on.
+    const std::string_view trimmed = TrimView(leg);
+    base_ = ReadWholeMetres(TrimView(trimmed.size() < 9 ? std::string_view() : trimmed.substr(8)));
   }
   ReadLimits();
 }
