@@ -61,7 +61,7 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
   const std::string& take_off = squadron.SquadronTakeOffLeg;
   if (!take_off.empty()) {
     try {
-      ReadWholeMetres(Trim(Copy(Trim(take_off), 9, static_cast<int>(take_off.size()))));
+      ReadWholeMetres(TakeOffPositionText(take_off));
     } catch (const ConversionError&) {
       return "its take-off position " + Quoted(take_off) + " cannot be read";
     }

@@ -235,6 +235,11 @@ bool PlanRun::PatrolFileExists() {
 
 // ---- SquadronReach ------------------------------------------------------------------------
 
+std::string_view TakeOffPositionText(std::string_view leg) {
+  const std::string_view trimmed = TrimView(leg);
+  return trimmed.size() < 9 ? std::string_view() : TrimView(trimmed.substr(8));
+}
+
 bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
   if (range_rule == 5 && static_cast<double>(distance) >= static_cast<double>(limit) / 1.5) {
     return false;
@@ -248,11 +253,7 @@ bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
 
 SquadronReach::SquadronReach(TMainForm& form, int squadron) : form_(form), squadron_(squadron) {
   const std::string& leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
-  if (!leg.empty()) {
-    // The position follows "TAKEOFF " from the ninth character of the trimmed leg on.
-    const std::string_view trimmed = TrimView(leg);
-    base_ = ReadWholeMetres(TrimView(trimmed.size() < 9 ? std::string_view() : trimmed.substr(8)));
-  }
+  if (!leg.empty()) base_ = ReadWholeMetres(TakeOffPositionText(leg));
   ReadLimits();
 }
 

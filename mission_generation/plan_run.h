@@ -222,5 +222,9 @@ class SquadronReach {
   int radius_km_ = 0;
 };
 
+// The position text of a take-off leg, as Distance reads it: what follows "TAKEOFF " from the
+// ninth character of the trimmed leg on, trimmed; a view into the leg.
+std::string_view TakeOffPositionText(std::string_view leg);
+
 // Whether a distance passes a range rule of Distance for a squadron reaching `limit` metres.
 bool RangeRuleHolds(long long distance, long long limit, int range_rule);
