@@ -133,7 +133,9 @@ class ShippingStrike {
         speed_(SetSpeed(form, squadron)),
         whole_speed_(WholeSpeed(speed_)) {}
 
-  bool Attempt() {
+  // One attempt; true when the squadron was given a ship. Nothing changes the squadron's record
+  // before it takes a scratch location.
+  bool Attempt(RecordBeforeTurn& before) {
     int c = FoundCarrier(true);
     if (c < 0) c = FoundCarrier(false);
     if (c < 0) c = ShipNearFront();
@@ -153,6 +155,7 @@ class ShippingStrike {
         form_.ColumnDensity.Text == "None") {
       return false;
     }
+    before.Keep();
     const std::optional<int> n = TakeScratchLocation(form_, i_);
     if (!n) return false;
     const int meeting =
@@ -302,13 +305,13 @@ class ShippingStrike {
 
 void PlanShippingStrike(TMainForm& form, PlanRun& run, const ShippingTargets& targets,
                         const ColumnTargetsTaken& taken, StrikeLoadCategories& loads,
-                        ColumnPresence& columns, int i) {
+                        ColumnPresence& columns, RecordBeforeTurn& before, int i) {
   ShippingStrike strike(form, run, targets, taken, i);
   const int chance = StrikeChance(form, loads, i);
   if (chance <= 2) return;
   for (int k = 2; k <= chance; ++k) {
     if (!columns.Present(form)) return;
-    if (strike.Attempt()) return;
+    if (strike.Attempt(before)) return;
   }
 }
 
@@ -317,13 +320,14 @@ void PlanShippingStrike(TMainForm& form, PlanRun& run, const ShippingTargets& ta
 void PlanAntiShippingStrikes(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Anti-Shipping Missions.");
   ColumnPresence columns("the shipping strikes");
-  const ColumnTargetsTaken taken(form);
+  const ColumnTargetsTaken& taken = run.ColumnTargets();
   const ShippingTargets targets(form, run);
   StrikeLoadCategories loads(run);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     if (form.NewCampaignFlag == "Y") continue;
-    PlanTurn(run, i, "Shipping strike",
-             [&] { PlanShippingStrike(form, run, targets, taken, loads, columns, i); });
+    PlanTurn(run, i, "Shipping strike", [&](RecordBeforeTurn& before) {
+      PlanShippingStrike(form, run, targets, taken, loads, columns, before, i);
+    });
   }
 }

@@ -203,7 +203,8 @@ class Transfer {
   Transfer(TMainForm& form, PlanRun& run, const BaseIndex& bases, int squadron)
       : form_(form), run_(run), bases_(bases), i_(squadron), entry_(form.SquadronTable[squadron]) {}
 
-  void Plan() {
+  // Only the scan for a base changes the squadron's record.
+  void Plan(RecordBeforeTurn& before) {
     const std::string& home = entry_.SquadronHomeBase;
     const std::string& role = entry_.SquadronRole;
     const bool naval = NavalGroup(entry_);
@@ -230,6 +231,7 @@ class Transfer {
     if (state_ == kHeld && !named_base_) return;
     forced_ = state_ == kForced;
     if (!LooksForBase()) return;
+    before.Keep();
     Scan();
   }
 
@@ -318,6 +320,7 @@ void PlanTransfers(TMainForm& form, PlanRun& run) {
   const BaseIndex& bases = run.Bases();
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
-    PlanTurn(run, i, "Transfer", [&] { Transfer(form, run, bases, i).Plan(); });
+    PlanTurn(run, i, "Transfer",
+             [&](RecordBeforeTurn& before) { Transfer(form, run, bases, i).Plan(before); });
   }
 }

@@ -47,7 +47,9 @@ RouteBridge LastBridgeOnRoute(const ColumnEntry& column) {
   return found;
 }
 
-void BridgeStrike(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i) {
+// Nothing changes the squadron's record before it takes a scratch location.
+void BridgeStrike(TMainForm& form, PlanRun& run, ColumnPresence& columns, RecordBeforeTurn& before,
+                  int i) {
   SquadronEntry& squadron = form.SquadronTable[i];
   const std::string speed = SetSpeed(form, i);
   if (!StrikesBridges(form, i)) return;
@@ -72,6 +74,7 @@ void BridgeStrike(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i)
   if (!reach.Within(route.route_end, 0)) return;
   if (squadron.SquadronTakeOffLeg.empty() || route.bridge.empty()) return;
 
+  before.Keep();
   const std::optional<int> n = TakeScratchLocation(form, i);
   if (!n) return;
   squadron.SquadronTargetLeg = PlannedLine(kGroundAttack, route.bridge, speed);
@@ -103,6 +106,7 @@ void PlanBridgeStrikes(TMainForm& form, PlanRun& run) {
     // The turn of a squadron that strikes no bridges and whose speed reads would change
     // nothing and log nothing.
     if (!StrikesBridges(form, i) && HasCruiseSpeed(form, i)) continue;
-    PlanTurn(run, i, "Bridge strike", [&] { BridgeStrike(form, run, columns, i); });
+    PlanTurn(run, i, "Bridge strike",
+             [&](RecordBeforeTurn& before) { BridgeStrike(form, run, columns, before, i); });
   }
 }

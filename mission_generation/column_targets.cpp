@@ -36,7 +36,8 @@ std::string RoutePointPosition(const std::string& route_point) {
       blank == std::string_view::npos ? std::string_view() : text.substr(0, blank + 1);
   std::string position;
   position.reserve(head.size() + field.size());
-  return position.append(head).append(field);
+  position.append(head).append(field);
+  return position;
 }
 
 namespace {
@@ -303,7 +304,7 @@ ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
     const std::uint64_t key = (number(bases, entry.SquadronHomeBase) << 32) |
                               (number(roles, entry.SquadronRole) << 16) |
                               number(sides, entry.SquadronArmy);
-    const auto [group, added] = group_by_key.emplace(key, static_cast<int>(groups_.size()));
+    const auto [group, added] = group_by_key.try_emplace(key, static_cast<int>(groups_.size()));
     if (added) groups_.emplace_back();
     groups_[static_cast<size_t>(group->second)].push_back(s);
     group_of_.push_back(group->second);
@@ -325,6 +326,12 @@ bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int c
   const int holding = naming_[group][static_cast<size_t>(column)];
   if (holding != 1) return holding > 1;
   return !Names(squadron, column);
+}
+
+ColumnTargetsTaken::Asker ColumnTargetsTaken::For(const TMainForm& form, int squadron) const {
+  const int group = group_of_.at(static_cast<size_t>(squadron));
+  ReadLegs(form, group);
+  return Asker(naming_[static_cast<size_t>(group)], legs_[static_cast<size_t>(squadron)]->columns);
 }
 
 bool ColumnTargetsTaken::Names(int squadron, int column) const {

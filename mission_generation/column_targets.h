@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,7 +88,7 @@ int WholeSpeed(const std::string& speed);
 
 // Squadrons of one role, home base and side do not attack one column twice: a column is taken
 // when another squadron of the group holds the column's name in its target leg. The groups and
-// the column names are read when the phase starts; the phases change neither.
+// the column names are read when it is made; the phases that use it change neither.
 //
 // The target legs change as the phase goes on, each in its squadron's turn. Each leg is read once
 // for every column name it holds, and read again only when it changed: a group's legs are looked
@@ -98,6 +99,25 @@ class ColumnTargetsTaken {
   explicit ColumnTargetsTaken(const TMainForm& form);
   ~ColumnTargetsTaken();
   bool TakenByOther(const TMainForm& form, int squadron, int column) const;
+
+  // TakenByOther for one squadron and many columns, with the group's legs read once when it is
+  // made: good while no target leg changes.
+  class Asker {
+   public:
+    bool TakenByOther(int column) const {
+      const int holding = naming_->at(static_cast<size_t>(column));
+      if (holding != 1) return holding > 1;
+      return !std::binary_search(own_->begin(), own_->end(), column);
+    }
+
+   private:
+    friend class ColumnTargetsTaken;
+    Asker(const std::vector<int>& naming, const std::vector<int>& own)
+        : naming_(&naming), own_(&own) {}
+    const std::vector<int>* naming_;
+    const std::vector<int>* own_;  // the columns the asker's own leg names
+  };
+  Asker For(const TMainForm& form, int squadron) const;
 
  private:
   class ColumnNames;

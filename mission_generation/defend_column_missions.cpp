@@ -122,9 +122,11 @@ class ColumnDefence {
         reach_(form, squadron),
         speed_(SetSpeed(form, squadron)) {}
 
-  void Plan() {
+  // Nothing changes the squadron's record before it takes a scratch location.
+  void Plan(RecordBeforeTurn& before) {
     const int c = Candidate();
     if (c < 0 || Blocked(form_.ColumnTable[c])) return;
+    before.Keep();
     const std::optional<int> t = TakeScratchLocation(form_, i_);
     if (t) Assign(c, *t);
   }
@@ -290,6 +292,7 @@ void PlanColumnDefence(TMainForm& form, PlanRun& run) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
     if (!Qualifies(form, i) || !columns.Present(form)) continue;
     if (form.ColumnDensity.Text == "None") continue;
-    PlanTurn(run, i, "Column defence", [&] { ColumnDefence(form, run, starts, i).Plan(); });
+    PlanTurn(run, i, "Column defence",
+             [&](RecordBeforeTurn& before) { ColumnDefence(form, run, starts, i).Plan(before); });
   }
 }

@@ -39,20 +39,24 @@ class EscortPairing {
         i_(fighter),
         fighter_(form.SquadronTable[fighter]) {}
 
-  void Plan() {
+  // The record is kept before the first change: a seaplane fighter's role, or a pairing.
+  void Plan(RecordBeforeTurn& before) {
     speed_ = SetSpeed(form_, i_);
-    if (!TakesPart()) return;
+    if (!TakesPart(before)) return;
     SquadronReach reach(form_, i_);
     for (int j = 0; j <= form_.LastSquadron; ++j) {
       // An escort qualifies for no other partner, and that test draws nothing: the rest of the
       // scan would change nothing.
       if (fighter_.SquadronEscortOf != -1) break;
-      if (!run_.LeftOut(j) && Qualifies(reach, j)) Pair(j);
+      if (!run_.LeftOut(j) && Qualifies(reach, j)) {
+        before.Keep();
+        Pair(j);
+      }
     }
   }
 
  private:
-  bool TakesPart() {
+  bool TakesPart(RecordBeforeTurn& before) {
     const std::string& home = fighter_.SquadronHomeBase;
     const bool home_off_map = run_.OffMap(home);
     const int preference = PlayerPreference(form_);
@@ -73,7 +77,10 @@ class EscortPairing {
     if (form_.LinkBox.Text == fighter_.SquadronName) excluded = true;
     if (i_ == 0 && preference > kPreferRandom) excluded = true;
     if (i_ == 0 && preference == kPreferEscort) excluded = false;
-    if (fighter_.SquadronClass == "Class air.A6M2N") fighter_.SquadronRole = "1";
+    if (fighter_.SquadronClass == "Class air.A6M2N") {
+      before.Keep();
+      fighter_.SquadronRole = "1";
+    }
     if (FliesRocketInterceptor(fighter_) || Contains(fighter_.SquadronClass, "ME_262A1A") ||
         (Contains(fighter_.SquadronClass, "P_11C") && fighter_.SquadronArmy == "2")) {
       excluded = true;
@@ -236,6 +243,7 @@ void PlanEscorts(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Escort Missions.");
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
-    PlanTurn(run, i, "Escort", [&] { EscortPairing(form, run, i).Plan(); });
+    PlanTurn(run, i, "Escort",
+             [&](RecordBeforeTurn& before) { EscortPairing(form, run, i).Plan(before); });
   }
 }

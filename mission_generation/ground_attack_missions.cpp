@@ -1,6 +1,7 @@
 #include "mission_generation/ground_attack_missions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,6 +83,7 @@ int AttackChance(TMainForm& form, PlanRun& run, int i) {
 // plan changes none of the column's fields, its start or the front.
 struct ColumnFacts {
   std::string side;   // ColumnArmy
+  int side_code = 0;  // SideCode(side)
   bool open = false;  // in the mission, no ship, no "C" mark but on armour, a place on the map
   bool near_front = false;  // route point 0 lies within the front radius
 };
@@ -90,7 +92,22 @@ struct ColumnFactsTable {
   std::vector<ColumnFacts> facts;  // by column
   // The columns open and near the front, in index order: the only ones a squadron may take.
   std::vector<int> open_near_front;
+  // Of those, the ones not of side "1" (at 1) and not of side "2" (at 2): all a squadron of
+  // that side may take.
+  std::array<std::vector<int>, 3> open_near_front_against;
 };
+
+// A side text as a number to compare without reading text: 1 or 2 for "1" and "2", 0 for any
+// other text, which only a comparison of the texts tells apart.
+int SideCode(const std::string& side) {
+  if (side == "1") return 1;
+  if (side == "2") return 2;
+  return 0;
+}
+
+bool SameSide(const ColumnFacts& facts, int side_code, const std::string& side) {
+  return facts.side_code == side_code && (side_code != 0 || facts.side == side);
+}
 
 ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
   ColumnFactsTable table;
@@ -101,12 +118,18 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
     const std::string& place = column.ColumnPlace;
     ColumnFacts& fact = facts[static_cast<size_t>(c)];
     fact.side = column.ColumnArmy;
+    fact.side_code = SideCode(fact.side);
     fact.open = column.ColumnInMission == "Y" &&
                 !(column.ColumnMarks == "C" && !IsArmourColumn(column)) && !IsShipColumn(column) &&
                 place != "Blank" && place != "Future" && !run.OffMap(place) &&
                 !Contains(place, "English_");
     fact.near_front = run.NearFront(run.RouteStart(c, 0));
-    if (fact.open && fact.near_front) table.open_near_front.push_back(c);
+    if (!fact.open || !fact.near_front) continue;
+    table.open_near_front.push_back(c);
+    for (const int side : {1, 2}) {
+      if (fact.side_code != side)
+        table.open_near_front_against[static_cast<size_t>(side)].push_back(c);
+    }
   }
   return table;
 }
@@ -126,8 +149,9 @@ class GroundAttack {
         speed_(SetSpeed(form, squadron)),
         whole_speed_(WholeSpeed(speed_)) {}
 
-  // One attempt; true when the squadron was given a column.
-  bool Attempt() {
+  // One attempt; true when the squadron was given a column. Nothing changes the squadron's
+  // record before it takes a scratch location.
+  bool Attempt(RecordBeforeTurn& before) {
     const int c = Candidate();
     if (c < 0) return false;
     const ColumnEntry& column = form_.ColumnTable[c];
@@ -143,6 +167,7 @@ class GroundAttack {
       run_.LeaveOutColumn(c);
       return false;
     }
+    before.Keep();
     const std::optional<int> n = TakeScratchLocation(form_, i_);
     if (!n) return false;
     InterceptionWalk(form_, i_, c, *n, start.text, 1, 2, kColumnSpeed, whole_speed_,
@@ -205,10 +230,18 @@ class GroundAttack {
   std::vector<int> EligibleColumns() {
     std::vector<int> eligible;
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
-    for (const int c : columns_.open_near_front) {
-      if (columns_.facts[static_cast<size_t>(c)].side == entry_.SquadronArmy) continue;
+    const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
+    const int side_code = SideCode(entry_.SquadronArmy);
+    const std::vector<int>& open =
+        side_code != 0 ? columns_.open_near_front_against[static_cast<size_t>(side_code)]
+                       : columns_.open_near_front;
+    for (const int c : open) {
+      if (side_code == 0 &&
+          SameSide(columns_.facts[static_cast<size_t>(c)], 0, entry_.SquadronArmy)) {
+        continue;
+      }
       if (!InReach(reach, run_.RouteStart(c, 0))) continue;
-      if (!taken_.TakenByOther(form_, i_, c)) eligible.push_back(c);
+      if (!taken.TakenByOther(c)) eligible.push_back(c);
     }
     return eligible;
   }
@@ -284,13 +317,13 @@ class GroundAttack {
 
 void PlanGroundAttack(TMainForm& form, PlanRun& run, const ColumnTargetsTaken& taken,
                       const ColumnFactsTable& facts, const SeedsAhead& seeds,
-                      ColumnPresence& columns, int i) {
+                      ColumnPresence& columns, RecordBeforeTurn& before, int i) {
   GroundAttack attack(form, run, taken, facts, seeds, i);
   const int chance = AttackChance(form, run, i);
   if (chance <= 2) return;
   for (int k = 2; k <= chance; ++k) {
     if (!columns.Present(form)) return;
-    if (attack.Attempt()) return;
+    if (attack.Attempt(before)) return;
   }
 }
 
@@ -313,12 +346,13 @@ bool PlayerRefusesColumn(int preference, bool armour, bool train, bool vehicles,
 void PlanGroundAttacks(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Ground Attack Missions.");
   ColumnPresence columns("the ground attacks");
-  const ColumnTargetsTaken taken(form);
+  const ColumnTargetsTaken& taken = run.ColumnTargets();
   const ColumnFactsTable facts = ReadColumnFacts(form, run);
   const SeedsAhead seeds(form.LastColumn);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
-    PlanTurn(run, i, "Ground attack",
-             [&] { PlanGroundAttack(form, run, taken, facts, seeds, columns, i); });
+    PlanTurn(run, i, "Ground attack", [&](RecordBeforeTurn& before) {
+      PlanGroundAttack(form, run, taken, facts, seeds, columns, before, i);
+    });
   }
 }

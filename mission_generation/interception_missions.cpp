@@ -1,5 +1,6 @@
 #include "mission_generation/interception_missions.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,27 +80,32 @@ bool HasHalfWayPoint(const SquadronEntry& squadron) {
 // Home positions for the time test: the last location named like each home base.
 class HomePositions {
  public:
-  HomePositions(const TMainForm& form, const PlanRun& run) {
+  HomePositions(const TMainForm& form, const PlanRun& run) : form_(form) {
+    bases_.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
     for (int s = 0; s <= form.LastSquadron; ++s) {
       const int base = run.LastLocationNamed(form.SquadronTable[s].SquadronHomeBase);
-      const bool known = base >= 0 && run.Usable(base);
-      positions_.push_back(known ? std::as_const(form.LocationTable)[base].LocationPosition
-                                 : kNoHome);
+      bases_.push_back(base >= 0 && run.Usable(base) ? base : -1);
     }
-    points_.resize(positions_.size());
+    points_.resize(bases_.size());
   }
 
   // GetDistance from the squadron's home to a point read from its text: a home is read when
-  // first measured from, and throws as its read does each time it cannot be read.
+  // first measured from, and throws as its read does each time it cannot be read. The plan
+  // moves no location that is a base, so the home's text is the one the phase started with.
   int Distance(int squadron, const WholeMetrePoint& to) const {
     const auto s = static_cast<size_t>(squadron);
-    if (positions_[s].empty()) return 0;
-    if (!points_[s]) points_[s] = ReadWholeMetres(positions_[s]);
+    const std::string& position =
+        bases_[s] < 0 ? kNoHomeText
+                      : std::as_const(form_.LocationTable)[bases_[s]].LocationPosition;
+    if (position.empty()) return 0;
+    if (!points_[s]) points_[s] = ReadWholeMetres(position);
     return static_cast<int>(WholeMetreDistance(points_[s]->x - to.x, points_[s]->y - to.y));
   }
 
  private:
-  std::vector<std::string> positions_;
+  inline static const std::string kNoHomeText = kNoHome;
+  const TMainForm& form_;
+  std::vector<int> bases_;  // the location of each squadron's home; -1 for none known
   mutable std::vector<std::optional<WholeMetrePoint>> points_;
 };
 
@@ -350,7 +356,8 @@ bool MayInterceptThePlayer(const TMainForm& form, const SquadronEntry& fighter) 
   return fighter.SquadronMoveKind == 0;
 }
 
-void ConsiderPlayerInterceptor(TMainForm& form, int i) {
+// Nothing changes the squadron's record before it is sent against the player.
+void ConsiderPlayerInterceptor(TMainForm& form, RecordBeforeTurn& before, int i) {
   const SquadronEntry& fighter = form.SquadronTable[i];
   const SquadronEntry& player = form.SquadronTable[0];
   if (!MayInterceptThePlayer(form, fighter)) return;
@@ -365,6 +372,7 @@ void ConsiderPlayerInterceptor(TMainForm& form, int i) {
       !HasHalfWayPoint(player)) {
     return;
   }
+  before.Keep();
   InterceptPlayer(form, i);
 }
 
@@ -386,6 +394,7 @@ void PlanPlayerInterception(TMainForm& form, PlanRun& run) {
   if (form.LastSquadron < 0 || run.LeftOut(0)) return;
   for (int i = 1; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || !MayInterceptThePlayer(form, Squadron(form, i))) continue;
-    PlanTurn(run, i, "Interception of the player", [&] { ConsiderPlayerInterceptor(form, i); });
+    PlanTurn(run, i, "Interception of the player",
+             [&](RecordBeforeTurn& before) { ConsiderPlayerInterceptor(form, before, i); });
   }
 }

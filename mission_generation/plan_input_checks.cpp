@@ -61,7 +61,7 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
   const std::string& take_off = squadron.SquadronTakeOffLeg;
   if (!take_off.empty()) {
     try {
-      ReadWholeMetres(Trim(Copy(Trim(take_off), 9, static_cast<int>(take_off.size()))));
+      ReadWholeMetres(TakeOffPositionText(take_off));
     } catch (const ConversionError&) {
       return "its take-off position " + Quoted(take_off) + " cannot be read";
     }
@@ -73,7 +73,9 @@ std::string ColumnLabel(const TMainForm& form, int column) {
   return "Column " + form.ColumnTable[column].ColumnName + " [" + IntToStr(column) + "]";
 }
 
-std::optional<std::string> ColumnProblem(const TMainForm& form, int c) {
+// The first two points of the route were read when the plan started; only one that could not be
+// read then is read again, for the reason.
+std::optional<std::string> ColumnProblem(const TMainForm& form, const PlanRun& run, int c) {
   const ColumnEntry& column = form.ColumnTable[c];
   if (!IsSide(column.ColumnArmy)) {
     return "its side " + Quoted(column.ColumnArmy) + " is neither 1 nor 2";
@@ -82,7 +84,12 @@ std::optional<std::string> ColumnProblem(const TMainForm& form, int c) {
     const std::string& point = column.ColumnRoute[k];
     if (point.empty()) continue;
     try {
-      ReadWholeMetres(RoutePointPosition(point));
+      if (k < 2) {
+        const RoutePosition& start = run.RouteStart(c, k);
+        if (!start.point) ReadWholeMetres(start.text);
+      } else {
+        ReadWholeMetres(RoutePointPosition(point));
+      }
     } catch (const ConversionError&) {
       return "its route point " + IntToStr(k) + " " + Quoted(point) + " is no map position";
     }
@@ -108,7 +115,7 @@ void LeaveOutUnplannableSquadrons(TMainForm& form, PlanRun& run) {
 
 void LeaveOutUnplannableColumns(TMainForm& form, PlanRun& run) {
   for (int c = 0; c <= form.LastColumn; ++c) {
-    const std::optional<std::string> problem = ColumnProblem(form, c);
+    const std::optional<std::string> problem = ColumnProblem(form, run, c);
     if (!problem) continue;
     run.LeaveOutColumn(c);
     ErrorLog(form, ColumnLabel(form, c) + " left out of the plan: " + *problem + ".");

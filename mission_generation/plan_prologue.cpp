@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -117,7 +118,7 @@ void DecayReconCounts(TMainForm& form) {
 void FindEffectiveBases(TMainForm& form, PlanRun& run) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const std::string& home = form.SquadronTable[s].SquadronHomeBase;
-    const std::vector<int>& ships = run.ColumnsCarrying(home);
+    const std::span<const int> ships = run.ColumnsCarrying(home);
     run.EffectiveBase(s) = ships.empty() ? home : form.ColumnTable[ships.back()].ColumnPlace;
   }
 }

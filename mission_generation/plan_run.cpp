@@ -15,7 +15,41 @@
 
 namespace {
 
-const std::vector<int> kNone;
+// The number of a name, a new one for a name not seen before.
+int NumberName(FlatNameMap& numbers, std::string_view name) {
+  const size_t hash = FlatNameMap::HashOf(name);
+  int number = numbers.Find(name, hash);
+  if (number < 0) {
+    number = static_cast<int>(numbers.size());
+    numbers.Insert(name, number, hash);
+  }
+  return number;
+}
+
+// The indexes sorted by the numbers of their names, by counting, which keeps each name's indexes
+// in order: those of name n are entries[starts[n]] up to entries[starts[n + 1]].
+void SortByNumber(const std::vector<int>& number_of, size_t names, std::vector<int>& starts,
+                  std::vector<int>& entries) {
+  starts.assign(names + 1, 0);
+  for (int number : number_of) ++starts[static_cast<size_t>(number) + 1];
+  for (size_t n = 1; n < starts.size(); ++n) starts[n] += starts[n - 1];
+  entries.resize(number_of.size());
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (size_t j = 0; j < number_of.size(); ++j) {
+    entries[static_cast<size_t>(next[static_cast<size_t>(number_of[j])]++)] = static_cast<int>(j);
+  }
+}
+
+std::span<const int> Numbered(const FlatNameMap& numbers, const std::vector<int>& starts,
+                              const std::vector<int>& entries, std::string_view name) {
+  const int found = numbers.Find(name);
+  if (found < 0) return {};
+  const size_t number = static_cast<size_t>(found);
+  return std::span<const int>(entries).subspan(
+      static_cast<size_t>(starts[number]),
+      static_cast<size_t>(starts[number + 1] - starts[number]));
+}
+
 constexpr long long kRule2Limit = 199999;
 
 // Whether RangeDistance(from, to) is `limit` or more. Squared whole metres answer it without the
@@ -57,7 +91,7 @@ void PlanRun::IndexLocations() {
   name_numbers_.Reserve(locations);
   for (int j = 0; j <= form.LastLocation; ++j) {
     const LocationEntry& location = std::as_const(form.LocationTable)[j];
-    number_of[static_cast<size_t>(j)] = NumberName(location.LocationName);
+    number_of[static_cast<size_t>(j)] = NumberName(name_numbers_, location.LocationName);
     if (location.LocationOffMap == "Y" &&
         !(british_bases_on_map && Contains(location.LocationName, "English_"))) {
       off_map_names_.insert(location.LocationName);
@@ -68,26 +102,7 @@ void PlanRun::IndexLocations() {
                          "\" is not a map position.");
     }
   }
-  // Counting sort by name number keeps each name's locations in index order.
-  named_starts_.assign(name_numbers_.size() + 1, 0);
-  for (int number : number_of) ++named_starts_[static_cast<size_t>(number) + 1];
-  for (size_t n = 1; n < named_starts_.size(); ++n) named_starts_[n] += named_starts_[n - 1];
-  named_entries_.resize(locations);
-  std::vector<int> next(named_starts_.begin(), named_starts_.end() - 1);
-  for (size_t j = 0; j < locations; ++j) {
-    named_entries_[static_cast<size_t>(next[static_cast<size_t>(number_of[j])]++)] =
-        static_cast<int>(j);
-  }
-}
-
-int PlanRun::NumberName(std::string_view name) {
-  const size_t hash = FlatNameMap::HashOf(name);
-  int number = name_numbers_.Find(name, hash);
-  if (number < 0) {
-    number = static_cast<int>(name_numbers_.size());
-    name_numbers_.Insert(name, number, hash);
-  }
-  return number;
+  SortByNumber(number_of, name_numbers_.size(), named_starts_, named_entries_);
 }
 
 bool PlanRun::RereadPosition(int location) {
@@ -137,9 +152,13 @@ void PlanRun::ReadTroopLimit() {
 }
 
 void PlanRun::IndexColumns() {
+  const size_t columns = static_cast<size_t>(std::max(form.LastColumn + 1, 0));
+  std::vector<int> number_of(columns);
+  unit_numbers_.Reserve(columns);
+  route_starts_.reserve(columns);
   for (int c = 0; c <= form.LastColumn; ++c) {
-    const ColumnEntry& column = form.ColumnTable[c];
-    columns_by_unit_[column.ColumnUnitName].push_back(c);
+    const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
+    number_of[static_cast<size_t>(c)] = NumberName(unit_numbers_, column.ColumnUnitName);
     std::array<RoutePosition, 2>& starts = route_starts_.emplace_back();
     for (int k = 0; k < 2; ++k) {
       RoutePosition& start = starts[static_cast<size_t>(k)];
@@ -151,15 +170,11 @@ void PlanRun::IndexColumns() {
       }
     }
   }
+  SortByNumber(number_of, unit_numbers_.size(), unit_starts_, unit_entries_);
 }
 
 std::span<const int> PlanRun::LocationsNamed(const std::string& name) const {
-  const int found = name_numbers_.Find(name);
-  if (found < 0) return {};
-  const size_t number = static_cast<size_t>(found);
-  return std::span<const int>(named_entries_)
-      .subspan(static_cast<size_t>(named_starts_[number]),
-               static_cast<size_t>(named_starts_[number + 1] - named_starts_[number]));
+  return Numbered(name_numbers_, named_starts_, named_entries_, name);
 }
 
 int PlanRun::LastLocationNamed(const std::string& name) const {
@@ -188,9 +203,8 @@ bool PlanRun::NearFront(const std::string& position) const {
   return NearFront(ReadWholeMetres(position));
 }
 
-const std::vector<int>& PlanRun::ColumnsCarrying(const std::string& unit_name) const {
-  const auto found = columns_by_unit_.find(unit_name);
-  return found == columns_by_unit_.end() ? kNone : found->second;
+std::span<const int> PlanRun::ColumnsCarrying(const std::string& unit_name) const {
+  return Numbered(unit_numbers_, unit_starts_, unit_entries_, unit_name);
 }
 
 PlanRun::~PlanRun() = default;
@@ -198,6 +212,11 @@ PlanRun::~PlanRun() = default;
 const BaseIndex& PlanRun::Bases() {
   if (!bases_) bases_ = std::make_unique<const BaseIndex>(form, *this);
   return *bases_;
+}
+
+const ColumnTargetsTaken& PlanRun::ColumnTargets() {
+  if (!column_targets_) column_targets_ = std::make_unique<const ColumnTargetsTaken>(form);
+  return *column_targets_;
 }
 
 const std::vector<AllPayloadsLine>& PlanRun::AllPayloads() {
@@ -216,6 +235,11 @@ bool PlanRun::PatrolFileExists() {
 
 // ---- SquadronReach ------------------------------------------------------------------------
 
+std::string_view TakeOffPositionText(std::string_view leg) {
+  const std::string_view trimmed = TrimView(leg);
+  return trimmed.size() < 9 ? std::string_view() : TrimView(trimmed.substr(8));
+}
+
 bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
   if (range_rule == 5 && static_cast<double>(distance) >= static_cast<double>(limit) / 1.5) {
     return false;
@@ -229,9 +253,7 @@ bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
 
 SquadronReach::SquadronReach(TMainForm& form, int squadron) : form_(form), squadron_(squadron) {
   const std::string& leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
-  if (!leg.empty()) {
-    base_ = ReadWholeMetres(Trim(Copy(Trim(leg), 9, static_cast<int>(leg.size()))));
-  }
+  if (!leg.empty()) base_ = ReadWholeMetres(TakeOffPositionText(leg));
   ReadLimits();
 }
 

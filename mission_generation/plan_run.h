@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +17,7 @@
 
 class TMainForm;
 class BaseIndex;
+class ColumnTargetsTaken;
 
 // A position of a column's route as the column phases read it ("x y"), with its whole metres
 // when it could be read.
@@ -77,6 +77,11 @@ class PlanRun {
   // after the prologue: from then on no location moves, changes hands or is renamed.
   const BaseIndex& Bases();
 
+  // The columns each group of squadrons already attacks, for the ground attacks and the shipping
+  // strikes that follow them. Built on first use: neither phase changes a squadron's role, home
+  // base or side, nor a column's name, which the groups and the names are read from.
+  const ColumnTargetsTaken& ColumnTargets();
+
   // ---- Front centre ---------------------------------------------------------------------------
 
   bool HasFront() const { return front_.has_value(); }
@@ -99,7 +104,8 @@ class PlanRun {
     return column_left_out_[static_cast<size_t>(column)] != 0;
   }
   void LeaveOutColumn(int column) { column_left_out_[static_cast<size_t>(column)] = 1; }
-  const std::vector<int>& ColumnsCarrying(const std::string& unit_name) const;
+  // The columns of that unit name in index order.
+  std::span<const int> ColumnsCarrying(const std::string& unit_name) const;
   // The position of route point 0 or 1 of a column, read once per plan.
   const RoutePosition& RouteStart(int column, int point) const {
     return route_starts_[static_cast<size_t>(column)][static_cast<size_t>(point)];
@@ -121,8 +127,6 @@ class PlanRun {
 
  private:
   void IndexLocations();
-  // The number of a location's name, a new one for a name not seen before.
-  int NumberName(std::string_view name);
   void ReadFrontCentre();
   void ReadActionRadiusBox();
   void ReadTroopLimit();
@@ -148,10 +152,14 @@ class PlanRun {
   int troop_limit_ = 1000;
 
   std::vector<char> column_left_out_;
-  std::unordered_map<std::string, std::vector<int>> columns_by_unit_;
+  // Numbered and sorted as the location names are, the keys viewing the table's unit names.
+  FlatNameMap unit_numbers_;
+  std::vector<int> unit_starts_;
+  std::vector<int> unit_entries_;
   std::vector<std::array<RoutePosition, 2>> route_starts_;
 
   std::unique_ptr<const BaseIndex> bases_;
+  std::unique_ptr<const ColumnTargetsTaken> column_targets_;
   std::optional<std::vector<AllPayloadsLine>> all_payloads_;
   std::optional<bool> patrol_file_exists_;
   SquadronEntry record_before_turn_;
@@ -213,6 +221,10 @@ class SquadronReach {
   long long limit_ = 0;
   int radius_km_ = 0;
 };
+
+// The position text of a take-off leg, as Distance reads it: what follows "TAKEOFF " from the
+// ninth character of the trimmed leg on, trimmed; a view into the leg.
+std::string_view TakeOffPositionText(std::string_view leg);
 
 // Whether a distance passes a range rule of Distance for a squadron reaching `limit` metres.
 bool RangeRuleHolds(long long distance, long long limit, int range_rule);

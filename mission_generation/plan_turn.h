@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "app/main_form.h"
@@ -10,21 +11,51 @@
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
 
+// The squadron's record as it was before its turn, kept in the plan's one copy for it, whose
+// strings keep their room from turn to turn. A turn that first only looks (draws, reach tests,
+// reading) keeps the record just before its first change, so that the many turns that end
+// without a change copy nothing.
+class RecordBeforeTurn {
+ public:
+  RecordBeforeTurn(PlanRun& run, int squadron) : run_(run), squadron_(squadron) {}
+
+  // Called before the turn first changes the squadron's record; later calls keep nothing more.
+  void Keep() {
+    if (kept_) return;
+    run_.RecordBeforeTurn() = run_.form.SquadronTable[squadron_];
+    kept_ = true;
+  }
+  // The record as it was kept; nothing to do when the turn changed nothing.
+  void PutBack() {
+    if (kept_) run_.form.SquadronTable[squadron_] = run_.RecordBeforeTurn();
+  }
+
+ private:
+  PlanRun& run_;
+  int squadron_;
+  bool kept_ = false;
+};
+
 // One squadron's turn in a phase of the plan. Text that cannot be read as a number or a map
 // position ends only this turn: the squadron's record and the scratch target locations are put
 // back as they were before it, the run log names the squadron and the reason, and the plan goes
-// on with the next squadron. The record is kept in the plan's one copy for it, whose strings
-// keep their room from turn to turn.
+// on with the next squadron. A turn that takes the RecordBeforeTurn keeps the record itself;
+// for any other the record is kept before the turn starts.
 template <typename Turn>
 void PlanTurn(PlanRun& run, int squadron, std::string_view phase, Turn&& turn) {
   TMainForm& form = run.form;
-  SquadronEntry& before = run.RecordBeforeTurn();
-  before = form.SquadronTable[squadron];
+  RecordBeforeTurn before(run, squadron);
+  constexpr bool keeps_late = std::is_invocable_v<Turn, RecordBeforeTurn&>;
+  if constexpr (!keeps_late) before.Keep();
   const int last_scratch = form.LastScratchLocation;
   try {
-    std::forward<Turn>(turn)();
+    if constexpr (keeps_late) {
+      std::forward<Turn>(turn)(before);
+    } else {
+      std::forward<Turn>(turn)();
+    }
   } catch (const ConversionError& error) {
-    form.SquadronTable[squadron] = before;
+    before.PutBack();
     form.LastScratchLocation = last_scratch;
     ErrorLog(form, std::string(phase) + " for " + SquadronLabel(form, squadron) +
                        " left out: " + error.what());

@@ -1,6 +1,7 @@
 #include "mission_generation/squadron_activation.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -39,15 +40,30 @@ int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
   return run.Tally(side, 2) + run.Tally(side, 4) + run.Tally(side, 7);
 }
 
-bool DensityCapReached(const std::string& density, int tally) {
-  return (density == "Sparse" && tally > 0) || (density == "Moderate" && tally > 4) ||
-         (density == "Heavy" && tally > 8) || (density == "Dense" && tally > 12);
+// The tally a density allows before its cap is reached; none for the other densities.
+std::optional<int> DensityCap(const std::string& density) {
+  if (density == "Sparse") return 0;
+  if (density == "Moderate") return 4;
+  if (density == "Heavy") return 8;
+  if (density == "Dense") return 12;
+  return std::nullopt;
 }
 
 class Activation {
  public:
   Activation(TMainForm& form, PlanRun& run)
-      : form_(form), run_(run), grounded_(static_cast<size_t>(form.LastSquadron + 1), 0) {}
+      : form_(form),
+        run_(run),
+        grounded_(static_cast<size_t>(form.LastSquadron + 1), 0),
+        density_cap_(DensityCap(form.SquadronDensity.Text)),
+        density_none_(form.SquadronDensity.Text == "None"),
+        density_full_(form.SquadronDensity.Text == "Full"),
+        berlin_or_balaton_(form.MapTitle == "Berlin" || form.MapTitle == "Balaton"),
+        japan1_(form.MapTitle == "Japan1"),
+        guadalcanal_(Contains(form.MapTitle, "Guad")),
+        winter_(form.MapSeason == "Winter"),
+        allied_advantage_(form.BalanceBox.Text == "Allied Advantage"),
+        axis_advantage_(form.BalanceBox.Text == "Axis Advantage") {}
 
   void Pass(int pass) {
     form_.InfoLabel.Caption = "Inside Active Flagging Routine";
@@ -59,6 +75,7 @@ class Activation {
  private:
   void Consider(int i, int pass) {
     SquadronEntry& squadron = form_.SquadronTable[i];
+    planes_ = Number(squadron.PlanesFlight);
     if (pass == 1) TransportTroops(i);
     shares_base_ = false;
     home_places_ = run_.LocationsNamed(squadron.SquadronHomeBase);
@@ -76,7 +93,7 @@ class Activation {
   // Transports bring troops to their base; each side's troops there stay within the limit.
   void TransportTroops(int i) {
     const SquadronEntry& squadron = form_.SquadronTable[i];
-    const int planes = Number(squadron.PlanesFlight);
+    const int planes = planes_;
     if (squadron.SquadronRole != "3" || planes <= 0) return;
     for (int j : run_.LocationsNamed(squadron.SquadronHomeBase)) {
       LocationEntry& location = form_.LocationTable[j];
@@ -97,7 +114,7 @@ class Activation {
     const std::string& role = squadron.SquadronRole;
     const std::string& home = squadron.SquadronHomeBase;
     const int side = SideNumber(squadron);
-    const int planes = Number(squadron.PlanesFlight);
+    const int planes = planes_;
     const int extra = squadron.PlanesExtra;
 
     int f = form_.SquadronDensityLevel;
@@ -111,12 +128,12 @@ class Activation {
       f -= 2;
     }
     if (role == "2" && squadron.SquadronArmy == "1" && run_.OffMap(home)) {
-      if (form_.MapTitle == "Berlin" || form_.MapTitle == "Balaton") f -= 2;
-      if (form_.MapTitle == "Japan1") f -= 2;
+      if (berlin_or_balaton_) f -= 2;
+      if (japan1_) f -= 2;
     }
-    if (role == "1" && squadron.SquadronArmy == "2" && form_.MapTitle == "Japan1") f -= 1;
-    if ((squadron.SquadronArmy == "1" && form_.BalanceBox.Text == "Allied Advantage") ||
-        (squadron.SquadronArmy == "2" && form_.BalanceBox.Text == "Axis Advantage")) {
+    if (japan1_ && role == "1" && squadron.SquadronArmy == "2") f -= 1;
+    if ((allied_advantage_ && squadron.SquadronArmy == "1") ||
+        (axis_advantage_ && squadron.SquadronArmy == "2")) {
       f -= 2;
     }
     if (BaseNearFront()) f -= 2;
@@ -158,31 +175,32 @@ class Activation {
 
   int Overrides(int i, int pass, int draw) {
     SquadronEntry& squadron = form_.SquadronTable[i];
-    const std::string& density = form_.SquadronDensity.Text;
     const std::string& role = squadron.SquadronRole;
     const bool named_enemy = form_.LinkBox.Text == squadron.SquadronName;
     const bool active_true = squadron.SquadronActive == "Active True ";
 
-    if (DensityCapReached(density, RoleGroupTally(run_, SideNumber(squadron), role))) draw = kNever;
-    if (squadron.SquadronHomeBase == "Townsville_Airfield" && Contains(form_.MapTitle, "Guad") &&
+    if (density_cap_ && RoleGroupTally(run_, SideNumber(squadron), role) > *density_cap_) {
+      draw = kNever;
+    }
+    if (guadalcanal_ && squadron.SquadronHomeBase == "Townsville_Airfield" &&
         (role == "1" || role == "4" || role == "5" || role == "7")) {
       draw = kNever;
     }
-    if (Number(squadron.PlanesFlight) < squadron.PlanesExtra) draw = kNever;
-    if (density == "None") draw = kNever;
+    if (planes_ < squadron.PlanesExtra) draw = kNever;
+    if (density_none_) draw = kNever;
     if (pass == 1 && (active_true || named_enemy)) draw = kAlways;
-    if (HomeBaseNearEnemy() && density != "None" && !run_.OffMap(squadron.SquadronHomeBase)) {
+    if (!density_none_ && HomeBaseNearEnemy() && !run_.OffMap(squadron.SquadronHomeBase)) {
       draw = kAlways;
     }
     if (pass == 1 && form_.Coop.Checked && squadron.SquadronFlyable == "0" && !active_true &&
         !named_enemy) {
       draw = kNever;
     }
-    if (density == "Full" && pass == 1) draw = kAlways;
+    if (density_full_ && pass == 1) draw = kAlways;
     if (squadron.SquadronActive == "Active Never") draw = kNever;
     if (BaseFull(squadron.SquadronHomeBase)) draw = kNever;
-    if (form_.MapSeason == "Winter" && role == "6") draw = kNever;
-    if (density == "Full" && pass == 2) draw = kNever;
+    if (winter_ && role == "6") draw = kNever;
+    if (density_full_ && pass == 2) draw = kNever;
     if (form_.HistDates.Checked &&
         squadron.TypeServiceStart > form_.CampaignYear * 100 + form_.CampaignMonth) {
       draw = kNever;
@@ -216,7 +234,7 @@ class Activation {
   // mission is his, so it flies a short flight with the planes it has left.
   bool HasOneFlight(int i) {
     const SquadronEntry& squadron = form_.SquadronTable[i];
-    const int planes = Number(squadron.PlanesFlight);
+    const int planes = planes_;
     const int needed = i == 0 && !form_.Coop.Checked ? 1 : squadron.PlanesExtra;
     if (planes >= needed && planes > 0 && !squadron.SquadronTakeOffLeg.empty()) {
       return true;
@@ -233,7 +251,7 @@ class Activation {
 
   void AddLaunch(int i) {
     const SquadronEntry& squadron = form_.SquadronTable[i];
-    const int planes = Number(squadron.PlanesFlight);
+    const int planes = planes_;
     int n = std::clamp(form_.FlightsPerSquadron - 1, 0, 3);
     if (squadron.SquadronRole == "6") n = 0;
     if (form_.MassedBombers.Checked && squadron.SquadronRole == "2") n = 3;
@@ -270,6 +288,7 @@ class Activation {
 
   TMainForm& form_;
   PlanRun& run_;
+  int planes_ = 0;  // PlanesFlight of the squadron being considered
   bool shares_base_ = false;
   // The locations named like the home base of the squadron being considered, looked up once:
   // nothing renames its base before the draw is settled.
@@ -277,6 +296,16 @@ class Activation {
   std::vector<char> grounded_;  // squadrons already reported as staying at their base
   // Flagged fighter squadrons per side and effective base.
   std::unordered_map<std::string, int> flagged_fighters_;
+  // The campaign's settings, which no squadron's activation changes.
+  std::optional<int> density_cap_;
+  bool density_none_;
+  bool density_full_;
+  bool berlin_or_balaton_;
+  bool japan1_;
+  bool guadalcanal_;
+  bool winter_;
+  bool allied_advantage_;
+  bool axis_advantage_;
 };
 
 }  // namespace

@@ -50,11 +50,13 @@ std::string LegPositionText(std::string_view leg, std::string_view keyword) {
 }
 
 MapMetres ReadLegPosition(std::string_view leg, std::string_view keyword, const std::string& what) {
-  if (leg.find(keyword) == std::string_view::npos) {
+  const size_t at = leg.find(keyword);
+  if (at == std::string_view::npos) {
     throw ConversionError("No \"" + Trim(keyword) + "\" position in " + what + ".");
   }
   try {
-    return ReadPosition(LegPositionText(leg, keyword));
+    // LegPositionText's text, read where it stands.
+    return ReadPosition(TrimView(leg.substr(at + keyword.size(), 50)));
   } catch (const ConversionError& error) {
     throw ConversionError(std::string(error.what()) + " (" + what + ")");
   }
@@ -65,7 +67,7 @@ MapMetres ReadLocationPosition(const TMainForm& form, int location, const std::s
     throw ConversionError("No target location for " + what + ".");
   }
   const std::string& position = std::as_const(form.LocationTable)[location].LocationPosition;
-  if (Trim(position).empty()) {
+  if (TrimView(position).empty()) {
     throw ConversionError("The target location of " + what + " has no position.");
   }
   try {

@@ -130,6 +130,7 @@ TEST_P(ColumnTakenTest, OnlyAnotherSquadronOfTheGroupTakesTheColumn) {
   if (c.asker_carries_the_name) form.SquadronTable[asker].SquadronTargetLeg = leg;
   const ColumnTargetsTaken taken(form);
   EXPECT_EQ(taken.TakenByOther(form, asker, column), c.taken);
+  EXPECT_EQ(taken.For(form, asker).TakenByOther(column), c.taken) << "asked for many columns";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,8 +180,11 @@ TEST(ColumnTaken, AnswersFollowTheLegsTheTurnsChange) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     form.SquadronTable[step.squadron].SquadronTargetLeg = step.leg;
+    // An asker made after the step's change answers as the single questions do.
+    const ColumnTargetsTaken::Asker asking = taken.For(form, asker);
     for (size_t c = 0; c < columns.size(); ++c) {
       EXPECT_EQ(taken.TakenByOther(form, asker, columns[c]), step.taken[c]) << c;
+      EXPECT_EQ(asking.TakenByOther(columns[c]), step.taken[c]) << "asked for many, " << c;
     }
   }
   EXPECT_TRUE(taken.TakenByOther(form, third, columns[0]));

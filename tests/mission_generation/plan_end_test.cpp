@@ -172,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Column 0_Chief [0] left out of the plan: its route point 2 \"here there "
                      "120.00\" is no map position."},
+        BadInputCase{"FirstColumnRoutePointIsOneWord",
+                     [](PlannerCampaign& campaign, SquadronEntry& q) {
+                       campaign.form().ColumnTable[0].ColumnRoute[0] = "nowhere";
+                       q.SquadronRole = "9";
+                     },
+                     "Column 0_Chief [0] left out of the plan: its route point 0 \"nowhere\" is "
+                     "no map position."},
+        BadInputCase{"SecondColumnRoutePointIsText",
+                     [](PlannerCampaign& campaign, SquadronEntry& q) {
+                       campaign.form().ColumnTable[0].ColumnRoute[1] = "1.00 there 120.00";
+                       q.SquadronRole = "9";
+                     },
+                     "Column 0_Chief [0] left out of the plan: its route point 1 \"1.00 there "
+                     "120.00\" is no map position."},
         BadInputCase{"LastColumnRoutePointIsText",
                      [](PlannerCampaign& campaign, SquadronEntry& q) {
                        campaign.form().ColumnTable[0].ColumnRoute[kColumnRouteCapacity - 1] =

@@ -83,4 +83,58 @@ INSTANTIATE_TEST_SUITE_P(
                                {{1, "kept leg", false}, {1, "broken again", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A turn that keeps the record itself, at its first change. It may fail before that change
+// (only looking) or after it; either way the squadron ends as it was, and a turn that kept
+// nothing puts back nothing, not even the record another squadron's turn left in the plan's copy.
+struct LateKeepCase {
+  const char* name;
+  bool changes;  // keeps the record and writes a new target leg before it ends
+  bool fails;
+};
+
+class LateKeptTurnTest : public ::testing::TestWithParam<LateKeepCase> {};
+
+TEST_P(LateKeptTurnTest, EndsWithTheRecordAsBeforeOrAsTheTurnLeftIt) {
+  const LateKeepCase& c = GetParam();
+  PlannerCampaign campaign;
+  TMainForm& form = campaign.form();
+  const int other = campaign.AddSquadron("Other", "1", "4", C::kAlliedAirfield);
+  const int squadron = campaign.AddSquadron("Late", "2", "2", C::kAxisAirfield);
+  PlanRun& run = campaign.Prepare();
+  form.SquadronTable[squadron].SquadronTargetLeg = "leg before";
+  // Another squadron's turn leaves its record in the plan's copy.
+  PlanTurn(run, other, "Earlier phase",
+           [&] { form.SquadronTable[other].SquadronTargetLeg = "other's leg"; });
+
+  const SquadronEntry before = std::as_const(form.SquadronTable)[squadron];
+  PlanTurn(run, squadron, "Late phase", [&](RecordBeforeTurn& record) {
+    if (c.changes) {
+      record.Keep();
+      SquadronEntry& entry = form.SquadronTable[squadron];
+      entry.SquadronTargetLeg = "leg of the turn";
+      entry.SquadronTaskCode = "9";
+      record.Keep();  // a second keep must not take the changed record
+      entry.SquadronTaskCode = "8";
+    }
+    if (c.fails) throw ConversionError("unreadable");
+  });
+
+  const SquadronEntry& after = std::as_const(form.SquadronTable)[squadron];
+  const bool kept_change = c.changes && !c.fails;
+  EXPECT_EQ(after.SquadronName, "Late");
+  EXPECT_EQ(after.SquadronTargetLeg, kept_change ? "leg of the turn" : before.SquadronTargetLeg);
+  EXPECT_EQ(after.SquadronTaskCode, kept_change ? "8" : before.SquadronTaskCode);
+  EXPECT_EQ(std::as_const(form.SquadronTable)[other].SquadronTargetLeg, "other's leg");
+  EXPECT_EQ(
+      form.ErrorText.find("Late phase for " + SquadronLabel(form, squadron)) != std::string::npos,
+      c.fails);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planner, LateKeptTurnTest,
+                         ::testing::Values(LateKeepCase{"LooksOnly", false, false},
+                                           LateKeepCase{"FailsWhileLooking", false, true},
+                                           LateKeepCase{"ChangesTheRecord", true, false},
+                                           LateKeepCase{"FailsAfterItsChange", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

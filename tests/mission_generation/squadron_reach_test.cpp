@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
 #include "mission_generation/plan_run.h"
+#include "platform/errors.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -98,6 +99,44 @@ TEST(SquadronReach, ASquadronWithoutATakeOffPositionReachesNothing) {
   SquadronReach reach(*world.form, 3);
   EXPECT_FALSE(reach.HasBase());
   EXPECT_FALSE(reach.Reaches({100000, 200000}, 0));
+}
+
+// The take-off position is read from the leg as Distance reads it: after "TAKEOFF " in the
+// trimmed leg, blanks around it or not; a leg too short to hold one fails alike.
+TEST(SquadronReach, ReadsTheTakeOffPositionAsDistanceDoes) {
+  const char* const legs[] = {
+      "TAKEOFF 100000.00 200000.00",
+      "  TAKEOFF 100000.00 200000.00 \r\n",
+      "TAKEOFF    100000.00 200000.00",
+      "\tTAKEOFF 300000.00 200000.00",
+      "TAKEOFF 100000.00 200000.00 0 0",
+      "TAKEOFF ",
+      "TAKEOFF",
+      "TAKEOFF here there",
+  };
+  const std::string positions[] = {"100500.00 200500.00", "340000.00 200000.00"};
+  for (const char* leg : legs) {
+    TestWorld world;
+    PlaceSquadron(*world.form, 120);  // each position within reach of only one of the bases
+    world.form->SquadronTable[3].SquadronTakeOffLeg = leg;
+    bool distance_fails = false;
+    std::string answers;
+    try {
+      for (const std::string& position : positions)
+        answers += Distance(*world.form, position, 3, 0);
+    } catch (const ConversionError&) {
+      distance_fails = true;
+    }
+    try {
+      SquadronReach reach(*world.form, 3);
+      EXPECT_FALSE(distance_fails) << leg;
+      std::string within;
+      for (const std::string& position : positions) within += reach.Within(position, 0) ? "Y" : "N";
+      EXPECT_EQ(within, answers) << leg;
+    } catch (const ConversionError&) {
+      EXPECT_TRUE(distance_fails) << leg;
+    }
+  }
 }
 
 }  // namespace
