@@ -156,6 +156,15 @@ std::string ClimbingCircle(const TMainForm& form, int squadron, const MapMetres&
   return circle;
 }
 
+// The take-off line as a base's field completes it: indented, altitude and speed 0.
+std::string CompletedTakeOffLine(std::string_view leg) {
+  const std::string_view line = TrimView(leg);
+  std::string completed;
+  completed.reserve(line.size() + 6);
+  completed.append("  ").append(line).append(" 0 0");
+  return completed;
+}
+
 // `carrier` is the intact carrier beside the base, "" when none.
 void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
                         const std::string& carrier) {
@@ -170,10 +179,10 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   }
 
   const std::string& base = entry.SquadronHomeBase;
-  std::string leg = entry.SquadronTakeOffLeg;
+  std::string leg = std::move(entry.SquadronTakeOffLeg);
   bool completed = false;
   if (IsAirfieldKindBase(base)) {
-    leg = "  " + Trim(leg) + " 0 0";
+    leg = CompletedTakeOffLine(leg);
     completed = true;
   }
   const int column = ShipColumnOfBase(form, base);
@@ -183,24 +192,29 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   }
   if (!carrier.empty()) {
     // A carrier's name follows the altitude and speed of the take-off line.
-    if (!completed) leg = "  " + Trim(leg) + " 0 0";
-    leg += " " + carrier + " 0";
+    if (!completed) leg = CompletedTakeOffLine(leg);
+    leg.append(" ").append(carrier).append(" 0");
   }
 
   // A leg without a take-off line (an air start) is emptied; its first cruise point, when it
   // has one, still centres the circle.
-  std::string centre_leg = leg;
-  std::string_view centre_keyword = kTakeOffKeyword;
-  if (Contains(leg, "TAKEOFF")) {
+  std::string air_start_line;
+  const bool takes_off = Contains(leg, "TAKEOFF");
+  if (takes_off) {
     leg += kCrLf;
+    entry.SquadronTakeOffLeg = std::move(leg);
   } else {
-    centre_leg = Trim(leg);
-    centre_keyword = kNormFlyKeyword;
-    leg.clear();
+    air_start_line = Trim(leg);
+    entry.SquadronTakeOffLeg.clear();
   }
-  entry.SquadronTakeOffLeg = leg;
   if (!FlightCircles(form, squadron)) return;
 
+  // The take-off line is the leg as it stands, less its line end.
+  const std::string_view centre_leg =
+      takes_off ? std::string_view(entry.SquadronTakeOffLeg)
+                      .substr(0, entry.SquadronTakeOffLeg.size() - kCrLf.size())
+                : std::string_view(air_start_line);
+  const std::string_view centre_keyword = takes_off ? kTakeOffKeyword : kNormFlyKeyword;
   MapMetres centre;
   MapMetres reference;
   try {

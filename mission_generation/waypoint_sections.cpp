@@ -43,24 +43,24 @@ std::string LocationPosition(const TMainForm& form, int location) {
              : std::string();
 }
 
-// The waypoint line without a follow link after its speed: a line of more words than a
+// Appends the waypoint line without a follow link after its speed: a line of more words than a
 // waypoint's keeps its first five, parted by one blank.
-std::string WithoutFollowLink(const std::string& line) {
+void AppendWithoutFollowLink(std::string& text, std::string_view line) {
   std::array<std::string_view, kWaypointFields> fields;
   size_t count = 0;
   for (size_t at = 0; at < line.size();) {
     const size_t start = line.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
+    if (start == std::string_view::npos) break;
     const size_t end = std::min(line.find(' ', start), line.size());
     if (count == kWaypointFields) {
-      std::string kept(fields[0]);
-      for (size_t w = 1; w < kWaypointFields; ++w) kept.append(" ").append(fields[w]);
-      return kept;
+      text.append(fields[0]);
+      for (size_t w = 1; w < kWaypointFields; ++w) text.append(" ").append(fields[w]);
+      return;
     }
-    fields[count++] = std::string_view(line).substr(start, end - start);
+    fields[count++] = line.substr(start, end - start);
     at = end;
   }
-  return line;
+  text.append(line);
 }
 
 void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
@@ -349,16 +349,21 @@ void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun&
 std::string PositionAfter(std::string_view leg, std::string_view keyword, int length) {
   const int at = Pos(keyword, leg);
   const int from = at > 0 ? at + static_cast<int>(keyword.size()) : 8;
-  return Trim(Copy(leg, from, length));
+  // Copy's cut, made in the view.
+  if (length <= 0 || static_cast<size_t>(from) > leg.size()) return std::string();
+  return Trim(leg.substr(static_cast<size_t>(from - 1), static_cast<size_t>(length)));
 }
 
 std::string WithFollowLink(const std::string& leg, const std::string& link) {
   const std::string_view whole = leg;
   const size_t end = whole.find("\r\n");
-  const std::string first = Trim(end == std::string_view::npos ? whole : whole.substr(0, end));
+  const std::string_view first =
+      TrimView(end == std::string_view::npos ? whole : whole.substr(0, end));
   std::string linked;
   linked.reserve(leg.size() + link.size() + 8);
-  linked.append("  ").append(WithoutFollowLink(first)).append(" ").append(link).append("\r\n");
+  linked.append("  ");
+  AppendWithoutFollowLink(linked, first);
+  linked.append(" ").append(link).append("\r\n");
   if (end != std::string_view::npos) linked.append(whole.substr(end + 2));
   return linked;
 }
