@@ -1,7 +1,6 @@
 #include "mission_generation/flight_performance.h"
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +23,6 @@ constexpr int kSecondPayloadAltitude = 1000;
 constexpr int kGliderAltitude = 500;
 const char kDefaultSpeed[] = "300.00";
 const char kFailedSpeed[] = "350.00";
-constexpr int kRestOfLine = std::numeric_limits<int>::max();
 
 bool IsDefaultOrRandom(const std::string& text) {
   return text == "Default" || text == "Random";
@@ -207,7 +205,9 @@ namespace {
 
 // The aircraft type allpayloads.tavrek files a squadron's class under.
 std::string PayloadTypeKey(const std::string& squadron_class) {
-  return Trim(Copy(squadron_class, 11, kRestOfLine));
+  constexpr size_t kTypeColumn = 11;
+  if (squadron_class.size() < kTypeColumn) return std::string();
+  return std::string(TrimView(std::string_view(squadron_class).substr(kTypeColumn - 1)));
 }
 
 }  // namespace
@@ -253,7 +253,7 @@ std::string PayloadCategories::Of(TMainForm& form, int squadron) {
   const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
   const auto found = (*by_type_)->find(PayloadTypeKey(entry.SquadronClass));
   if (found == (*by_type_)->end()) return "X";
-  const std::string weapons = Trim(entry.SquadronWeapons);
+  const std::string_view weapons = TrimView(entry.SquadronWeapons);
   std::string category = "X";
   for (const Loadout& loadout : found->second) {
     if (loadout.weapons == weapons) category = loadout.category;

@@ -307,40 +307,41 @@ void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run)
   AppendWithRadio(text, form, i, joined);
 }
 
-bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return Contains(text, part); });
-}
-
 void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  std::string landing = squadron.SquadronLandingLeg;
-  if (landing.empty()) return;
+  const std::string& landing_leg = squadron.SquadronLandingLeg;
+  if (landing_leg.empty()) return;
   const std::string speed = SetSpeed(form, i);
-  const std::string base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
-                               ? squadron.SquadronNewBase
-                               : squadron.SquadronHomeBase;
-  const std::string position = Trim(Copy(Trim(landing), 8, 99));
-  const std::string over_base =
-      "  NORMFLY " + position + " " + IntToStr(run.alt2) + ".0 " + speed + "\r\n";
+  const std::string& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
+                                ? squadron.SquadronNewBase
+                                : squadron.SquadronHomeBase;
+  // What kind of base the name tells, each looked for once.
+  const bool seaplane = Contains(base, "Seaplane");
+  const bool seaplane_base = seaplane && Contains(base, "Seaplane_Base");
+  const bool harbor = Contains(base, "Harbor");
+  const bool port = Contains(base, "_Port");
+  const bool airstrip_or_field = Contains(base, "Airstrip") || Contains(base, "Airfield");
+  const auto over_base = [&] {
+    const std::string position = Trim(Copy(TrimView(landing_leg), 8, 99));
+    return "  NORMFLY " + position + " " + IntToStr(run.alt2) + ".0 " + speed + "\r\n";
+  };
   std::string lines;
-  if (!ContainsAnyOf(base, {"Seaplane", "Harbor", "_Port", "Airstrip", "Airfield"})) {
+  if (!seaplane && !harbor && !port && !airstrip_or_field) {
     const int column = FindColumnByUnitName(form, base);
     if (column >= 0) {
-      lines +=
-          over_base + "  " + landing + " 0 0 " + form.ColumnTable[column].ColumnName + " 0\r\n";
+      lines += over_base() + "  " + landing_leg + " 0 0 " + form.ColumnTable[column].ColumnName +
+               " 0\r\n";
     }
   }
-  if (Contains(base, "Airstrip") || Contains(base, "Airfield")) {
+  std::string landing = landing_leg;
+  if (airstrip_or_field) {
     const std::string carrier = build.bases.IntactCarrier(form, base);
     if (!carrier.empty()) landing += " 0 0 " + carrier;
   }
-  if (Contains(base, "Harbor")) lines += over_base;
-  if (Contains(base, "_Port")) lines += over_base;
-  if (ContainsAnyOf(base, {"Seaplane_Base", "Airstrip", "Airfield"})) {
-    lines += "  " + landing + " 0 0\r\n";
-  }
+  if (harbor) lines += over_base();
+  if (port) lines += over_base();
+  if (seaplane_base || airstrip_or_field) lines += "  " + landing + " 0 0\r\n";
   if (!lines.empty()) build.flights_text += SetRadio(form, i, lines);
 }
 

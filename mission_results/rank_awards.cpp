@@ -254,10 +254,6 @@ RankAwardsRead SetUpRankAwards(TMainForm& form, const std::string& nation) {
   return read;
 }
 
-void CopyIfDifferent(const std::string& from, std::string& to) {
-  if (to != from) to = from;
-}
-
 std::string NationOf(TMainForm& form, int squadron) {
   return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
 }
@@ -279,15 +275,12 @@ void RankAwardNames::SetUp(TMainForm& form, int squadron) {
   RankAwardTableType& table = form.RankAwardTable;
   if (const auto known = names_.find(nation); known != names_.end()) {
     // The names a look gives, and no others: what it leaves stays.
-    // A walk meets the nations in runs of squadrons, so the table mostly holds these names
-    // already: a name is copied only where it differs.
     const Found& found = known->second;
     for (int rank = 0; rank < kRankNames; ++rank) {
-      if (found.ranks_given[rank])
-        CopyIfDifferent(found.names.RankName[rank], table.RankName[rank]);
+      if (found.ranks_given[rank]) table.RankName[rank] = found.names.RankName[rank];
     }
     for (int award = 0; award <= kAwardLines; ++award) {
-      CopyIfDifferent(found.names.AwardName[award], table.AwardName[award]);
+      table.AwardName[award] = found.names.AwardName[award];
     }
     return;
   }
