@@ -18,6 +18,9 @@
 #include "mission_generation/squadron_mission.h"
 #include "mission_results/pilot_roster.h"
 
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kSlotsPerFlight = 4;
@@ -60,16 +63,16 @@ bool NeedsLongRangePayload(TMainForm& form, int i) {
       RangeTest(form, i) >= radius) {
     return false;
   }
-  if (squadron.TypePayload5 == "none") return false;
+  if (squadron.TypePayload5 == "none"sv) return false;
   if (radius > 399 || RangeTest(form, i) < radius) return true;
-  if (OffMapCheck(form, squadron.SquadronHomeBase) == "Y") return true;
-  return (Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton") &&
+  if (OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv) return true;
+  return (Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton"sv) &&
          IsAnyOf(squadron.SquadronNation, {"rz", "us", "rn", "gb", "ra"});
 }
 
 int OilSupplyOfSide(const TMainForm& form, const std::string& army) {
-  if (army == "1") return form.OilSupply[0];
-  if (army == "2") return form.OilSupply[1];
+  if (army == "1"sv) return form.OilSupply[0];
+  if (army == "2"sv) return form.OilSupply[1];
   return 100;
 }
 
@@ -85,11 +88,11 @@ PilotEntry& Pilot(TMainForm& form, int squadron, int slot) {
 }
 
 bool IsHuman(const PilotEntry& pilot) {
-  return pilot.RosterMarker == "^";
+  return pilot.RosterMarker == "^"sv;
 }
 
 std::string OnlyAiLine(const SquadronEntry& squadron, int i) {
-  return squadron.SquadronAI == "AI True" && i != 0 ? "  OnlyAI 1\r\n" : "";
+  return squadron.SquadronAI == "AI True"sv && i != 0 ? "  OnlyAI 1\r\n" : "";
 }
 
 // Appends the pieces to `text` as one piece: a flight's lines are joined from short pieces, most
@@ -171,14 +174,14 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
     if (own_type) {
       const std::string_view skin = TrimView(pilot.RosterSkin);
       const std::string_view skin_file = skin.size() > 1 ? TrimView(skin.substr(1)) : "";
-      if (skin != "1default.bmp" && !skin_file.empty()) {
+      if (skin != "1default.bmp"sv && !skin_file.empty()) {
         AppendPlaneLine(skins, "skin", plane, skin_file);
         AppendPlaneLine(numbers, "numberOn", plane, skin.substr(0, 1));
       }
       const std::string_view art = TrimView(pilot.RosterNoseArt);
-      if (art != "None" && !art.empty()) AppendPlaneLine(nose_art, "NoseArt", plane, art);
+      if (art != "None"sv && !art.empty()) AppendPlaneLine(nose_art, "NoseArt", plane, art);
     } else {
-      if (downgrade_paint != "1default.bmp" && !paint_file.empty()) {
+      if (downgrade_paint != "1default.bmp"sv && !paint_file.empty()) {
         AppendPlaneLine(skins, "skin", plane, paint_file);
       }
       if (!downgrade_paint.empty() && downgrade_paint[0] != '1') {
@@ -198,7 +201,7 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, const Squadron
   const SquadronEntry& squadron = form.SquadronTable[i];
   ErrorLog(form, "Determine Pilot Skills for " + squadron.SquadronName + ".");
   const int squadron_skill = StrToInt(Copy(squadron.SquadronSkill, 7, 1));
-  const bool squadron_defaults = form.GenSkillBox.Text == "Squadron Defaults";
+  const bool squadron_defaults = form.GenSkillBox.Text == "Squadron Defaults"sv;
   const int first = run.flight * kSlotsPerFlight;
   std::string lines;
   for (int slot = first; slot <= run.last_slot; ++slot) {
@@ -232,15 +235,15 @@ void CountFirstEditionSorties(TMainForm& form, MissionBuild& build, const Squadr
 
 void ApplySkillBox(TMainForm& form, SquadronEntry& squadron) {
   const std::string& box = form.GenSkillBox.Text;
-  if (box == "Random") {
+  if (box == "Random"sv) {
     squadron.SquadronSkill = "Skill " + IntToStr(form.Random(4));
-  } else if (box == "Rookie") {
+  } else if (box == "Rookie"sv) {
     squadron.SquadronSkill = "Skill 0";
-  } else if (box == "Average") {
+  } else if (box == "Average"sv) {
     squadron.SquadronSkill = "Skill 1";
-  } else if (box == "Veteran") {
+  } else if (box == "Veteran"sv) {
     squadron.SquadronSkill = "Skill 2";
-  } else if (box == "Ace") {
+  } else if (box == "Ace"sv) {
     squadron.SquadronSkill = "Skill 3";
   }
 }
@@ -317,7 +320,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
 
   const int planes = StrToInt(squadron.PlanesFlight);
   int last = std::clamp(form.FlightsPerSquadron - 1, 0, 3);
-  if (form.MassedBombers.Checked && squadron.SquadronRole == "2") last = 3;
+  if (form.MassedBombers.Checked && squadron.SquadronRole == "2"sv) last = 3;
   if (IsAnyOf(squadron.SquadronClass,
               {"Class air.G4M2E", "Class air.A6M2N", "Class air.TB_3_4M_34R_SPB"})) {
     last = 0;
@@ -328,7 +331,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   last = std::min(last, planes / 4 - 1);
   const int draw = form.Random(100);
   if (draw > OilSupplyOfSide(form, squadron.SquadronArmy) &&
-      squadron.SquadronActive == "Active False") {
+      squadron.SquadronActive == "Active False"sv) {
     --last;
   }
   run.last_flight = std::clamp(last, 0, 3);
@@ -337,7 +340,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   const bool single_kind =
       std::any_of(std::begin(kSingleAircraftBriefs), std::end(kSingleAircraftBriefs),
                   [&](int line) { return MissionTypeIsBriefs(form, i, line); });
-  if (single_kind && squadron.SquadronClass != "Class air.A6M2N") {
+  if (single_kind && squadron.SquadronClass != "Class air.A6M2N"sv) {
     run.last_flight = 0;
     run.extra_planes = 0;
     if (i == 0) {
@@ -381,8 +384,8 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
   std::string skill_lines;
   std::string detail_lines = "  " + squadron.SquadronSkill + "\r\n";
   run.last_slot = LastSlotOfFlight(squadron, run);
-  if (form.GameID == "IL2") CountFirstEditionSorties(form, build, run);
-  if (squadron.SquadronTaskCode == "33") squadron.SquadronTaskCode = "3";
+  if (form.GameID == "IL2"sv) CountFirstEditionSorties(form, build, run);
+  if (squadron.SquadronTaskCode == "33"sv) squadron.SquadronTaskCode = "3";
   if (IsLaterEdition(form.GameID)) {
     skill_lines = PilotSkillLines(form, build, run);
     detail_lines = AppearanceLines(form, run);
@@ -398,8 +401,8 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
   std::string& text = build.flights_text;
   AppendPieces(text,
                {"[", name, "]\r\n  Planes ", IntToStr(planes), "\r\n", skill_lines, detail_lines});
-  if ((squadron.SquadronAI == "AI True" || !form.Coop.Checked) && squadron.SquadronRole == "2" &&
-      !form.Paras.Checked && i != 0) {
+  if ((squadron.SquadronAI == "AI True"sv || !form.Coop.Checked) &&
+      squadron.SquadronRole == "2"sv && !form.Paras.Checked && i != 0) {
     text += "  Parachute 0\r\n";
   }
   AppendPieces(text, {OnlyAiLine(squadron, i), "  ", squadron.SquadronClass, "\r\n  ",

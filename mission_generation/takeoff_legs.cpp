@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -15,6 +16,9 @@
 #include "mission_generation/waypoint_settings.h"
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
+
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -91,16 +95,16 @@ bool FlightCircles(const TMainForm& form, int squadron) {
   const bool escorted = entry.SquadronEscortedBy != -1;
   const bool escorts_from_elsewhere =
       entry.SquadronEscortOf >= 0 && !SharesBaseWithEscorted(form, squadron);
-  const bool shared_base = !escorts_from_elsewhere && role != "6" &&
+  const bool shared_base = !escorts_from_elsewhere && role != "6"sv &&
                            ContainsAny(entry.SquadronHomeBase, {"Airfield", "Airstrip"});
 
   const std::string& option = form.TOCircle.Text;
-  if (option == "All Types") return true;
-  if (option == "Only Escorts & Escorted") return (escorts || escorted) && shared_base;
-  if (option == "All Bombers & Escorts") return (role != "1" || escorts) && shared_base;
-  if (option == "Level Bombers & Escorts") return (role == "2" || escorts) && shared_base;
-  if (option == "Bombers & Ground Attack") return role == "2" || role == "4" || role == "7";
-  if (option == "Only Level Bombers") return role == "2";
+  if (option == "All Types"sv) return true;
+  if (option == "Only Escorts & Escorted"sv) return (escorts || escorted) && shared_base;
+  if (option == "All Bombers & Escorts"sv) return (role != "1"sv || escorts) && shared_base;
+  if (option == "Level Bombers & Escorts"sv) return (role == "2"sv || escorts) && shared_base;
+  if (option == "Bombers & Ground Attack"sv) return role == "2"sv || role == "4"sv || role == "7"sv;
+  if (option == "Only Level Bombers"sv) return role == "2"sv;
   return false;
 }
 

@@ -25,6 +25,9 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kGroundAttack = "GATTACK ";
@@ -77,8 +80,9 @@ void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   }
   const std::string& role = squadron.SquadronRole;
   const int task = TaskCode(squadron);
-  if (role == "2" || role == "4" || role == "7" || MissionTypeIsBriefs(form, i, kBombRunBriefs) ||
-      (task == 3 && role == "1") || FighterEscortingBombers(form, i) || task == 7 || task == 6) {
+  if (role == "2"sv || role == "4"sv || role == "7"sv ||
+      MissionTypeIsBriefs(form, i, kBombRunBriefs) || (task == 3 && role == "1"sv) ||
+      FighterEscortingBombers(form, i) || task == 7 || task == 6) {
     CreateBombWay(form, i, run.flight, build.payload_categories);
   }
 }
@@ -157,10 +161,10 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   const bool formation_task =
       task == 9 || task == 1 || task == 2 || (task == 3 && run.last_flight > 0);
   if (!formation_task || Trim(squadron.SquadronHalfWayLeg).empty()) return;
-  if (!(role == "7" || role == "2" || role == "4")) return;
-  if (role == "4") {
+  if (!(role == "7"sv || role == "2"sv || role == "4"sv)) return;
+  if (role == "4"sv) {
     const std::string payload = build.payload_categories.Of(form, i);
-    if (payload != "R" && payload != "T" && payload != "B") return;
+    if (payload != "R"sv && payload != "T"sv && payload != "B"sv) return;
   }
   if (run.flight == 0) {
     squadron.SquadronRendezvousLeg =
@@ -179,7 +183,7 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
                  build.bases.OffMap(squadron.SquadronHomeBase));
   const bool moves_off_map =
       moves &&
-      ((squadron.SquadronNewBase == "English_Airfield" && british_base_off) ||
+      ((squadron.SquadronNewBase == "English_Airfield"sv && british_base_off) ||
        (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty()));
   if (!returns_off_map && !moves_off_map) return;
   const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
@@ -215,7 +219,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
   if (squadron.SquadronHalfWayLeg.empty() || squadron.SquadronTargetLeg.empty() ||
       !squadron.SquadronTakeOffLeg.empty() || squadron.SquadronMoveKind != 0 || i == 0 ||
       build.bases.OffMap(squadron.SquadronHomeBase) ||
-      (squadron.SquadronRole == "2" && form.MassedBombers.Checked) ||
+      (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) ||
       squadron.SquadronInterceptLink != -1 || squadron.SquadronEscortOf != -1 ||
       squadron.SquadronEscortedBy != -1 || !squadron.SquadronTargetObject.empty()) {
     return;
@@ -248,10 +252,10 @@ struct AltitudeSteps {
 };
 
 AltitudeSteps StepsOfRole(const std::string& role) {
-  if (role == "1") return {50, 100};
-  if (role == "2" || role == "5" || role == "6") return {100, 100};
-  if (role == "3") return {25, 100};
-  if (role == "4" || role == "7") return {25, 25};
+  if (role == "1"sv) return {50, 100};
+  if (role == "2"sv || role == "5"sv || role == "6"sv) return {100, 100};
+  if (role == "3"sv) return {25, 100};
+  if (role == "4"sv || role == "7"sv) return {25, 25};
   return {0, 0};
 }
 
@@ -265,8 +269,8 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const std::string& role = squadron.SquadronRole;
   run.alt1 = cruise + run.flight * steps.cruise;
   int target = cruise;
-  if (payload == "T" || (role == "1" && task != 3 && payload == "B") ||
-      (role == "4" && task != 3)) {
+  if (payload == "T"sv || (role == "1"sv && task != 3 && payload == "B"sv) ||
+      (role == "4"sv && task != 3)) {
     target = 500;
   }
   run.alt2 = target + run.flight * steps.target;
