@@ -154,7 +154,7 @@ void WriteAces(TMainForm& form) {
   RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     names.SetUp(form, squadron);
-    const std::string& base = std::as_const(form.SquadronTable)[squadron].SquadronHomeBase;
+    const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
       const int victories = CounterValue(pilot.RosterKills);
