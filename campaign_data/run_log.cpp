@@ -29,13 +29,17 @@ char* PutDigits(char* at, unsigned value, int digits) {
 
 }  // namespace
 
-std::string RunLogStamp(const LocalDateTime& time) {
+namespace {
+
+// Appends RunLogStamp(time) to `text`.
+void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
   const int fields[] = {time.year,   time.month,  time.day,        time.hour,
                         time.minute, time.second, time.millisecond};
   if (std::any_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
-    return "[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" + ZeroPad(time.day, 2) +
-           " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) + ":" +
-           ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ";
+    text.append("[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" +
+                ZeroPad(time.day, 2) + " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) +
+                ":" + ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ");
+    return;
   }
   // Every line of the log starts so: written digit by digit, not joined from pieces.
   char stamp[96];
@@ -56,7 +60,15 @@ std::string RunLogStamp(const LocalDateTime& time) {
   at = PutDigits(at, static_cast<unsigned>(time.millisecond), 1);
   *at++ = ']';
   *at++ = ' ';
-  return std::string(stamp, at);
+  text.append(stamp, at);
+}
+
+}  // namespace
+
+std::string RunLogStamp(const LocalDateTime& time) {
+  std::string stamp;
+  AppendRunLogStamp(stamp, time);
+  return stamp;
 }
 
 std::string RunLogPath(const TMainForm& form) {
@@ -75,25 +87,37 @@ namespace {
 // the last ones, whole but for the very last. A run begins its log where it removed the last
 // run's, so the log is made there without a temporary; a file found in its place (someone
 // else's) is replaced whole, as every file is.
-void WriteRunLogFile(TMainForm& form, size_t logged_before, std::string_view line) {
+//
+// The closing CR LF is put after the log for the write and taken off again, whatever the write
+// does: the file's text is the log's own, not a copy of it.
+void WriteRunLogFile(TMainForm& form, size_t logged_before) {
   const std::string path = RunLogPath(form);
-  const std::string tail = std::string(line) + "\r\n";
-  if (form.RunLogFile.ReplaceTail(path, logged_before + 2, logged_before, tail)) return;
-  if (form.RunLogFile.Begin(path, form.ErrorText + "\r\n")) return;
-  WriteTextFile(path, form.ErrorText + "\r\n");
-  form.RunLogFile.Keep(path, form.ErrorText.size() + 2);
+  struct ClosedForTheWrite {
+    explicit ClosedForTheWrite(std::string& log) : log(log), size(log.size()) { log.append(kCrLf); }
+    ~ClosedForTheWrite() { log.resize(size); }
+    std::string& log;
+    size_t size;
+  };
+  const ClosedForTheWrite closed(form.ErrorText);
+  const std::string_view text = form.ErrorText;
+  if (form.RunLogFile.ReplaceTail(path, logged_before + 2, logged_before,
+                                  text.substr(logged_before))) {
+    return;
+  }
+  if (form.RunLogFile.Begin(path, text)) return;
+  WriteTextFile(path, text);
+  form.RunLogFile.Keep(path, text.size());
 }
 
 // Appends the line as it stands.
 void AppendRunLogLine(TMainForm& form, const std::string& message) {
   const size_t logged_before = form.ErrorText.size();
-  form.ErrorText.append(RunLogStamp(form.Platform.ClockService().LocalNow()))
-      .append(message)
-      .append("\r\n");
+  AppendRunLogStamp(form.ErrorText, form.Platform.ClockService().LocalNow());
+  form.ErrorText.append(message).append("\r\n");
   form.RunLogRepeatCounts.Written(form.ErrorText.size());
   if (form.ProgramFolderInUse) return;  // the log there is another copy's
   try {
-    WriteRunLogFile(form, logged_before, std::string_view(form.ErrorText).substr(logged_before));
+    WriteRunLogFile(form, logged_before);
   } catch (const FileError& error) {
     if (!form.RunLogWriteFailed) {
       std::fprintf(stderr, "tavrek: the run log cannot be written (%s); it is kept in memory.\n",
@@ -106,8 +130,11 @@ void AppendRunLogLine(TMainForm& form, const std::string& message) {
 }  // namespace
 
 void ErrorLog(TMainForm& form, const std::string& message) {
+  // Nearly every message is within the bound, which would only copy it.
   const std::optional<std::string> line =
-      form.RunLogRepeatCounts.LineFor(BoundedRunLogMessage(message), form.ErrorText.size());
+      message.size() <= kRunLogMessageLimit
+          ? form.RunLogRepeatCounts.LineFor(message, form.ErrorText.size())
+          : form.RunLogRepeatCounts.LineFor(BoundedRunLogMessage(message), form.ErrorText.size());
   if (line) AppendRunLogLine(form, *line);
 }
 

@@ -67,9 +67,11 @@ void ReadDebriefing(TMainForm& form) {
   const std::string path = form.CampaignFolder + "debriefing.txt";
   if (!FileExists(path)) return;
   ErrorLog(form, "Reading Debriefing");
-  for (const std::string& line : ReadTextLines(path)) {
+  // The lines are taken as views of the text read whole: a debriefing has a line per event.
+  const std::string text = ReadFileBytes(path);
+  ForEachTextLine(text, [&form](std::string_view line) {
     form.DebriefingText.append(TrimView(line)).append("\\n");
-  }
+  });
   form.DebriefingText = ReplaceTextProcedure(std::move(form.DebriefingText), "Today n", "N");
 }
 

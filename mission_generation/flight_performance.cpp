@@ -1,7 +1,6 @@
 #include "mission_generation/flight_performance.h"
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +23,6 @@ constexpr int kSecondPayloadAltitude = 1000;
 constexpr int kGliderAltitude = 500;
 const char kDefaultSpeed[] = "300.00";
 const char kFailedSpeed[] = "350.00";
-constexpr int kRestOfLine = std::numeric_limits<int>::max();
 
 bool IsDefaultOrRandom(const std::string& text) {
   return text == "Default" || text == "Random";
@@ -118,20 +116,49 @@ std::string SpeedText(const std::string& type_speed, const TComboBox& player_box
   return kDefaultSpeed;
 }
 
+// SpeedText as a view into the box's or the type's text, where taking the unit out cuts no
+// piece from its middle: a text of one line with nothing but blanks after its unit, as the
+// speeds of the tables are. Empty when the cut needs a copy.
+std::optional<std::string_view> SpeedTextInPlace(const std::string& type_speed,
+                                                 const TComboBox& player_box, int index) {
+  constexpr std::string_view kUnit = "kph";
+  std::string_view text;
+  if (index == 0 && player_box.Text != "Default") {
+    text = player_box.Text;
+  } else if (type_speed != "Default") {
+    text = type_speed;
+  } else {
+    return std::string_view(kDefaultSpeed);
+  }
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+    return std::nullopt;
+  }
+  const size_t unit = text.find(kUnit);
+  if (unit == std::string_view::npos) return TrimView(text);
+  if (!TrimView(text.substr(unit + kUnit.size())).empty()) return std::nullopt;
+  return TrimView(text.substr(0, unit));
+}
+
 // The callers read the whole km/h before the decimal point; a flight needs some speed.
-bool HasPositiveWholeSpeed(const std::string& speed) {
-  const std::string_view text(speed);
+bool HasPositiveWholeSpeed(std::string_view text) {
   const int whole = StrToIntDef(text.substr(0, text.find('.')), 0);
   return whole > 0;
 }
 
-void LogSpeedFailure(TMainForm& form, int index, const std::string& failure_log_start) {
-  ErrorLog(form, failure_log_start + form.SquadronTable[index].SquadronName + " [" +
+void LogSpeedFailure(TMainForm& form, int index, const char* failure_log_start) {
+  ErrorLog(form, std::string(failure_log_start) + form.SquadronTable[index].SquadronName + " [" +
                      IntToStr(index) + "] failed.");
 }
 
-std::string CheckedSpeed(TMainForm& form, int index, const std::string& speed,
-                         const std::string& failure_log_start) {
+// The speed of the type's text or the player's box, checked: a flight asks for its speeds many
+// times, and a good speed of one line is copied once, from its text.
+std::string CheckedSpeed(TMainForm& form, int index, const std::string& type_speed,
+                         const TComboBox& player_box, const char* failure_log_start) {
+  if (const std::optional<std::string_view> speed =
+          SpeedTextInPlace(type_speed, player_box, index)) {
+    if (HasPositiveWholeSpeed(*speed)) return std::string(*speed);
+  }
+  const std::string speed = SpeedText(type_speed, player_box, index);
   if (HasPositiveWholeSpeed(speed)) return speed;
   LogSpeedFailure(form, index, failure_log_start);
   return kFailedSpeed;
@@ -161,15 +188,13 @@ bool HasCruiseAltitude(const TMainForm& form, int squadron) {
 }
 
 std::string SetSpeed(TMainForm& form, int squadron) {
-  const std::string speed =
-      SpeedText(form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox, squadron);
-  return CheckedSpeed(form, squadron, speed, kCruiseSpeedLogStart);
+  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox,
+                      kCruiseSpeedLogStart);
 }
 
 std::string SetIngressSpeed(TMainForm& form, int squadron) {
-  const std::string speed =
-      SpeedText(form.SquadronTable[squadron].TypeIngressSpeed, form.IngressBox, squadron);
-  return CheckedSpeed(form, squadron, speed, "Ingress Speed Set for ");
+  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeIngressSpeed,
+                      form.IngressBox, "Ingress Speed Set for ");
 }
 
 std::string PayloadType(TMainForm& form, int squadron) {
@@ -180,7 +205,9 @@ namespace {
 
 // The aircraft type allpayloads.tavrek files a squadron's class under.
 std::string PayloadTypeKey(const std::string& squadron_class) {
-  return Trim(Copy(squadron_class, 11, kRestOfLine));
+  constexpr size_t kTypeColumn = 11;
+  if (squadron_class.size() < kTypeColumn) return std::string();
+  return std::string(TrimView(std::string_view(squadron_class).substr(kTypeColumn - 1)));
 }
 
 }  // namespace
@@ -226,7 +253,7 @@ std::string PayloadCategories::Of(TMainForm& form, int squadron) {
   const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
   const auto found = (*by_type_)->find(PayloadTypeKey(entry.SquadronClass));
   if (found == (*by_type_)->end()) return "X";
-  const std::string weapons = Trim(entry.SquadronWeapons);
+  const std::string_view weapons = TrimView(entry.SquadronWeapons);
   std::string category = "X";
   for (const Loadout& loadout : found->second) {
     if (loadout.weapons == weapons) category = loadout.category;

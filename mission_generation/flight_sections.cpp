@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +17,9 @@
 #include "mission_generation/mission_build.h"
 #include "mission_generation/squadron_mission.h"
 #include "mission_results/pilot_roster.h"
-#include "platform/ascii.h"
+
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -58,16 +63,16 @@ bool NeedsLongRangePayload(TMainForm& form, int i) {
       RangeTest(form, i) >= radius) {
     return false;
   }
-  if (squadron.TypePayload5 == "none") return false;
+  if (squadron.TypePayload5 == "none"sv) return false;
   if (radius > 399 || RangeTest(form, i) < radius) return true;
-  if (OffMapCheck(form, squadron.SquadronHomeBase) == "Y") return true;
-  return (Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton") &&
+  if (OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv) return true;
+  return (Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton"sv) &&
          IsAnyOf(squadron.SquadronNation, {"rz", "us", "rn", "gb", "ra"});
 }
 
 int OilSupplyOfSide(const TMainForm& form, const std::string& army) {
-  if (army == "1") return form.OilSupply[0];
-  if (army == "2") return form.OilSupply[1];
+  if (army == "1"sv) return form.OilSupply[0];
+  if (army == "2"sv) return form.OilSupply[1];
   return 100;
 }
 
@@ -83,18 +88,67 @@ PilotEntry& Pilot(TMainForm& form, int squadron, int slot) {
 }
 
 bool IsHuman(const PilotEntry& pilot) {
-  return pilot.RosterMarker == "^";
+  return pilot.RosterMarker == "^"sv;
 }
 
 std::string OnlyAiLine(const SquadronEntry& squadron, int i) {
-  return squadron.SquadronAI == "AI True" && i != 0 ? "  OnlyAI 1\r\n" : "";
+  return squadron.SquadronAI == "AI True"sv && i != 0 ? "  OnlyAI 1\r\n" : "";
+}
+
+// Appends the pieces to `text` as one piece: a flight's lines are joined from short pieces, most
+// of a few bytes, that one append each would check and grow piece by piece.
+void AppendPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
+  char joined[256];
+  size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  if (length > sizeof(joined)) {
+    for (std::string_view piece : pieces) text.append(piece);
+    return;
+  }
+  char* out = joined;
+  for (std::string_view piece : pieces) {
+    if (piece.empty()) continue;
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+  text.append(joined, length);
+}
+
+// The number of a plane of the flight, 0 to 3, as its lines name it.
+std::string_view PlaneDigit(int plane) {
+  static constexpr std::string_view kDigits = "0123456789";
+  return kDigits.substr(static_cast<size_t>(plane), 1);
 }
 
 // Appends "  <key><plane> <value><ending>\r\n" to `lines`.
 void AppendPlaneLine(std::string& lines, std::string_view key, std::string_view plane,
                      std::string_view value, std::string_view ending = {}) {
-  lines.append("  ").append(key).append(plane).append(" ").append(value).append(ending);
-  lines.append("\r\n");
+  AppendPieces(lines, {"  ", key, plane, " ", value, ending, "\r\n"});
+}
+
+// PortraitFile of the photo, written over `portrait`: the flight's planes share its room.
+void PutPortraitFile(std::string_view photo, std::string& portrait) {
+  portrait.assign(TrimView(photo));
+  for (char& c : portrait) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  const size_t folder = portrait.find("dgen\\");
+  if (folder != std::string::npos) portrait.erase(folder, 5);
+  const size_t separator = portrait.find('\\');
+  if (separator != std::string::npos) portrait[separator] = '_';
+}
+
+// NextSortieCount as a number, 0 to kLongestSortieCount.
+int NextSortieValue(const std::string& sorties) {
+  return std::max(std::min(StrToInt(sorties) + 1, kLongestSortieCount), 0);
+}
+
+// A count of 0 to 999 in three digits.
+std::string ThreeDigits(int count) {
+  const char digits[] = {static_cast<char>('0' + count / 100),
+                         static_cast<char>('0' + count / 10 % 10),
+                         static_cast<char>('0' + count % 10)};
+  return std::string(digits, sizeof(digits));
 }
 
 // The skin, nose-art, number and portrait lines of the flight's planes, each group over the
@@ -111,29 +165,30 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
   std::string nose_art;
   std::string numbers;
   std::string portraits;
+  std::string portrait;
   // Room for a flight's four planes, so that no group grows line by line.
   for (std::string* group : {&skins, &nose_art, &numbers, &portraits}) group->reserve(160);
   for (int slot = first; slot <= run.last_slot; ++slot) {
-    const std::string plane = IntToStr(slot - first);
+    const std::string_view plane = PlaneDigit(slot - first);
     const PilotEntry& pilot = Pilot(form, i, slot);
     if (own_type) {
       const std::string_view skin = TrimView(pilot.RosterSkin);
       const std::string_view skin_file = skin.size() > 1 ? TrimView(skin.substr(1)) : "";
-      if (skin != "1default.bmp" && !skin_file.empty()) {
+      if (skin != "1default.bmp"sv && !skin_file.empty()) {
         AppendPlaneLine(skins, "skin", plane, skin_file);
         AppendPlaneLine(numbers, "numberOn", plane, skin.substr(0, 1));
       }
       const std::string_view art = TrimView(pilot.RosterNoseArt);
-      if (art != "None" && !art.empty()) AppendPlaneLine(nose_art, "NoseArt", plane, art);
+      if (art != "None"sv && !art.empty()) AppendPlaneLine(nose_art, "NoseArt", plane, art);
     } else {
-      if (downgrade_paint != "1default.bmp" && !paint_file.empty()) {
+      if (downgrade_paint != "1default.bmp"sv && !paint_file.empty()) {
         AppendPlaneLine(skins, "skin", plane, paint_file);
       }
       if (!downgrade_paint.empty() && downgrade_paint[0] != '1') {
         AppendPlaneLine(numbers, "numberOn", plane, std::string_view(downgrade_paint).substr(0, 1));
       }
     }
-    const std::string portrait = PortraitFile(pilot.RosterPhoto);
+    PutPortraitFile(pilot.RosterPhoto, portrait);
     if (!portrait.empty()) AppendPlaneLine(portraits, "pilot", plane, portrait, ".bmp");
   }
   skins.append(nose_art).append(numbers).append(portraits);
@@ -146,16 +201,21 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, const Squadron
   const SquadronEntry& squadron = form.SquadronTable[i];
   ErrorLog(form, "Determine Pilot Skills for " + squadron.SquadronName + ".");
   const int squadron_skill = StrToInt(Copy(squadron.SquadronSkill, 7, 1));
-  const bool squadron_defaults = form.GenSkillBox.Text == "Squadron Defaults";
+  const bool squadron_defaults = form.GenSkillBox.Text == "Squadron Defaults"sv;
   const int first = run.flight * kSlotsPerFlight;
   std::string lines;
   for (int slot = first; slot <= run.last_slot; ++slot) {
     PilotEntry& pilot = Pilot(form, i, slot);
-    if (!IsHuman(pilot)) pilot.RosterSorties = NextSortieCount(pilot.RosterSorties);
-    const int skill = PilotSkill(squadron_skill, squadron_defaults, StrToInt(pilot.RosterKills),
-                                 StrToInt(pilot.RosterGroundKills), StrToInt(pilot.RosterSorties));
-    lines.append("  Skill").append(IntToStr(slot - first)).append(" ").append(IntToStr(skill));
-    lines.append("\r\n");
+    std::optional<int> sorties;
+    if (!IsHuman(pilot)) {
+      sorties = NextSortieValue(pilot.RosterSorties);
+      pilot.RosterSorties = ThreeDigits(*sorties);
+    }
+    const int kills = StrToInt(pilot.RosterKills);
+    const int ground_kills = StrToInt(pilot.RosterGroundKills);
+    if (!sorties) sorties = StrToInt(pilot.RosterSorties);
+    const int skill = PilotSkill(squadron_skill, squadron_defaults, kills, ground_kills, *sorties);
+    AppendPieces(lines, {"  Skill", PlaneDigit(slot - first), " ", PlaneDigit(skill), "\r\n"});
     if (i == 0)
       build.roster_block += "   " + RankName(form, pilot) + " " + pilot.RosterName + "\\n";
   }
@@ -175,15 +235,15 @@ void CountFirstEditionSorties(TMainForm& form, MissionBuild& build, const Squadr
 
 void ApplySkillBox(TMainForm& form, SquadronEntry& squadron) {
   const std::string& box = form.GenSkillBox.Text;
-  if (box == "Random") {
+  if (box == "Random"sv) {
     squadron.SquadronSkill = "Skill " + IntToStr(form.Random(4));
-  } else if (box == "Rookie") {
+  } else if (box == "Rookie"sv) {
     squadron.SquadronSkill = "Skill 0";
-  } else if (box == "Average") {
+  } else if (box == "Average"sv) {
     squadron.SquadronSkill = "Skill 1";
-  } else if (box == "Veteran") {
+  } else if (box == "Veteran"sv) {
     squadron.SquadronSkill = "Skill 2";
-  } else if (box == "Ace") {
+  } else if (box == "Ace"sv) {
     squadron.SquadronSkill = "Skill 3";
   }
 }
@@ -221,8 +281,7 @@ std::string FlightName(const TMainForm& form, int squadron, int flight) {
 }
 
 std::string NextSortieCount(const std::string& sorties) {
-  const int count = std::min(StrToInt(sorties) + 1, kLongestSortieCount);
-  return ZeroPad(std::max(count, 0), 3);
+  return ThreeDigits(NextSortieValue(sorties));
 }
 
 int PilotSkill(int squadron_skill, bool squadron_defaults, double kills, double ground_kills,
@@ -240,11 +299,8 @@ int PilotSkill(int squadron_skill, bool squadron_defaults, double kills, double 
 }
 
 std::string PortraitFile(const std::string& photo) {
-  std::string portrait = AsciiLowerCase(Trim(photo));
-  const size_t folder = portrait.find("dgen\\");
-  if (folder != std::string::npos) portrait.erase(folder, 5);
-  const size_t separator = portrait.find('\\');
-  if (separator != std::string::npos) portrait[separator] = '_';
+  std::string portrait;
+  PutPortraitFile(photo, portrait);
   return portrait;
 }
 
@@ -264,7 +320,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
 
   const int planes = StrToInt(squadron.PlanesFlight);
   int last = std::clamp(form.FlightsPerSquadron - 1, 0, 3);
-  if (form.MassedBombers.Checked && squadron.SquadronRole == "2") last = 3;
+  if (form.MassedBombers.Checked && squadron.SquadronRole == "2"sv) last = 3;
   if (IsAnyOf(squadron.SquadronClass,
               {"Class air.G4M2E", "Class air.A6M2N", "Class air.TB_3_4M_34R_SPB"})) {
     last = 0;
@@ -275,7 +331,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   last = std::min(last, planes / 4 - 1);
   const int draw = form.Random(100);
   if (draw > OilSupplyOfSide(form, squadron.SquadronArmy) &&
-      squadron.SquadronActive == "Active False") {
+      squadron.SquadronActive == "Active False"sv) {
     --last;
   }
   run.last_flight = std::clamp(last, 0, 3);
@@ -284,7 +340,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   const bool single_kind =
       std::any_of(std::begin(kSingleAircraftBriefs), std::end(kSingleAircraftBriefs),
                   [&](int line) { return MissionTypeIsBriefs(form, i, line); });
-  if (single_kind && squadron.SquadronClass != "Class air.A6M2N") {
+  if (single_kind && squadron.SquadronClass != "Class air.A6M2N"sv) {
     run.last_flight = 0;
     run.extra_planes = 0;
     if (i == 0) {
@@ -322,14 +378,14 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
   const std::string name = FlightName(form, i, run.flight);
-  build.wing_list += "  " + name + "\r\n";
+  AppendPieces(build.wing_list, {"  ", name, "\r\n"});
   ApplySkillBox(form, squadron);
 
   std::string skill_lines;
   std::string detail_lines = "  " + squadron.SquadronSkill + "\r\n";
   run.last_slot = LastSlotOfFlight(squadron, run);
-  if (form.GameID == "IL2") CountFirstEditionSorties(form, build, run);
-  if (squadron.SquadronTaskCode == "33") squadron.SquadronTaskCode = "3";
+  if (form.GameID == "IL2"sv) CountFirstEditionSorties(form, build, run);
+  if (squadron.SquadronTaskCode == "33"sv) squadron.SquadronTaskCode = "3";
   if (IsLaterEdition(form.GameID)) {
     skill_lines = PilotSkillLines(form, build, run);
     detail_lines = AppearanceLines(form, run);
@@ -343,15 +399,14 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
 
   const int planes = run.last_slot + 1 - run.flight * kSlotsPerFlight;
   std::string& text = build.flights_text;
-  text.append("[").append(name).append("]\r\n  Planes ").append(IntToStr(planes)).append("\r\n");
-  text.append(skill_lines).append(detail_lines);
-  if ((squadron.SquadronAI == "AI True" || !form.Coop.Checked) && squadron.SquadronRole == "2" &&
-      !form.Paras.Checked && i != 0) {
+  AppendPieces(text,
+               {"[", name, "]\r\n  Planes ", IntToStr(planes), "\r\n", skill_lines, detail_lines});
+  if ((squadron.SquadronAI == "AI True"sv || !form.Coop.Checked) &&
+      squadron.SquadronRole == "2"sv && !form.Paras.Checked && i != 0) {
     text += "  Parachute 0\r\n";
   }
-  text += OnlyAiLine(squadron, i);
-  text.append("  ").append(squadron.SquadronClass).append("\r\n  ").append(squadron.SquadronFuel);
-  text.append("\r\n  weapons ").append(squadron.SquadronWeapons).append("\r\n");
+  AppendPieces(text, {OnlyAiLine(squadron, i), "  ", squadron.SquadronClass, "\r\n  ",
+                      squadron.SquadronFuel, "\r\n  weapons ", squadron.SquadronWeapons, "\r\n"});
   if (ContainsAnyOf(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
     run.start_delay_flag = 1;
   }

@@ -45,7 +45,7 @@ int AveragePointAltitude(int cruise_altitude, bool base_off_map, int flight) {
 
 std::string CreateAveragePoint(TMainForm& form, const std::string& from, const std::string& to,
                                const std::string& altitude, int squadron, int flight) {
-  if (Trim(from).empty() && Trim(to).empty()) {
+  if (TrimView(from).empty() && TrimView(to).empty()) {
     ErrorLog(form, "CreateAveragePoint Error: " + IntToStr(squadron));
   }
   if (squadron > form.LastSquadron) ErrorLog(form, "SquadNum Error: " + IntToStr(squadron));

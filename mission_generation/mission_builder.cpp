@@ -105,10 +105,10 @@ void WriteSquadrons(TMainForm& form, MissionBuild& build) {
   RankAwardNames names;
   for (int i = 0; i <= form.LastSquadron; ++i) {
     names.SetUp(form, i);
+    if (form.SquadronTable[i].SquadronInMission != "Y") continue;
     SquadronRun run;
     run.squadron = i;
     run.saved_takeoff = form.SquadronTable[i].SquadronTakeOffLeg;
-    if (form.SquadronTable[i].SquadronInMission != "Y") continue;
     ErrorLog(form, "Generate waypoints for " + form.SquadronTable[i].SquadronName + ".");
     if (!PrepareSquadronFlights(form, build, run)) continue;
     for (run.flight = 0; run.flight <= run.last_flight; ++run.flight) WriteFlight(form, build, run);

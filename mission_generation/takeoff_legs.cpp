@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -15,6 +16,9 @@
 #include "mission_generation/waypoint_settings.h"
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
+
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -91,16 +95,16 @@ bool FlightCircles(const TMainForm& form, int squadron) {
   const bool escorted = entry.SquadronEscortedBy != -1;
   const bool escorts_from_elsewhere =
       entry.SquadronEscortOf >= 0 && !SharesBaseWithEscorted(form, squadron);
-  const bool shared_base = !escorts_from_elsewhere && role != "6" &&
+  const bool shared_base = !escorts_from_elsewhere && role != "6"sv &&
                            ContainsAny(entry.SquadronHomeBase, {"Airfield", "Airstrip"});
 
   const std::string& option = form.TOCircle.Text;
-  if (option == "All Types") return true;
-  if (option == "Only Escorts & Escorted") return (escorts || escorted) && shared_base;
-  if (option == "All Bombers & Escorts") return (role != "1" || escorts) && shared_base;
-  if (option == "Level Bombers & Escorts") return (role == "2" || escorts) && shared_base;
-  if (option == "Bombers & Ground Attack") return role == "2" || role == "4" || role == "7";
-  if (option == "Only Level Bombers") return role == "2";
+  if (option == "All Types"sv) return true;
+  if (option == "Only Escorts & Escorted"sv) return (escorts || escorted) && shared_base;
+  if (option == "All Bombers & Escorts"sv) return (role != "1"sv || escorts) && shared_base;
+  if (option == "Level Bombers & Escorts"sv) return (role == "2"sv || escorts) && shared_base;
+  if (option == "Bombers & Ground Attack"sv) return role == "2"sv || role == "4"sv || role == "7"sv;
+  if (option == "Only Level Bombers"sv) return role == "2"sv;
   return false;
 }
 
@@ -156,6 +160,15 @@ std::string ClimbingCircle(const TMainForm& form, int squadron, const MapMetres&
   return circle;
 }
 
+// The take-off line as a base's field completes it: indented, altitude and speed 0.
+std::string CompletedTakeOffLine(std::string_view leg) {
+  const std::string_view line = TrimView(leg);
+  std::string completed;
+  completed.reserve(line.size() + 6);
+  completed.append("  ").append(line).append(" 0 0");
+  return completed;
+}
+
 // `carrier` is the intact carrier beside the base, "" when none.
 void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
                         const std::string& carrier) {
@@ -170,10 +183,10 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   }
 
   const std::string& base = entry.SquadronHomeBase;
-  std::string leg = entry.SquadronTakeOffLeg;
+  std::string leg = std::move(entry.SquadronTakeOffLeg);
   bool completed = false;
   if (IsAirfieldKindBase(base)) {
-    leg = "  " + Trim(leg) + " 0 0";
+    leg = CompletedTakeOffLine(leg);
     completed = true;
   }
   const int column = ShipColumnOfBase(form, base);
@@ -183,24 +196,29 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   }
   if (!carrier.empty()) {
     // A carrier's name follows the altitude and speed of the take-off line.
-    if (!completed) leg = "  " + Trim(leg) + " 0 0";
-    leg += " " + carrier + " 0";
+    if (!completed) leg = CompletedTakeOffLine(leg);
+    leg.append(" ").append(carrier).append(" 0");
   }
 
   // A leg without a take-off line (an air start) is emptied; its first cruise point, when it
   // has one, still centres the circle.
-  std::string centre_leg = leg;
-  std::string_view centre_keyword = kTakeOffKeyword;
-  if (Contains(leg, "TAKEOFF")) {
+  std::string air_start_line;
+  const bool takes_off = Contains(leg, "TAKEOFF");
+  if (takes_off) {
     leg += kCrLf;
+    entry.SquadronTakeOffLeg = std::move(leg);
   } else {
-    centre_leg = Trim(leg);
-    centre_keyword = kNormFlyKeyword;
-    leg.clear();
+    air_start_line = Trim(leg);
+    entry.SquadronTakeOffLeg.clear();
   }
-  entry.SquadronTakeOffLeg = leg;
   if (!FlightCircles(form, squadron)) return;
 
+  // The take-off line is the leg as it stands, less its line end.
+  const std::string_view centre_leg =
+      takes_off ? std::string_view(entry.SquadronTakeOffLeg)
+                      .substr(0, entry.SquadronTakeOffLeg.size() - kCrLf.size())
+                : std::string_view(air_start_line);
+  const std::string_view centre_keyword = takes_off ? kTakeOffKeyword : kNormFlyKeyword;
   MapMetres centre;
   MapMetres reference;
   try {

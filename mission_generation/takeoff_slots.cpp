@@ -1,6 +1,7 @@
 #include "mission_generation/takeoff_slots.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -10,6 +11,9 @@
 #include "mission_generation/mission_build.h"
 #include "mission_generation/squadron_mission.h"
 #include "mission_generation/takeoff_legs.h"
+
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -43,7 +47,7 @@ bool FliesWithThePlayer(const SquadronEntry& squadron) {
 }
 
 bool ComputerFlown(const TMainForm& form, const SquadronEntry& squadron) {
-  return squadron.SquadronAI == "AI True" || !form.Coop.Checked;
+  return squadron.SquadronAI == "AI True"sv || !form.Coop.Checked;
 }
 
 void AddStartTime(MissionBuild& build, SquadronRun& run, int minutes) {
@@ -53,7 +57,7 @@ void AddStartTime(MissionBuild& build, SquadronRun& run, int minutes) {
 
 bool MayStartLateByChance(const TMainForm& form, const SquadronEntry& squadron, int i) {
   return i != 0 && ComputerFlown(form, squadron) &&
-         !(squadron.SquadronRole == "2" && form.MassedBombers.Checked) &&
+         !(squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) &&
          squadron.SquadronInterceptLink == -1 && squadron.SquadronEscortedBy == -1 &&
          squadron.SquadronEscortOf == -1 &&
          !ContainsAnyOf(squadron.SquadronClass, {"FW_190A8MSTL", "TB_3_4M_34R_SPB", "G4M2E"}) &&
@@ -111,7 +115,7 @@ void TakeAirfieldSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, in
       form.AirStarts.Checked) {
     takeoff.clear();
   }
-  if (squadron.SquadronRole == "2" && form.MassedBombers.Checked && i != 0) takeoff.clear();
+  if (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked && i != 0) takeoff.clear();
   if (StartsInTheAirAnyway(form, build, squadron)) takeoff.clear();
   run.start_time_text = "0";
   if (placed > kAirfieldCapacity && i != 0 && ComputerFlown(form, squadron) &&
@@ -125,7 +129,7 @@ void TakeAirfieldSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, in
     CreateTakeOffWay(form, build.bases, i, 0, run.flight);
   }
   if (placed > kAirfieldCapacity && squadron.SquadronTakeOffLeg.size() > 3 &&
-      run.start_time_text == "0") {
+      run.start_time_text == "0"sv) {
     squadron.SquadronTakeOffLeg.clear();
   }
 }
@@ -164,7 +168,7 @@ void TakeCarrierSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, int
     }
   }
   if (placed > kCarrierCapacity && squadron.SquadronTakeOffLeg.size() > 3 &&
-      run.start_time_text == "0") {
+      run.start_time_text == "0"sv) {
     squadron.SquadronTakeOffLeg.clear();
   }
 }

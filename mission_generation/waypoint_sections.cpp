@@ -25,6 +25,9 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
+// The texts are compared with literals of known length: most differ in length at once.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kGroundAttack = "GATTACK ";
@@ -43,24 +46,24 @@ std::string LocationPosition(const TMainForm& form, int location) {
              : std::string();
 }
 
-// The waypoint line without a follow link after its speed: a line of more words than a
+// Appends the waypoint line without a follow link after its speed: a line of more words than a
 // waypoint's keeps its first five, parted by one blank.
-std::string WithoutFollowLink(const std::string& line) {
+void AppendWithoutFollowLink(std::string& text, std::string_view line) {
   std::array<std::string_view, kWaypointFields> fields;
   size_t count = 0;
   for (size_t at = 0; at < line.size();) {
     const size_t start = line.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
+    if (start == std::string_view::npos) break;
     const size_t end = std::min(line.find(' ', start), line.size());
     if (count == kWaypointFields) {
-      std::string kept(fields[0]);
-      for (size_t w = 1; w < kWaypointFields; ++w) kept.append(" ").append(fields[w]);
-      return kept;
+      text.append(fields[0]);
+      for (size_t w = 1; w < kWaypointFields; ++w) text.append(" ").append(fields[w]);
+      return;
     }
-    fields[count++] = std::string_view(line).substr(start, end - start);
+    fields[count++] = line.substr(start, end - start);
     at = end;
   }
-  return line;
+  text.append(line);
 }
 
 void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
@@ -77,8 +80,9 @@ void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   }
   const std::string& role = squadron.SquadronRole;
   const int task = TaskCode(squadron);
-  if (role == "2" || role == "4" || role == "7" || MissionTypeIsBriefs(form, i, kBombRunBriefs) ||
-      (task == 3 && role == "1") || FighterEscortingBombers(form, i) || task == 7 || task == 6) {
+  if (role == "2"sv || role == "4"sv || role == "7"sv ||
+      MissionTypeIsBriefs(form, i, kBombRunBriefs) || (task == 3 && role == "1"sv) ||
+      FighterEscortingBombers(form, i) || task == 7 || task == 6) {
     CreateBombWay(form, i, run.flight, build.payload_categories);
   }
 }
@@ -157,10 +161,10 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   const bool formation_task =
       task == 9 || task == 1 || task == 2 || (task == 3 && run.last_flight > 0);
   if (!formation_task || Trim(squadron.SquadronHalfWayLeg).empty()) return;
-  if (!(role == "7" || role == "2" || role == "4")) return;
-  if (role == "4") {
+  if (!(role == "7"sv || role == "2"sv || role == "4"sv)) return;
+  if (role == "4"sv) {
     const std::string payload = build.payload_categories.Of(form, i);
-    if (payload != "R" && payload != "T" && payload != "B") return;
+    if (payload != "R"sv && payload != "T"sv && payload != "B"sv) return;
   }
   if (run.flight == 0) {
     squadron.SquadronRendezvousLeg =
@@ -179,7 +183,7 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
                  build.bases.OffMap(squadron.SquadronHomeBase));
   const bool moves_off_map =
       moves &&
-      ((squadron.SquadronNewBase == "English_Airfield" && british_base_off) ||
+      ((squadron.SquadronNewBase == "English_Airfield"sv && british_base_off) ||
        (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty()));
   if (!returns_off_map && !moves_off_map) return;
   const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
@@ -215,7 +219,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
   if (squadron.SquadronHalfWayLeg.empty() || squadron.SquadronTargetLeg.empty() ||
       !squadron.SquadronTakeOffLeg.empty() || squadron.SquadronMoveKind != 0 || i == 0 ||
       build.bases.OffMap(squadron.SquadronHomeBase) ||
-      (squadron.SquadronRole == "2" && form.MassedBombers.Checked) ||
+      (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) ||
       squadron.SquadronInterceptLink != -1 || squadron.SquadronEscortOf != -1 ||
       squadron.SquadronEscortedBy != -1 || !squadron.SquadronTargetObject.empty()) {
     return;
@@ -248,10 +252,10 @@ struct AltitudeSteps {
 };
 
 AltitudeSteps StepsOfRole(const std::string& role) {
-  if (role == "1") return {50, 100};
-  if (role == "2" || role == "5" || role == "6") return {100, 100};
-  if (role == "3") return {25, 100};
-  if (role == "4" || role == "7") return {25, 25};
+  if (role == "1"sv) return {50, 100};
+  if (role == "2"sv || role == "5"sv || role == "6"sv) return {100, 100};
+  if (role == "3"sv) return {25, 100};
+  if (role == "4"sv || role == "7"sv) return {25, 25};
   return {0, 0};
 }
 
@@ -265,8 +269,8 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const std::string& role = squadron.SquadronRole;
   run.alt1 = cruise + run.flight * steps.cruise;
   int target = cruise;
-  if (payload == "T" || (role == "1" && task != 3 && payload == "B") ||
-      (role == "4" && task != 3)) {
+  if (payload == "T"sv || (role == "1"sv && task != 3 && payload == "B"sv) ||
+      (role == "4"sv && task != 3)) {
     target = 500;
   }
   run.alt2 = target + run.flight * steps.target;
@@ -307,40 +311,41 @@ void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run)
   AppendWithRadio(text, form, i, joined);
 }
 
-bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return Contains(text, part); });
-}
-
 void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  std::string landing = squadron.SquadronLandingLeg;
-  if (landing.empty()) return;
+  const std::string& landing_leg = squadron.SquadronLandingLeg;
+  if (landing_leg.empty()) return;
   const std::string speed = SetSpeed(form, i);
-  const std::string base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
-                               ? squadron.SquadronNewBase
-                               : squadron.SquadronHomeBase;
-  const std::string position = Trim(Copy(Trim(landing), 8, 99));
-  const std::string over_base =
-      "  NORMFLY " + position + " " + IntToStr(run.alt2) + ".0 " + speed + "\r\n";
+  const std::string& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
+                                ? squadron.SquadronNewBase
+                                : squadron.SquadronHomeBase;
+  // What kind of base the name tells, each looked for once.
+  const bool seaplane = Contains(base, "Seaplane");
+  const bool seaplane_base = seaplane && Contains(base, "Seaplane_Base");
+  const bool harbor = Contains(base, "Harbor");
+  const bool port = Contains(base, "_Port");
+  const bool airstrip_or_field = Contains(base, "Airstrip") || Contains(base, "Airfield");
+  const auto over_base = [&] {
+    const std::string position = Trim(Copy(TrimView(landing_leg), 8, 99));
+    return "  NORMFLY " + position + " " + IntToStr(run.alt2) + ".0 " + speed + "\r\n";
+  };
   std::string lines;
-  if (!ContainsAnyOf(base, {"Seaplane", "Harbor", "_Port", "Airstrip", "Airfield"})) {
+  if (!seaplane && !harbor && !port && !airstrip_or_field) {
     const int column = FindColumnByUnitName(form, base);
     if (column >= 0) {
-      lines +=
-          over_base + "  " + landing + " 0 0 " + form.ColumnTable[column].ColumnName + " 0\r\n";
+      lines += over_base() + "  " + landing_leg + " 0 0 " + form.ColumnTable[column].ColumnName +
+               " 0\r\n";
     }
   }
-  if (Contains(base, "Airstrip") || Contains(base, "Airfield")) {
+  std::string landing = landing_leg;
+  if (airstrip_or_field) {
     const std::string carrier = build.bases.IntactCarrier(form, base);
     if (!carrier.empty()) landing += " 0 0 " + carrier;
   }
-  if (Contains(base, "Harbor")) lines += over_base;
-  if (Contains(base, "_Port")) lines += over_base;
-  if (ContainsAnyOf(base, {"Seaplane_Base", "Airstrip", "Airfield"})) {
-    lines += "  " + landing + " 0 0\r\n";
-  }
+  if (harbor) lines += over_base();
+  if (port) lines += over_base();
+  if (seaplane_base || airstrip_or_field) lines += "  " + landing + " 0 0\r\n";
   if (!lines.empty()) build.flights_text += SetRadio(form, i, lines);
 }
 
@@ -349,16 +354,21 @@ void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun&
 std::string PositionAfter(std::string_view leg, std::string_view keyword, int length) {
   const int at = Pos(keyword, leg);
   const int from = at > 0 ? at + static_cast<int>(keyword.size()) : 8;
-  return Trim(Copy(leg, from, length));
+  // Copy's cut, made in the view.
+  if (length <= 0 || static_cast<size_t>(from) > leg.size()) return std::string();
+  return Trim(leg.substr(static_cast<size_t>(from - 1), static_cast<size_t>(length)));
 }
 
 std::string WithFollowLink(const std::string& leg, const std::string& link) {
   const std::string_view whole = leg;
   const size_t end = whole.find("\r\n");
-  const std::string first = Trim(end == std::string_view::npos ? whole : whole.substr(0, end));
+  const std::string_view first =
+      TrimView(end == std::string_view::npos ? whole : whole.substr(0, end));
   std::string linked;
   linked.reserve(leg.size() + link.size() + 8);
-  linked.append("  ").append(WithoutFollowLink(first)).append(" ").append(link).append("\r\n");
+  linked.append("  ");
+  AppendWithoutFollowLink(linked, first);
+  linked.append(" ").append(link).append("\r\n");
   if (end != std::string_view::npos) linked.append(whole.substr(end + 2));
   return linked;
 }

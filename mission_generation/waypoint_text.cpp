@@ -1,5 +1,6 @@
 #include "mission_generation/waypoint_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -118,18 +119,30 @@ std::string WaypointCoordinates(long long x, long long y) {
 
 std::string NormFlyLine(long long x, long long y, std::string_view altitude,
                         std::string_view speed) {
+  // The keyword and the coordinates are written in place and the line made in one piece: every
+  // leg of every flight is such a line.
+  constexpr std::string_view kKeyword = "  NORMFLY ";
+  constexpr std::string_view kWholeMetres = ".00 ";
+  constexpr ptrdiff_t kLongestNumber = 20;  // a long long with its sign
+  std::array<char, kKeyword.size() + 2 * (kLongestNumber + kWholeMetres.size())> head;
+  char* at = std::copy(kKeyword.begin(), kKeyword.end(), head.data());
+  at = std::to_chars(at, at + kLongestNumber, x).ptr;
+  at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
+  at = std::to_chars(at, at + kLongestNumber, y).ptr;
+  at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
+  const size_t head_size = static_cast<size_t>(at - head.data());
   std::string line;
-  line.reserve(48 + altitude.size() + speed.size());
-  line.append("  NORMFLY ");
-  AppendCoordinates(line, x, y);
-  line.append(" ").append(altitude).append(" ").append(speed);
+  line.reserve(head_size + altitude.size() + 1 + speed.size());
+  line.append(head.data(), head_size).append(altitude).append(" ").append(speed);
   return line;
 }
 
 std::string AltitudeField(long long metres) {
-  std::string text;
-  AppendNumber(text, metres);
-  return text.append(".0");
+  std::array<char, 24> field;
+  char* at = std::to_chars(field.data(), field.data() + field.size() - 2, metres).ptr;
+  *at++ = '.';
+  *at++ = '0';
+  return std::string(field.data(), at);
 }
 
 int StaggerIndex(int squadron) {

@@ -204,6 +204,12 @@ TEST(RunLog, AClearedLogCountsAfreshAndALongMessageIsCut) {
   const std::string last = Messages(form).back();
   EXPECT_EQ(last.size(), 2000u + std::string(" [... 998015 more characters]").size());
   EXPECT_EQ(last.substr(2000), " [... 998015 more characters]");
+  // The bound itself: a message of its length is written whole, one character more is cut.
+  ErrorLog(form, std::string(2000, 'y'));
+  EXPECT_EQ(Messages(form).back(), std::string(2000, 'y'));
+  ErrorLog(form, std::string(2001, 'z'));
+  EXPECT_EQ(Messages(form).back(), std::string(2000, 'z') + " [... 1 more characters]");
+  EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), form.ErrorText + "\r\n");
 }
 
 // The kind of a message: quotes and numbered lines or bytes taken out; a message with neither

@@ -249,6 +249,8 @@ TEST(PayloadType, TheLastLineOfTypeAndWeaponsGivesTheCategory) {
       {"Class air.B5N2", "none", "X"},
       {"Class air.Bf-109E-4", "1sc500", "X"},
       {"", "", "X"},  // an empty line of the file is no type
+      {"Class air.", "1sc500", "X"},
+      {"Class air.  Ju-87B-2 ", "1sc500", "B"},  // the type as trimmed
   };
   for (const Case& c : cases) {
     form.SquadronTable[1].SquadronClass = c.aircraft;

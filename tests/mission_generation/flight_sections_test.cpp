@@ -123,6 +123,16 @@ TEST_F(FlightSectionsTest, SortiesCountForEveryComputerPilotWhoFliesOnly) {
   EXPECT_EQ(flying, 4);
 }
 
+// A line is joined from its pieces in a room of its own only while it is short: a longer one
+// is written whole all the same.
+TEST_F(FlightSectionsTest, APaintNameLongerThanAnyUsualLineIsWrittenWhole) {
+  const int s = campaign.AddFlyingSquadron("VMF_1", "4", "1", 0, 1, 4, 2);
+  const std::string paint = std::string(256, 'p') + ".bmp";
+  Form().PilotRoster[RosterIndex(s, 0)].RosterSkin = "3" + paint;
+  Generate();
+  EXPECT_THAT(Form().MissionFileText, HasSubstr("\r\n  skin0 " + paint + "\r\n  numberOn0 3\r\n"));
+}
+
 TEST_F(FlightSectionsTest, PilotsPaintNoseArtAndPortraitsOrTheDowngradePaintForEveryPlane) {
   // An American ground-attack squadron: its pilots may carry nose art.
   const int s = campaign.AddFlyingSquadron("VMF_1", "4", "1", 0, 1, 4, 2);

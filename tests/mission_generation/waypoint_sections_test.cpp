@@ -23,6 +23,11 @@ TEST(WaypointText, PositionsLinksAndAltitudes) {
   EXPECT_EQ(PositionAfter("  TAKEOFF 100.00 200.00 0 0\r\n", "TAKEOFF "), "100.00 200.00 0 0");
   EXPECT_EQ(PositionAfter("  NORMFLY 1.00 2.00 500 300.00\r\n", "TAKEOFF "),
             "LY 1.00 2.00 500 300.00");
+  // Cut to the length asked for, and nothing past the end of the leg.
+  EXPECT_EQ(PositionAfter("  TAKEOFF 1.00 2.00 0 0", "TAKEOFF ", 6), "1.00 2");
+  EXPECT_EQ(PositionAfter("  TAKEOFF 1.00 2.00", "TAKEOFF ", 0), "");
+  EXPECT_EQ(PositionAfter("  TAKEOFF ", "TAKEOFF "), "");
+  EXPECT_EQ(PositionAfter("  SHORT", "TAKEOFF "), "");
   EXPECT_EQ(WithFollowLink("  NORMFLY 1.00 2.00 500.0 300.00 A0 1\r\n", "B0 2"),
             "  NORMFLY 1.00 2.00 500.0 300.00 B0 2\r\n");
   EXPECT_EQ(WithFollowLink("NORMFLY 1.00 2.00 500.0 300.00\r\nNORMFLY 3.00 4.00 1 2\r\n", ""),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "app/main_form.h"
@@ -111,6 +112,13 @@ TEST(WaypointText, ANumberOfAnySizeOrSignIsWrittenWhole) {
   EXPECT_EQ(WaypointCoordinates(0, -7), "0.00 -7.00");
   EXPECT_EQ(AltitudeField(-50), "-50.0");
   EXPECT_EQ(NormFlyLine(120000, -35000, "", ""), "  NORMFLY 120000.00 -35000.00  ");
+  // The widest numbers there are, each in full.
+  constexpr long long kLowest = std::numeric_limits<long long>::min();
+  constexpr long long kHighest = std::numeric_limits<long long>::max();
+  EXPECT_EQ(NormFlyLine(kLowest, kHighest, "1.0", "2"),
+            "  NORMFLY -9223372036854775808.00 9223372036854775807.00 1.0 2");
+  EXPECT_EQ(AltitudeField(kLowest), "-9223372036854775808.0");
+  EXPECT_EQ(AltitudeField(kHighest), "9223372036854775807.0");
 }
 
 TEST(WaypointText, AnUnreadablePositionNamesItsTrimmedTextInTheError) {
