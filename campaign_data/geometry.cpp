@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "campaign_data/point_angle.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
