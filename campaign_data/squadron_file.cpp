@@ -125,9 +125,8 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   const int damaged_line = file.report.FirstLineWithControlCharacter();
   if (damaged_line <= 0 && parse.Parsed(file.text->Bytes(), coop_modes)) return parse;
   // The blocks the file holds as the last parse found them are taken from it.
-  EarlierSquadronParse earlier{parse.text.get(), parse.coop_modes, std::move(parse.blocks),
+  EarlierSquadronParse earlier{std::move(parse.text), parse.coop_modes, std::move(parse.blocks),
                                std::move(parse.header_lines)};
-  const std::shared_ptr<const TextLines> earlier_text = std::move(parse.text);
   parse = SquadronFileParse{};
   SquadronParse blocks;
   try {
