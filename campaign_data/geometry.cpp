@@ -10,7 +10,6 @@
 
 #include "app/main_form.h"
 #include "campaign_data/plain_coordinate.h"
-#include "campaign_data/point_angle.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"

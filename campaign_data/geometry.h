@@ -58,6 +58,8 @@ std::string MapCoordinate(TMainForm& form, const std::string& position);
 std::string MapLocation(TMainForm& form, const std::string& position);
 // A heading from b to a in degrees plus 360, as text ("450"); callers take it modulo 360.
 std::string GetAngle(const std::string& a, const std::string& b);
+// GetAngle's heading as a number, for callers that hold the points read already.
+long long AngleDegrees(const WholeMetrePoint& a, const WholeMetrePoint& b);
 // "Y" when a location of that exact name lies off the map; the British bases of Normandy count
 // as on the map while NormandyBaseOption is set.
 std::string OffMapCheck(TMainForm& form, const std::string& location_name);

@@ -133,7 +133,7 @@ class TakeUnchangedBlocks {
  public:
   TakeUnchangedBlocks(EarlierSquadronParse* earlier, bool coop_modes,
                       std::vector<size_t>& header_lines)
-      : earlier_(earlier != nullptr && earlier->lines != nullptr &&
+      : earlier_(earlier != nullptr && earlier->text != nullptr &&
                          earlier->coop_modes == coop_modes &&
                          earlier->blocks.size() == earlier->header_lines.size()
                      ? earlier
@@ -143,7 +143,7 @@ class TakeUnchangedBlocks {
   SquadronBlock* Same(const TextLines& lines, size_t block, size_t header) {
     if (earlier_ == nullptr || block >= earlier_->blocks.size()) return nullptr;
     if (header + kLinesAfterHeader >= lines.size()) return nullptr;
-    const TextLines& before = *earlier_->lines;
+    const TextLines& before = *earlier_->text;
     const size_t before_header = earlier_->header_lines[block];
     if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
     for (size_t line = 0; line <= kLinesAfterHeader; ++line) {

@@ -11,7 +11,6 @@
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/geometry.h"
-#include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_block.h"
@@ -126,17 +125,9 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   const int damaged_line = file.report.FirstLineWithControlCharacter();
   if (damaged_line <= 0 && parse.Parsed(file.text->Bytes(), coop_modes)) return parse;
   // The blocks the file holds as the last parse found them are taken from it.
-  LoadRepeatMemos& memos = RepeatMemos(form);
-  EarlierSquadronParse earlier;
-  if (parse.text && memos.squadron_text == parse.text) {
-    earlier.lines = parse.text.get();
-    earlier.coop_modes = parse.coop_modes;
-    earlier.blocks = std::move(parse.blocks);
-    earlier.header_lines = std::move(memos.squadron_header_lines);
-  }
-  const std::shared_ptr<const TextLines> earlier_text = std::move(parse.text);
+  EarlierSquadronParse earlier{std::move(parse.text), parse.coop_modes, std::move(parse.blocks),
+                               std::move(parse.header_lines)};
   parse = SquadronFileParse{};
-  memos.squadron_text.reset();
   SquadronParse blocks;
   try {
     // A control character in a field is damage that no value of the field may hide (a NUL in
@@ -174,8 +165,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   parse.coop_modes = coop_modes;
   parse.report = std::move(file.report);
   parse.blocks = std::move(blocks.blocks);
-  memos.squadron_text = parse.text;
-  memos.squadron_header_lines = std::move(blocks.header_lines);
+  parse.header_lines = std::move(blocks.header_lines);
   return parse;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
@@ -11,10 +12,10 @@
 // from its eight lines and the co-op choice alone, so a block whose lines are those of the block
 // in the same place last time is that block again; a save mostly changes a few squadrons.
 
-// A parse to take blocks from: the text it parsed, its blocks (taken from it as they are used)
-// and the line each of them starts on.
+// A parse to take blocks from: the text it parsed (held, so that it lasts as long as the parse
+// does), its blocks (taken from it as they are used) and the line each of them starts on.
 struct EarlierSquadronParse {
-  const TextLines* lines = nullptr;
+  std::shared_ptr<const TextLines> text;
   bool coop_modes = false;
   std::vector<SquadronBlock> blocks;
   std::vector<std::size_t> header_lines;

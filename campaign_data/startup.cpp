@@ -121,37 +121,32 @@ bool EditionHasGeneratorReplacements(const std::string& game_id) {
   return false;
 }
 
-// Fits the choices to the game's edition and to a running server; true when it changed any.
-bool IdentifyGameEdition(TMainForm& form) {
-  GameIDCheck(form);
-  ErrorLog(form, "Game version checked [" + form.GameID + "].");
-  ErrorLog(form, "Game version includes IL2AEP [" + form.GameIncludesAEP + "].");
-  bool changed = false;
+// Fits the choices to the game's edition and to a running server.
+void FitChoicesToEdition(TMainForm& form) {
   if (!EditionHasGeneratorReplacements(form.GameID)) {
     form.DGENBoot.SetChecked(false);
     form.DGENBoot.Visible = false;
     form.NGenBoot.SetChecked(false);
     form.NGenBoot.Visible = false;
-    changed = true;
   }
   if (form.ServerActive == "True") {
     form.Dogfight.SetChecked(true);
     for (TMenuItem* item : {&form.DGENBoot, &form.NGenBoot, &form.Coop, &form.AutoGeneration}) {
       item->SetChecked(false);
     }
-    changed = true;
   }
-  return changed;
 }
 
-// The settings are saved once, carrying the edition's choices and the densities together. When
-// the edition changed a choice the save is part of setting the edition up, and comes before the
-// log says it is done.
+// The edition, the choices that follow from it and the densities are all set before the one save
+// of the settings, which is part of setting the edition up: a failed save is told before the log
+// says the edition was checked.
 void SetUpEditionAndDensities(TMainForm& form) {
-  const bool edition_changed_choices = IdentifyGameEdition(form);
-  if (edition_changed_choices) TakeAllDensities(form);
+  IdentifyGameEdition(form);
+  FitChoicesToEdition(form);
+  TakeAllDensities(form);
+  ErrorLog(form, "Game version checked [" + form.GameID + "].");
+  ErrorLog(form, "Game version includes IL2AEP [" + form.GameIncludesAEP + "].");
   ErrorLog(form, "Game version successfully set up.");
-  if (!edition_changed_choices) TakeAllDensities(form);
 }
 
 // The folders below the game and program folders that this program writes in: the game's

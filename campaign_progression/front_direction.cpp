@@ -4,7 +4,6 @@
 #include <string>
 
 #include "campaign_data/geometry.h"
-#include "campaign_data/point_angle.h"
 #include "campaign_progression/front_objects.h"
 
 namespace {

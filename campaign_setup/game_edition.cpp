@@ -136,7 +136,7 @@ std::string GameVersionCheck(TMainForm& form) {
   return std::string();
 }
 
-void GameIDCheck(TMainForm& form) {
+void IdentifyGameEdition(TMainForm& form) {
   SetControlsVisible({&form.DGENBoot, &form.NGenBoot, &form.AutoGeneration, &form.Coop}, true);
   if (ShouldAskForGameFolder(form)) AskForGameFolder(form);
   if (!IsEditionTag(form.GameID)) form.GameID.clear();
@@ -156,6 +156,10 @@ void GameIDCheck(TMainForm& form) {
     DGenReplacement(form);
     NGenReplacement(form);
   }
+}
+
+void GameIDCheck(TMainForm& form) {
+  IdentifyGameEdition(form);
   WriteIni(form);
 }
 

@@ -10,6 +10,9 @@ class TMainForm;
 std::string GameVersionCheck(TMainForm& form);
 // Identifies the edition of the game folder and sets the menus, the flags and the listener
 // that follow from it. An interactive run without a game in the game folder first asks for it.
+// Leaves the settings unsaved, for a caller that changes more before its save.
+void IdentifyGameEdition(TMainForm& form);
+// IdentifyGameEdition, then saves the settings.
 void GameIDCheck(TMainForm& form);
 // Game folder dialog: takes the chosen game folder; always lets the dialog close.
 void SetGamePathCanClose(TMainForm& form, bool& can_close);

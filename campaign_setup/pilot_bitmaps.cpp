@@ -9,7 +9,6 @@
 #include "app/main_form.h"
 #include "campaign_data/bracket_lines.h"
 #include "campaign_data/file_read_report.h"
-#include "campaign_data/load_repeat_memos.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
@@ -109,7 +108,7 @@ bool SameText(const TextLines& a, const TextLines& b) {
 
 // Notes, once every pilot holds the values `last` keeps, each squadron's change count.
 void NoteBlocksLeft(TMainForm& form, RecordFile file, const SquadronBlocksLoad& last) {
-  LoadRepeatMemos::BlocksLeft& left = RepeatMemos(form).blocks_left[file];
+  SquadronBlocksLeft& left = form.SquadronLoads.blocks_left[file];
   left.text = last.text;
   left.squadron_changes.clear();
   for (int s = 0; s <= form.LastSquadron; ++s) {
@@ -119,7 +118,7 @@ void NoteBlocksLeft(TMainForm& form, RecordFile file, const SquadronBlocksLoad& 
 
 // Whether the squadron's pilots still hold the values `last` keeps, as the last load of the file
 // left them: none of them was reached for a change since.
-bool LeftAsLoaded(const LoadRepeatMemos::BlocksLeft& left, const SquadronBlocksLoad& last,
+bool LeftAsLoaded(const SquadronBlocksLeft& left, const SquadronBlocksLoad& last,
                   const PilotRosterType& roster, int squadron) {
   const size_t at = static_cast<size_t>(squadron);
   return left.text == last.text && at < left.squadron_changes.size() &&
@@ -187,7 +186,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   // value that differs is copied, and only the squadron of such a value is reached for a change.
   // A squadron none of whose pilots was reached for a change since the last load is not looked at.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  const LoadRepeatMemos::BlocksLeft& left = RepeatMemos(form).blocks_left[file];
+  const SquadronBlocksLeft& left = form.SquadronLoads.blocks_left[file];
   auto value = last.values.begin();
   for (int s = 0; s <= form.LastSquadron; ++s) {
     if (LeftAsLoaded(left, last, roster, s)) {
@@ -211,7 +210,7 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
   if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
-    RepeatMemos(form).blocks_left.erase(file);
+    form.SquadronLoads.blocks_left.erase(file);
     return;
   }
   last.records = counts.records;

@@ -370,7 +370,12 @@ TEST(GetAngle, HeadingFromTheArcTangentPlus90And360) {
       {"3000.00 0.00", "0.00 4000.00", "414"},     {"1000.99 1000.99", "0.50 0.50", "495"},
       {"1.00 1000.00", "0.00 0.00", "450"},
   };
-  for (const Case& c : cases) EXPECT_EQ(GetAngle(c.a, c.b), c.angle) << c.a << " / " << c.b;
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetAngle(c.a, c.b), c.angle) << c.a << " / " << c.b;
+    // The same heading as a number, from the points read already.
+    EXPECT_EQ(AngleDegrees(ReadWholeMetres(c.a), ReadWholeMetres(c.b)), std::stoll(c.angle))
+        << c.a << " / " << c.b;
+  }
 }
 
 TEST(OffMapCheck, OffMapByExactNameWithTheNormandyBritishBases) {

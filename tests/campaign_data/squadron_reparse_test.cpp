@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,11 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       }
       after = lf;
     }
-    const TextLines before_lines(r.before);
+    const auto before_lines = std::make_shared<const TextLines>(r.before);
     FileReadReport before_report;
     SquadronParse before =
-        ParseSquadronFileAgain(before_lines, r.coop_before, 10, before_report, nullptr);
-    EarlierSquadronParse earlier{&before_lines, r.coop_before, before.blocks, before.header_lines};
+        ParseSquadronFileAgain(*before_lines, r.coop_before, 10, before_report, nullptr);
+    EarlierSquadronParse earlier{before_lines, r.coop_before, before.blocks, before.header_lines};
 
     const TextLines after_lines(after);
     FileReadReport report;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,27 @@ TEST(StartUp, ACommandLineStartHandsOverToTheBatchDriver) {
                           "Game version successfully set up.", "Begin Parameter Check",
                           "Parameters processed.", "Before the passes: GrandCampaign."));
   EXPECT_TRUE(world.form->Application.Terminated());
+}
+
+// A start saves the settings once, as part of setting the edition up: a save that fails is told
+// once, before the log says the edition was checked, and a command-line run goes on as failed.
+TEST(StartUp, ASettingsSaveThatFailsIsToldOnceBeforeTheEditionIsChecked) {
+  TestWorld world;
+  InstallProgram(world, {"xyz"});
+  // A folder in the file's place: the file can be neither read nor replaced.
+  ForceDirectories(ProgramFile(world, "tavrek.ini"));
+  CreateWindowAsTheProgramDoes(*world.form);
+  const std::vector<std::string> log = RunLogMessages(*world.form);
+  const auto is_failed_save = [](const std::string& line) {
+    return line.starts_with("Settings could not be saved: ");
+  };
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), is_failed_save), 1);
+  const auto failed_save = std::find_if(log.begin(), log.end(), is_failed_save);
+  const auto checked = std::find(log.begin(), log.end(), "Game version checked [IL2].");
+  ASSERT_NE(checked, log.end());
+  EXPECT_LT(failed_save, checked);
+  EXPECT_EQ(std::find(log.begin(), log.end(), "Game version successfully set up."), checked + 2);
+  EXPECT_TRUE(world.form->Application.Failed());
 }
 
 // Temporaries that a killed save left behind go at the next start, in every folder the program

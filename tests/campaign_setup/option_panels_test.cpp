@@ -278,14 +278,11 @@ TEST(Densities, AStartThatAlsoChangesTheEditionsChoicesSavesBothOnce) {
   FileEvents settings_file(world.program_folder.Path(), "tavrek.ini");
   ASSERT_TRUE(settings_file.Watching());
   FormCreate(form);
-  // Put in place once, by the save that ends the edition's check; the one save after it, of the
-  // edition's choices and the densities together, finds the file holding its bytes already.
+  // Put in place once, by the start's one save, of the edition and its choices and the densities
+  // together; nothing opens the file after it.
   const std::string events = settings_file.Take();
   ASSERT_EQ(std::count(events.begin(), events.end(), 'm'), 1) << events;
-  EXPECT_EQ(
-      std::count(events.begin() + static_cast<std::ptrdiff_t>(events.find('m')), events.end(), 'o'),
-      1)
-      << events;
+  EXPECT_EQ(events.substr(events.find('m')), "m");
 
   EXPECT_EQ(form.StationaryDensityLevel, 999);
   EXPECT_EQ(form.ColumnDensityLevel, 8);
@@ -295,6 +292,24 @@ TEST(Densities, AStartThatAlsoChangesTheEditionsChoicesSavesBothOnce) {
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 7, saved.begin() + 10),
             (std::vector<std::string>{"Dense", "Sparse", "None"}));
   EXPECT_THAT(saved, Contains("DGEN_Replacement=False"));
+}
+
+// A start that changes no setting leaves the file as it is and opens it once, to read it: its one
+// save finds the bytes that read gave, unchanged on disk, and writes nothing.
+TEST(Densities, AStartThatChangesNoSettingOpensTheFileOnceAndWritesNothing) {
+  TestWorld world;
+  InstallProgram(world);
+  ExpectGameNotChosen(*world.dialogs);
+  FormCreate(*world.form);
+  const std::string saved = world.program_folder.Read("tavrek.ini");
+
+  InstallProgram(world);
+  ExpectGameNotChosen(*world.dialogs);
+  FileEvents settings_file(world.program_folder.Path(), "tavrek.ini");
+  ASSERT_TRUE(settings_file.Watching());
+  FormCreate(*world.form);
+  EXPECT_EQ(settings_file.Take(), "o");
+  EXPECT_EQ(world.program_folder.Read("tavrek.ini"), saved);
 }
 
 TEST(ActionRadius, AWholeNumberOfKilometresIsTakenAndAnythingElseRefusedUnsaved) {
