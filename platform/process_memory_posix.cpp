@@ -9,6 +9,32 @@
 #include <cstdint>
 #include <cstdlib>
 
+// The marks around the code a start runs: the link lays out the functions of a start side by side
+// between these two (cmake/function_order.txt names them first and after the last of them).
+extern "C" __attribute__((noinline, used)) void TavrekHotCodeBegin() {
+  asm volatile("");
+}
+extern "C" __attribute__((noinline, used)) void TavrekHotCodeEnd() {
+  asm volatile("");
+}
+
+namespace {
+
+// Maps the code of a start into the process in one step, before the first constructor runs. Left
+// to itself the system maps the program's code on first use, a page fault for each 64 KiB of it,
+// and on a virtual machine every fault costs as much as some thousand instructions; one request
+// for the whole span costs a few of them. A system without the request (before Linux 5.14) faults
+// the code in as before.
+__attribute__((constructor(101))) void MapHotCode() {
+  const CodeSpan span = HotCodeSpan(reinterpret_cast<std::uintptr_t>(&TavrekHotCodeBegin),
+                                    reinterpret_cast<std::uintptr_t>(&TavrekHotCodeEnd));
+  if (span.end > span.begin) {
+    ::madvise(reinterpret_cast<void*>(span.begin), span.end - span.begin, MADV_POPULATE_READ);
+  }
+}
+
+}  // namespace
+
 #if defined(TAVREK_SANITIZED)
 
 // Under the sanitizers the heap stays as they keep it: they look for faults in it.

@@ -88,13 +88,18 @@ def functions_run(path):
     return cost
 
 out, paths = sys.argv[1], sys.argv[2:]
-seen, order = set(), []
+# The marks around the code of the first job (platform/process_memory_posix.cpp maps what lies
+# between them into the process in one step when it starts).
+BEGIN, END = 'TavrekHotCodeBegin', 'TavrekHotCodeEnd'
+seen, order = {BEGIN, END}, [BEGIN]
 for path in paths:
     cost = functions_run(path)
     fresh = [name for name in cost if name not in seen and not name.endswith('.cold')]
     fresh.sort(key=lambda name: (-cost[name], name))
     seen.update(fresh)
     order += fresh
+    if path == paths[0]:
+        order.append(END)
 def section_names(name):
     """The names of the sections GCC may have put the function in."""
     # A constructor or destructor is reported by its complete-object name (C1, D1), but its code
@@ -112,5 +117,5 @@ def section_names(name):
 with open(out, 'w') as file:
     for name in order:
         file.write(''.join(section + '\n' for section in section_names(name)))
-print(f'{len(order)} functions listed in {out}', file=sys.stderr)
+print(f'{len(order) - 2} functions listed in {out}', file=sys.stderr)
 PY

@@ -110,4 +110,25 @@ TEST(ProcessMemory, LaterBlocksComeFromTheLargePages) {
 }
 #endif
 
+// The span of code a start maps in one step: whole pages around the two marks, and nothing at
+// all where the marks do not enclose a start's code (a build without the laid-out order puts
+// them anywhere, and mapping all that lies between would map code no start runs).
+TEST(ProcessMemory, TheHotCodeSpanIsWholePagesBetweenMarksInOrder) {
+  struct Case {
+    std::uintptr_t first, last, begin, end;
+  };
+  constexpr std::uintptr_t kMiB = std::uintptr_t{1} << 20;
+  for (const Case& c :
+       {Case{0x789660, 0x8c4b00, 0x789000, 0x8c5000}, Case{0x401000, 0x402000, 0x401000, 0x402000},
+        Case{0x400010, 0x400020, 0x400000, 0x401000},
+        Case{0x8c4b00, 0x789660, 0, 0},             // out of order
+        Case{0x500000, 0x500000, 0, 0},             // nothing between
+        Case{0x400000, 0x400000 + 5 * kMiB, 0, 0},  // too far apart
+        Case{0, 0x2000, 0, 0}}) {                   // a mark not found
+    const CodeSpan span = HotCodeSpan(c.first, c.last);
+    EXPECT_EQ(span.begin, c.begin) << std::hex << c.first << ".." << c.last;
+    EXPECT_EQ(span.end, c.end) << std::hex << c.first << ".." << c.last;
+  }
+}
+
 }  // namespace
