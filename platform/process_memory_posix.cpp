@@ -18,19 +18,29 @@ extern "C" __attribute__((noinline, used)) void TavrekHotCodeEnd() {
   asm volatile("");
 }
 
+// Where the link put the program's writable variables (.data, then .bss).
+extern "C" char __data_start[];
+extern "C" char _end[];
+
 namespace {
 
-// Maps the code of a start into the process in one step, before the first constructor runs. Left
-// to itself the system maps the program's code on first use, a page fault for each 64 KiB of it,
-// and on a virtual machine every fault costs as much as some thousand instructions; one request
-// for the whole span costs a few of them. A system without the request (before Linux 5.14) faults
-// the code in as before.
+constexpr std::uintptr_t kPage = 4096;
+
+// Maps the code of a start and the program's variables into the process in one step each,
+// before the first constructor runs. Left to itself the system maps code on first use, a page
+// fault for every 64 KiB of it, and variables a page fault for every 4 KiB page first written;
+// on a virtual machine each fault costs as much as some thousand instructions. A system without
+// these requests (before Linux 5.14) faults them in as before.
 __attribute__((constructor(101))) void MapHotCode() {
   const CodeSpan span = HotCodeSpan(reinterpret_cast<std::uintptr_t>(&TavrekHotCodeBegin),
                                     reinterpret_cast<std::uintptr_t>(&TavrekHotCodeEnd));
   if (span.end > span.begin) {
     ::madvise(reinterpret_cast<void*>(span.begin), span.end - span.begin, MADV_POPULATE_READ);
   }
+  // The program's own variables, which the constructors about to run write a page at a time.
+  const std::uintptr_t data = reinterpret_cast<std::uintptr_t>(__data_start) / kPage * kPage;
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(_end) + kPage - 1) / kPage * kPage;
+  if (end > data) ::madvise(reinterpret_cast<void*>(data), end - data, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
