@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
@@ -117,17 +118,19 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.Active = true;
 }
 
+// The indexes' storage is given back, not kept for the next pass: the wrap-up and the mission
+// that follow it in a Generate Mission need the room more.
 void ClearResultsIndexes(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
-  pass.RosterNames.Clear();
-  pass.RosterNameFiled.clear();
-  pass.SquadronNames.Clear();
-  pass.ColumnNames.Clear();
-  pass.StationaryNames.Clear();
-  pass.LocationNames.Clear();
-  pass.OffMapBases.clear();
-  pass.AircraftDescriptions.clear();
+  pass.RosterNames = PassNameIndex{};
+  pass.RosterNameFiled = std::vector<uint32_t>{};
+  pass.SquadronNames = PassNameIndex{};
+  pass.ColumnNames = PassNameIndex{};
+  pass.StationaryNames = PassNameIndex{};
+  pass.LocationNames = PassNameIndex{};
+  decltype(pass.OffMapBases)().swap(pass.OffMapBases);
+  decltype(pass.AircraftDescriptions)().swap(pass.AircraftDescriptions);
   pass.RankAwards = RankAwardNames{};
   pass.ReconLines.reset();
   pass.Routes.reset();
