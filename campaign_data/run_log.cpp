@@ -1,6 +1,7 @@
 #include "campaign_data/run_log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -27,6 +28,52 @@ char* PutDigits(char* at, unsigned value, int digits) {
   return at;
 }
 
+// The two digits of 0..99, side by side.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[static_cast<size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+    pairs[static_cast<size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// Writes 0..99 as two digits at `at`; gives the end.
+char* PutTwoDigits(char* at, unsigned value) {
+  *at++ = kDigitPairs[2 * value];
+  *at++ = kDigitPairs[2 * value + 1];
+  return at;
+}
+
+bool WithinTwoDigits(int field) {
+  return field >= 0 && field < 100;
+}
+
+// A stamp of a clock's usual fields, two digits at a time: every line of the log starts so.
+bool PutUsualStamp(char*& at, const LocalDateTime& time) {
+  if (time.year < 0 || time.year > 9999 || !WithinTwoDigits(time.month) ||
+      !WithinTwoDigits(time.day) || !WithinTwoDigits(time.hour) || !WithinTwoDigits(time.minute) ||
+      !WithinTwoDigits(time.second) || time.millisecond < 0 || time.millisecond > 999) {
+    return false;
+  }
+  const auto year = static_cast<unsigned>(time.year);
+  at = PutTwoDigits(at, year / 100);
+  at = PutTwoDigits(at, year % 100);
+  *at++ = '/';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.month));
+  *at++ = '/';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.day));
+  *at++ = ' ';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.hour));
+  *at++ = ':';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.minute));
+  *at++ = ':';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.second));
+  *at++ = '.';
+  at = PutDigits(at, static_cast<unsigned>(time.millisecond), 1);
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -41,10 +88,17 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
                 ":" + ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ");
     return;
   }
-  // Every line of the log starts so: written digit by digit, not joined from pieces.
+  // Every line of the log starts so: written into place, not joined from pieces; a field wider
+  // than its padding digit by digit.
   char stamp[96];
   char* at = stamp;
   *at++ = '[';
+  if (PutUsualStamp(at, time)) {
+    *at++ = ']';
+    *at++ = ' ';
+    text.append(stamp, at);
+    return;
+  }
   at = PutDigits(at, static_cast<unsigned>(time.year), 4);
   *at++ = '/';
   at = PutDigits(at, static_cast<unsigned>(time.month), 2);

@@ -29,16 +29,19 @@ constexpr std::uint32_t LettersOf(std::string_view text) {
   return letters;
 }
 
-// The line's letters, four characters a step.
+// The line's letters, eight characters a step, in two chains the processor works at side by
+// side.
 std::uint32_t LineLetters(std::string_view line) {
   const auto* at = reinterpret_cast<const unsigned char*>(line.data());
   const auto* const end = at + line.size();
-  std::uint32_t letters = 0;
-  for (; end - at >= 4; at += 4) {
-    letters |= kLetterBits[at[0]] | kLetterBits[at[1]] | kLetterBits[at[2]] | kLetterBits[at[3]];
+  std::uint32_t even = 0;
+  std::uint32_t odd = 0;
+  for (; end - at >= 8; at += 8) {
+    even |= kLetterBits[at[0]] | kLetterBits[at[2]] | kLetterBits[at[4]] | kLetterBits[at[6]];
+    odd |= kLetterBits[at[1]] | kLetterBits[at[3]] | kLetterBits[at[5]] | kLetterBits[at[7]];
   }
-  for (; at != end; ++at) letters |= kLetterBits[*at];
-  return letters;
+  for (; at != end; ++at) even |= kLetterBits[*at];
+  return even | odd;
 }
 
 // A text the marks look for, with the letters a line must hold for it.

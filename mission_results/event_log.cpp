@@ -1,7 +1,9 @@
 #include "mission_results/event_log.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,10 @@
 #include "mission_results/roster_lookup.h"
 #include "mission_results/scored_marks.h"
 #include "mission_results/scoring_outcome.h"
+#include "mission_results/stored_squadron.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -74,25 +78,57 @@ void DowngradeShortSquadrons(TMainForm& form) {
 // The seat a pilot holds in the mission being scored. No roster file holds it, so a new seat
 // leaves the sections the roster's last save made of his squadron as they are: it is written
 // through the table itself, which counts the change without marking the squadron changed.
-std::string& SeatOf(PilotRosterType& roster, int entry) {
+std::span<PilotEntry> SeatsFrom(PilotRosterType& roster, int first_entry, int count) {
   FixedTable<PilotEntry, kPilotRosterCapacity>& table = roster;
-  return table[entry].RosterSeat;
+  return table.Run(first_entry, count);
 }
 
+bool SeatCleared(const PilotEntry& pilot) {
+  return pilot.RosterSeat.size() == 1 && pilot.RosterSeat[0] == '0';
+}
+
+// A roster read from its file holds no seats, so after a load every pilot is given one: each
+// squadron is reached for the change once, from its first pilot that holds a seat.
 void ClearSeats(TMainForm& form) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
-      const int entry = RosterIndex(s, slot);
-      if (std::as_const(form.PilotRoster)[entry].RosterSeat == std::string_view("0")) continue;
-      SeatOf(form.PilotRoster, entry) = "0";
+    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
+    const auto pilot = [&](int slot) -> const PilotEntry& {
+      return stored != nullptr ? stored[slot] : roster[RosterIndex(s, slot)];
+    };
+    int first = 0;
+    while (first < kPilotSlots && SeatCleared(pilot(first))) ++first;
+    if (first == kPilotSlots) continue;
+    for (PilotEntry& seated :
+         SeatsFrom(form.PilotRoster, RosterIndex(s, first), kPilotSlots - first)) {
+      if (!SeatCleared(seated)) seated.RosterSeat = "0";
     }
   }
+}
+
+// The event log as the scoring reads it: its lines, and the path they were read from.
+struct EventLogRead {
+  std::string path;
+  std::shared_ptr<const TextLines> lines;
+};
+
+// The lines the copying read of the log: a pass keeps that read, and shares it rather than
+// copying its index of the lines. Outside a pass the log is read here.
+std::shared_ptr<const TextLines> EventLogLines(const std::string& path) {
+  if (std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(path)) return kept;
+  return std::make_shared<const TextLines>(ReadTextLineViews(path));
+}
+
+// The pass reads the log no more once its block is scored: the read the pass keeps of it (the
+// size of the whole log) is let go then, not at the end of the pass.
+void LetGoOfEventLog(const EventLogRead& log) {
+  FileReadScope::NoteChange(ResolvePath(log.path));
 }
 
 // The event log's lines, read from the copy the pass keeps in the campaign folder. A game that
 // writes no event log stops the pass with the instructions to switch it on (a hidden run logs
 // them and goes on without a log).
-std::optional<TextLines> ReadEventLog(TMainForm& form) {
+std::optional<EventLogRead> ReadEventLog(TMainForm& form) {
   std::string event_log = form.GameFolder + form.LogFileName;
   if (form.LogFileName.empty() || !FileExists(event_log)) {
     SetLogFile(form);
@@ -114,7 +150,8 @@ std::optional<TextLines> ReadEventLog(TMainForm& form) {
   }
   // A copy holds what the copying read of the log, and in a pass that read is kept: the lines
   // are taken from there, not read from the disk and split a second time.
-  return ReadTextLineViews(event_log);
+  std::shared_ptr<const TextLines> lines = EventLogLines(event_log);
+  return EventLogRead{std::move(event_log), std::move(lines)};
 }
 
 // The game-side campaign folder as the game names a mission in it: below its missions folder.
@@ -286,26 +323,30 @@ void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
   }
 }
 
-// Scores the last mission block of the event log when it is the campaign's and new.
-void ScoreEventLog(TMainForm& form) {
-  DowngradeShortSquadrons(form);
-  ClearSeats(form);
-  if (form.Coop.Checked) LoadGunner(form);
-
-  const std::optional<TextLines> lines = ReadEventLog(form);
-  if (!lines) {
-    // Without any event log the mission is wrapped up on empty texts all the same: the game
-    // gets a debriefing of its own, and promotions and medals due are given. No block is read,
-    // so none is marked as scored.
-    if (!form.LogFileDate.empty()) ResultsWrapUp(form, ScoredBlock{});
-    return;
+// Reads the block's lines in the passes that score them. The lines are read no more after.
+ReadingPasses ScoreBlock(TMainForm& form, const TextLines& lines, const MissionBlock& block) {
+  const std::vector<BlockLine> block_lines = BlockLines(lines, block);
+  FindPlayer(form, block_lines);
+  ReadingPasses reading;
+  if (form.PlayerLossStatus != kMissionScrubbed) {
+    BuildResultsIndexes(form);
+    SeatsAndVictoriesPass(form, block_lines, reading);
+    LossPass(form, 4, block_lines, reading);
+    LossPass(form, 5, block_lines, reading);
+    ClearResultsIndexes(form);
   }
-  const MissionBlock block = FindLastMissionBlock(*lines);
+  return reading;
+}
+
+// Scores the log's last mission block when it is the campaign's and new; answers the block to
+// wrap the pass up on, none when the block is not to be scored.
+std::optional<ScoredBlock> ScoreLastBlock(TMainForm& form, const TextLines& lines) {
+  const MissionBlock block = FindLastMissionBlock(lines);
   if (!block.found) {
     ErrorLog(form, "The event log holds no mission: no mission is scored.");
     TellNothingScored(form, "the event log " + ShownPathText(form.GameFolder + form.LogFileName) +
                                 " holds no mission.");
-    return;
+    return std::nullopt;
   }
   if (const ScoredMark mark = MarkHolding(form, block.stamp); mark != ScoredMark::kNone) {
     ErrorLog(form, "The last mission of the event log is scored already: " + block.stamp);
@@ -316,27 +357,37 @@ void ScoreEventLog(TMainForm& form) {
                          "(see its debriefing)."
                        : "as the campaign's campaign.tavrek marks it: by a Tavrek of another "
                          "program folder, most likely (see its debriefing)."));
-    return;
+    return std::nullopt;
   }
-  if (!AcceptBlock(form, (*lines)[block.first_line], block.stamp)) {
+  if (!AcceptBlock(form, lines[block.first_line], block.stamp)) {
     WriteIni(form);
-    return;
+    return std::nullopt;
   }
   const PlayerTally before = PlayersTally(form);
-  const std::vector<BlockLine> block_lines = BlockLines(*lines, block);
-  FindPlayer(form, block_lines);
-
-  ReadingPasses reading;
-  if (form.PlayerLossStatus != kMissionScrubbed) {
-    BuildResultsIndexes(form);
-    SeatsAndVictoriesPass(form, block_lines, reading);
-    LossPass(form, 4, block_lines, reading);
-    LossPass(form, 5, block_lines, reading);
-    ClearResultsIndexes(form);
-  }
+  const ReadingPasses reading = ScoreBlock(form, lines, block);
   ReportSkippedEventLines(form);
   TellMissionScored(form, before);
-  ResultsWrapUp(form, ScoredBlock{block.stamp, reading.begin_seconds, reading.end_seconds});
+  return ScoredBlock{block.stamp, reading.begin_seconds, reading.end_seconds};
+}
+
+void ScoreEventLog(TMainForm& form) {
+  DowngradeShortSquadrons(form);
+  ClearSeats(form);
+  if (form.Coop.Checked) LoadGunner(form);
+
+  std::optional<EventLogRead> log = ReadEventLog(form);
+  if (!log) {
+    // Without any event log the mission is wrapped up on empty texts all the same: the game
+    // gets a debriefing of its own, and promotions and medals due are given. No block is read,
+    // so none is marked as scored.
+    if (!form.LogFileDate.empty()) ResultsWrapUp(form, ScoredBlock{});
+    return;
+  }
+  const std::optional<ScoredBlock> scored = ScoreLastBlock(form, *log->lines);
+  // The wrap-up saves the campaign's big files: the log is let go before it.
+  LetGoOfEventLog(*log);
+  log.reset();
+  if (scored) ResultsWrapUp(form, *scored);
 }
 
 // The tables are read from the files again by the next operation that needs them.

@@ -214,11 +214,15 @@ void RosterNameIndex::Rename(const std::string& old_name, const std::string& new
 
 bool RosterNameIndex::Holds(const std::string& name, int times) const {
   if (looked_at_ != nullptr) {
+    // An ask reads every pilot of the roster: a squadron stored whole is read side by side.
     const PilotRosterType& roster = looked_at_->PilotRoster;
     int held = 0;
     for (int squadron = 0; squadron <= looked_at_->LastSquadron; ++squadron) {
+      const PilotEntry* const stored = StoredSquadronPilots(roster, squadron);
       for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-        if (roster[RosterIndex(squadron, slot)].RosterName != name) continue;
+        const PilotEntry& pilot =
+            stored != nullptr ? stored[slot] : roster[RosterIndex(squadron, slot)];
+        if (pilot.RosterName != name) continue;
         if (++held >= times) return true;
       }
     }

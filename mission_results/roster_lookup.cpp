@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
@@ -117,17 +118,27 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.Active = true;
 }
 
+// Empties `held` and frees what it holds: moved out, its storage goes with the moved-to object
+// (an empty string assigned to a string would keep the string's room).
+template <typename Held>
+void GiveBack(Held& held) {
+  const Held released = std::move(held);
+  held = Held{};
+}
+
+// The indexes' storage is given back, not kept for the next pass: the wrap-up and the mission
+// that follow it in a Generate Mission need the room more.
 void ClearResultsIndexes(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
-  pass.RosterNames.Clear();
-  pass.RosterNameFiled.clear();
-  pass.SquadronNames.Clear();
-  pass.ColumnNames.Clear();
-  pass.StationaryNames.Clear();
-  pass.LocationNames.Clear();
-  pass.OffMapBases.clear();
-  pass.AircraftDescriptions.clear();
+  GiveBack(pass.RosterNames);
+  GiveBack(pass.RosterNameFiled);
+  GiveBack(pass.SquadronNames);
+  GiveBack(pass.ColumnNames);
+  GiveBack(pass.StationaryNames);
+  GiveBack(pass.LocationNames);
+  GiveBack(pass.OffMapBases);
+  GiveBack(pass.AircraftDescriptions);
   pass.RankAwards = RankAwardNames{};
   pass.ReconLines.reset();
   pass.Routes.reset();

@@ -201,6 +201,25 @@ TEST_F(AirResultsTest, TheLastSquadronOfANameIsFoundWithAndWithoutTheIndexes) {
   ClearResultsIndexes(form());
 }
 
+// The pass's indexes give their room back when cleared: the tables are scanned again, and a
+// pass that builds them anew finds the tables as they are then.
+TEST_F(AirResultsTest, ClearedIndexesGiveBackTheirRoomAndANewBuildFindsTheTablesAsTheyAre) {
+  const std::string name = campaign.Unit(1).SquadronName;
+  BuildResultsIndexes(form());
+  ASSERT_FALSE(form().ResultsPass.SquadronNames.Find(name).empty());
+  ClearResultsIndexes(form());
+  EXPECT_FALSE(form().ResultsPass.Active);
+  EXPECT_EQ(form().ResultsPass.RosterNameFiled.capacity(), 0u);
+  EXPECT_TRUE(form().ResultsPass.SquadronNames.Find(name).empty());
+
+  campaign.Unit(1).SquadronName = "VMF_renamed";
+  EXPECT_EQ(LastSquadronNamed(form(), "VMF_renamed"), 1);
+  BuildResultsIndexes(form());
+  EXPECT_EQ(LastSquadronNamed(form(), "VMF_renamed"), 1);
+  EXPECT_EQ(LastSquadronNamed(form(), name), -1);
+  ClearResultsIndexes(form());
+}
+
 TEST_F(AirResultsTest, AFriendlyVictoryIsReportedAndNotCounted) {
   Score("USN_VT_83A000 shot down by USMC_VMF_311z001 at 1.00 2.00");
   EXPECT_EQ(campaign.Pilot(0, 1).RosterKills, "005");

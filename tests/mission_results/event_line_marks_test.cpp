@@ -126,4 +126,26 @@ TEST(EventLineMarks, EachMarkAnswersAsASearchOfLinesOfCutPieces) {
   }
 }
 
+// The line's letters are gathered several characters a step: a text found at each place of a
+// step, in lines of every length around a step's, is marked; with any one of its characters
+// blotted out it is not.
+TEST(EventLineMarks, ATextIsMarkedAtEveryPlaceOfTheLineAndNotWithALetterMissing) {
+  for (const MarkRule& rule : kRules) {
+    if (rule.texts.size() != 1 || rule.width != kWholeLine) continue;
+    const std::string& text = rule.texts.front();
+    for (size_t before = 0; before < 17; ++before) {
+      for (size_t after = 0; after < 9; ++after) {
+        const std::string line = std::string(before, '.') + text + std::string(after, '.');
+        EXPECT_TRUE(EventLineMarks(line).Has(rule.mark)) << rule.name << " in \"" << line << '"';
+        for (size_t blot = 0; blot < text.size(); ++blot) {
+          std::string blotted = line;
+          blotted[before + blot] = '.';
+          EXPECT_EQ(EventLineMarks(blotted).Has(rule.mark), Searched(blotted, rule))
+              << rule.name << " in \"" << blotted << '"';
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "mission_results/bomber_crew.h"
 #include "mission_results/event_log.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
@@ -112,6 +113,64 @@ TEST_F(MasterLogTest, AFlownMissionIsScoredIntoTheCampaignFilesRosterAndNews) {
   EXPECT_EQ(campaign.CampaignFile("log.tavrek"), campaign.GameFile("eventlog.lst"));
   EXPECT_NE(campaign.world.program_folder.Read("tavrek.ini").find("[Dec 8, 2026 14:00:00]"),
             std::string::npos);
+}
+
+// Within an operation that keeps what it reads, the log read for the scoring is let go once its
+// block is scored: the wrap-up that follows saves the campaign's big files without it.
+TEST_F(MasterLogTest, TheEventLogReadIsLetGoOnceItsBlockIsScored) {
+  campaign.WriteEventLog(FlownLog());
+  const FileReadScope scope(form().FileReads);
+  const fs::path log_path = ResolvePath(campaign.game_folder + "eventlog.lst");
+  const std::string log_bytes = campaign.GameFile("eventlog.lst");
+  const auto kept_by_the_scope = [&] {
+    FileStamp stamp;
+    return StampOfPath(log_path, stamp) && FileReadScope::ReadAsHolding(log_path, stamp, log_bytes);
+  };
+  ASSERT_NE(FileReadScope::ReadOnce(campaign.game_folder + "eventlog.lst"), nullptr);
+  ASSERT_TRUE(kept_by_the_scope());
+
+  MasterLog(form());
+  EXPECT_EQ(form().LogFileDate, "[Dec 8, 2026 14:00:00]");
+  EXPECT_EQ(campaign.CampaignFile("log.tavrek"), log_bytes);
+  EXPECT_FALSE(kept_by_the_scope());
+}
+
+// Seats a scoring left in memory, or none at all as a roster read from its file holds, are
+// cleared in every squadron before the next scoring seats its pilots: the roster and its seats
+// come out as from seats cleared already, the player's sortie counted.
+TEST(MasterLogSeats, SeatsLeftInTheRosterAreClearedBeforeTheLogSeatsItsPilots) {
+  struct Scored {
+    std::string roster;
+    std::string seats;
+  };
+  const auto score = [](bool seats_left) {
+    ResultsCampaign campaign;
+    campaign.WriteCampaignFiles();
+    EventLogWriter log = campaign.Log();
+    FlyTheMission(log);
+    campaign.WriteEventLog(log.Text());
+    const int last = campaign.form().LastSquadron;
+    if (seats_left) {
+      for (int s = 0; s <= last; ++s) {
+        for (int slot = 0; slot < 16; ++slot) {
+          campaign.Pilot(s, slot).RosterSeat = slot % 4 == 3 ? "" : "1";
+        }
+      }
+    }
+    MasterLog(campaign.form());
+    Scored scored{campaign.RosterDump(), ""};
+    for (int s = 0; s <= last; ++s) {
+      for (int slot = 0; slot < 16; ++slot) {
+        scored.seats += std::as_const(campaign.form().PilotRoster)[RosterIndex(s, slot)].RosterSeat;
+        scored.seats += slot == 15 ? '\n' : ' ';
+      }
+    }
+    return scored;
+  };
+  const Scored cleared = score(false);
+  const Scored left = score(true);
+  EXPECT_EQ(left.roster, cleared.roster);
+  EXPECT_EQ(left.seats, cleared.seats);
 }
 
 TEST_F(MasterLogTest, AnyMissionOfTheCampaignIsScoredFromItsOwnNames) {
