@@ -48,23 +48,16 @@ std::string MatchEntry(const fs::path& folder, const std::string& part) {
 namespace {
 
 // The path as written, with either separator: what ResolvePath answers when it exists. Runs of
-// separators become one, and a closing one is kept. Built as text, since most paths the program
-// asks about exist as written.
+// separators become one "/", and a closing one is kept. Built as text, since most paths the
+// program asks about exist as written.
 std::string WrittenText(std::string_view path_text) {
-  std::string written;
-  written.reserve(path_text.size() + 1);
-  if (!path_text.empty() && IsSeparator(path_text[0])) written += '/';
-  size_t pos = 0;
-  while (pos < path_text.size()) {
-    size_t end = pos;
-    while (end < path_text.size() && !IsSeparator(path_text[end])) ++end;
-    if (end > pos) {
-      if (!written.empty() && written.back() != '/') written += '/';
-      written.append(path_text.substr(pos, end - pos));
-    }
-    pos = end + 1;
+  std::string written(path_text);
+  for (size_t at = written.find('\\'); at != std::string::npos; at = written.find('\\', at + 1)) {
+    written[at] = '/';
   }
-  if (!path_text.empty() && IsSeparator(path_text.back()) && written != "/") written += '/';
+  if (written.find("//") == std::string::npos) return written;
+  const auto both_separators = [](char a, char b) { return a == '/' && b == '/'; };
+  written.erase(std::unique(written.begin(), written.end(), both_separators), written.end());
   return written;
 }
 
@@ -465,7 +458,11 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
                                        EntryKind kind) {
-  const fs::path resolved = ResolvePath(folder);
+  // The cache's own path of the folder, not a copy: nothing below changes what it resolved.
+  const FolderCache::Resolution* const known = CachedResolution(folder);
+  std::optional<fs::path> walked;
+  const fs::path& resolved =
+      known != nullptr ? known->Path() : walked.emplace(ResolveWith(folder, DiskLookup{}));
   const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
   if (!entries) return {};
   FolderCache* const cache = FolderCacheScope::Current();
