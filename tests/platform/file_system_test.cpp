@@ -222,6 +222,18 @@ TEST(WildcardMatch, StarsAndQuestionMarks) {
       {"*.*", "noext", true},
       {"x.*", "x", true},
       {"x.*", "xy", false},
+      // What follows the last star must end the name, in any case.
+      {"*.~tavrek*.tmp", "pilot.tavrek.~tavrek12_345_0.TMP", true},
+      {"*.~tavrek*.tmp", "pilot.tavrek.~tavrek12_345_0.tmp.bak", false},
+      {"*.~tavrek*.tmp", ".tmp", false},
+      {"a*?c", "abc", true},
+      {"a*?c", "ac", false},
+      {"*b?", "abcb", false},
+      {"a*", "A", true},
+      {"ab?", "ab", false},
+      {"ab", "abab", false},
+      {"", "", true},
+      {"", "a", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
@@ -584,6 +596,18 @@ TEST_P(AwkwardPaths, AnOperationFindsWhatTheDiskWalkFinds) {
     EXPECT_EQ(Resolved(text), expected) << "found before";
     EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text";
   }
+  {
+    // Asked first as a text or for its existence, which keep no resolution of a path found as
+    // written, then as a path.
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    const bool exists = fs::exists(fs::path(expected));
+    EXPECT_EQ(FileExists(folder.Path() + text) || DirectoryExists(folder.Path() + text), exists)
+        << "exists";
+    EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text first";
+    EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text again";
+    EXPECT_EQ(Resolved(text), expected) << "then as a path";
+  }
   FolderCache cache;
   const FolderCacheScope operation(cache);
   for (const AwkwardPath& other : kAwkwardPaths) Resolved(other.text);
@@ -629,6 +653,47 @@ TEST(FolderCache, APathWrittenAsAFolderIsOneOnlyWhenItsEntryIsAFolder) {
     FolderCache cache;
     cache.TypeOf(std::string_view(path));
     EXPECT_EQ(cache.TypeOf(std::string_view(as_folder + "/")), on_disk) << as_folder << " after";
+  }
+}
+
+// The names a kept listing finds without regard to case follow the changes noted in its folder,
+// whether they were noted before those names were first asked for or after.
+TEST(FolderCache, NamesFoundWithoutRegardToCaseFollowEveryNotedChange) {
+  TempFolder folder;
+  const std::string data = folder.Path() + "Data";
+  constexpr auto kFile = fs::file_type::regular;
+  for (const bool asked_before : {false, true}) {
+    FolderCache cache;
+    cache.RememberListing(
+        PathFromText(data),
+        {{"Keep.txt", kFile}, {"Gone.txt", kFile}, {"Sub", fs::file_type::directory}});
+    const auto match = [&](std::string_view name) {
+      const std::string* found = cache.MatchIgnoringCase(data, name);
+      return found != nullptr ? *found : std::string("(none)");
+    };
+    if (asked_before) {
+      EXPECT_EQ(match("KEEP.TXT"), "Keep.txt");
+    }
+    cache.Note(data + "/Added.txt", kFile);
+    cache.Note(data + "/Gone.txt", fs::file_type::not_found);
+    cache.Note(data + "/New", fs::file_type::directory);
+    EXPECT_EQ(match("added.TXT"), "Added.txt") << asked_before;
+    EXPECT_EQ(match("GONE.txt"), "(none)") << asked_before;
+    EXPECT_EQ(match("new"), "New") << asked_before;
+    EXPECT_EQ(match("keep.txt"), "Keep.txt") << asked_before;
+    EXPECT_EQ(match("SUB"), "Sub") << asked_before;
+    // Once asked for, they follow the changes noted next: of two names in other cases, the
+    // first in byte order stands, and the other takes its place when it goes.
+    cache.Note(data + "/ADDED.TXT", kFile);
+    EXPECT_EQ(match("added.txt"), "ADDED.TXT") << asked_before;
+    cache.Note(data + "/ADDED.TXT", fs::file_type::not_found);
+    EXPECT_EQ(match("added.txt"), "Added.txt") << asked_before;
+    cache.Note(data + "/Keep.txt", fs::file_type::not_found);
+    EXPECT_EQ(match("keep.txt"), "(none)") << asked_before;
+    // Kinds are answered from the listing all along.
+    EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Added.txt")), kFile) << asked_before;
+    EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Gone.txt")), fs::file_type::not_found)
+        << asked_before;
   }
 }
 
