@@ -183,9 +183,9 @@ std::string ResolveCached(const std::string& written, FolderCache& cache) {
     const size_t folder_size = resolved.size();
     AppendPart(resolved, part);
     if (!Exists(cache.TypeOf(std::string_view(resolved)))) {
-      const std::string folder = resolved.substr(0, folder_size);
+      const std::string_view folder = std::string_view(resolved).substr(0, folder_size);
       if (const std::string* match = cache.MatchIgnoringCase(folder, part)) {
-        resolved = folder;
+        resolved.resize(folder_size);
         AppendPart(resolved, *match);
       }
     }

@@ -188,10 +188,32 @@ void FolderCache::RememberListing(const fs::path& folder, const std::vector<Fold
   Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
 }
 
+namespace {
+
+// Up to this many entries a folder's names are looked through for one that matches without
+// regard to case: a look at each costs less than making the names by lower-case text.
+constexpr size_t kEntriesLookedThrough = 64;
+
+// The first name in byte order of `names` that equals `name` without regard to case; null when
+// none does.
+template <typename Names>
+const std::string* FirstMatchIgnoringCase(const Names& names, std::string_view name) {
+  const std::string* first = nullptr;
+  for (const auto& [listed, type] : names) {
+    if (EqualsIgnoreCase(listed, name) && (first == nullptr || listed < *first)) first = &listed;
+  }
+  return first;
+}
+
+}  // namespace
+
 const std::string* FolderCache::MatchIgnoringCase(std::string_view folder, std::string_view name) {
   // The listing is this cache's own: it is only handed out as const.
   Listing& listing = const_cast<Listing&>(ListingOf(folder));
   if (!CaseMatchesMade(listing)) {
+    if (listing.types.size() <= kEntriesLookedThrough) {
+      return FirstMatchIgnoringCase(listing.types, name);
+    }
     for (const auto& [listed, type] : listing.types) {
       AddCaseMatch(listing.by_lower_name, AsciiLowerCase(listed), listed);
     }

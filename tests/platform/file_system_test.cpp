@@ -657,43 +657,51 @@ TEST(FolderCache, APathWrittenAsAFolderIsOneOnlyWhenItsEntryIsAFolder) {
 }
 
 // The names a kept listing finds without regard to case follow the changes noted in its folder,
-// whether they were noted before those names were first asked for or after.
+// whether they were noted before those names were first asked for or after; in a small folder and
+// in one of many entries alike.
 TEST(FolderCache, NamesFoundWithoutRegardToCaseFollowEveryNotedChange) {
   TempFolder folder;
   const std::string data = folder.Path() + "Data";
   constexpr auto kFile = fs::file_type::regular;
-  for (const bool asked_before : {false, true}) {
-    FolderCache cache;
-    cache.RememberListing(
-        PathFromText(data),
-        {{"Keep.txt", kFile}, {"Gone.txt", kFile}, {"Sub", fs::file_type::directory}});
-    const auto match = [&](std::string_view name) {
-      const std::string* found = cache.MatchIgnoringCase(data, name);
-      return found != nullptr ? *found : std::string("(none)");
-    };
-    if (asked_before) {
-      EXPECT_EQ(match("KEEP.TXT"), "Keep.txt");
+  for (const int others : {0, 200}) {
+    for (const bool asked_before : {false, true}) {
+      const std::string run = std::to_string(others) + (asked_before ? " asked before" : "");
+      std::vector<FolderEntry> entries = {
+          {"Keep.txt", kFile}, {"Gone.txt", kFile}, {"Sub", fs::file_type::directory}};
+      for (int i = 0; i < others; ++i) entries.push_back({"Other" + std::to_string(i), kFile});
+      FolderCache cache;
+      cache.RememberListing(PathFromText(data), entries);
+      const auto match = [&](std::string_view name) {
+        const std::string* found = cache.MatchIgnoringCase(data, name);
+        return found != nullptr ? *found : std::string("(none)");
+      };
+      if (asked_before) {
+        EXPECT_EQ(match("KEEP.TXT"), "Keep.txt");
+      }
+      cache.Note(data + "/Added.txt", kFile);
+      cache.Note(data + "/Gone.txt", fs::file_type::not_found);
+      cache.Note(data + "/New", fs::file_type::directory);
+      EXPECT_EQ(match("added.TXT"), "Added.txt") << run;
+      EXPECT_EQ(match("GONE.txt"), "(none)") << run;
+      EXPECT_EQ(match("new"), "New") << run;
+      EXPECT_EQ(match("keep.txt"), "Keep.txt") << run;
+      EXPECT_EQ(match("SUB"), "Sub") << run;
+      // Once asked for, they follow the changes noted next: of two names in other cases, the
+      // first in byte order stands, and the other takes its place when it goes.
+      cache.Note(data + "/ADDED.TXT", kFile);
+      EXPECT_EQ(match("added.txt"), "ADDED.TXT") << run;
+      cache.Note(data + "/ADDED.TXT", fs::file_type::not_found);
+      EXPECT_EQ(match("added.txt"), "Added.txt") << run;
+      cache.Note(data + "/Keep.txt", fs::file_type::not_found);
+      EXPECT_EQ(match("keep.txt"), "(none)") << run;
+      if (others > 0) {
+        EXPECT_EQ(match("OTHER7"), "Other7") << run;
+      }
+      // Kinds are answered from the listing all along.
+      EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Added.txt")), kFile) << run;
+      EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Gone.txt")), fs::file_type::not_found)
+          << run;
     }
-    cache.Note(data + "/Added.txt", kFile);
-    cache.Note(data + "/Gone.txt", fs::file_type::not_found);
-    cache.Note(data + "/New", fs::file_type::directory);
-    EXPECT_EQ(match("added.TXT"), "Added.txt") << asked_before;
-    EXPECT_EQ(match("GONE.txt"), "(none)") << asked_before;
-    EXPECT_EQ(match("new"), "New") << asked_before;
-    EXPECT_EQ(match("keep.txt"), "Keep.txt") << asked_before;
-    EXPECT_EQ(match("SUB"), "Sub") << asked_before;
-    // Once asked for, they follow the changes noted next: of two names in other cases, the
-    // first in byte order stands, and the other takes its place when it goes.
-    cache.Note(data + "/ADDED.TXT", kFile);
-    EXPECT_EQ(match("added.txt"), "ADDED.TXT") << asked_before;
-    cache.Note(data + "/ADDED.TXT", fs::file_type::not_found);
-    EXPECT_EQ(match("added.txt"), "Added.txt") << asked_before;
-    cache.Note(data + "/Keep.txt", fs::file_type::not_found);
-    EXPECT_EQ(match("keep.txt"), "(none)") << asked_before;
-    // Kinds are answered from the listing all along.
-    EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Added.txt")), kFile) << asked_before;
-    EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Gone.txt")), fs::file_type::not_found)
-        << asked_before;
   }
 }
 
