@@ -506,11 +506,13 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
                                        EntryKind kind) {
-  // The cache's own path of the folder, not a copy: nothing below changes what it resolved.
-  const FolderCache::Resolution* const known = CachedResolution(folder);
-  std::optional<fs::path> walked;
-  const fs::path& resolved =
-      known != nullptr ? known->Path() : walked.emplace(ResolveWith(folder, DiskLookup{}));
+  // The cache's own path of the folder when it keeps one, not a copy: nothing below changes what
+  // it resolved. A folder there as written is listed by its text.
+  const std::optional<CachedText> known = CachedResolutionText(folder);
+  std::optional<fs::path> made;
+  const fs::path& resolved = known && known->kept != nullptr ? known->kept->Path()
+                             : known ? made.emplace(PathFromText(known->written))
+                                     : made.emplace(ResolveWith(folder, DiskLookup{}));
   const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
   if (!entries) return {};
   FolderCache* const cache = FolderCacheScope::Current();
