@@ -222,20 +222,27 @@ const FolderCache::Resolution* CachedResolution(std::string_view path_text) {
 // walk are kept.
 struct CachedText {
   const FolderCache::Resolution* kept = nullptr;
-  std::string written;  // when nothing is kept
+  std::string written;                               // when nothing is kept
+  fs::file_type written_type = fs::file_type::none;  // what is there as written, when so
   const std::string& Text() const { return kept != nullptr ? kept->Text() : written; }
+  fs::file_type Type(FolderCache& cache) const {
+    return kept != nullptr ? cache.TypeOf(std::string_view(kept->Text())) : written_type;
+  }
 };
 
 std::optional<CachedText> CachedResolutionText(std::string_view path_text) {
   FolderCache* const cache = FolderCacheScope::Current();
   if (cache == nullptr || !OnlyNames(path_text)) return std::nullopt;
   if (const FolderCache::Resolution* known = cache->Resolved(path_text)) {
-    return CachedText{known, std::string()};
+    return CachedText{known, std::string(), fs::file_type::none};
   }
   std::string written = WrittenText(path_text);
-  if (ThereAsWritten(path_text, written, *cache)) return CachedText{nullptr, std::move(written)};
+  if (!path_text.empty()) {
+    const fs::file_type type = cache->TypeOf(std::string_view(written));
+    if (Exists(type)) return CachedText{nullptr, std::move(written), type};
+  }
   return CachedText{&cache->RememberResolved(path_text, ResolveCached(written, *cache)),
-                    std::string()};
+                    std::string(), fs::file_type::none};
 }
 
 }  // namespace
@@ -307,7 +314,7 @@ namespace {
 
 fs::file_type TypeOfPath(std::string_view path) {
   if (const std::optional<CachedText> known = CachedResolutionText(path)) {
-    return FolderCacheScope::Current()->TypeOf(std::string_view(known->Text()));
+    return known->Type(*FolderCacheScope::Current());
   }
   return EntryType(ResolvePath(path));
 }

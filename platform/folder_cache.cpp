@@ -7,6 +7,7 @@
 
 #include "platform/ascii.h"
 #include "platform/disk_entries.h"
+#include "platform/disk_entry_texts.h"
 #include "platform/file_read_cache.h"
 #include "platform/path_key.h"
 
@@ -84,7 +85,7 @@ fs::file_type FolderCache::TypeOf(std::string_view path) {
     // when a path walk goes through it.
     type = AsFolder(TypeOf(entry));
   } else {
-    type = EntryType(PathFromText(path));
+    type = EntryTypeOfText(std::string(path));
   }
   types_.emplace(std::string(key), type);
   return type;
