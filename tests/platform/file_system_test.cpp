@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/disk_entries.h"
+#include "platform/disk_entry_texts.h"
 #include "platform/distinct_folders.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
@@ -205,6 +206,24 @@ TEST(ReadFolderEntries, NamesEveryEntryOnceWithItsKind) {
   EXPECT_EQ(listed(root + "Empty"), (std::map<std::string, fs::file_type>{}));
   EXPECT_EQ(listed(root + "Missing"), std::nullopt);
   EXPECT_EQ(listed(root + "Many/Sub/inner.txt"), std::nullopt);
+}
+
+// Asked by its text, a path's kind is what std::filesystem answers for it: files, folders, links
+// followed or dangling, a path through a file, nothing there.
+TEST(EntryTypeOfText, AnswersAsEntryTypeDoes) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  folder.Write("Data/file.txt", "x");
+  fs::create_symlink(root + "Data", root + "ToData");
+  fs::create_symlink(root + "Nowhere", root + "Dangling");
+  for (const std::string entry :
+       {"Data", "Data/", "Data/file.txt", "Data/file.txt/inner", "Data/missing.txt", "ToData",
+        "ToData/file.txt", "Dangling", "", "/"}) {
+    const std::string path = entry.empty() || entry == "/" ? entry : root + entry;
+    EXPECT_EQ(EntryTypeOfText(path), EntryType(fs::path(path))) << "'" << path << "'";
+  }
+  EXPECT_EQ(EntryTypeOfText(root + "ToData"), fs::file_type::directory);
+  EXPECT_EQ(EntryTypeOfText(root + "Dangling"), fs::file_type::not_found);
 }
 
 TEST(WildcardMatch, StarsAndQuestionMarks) {
