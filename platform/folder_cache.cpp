@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/disk_entries.h"
 #include "platform/disk_entry_texts.h"
 #include "platform/file_read_cache.h"
 #include "platform/path_key.h"
