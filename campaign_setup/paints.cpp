@@ -134,6 +134,8 @@ class SkinFiles {
   }
   // The folders listed so far, in the order they were.
   const std::vector<std::string>& ListedFolders() const { return listed_; }
+  // Those folders with what each held when listed, as FolderListings gives them.
+  const std::string& Listings() const { return listings_; }
 
  private:
   using Names = std::unordered_set<std::string>;
@@ -147,7 +149,9 @@ class SkinFiles {
     if (found == folders_.end()) {
       Names names;
       listed_.push_back(folder);
+      listings_.append("\n").append(folder);
       for (const std::string& name : ListDirectory(folder, "*")) {
+        listings_.append("\n").append(name);
         names.insert(AsciiLowerCase(name));
       }
       found = folders_.emplace(folder, std::move(names)).first;
@@ -160,6 +164,7 @@ class SkinFiles {
   std::unordered_map<std::string, Names> folders_;
   std::unordered_map<int, const Names*> of_squadron_;
   std::vector<std::string> listed_;
+  std::string listings_;
   std::string lowered_;
 };
 
@@ -202,6 +207,7 @@ class PilotPaints {
     return paint_;
   }
   const std::vector<std::string>& ListedFolders() const { return skins_.ListedFolders(); }
+  const std::string& Listings() const { return skins_.Listings(); }
 
  private:
   TMainForm& form_;
@@ -220,8 +226,8 @@ std::string PaintKeyPrefix(const TMainForm& form) {
   return form.GameFolder + "\n";
 }
 
-// What the folders hold now, listed as a load of the paints lists them: a bitmap put in or
-// taken out changes the paints the load gives.
+// What the folders hold now, listed as a load of the paints lists them (SkinFiles): a bitmap
+// put in or taken out changes the paints the load gives.
 std::string FolderListings(const std::vector<std::string>& folders) {
   std::string listings;
   for (const std::string& folder : folders) {
@@ -392,8 +398,9 @@ void LoadPaints(TMainForm& form) {
   }
   unread.SetSquadronPaints();
   std::vector<std::string> folders = paints.ListedFolders();
+  // The folders as the load just listed them: nothing has changed them since.
   std::string squadrons =
-      PaintKeyPrefix(form) + SquadronBlocksKey(form, kPaintKeyFields) + FolderListings(folders);
+      PaintKeyPrefix(form) + SquadronBlocksKey(form, kPaintKeyFields) + paints.Listings();
   KeepSquadronBlocksLoad(form, RecordFile::kPaints, std::move(text), std::move(squadrons),
                          std::move(folders), counts, form.PaintFileRead, &PilotEntry::RosterSkin,
                          last);

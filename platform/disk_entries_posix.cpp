@@ -3,13 +3,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <system_error>
+
+#include "platform/disk_entry_texts.h"
 
 namespace fs = std::filesystem;
 
 fs::file_type EntryType(const fs::path& path) {
   std::error_code ec;
   return fs::status(path, ec).type();
+}
+
+// As std::filesystem::status tells the kind from what stat() answers.
+fs::file_type EntryTypeOfText(const std::string& resolved) {
+  struct stat status {};
+  if (::stat(resolved.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return fs::file_type::not_found;
+    if (errno == EOVERFLOW) return fs::file_type::unknown;
+    return fs::file_type::none;
+  }
+  switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+      return fs::file_type::regular;
+    case S_IFDIR:
+      return fs::file_type::directory;
+    case S_IFCHR:
+      return fs::file_type::character;
+    case S_IFBLK:
+      return fs::file_type::block;
+    case S_IFIFO:
+      return fs::file_type::fifo;
+    case S_IFLNK:
+      return fs::file_type::symlink;
+    case S_IFSOCK:
+      return fs::file_type::socket;
+    default:
+      return fs::file_type::unknown;
+  }
 }
 
 fs::file_type LinkEntryType(const fs::path& path) {

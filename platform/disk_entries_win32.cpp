@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/disk_entry_texts.h"
+#include "platform/file_system.h"
 #include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
 
@@ -155,4 +157,8 @@ std::optional<EntryNumber> EntryNumberOf(const fs::path& path) {
   if (!EntryIdentity(path, identity)) return std::nullopt;
   return EntryNumber{identity.dwVolumeSerialNumber,
                      (std::uint64_t{identity.nFileIndexHigh} << 32) | identity.nFileIndexLow};
+}
+
+fs::file_type EntryTypeOfText(const std::string& resolved) {
+  return EntryType(PathFromText(resolved));
 }

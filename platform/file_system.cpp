@@ -48,23 +48,16 @@ std::string MatchEntry(const fs::path& folder, const std::string& part) {
 namespace {
 
 // The path as written, with either separator: what ResolvePath answers when it exists. Runs of
-// separators become one, and a closing one is kept. Built as text, since most paths the program
-// asks about exist as written.
+// separators become one "/", and a closing one is kept. Built as text, since most paths the
+// program asks about exist as written.
 std::string WrittenText(std::string_view path_text) {
-  std::string written;
-  written.reserve(path_text.size() + 1);
-  if (!path_text.empty() && IsSeparator(path_text[0])) written += '/';
-  size_t pos = 0;
-  while (pos < path_text.size()) {
-    size_t end = pos;
-    while (end < path_text.size() && !IsSeparator(path_text[end])) ++end;
-    if (end > pos) {
-      if (!written.empty() && written.back() != '/') written += '/';
-      written.append(path_text.substr(pos, end - pos));
-    }
-    pos = end + 1;
+  std::string written(path_text);
+  for (size_t at = written.find('\\'); at != std::string::npos; at = written.find('\\', at + 1)) {
+    written[at] = '/';
   }
-  if (!path_text.empty() && IsSeparator(path_text.back()) && written != "/") written += '/';
+  if (written.find("//") == std::string::npos) return written;
+  const auto both_separators = [](char a, char b) { return a == '/' && b == '/'; };
+  written.erase(std::unique(written.begin(), written.end(), both_separators), written.end());
   return written;
 }
 
@@ -153,10 +146,8 @@ void AppendPart(std::string& path, std::string_view part) {
 
 // ResolveWith on texts, with what the operation's folder cache knows: a walk starts below the
 // deepest folder of the path found before, and each folder found on the way is remembered.
-std::string ResolveCached(std::string_view path_text, FolderCache& cache) {
-  std::string written = WrittenText(path_text);
-  if (!path_text.empty() && Exists(cache.TypeOf(std::string_view(written)))) return written;
-
+// `written` is a path's WrittenText, not there as written.
+std::string ResolveCached(const std::string& written, FolderCache& cache) {
   const size_t closing = !written.empty() && written.back() == '/' && written.size() > 1
                              ? written.size() - 1
                              : written.size();
@@ -192,9 +183,9 @@ std::string ResolveCached(std::string_view path_text, FolderCache& cache) {
     const size_t folder_size = resolved.size();
     AppendPart(resolved, part);
     if (!Exists(cache.TypeOf(std::string_view(resolved)))) {
-      const std::string folder = resolved.substr(0, folder_size);
+      const std::string_view folder = std::string_view(resolved).substr(0, folder_size);
       if (const std::string* match = cache.MatchIgnoringCase(folder, part)) {
-        resolved = folder;
+        resolved.resize(folder_size);
         AppendPart(resolved, *match);
       }
     }
@@ -208,13 +199,50 @@ std::string ResolveCached(std::string_view path_text, FolderCache& cache) {
   return resolved;
 }
 
+// Whether the operation's folder cache finds the path there as written: then it stands for its
+// written text, with no walk.
+bool ThereAsWritten(std::string_view path_text, const std::string& written, FolderCache& cache) {
+  return !path_text.empty() && Exists(cache.TypeOf(std::string_view(written)));
+}
+
 // What the operation's folder cache has found `path_text` to stand for; null outside an
 // operation, and for a path with "." or ".." parts, which is always walked on the disk.
 const FolderCache::Resolution* CachedResolution(std::string_view path_text) {
   FolderCache* const cache = FolderCacheScope::Current();
   if (cache == nullptr || !OnlyNames(path_text)) return nullptr;
   if (const FolderCache::Resolution* known = cache->Resolved(path_text)) return known;
-  return &cache->RememberResolved(path_text, ResolveCached(path_text, *cache));
+  std::string written = WrittenText(path_text);
+  if (!ThereAsWritten(path_text, written, *cache)) written = ResolveCached(written, *cache);
+  return &cache->RememberResolved(path_text, std::move(written));
+}
+
+// The text of what `path_text` stands for, as CachedResolution finds it, for a caller that needs
+// no path made of it. A path there as written, the most common kind, is found so again by one
+// look in the cache, which costs less than keeping its resolution: only resolutions that took a
+// walk are kept.
+struct CachedText {
+  const FolderCache::Resolution* kept = nullptr;
+  std::string written;                               // when nothing is kept
+  fs::file_type written_type = fs::file_type::none;  // what is there as written, when so
+  const std::string& Text() const { return kept != nullptr ? kept->Text() : written; }
+  fs::file_type Type(FolderCache& cache) const {
+    return kept != nullptr ? cache.TypeOf(std::string_view(kept->Text())) : written_type;
+  }
+};
+
+std::optional<CachedText> CachedResolutionText(std::string_view path_text) {
+  FolderCache* const cache = FolderCacheScope::Current();
+  if (cache == nullptr || !OnlyNames(path_text)) return std::nullopt;
+  if (const FolderCache::Resolution* known = cache->Resolved(path_text)) {
+    return CachedText{known, std::string(), fs::file_type::none};
+  }
+  std::string written = WrittenText(path_text);
+  if (!path_text.empty()) {
+    const fs::file_type type = cache->TypeOf(std::string_view(written));
+    if (Exists(type)) return CachedText{nullptr, std::move(written), type};
+  }
+  return CachedText{&cache->RememberResolved(path_text, ResolveCached(written, *cache)),
+                    std::string(), fs::file_type::none};
 }
 
 }  // namespace
@@ -225,12 +253,14 @@ fs::path ResolvePath(std::string_view path_text) {
 }
 
 std::string ResolvedPathText(std::string_view path_text) {
-  if (const FolderCache::Resolution* known = CachedResolution(path_text)) return known->Text();
+  if (std::optional<CachedText> known = CachedResolutionText(path_text)) {
+    return known->kept != nullptr ? known->kept->Text() : std::move(known->written);
+  }
   return TextOfPath(ResolveWith(path_text, DiskLookup{}));
 }
 
 std::string PathKeyText(std::string_view path_text) {
-  if (const FolderCache::Resolution* known = CachedResolution(path_text)) {
+  if (const std::optional<CachedText> known = CachedResolutionText(path_text)) {
     return std::string(PathTextKey(known->Text()));
   }
   return PathKey(ResolveWith(path_text, DiskLookup{}));
@@ -283,8 +313,8 @@ bool IsAbsolutePath(std::string_view path) {
 namespace {
 
 fs::file_type TypeOfPath(std::string_view path) {
-  if (const FolderCache::Resolution* known = CachedResolution(path)) {
-    return FolderCacheScope::Current()->TypeOf(std::string_view(known->Text()));
+  if (const std::optional<CachedText> known = CachedResolutionText(path)) {
+    return known->Type(*FolderCacheScope::Current());
   }
   return EntryType(ResolvePath(path));
 }
@@ -431,12 +461,30 @@ bool DeleteFolderOfFiles(std::string_view path, const std::vector<std::string>& 
 
 namespace {
 
+bool SameLetter(char pattern, char name) {
+  return pattern == '?' || AsciiLower(pattern) == AsciiLower(name);
+}
+
+// What follows the pattern's last "*" (the whole pattern when it has none) ends every name it
+// matches: looked at first, it turns most names away without the search below.
+bool EndMatches(std::string_view pattern, std::string_view name) {
+  const size_t star = pattern.rfind('*');
+  const std::string_view end = star == std::string_view::npos ? pattern : pattern.substr(star + 1);
+  if (name.size() < end.size()) return false;
+  if (star == std::string_view::npos && name.size() != end.size()) return false;
+  const std::string_view name_end = name.substr(name.size() - end.size());
+  for (size_t i = 0; i < end.size(); ++i) {
+    if (!SameLetter(end[i], name_end[i])) return false;
+  }
+  return true;
+}
+
 bool MatchPattern(std::string_view pattern, std::string_view name) {
+  if (!EndMatches(pattern, name)) return false;
   // Iterative match with backtracking to the last "*".
   size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+    if (p < pattern.size() && SameLetter(pattern[p], name[n])) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -465,7 +513,13 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
                                        EntryKind kind) {
-  const fs::path resolved = ResolvePath(folder);
+  // The cache's own path of the folder when it keeps one, not a copy: nothing below changes what
+  // it resolved. A folder there as written is listed by its text.
+  const std::optional<CachedText> known = CachedResolutionText(folder);
+  std::optional<fs::path> made;
+  const fs::path& resolved = known && known->kept != nullptr ? known->kept->Path()
+                             : known ? made.emplace(PathFromText(known->written))
+                                     : made.emplace(ResolveWith(folder, DiskLookup{}));
   const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
   if (!entries) return {};
   FolderCache* const cache = FolderCacheScope::Current();

@@ -1,11 +1,12 @@
 #include "platform/folder_cache.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/disk_entries.h"
+#include "platform/disk_entry_texts.h"
 #include "platform/file_read_cache.h"
 #include "platform/path_key.h"
 
@@ -34,15 +35,14 @@ bool IsSeparator(char c) {
   return c == '/' || c == '\\';
 }
 
-// A "." or ".." part makes one folder go by several texts: such paths go to the disk.
+// A "." or ".." part makes one folder go by several texts: such paths go to the disk. Only a
+// dot can begin such a part, so the dots are all that is looked at.
 bool HasDotPart(std::string_view path) {
-  size_t pos = 0;
-  while (pos <= path.size()) {
-    size_t end = path.find('/', pos);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view part = path.substr(pos, end - pos);
-    if (part == "." || part == "..") return true;
-    pos = end + 1;
+  for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1)) {
+    if (dot > 0 && path[dot - 1] != '/') continue;
+    size_t end = dot + 1;
+    if (end < path.size() && path[end] == '.') ++end;
+    if (end == path.size() || path[end] == '/') return true;
   }
   return false;
 }
@@ -84,7 +84,7 @@ fs::file_type FolderCache::TypeOf(std::string_view path) {
     // when a path walk goes through it.
     type = AsFolder(TypeOf(entry));
   } else {
-    type = EntryType(PathFromText(path));
+    type = EntryTypeOfText(std::string(path));
   }
   types_.emplace(std::string(key), type);
   return type;
@@ -153,13 +153,32 @@ const FolderCache::Listing& FolderCache::ListingOf(std::string_view folder) {
   return listing;
 }
 
+namespace {
+
+// A listing keyed by the entries' names as listed (POSIX) can make its names by lower-case text
+// from its keys, when a name is first asked for without regard to case: most folders never are.
+// Where a key has lost its name's case (Windows), they are made with the listing.
+constexpr bool kKeysAreNames =
+    std::is_same_v<decltype(NameKey(std::string_view())), std::string_view>;
+
+// Whether the listing's names by lower-case text are kept in step with its entries: either made
+// with the listing, or asked for since. An empty map of a listing with entries is not made yet;
+// made, it is empty only when the listing is.
+template <typename Listing>
+bool CaseMatchesMade(const Listing& listing) {
+  return !kKeysAreNames || !listing.by_lower_name.empty() || listing.types.empty();
+}
+
+}  // namespace
+
 void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries) {
   listing.readable = true;
   listing.types.clear();
   listing.by_lower_name.clear();
+  listing.types.reserve(entries.size());
   for (const FolderEntry& entry : entries) {
     listing.types.emplace(NameKey(entry.name), entry.type);
-    AddCaseMatch(listing.by_lower_name, AsciiLowerCase(entry.name), entry.name);
+    if (!kKeysAreNames) AddCaseMatch(listing.by_lower_name, AsciiLowerCase(entry.name), entry.name);
   }
 }
 
@@ -169,8 +188,36 @@ void FolderCache::RememberListing(const fs::path& folder, const std::vector<Fold
   Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
 }
 
+namespace {
+
+// Up to this many entries a folder's names are looked through for one that matches without
+// regard to case: a look at each costs less than making the names by lower-case text.
+constexpr size_t kEntriesLookedThrough = 64;
+
+// The first name in byte order of `names` that equals `name` without regard to case; null when
+// none does.
+template <typename Names>
+const std::string* FirstMatchIgnoringCase(const Names& names, std::string_view name) {
+  const std::string* first = nullptr;
+  for (const auto& [listed, type] : names) {
+    if (EqualsIgnoreCase(listed, name) && (first == nullptr || listed < *first)) first = &listed;
+  }
+  return first;
+}
+
+}  // namespace
+
 const std::string* FolderCache::MatchIgnoringCase(std::string_view folder, std::string_view name) {
-  const Listing& listing = ListingOf(folder);
+  // The listing is this cache's own: it is only handed out as const.
+  Listing& listing = const_cast<Listing&>(ListingOf(folder));
+  if (!CaseMatchesMade(listing)) {
+    if (listing.types.size() <= kEntriesLookedThrough) {
+      return FirstMatchIgnoringCase(listing.types, name);
+    }
+    for (const auto& [listed, type] : listing.types) {
+      AddCaseMatch(listing.by_lower_name, AsciiLowerCase(listed), listed);
+    }
+  }
   const auto found = listing.by_lower_name.find(AsciiLowerCase(name));
   return found == listing.by_lower_name.end() ? nullptr : &found->second;
 }
@@ -331,11 +378,13 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
   // A folder made or removed here has its own entries read when they are asked for.
   listings_.erase(entry);
   Listing& kept = listing->second;
-  const std::string lower = AsciiLowerCase(name);
+  // Names by lower-case text not made yet are made from the entries as they are when asked for.
+  const bool case_matches_made = CaseMatchesMade(kept);
+  const std::string lower = case_matches_made ? AsciiLowerCase(name) : std::string();
   if (type == fs::file_type::not_found) {
     kept.types.erase(std::string(NameKey(name)));
     types_.insert_or_assign(entry, fs::file_type::not_found);
-    const auto slot = kept.by_lower_name.find(lower);
+    const auto slot = case_matches_made ? kept.by_lower_name.find(lower) : kept.by_lower_name.end();
     if (slot != kept.by_lower_name.end() && slot->second == name) {
       // Another entry of the same name in another case takes its place.
       kept.by_lower_name.erase(slot);
@@ -348,7 +397,7 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
     kept.types.insert_or_assign(std::string(NameKey(name)), type);
     types_.erase(entry);
     if (!NeedsItsOwnLook(type)) types_.emplace(entry, type);
-    AddCaseMatch(kept.by_lower_name, lower, name);
+    if (case_matches_made) AddCaseMatch(kept.by_lower_name, lower, name);
   }
   if (!resolved_.empty()) ForgetResolvedBelow(folder);
   if (!looks_.empty()) ForgetLooksBelow(folder);

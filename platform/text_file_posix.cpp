@@ -104,14 +104,15 @@ struct ReadWithStamp {
 // being read.
 template <typename Bytes>
 ReadWithStamp<Bytes> ReadWhole(std::string_view path, bool check_after) {
-  const fs::path resolved = ResolvePath(path);
+  // The text is all a read needs: a path made of it would cost more than the read of a small file.
+  const std::string resolved = ResolvedPathText(path);
   const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
   if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     const bool exists = fd >= 0 || errno != ENOENT;
     if (fd >= 0) ::close(fd);
     std::error_code ec;
-    if (!exists || !fs::is_regular_file(resolved, ec)) {
+    if (!exists || !fs::is_regular_file(PathFromText(resolved), ec)) {
       throw FileError("File not found: " + std::string(path));
     }
     throw FileError("Cannot open file: " + std::string(path));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/disk_entries.h"
+#include "platform/disk_entry_texts.h"
 #include "platform/distinct_folders.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
@@ -207,6 +208,24 @@ TEST(ReadFolderEntries, NamesEveryEntryOnceWithItsKind) {
   EXPECT_EQ(listed(root + "Many/Sub/inner.txt"), std::nullopt);
 }
 
+// Asked by its text, a path's kind is what std::filesystem answers for it: files, folders, links
+// followed or dangling, a path through a file, nothing there.
+TEST(EntryTypeOfText, AnswersAsEntryTypeDoes) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  folder.Write("Data/file.txt", "x");
+  fs::create_symlink(root + "Data", root + "ToData");
+  fs::create_symlink(root + "Nowhere", root + "Dangling");
+  for (const std::string entry :
+       {"Data", "Data/", "Data/file.txt", "Data/file.txt/inner", "Data/missing.txt", "ToData",
+        "ToData/file.txt", "Dangling", "", "/"}) {
+    const std::string path = entry.empty() || entry == "/" ? entry : root + entry;
+    EXPECT_EQ(EntryTypeOfText(path), EntryType(fs::path(path))) << "'" << path << "'";
+  }
+  EXPECT_EQ(EntryTypeOfText(root + "ToData"), fs::file_type::directory);
+  EXPECT_EQ(EntryTypeOfText(root + "Dangling"), fs::file_type::not_found);
+}
+
 TEST(WildcardMatch, StarsAndQuestionMarks) {
   const struct {
     const char* pattern;
@@ -222,6 +241,18 @@ TEST(WildcardMatch, StarsAndQuestionMarks) {
       {"*.*", "noext", true},
       {"x.*", "x", true},
       {"x.*", "xy", false},
+      // What follows the last star must end the name, in any case.
+      {"*.~tavrek*.tmp", "pilot.tavrek.~tavrek12_345_0.TMP", true},
+      {"*.~tavrek*.tmp", "pilot.tavrek.~tavrek12_345_0.tmp.bak", false},
+      {"*.~tavrek*.tmp", ".tmp", false},
+      {"a*?c", "abc", true},
+      {"a*?c", "ac", false},
+      {"*b?", "abcb", false},
+      {"a*", "A", true},
+      {"ab?", "ab", false},
+      {"ab", "abab", false},
+      {"", "", true},
+      {"", "a", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
@@ -584,6 +615,18 @@ TEST_P(AwkwardPaths, AnOperationFindsWhatTheDiskWalkFinds) {
     EXPECT_EQ(Resolved(text), expected) << "found before";
     EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text";
   }
+  {
+    // Asked first as a text or for its existence, which keep no resolution of a path found as
+    // written, then as a path.
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    const bool exists = fs::exists(fs::path(expected));
+    EXPECT_EQ(FileExists(folder.Path() + text) || DirectoryExists(folder.Path() + text), exists)
+        << "exists";
+    EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text first";
+    EXPECT_EQ(ResolvedPathText(folder.Path() + text), expected) << "as text again";
+    EXPECT_EQ(Resolved(text), expected) << "then as a path";
+  }
   FolderCache cache;
   const FolderCacheScope operation(cache);
   for (const AwkwardPath& other : kAwkwardPaths) Resolved(other.text);
@@ -629,6 +672,55 @@ TEST(FolderCache, APathWrittenAsAFolderIsOneOnlyWhenItsEntryIsAFolder) {
     FolderCache cache;
     cache.TypeOf(std::string_view(path));
     EXPECT_EQ(cache.TypeOf(std::string_view(as_folder + "/")), on_disk) << as_folder << " after";
+  }
+}
+
+// The names a kept listing finds without regard to case follow the changes noted in its folder,
+// whether they were noted before those names were first asked for or after; in a small folder and
+// in one of many entries alike.
+TEST(FolderCache, NamesFoundWithoutRegardToCaseFollowEveryNotedChange) {
+  TempFolder folder;
+  const std::string data = folder.Path() + "Data";
+  constexpr auto kFile = fs::file_type::regular;
+  for (const int others : {0, 200}) {
+    for (const bool asked_before : {false, true}) {
+      const std::string run = std::to_string(others) + (asked_before ? " asked before" : "");
+      std::vector<FolderEntry> entries = {
+          {"Keep.txt", kFile}, {"Gone.txt", kFile}, {"Sub", fs::file_type::directory}};
+      for (int i = 0; i < others; ++i) entries.push_back({"Other" + std::to_string(i), kFile});
+      FolderCache cache;
+      cache.RememberListing(PathFromText(data), entries);
+      const auto match = [&](std::string_view name) {
+        const std::string* found = cache.MatchIgnoringCase(data, name);
+        return found != nullptr ? *found : std::string("(none)");
+      };
+      if (asked_before) {
+        EXPECT_EQ(match("KEEP.TXT"), "Keep.txt");
+      }
+      cache.Note(data + "/Added.txt", kFile);
+      cache.Note(data + "/Gone.txt", fs::file_type::not_found);
+      cache.Note(data + "/New", fs::file_type::directory);
+      EXPECT_EQ(match("added.TXT"), "Added.txt") << run;
+      EXPECT_EQ(match("GONE.txt"), "(none)") << run;
+      EXPECT_EQ(match("new"), "New") << run;
+      EXPECT_EQ(match("keep.txt"), "Keep.txt") << run;
+      EXPECT_EQ(match("SUB"), "Sub") << run;
+      // Once asked for, they follow the changes noted next: of two names in other cases, the
+      // first in byte order stands, and the other takes its place when it goes.
+      cache.Note(data + "/ADDED.TXT", kFile);
+      EXPECT_EQ(match("added.txt"), "ADDED.TXT") << run;
+      cache.Note(data + "/ADDED.TXT", fs::file_type::not_found);
+      EXPECT_EQ(match("added.txt"), "Added.txt") << run;
+      cache.Note(data + "/Keep.txt", fs::file_type::not_found);
+      EXPECT_EQ(match("keep.txt"), "(none)") << run;
+      if (others > 0) {
+        EXPECT_EQ(match("OTHER7"), "Other7") << run;
+      }
+      // Kinds are answered from the listing all along.
+      EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Added.txt")), kFile) << run;
+      EXPECT_EQ(cache.TypeOf(std::string_view(data + "/Gone.txt")), fs::file_type::not_found)
+          << run;
+    }
   }
 }
 
