@@ -102,7 +102,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   // stands (the index lists them in index order).
   int ships_here = 0;
   if (ship) {
-    const std::vector<int>& here = columns_at.At(column.ColumnPlace);
+    const std::span<const int> here = columns_at.At(column.ColumnPlace);
     ships_here = static_cast<int>(std::upper_bound(here.begin(), here.end(), c) - here.begin());
   }
   const bool heading_two = column.ColumnHeading == "2";

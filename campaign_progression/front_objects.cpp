@@ -40,7 +40,7 @@ struct Trucks {
   bool axis = false;
 };
 
-Trucks TrucksAt(const TMainForm& form, const std::vector<int>& columns) {
+Trucks TrucksAt(const TMainForm& form, std::span<const int> columns) {
   Trucks trucks;
   if (form.MapName == "Wake") return trucks;
   for (const int c : columns) {

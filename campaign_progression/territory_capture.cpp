@@ -1,6 +1,7 @@
 #include "campaign_progression/territory_capture.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ void SetFrontCentre(TMainForm& form, int i) {
 }
 
 // The columns at a place wear the enemy's troops down; armour and truck columns also hold it.
-void WearDownTroops(TMainForm& form, int i, const std::vector<int>& columns, Presence& presence) {
+void WearDownTroops(TMainForm& form, int i, std::span<const int> columns, Presence& presence) {
   std::array<int, 3>& troops = form.LocationTable[i].TerritoryStrength;
   for (const int c : columns) {
     const ColumnEntry& column = form.ColumnTable[c];
