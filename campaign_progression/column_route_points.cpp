@@ -109,6 +109,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   const bool heading_one = column.ColumnHeading == "1";
   const std::span<const int> sections =
       SectionsAt(*routes, network, heading_two, column.ColumnPlace);
+  std::string z;  // a point's height, whose room serves from point to point
   for (const int s : sections) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const bool matches = (heading_two && section.to == column.ColumnDestination) ||
@@ -124,25 +125,26 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
       ++n;
       work_points_written_ = n + 1;
       const RoutePoint::Values values = point.Read();
-      std::string x(values.x);
-      std::string y(values.y);
-      std::string z(values.z);
+      z.assign(values.z);
       const size_t high = z.find("120.");
       if (high != std::string::npos) z.replace(high, 4, "20.");
-      if (ship) {
-        const Offset direction = FormationDirection(ships_here);
-        const long long f = FormationSpacing(ships_here);
-        const long long px = ReadWholeMetreNumber(x);
-        const long long py = ReadWholeMetreNumber(y);
-        x = IntToStr(px + 100 * f * direction.y + 1000 * f * direction.x) + ".00";
-        y = IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y) + ".00";
-      }
       if (!Contains(z, ".00")) z = Trim(z + "0") + " ";
       // Written into the point's own text, whose room serves from column to column.
       std::string& written = route_points_[static_cast<size_t>(n)];
-      written.assign(x);
-      written += ' ';
-      written += y;
+      if (ship) {
+        const Offset direction = FormationDirection(ships_here);
+        const long long f = FormationSpacing(ships_here);
+        const long long px = ReadWholeMetreNumber(values.x);
+        const long long py = ReadWholeMetreNumber(values.y);
+        written.assign(IntToStr(px + 100 * f * direction.y + 1000 * f * direction.x));
+        written += ".00 ";
+        written += IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y);
+        written += ".00";
+      } else {
+        written.assign(values.x);
+        written += ' ';
+        written += values.y;
+      }
       written += ' ';
       written += z;
       column.ColumnLastRoutePoint = n;
