@@ -16,6 +16,7 @@
 #include "campaign_data/text_helpers.h"
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/armour_types.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/dogfight_ground_objects.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/news_items.h"
@@ -122,7 +123,7 @@ class ColumnLogistics {
   // Ships take contested places, trains on the enemy's ground are lost, columns meeting the
   // enemy are engaged.
   void MeetEnemy() {
-    const ColumnsByPlace at_place(form_);
+    const ColumnPlaces at_place(form_);
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
       const int l = places_.Find(column.ColumnPlace);

@@ -83,7 +83,7 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
 // The points of the sections the move runs along, in file order, into the work list; answers
 // the index of the last one (-1 for none). `columns_at` holds the columns by place as the phase
 // began: no column changes its place in it.
-int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
+int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
   ColumnEntry& column = form_.ColumnTable[c];
   // Only the points an earlier move of this routing wrote need clearing (all at the first).
   route_points_.resize(kWorkPoints);
@@ -156,7 +156,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
 
 void ColumnRouting::LimitMovesAndReadRoutes() {
   bool ferry_taken = false;
-  const ColumnsByPlace& columns_at = ColumnsAtPlaces();
+  const ColumnPlaces& columns_at = ColumnsAtPlaces();
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "campaign_data/flat_name_map.h"
 #include "campaign_data/packed_texts.h"
 #include "campaign_data/unbuilt_on_copy.h"
 
@@ -66,20 +64,12 @@ class PlaceIndex {
 // The form's place index, brought up to date with its location table.
 const PlaceIndex& CurrentPlaces(TMainForm& form);
 
-// The columns standing at each place, in index order, as they stood when it was made: a column
-// that moves on later is still listed where it stood.
+// The columns standing at each place, in index order.
 class ColumnsByPlace {
  public:
   explicit ColumnsByPlace(const TMainForm& form);
-  // The numbers' keys are views of this object's own texts: it stays where it was made.
-  ColumnsByPlace(const ColumnsByPlace&) = delete;
-  ColumnsByPlace& operator=(const ColumnsByPlace&) = delete;
-
-  std::span<const int> At(std::string_view place) const;
+  const std::vector<int>& At(const std::string& place) const;
 
  private:
-  std::string place_texts_;    // every place once, end to end: the numbers' keys are views of it
-  FlatNameMap place_numbers_;  // a place's number: the order it was first met in
-  std::vector<int> first_;     // by place number, where its columns start in columns_; then the end
-  std::vector<int> columns_;   // the columns, place by place
+  std::unordered_map<std::string, std::vector<int>> columns_;
 };

@@ -13,6 +13,7 @@
 #include "campaign_data/text_helpers.h"
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/campaign_end.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/news_items.h"
 #include "campaign_progression/place_index.h"
@@ -93,7 +94,7 @@ void Capture(TMainForm& form, int i, const std::string& side) {
 }
 
 void CapturePass(TMainForm& form, int cap, Presence& presence) {
-  const ColumnsByPlace columns(form);
+  const ColumnPlaces columns(form);
   for (int i = form.LastLocation; i >= 0; --i) {
     LocationEntry& location = form.LocationTable[i];
     presence.allied[i] = 0;
