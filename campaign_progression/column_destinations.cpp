@@ -77,7 +77,7 @@ void ColumnRouting::RetreatsAndSeizures() {
     const ColumnEntry& column = form_.ColumnTable[c];
     sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
   }
-  const ColumnsByPlace& at_place = ColumnsAtPlaces();
+  const ColumnPlaces& at_place = ColumnsAtPlaces();
   const bool new_campaign = form_.NewCampaignFlag == "Y";
 
   for (int i = 0; i <= form_.LastLocation; ++i) {

@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/flat_name_map.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/armour_types.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/dogfight_ground_objects.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/news_items.h"
@@ -61,19 +62,30 @@ class ColumnLogistics {
       const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
       if (ContainsAny(name, {"_Depot", "_Camp"}) && !Contains(name, "_Rail")) depots_.push_back(i);
     }
+    afloat_names_.Reserve(next_named_.size());
     for (int c = 0; c <= form.LastColumn; ++c) {
       const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
-      if (!EqualsIgnoreCase(column.ColumnUnitName, "sunk")) afloat_names_.insert(column.ColumnName);
       if (IsEquipmentTrain(column)) equipment_trains_.push_back(c);
+      if (EqualsIgnoreCase(column.ColumnUnitName, "sunk")) continue;
+      const size_t hash = FlatNameMap::HashOf(column.ColumnName);
+      if (afloat_names_.Find(column.ColumnName, hash) < 0) {
+        afloat_names_.Insert(column.ColumnName, c, hash);
+      }
     }
     // Walking down leaves each name at its first column and each column at the next of its name.
+    name_numbers_.Reserve(next_named_.size());
     first_named_.reserve(next_named_.size());
     for (int c = form.LastColumn; c >= 0; --c) {
-      const auto [at, added] =
-          first_named_.try_emplace(std::as_const(form.ColumnTable)[c].ColumnName, c);
-      if (!added) {
-        next_named_[static_cast<size_t>(c)] = at->second;
-        at->second = c;
+      const std::string& name = std::as_const(form.ColumnTable)[c].ColumnName;
+      const size_t hash = FlatNameMap::HashOf(name);
+      const int number = name_numbers_.Find(name, hash);
+      if (number < 0) {
+        name_numbers_.Insert(name, static_cast<int>(first_named_.size()), hash);
+        first_named_.push_back(c);
+      } else {
+        int& first = first_named_[static_cast<size_t>(number)];
+        next_named_[static_cast<size_t>(c)] = first;
+        first = c;
       }
     }
   }
@@ -111,7 +123,7 @@ class ColumnLogistics {
   // Ships take contested places, trains on the enemy's ground are lost, columns meeting the
   // enemy are engaged.
   void MeetEnemy() {
-    const ColumnsByPlace at_place(form_);
+    const ColumnPlaces at_place(form_);
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
       const int l = places_.Find(column.ColumnPlace);
@@ -172,8 +184,8 @@ class ColumnLogistics {
  private:
   // The first column from index `from` on whose name is `name`; -1 when none.
   int NextColumnNamed(std::string_view name, int from) const {
-    const auto found = first_named_.find(name);
-    int c = found == first_named_.end() ? -1 : found->second;
+    const int number = name_numbers_.Find(name);
+    int c = number < 0 ? -1 : first_named_[static_cast<size_t>(number)];
     while (c >= 0 && c < from) c = next_named_[static_cast<size_t>(c)];
     return c;
   }
@@ -333,7 +345,7 @@ class ColumnLogistics {
     ColumnEntry& column = form_.ColumnTable[c];
     const std::string& place = column.ColumnPlace;
     if (place == "Reserve") return;
-    if (afloat_names_.count(place) > 0) return;
+    if (afloat_names_.Find(place) >= 0) return;
     if (places_.HasTrimmed(TrimView(place))) {
       if (column.ColumnStatus != "L") column.ColumnStatus.clear();
       return;
@@ -416,11 +428,12 @@ class ColumnLogistics {
 
   TMainForm& form_;
   const PlaceIndex& places_;
-  std::unordered_set<std::string> afloat_names_;
-  // Columns by name: the first column of each name, and after each column the next one of its
-  // name (-1 for none). No step here renames a column; keys are views of the column table's
-  // names.
-  std::unordered_map<std::string_view, int> first_named_;
+  // No step here renames a column: the names' keys are views of the column table's names.
+  FlatNameMap afloat_names_;  // of the columns not sunk
+  // Columns by name: the first column of each name (by the name's number), and after each
+  // column the next one of its name (-1 for none).
+  FlatNameMap name_numbers_;
+  std::vector<int> first_named_;
   std::vector<int> next_named_;
   std::vector<int> depots_;  // "_Depot" and "_Camp" locations in index order
   // Columns that are, or were when last looked at, equipment trains; in index order.

@@ -83,7 +83,7 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
 // The points of the sections the move runs along, in file order, into the work list; answers
 // the index of the last one (-1 for none). `columns_at` holds the columns by place as the phase
 // began: no column changes its place in it.
-int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
+int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
   ColumnEntry& column = form_.ColumnTable[c];
   // Only the points an earlier move of this routing wrote need clearing (all at the first).
   route_points_.resize(kWorkPoints);
@@ -102,13 +102,14 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
   // stands (the index lists them in index order).
   int ships_here = 0;
   if (ship) {
-    const std::vector<int>& here = columns_at.At(column.ColumnPlace);
+    const std::span<const int> here = columns_at.At(column.ColumnPlace);
     ships_here = static_cast<int>(std::upper_bound(here.begin(), here.end(), c) - here.begin());
   }
   const bool heading_two = column.ColumnHeading == "2";
   const bool heading_one = column.ColumnHeading == "1";
   const std::span<const int> sections =
       SectionsAt(*routes, network, heading_two, column.ColumnPlace);
+  std::string z;  // a point's height, whose room serves from point to point
   for (const int s : sections) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const bool matches = (heading_two && section.to == column.ColumnDestination) ||
@@ -124,25 +125,26 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
       ++n;
       work_points_written_ = n + 1;
       const RoutePoint::Values values = point.Read();
-      std::string x(values.x);
-      std::string y(values.y);
-      std::string z(values.z);
+      z.assign(values.z);
       const size_t high = z.find("120.");
       if (high != std::string::npos) z.replace(high, 4, "20.");
-      if (ship) {
-        const Offset direction = FormationDirection(ships_here);
-        const long long f = FormationSpacing(ships_here);
-        const long long px = ReadWholeMetreNumber(x);
-        const long long py = ReadWholeMetreNumber(y);
-        x = IntToStr(px + 100 * f * direction.y + 1000 * f * direction.x) + ".00";
-        y = IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y) + ".00";
-      }
       if (!Contains(z, ".00")) z = Trim(z + "0") + " ";
       // Written into the point's own text, whose room serves from column to column.
       std::string& written = route_points_[static_cast<size_t>(n)];
-      written.assign(x);
-      written += ' ';
-      written += y;
+      if (ship) {
+        const Offset direction = FormationDirection(ships_here);
+        const long long f = FormationSpacing(ships_here);
+        const long long px = ReadWholeMetreNumber(values.x);
+        const long long py = ReadWholeMetreNumber(values.y);
+        written.assign(IntToStr(px + 100 * f * direction.y + 1000 * f * direction.x));
+        written += ".00 ";
+        written += IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y);
+        written += ".00";
+      } else {
+        written.assign(values.x);
+        written += ' ';
+        written += values.y;
+      }
       written += ' ';
       written += z;
       column.ColumnLastRoutePoint = n;
@@ -154,7 +156,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnsByPlace& columns_at) {
 
 void ColumnRouting::LimitMovesAndReadRoutes() {
   bool ferry_taken = false;
-  const ColumnsByPlace& columns_at = ColumnsAtPlaces();
+  const ColumnPlaces& columns_at = ColumnsAtPlaces();
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);

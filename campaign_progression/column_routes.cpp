@@ -24,7 +24,7 @@ const RouteSections* ColumnRouting::RoutesOf(RouteNetwork network) {
   return *known;
 }
 
-const ColumnsByPlace& ColumnRouting::ColumnsAtPlaces() {
+const ColumnPlaces& ColumnRouting::ColumnsAtPlaces() {
   if (!columns_at_places_) columns_at_places_.emplace(form_);
   return *columns_at_places_;
 }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
 #include "platform/text_hash.h"
@@ -51,12 +52,12 @@ class ColumnRouting {
   int LastOfOtherSide(const std::unordered_map<std::string, RoutedTo>& routed_to,
                       const ColumnEntry& column) const;
   void LimitMove(int c, bool& ferry_taken);
-  int ReadRoutePoints(int c, const ColumnsByPlace& columns_at);
+  int ReadRoutePoints(int c, const ColumnPlaces& columns_at);
   // The network's route file, asked of routes_ once: every column asks for its network's.
   const RouteSections* RoutesOf(RouteNetwork network);
   // The columns by place, taken at the first ask: no phase moves a column once sunk ones are
   // off the map, so one look at the column table serves every phase after that.
-  const ColumnsByPlace& ColumnsAtPlaces();
+  const ColumnPlaces& ColumnsAtPlaces();
   void CopyRouteWindow(int c, int last_point);
   void CopyEngagedStretch(int c, int last_point);
   // The sections of the network's file that start (`from`) or end at the place. Asked for each
@@ -72,7 +73,7 @@ class ColumnRouting {
   // SectionsAt's answers, by network and end (network * 2 + from), then place.
   std::array<std::unordered_map<std::string, std::span<const int>, TextHash, std::equal_to<>>, 6>
       sections_at_;
-  std::optional<ColumnsByPlace> columns_at_places_;
+  std::optional<ColumnPlaces> columns_at_places_;
   std::unordered_set<std::string> sides_at_place_;  // place + "\n" + side
   std::vector<std::string> route_points_;           // the points of the move being read
   // Work points (and their marks) the last read filled; -1 before the first read, when any

@@ -9,7 +9,6 @@
 #include "campaign_data/position_fields.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
-#include "platform/ascii.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -47,6 +46,20 @@ std::string Speed(const TMainForm& form, const ColumnEntry& column) {
   return " 2.50";
 }
 
+// Whether the text holds `word`, lower-case ASCII letters, in any letter case: setting the case
+// bit lower-cases exactly the upper-case letter of each.
+bool HoldsInAnyCase(std::string_view text, std::string_view word) {
+  for (size_t start = 0; start + word.size() <= text.size(); ++start) {
+    size_t k = 0;
+    while (k < word.size() && (static_cast<unsigned char>(text[start + k]) | 0x20) ==
+                                  static_cast<unsigned char>(word[k])) {
+      ++k;
+    }
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
 // The last point of the unbroken run of points from the first; -1 when there is none.
 int LastUnbrokenPoint(const ColumnEntry& column) {
   int last = -1;
@@ -65,12 +78,12 @@ void ColumnRouting::BuildMissionSections() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnDestinationOwner.empty()) column.ColumnDestination = "Blank";
-    const std::string type = AsciiLowerCase(column.ColumnType);
+    const std::string& type = column.ColumnType;
     const bool enemy = column.ColumnArmy != player_side;
-    bool always = Contains(type, "ship") ||
-                  (busting == kTankBusting && Contains(type, "armor") && enemy) ||
-                  (busting == kTrainBusting && Contains(type, "train") && enemy) ||
-                  (busting == kTruckBusting && Contains(type, "vehicle") && enemy);
+    bool always = HoldsInAnyCase(type, "ship") ||
+                  (busting == kTankBusting && HoldsInAnyCase(type, "armor") && enemy) ||
+                  (busting == kTrainBusting && HoldsInAnyCase(type, "train") && enemy) ||
+                  (busting == kTruckBusting && HoldsInAnyCase(type, "vehicle") && enemy);
     for (const std::string* name : {&column.ColumnPlace, &column.ColumnDestination}) {
       const int l = places_.Find(*name);
       if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy)

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/front_object_classes.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/place_index.h"
@@ -40,7 +41,7 @@ struct Trucks {
   bool axis = false;
 };
 
-Trucks TrucksAt(const TMainForm& form, const std::vector<int>& columns) {
+Trucks TrucksAt(const TMainForm& form, std::span<const int> columns) {
   Trucks trucks;
   if (form.MapName == "Wake") return trucks;
   for (const int c : columns) {
@@ -260,7 +261,7 @@ void StationaryFront(TMainForm& form) {
   }
 
   const PlaceIndex& places = CurrentPlaces(form);
-  const ColumnsByPlace columns(form);
+  const ColumnPlaces columns(form);
   RouteFiles routes(form);
   FrontLine front_line(form);
   for (int i = 0; i <= form.LastLocation; ++i) {

@@ -9,6 +9,7 @@
 #include "campaign_data/column_file.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/armour_types.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/place_index.h"
 
@@ -99,7 +100,7 @@ void DetermineRetreat(TMainForm& form) {
 }
 
 void ResolveGroundCombat(TMainForm& form) {
-  const ColumnsByPlace columns(form);
+  const ColumnPlaces columns(form);
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = std::as_const(form.LocationTable)[i];
     if (location.LocationArmy != "0" || form.NewCampaignFlag == "Y" ||

@@ -17,6 +17,7 @@
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/stationary_lines.h"
@@ -66,7 +67,7 @@ class CheckContext {
   }
 
   const PlaceIndex& places;
-  ColumnsByPlace columns;
+  ColumnPlaces columns;
   std::unordered_set<std::string> trimmed_bases;
   std::vector<std::string> not_in_service;  // armour type names
 

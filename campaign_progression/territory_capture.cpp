@@ -1,6 +1,7 @@
 #include "campaign_progression/territory_capture.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "campaign_data/text_helpers.h"
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/campaign_end.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/news_items.h"
 #include "campaign_progression/place_index.h"
@@ -40,7 +42,7 @@ void SetFrontCentre(TMainForm& form, int i) {
 }
 
 // The columns at a place wear the enemy's troops down; armour and truck columns also hold it.
-void WearDownTroops(TMainForm& form, int i, const std::vector<int>& columns, Presence& presence) {
+void WearDownTroops(TMainForm& form, int i, std::span<const int> columns, Presence& presence) {
   std::array<int, 3>& troops = form.LocationTable[i].TerritoryStrength;
   for (const int c : columns) {
     const ColumnEntry& column = form.ColumnTable[c];
@@ -92,7 +94,7 @@ void Capture(TMainForm& form, int i, const std::string& side) {
 }
 
 void CapturePass(TMainForm& form, int cap, Presence& presence) {
-  const ColumnsByPlace columns(form);
+  const ColumnPlaces columns(form);
   for (int i = form.LastLocation; i >= 0; --i) {
     LocationEntry& location = form.LocationTable[i];
     presence.allied[i] = 0;

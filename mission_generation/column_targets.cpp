@@ -1,6 +1,7 @@
 #include "mission_generation/column_targets.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -192,6 +193,7 @@ int WholeSpeed(const std::string& speed) {
 class ColumnTargetsTaken::ColumnNames {
  public:
   explicit ColumnNames(const TMainForm& form) : count_(form.LastColumn + 1) {
+    first_characters_.fill(-1);
     size_t characters = 0;
     for (int c = 0; c <= form.LastColumn; ++c) {
       characters += TrimView(form.ColumnTable[c].ColumnName).size();
@@ -235,6 +237,8 @@ class ColumnTargetsTaken::ColumnNames {
   };
 
   int Child(int node, char c) const {
+    // Most places of a text start no name: the first character is looked up directly.
+    if (node == 0) return first_characters_[static_cast<unsigned char>(c)];
     for (int child = nodes_[static_cast<size_t>(node)].first_child; child >= 0;
          child = nodes_[static_cast<size_t>(child)].next_sibling) {
       if (nodes_[static_cast<size_t>(child)].character == c) return child;
@@ -257,9 +261,13 @@ class ColumnTargetsTaken::ColumnNames {
         child = static_cast<int>(nodes_.size());
         Node added;
         added.character = c;
-        added.next_sibling = nodes_[static_cast<size_t>(node)].first_child;
+        if (node == 0) {
+          first_characters_[static_cast<unsigned char>(c)] = child;
+        } else {
+          added.next_sibling = nodes_[static_cast<size_t>(node)].first_child;
+          nodes_[static_cast<size_t>(node)].first_child = child;
+        }
         nodes_.push_back(added);
-        nodes_[static_cast<size_t>(node)].first_child = child;
       }
       node = child;
     }
@@ -275,6 +283,7 @@ class ColumnTargetsTaken::ColumnNames {
   }
 
   int count_;
+  std::array<int, 256> first_characters_;  // the root's children, by character; -1 for none
   std::vector<Node> nodes_;
   std::vector<Named> named_;
 };

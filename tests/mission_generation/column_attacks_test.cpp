@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,55 @@ TEST(ColumnTaken, AnswersFollowTheLegsTheTurnsChange) {
   }
   EXPECT_TRUE(taken.TakenByOther(form, third, columns[0]));
   EXPECT_FALSE(taken.TakenByOther(form, stranger, columns[0]));
+}
+
+// Names of every first character, letters of either case, digits, a blank and a byte above
+// ASCII among them, in legs made of names and other text at random: a column is taken exactly
+// when another squadron of the group has a leg that holds its trimmed name.
+TEST(ColumnTaken, AnyFirstCharacterOfANameIsFound) {
+  const std::vector<std::string> names = {"Alpha",   "alp",     "ALPHA_2",       "9th_Tanks",
+                                          "9",       " Zulu",   "\xC3\xA9toile", "\xC3\xA9t",
+                                          "_Convoy", "convoy_B"};
+  const std::vector<std::string> fillers = {"", " ", "GATTACK 1.00 2.00 ", "x", "\xC3", "Al"};
+  std::mt19937 random(20261215);
+  for (int round = 0; round < 40; ++round) {
+    PlannerCampaign campaign;
+    TMainForm& form = campaign.form();
+    std::vector<int> group;
+    for (const char* name : {"First", "Second", "Third"}) {
+      group.push_back(campaign.AddSquadron(name, "1", "4", C::kAlliedAirfield));
+    }
+    const std::vector<std::string> route = campaign.StraightRoute(C::kAxisTown, C::kFrontTown, 3);
+    std::vector<int> columns;
+    for (const std::string& name : names) {
+      columns.push_back(campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Front_Town", route));
+      form.ColumnTable[columns.back()].ColumnName = name;
+    }
+    for (const int s : group) {
+      std::string leg;
+      for (int piece = 0; piece < 4; ++piece) {
+        leg += fillers[random() % fillers.size()];
+        if (random() % 2 == 0) leg += names[random() % names.size()];
+      }
+      form.SquadronTable[s].SquadronTargetLeg = leg;
+    }
+    const ColumnTargetsTaken taken(form);
+    for (const int asker : group) {
+      const ColumnTargetsTaken::Asker asking = taken.For(form, asker);
+      for (size_t c = 0; c < columns.size(); ++c) {
+        const std::string trimmed = Trim(names[c]);
+        bool expected = false;
+        for (const int other : group) {
+          expected = expected || (other != asker &&
+                                  Contains(form.SquadronTable[other].SquadronTargetLeg, trimmed));
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", asker " + std::to_string(asker) +
+                     ", column \"" + names[c] + "\"");
+        EXPECT_EQ(taken.TakenByOther(form, asker, columns[c]), expected);
+        EXPECT_EQ(asking.TakenByOther(columns[c]), expected);
+      }
+    }
+  }
 }
 
 // ---- Where the flight meets the column -------------------------------------------------------
