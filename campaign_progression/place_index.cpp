@@ -83,17 +83,3 @@ const PlaceIndex& CurrentPlaces(TMainForm& form) {
   form.Places.Refresh(form);
   return form.Places;
 }
-
-ColumnsByPlace::ColumnsByPlace(const TMainForm& form) {
-  // Room for a place per column, so that the table is never rebuilt as it fills.
-  columns_.reserve(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
-  for (int c = 0; c <= form.LastColumn; ++c) {
-    columns_[form.ColumnTable[c].ColumnPlace].push_back(c);
-  }
-}
-
-const std::vector<int>& ColumnsByPlace::At(const std::string& place) const {
-  static const std::vector<int> kNone;
-  const auto found = columns_.find(place);
-  return found == columns_.end() ? kNone : found->second;
-}

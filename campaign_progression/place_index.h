@@ -63,13 +63,3 @@ class PlaceIndex {
 
 // The form's place index, brought up to date with its location table.
 const PlaceIndex& CurrentPlaces(TMainForm& form);
-
-// The columns standing at each place, in index order.
-class ColumnsByPlace {
- public:
-  explicit ColumnsByPlace(const TMainForm& form);
-  const std::vector<int>& At(const std::string& place) const;
-
- private:
-  std::unordered_map<std::string, std::vector<int>> columns_;
-};
