@@ -174,7 +174,8 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
                               bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
                               std::string PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
-  if (!same_squadrons || !last.text || last.values.size() != slots || !SameText(*last.text, text)) {
+  if (!same_squadrons || !last.text || last.value_ends.size() != slots ||
+      !SameText(*last.text, text)) {
     return false;
   }
   // The count the campaign keeps may have changed since: a read it refuses is made for real.
@@ -187,16 +188,21 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   // A squadron none of whose pilots was reached for a change since the last load is not looked at.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   const SquadronBlocksLeft& left = form.SquadronLoads.blocks_left[file];
-  auto value = last.values.begin();
+  const char* const values = last.values.data();
+  const std::uint32_t* end = last.value_ends.data();
+  size_t start = 0;  // of the next value in `values`
   for (int s = 0; s <= form.LastSquadron; ++s) {
     if (LeftAsLoaded(left, last, roster, s)) {
-      value += kPaintedPilots;
+      end += kPaintedPilots;
+      start = end[-1];
       continue;
     }
     const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
-    for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
+    for (int slot = 0; slot < kPaintedPilots; ++slot, ++end) {
       const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
-      if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
+      const std::string_view kept(values + start, *end - start);
+      start = *end;
+      if (!SameBytes(pilot.*field, kept)) form.PilotRoster[RosterIndex(s, slot)].*field = kept;
     }
   }
   NoteBlocksLeft(form, file, last);
@@ -218,16 +224,27 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  last.values.clear();
-  last.values.reserve(static_cast<size_t>(slots));
+  // The values are nearly always those the text's lines hold, each on a line of more bytes: room
+  // for the text's bytes holds them. The last load's values go first.
+  std::string& values = last.values;
+  values = std::string();
+  values.resize(last.text->Bytes().size());
+  last.value_ends.resize(static_cast<size_t>(slots));
+  std::uint32_t* end = last.value_ends.data();
+  size_t at = 0;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const PilotEntry* const stored = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      last.values.push_back(stored != nullptr ? stored[slot].*field
-                                              : roster[RosterIndex(s, slot)].*field);
+      const std::string& value =
+          stored != nullptr ? stored[slot].*field : roster[RosterIndex(s, slot)].*field;
+      if (value.size() > values.size() - at) values.resize(2 * (at + value.size()));
+      std::memcpy(values.data() + at, value.data(), value.size());
+      at += value.size();
+      *end++ = static_cast<std::uint32_t>(at);
     }
   }
+  values.resize(at);
   NoteBlocksLeft(form, file, last);
 }
 
