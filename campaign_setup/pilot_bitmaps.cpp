@@ -1,5 +1,6 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "campaign_setup/paints.h"
 #include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
@@ -125,9 +127,30 @@ bool LeftAsLoaded(const SquadronBlocksLeft& left, const SquadronBlocksLoad& last
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
-// Compared inline: a repeated load compares the value of every pilot it looks at.
+// A Word of the bytes at `from`, which holds at least as many.
+template <typename Word>
+Word WordAt(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof(Word));
+  return word;
+}
+
+// Whether `size` bytes, at least one Word and at most two, are the same: a Word at each end.
+template <typename Word>
+bool SameHeadAndTail(const char* a, const char* b, size_t size) {
+  const size_t tail = size - sizeof(Word);
+  return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + tail) == WordAt<Word>(b + tail);
+}
+
+// Compared inline: a repeated load compares the value of every pilot it looks at, and nearly
+// every value is a file name of up to sixteen bytes, compared without a library call.
 bool SameBytes(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
+  if (size >= 8) return SameHeadAndTail<std::uint64_t>(a.data(), b.data(), size);
+  if (size >= 4) return SameHeadAndTail<std::uint32_t>(a.data(), b.data(), size);
+  return std::equal(a.begin(), a.end(), b.begin());
 }
 
 }  // namespace
@@ -239,8 +262,7 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
       const std::string& value =
           stored != nullptr ? stored[slot].*field : roster[RosterIndex(s, slot)].*field;
       if (value.size() > values.size() - at) values.resize(2 * (at + value.size()));
-      std::memcpy(values.data() + at, value.data(), value.size());
-      at += value.size();
+      at = static_cast<size_t>(PutText(values.data() + at, value) - values.data());
       *end++ = static_cast<std::uint32_t>(at);
     }
   }
