@@ -254,19 +254,27 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   values.resize(last.text->Bytes().size());
   last.value_ends.resize(static_cast<size_t>(slots));
   std::uint32_t* end = last.value_ends.data();
-  size_t at = 0;
+  char* begin = values.data();
+  char* out = begin;
+  char* room_end = begin + values.size();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const PilotEntry* const stored = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
       const std::string& value =
           stored != nullptr ? stored[slot].*field : roster[RosterIndex(s, slot)].*field;
-      if (value.size() > values.size() - at) values.resize(2 * (at + value.size()));
-      at = static_cast<size_t>(PutText(values.data() + at, value) - values.data());
-      *end++ = static_cast<std::uint32_t>(at);
+      if (value.size() > static_cast<size_t>(room_end - out)) {
+        const size_t at = static_cast<size_t>(out - begin);
+        values.resize(2 * (at + value.size()));
+        begin = values.data();
+        out = begin + at;
+        room_end = begin + values.size();
+      }
+      out = PutText(out, value);
+      *end++ = static_cast<std::uint32_t>(out - begin);
     }
   }
-  values.resize(at);
+  values.resize(static_cast<size_t>(out - begin));
   NoteBlocksLeft(form, file, last);
 }
 
