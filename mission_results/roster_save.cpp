@@ -81,7 +81,8 @@ size_t SquadronCount(const TMainForm& form) {
   return static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
 }
 
-// pilot.tavrek as the last save made it, or else as the last load found it reading back.
+// Room for pilot.tavrek, by the text the last save made of it, or else the text the last load
+// found to read back.
 size_t RosterTextRoom(const TMainForm& form) {
   constexpr size_t kUsualLineLength = 80;
   const RosterLoadMarks& marks = form.RosterLoads;
@@ -95,8 +96,8 @@ size_t RosterTextRoom(const TMainForm& form) {
                   kUsualLineLength);
 }
 
-// paints.tavrek or noseart.tavrek as the last save made it, or else as the last load read it
-// for the squadrons there are.
+// Room for paints.tavrek or noseart.tavrek, by the text the last save made of it, or else the
+// text the last load read for the squadrons there are.
 size_t BlocksTextRoom(const TMainForm& form, const std::shared_ptr<const std::string>& made,
                       const SquadronBlocksLoad& read) {
   constexpr size_t kUsualLineLength = 24;
