@@ -1,5 +1,6 @@
 #include "campaign_setup/pilot_bitmaps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "campaign_setup/paints.h"
 #include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
@@ -125,9 +127,30 @@ bool LeftAsLoaded(const SquadronBlocksLeft& left, const SquadronBlocksLoad& last
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
-// Compared inline: a repeated load compares the value of every pilot it looks at.
+// A Word of the bytes at `from`, which holds at least as many.
+template <typename Word>
+Word WordAt(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof(Word));
+  return word;
+}
+
+// Whether `size` bytes, at least one Word and at most two, are the same: a Word at each end.
+template <typename Word>
+bool SameHeadAndTail(const char* a, const char* b, size_t size) {
+  const size_t tail = size - sizeof(Word);
+  return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + tail) == WordAt<Word>(b + tail);
+}
+
+// Compared inline: a repeated load compares the value of every pilot it looks at, and nearly
+// every value is a file name of up to sixteen bytes, compared without a library call.
 bool SameBytes(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
+  if (size >= 8) return SameHeadAndTail<std::uint64_t>(a.data(), b.data(), size);
+  if (size >= 4) return SameHeadAndTail<std::uint32_t>(a.data(), b.data(), size);
+  return std::equal(a.begin(), a.end(), b.begin());
 }
 
 }  // namespace
@@ -174,7 +197,8 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
                               bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
                               std::string PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
-  if (!same_squadrons || !last.text || last.values.size() != slots || !SameText(*last.text, text)) {
+  if (!same_squadrons || !last.text || last.value_ends.size() != slots ||
+      !SameText(*last.text, text)) {
     return false;
   }
   // The count the campaign keeps may have changed since: a read it refuses is made for real.
@@ -187,16 +211,21 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   // A squadron none of whose pilots was reached for a change since the last load is not looked at.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   const SquadronBlocksLeft& left = form.SquadronLoads.blocks_left[file];
-  auto value = last.values.begin();
+  const char* const values = last.values.data();
+  const std::uint32_t* end = last.value_ends.data();
+  size_t start = 0;  // of the next value in `values`
   for (int s = 0; s <= form.LastSquadron; ++s) {
     if (LeftAsLoaded(left, last, roster, s)) {
-      value += kPaintedPilots;
+      end += kPaintedPilots;
+      start = end[-1];
       continue;
     }
     const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
-    for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
+    for (int slot = 0; slot < kPaintedPilots; ++slot, ++end) {
       const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
-      if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
+      const std::string_view kept(values + start, *end - start);
+      start = *end;
+      if (!SameBytes(pilot.*field, kept)) form.PilotRoster[RosterIndex(s, slot)].*field = kept;
     }
   }
   NoteBlocksLeft(form, file, last);
@@ -218,16 +247,34 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  last.values.clear();
-  last.values.reserve(static_cast<size_t>(slots));
+  // The values are nearly always those the text's lines hold, each on a line of more bytes: room
+  // for the text's bytes holds them. The last load's values go first.
+  std::string& values = last.values;
+  values = std::string();
+  values.resize(last.text->Bytes().size());
+  last.value_ends.resize(static_cast<size_t>(slots));
+  std::uint32_t* end = last.value_ends.data();
+  char* begin = values.data();
+  char* out = begin;
+  char* room_end = begin + values.size();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const PilotEntry* const stored = StoredSquadronPilots(roster, s);
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      last.values.push_back(stored != nullptr ? stored[slot].*field
-                                              : roster[RosterIndex(s, slot)].*field);
+      const std::string& value =
+          stored != nullptr ? stored[slot].*field : roster[RosterIndex(s, slot)].*field;
+      if (value.size() > static_cast<size_t>(room_end - out)) {
+        const size_t at = static_cast<size_t>(out - begin);
+        values.resize(2 * (at + value.size()));
+        begin = values.data();
+        out = begin + at;
+        room_end = begin + values.size();
+      }
+      out = PutText(out, value);
+      *end++ = static_cast<std::uint32_t>(out - begin);
     }
   }
+  values.resize(static_cast<size_t>(out - begin));
   NoteBlocksLeft(form, file, last);
 }
 

@@ -78,13 +78,6 @@ std::string CareerBlock(TMainForm& form, int squadron, const PilotEntry& pilot,
   return block + CareerRecordEnd();
 }
 
-// Room for the sections of skins or nose art of every squadron, so that the text is rarely
-// moved as it grows.
-size_t SectionsEstimate(const TMainForm& form) {
-  constexpr size_t kUsualLineLength = 24;
-  return static_cast<size_t>(form.LastSquadron + 1) * 17 * kUsualLineLength;
-}
-
 }  // namespace
 
 std::string CareerRecordFields(const PilotEntry& pilot) {
@@ -145,9 +138,9 @@ void WriteCareerRoster(TMainForm& form) {
   WriteTextFile(form.CampaignFolder + "squadron.dat", text);
 }
 
-PaintAndNoseArtFiles::PaintAndNoseArtFiles(const TMainForm& form) {
-  paints_.reserve(SectionsEstimate(form));
-  nose_art_.reserve(SectionsEstimate(form));
+void PaintAndNoseArtFiles::Reserve(size_t paints_room, size_t nose_art_room) {
+  paints_.reserve(paints_room);
+  nose_art_.reserve(nose_art_room);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ void WriteCareerRoster(TMainForm& form);
 // so that the sections after it stay with their squadrons.
 class PaintAndNoseArtFiles {
  public:
-  explicit PaintAndNoseArtFiles(const TMainForm& form);
+  // Room for the two texts, so that they are not moved as they grow.
+  void Reserve(size_t paints_room, size_t nose_art_room);
   // The squadron's section in both files: its pilots' skins and nose art (taken as already
   // checked), each on a line of its own. Answers whether both sections read back as their header
   // and a line for each pilot.

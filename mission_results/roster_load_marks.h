@@ -24,7 +24,11 @@ struct SquadronBlocksLoad {
   std::vector<std::string> folders;       // listed by the load, in the order it listed them
   int records = 0;                        // the text's pilot lines
   FileReadReport report;
-  std::vector<std::string> values;  // of slots 0..15 of every squadron, in order
+  // The values of slots 0..15 of every squadron, in order, one after another in a single text:
+  // value i ends at value_ends[i] and starts where value i - 1 ends. A thousand squadrons give
+  // sixteen thousand values, mostly short, and two such loads are kept while a pass runs.
+  std::string values;
+  std::vector<std::uint32_t> value_ends;
 };
 
 // The last save of pilot.tavrek held back for the end of the pass: the text it keeps was made

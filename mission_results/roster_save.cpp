@@ -66,9 +66,48 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   if (pilot.RosterBirthDate.size() != 4) pilot.RosterBirthDate = "1920";
 }
 
-size_t RosterTextEstimate(const TMainForm& form) {
+// Room for a text of sections of `squadrons` squadrons, taken from a text of `bytes` made or read
+// before of `of_squadrons`, with a little more for names that grew since; without such a text,
+// `usual_line_length` bytes for each of a section's seventeen lines. A text outgrowing its room
+// would be moved, for a while twice as large; one given far more than it takes would hold the
+// memory for nothing while the pass runs.
+size_t TextRoom(size_t squadrons, size_t bytes, size_t of_squadrons, size_t usual_line_length) {
+  if (bytes == 0 || of_squadrons == 0) return squadrons * 17 * usual_line_length;
+  const size_t per_squadron = bytes / of_squadrons + 1;
+  return squadrons * (per_squadron + per_squadron / 32);
+}
+
+size_t SquadronCount(const TMainForm& form) {
+  return static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+}
+
+// Room for pilot.tavrek, by the text the last save made of it, or else the text the last load
+// found to read back.
+size_t RosterTextRoom(const TMainForm& form) {
   constexpr size_t kUsualLineLength = 80;
-  return static_cast<size_t>(form.LastSquadron + 1) * 17 * kUsualLineLength;
+  const RosterLoadMarks& marks = form.RosterLoads;
+  if (marks.sections.pilots) {
+    return TextRoom(SquadronCount(form), marks.sections.pilots->size(),
+                    marks.sections.squadrons.size(), kUsualLineLength);
+  }
+  const size_t read_squadrons =
+      marks.read_back.sections.empty() ? 0 : marks.read_back.sections.size() - 1;
+  return TextRoom(SquadronCount(form), marks.read_back.text.size(), read_squadrons,
+                  kUsualLineLength);
+}
+
+// Room for paints.tavrek or noseart.tavrek, by the text the last save made of it, or else the
+// text the last load read for the squadrons there are.
+size_t BlocksTextRoom(const TMainForm& form, const std::shared_ptr<const std::string>& made,
+                      const SquadronBlocksLoad& read) {
+  constexpr size_t kUsualLineLength = 24;
+  const size_t squadrons = SquadronCount(form);
+  if (made) {
+    return TextRoom(squadrons, made->size(), form.RosterLoads.sections.squadrons.size(),
+                    kUsualLineLength);
+  }
+  const size_t read_bytes = read.text ? read.text->Bytes().size() : 0;
+  return TextRoom(squadrons, read_bytes, squadrons, kUsualLineLength);
 }
 
 }  // namespace
@@ -100,11 +139,13 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
   }
 }
 
-RosterSave::RosterSave(const TMainForm& form, RosterFiles files)
-    : files_(files), paints_and_nose_art_(form) {
+RosterSave::RosterSave(const TMainForm& form, RosterFiles files) : files_(files) {
   if (files_ == RosterFiles::kWritten) {
-    pilots_.reserve(RosterTextEstimate(form));
-    sections_.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+    pilots_.reserve(RosterTextRoom(form));
+    const RosterSaveSections& made = form.RosterLoads.sections;
+    paints_and_nose_art_.Reserve(BlocksTextRoom(form, made.paints, form.RosterLoads.paints),
+                                 BlocksTextRoom(form, made.nose_art, form.RosterLoads.nose_art));
+    sections_.reserve(SquadronCount(form));
   }
 }
 

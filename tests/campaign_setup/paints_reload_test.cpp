@@ -85,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
         PaintsChange{"a pilot's skin before the second load",
                      [](PaintWorld& w) { w.Pilot(1, 4).RosterSkin = "1Other.bmp"; }, kNoChange,
                      true},
+        // A skin of nine to sixteen bytes is compared as two overlapping words of eight: a byte
+        // near either end lies in only one of them.
+        PaintsChange{"a pilot's skin changed in a byte near its start",
+                     [](PaintWorld& w) {
+                       std::string& skin = w.Pilot(1, 4).RosterSkin;
+                       ASSERT_GE(skin.size(), 11U);
+                       skin[2] ^= 1;
+                     },
+                     kNoChange, true},
+        PaintsChange{"a pilot's skin changed in a byte near its end",
+                     [](PaintWorld& w) {
+                       std::string& skin = w.Pilot(1, 4).RosterSkin;
+                       ASSERT_GE(skin.size(), 11U);
+                       skin[skin.size() - 2] ^= 1;
+                     },
+                     kNoChange, true},
         PaintsChange{"a pilot's skin before the third load, of a squadron left alone before",
                      kNoChange, [](PaintWorld& w) { w.Pilot(2, 15).RosterSkin = "1Other.bmp"; },
                      true},

@@ -195,6 +195,27 @@ TEST(SavedSections, ASaveLeavingTheFilesKeepsTheSectionsForTheNextSave) {
   EXPECT_EQ(saved.nose_art, made_anew.nose_art);
 }
 
+// The texts of a save in a pass live until its end, so each is given about the room it takes,
+// as the last save's text took: neither far more, nor so little that it is moved as it grows
+// (and for a while held twice). A name grown since the last save still fits.
+TEST(SavedSections, TheTextsASaveKeepsAreSizedToWhatTheyHold) {
+  RosterWorld w;
+  WriteBehindUnit pass(w.form.KeptWrites);
+  LoadCampaign(w);
+  SavePilot(w.form, 0);
+  w.Pilot(1, 3).RosterName = "Bartholomew Longername";
+  SavePilot(w.form, 0);
+
+  const RosterSaveSections& made = w.form.RosterLoads.sections;
+  ASSERT_TRUE(made.pilots && made.paints && made.nose_art);
+  EXPECT_EQ(made.pilots, w.form.KeptWrites.Kept(RosterFilePath(w.form)));
+  EXPECT_NE(made.pilots->find("Bartholomew Longername"), std::string::npos);
+  for (const std::string* text : {made.pilots.get(), made.paints.get(), made.nose_art.get()}) {
+    EXPECT_LE(text->capacity(), text->size() + text->size() / 10) << text->size() << " bytes in:\n"
+                                                                  << *text;
+  }
+}
+
 }  // namespace
 
 namespace {
