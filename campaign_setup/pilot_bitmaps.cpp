@@ -12,7 +12,6 @@
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -193,9 +192,9 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       value += kPaintedPilots;
       continue;
     }
-    const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++value) {
-      const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
+      const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
       if (!SameBytes(pilot.*field, *value)) form.PilotRoster[RosterIndex(s, slot)].*field = *value;
     }
   }
@@ -222,11 +221,8 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.values.reserve(static_cast<size_t>(slots));
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
-    for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      last.values.push_back(stored != nullptr ? stored[slot].*field
-                                              : roster[RosterIndex(s, slot)].*field);
-    }
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
+    for (size_t slot = 0; slot < pilots.size(); ++slot) last.values.push_back(pilots[slot].*field);
   }
   NoteBlocksLeft(form, file, last);
 }

@@ -14,7 +14,6 @@
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
 #include "mission_results/roster_text.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -191,12 +190,8 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
                         static_cast<size_t>(kPilotSlotsPerSquadron);
   counts_.Reserve(pilots, pilots * 16);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    if (const PilotEntry* const stored = StoredSquadronPilots(roster, squadron)) {
-      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) ++counts_[stored[slot].RosterName];
-      continue;
-    }
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
-      ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
+    const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    for (size_t slot = 0; slot < pilots.size(); ++slot) ++counts_[pilots[slot].RosterName];
   }
 }
 
