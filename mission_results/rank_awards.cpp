@@ -353,12 +353,12 @@ void AwardAwards(TMainForm& form) {
   RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     names.SetUpHoldingBack(form, squadron);
+    const auto pilots =
+        std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // A pilot who earns nothing is not reached for a change: the roster's next save takes his
       // squadron's lines as they were.
-      if (!MayEarnRankOrMedal(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)])) {
-        continue;
-      }
+      if (!MayEarnRankOrMedal(pilots[static_cast<size_t>(slot)])) continue;
       names.TakeHeldBack(form);
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
