@@ -188,7 +188,9 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
   const PilotRosterType& roster = form.PilotRoster;
   const size_t pilots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) *
                         static_cast<size_t>(kPilotSlotsPerSquadron);
-  counts_.Reserve(pilots, pilots * 16);
+  // Room besides for the names of the pilots a pass renames, so that no rename moves the table.
+  const size_t names = pilots + pilots / 4;
+  counts_.Reserve(names, names * 16);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (size_t slot = 0; slot < pilots.size(); ++slot) ++counts_[pilots[slot].RosterName];
