@@ -219,10 +219,15 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.report = read.report;
   last.values.clear();
   last.values.reserve(static_cast<size_t>(slots));
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  for (int s = 0; s <= form.LastSquadron; ++s) {
-    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
-    for (size_t slot = 0; slot < pilots.size(); ++slot) last.values.push_back(pilots[slot].*field);
+  if (slots > 0) {
+    // The whole roster read as one run: one look-up for every pilot of the campaign.
+    const auto roster = std::as_const(form.PilotRoster)
+                            .ReadRun(0, RosterIndex(form.LastSquadron, kPaintedPilots - 1) + 1);
+    for (int s = 0; s <= form.LastSquadron; ++s) {
+      for (int slot = 0; slot < kPaintedPilots; ++slot) {
+        last.values.push_back(roster[static_cast<size_t>(RosterIndex(s, slot))].*field);
+      }
+    }
   }
   NoteBlocksLeft(form, file, last);
 }
