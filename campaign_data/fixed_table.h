@@ -88,6 +88,32 @@ class FixedTable {
     return {entries_.data() + begin, end - begin};
   }
 
+  // Entries first..first+count-1 (count at least 1) for a loop that only reads them, with one
+  // look-up for the run: those stored are read side by side, and each one not stored reads as
+  // the blank entry, as through the const operator[]. An entry stored after the run was taken
+  // reads as the blank entry through it, which it is until it is written.
+  class RunReading {
+   public:
+    RunReading(std::span<const Entry> stored, const Entry& blank, size_t size)
+        : stored_(stored), blank_(&blank), size_(size) {}
+    const Entry& operator[](size_t at) const { return at < stored_.size() ? stored_[at] : *blank_; }
+    size_t size() const { return size_; }
+
+   private:
+    std::span<const Entry> stored_;  // the stored first entries of the run
+    const Entry* blank_;
+    size_t size_;
+  };
+  RunReading ReadRun(int first, int count) const {
+    const size_t begin = Checked(first);
+    const size_t end = Checked(first + count - 1) + 1;
+    std::span<const Entry> stored;
+    if (begin < entries_.size()) {
+      stored = {entries_.data() + begin, std::min(end, entries_.size()) - begin};
+    }
+    return RunReading(stored, blank_, end - begin);
+  }
+
   // Every entry empty again; the storage is kept for the next load.
   void Clear() {
     entries_.clear();

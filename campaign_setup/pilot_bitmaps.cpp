@@ -14,7 +14,6 @@
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
 #include "campaign_setup/paints.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -220,9 +219,9 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       start = end[-1];
       continue;
     }
-    const PilotEntry* const pilots = StoredSquadronPilots(roster, s);
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++end) {
-      const PilotEntry& pilot = pilots != nullptr ? pilots[slot] : roster[RosterIndex(s, slot)];
+      const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
       const std::string_view kept(values + start, *end - start);
       start = *end;
       if (!SameBytes(pilot.*field, kept)) form.PilotRoster[RosterIndex(s, slot)].*field = kept;
@@ -257,21 +256,23 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   char* begin = values.data();
   char* out = begin;
   char* room_end = begin + values.size();
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  for (int s = 0; s <= form.LastSquadron; ++s) {
-    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
-    for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      const std::string& value =
-          stored != nullptr ? stored[slot].*field : roster[RosterIndex(s, slot)].*field;
-      if (value.size() > static_cast<size_t>(room_end - out)) {
-        const size_t at = static_cast<size_t>(out - begin);
-        values.resize(2 * (at + value.size()));
-        begin = values.data();
-        out = begin + at;
-        room_end = begin + values.size();
+  if (slots > 0) {
+    // The whole roster read as one run: one look-up for every pilot of the campaign.
+    const auto roster = std::as_const(form.PilotRoster)
+                            .ReadRun(0, RosterIndex(form.LastSquadron, kPaintedPilots - 1) + 1);
+    for (int s = 0; s <= form.LastSquadron; ++s) {
+      for (int slot = 0; slot < kPaintedPilots; ++slot) {
+        const std::string& value = roster[static_cast<size_t>(RosterIndex(s, slot))].*field;
+        if (value.size() > static_cast<size_t>(room_end - out)) {
+          const size_t at = static_cast<size_t>(out - begin);
+          values.resize(2 * (at + value.size()));
+          begin = values.data();
+          out = begin + at;
+          room_end = begin + values.size();
+        }
+        out = PutText(out, value);
+        *end++ = static_cast<std::uint32_t>(out - begin);
       }
-      out = PutText(out, value);
-      *end++ = static_cast<std::uint32_t>(out - begin);
     }
   }
   values.resize(static_cast<size_t>(out - begin));

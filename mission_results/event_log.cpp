@@ -28,7 +28,6 @@
 #include "mission_results/roster_lookup.h"
 #include "mission_results/scored_marks.h"
 #include "mission_results/scoring_outcome.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
@@ -92,9 +91,9 @@ bool SeatCleared(const PilotEntry& pilot) {
 void ClearSeats(TMainForm& form) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const PilotEntry* const stored = StoredSquadronPilots(roster, s);
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPilotSlots);
     const auto pilot = [&](int slot) -> const PilotEntry& {
-      return stored != nullptr ? stored[slot] : roster[RosterIndex(s, slot)];
+      return pilots[static_cast<size_t>(slot)];
     };
     int first = 0;
     while (first < kPilotSlots && SeatCleared(pilot(first))) ++first;

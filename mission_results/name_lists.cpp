@@ -14,7 +14,6 @@
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
 #include "mission_results/roster_text.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -189,14 +188,12 @@ RosterNameIndex::RosterNameIndex(const TMainForm& form) {
   const PilotRosterType& roster = form.PilotRoster;
   const size_t pilots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) *
                         static_cast<size_t>(kPilotSlotsPerSquadron);
-  counts_.Reserve(pilots, pilots * 16);
+  // Room besides for the names of the pilots a pass renames, so that no rename moves the table.
+  const size_t names = pilots + pilots / 4;
+  counts_.Reserve(names, names * 16);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    if (const PilotEntry* const stored = StoredSquadronPilots(roster, squadron)) {
-      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) ++counts_[stored[slot].RosterName];
-      continue;
-    }
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
-      ++counts_[roster[RosterIndex(squadron, slot)].RosterName];
+    const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    for (size_t slot = 0; slot < pilots.size(); ++slot) ++counts_[pilots[slot].RosterName];
   }
 }
 
@@ -218,10 +215,9 @@ bool RosterNameIndex::Holds(const std::string& name, int times) const {
     const PilotRosterType& roster = looked_at_->PilotRoster;
     int held = 0;
     for (int squadron = 0; squadron <= looked_at_->LastSquadron; ++squadron) {
-      const PilotEntry* const stored = StoredSquadronPilots(roster, squadron);
+      const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
       for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-        const PilotEntry& pilot =
-            stored != nullptr ? stored[slot] : roster[RosterIndex(squadron, slot)];
+        const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
         if (pilot.RosterName != name) continue;
         if (++held >= times) return true;
       }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mission_results/name_counts.h"
+#include "mission_results/name_table.h"
 #include "mission_results/pilot_nations.h"
 
 class TMainForm;
@@ -35,7 +35,8 @@ class RosterNameIndex {
   RosterNameIndex() = default;
 
   const TMainForm* looked_at_ = nullptr;  // the roster looked through at each ask
-  NameCounts counts_;
+  // How many pilots hold each name.
+  NameTable<int> counts_;
 };
 
 // Renames the pilot while another pilot of the roster has the same name. When no name of the

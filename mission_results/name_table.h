@@ -1,17 +1,18 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Values filed under names, for the indexes a results pass builds over every pilot, squadron
-// and location of a campaign at once. The names' characters share one buffer and the table is
-// kept in two plain arrays, so filing ten thousand names takes a few dozen allocations instead
-// of two or three for each name. A name once filed keeps its entry until Clear, with its value
-// as the caller leaves it; entry numbers count from 0 in the order names were first filed.
+// Values filed under names, for the indexes built over every pilot, squadron and location of a
+// campaign at once. The names' characters share one buffer and the table is kept in two plain
+// arrays, so filing ten thousand names takes a few dozen allocations instead of two or three for
+// each name. A name once filed keeps its entry until Clear, with its value as the caller leaves
+// it; entry numbers count from 0 in the order names were first filed.
 template <typename Value>
 class NameTable {
  public:
@@ -32,7 +33,7 @@ class NameTable {
 
   // The entry of the name, filed with Value{} when it is new.
   uint32_t File(std::string_view name) {
-    const size_t hash = std::hash<std::string_view>{}(name);
+    const std::uint64_t hash = HashOf(name);
     if ((entries_.size() + 1) * 4 > slots_.size() * 3) Rehash(SlotsFor(entries_.size() + 1));
     uint32_t& slot = slots_[SlotOf(name, hash)];
     if (slot == 0) {
@@ -54,7 +55,7 @@ class NameTable {
   // The value filed under the name; null when the name was never filed.
   const Value* Find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const uint32_t slot = slots_[SlotOf(name, std::hash<std::string_view>{}(name))];
+    const uint32_t slot = slots_[SlotOf(name, HashOf(name))];
     return slot == 0 ? nullptr : &entries_[slot - 1].value;
   }
   Value* Find(std::string_view name) {
@@ -65,9 +66,37 @@ class NameTable {
   struct Entry {
     uint32_t offset;
     uint32_t size;
-    size_t hash;
+    std::uint64_t hash;
     Value value;
   };
+
+  static std::uint64_t Word(const char* at, size_t bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, bytes);
+    return word;
+  }
+  static std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+  }
+  // Names are short and a table is filled with thousands of them at once: the hash takes eight
+  // bytes a step, then the last up to eight as two overlapping loads of a fixed width. Its high
+  // bits are the ones every byte reaches: a slot is found by those (HomeSlot).
+  static std::uint64_t HashOf(std::string_view name) {
+    const char* at = name.data();
+    size_t left = name.size();
+    std::uint64_t hash = Mix(0x2545F4914F6CDD1DULL, left);
+    for (; left > 8; left -= 8, at += 8) hash = Mix(hash, Word(at, 8));
+    if (left >= 4) {
+      hash = Mix(hash, Word(at, 4) | (Word(at + left - 4, 4) << 32));
+    } else if (left > 0) {
+      hash =
+          Mix(hash, static_cast<unsigned char>(at[0]) |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8 |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(at[left - 1])) << 16);
+    }
+    return hash;
+  }
 
   // A power of two at least a third larger than the names.
   static size_t SlotsFor(size_t names) {
@@ -76,22 +105,30 @@ class NameTable {
     return slots;
   }
 
+  // Where the search for a name of the hash starts. The low bits of a product take no part of
+  // the high bits of the word multiplied: "Loc1" to "Loc999" would all start in a few slots.
+  size_t HomeSlot(std::uint64_t hash) const { return static_cast<size_t>(hash >> home_shift_); }
+
   // The slot that holds the name, else the empty slot where it goes.
-  size_t SlotOf(std::string_view name, size_t hash) const {
+  size_t SlotOf(std::string_view name, std::uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    for (size_t at = HomeSlot(hash);; at = (at + 1) & mask) {
       const uint32_t slot = slots_[at];
       if (slot == 0) return at;
       const Entry& filed = entries_[slot - 1];
-      if (filed.hash == hash && NameOf(slot - 1) == name) return at;
+      if (filed.hash == hash &&
+          std::string_view(chars_.data() + filed.offset, filed.size) == name) {
+        return at;
+      }
     }
   }
 
   void Rehash(size_t slots) {
     slots_.assign(slots, 0);
+    home_shift_ = 64 - std::countr_zero(slots);
     const size_t mask = slots - 1;
     for (size_t entry = 0; entry < entries_.size(); ++entry) {
-      size_t at = entries_[entry].hash & mask;
+      size_t at = HomeSlot(entries_[entry].hash);
       while (slots_[at] != 0) at = (at + 1) & mask;
       slots_[at] = static_cast<uint32_t>(entry + 1);
     }
@@ -100,4 +137,5 @@ class NameTable {
   std::string chars_;
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;  // entry + 1; 0 for an empty slot
+  int home_shift_ = 64;          // 64 less the bits of a slot's number
 };

@@ -26,7 +26,6 @@
 #include "mission_results/player_seat.h"
 #include "mission_results/roster_save.h"
 #include "mission_results/roster_text.h"
-#include "mission_results/stored_squadron.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
@@ -345,10 +344,9 @@ bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std:
     const size_t header_length = squadrons[squadron].SquadronName.size() + 2 + kCrLf.size();
     size_t length = header_length;
     bool saved_layout = true;
-    const PilotEntry* const stored = StoredSquadronPilots(roster, squadron);
+    const auto squadron_pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot =
-          stored != nullptr ? stored[slot] : roster[RosterIndex(squadron, static_cast<int>(slot))];
+      const PilotEntry& pilot = squadron_pilots[slot];
       pilots[slot] = &pilot;
       size_t line = SavedLayoutLineLength(pilot);
       saved_widths[slot] = line != 0;

@@ -264,14 +264,6 @@ void TakeName(std::string& name, const std::string& kept) {
   if (name != kept) name = kept;
 }
 
-// What a look at the nation's files gave, by nation in upper case (the walk of AwardAwards
-// keeps its own, as RankAwardNames keeps one for a results pass).
-struct NationNames {
-  RankAwardTableType names;
-  std::array<bool, kRankNames> ranks_given;  // the awards given are always 0 to 8
-};
-using NamesByNation = std::map<std::string, NationNames, std::less<>>;
-
 // Every look at a nation's files gives ranks 0 to 6 and 9 and awards 0 to 8; ranks 7 and 8 only
 // some do.
 bool EveryLookGivesRank(int rank) {
@@ -299,25 +291,6 @@ void TakeKeptRanksOnlySomeLooksGive(RankAwardTableType& table, const Kept& kept)
   }
 }
 
-// RankAwardSetup for the nation, from the names kept of an earlier look where there are any.
-// Names whose look logged something are not kept, so that a second look logs it again.
-template <typename Known>
-void SetUpNationNames(TMainForm& form, std::string nation, Known& known) {
-  RankAwardTableType& table = form.RankAwardTable;
-  if (const auto found = known.find(nation); found != known.end()) {
-    TakeKeptNames(table, found->second);
-    return;
-  }
-  const RankAwardsRead read = SetUpRankAwards(form, nation);
-  if (!read.quiet) return;
-  typename Known::mapped_type kept{table, {}};
-  for (int rank = 0; rank < kRankNames; ++rank) {
-    kept.ranks_given[rank] =
-        EveryLookGivesRank(rank) || (read.rank_file && (rank == 7 || read.ranks > rank));
-  }
-  known.emplace(std::move(nation), std::move(kept));
-}
-
 }  // namespace
 
 // The handlers of a results pass ask for the names at each victory and loss they score: the
@@ -331,7 +304,41 @@ void RankAwardSetup(TMainForm& form, int squadron) {
 }
 
 void RankAwardNames::SetUp(TMainForm& form, int squadron) {
-  SetUpNationNames(form, NationOf(form, squadron), names_);
+  TakeHeldBack(form);
+  std::string nation = NationOf(form, squadron);
+  if (const auto found = names_.find(nation); found != names_.end()) {
+    TakeKeptNames(form.RankAwardTable, found->second);
+    return;
+  }
+  LookAtNation(form, std::move(nation));
+}
+
+void RankAwardNames::SetUpHoldingBack(TMainForm& form, int squadron) {
+  std::string nation = NationOf(form, squadron);
+  if (const auto found = names_.find(nation); found != names_.end()) {
+    TakeKeptRanksOnlySomeLooksGive(form.RankAwardTable, found->second);
+    held_back_ = &found->second;
+    return;
+  }
+  TakeHeldBack(form);  // a look leaves some names as it finds them
+  LookAtNation(form, std::move(nation));
+}
+
+void RankAwardNames::TakeHeldBack(TMainForm& form) {
+  if (held_back_ != nullptr) TakeKeptNames(form.RankAwardTable, *held_back_);
+  held_back_ = nullptr;
+}
+
+// Names whose look logged something are not kept, so that a second look logs it again.
+void RankAwardNames::LookAtNation(TMainForm& form, std::string nation) {
+  const RankAwardsRead read = SetUpRankAwards(form, nation);
+  if (!read.quiet) return;
+  Found kept{form.RankAwardTable, {}};
+  for (int rank = 0; rank < kRankNames; ++rank) {
+    kept.ranks_given[rank] =
+        EveryLookGivesRank(rank) || (read.rank_file && (rank == 7 || read.ranks > rank));
+  }
+  names_.emplace(std::move(nation), std::move(kept));
 }
 
 bool PostInfo(TMainForm& form, int squadron, int slot) {
@@ -342,36 +349,21 @@ bool PostInfo(TMainForm& form, int squadron, int slot) {
 }
 
 void AwardAwards(TMainForm& form) {
-  NamesByNation known;
-  RankAwardTableType& table = form.RankAwardTable;
-  // The kept names of the last squadron's nation while the table has not taken them whole. Only
-  // a pilot who may earn something reads them, and most squadrons have none: the names every
-  // look gives wait for him (or for the next look, or the end), the others are taken at once.
-  const NationNames* due = nullptr;
-  const auto take_due = [&] {
-    if (due != nullptr) TakeKeptNames(table, *due);
-    due = nullptr;
-  };
+  // Only a pilot who may earn something reads the names, and most squadrons have none.
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    std::string nation = NationOf(form, squadron);
-    if (const auto found = known.find(nation); found != known.end()) {
-      TakeKeptRanksOnlySomeLooksGive(table, found->second);
-      due = &found->second;
-    } else {
-      take_due();  // a look leaves some names as it finds them
-      SetUpNationNames(form, std::move(nation), known);
-    }
+    names.SetUpHoldingBack(form, squadron);
+    const auto pilots =
+        std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // A pilot who earns nothing is not reached for a change: the roster's next save takes his
       // squadron's lines as they were.
-      if (!MayEarnRankOrMedal(std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)])) {
-        continue;
-      }
-      take_due();
+      if (!MayEarnRankOrMedal(pilots[static_cast<size_t>(slot)])) continue;
+      names.TakeHeldBack(form);
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       Promote(form, squadron, slot, pilot);
       Decorate(form, squadron, slot, pilot);
     }
   }
-  take_due();
+  names.TakeHeldBack(form);
 }

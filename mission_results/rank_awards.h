@@ -22,14 +22,31 @@ void RankAwardSetup(TMainForm& form, int squadron);
 // stay as a look would leave them.
 class RankAwardNames {
  public:
+  RankAwardNames() = default;
+  // The names held back are those of a nation kept here.
+  RankAwardNames(const RankAwardNames&) = delete;
+  RankAwardNames& operator=(const RankAwardNames&) = delete;
+  RankAwardNames(RankAwardNames&&) = default;
+  RankAwardNames& operator=(RankAwardNames&&) = default;
+
   void SetUp(TMainForm& form, int squadron);
+  // SetUp for a walk that reads the names for few of its squadrons. Of a nation met before, the
+  // names every look gives are held back until TakeHeldBack, which the walk calls before it
+  // reads the names and at its end; the others, which a look leaves as it finds them, are taken
+  // at once.
+  void SetUpHoldingBack(TMainForm& form, int squadron);
+  void TakeHeldBack(TMainForm& form);
 
  private:
   struct Found {
     RankAwardTableType names;
     std::array<bool, 10> ranks_given;  // the awards given are always 0 to 8
   };
+  // Looks at the files of a nation not met before, and keeps what the look gave.
+  void LookAtNation(TMainForm& form, std::string nation);
+
   std::map<std::string, Found, std::less<>> names_;  // by nation, upper case
+  const Found* held_back_ = nullptr;                 // names not yet taken whole
 };
 // True when the career events of the pilot in the slot get posted: in an off-line career, all
 // pilots of the player's squadron; on-line, human pilots while their ranks are being tracked.

@@ -11,7 +11,7 @@
 #   scripts/generated-run-digest.sh --compare <old tavrek> <new tavrek> /tmp/bench/50000
 #
 # The runs take place in "<dir>/<size>/program", which the benchmark uses too: its settings name
-# that folder.
+# that folder. A folder whose settings name another one (a copy of a laid-out folder) is refused.
 set -euo pipefail
 
 if [[ ${1:-} == --compare ]]; then
@@ -37,6 +37,28 @@ for kept in as_in_play flown; do
   fi
 done
 folder=$root/program
+# The settings' first three lines name the program folder, the campaign folder and the game
+# folder, which a run writes into. A copy of a benchmark folder keeps the settings of the one it
+# was copied from: run on it, the program would write into that one.
+for kept in as_in_play flown; do
+  settings=$root/$kept/tavrek.ini
+  if [[ ! -f $settings ]]; then
+    echo "$root/$kept holds no tavrek.ini: lay it out with TAVREK_BENCH_FOLDER" >&2
+    exit 2
+  fi
+  line=0
+  for what in program campaign game; do
+    line=$((line + 1))
+    named=$(sed -n "${line}p" "$settings" | tr -d '\r')
+    named=${named%/}
+    if [[ $named != "$folder" && $named != "$folder"/* ]]; then
+      echo "$settings names ${named:-no folder} as the $what folder, outside $folder:" \
+        "a run would write there. Run on the folder its settings name (a copy of it can be" \
+        "mounted over that one in a private mount namespace)." >&2
+      exit 2
+    fi
+  done
+done
 blank_stamps() { sed -E 's/^\[[0-9]{4}\/[0-9]{2}\/[0-9]{2} [0-9:.]+\]/[time]/'; }
 
 for job in start pass flown; do

@@ -41,7 +41,7 @@ for size in sample 1000; do
     input=/dev/null
     if [[ $job == start ]]; then
       args=()
-      input=$root/quit.txt
+      input=$work/quit.txt
       [[ -f $input ]] || printf 'quit\n' >"$input"
     fi
     (cd "$folder" && TAVREK_SEED=12345 valgrind --tool=callgrind --demangle=no \

@@ -139,6 +139,49 @@ TEST(FixedTable, ARunIsTheEntriesTheirIndicesReach) {
   EXPECT_THROW(table.Run(-1, 2), ProgramError);
 }
 
+// A run read as a whole gives, at each of its places, the very entry operator[] reads there: the
+// stored entry where the table stores it, the blank entry (as ForEachEntry left it) beyond. The
+// read stores nothing and counts as no change.
+TEST(FixedTable, ARunReadGivesTheEntriesItsIndicesRead) {
+  struct Case {
+    const char* what;
+    int stored;
+    int first;
+    int count;
+    bool blank_changed;
+  };
+  const Case cases[] = {
+      {"stored whole", 10, 2, 5, false},
+      {"stored in part", 4, 2, 5, false},
+      {"stored in part, the blank entry changed", 4, 2, 5, true},
+      {"not stored", 3, 6, 4, false},
+      {"not stored, the blank entry changed", 3, 6, 4, true},
+      {"in an empty table", 0, 0, 3, false},
+      {"up to the capacity", 2, 49998, 3, false},
+  };
+  for (const Case& c : cases) {
+    Places table;
+    if (c.blank_changed) table.ForEachEntry([](Place& place) { place.flag = 9; });
+    for (int i = 0; i < c.stored; ++i) table[i] = Place{"p" + std::to_string(i), i};
+    const Places& read = table;
+    const auto changes = table.Changes();
+    const auto run = read.ReadRun(c.first, c.count);
+    ASSERT_EQ(run.size(), static_cast<size_t>(c.count)) << c.what;
+    for (int k = 0; k < c.count; ++k) {
+      EXPECT_EQ(&run[static_cast<size_t>(k)], &read[c.first + k]) << c.what << ", place " << k;
+      EXPECT_EQ(run[static_cast<size_t>(k)].flag, c.first + k < c.stored ? c.first + k
+                                                  : c.blank_changed      ? 9
+                                                                         : -1)
+          << c.what << ", place " << k;
+    }
+    EXPECT_EQ(table.StoredCount(), c.stored) << c.what;
+    EXPECT_EQ(table.Changes(), changes) << c.what;
+  }
+  const Places table;
+  EXPECT_THROW(table.ReadRun(49999, 3), ProgramError);
+  EXPECT_THROW(table.ReadRun(-1, 2), ProgramError);
+}
+
 // A plain model of a table: every entry there, as a table reads. Writes and reads go through
 // both, and every entry must read the same in the table and in the model, whichever way the
 // table came to be (grown, copied, moved, cleared), with every stored entry still at the address

@@ -157,6 +157,41 @@ TEST(RankAwardNames, EachSquadronGetsWhatRankAwardSetupGivesItAndItsLogLines) {
   EXPECT_EQ(logged_walking, logged_one_by_one);
 }
 
+// A walk that holds names back gives each squadron, once it takes them, what SetUp gives it.
+TEST(RankAwardNames, NamesHeldBackAndThenTakenAreThoseSetUpGives) {
+  RankAwardNames set_up;
+  const auto [given, logged] =
+      WalkOverSquadrons([&set_up](TMainForm& form, int squadron) { set_up.SetUp(form, squadron); });
+  RankAwardNames holding;
+  const auto [taken, logged_holding] = WalkOverSquadrons([&holding](TMainForm& form, int squadron) {
+    holding.SetUpHoldingBack(form, squadron);
+    holding.TakeHeldBack(form);
+  });
+  ASSERT_EQ(taken.size(), given.size());
+  for (size_t squadron = 0; squadron < taken.size(); ++squadron) {
+    EXPECT_EQ(taken[squadron].RankName, given[squadron].RankName) << squadron;
+    EXPECT_EQ(taken[squadron].AwardName, given[squadron].AwardName) << squadron;
+  }
+  EXPECT_EQ(logged_holding, logged);
+}
+
+// Names still held back when a squadron's names are set up are taken first: taken later, they
+// would stand over that squadron's.
+TEST(RankAwardNames, ASetUpTakesTheNamesHeldBackBeforeItGivesItsOwn) {
+  CareerFolderWorld w("de");
+  w.AddSquadron({.name = "Unit_de", .nation = "de"});
+  w.AddSquadron({.name = "Unit_gb", .nation = "gb"});
+  w.WriteCareerFile("DE", "rank.properties", "0 Leutnant\r\n");
+  w.WriteCareerFile("GB", "rank.properties", "0 Pilot Officer\r\n");
+  RankAwardNames names;
+  names.SetUp(w.form, 0);
+  names.SetUpHoldingBack(w.form, 1);
+  names.SetUp(w.form, 2);
+  EXPECT_EQ(w.Table().RankName[0], "Pilot Officer");
+  names.TakeHeldBack(w.form);
+  EXPECT_EQ(w.Table().RankName[0], "Pilot Officer");
+}
+
 // Within a results pass the handlers ask for a nation's names at every victory and loss: each
 // ask gives the names and the log lines an ask outside a pass gives.
 TEST(RankAwardSetup, WithinAResultsPassEachAskGivesWhatALookAtTheFilesGives) {
