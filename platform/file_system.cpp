@@ -199,27 +199,10 @@ std::string ResolveCached(const std::string& written, FolderCache& cache) {
   return resolved;
 }
 
-// Whether the operation's folder cache finds the path there as written: then it stands for its
-// written text, with no walk.
-bool ThereAsWritten(std::string_view path_text, const std::string& written, FolderCache& cache) {
-  return !path_text.empty() && Exists(cache.TypeOf(std::string_view(written)));
-}
-
-// What the operation's folder cache has found `path_text` to stand for; null outside an
-// operation, and for a path with "." or ".." parts, which is always walked on the disk.
-const FolderCache::Resolution* CachedResolution(std::string_view path_text) {
-  FolderCache* const cache = FolderCacheScope::Current();
-  if (cache == nullptr || !OnlyNames(path_text)) return nullptr;
-  if (const FolderCache::Resolution* known = cache->Resolved(path_text)) return known;
-  std::string written = WrittenText(path_text);
-  if (!ThereAsWritten(path_text, written, *cache)) written = ResolveCached(written, *cache);
-  return &cache->RememberResolved(path_text, std::move(written));
-}
-
-// The text of what `path_text` stands for, as CachedResolution finds it, for a caller that needs
-// no path made of it. A path there as written, the most common kind, is found so again by one
-// look in the cache, which costs less than keeping its resolution: only resolutions that took a
-// walk are kept.
+// The text of what `path_text` stands for, as the operation's folder cache finds it; nothing
+// outside an operation, and for a path with "." or ".." parts. A path there as written, the most
+// common kind, is found so again by one look in the cache, which costs less than keeping its
+// resolution: only resolutions that took a walk are kept.
 struct CachedText {
   const FolderCache::Resolution* kept = nullptr;
   std::string written;                               // when nothing is kept
@@ -243,6 +226,16 @@ std::optional<CachedText> CachedResolutionText(std::string_view path_text) {
   }
   return CachedText{&cache->RememberResolved(path_text, ResolveCached(written, *cache)),
                     std::string(), fs::file_type::none};
+}
+
+// What the operation's folder cache has found `path_text` to stand for, kept for the paths made
+// of it; null outside an operation, and for a path with "." or ".." parts, which is always walked
+// on the disk.
+const FolderCache::Resolution* CachedResolution(std::string_view path_text) {
+  std::optional<CachedText> found = CachedResolutionText(path_text);
+  if (!found) return nullptr;
+  if (found->kept != nullptr) return found->kept;
+  return &FolderCacheScope::Current()->RememberResolved(path_text, std::move(found->written));
 }
 
 }  // namespace
