@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/disk_entry_texts.h"
+#include "platform/file_kind_posix.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,11 @@ fs::file_type EntryTypeOfText(const std::string& resolved) {
     if (errno == EOVERFLOW) return fs::file_type::unknown;
     return fs::file_type::none;
   }
-  switch (status.st_mode & S_IFMT) {
+  return FileKindOfMode(status.st_mode);
+}
+
+fs::file_type FileKindOfMode(mode_t mode) {
+  switch (mode & S_IFMT) {
     case S_IFREG:
       return fs::file_type::regular;
     case S_IFDIR:

@@ -8,34 +8,15 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/file_kind_posix.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::file_type TypeOfEntry(unsigned char d_type) {
-  switch (d_type) {
-    case DT_REG:
-      return fs::file_type::regular;
-    case DT_DIR:
-      return fs::file_type::directory;
-    case DT_LNK:
-      return fs::file_type::symlink;
-    case DT_FIFO:
-      return fs::file_type::fifo;
-    case DT_SOCK:
-      return fs::file_type::socket;
-    case DT_CHR:
-      return fs::file_type::character;
-    case DT_BLK:
-      return fs::file_type::block;
-    default:
-      return fs::file_type::unknown;
-  }
-}
-
 void AddEntry(std::vector<FolderEntry>& entries, std::string_view name, unsigned char d_type) {
   if (name == "." || name == "..") return;
-  entries.push_back(FolderEntry{std::string(name), TypeOfEntry(d_type)});
+  entries.push_back(FolderEntry{std::string(name), FileKindOfMode(DTTOIF(d_type))});
 }
 
 }  // namespace
