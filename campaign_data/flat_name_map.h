@@ -1,11 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "campaign_data/name_hash.h"
 
 // Names to numbers, for building a table of tens of thousands of names where every look-up
 // must stay cheap. The names sit in insertion order in one array and a power-of-two array of
@@ -21,14 +23,14 @@ class FlatNameMap {
 
   // The hash `name` is filed under, for the calls below that take one: a caller that knows its
   // names ahead hashes them once and asks for their slots early.
-  static size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  static size_t HashOf(std::string_view name) { return NameHash(name); }
 
   // The number given to `name`, -1 when it has none.
   int Find(std::string_view name) const { return Find(name, HashOf(name)); }
   int Find(std::string_view name, size_t hash) const {
     if (slots_.empty()) return -1;
     const std::uint32_t tag = Tag(hash);
-    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+    for (size_t at = HomeSlot(hash);; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
       if (slot.entry == 0) return -1;
       if (slot.tag != tag) continue;
@@ -48,7 +50,7 @@ class FlatNameMap {
   // Starts loading the first slot a look-up of this hash reads, so that a Find a little later
   // need not wait for memory.
   void Prefetch(size_t hash) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
+    if (!slots_.empty()) __builtin_prefetch(&slots_[HomeSlot(hash)]);
   }
 
   size_t size() const { return entries_.size(); }
@@ -59,10 +61,10 @@ class FlatNameMap {
     std::uint32_t entry = 0;  // 1 + index into entries_, 0 for a free slot
   };
 
-  // The bits of the hash the slot index does not use for small tables.
-  static std::uint32_t Tag(size_t hash) {
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
-  }
+  // A look-up starts at the slot the hash's high bits name (NameHash); the low bits, which no
+  // slot index of a table below four billion slots uses, tell most names of a slot apart.
+  size_t HomeSlot(size_t hash) const { return hash >> home_shift_; }
+  static std::uint32_t Tag(size_t hash) { return static_cast<std::uint32_t>(hash); }
   // At most half of the slots in use.
   static size_t SlotCountFor(size_t count) {
     size_t slots = 16;
@@ -71,7 +73,7 @@ class FlatNameMap {
   }
 
   void Place(size_t hash, std::uint32_t entry) {
-    size_t at = hash & mask_;
+    size_t at = HomeSlot(hash);
     while (slots_[at].entry != 0) at = (at + 1) & mask_;
     slots_[at] = {Tag(hash), entry};
   }
@@ -79,6 +81,7 @@ class FlatNameMap {
   void Rehash(size_t slot_count) {
     slots_.assign(slot_count, Slot{});
     mask_ = slot_count - 1;
+    home_shift_ = 64 - std::countr_zero(slot_count);
     for (size_t e = 0; e < entries_.size(); ++e) {
       Place(HashOf(entries_[e].first), static_cast<std::uint32_t>(e + 1));
     }
@@ -87,4 +90,5 @@ class FlatNameMap {
   std::vector<std::pair<std::string_view, int>> entries_;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
+  int home_shift_ = 64;  // 64 less the bits of a slot's number
 };

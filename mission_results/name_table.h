@@ -3,10 +3,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "campaign_data/name_hash.h"
 
 // Values filed under names, for the indexes built over every pilot, squadron and location of a
 // campaign at once. The names' characters share one buffer and the table is kept in two plain
@@ -33,7 +34,7 @@ class NameTable {
 
   // The entry of the name, filed with Value{} when it is new.
   uint32_t File(std::string_view name) {
-    const std::uint64_t hash = HashOf(name);
+    const std::uint64_t hash = NameHash(name);
     if ((entries_.size() + 1) * 4 > slots_.size() * 3) Rehash(SlotsFor(entries_.size() + 1));
     uint32_t& slot = slots_[SlotOf(name, hash)];
     if (slot == 0) {
@@ -55,7 +56,7 @@ class NameTable {
   // The value filed under the name; null when the name was never filed.
   const Value* Find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const uint32_t slot = slots_[SlotOf(name, HashOf(name))];
+    const uint32_t slot = slots_[SlotOf(name, NameHash(name))];
     return slot == 0 ? nullptr : &entries_[slot - 1].value;
   }
   Value* Find(std::string_view name) {
@@ -70,34 +71,6 @@ class NameTable {
     Value value;
   };
 
-  static std::uint64_t Word(const char* at, size_t bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, bytes);
-    return word;
-  }
-  static std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-    return hash ^ (hash >> 29);
-  }
-  // Names are short and a table is filled with thousands of them at once: the hash takes eight
-  // bytes a step, then the last up to eight as two overlapping loads of a fixed width. Its high
-  // bits are the ones every byte reaches: a slot is found by those (HomeSlot).
-  static std::uint64_t HashOf(std::string_view name) {
-    const char* at = name.data();
-    size_t left = name.size();
-    std::uint64_t hash = Mix(0x2545F4914F6CDD1DULL, left);
-    for (; left > 8; left -= 8, at += 8) hash = Mix(hash, Word(at, 8));
-    if (left >= 4) {
-      hash = Mix(hash, Word(at, 4) | (Word(at + left - 4, 4) << 32));
-    } else if (left > 0) {
-      hash =
-          Mix(hash, static_cast<unsigned char>(at[0]) |
-                        static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8 |
-                        static_cast<std::uint64_t>(static_cast<unsigned char>(at[left - 1])) << 16);
-    }
-    return hash;
-  }
-
   // A power of two at least a third larger than the names.
   static size_t SlotsFor(size_t names) {
     size_t slots = 16;
@@ -105,8 +78,7 @@ class NameTable {
     return slots;
   }
 
-  // Where the search for a name of the hash starts. The low bits of a product take no part of
-  // the high bits of the word multiplied: "Loc1" to "Loc999" would all start in a few slots.
+  // Where the search for a name of the hash starts: its high bits (NameHash).
   size_t HomeSlot(std::uint64_t hash) const { return static_cast<size_t>(hash >> home_shift_); }
 
   // The slot that holds the name, else the empty slot where it goes.
