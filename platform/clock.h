@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 // A moment in local time, down to the millisecond, as the run log stamps it.
 struct LocalDateTime {
@@ -25,4 +26,10 @@ class SystemClock : public Clock {
  public:
   LocalDateTime LocalNow() const override;
   std::uint32_t UtcMillisecondsOfDay() const override;
+
+ private:
+  // The run log stamps every line, often hundreds within one second: the local date and time of
+  // the last second asked for is kept, as working it out again costs more than the line itself.
+  mutable std::time_t kept_second_ = -1;
+  mutable LocalDateTime kept_local_{};
 };
