@@ -126,7 +126,12 @@ std::string RunLogStamp(const LocalDateTime& time) {
 }
 
 std::string RunLogPath(const TMainForm& form) {
-  return form.ProgramFolder + "tavrekerror.txt";
+  // Made at every line of the log: in one allocation.
+  constexpr std::string_view kName = "tavrekerror.txt";
+  std::string path;
+  path.reserve(form.ProgramFolder.size() + kName.size());
+  path.append(form.ProgramFolder).append(kName);
+  return path;
 }
 
 namespace {

@@ -13,10 +13,12 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The words that a number of the input follows.
+constexpr std::array<std::string_view, 2> kPlaceWords{"line ", "byte "};
+
 // Whether the text before `at` ends in a word that a number of the input follows.
 bool FollowsPlaceWord(std::string_view text, size_t at) {
-  static constexpr std::array<std::string_view, 2> kWords{"line ", "byte "};
-  for (const std::string_view word : kWords) {
+  for (const std::string_view word : kPlaceWords) {
     if (at >= word.size() && text.substr(at - word.size(), word.size()) == word) return true;
   }
   return false;
@@ -31,10 +33,11 @@ bool IsPowerOfTen(long long n) {
 // and their messages need no kind built.
 bool MayBeAboutInput(std::string_view message) {
   if (message.find('"') != std::string_view::npos) return true;
-  for (size_t at = message.find(' '); at != std::string_view::npos;
-       at = message.find(' ', at + 1)) {
-    if (at + 1 < message.size() && IsDigit(message[at + 1]) && FollowsPlaceWord(message, at + 1)) {
-      return true;
+  for (const std::string_view word : kPlaceWords) {
+    for (size_t at = message.find(word); at != std::string_view::npos;
+         at = message.find(word, at + 1)) {
+      const size_t number = at + word.size();
+      if (number < message.size() && IsDigit(message[number])) return true;
     }
   }
   return false;

@@ -503,11 +503,13 @@ Yoshioka, Yuasa
 
 std::vector<std::string> SplitNames(std::string_view list) {
   std::vector<std::string> names;
+  // Each name is made once, in place: the lists hold some four thousand.
+  names.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), ',')) + 1);
   size_t start = 0;
   while (start <= list.size()) {
     const size_t comma = std::min(list.find(',', start), list.size());
-    std::string name = Trim(list.substr(start, comma - start));
-    if (!name.empty()) names.push_back(std::move(name));
+    const std::string_view name = TrimView(list.substr(start, comma - start));
+    if (!name.empty()) names.emplace_back(name);
     start = comma + 1;
   }
   return names;

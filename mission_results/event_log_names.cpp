@@ -1,6 +1,8 @@
 #include "mission_results/event_log_names.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "app/main_form.h"
@@ -37,6 +39,33 @@ constexpr std::array<std::string_view, 16> kLocationSuffixes = {
     "_Port",     "_Beachhead", "_Beach",
     "_Dropzone"};
 constexpr int kReplacementsPerSuffix = 31;
+
+// The rows whose suffix has the character second, by that character: every suffix begins with
+// "_", and most of a text's "_" stand in names, before a letter no suffix has there.
+constexpr auto kRowsBySecondCharacter = [] {
+  std::array<std::uint32_t, 256> rows{};
+  for (size_t row = 0; row < kLocationSuffixes.size(); ++row) {
+    rows[static_cast<unsigned char>(kLocationSuffixes[row][1])] |= std::uint32_t{1} << row;
+  }
+  return rows;
+}();
+
+// The rows whose suffix the text holds, one bit each.
+std::uint32_t SuffixRowsHeld(std::string_view text) {
+  std::uint32_t held = 0;
+  for (size_t at = text.find('_'); at != std::string_view::npos && at + 1 < text.size();
+       at = text.find('_', at + 1)) {
+    for (std::uint32_t rows =
+             kRowsBySecondCharacter[static_cast<unsigned char>(text[at + 1])] & ~held;
+         rows != 0; rows &= rows - 1) {
+      const int row = std::countr_zero(rows);
+      if (text.substr(at).starts_with(kLocationSuffixes[static_cast<size_t>(row)])) {
+        held |= std::uint32_t{1} << row;
+      }
+    }
+  }
+  return held;
+}
 
 // Whether each byte is a control character or one that marks fields or sections in the
 // roster files.
@@ -104,7 +133,11 @@ std::string TranslateLocation(TMainForm& form, const std::string& text,
                               const std::string& russian) {
   const bool in_russian = russian == "Yes";
   std::string translated = text;
+  // A suffix the text does not hold is not looked for; a replacement may make one anew, so the
+  // text is looked at again after it.
+  std::uint32_t held = SuffixRowsHeld(translated);
   for (size_t row = 0; row < kLocationSuffixes.size(); ++row) {
+    if ((held & (std::uint32_t{1} << row)) == 0) continue;
     const int line = static_cast<int>(row);
     const std::string& word = in_russian ? form.Messages.TextRu(MessageSection::kLocations, line)
                                          : form.Messages.Text(MessageSection::kLocations, line);
@@ -119,6 +152,7 @@ std::string TranslateLocation(TMainForm& form, const std::string& text,
       translated.replace(at, suffix.size(), word);
       from = at >= suffix.size() - 1 ? at - (suffix.size() - 1) : 0;
     }
+    held = SuffixRowsHeld(translated);
   }
   return translated;
 }

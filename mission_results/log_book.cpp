@@ -151,14 +151,16 @@ void WriteAces(TMainForm& form) {
   ErrorLog(form, "Write Aces Text File.");
   std::string text = News(form, 31) + kLineEnd + " " + kLineEnd;
   GrowingTextBlanks blanks;
+  // Only an ace's line reads the names, and most squadrons have none.
   RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.SetUp(form, squadron);
+    names.SetUpHoldingBack(form, squadron);
     const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
       const int victories = CounterValue(pilot.RosterKills);
       if (victories > 4) {
+        names.TakeHeldBack(form);
         std::string line = News(form, IsAirfield(base) ? 32 : 33);
         line =
             ReplaceTextProcedure(line, "<PILOT>", RankNameOf(form, pilot) + " " + pilot.RosterName);
@@ -169,6 +171,7 @@ void WriteAces(TMainForm& form) {
       blanks.Apply(text, 3);
     }
   }
+  names.TakeHeldBack(form);
   WriteTextFile(form.CampaignFolder + "aces.txt", text);
 }
 
@@ -228,9 +231,12 @@ void WriteBaseSheet(TMainForm& form) {
   std::string text = ReplaceTextProcedure(News(form, IsAirfield(home) ? 34 : 35), "<BASE>", home) +
                      kLineEnd + " " + kLineEnd;
   GrowingTextBlanks blanks;
+  // The squadrons at a base are mostly of one or two nations: each nation's files are looked at
+  // once.
+  RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     if (form.SquadronTable[squadron].SquadronHomeBase != home) continue;
-    RankAwardSetup(form, squadron);
+    names.SetUp(form, squadron);
     text += Title(form, 11) + ":  " + form.SquadronTable[squadron].SquadronFullName +
             UnitSuffix(form, squadron) + kLineEnd + Title(form, 12) + ":  " +
             Commander(form, squadron) + kLineEnd + AircraftLine(form, squadron) + kLineEnd + " " +

@@ -309,4 +309,30 @@ TEST(EventLogNames, LocationSuffixesBecomeTheLanguagesWords) {
   EXPECT_EQ(TranslateLocation(form, "_S_Sea and _Seaa, _Oceann", "No"), "ea and eaa, _Ocea");
 }
 
+// Only the suffixes a text holds are looked for: one that a replacement makes where the text
+// held none is replaced all the same, by its own later row.
+TEST(EventLogNames, ASuffixAReplacementMakesIsReplacedByItsOwnRow) {
+  ResultsCampaign campaign;
+  TMainForm& form = campaign.form();
+  auto& words = form.Messages.Message[static_cast<size_t>(MessageSection::kLocations)];
+  words[3] = "_Port";  // "_Rail"
+  words[12] = " port";
+  words[7] = "_Camp";  // "_Depot", after the row of "_Camp"
+  words[5] = " camp";
+  struct Case {
+    std::string text;
+    std::string translated;
+  };
+  const Case cases[] = {
+      {"Naha_Rail", "Naha port"},
+      {"Naha_Depot", "Naha_Camp"},  // made after its row: left as it stands
+      {"", ""},
+      {"Naha_", "Naha_"},
+      {"USN_VF_12 at Naha_Rail_Rail", "USN_VF_12 at Naha port port"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TranslateLocation(form, c.text, "No"), c.translated) << c.text;
+  }
+}
+
 }  // namespace
