@@ -25,6 +25,8 @@ void FlightSizeCheck(TMainForm& form, int squadron_index) {
   const std::string& role = squadron.SquadronRole;
   const std::string& aircraft = squadron.SquadronClass;
   const std::string& nation = squadron.SquadronNation;
+  // A size already set stays, but for the fighter-carrying bomber's cap below.
+  if (size != 0 && (size <= 2 || aircraft != "Class air.TB_3_4M_34R_SPB")) return;
 
   if (size == 0 && (role == "3" || role == "6")) size = 2;
   if (size == 0 && role == "5") size = 1;
