@@ -114,11 +114,19 @@ void RemoveReservedBase(SquadronEntry& squadron) {
 
 // What the check of one run works from: the map does not change while squadrons are checked.
 struct BaseCheck {
-  explicit BaseCheck(TMainForm& checked_form) : form(checked_form) {
+  explicit BaseCheck(TMainForm& checked_form) : form(checked_form) {}
+
+  // Locations whose name makes them a land or seaplane base, in table order: no other location
+  // can take a squadron, so re-basing visits only these. Listed at the first squadron re-based:
+  // most checks re-base none.
+  const std::vector<int>& BaseLocations() {
+    if (base_locations) return *base_locations;
+    base_locations.emplace();
     const LocationTableType& locations = Locations(form);
     for (int j = 0; j <= form.LastLocation; ++j) {
-      if (NamesABase(locations[j].LocationName)) base_locations.push_back(j);
+      if (NamesABase(locations[j].LocationName)) base_locations->push_back(j);
     }
+    return *base_locations;
   }
 
   // The kind of location j, read from its name at the first squadron based there: no name
@@ -131,9 +139,7 @@ struct BaseCheck {
   }
 
   TMainForm& form;
-  // Locations whose name makes them a land or seaplane base, in table order: no other location
-  // can take a squadron, so re-basing visits only these.
-  std::vector<int> base_locations;
+  std::optional<std::vector<int>> base_locations;
   std::vector<std::optional<BaseKind>> kinds;
   // Per army text: whether the side holds a safe location within the front's radius.
   std::map<std::string, bool, std::less<>> safe_near_front;
@@ -272,7 +278,7 @@ void CheckCarriers(TMainForm& form, int index) {
 void RebaseAllied(BaseCheck& check, int index) {
   TMainForm& form = check.form;
   SquadronEntry& squadron = form.SquadronTable[index];
-  for (const int j : check.base_locations) {
+  for (const int j : check.BaseLocations()) {
     const LocationEntry& location = Locations(form)[j];
     const std::string& name = location.LocationName;
     if (ClosedToAllied(squadron, name)) continue;
@@ -299,7 +305,8 @@ bool ClosedToAxis(const SquadronEntry& squadron, const std::string& name) {
 void RebaseAxis(BaseCheck& check, int index) {
   TMainForm& form = check.form;
   SquadronEntry& squadron = form.SquadronTable[index];
-  for (auto j = check.base_locations.rbegin(); j != check.base_locations.rend(); ++j) {
+  const std::vector<int>& bases = check.BaseLocations();
+  for (auto j = bases.rbegin(); j != bases.rend(); ++j) {
     const LocationEntry& location = Locations(form)[*j];
     const std::string& name = location.LocationName;
     if (ClosedToAxis(squadron, name)) continue;
