@@ -52,17 +52,29 @@ class InstalledTypes {
     if (!any_) return false;
     return server_ || names_.contains(AsciiLowerCase(squadron.TypeGameName));
   }
+  // Has, for a squadron whose type data came last from class `class_index` (-1 for none): the
+  // answer for a class is found once, as the squadrons of a load fly few types.
+  bool Has(const SquadronEntry& squadron, int class_index) {
+    if (class_index < 0) return Has(squadron);
+    const size_t at = static_cast<size_t>(class_index);
+    if (at >= by_class_.size()) by_class_.resize(at + 1, kNotAsked);
+    if (by_class_[at] == kNotAsked) by_class_[at] = Has(squadron) ? kInstalled : kMissing;
+    return by_class_[at] == kInstalled;
+  }
 
  private:
+  enum Answer : char { kNotAsked, kInstalled, kMissing };
+
   bool any_;
   bool server_;
   std::unordered_set<std::string> names_;
+  std::vector<Answer> by_class_;
 };
 
 // A type that the game does not have is replaced by another one.
-void CheckTypeInstalled(TMainForm& form, int index, const InstalledTypes& installed) {
+void CheckTypeInstalled(TMainForm& form, int index, int class_index, InstalledTypes& installed) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  if (installed.Has(squadron)) return;
+  if (installed.Has(squadron, class_index)) return;
   const std::string message =
       ReplaceTextProcedure(ReplaceTextProcedure(form.Messages.Text(MessageSection::kErrors, 8),
                                                 "<SQUAD>", squadron.SquadronName),
@@ -134,12 +146,18 @@ void SetReconRole(SquadronEntry& squadron) {
 }
 
 // GetSquadronInfo through the look-up; every class of the squadron's type is copied in index
-// order, so the last one counts and a bad date of any of them is found.
-void CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
+// order, so the last one counts and a bad date of any of them is found. Gives the class copied
+// last, -1 when none was.
+int CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
+  int copied = -1;
   if (const std::optional<std::string_view> type = TypeOfClassLine(squadron.SquadronClass)) {
-    for (const int c : classes.Named(form, *type)) CopyTypeData(form, squadron, c, &classes);
+    for (const int c : classes.Named(form, *type)) {
+      CopyTypeData(form, squadron, c, &classes);
+      copied = c;
+    }
   }
   SetReconRole(squadron);
+  return copied;
 }
 
 void SetUpgradeDate(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
@@ -170,7 +188,7 @@ void LoadSquadrons(TMainForm& form) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
     ClearTypeFields(squadron);
-    CopySquadronType(form, squadron, classes);
+    const int type_class = CopySquadronType(form, squadron, classes);
     squadron.TypeDescriptionAtLoad = squadron.TypeDescription;
     squadron.SquadronPlaneText = squadron.TypeDescription;
     if (squadron.TypeUpgrade == "BF_109G6" && form.Random(3) == 0) {
@@ -180,6 +198,6 @@ void LoadSquadrons(TMainForm& form) {
     form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
                                        squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
-    if (installed) CheckTypeInstalled(form, i, *installed);
+    if (installed) CheckTypeInstalled(form, i, type_class, *installed);
   }
 }
