@@ -18,6 +18,8 @@
 #include "campaign_setup/game_edition.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void ClearTypeFields(SquadronEntry& squadron) {
@@ -43,7 +45,7 @@ void ClearTypeFields(SquadronEntry& squadron) {
 class InstalledTypes {
  public:
   explicit InstalledTypes(const TMainForm& form)
-      : any_(form.LastActivePlane >= 0), server_(form.ServerActive == "True") {
+      : any_(form.LastActivePlane >= 0), server_(form.ServerActive == "True"sv) {
     for (int k = 0; k <= form.LastActivePlane; ++k) {
       names_.insert(AsciiLowerCase(std::as_const(form.ActivePlaneList)[k]));
     }
@@ -140,7 +142,7 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,
 }
 
 void SetReconRole(SquadronEntry& squadron) {
-  if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6") {
+  if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6"sv) {
     squadron.SquadronRole = "5";
   }
 }
@@ -191,7 +193,7 @@ void LoadSquadrons(TMainForm& form) {
     const int type_class = CopySquadronType(form, squadron, classes);
     squadron.TypeDescriptionAtLoad = squadron.TypeDescription;
     squadron.SquadronPlaneText = squadron.TypeDescription;
-    if (squadron.TypeUpgrade == "BF_109G6" && form.Random(3) == 0) {
+    if (squadron.TypeUpgrade == "BF_109G6"sv && form.Random(3) == 0) {
       squadron.TypeUpgrade = "FW_190A4";
     }
     // SquadCountry, through what the loads before found.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Room set aside per squadron for a save; a longer block only grows the text.
@@ -38,8 +41,8 @@ void SetFuel(TMainForm& form, int index) {
   SquadronEntry& squadron = form.SquadronTable[index];
   if (squadron.SquadronFuel.size() < 6) {
     squadron.SquadronFuel = "Fuel 100";
-    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase) == "Y";
-    const bool bomber_on_map = squadron.SquadronRole == "2" && !off_map;
+    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv;
+    const bool bomber_on_map = squadron.SquadronRole == "2"sv && !off_map;
     if (form.ActionRadiusKm < 200 && bomber_on_map) squadron.SquadronFuel = "Fuel 75";
     if (form.ActionRadiusKm < 50 && bomber_on_map) squadron.SquadronFuel = "Fuel 50";
     if (off_map) squadron.SquadronFuel = "Fuel 75";
@@ -90,8 +93,8 @@ void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
 }
 
 bool EditionWritesSkins(const std::string& game_id) {
-  return game_id == "IL2FB" || game_id == "PFm" || game_id == "AEP" || game_id == "PE2" ||
-         game_id == "1946" || game_id == "PF";
+  return game_id == "IL2FB"sv || game_id == "PFm"sv || game_id == "AEP"sv || game_id == "PE2"sv ||
+         game_id == "1946"sv || game_id == "PF"sv;
 }
 
 using SquadronLayout = CampaignDataState::SquadronLayout;
