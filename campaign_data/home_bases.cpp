@@ -18,10 +18,12 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/territory.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool IsSeaplaneSquadron(const SquadronEntry& squadron) {
-  return squadron.SquadronRole == "6";
+  return squadron.SquadronRole == "6"sv;
 }
 
 bool IsPlayer(int index) {
@@ -71,7 +73,7 @@ bool KindSuits(const SquadronEntry& squadron, const BaseKind& kind) {
 // A land base for re-basing: only the player's bombers may use an airstrip.
 bool LandBaseFor(const SquadronEntry& squadron, int index, const std::string& name) {
   if (IsSeaplaneSquadron(squadron)) return false;
-  const bool airstrip_allowed = squadron.SquadronRole != "2" || IsPlayer(index);
+  const bool airstrip_allowed = squadron.SquadronRole != "2"sv || IsPlayer(index);
   return (Contains(name, "Airstrip") && airstrip_allowed) || Contains(name, "Airfield");
 }
 
@@ -86,7 +88,7 @@ const LocationTableType& Locations(const TMainForm& form) {
 }
 
 bool InFrontRadius(TMainForm& form, const LocationEntry& location) {
-  return TDistance(form, location.LocationPosition, form.FrontCenterPosition, "Y") == "Y";
+  return TDistance(form, location.LocationPosition, form.FrontCenterPosition, "Y") == "Y"sv;
 }
 
 void PrepareMap(TMainForm& form) {
@@ -102,8 +104,8 @@ void PrepareMap(TMainForm& form) {
 void RemoveReservedBase(SquadronEntry& squadron) {
   const std::string& base = squadron.SquadronHomeBase;
   const std::string& nation = squadron.SquadronNation;
-  const bool soviet_or_axis = nation == "ru" || squadron.SquadronArmy == "2";
-  const bool japanese = nation == "in" || nation == "ja";
+  const bool soviet_or_axis = nation == "ru"sv || squadron.SquadronArmy == "2"sv;
+  const bool japanese = nation == "in"sv || nation == "ja"sv;
   if ((soviet_or_axis && Contains(base, "English_")) ||
       (!japanese && Contains(base, "Rabaul_Airfield")) ||
       (soviet_or_axis && Contains(base, "Townsville_Airfield")) ||
@@ -114,11 +116,19 @@ void RemoveReservedBase(SquadronEntry& squadron) {
 
 // What the check of one run works from: the map does not change while squadrons are checked.
 struct BaseCheck {
-  explicit BaseCheck(TMainForm& checked_form) : form(checked_form) {
+  explicit BaseCheck(TMainForm& checked_form) : form(checked_form) {}
+
+  // Locations whose name makes them a land or seaplane base, in table order: no other location
+  // can take a squadron, so re-basing visits only these. Listed at the first squadron re-based:
+  // most checks re-base none.
+  const std::vector<int>& BaseLocations() {
+    if (base_locations) return *base_locations;
+    base_locations.emplace();
     const LocationTableType& locations = Locations(form);
     for (int j = 0; j <= form.LastLocation; ++j) {
-      if (NamesABase(locations[j].LocationName)) base_locations.push_back(j);
+      if (NamesABase(locations[j].LocationName)) base_locations->push_back(j);
     }
+    return *base_locations;
   }
 
   // The kind of location j, read from its name at the first squadron based there: no name
@@ -131,9 +141,7 @@ struct BaseCheck {
   }
 
   TMainForm& form;
-  // Locations whose name makes them a land or seaplane base, in table order: no other location
-  // can take a squadron, so re-basing visits only these.
-  std::vector<int> base_locations;
+  std::optional<std::vector<int>> base_locations;
   std::vector<std::optional<BaseKind>> kinds;
   // Per army text: whether the side holds a safe location within the front's radius.
   std::map<std::string, bool, std::less<>> safe_near_front;
@@ -148,7 +156,7 @@ bool OwnSafeLocationNearFront(BaseCheck& check, const SquadronEntry& squadron) {
   bool found = false;
   for (int k = 0; k <= form.LastLocation && !found; ++k) {
     const LocationEntry& location = Locations(form)[k];
-    found = location.LocationArmy == squadron.SquadronArmy && location.LocationNearEnemy != "Y" &&
+    found = location.LocationArmy == squadron.SquadronArmy && location.LocationNearEnemy != "Y"sv &&
             InFrontRadius(form, location);
   }
   check.safe_near_front.emplace(squadron.SquadronArmy, found);
@@ -174,13 +182,13 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
   if (squadron.SquadronHomeBase != location.LocationName) return;
   const BaseKind& kind = check.KindOf(j);
   if (KindSuits(squadron, kind)) SetLegs(squadron, location.LocationPosition);
-  const bool bomber = squadron.SquadronRole == "2" && !IsPlayer(index);
+  const bool bomber = squadron.SquadronRole == "2"sv && !IsPlayer(index);
   if (kind.airstrip && (IsSeaplaneSquadron(squadron) || bomber)) {
     RemoveBase(squadron);
     ErrorLog(form, squadron.SquadronName + " was removed from an airstrip.");
     return;
   }
-  const bool owned = location.LocationArmy == "1" || location.LocationArmy == "2";
+  const bool owned = location.LocationArmy == "1"sv || location.LocationArmy == "2"sv;
   if (owned && location.LocationArmy != squadron.SquadronArmy && !IsPlayer(index)) {
     RemoveBase(squadron);
     ErrorLog(form, squadron.SquadronName + " was removed from an enemy base.");
@@ -253,9 +261,9 @@ bool Candidate(TMainForm& form, const SquadronEntry& squadron, const LocationEnt
 
 // Three bases are closed by their exact names; two of them only to Soviet squadrons.
 bool ClosedToAllied(const SquadronEntry& squadron, const std::string& name) {
-  if (name == "Rabaul_Airfield") return true;
-  const bool soviet = squadron.SquadronNation == "ru";
-  return soviet && (name == "English_Airfield" || name == "Townsville_Airfield");
+  if (name == "Rabaul_Airfield"sv) return true;
+  const bool soviet = squadron.SquadronNation == "ru"sv;
+  return soviet && (name == "English_Airfield"sv || name == "Townsville_Airfield"sv);
 }
 
 // Every column whose unit name is the base, in table order; a carrier that removes the base
@@ -272,13 +280,13 @@ void CheckCarriers(TMainForm& form, int index) {
 void RebaseAllied(BaseCheck& check, int index) {
   TMainForm& form = check.form;
   SquadronEntry& squadron = form.SquadronTable[index];
-  for (const int j : check.base_locations) {
+  for (const int j : check.BaseLocations()) {
     const LocationEntry& location = Locations(form)[j];
     const std::string& name = location.LocationName;
     if (ClosedToAllied(squadron, name)) continue;
     const bool land = LandBaseFor(squadron, index, name);
     const bool seaplane = SeaplaneBaseFor(squadron, name, "Seaplane_Base");
-    const bool safe = location.LocationNearEnemy != "Y";
+    const bool safe = location.LocationNearEnemy != "Y"sv;
     for (const bool kind : {land, seaplane}) {
       if (Candidate(form, squadron, location, kind) && safe && InFrontRadius(form, location)) {
         Adopt(squadron, location);
@@ -291,15 +299,16 @@ void RebaseAllied(BaseCheck& check, int index) {
 }
 
 bool ClosedToAxis(const SquadronEntry& squadron, const std::string& name) {
-  const bool japanese = squadron.SquadronNation == "in" || squadron.SquadronNation == "ja";
-  return name == "Lunga_Airstrip" || Contains(name, "English_") ||
-         (name == "Rabaul_Airfield" && !japanese) || name == "Townsville_Airfield";
+  const bool japanese = squadron.SquadronNation == "in"sv || squadron.SquadronNation == "ja"sv;
+  return name == "Lunga_Airstrip"sv || Contains(name, "English_") ||
+         (name == "Rabaul_Airfield"sv && !japanese) || name == "Townsville_Airfield"sv;
 }
 
 void RebaseAxis(BaseCheck& check, int index) {
   TMainForm& form = check.form;
   SquadronEntry& squadron = form.SquadronTable[index];
-  for (auto j = check.base_locations.rbegin(); j != check.base_locations.rend(); ++j) {
+  const std::vector<int>& bases = check.BaseLocations();
+  for (auto j = bases.rbegin(); j != bases.rend(); ++j) {
     const LocationEntry& location = Locations(form)[*j];
     const std::string& name = location.LocationName;
     if (ClosedToAxis(squadron, name)) continue;
@@ -318,8 +327,8 @@ void CheckSquadron(BaseCheck& check, int index) {
   CheckBaseLocations(check, index);
   CheckCarriers(check.form, index);
   if (!squadron.SquadronTakeOffLeg.empty()) return;
-  if (squadron.SquadronArmy == "1") RebaseAllied(check, index);
-  if (squadron.SquadronArmy == "2") RebaseAxis(check, index);
+  if (squadron.SquadronArmy == "1"sv) RebaseAllied(check, index);
+  if (squadron.SquadronArmy == "2"sv) RebaseAxis(check, index);
 }
 
 }  // namespace
@@ -337,7 +346,7 @@ void SquadronBase(TMainForm& form) {
     CheckSquadron(check, i);
   }
   Distance(form, form.FrontCenterPosition, 0, 0);  // may widen the action radius to the front
-  if (form.SquadronTable[0].SquadronHomeBase == "Unknown") {
+  if (form.SquadronTable[0].SquadronHomeBase == "Unknown"sv) {
     const std::string& message = form.Messages.Text(MessageSection::kErrors, 10);
     ErrorLog(form, message);
     ErrorTrap(form, message);

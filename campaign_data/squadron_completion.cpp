@@ -18,6 +18,8 @@
 #include "campaign_setup/game_edition.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void ClearTypeFields(SquadronEntry& squadron) {
@@ -43,7 +45,7 @@ void ClearTypeFields(SquadronEntry& squadron) {
 class InstalledTypes {
  public:
   explicit InstalledTypes(const TMainForm& form)
-      : any_(form.LastActivePlane >= 0), server_(form.ServerActive == "True") {
+      : any_(form.LastActivePlane >= 0), server_(form.ServerActive == "True"sv) {
     for (int k = 0; k <= form.LastActivePlane; ++k) {
       names_.insert(AsciiLowerCase(std::as_const(form.ActivePlaneList)[k]));
     }
@@ -52,17 +54,29 @@ class InstalledTypes {
     if (!any_) return false;
     return server_ || names_.contains(AsciiLowerCase(squadron.TypeGameName));
   }
+  // Has, for a squadron whose type data came last from class `class_index` (-1 for none): the
+  // answer for a class is found once, as the squadrons of a load fly few types.
+  bool Has(const SquadronEntry& squadron, int class_index) {
+    if (class_index < 0) return Has(squadron);
+    const size_t at = static_cast<size_t>(class_index);
+    if (at >= by_class_.size()) by_class_.resize(at + 1, kNotAsked);
+    if (by_class_[at] == kNotAsked) by_class_[at] = Has(squadron) ? kInstalled : kMissing;
+    return by_class_[at] == kInstalled;
+  }
 
  private:
+  enum Answer : char { kNotAsked, kInstalled, kMissing };
+
   bool any_;
   bool server_;
   std::unordered_set<std::string> names_;
+  std::vector<Answer> by_class_;
 };
 
 // A type that the game does not have is replaced by another one.
-void CheckTypeInstalled(TMainForm& form, int index, const InstalledTypes& installed) {
+void CheckTypeInstalled(TMainForm& form, int index, int class_index, InstalledTypes& installed) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  if (installed.Has(squadron)) return;
+  if (installed.Has(squadron, class_index)) return;
   const std::string message =
       ReplaceTextProcedure(ReplaceTextProcedure(form.Messages.Text(MessageSection::kErrors, 8),
                                                 "<SQUAD>", squadron.SquadronName),
@@ -128,18 +142,24 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,
 }
 
 void SetReconRole(SquadronEntry& squadron) {
-  if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6") {
+  if (Contains(squadron.SquadronName, "AufklGr10a") && squadron.SquadronRole != "6"sv) {
     squadron.SquadronRole = "5";
   }
 }
 
 // GetSquadronInfo through the look-up; every class of the squadron's type is copied in index
-// order, so the last one counts and a bad date of any of them is found.
-void CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
+// order, so the last one counts and a bad date of any of them is found. Gives the class copied
+// last, -1 when none was.
+int CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
+  int copied = -1;
   if (const std::optional<std::string_view> type = TypeOfClassLine(squadron.SquadronClass)) {
-    for (const int c : classes.Named(form, *type)) CopyTypeData(form, squadron, c, &classes);
+    for (const int c : classes.Named(form, *type)) {
+      CopyTypeData(form, squadron, c, &classes);
+      copied = c;
+    }
   }
   SetReconRole(squadron);
+  return copied;
 }
 
 void SetUpgradeDate(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
@@ -170,16 +190,16 @@ void LoadSquadrons(TMainForm& form) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
     ClearTypeFields(squadron);
-    CopySquadronType(form, squadron, classes);
+    const int type_class = CopySquadronType(form, squadron, classes);
     squadron.TypeDescriptionAtLoad = squadron.TypeDescription;
     squadron.SquadronPlaneText = squadron.TypeDescription;
-    if (squadron.TypeUpgrade == "BF_109G6" && form.Random(3) == 0) {
+    if (squadron.TypeUpgrade == "BF_109G6"sv && form.Random(3) == 0) {
       squadron.TypeUpgrade = "FW_190A4";
     }
     // SquadCountry, through what the loads before found.
     form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
                                        squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
-    if (installed) CheckTypeInstalled(form, i, *installed);
+    if (installed) CheckTypeInstalled(form, i, type_class, *installed);
   }
 }

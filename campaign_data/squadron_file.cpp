@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Room set aside per squadron for a save; a longer block only grows the text.
@@ -38,8 +41,8 @@ void SetFuel(TMainForm& form, int index) {
   SquadronEntry& squadron = form.SquadronTable[index];
   if (squadron.SquadronFuel.size() < 6) {
     squadron.SquadronFuel = "Fuel 100";
-    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase) == "Y";
-    const bool bomber_on_map = squadron.SquadronRole == "2" && !off_map;
+    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv;
+    const bool bomber_on_map = squadron.SquadronRole == "2"sv && !off_map;
     if (form.ActionRadiusKm < 200 && bomber_on_map) squadron.SquadronFuel = "Fuel 75";
     if (form.ActionRadiusKm < 50 && bomber_on_map) squadron.SquadronFuel = "Fuel 50";
     if (off_map) squadron.SquadronFuel = "Fuel 75";
@@ -53,30 +56,36 @@ void SetFuel(TMainForm& form, int index) {
   }
 }
 
+// A text is copied only where the table holds another: a load after one earlier in the run finds
+// most of its block in the table already.
+void Take(std::string& field, const std::string& text) {
+  if (field != text) field = text;
+}
+
 // The block's texts are copied into the table's own, whose room a load made before reuses.
 void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  squadron.SquadronName = block.name;
-  squadron.PlanesAvailable = block.planes.available;
-  squadron.PlanesFlight = block.planes.available;
-  squadron.PlanesMax = block.planes.maximum;
-  squadron.PlanesLost = block.planes.minimum;
+  Take(squadron.SquadronName, block.name);
+  Take(squadron.PlanesAvailable, block.planes.available);
+  Take(squadron.PlanesFlight, block.planes.available);
+  Take(squadron.PlanesMax, block.planes.maximum);
+  Take(squadron.PlanesLost, block.planes.minimum);
   squadron.PlanesExtra = block.planes.per_flight;
   if (!form.Tracking.Checked) {
     // Without loss tracking every squadron starts each load at full strength.
-    squadron.PlanesFlight = squadron.PlanesMax;
-    squadron.PlanesAvailable = squadron.PlanesMax;
+    Take(squadron.PlanesFlight, squadron.PlanesMax);
+    Take(squadron.PlanesAvailable, squadron.PlanesMax);
   }
-  squadron.SquadronSkill = block.skill;
-  squadron.SquadronClass = block.aircraft;
-  squadron.SquadronBaseClass = block.aircraft;
-  squadron.SquadronActive = block.active;
-  squadron.SquadronAI = block.ai;
-  squadron.SquadronMarkings = block.markings;
-  squadron.SquadronSkin = block.skin;
-  squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
-  squadron.SquadronHomeBase = block.base;
-  squadron.SquadronRadio = block.radio;
+  Take(squadron.SquadronSkill, block.skill);
+  Take(squadron.SquadronClass, block.aircraft);
+  Take(squadron.SquadronBaseClass, block.aircraft);
+  Take(squadron.SquadronActive, block.active);
+  Take(squadron.SquadronAI, block.ai);
+  Take(squadron.SquadronMarkings, block.markings);
+  Take(squadron.SquadronSkin, block.skin);
+  Take(squadron.SquadronWeapons, squadron.TypeDefaultWeapons);
+  Take(squadron.SquadronHomeBase, block.base);
+  Take(squadron.SquadronRadio, block.radio);
   SetFuel(form, index);
   squadron.SquadronTakeOffLeg.clear();
   squadron.SquadronLandingLeg.clear();
@@ -84,8 +93,8 @@ void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
 }
 
 bool EditionWritesSkins(const std::string& game_id) {
-  return game_id == "IL2FB" || game_id == "PFm" || game_id == "AEP" || game_id == "PE2" ||
-         game_id == "1946" || game_id == "PF";
+  return game_id == "IL2FB"sv || game_id == "PFm"sv || game_id == "AEP"sv || game_id == "PE2"sv ||
+         game_id == "1946"sv || game_id == "PF"sv;
 }
 
 using SquadronLayout = CampaignDataState::SquadronLayout;

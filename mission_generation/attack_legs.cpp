@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -12,6 +13,8 @@
 #include "mission_generation/squadron_mission.h"
 #include "mission_generation/waypoint_settings.h"
 #include "mission_generation/waypoint_text.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -28,7 +31,7 @@ bool IsPatrolTask(int task_code) {
 
 // A ground-attack squadron, or a fighter carrying bombs, on an attack task.
 bool LowAttacker(const AttackFlight& flight) {
-  const bool attacker = flight.role == "4" || (flight.role == "1" && flight.payload == "B");
+  const bool attacker = flight.role == "4"sv || (flight.role == "1"sv && flight.payload == "B"sv);
   return attacker && flight.task_code != 3;
 }
 
@@ -123,10 +126,10 @@ bool FliesCircuit(TMainForm& form, int squadron, const AttackFlight& attack) {
   if (IsPatrolTask(attack.task_code)) return true;
   const SquadronEntry& entry = form.SquadronTable[squadron];
   if (attack.task_code != 3 || !FliesDefaultWeapons(entry)) return false;
-  if (attack.role == "4" || attack.role == "5" || attack.role == "6") return true;
+  if (attack.role == "4"sv || attack.role == "5"sv || attack.role == "6"sv) return true;
   const std::string& target =
       std::as_const(form.LocationTable)[entry.SquadronTargetLocation].LocationPosition;
-  return Distance(form, target, squadron, 5) == "Y";
+  return Distance(form, target, squadron, 5) == "Y"sv;
 }
 
 // Extra circuits of a patrol over the squadron's own base, one per range it reaches.
@@ -137,7 +140,7 @@ int HomePatrolExtraCircuits(TMainForm& form, int squadron) {
     return 0;
   }
   const int reach_km = RangeTest(form, squadron);
-  const bool long_range_loadout = entry.TypePayload5 != "none";
+  const bool long_range_loadout = entry.TypePayload5 != "none"sv;
   int extra = 0;
   for (int range_km : kHomePatrolRangesKm) {
     if (form.ActionRadiusKm > range_km && (reach_km > range_km || long_range_loadout)) ++extra;
@@ -151,10 +154,10 @@ AttackOffsets AttackRunOffsets(const AttackFlight& flight) {
   AttackOffsets offsets{2500, 5000, 8000};
   if (IsPatrolTask(flight.task_code)) offsets = {2000, 5000, 5000};
   if (flight.task_code == 6 && flight.sea_target) offsets = {5000, 10000, 8000};
-  if (flight.role == "4" || flight.role == "2" || flight.escorts_bombers) {
+  if (flight.role == "4"sv || flight.role == "2"sv || flight.escorts_bombers) {
     offsets = {7500, 10000, 16000};
   }
-  if (flight.role == "5") {
+  if (flight.role == "5"sv) {
     offsets.ti = 2000;
     offsets.te = 3000;
   }
@@ -169,7 +172,7 @@ AttackOffsets AttackRunOffsets(const AttackFlight& flight) {
 AttackAltitudes AttackRunAltitudes(const AttackFlight& flight) {
   const int n = flight.flight;
   const int cruise = flight.cruise_altitude;
-  const bool torpedo = flight.payload == "T";
+  const bool torpedo = flight.payload == "T"sv;
   AttackAltitudes altitudes;
 
   altitudes.initial_point = torpedo ? 20 * n + 500 : cruise + 100 * n;
@@ -192,9 +195,9 @@ AttackAltitudes AttackRunAltitudes(const AttackFlight& flight) {
 
 bool WritesIngressEgress(const AttackFlight& flight) {
   const std::string& rule = flight.ingress_egress_rule;
-  if (rule == "All Types Use") return true;
-  if (rule == "All Bombers Use") return flight.role != "1" || flight.escorts_bombers;
-  if (rule == "Only Level Bombers Use") return flight.role == "2" || flight.escorts_bombers;
+  if (rule == "All Types Use"sv) return true;
+  if (rule == "All Bombers Use"sv) return flight.role != "1"sv || flight.escorts_bombers;
+  if (rule == "Only Level Bombers Use"sv) return flight.role == "2"sv || flight.escorts_bombers;
   return false;
 }
 
@@ -220,7 +223,7 @@ void CreateBombWay(TMainForm& form, int squadron, int flight, PayloadCategories&
   const long long te = offsets.te;
 
   std::string leg = entry.SquadronTargetLeg;
-  if (attack.role == "2") {
+  if (attack.role == "2"sv) {
     leg = PointLine(run.Point(-1, ip), altitudes.initial_point, run_in_speed) + leg;
   }
   if (WritesIngressEgress(attack)) {
@@ -233,7 +236,7 @@ void CreateBombWay(TMainForm& form, int squadron, int flight, PayloadCategories&
 
   int circuit_altitude = altitudes.outer_departure;
   if (FliesCircuit(form, squadron, attack)) {
-    const bool low_reconnaissance = (attack.role == "5" || attack.role == "6") &&
+    const bool low_reconnaissance = (attack.role == "5"sv || attack.role == "6"sv) &&
                                     attack.task_code == 3 && FliesDefaultWeapons(entry) &&
                                     squadron != 0;
     if (low_reconnaissance) circuit_altitude = kLowReconAltitude;

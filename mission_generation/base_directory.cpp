@@ -1,10 +1,13 @@
 #include "mission_generation/base_directory.h"
 
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "mission_generation/mission_build.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -33,10 +36,10 @@ std::string BaseDirectory::IntactCarrier(const TMainForm& form, const std::strin
 
 BaseDirectory ReadBaseDirectory(const TMainForm& form) {
   BaseDirectory bases;
-  const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy";
+  const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy"sv;
   for (int l = 0; l <= form.LastLocation; ++l) {
     const LocationEntry& location = std::as_const(form.LocationTable)[l];
-    if (location.LocationOffMap == "Y" &&
+    if (location.LocationOffMap == "Y"sv &&
         !(british_bases_on_map && Contains(location.LocationName, "English_"))) {
       bases.off_map_names.insert(location.LocationName);
     }

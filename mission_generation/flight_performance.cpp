@@ -12,6 +12,8 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kFailedAltitude = 3000;
@@ -25,7 +27,7 @@ const char kDefaultSpeed[] = "300.00";
 const char kFailedSpeed[] = "350.00";
 
 bool IsDefaultOrRandom(const std::string& text) {
-  return text == "Default" || text == "Random";
+  return text == "Default"sv || text == "Random"sv;
 }
 
 // "3500 Meters" holds 3500: the value is in the first four characters.
@@ -52,19 +54,19 @@ bool HoldsLowerCaseWord(std::string_view text, std::string_view part) {
 
 // The altitude the side's box gives the squadron, or `altitude` when the box says "Default".
 int SideBoxAltitude(const TMainForm& form, const TComboBox& box, int altitude) {
-  if (box.Text == "Random") return form.RandomTransitAltitude;
-  if (box.Text != "Default") return AltitudeValue(box.Text);
+  if (box.Text == "Random"sv) return form.RandomTransitAltitude;
+  if (box.Text != "Default"sv) return AltitudeValue(box.Text);
   return altitude;
 }
 
 int PlayerBoxAltitude(const TMainForm& form, const SquadronEntry& squadron, int altitude) {
   const std::string& box = form.TransitAltBox.Text;
-  if (box == "Random") {
-    if (squadron.SquadronArmy == "1") return form.RandomTransitAltitude;
-    if (squadron.SquadronArmy == "2") return form.AxisPlayerRandomAltitude;
+  if (box == "Random"sv) {
+    if (squadron.SquadronArmy == "1"sv) return form.RandomTransitAltitude;
+    if (squadron.SquadronArmy == "2"sv) return form.AxisPlayerRandomAltitude;
     return altitude;
   }
-  if (Trim(box) == "Default") {
+  if (Trim(box) == "Default"sv) {
     return IsDefaultOrRandom(squadron.TypeTransitAlt) ? altitude
                                                       : AltitudeValue(squadron.TypeTransitAlt);
   }
@@ -77,13 +79,13 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (!IsDefaultOrRandom(squadron.TypeTransitAlt)) {
     altitude = AltitudeValue(squadron.TypeTransitAlt);
   }
-  if (squadron.SquadronArmy == "2") altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
-  if (squadron.SquadronArmy == "1") altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
+  if (squadron.SquadronArmy == "2"sv) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
+  if (squadron.SquadronArmy == "1"sv) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const std::string& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
-      (squadron.SquadronRole == "1" || squadron.SquadronRole == "4")) {
+      (squadron.SquadronRole == "1"sv || squadron.SquadronRole == "4"sv)) {
     altitude = kSecondPayloadAltitude;
   }
   if (Contains(weapons, "glider")) altitude = kGliderAltitude;
@@ -111,8 +113,8 @@ std::string WithoutUnit(const std::string& speed) {
 // The speed text of the type, replaced for the player's squadron by the player's box; the
 // unit "kph" is dropped.
 std::string SpeedText(const std::string& type_speed, const TComboBox& player_box, int index) {
-  if (index == 0 && player_box.Text != "Default") return WithoutUnit(player_box.Text);
-  if (type_speed != "Default") return WithoutUnit(type_speed);
+  if (index == 0 && player_box.Text != "Default"sv) return WithoutUnit(player_box.Text);
+  if (type_speed != "Default"sv) return WithoutUnit(type_speed);
   return kDefaultSpeed;
 }
 
@@ -123,9 +125,9 @@ std::optional<std::string_view> SpeedTextInPlace(const std::string& type_speed,
                                                  const TComboBox& player_box, int index) {
   constexpr std::string_view kUnit = "kph";
   std::string_view text;
-  if (index == 0 && player_box.Text != "Default") {
+  if (index == 0 && player_box.Text != "Default"sv) {
     text = player_box.Text;
-  } else if (type_speed != "Default") {
+  } else if (type_speed != "Default"sv) {
     text = type_speed;
   } else {
     return std::string_view(kDefaultSpeed);

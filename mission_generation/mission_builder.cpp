@@ -1,5 +1,7 @@
 #include "mission_generation/mission_builder.h"
 
+#include <utility>
+
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/geometry.h"
@@ -102,10 +104,15 @@ void WriteSquadrons(TMainForm& form, MissionBuild& build) {
   build.wing_list = "[Wing]\r\n";
   build.flights_text.clear();
   form.InfoLabel.Caption = "Start Mission Generation";
+  // Every squadron looks at its nation's names, in table order, but only those flying read them:
+  // the names of a squadron left at home are held back until the next flying one.
   RankAwardNames names;
   for (int i = 0; i <= form.LastSquadron; ++i) {
+    if (std::as_const(form.SquadronTable)[i].SquadronInMission != "Y") {
+      names.SetUpHoldingBack(form, i);
+      continue;
+    }
     names.SetUp(form, i);
-    if (form.SquadronTable[i].SquadronInMission != "Y") continue;
     SquadronRun run;
     run.squadron = i;
     run.saved_takeoff = form.SquadronTable[i].SquadronTakeOffLeg;
@@ -113,6 +120,7 @@ void WriteSquadrons(TMainForm& form, MissionBuild& build) {
     if (!PrepareSquadronFlights(form, build, run)) continue;
     for (run.flight = 0; run.flight <= run.last_flight; ++run.flight) WriteFlight(form, build, run);
   }
+  names.TakeHeldBack(form);
   ReconList(form);
   UpdateFront(form);
   SavePilot(form, 1);

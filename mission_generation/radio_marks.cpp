@@ -1,6 +1,10 @@
 #include "mission_generation/radio_marks.h"
 
+#include <string_view>
+
 #include "app/main_form.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -13,16 +17,16 @@ bool IsPlayerOrEscortLink(const TMainForm& form, int squadron) {
 char RadioFlag(const TMainForm& form, int squadron) {
   const std::string& setting = form.RadioBox.Text;
   bool radio_on = false;
-  if (setting == "All Squadrons") {
+  if (setting == "All Squadrons"sv) {
     radio_on = true;
-  } else if (setting == "No Squadrons") {
+  } else if (setting == "No Squadrons"sv) {
     radio_on = false;
-  } else if (setting == "Player Squadron Only") {
+  } else if (setting == "Player Squadron Only"sv) {
     radio_on = squadron == 0;
-  } else if (setting == "Player Squadron & Escorts") {
+  } else if (setting == "Player Squadron & Escorts"sv) {
     radio_on = IsPlayerOrEscortLink(form, squadron);
   } else {
-    radio_on = form.SquadronTable[squadron].SquadronRadio != "NoRadio";
+    radio_on = form.SquadronTable[squadron].SquadronRadio != "NoRadio"sv;
   }
   return radio_on ? '0' : '1';
 }

@@ -688,6 +688,38 @@ TEST(LoadSquadrons, TypeMissingFromTheGameIsReported) {
   EXPECT_EQ(form.DescLabel.Caption, "35BAP1 flies a Pe-2series110 that the game lacks.");
 }
 
+// The answer for a type is found once per load: every squadron of a missing type is told, in
+// file order, and a later load asks again under the installed list it finds.
+TEST(LoadSquadrons, EverySquadronOfAMissingTypeIsReportedAtEachLoad) {
+  SquadronWorld squadrons;
+  TMainForm& form = squadrons.form;
+  form.LastActivePlane = 0;
+  form.ActivePlaneList[0] = "la-5fn";
+  std::string file;
+  const char* const types[] = {"LA_5FN", "BF_109G6", "LA_5FN", "BF_109G6", "BF_109G6"};
+  for (int i = 0; i < 5; ++i) {
+    file += "[Unit" + std::to_string(i) + "0]\r\n  Planes 8/12-2+4\r\n  Skill 3\r\n  Class air." +
+            types[i] +
+            "\r\n  Active True  AI True\r\n  1default.bmp\r\n  Orel_Airfield\r\n  Radio\r\n";
+  }
+  squadrons.WriteSquadrons(file);
+
+  SquadronList(form, "OFF");
+
+  for (int i = 0; i < 5; ++i) {
+    const std::string message = "Unit" + std::to_string(i) + "0 flies a";
+    EXPECT_EQ(squadrons.Logged(message), i == 1 || i == 3 || i == 4) << i;
+  }
+  EXPECT_EQ(form.DescLabel.Caption, "Unit40 flies a Bf-109G-6 that the game lacks.");
+
+  form.LastActivePlane = 1;
+  form.ActivePlaneList[1] = "bf-109g-6";
+  form.ActivePlaneList[0] = "bf-109g-6";
+  form.DescLabel.Caption.clear();
+  SquadronList(form, "OFF");
+  EXPECT_EQ(form.DescLabel.Caption, "Unit20 flies a La-5FN that the game lacks.");
+}
+
 TEST(LoadSquadrons, NoInstalledTypeListMeansNoTypeIsRejected) {
   SquadronWorld squadrons;
   TMainForm& form = squadrons.form;
@@ -735,6 +767,9 @@ TEST(FlightSizeCheck, RulesInOrderFillOnlyAnEmptySize) {
       {"zveno carrier of four", "2", "Class air.TB_3_4M_34R_SPB", "ru", "1", 4, "Default", 1941, 2},
       {"zveno carrier unset", "2", "Class air.TB_3_4M_34R_SPB", "ru", "1", 0, "Default", 1941, 2},
       {"zveno carrier of one", "2", "Class air.TB_3_4M_34R_SPB", "ru", "1", 1, "Default", 1941, 1},
+      {"zveno carrier of two", "2", "Class air.TB_3_4M_34R_SPB", "ru", "1", 2, "Default", 1941, 2},
+      {"negative stored size", "1", "Class air.LA_5FN", "ru", "1", -1, "Default", 1943, -1},
+      {"stored size, no side", "1", "Class air.X", "xx", "", 4, "Default", 1943, 4},
       {"stored size", "1", "Class air.LA_5FN", "ru", "1", 3, "Default", 1943, 3},
       {"British", "1", "Class air.SPITFIRE", "gb", "1", 0, "Default", 1943, 2},
       {"American", "1", "Class air.P_40E", "us", "1", 0, "Default", 1943, 2},
