@@ -97,7 +97,9 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
   const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr) return n;
-  const bool ship = Contains(column.ColumnType, "Ship");
+  // A type naming both a train and a ship runs on the rails, yet forms up as a ship.
+  const bool ship = network == RouteNetwork::kSeaRoutes ||
+                    (network == RouteNetwork::kRails && Contains(column.ColumnType, "Ship"));
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it
   // stands (the index lists them in index order).
   int ships_here = 0;
@@ -148,7 +150,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
       written += ' ';
       written += z;
       column.ColumnLastRoutePoint = n;
-      if (Contains(z, "-")) form_.RoutePointMark[n] = "Y";
+      if (z.find('-') != std::string::npos) form_.RoutePointMark[n] = "Y";
     }
   }
   return n;
