@@ -26,6 +26,8 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kFileName = "columns.tavrek";
@@ -66,7 +68,7 @@ bool IsTrain(const ColumnEntry& column) {
   return Contains(column.ColumnType, "Train");
 }
 bool IsBlank(const ColumnEntry& column) {
-  return column.ColumnPlace == "Blank";
+  return column.ColumnPlace == "Blank"sv;
 }
 bool IsSunk(const ColumnEntry& column) {
   return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
@@ -74,8 +76,8 @@ bool IsSunk(const ColumnEntry& column) {
 
 // 1 or 2 for the two sides, 0 for anything else.
 int ArmyNumber(const std::string& army) {
-  if (army == "1") return 1;
-  if (army == "2") return 2;
+  if (army == "1"sv) return 1;
+  if (army == "2"sv) return 2;
   return 0;
 }
 
@@ -254,8 +256,8 @@ bool IsClosedPlace(const std::string& place) {
 }
 
 bool AtOwnShipEntry(const TMainForm& form, const ColumnEntry& column) {
-  return (column.ColumnArmy == "1" && column.ColumnPlace == form.AlliedShipEntry) ||
-         (column.ColumnArmy == "2" && column.ColumnPlace == form.AxisShipEntry);
+  return (column.ColumnArmy == "1"sv && column.ColumnPlace == form.AlliedShipEntry) ||
+         (column.ColumnArmy == "2"sv && column.ColumnPlace == form.AxisShipEntry);
 }
 
 // What a column's type makes it, told once: the rules below ask again and again, and nothing
@@ -322,17 +324,17 @@ void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
   if (at >= 0) {
     const LocationEntry& location = std::as_const(form.LocationTable)[at];
     if (kind.train && location.LocationArmy != column.ColumnArmy) column.ColumnPlace = "Blank";
-    if (!kind.ship && location.LocationOffMap == "Y") column.ColumnPlace = "Blank";
+    if (!kind.ship && location.LocationOffMap == "Y"sv) column.ColumnPlace = "Blank";
   }
   if (IsClosedPlace(column.ColumnPlace)) column.ColumnPlace = "Blank";
   if ((kind.ship && AtOwnShipEntry(form, column)) ||
-      ((kind.ship || kind.train) && form.NewCampaignFlag == "Y")) {
+      ((kind.ship || kind.train) && form.NewCampaignFlag == "Y"sv)) {
     MakeTransport(form, c);
   }
   column.ColumnDestination = column.ColumnPlace;
   if (IsBlank(column)) Reinforce(form, c, kind, locations);
   if (IsSunk(column)) column.ColumnPlace = "Blank";
-  if (form.MapSeason == "Winter" && kind.ship && form.MapName != "Murmansk") {
+  if (form.MapSeason == "Winter"sv && kind.ship && form.MapName != "Murmansk"sv) {
     column.ColumnPlace = "Blank";
     column.ColumnStatus.clear();
   }
