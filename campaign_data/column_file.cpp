@@ -56,6 +56,9 @@ constexpr std::array<std::string_view, 18> kClosedPlaces{"Future",
                                                          "Townsville_Airfield",
                                                          "Okinawa"};
 constexpr std::array<std::string_view, 3> kClosedPlaceParts{"English_", "Somerton", "Beachhead"};
+// A name shorter than every part holds none of them.
+constexpr size_t kShortestClosedPart = std::min(
+    {kClosedPlaceParts[0].size(), kClosedPlaceParts[1].size(), kClosedPlaceParts[2].size()});
 
 std::string ColumnFilePath(const TMainForm& form) {
   return form.CampaignFolder + std::string(kFileName);
@@ -249,6 +252,7 @@ bool IsClosedPlace(const std::string& place) {
   for (const std::string_view closed : kClosedPlaces) {
     if (place == closed) return true;
   }
+  if (place.size() < kShortestClosedPart) return false;
   for (const std::string_view part : kClosedPlaceParts) {
     if (Contains(place, part)) return true;
   }
