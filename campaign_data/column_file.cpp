@@ -26,6 +26,8 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kFileName = "columns.tavrek";
@@ -54,6 +56,9 @@ constexpr std::array<std::string_view, 18> kClosedPlaces{"Future",
                                                          "Townsville_Airfield",
                                                          "Okinawa"};
 constexpr std::array<std::string_view, 3> kClosedPlaceParts{"English_", "Somerton", "Beachhead"};
+// A name shorter than every part holds none of them.
+constexpr size_t kShortestClosedPart = std::min(
+    {kClosedPlaceParts[0].size(), kClosedPlaceParts[1].size(), kClosedPlaceParts[2].size()});
 
 std::string ColumnFilePath(const TMainForm& form) {
   return form.CampaignFolder + std::string(kFileName);
@@ -66,7 +71,7 @@ bool IsTrain(const ColumnEntry& column) {
   return Contains(column.ColumnType, "Train");
 }
 bool IsBlank(const ColumnEntry& column) {
-  return column.ColumnPlace == "Blank";
+  return column.ColumnPlace == "Blank"sv;
 }
 bool IsSunk(const ColumnEntry& column) {
   return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
@@ -74,8 +79,8 @@ bool IsSunk(const ColumnEntry& column) {
 
 // 1 or 2 for the two sides, 0 for anything else.
 int ArmyNumber(const std::string& army) {
-  if (army == "1") return 1;
-  if (army == "2") return 2;
+  if (army == "1"sv) return 1;
+  if (army == "2"sv) return 2;
   return 0;
 }
 
@@ -122,8 +127,8 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
 }
 
 std::string UnitName(TMainForm& form, std::string_view line, const std::string& column_type) {
-  if (Contains(line, "$")) {
-    const std::string_view name = TextAfter(line, '$').substr(0, 99);
+  if (const size_t dollar = line.find('$'); dollar != std::string_view::npos) {
+    const std::string_view name = line.substr(dollar + 1).substr(0, 99);
     return Trim(name.substr(0, name.find('~')));
   }
   std::string name = NextShipName(form, column_type);
@@ -227,8 +232,7 @@ class LocationLookup {
     for (int j = 0; j <= form.LastLocation; ++j) {
       const LocationEntry& location = form.LocationTable[j];
       OwnedLocations& owned = owned_by_[location.LocationArmy];
-      const bool shipyard = Contains(location.LocationName, "_Shipyard");
-      const bool railyard = Contains(location.LocationName, "_Railyard");
+      const auto [shipyard, railyard] = YardKindsOf(location.LocationName);
       if (shipyard || railyard) owned.yards.push_back({j, owned.count, shipyard, railyard});
       ++owned.count;
     }
@@ -248,6 +252,7 @@ bool IsClosedPlace(const std::string& place) {
   for (const std::string_view closed : kClosedPlaces) {
     if (place == closed) return true;
   }
+  if (place.size() < kShortestClosedPart) return false;
   for (const std::string_view part : kClosedPlaceParts) {
     if (Contains(place, part)) return true;
   }
@@ -255,8 +260,8 @@ bool IsClosedPlace(const std::string& place) {
 }
 
 bool AtOwnShipEntry(const TMainForm& form, const ColumnEntry& column) {
-  return (column.ColumnArmy == "1" && column.ColumnPlace == form.AlliedShipEntry) ||
-         (column.ColumnArmy == "2" && column.ColumnPlace == form.AxisShipEntry);
+  return (column.ColumnArmy == "1"sv && column.ColumnPlace == form.AlliedShipEntry) ||
+         (column.ColumnArmy == "2"sv && column.ColumnPlace == form.AxisShipEntry);
 }
 
 // What a column's type makes it, told once: the rules below ask again and again, and nothing
@@ -316,24 +321,24 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
   }
 }
 
-void ApplyStandingRules(TMainForm& form, int c, const LocationLookup& locations) {
+void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
+                        const LocationLookup& locations) {
   ColumnEntry& column = form.ColumnTable[c];
-  const ColumnKind kind(column);
   const int at = FindLocation(form, column.ColumnPlace);
   if (at >= 0) {
     const LocationEntry& location = std::as_const(form.LocationTable)[at];
     if (kind.train && location.LocationArmy != column.ColumnArmy) column.ColumnPlace = "Blank";
-    if (!kind.ship && location.LocationOffMap == "Y") column.ColumnPlace = "Blank";
+    if (!kind.ship && location.LocationOffMap == "Y"sv) column.ColumnPlace = "Blank";
   }
   if (IsClosedPlace(column.ColumnPlace)) column.ColumnPlace = "Blank";
   if ((kind.ship && AtOwnShipEntry(form, column)) ||
-      ((kind.ship || kind.train) && form.NewCampaignFlag == "Y")) {
+      ((kind.ship || kind.train) && form.NewCampaignFlag == "Y"sv)) {
     MakeTransport(form, c);
   }
   column.ColumnDestination = column.ColumnPlace;
   if (IsBlank(column)) Reinforce(form, c, kind, locations);
   if (IsSunk(column)) column.ColumnPlace = "Blank";
-  if (form.MapSeason == "Winter" && kind.ship && form.MapName != "Murmansk") {
+  if (form.MapSeason == "Winter"sv && kind.ship && form.MapName != "Murmansk"sv) {
     column.ColumnPlace = "Blank";
     column.ColumnStatus.clear();
   }
@@ -360,7 +365,7 @@ FormationSlot Formation(int n) {
 
 // Ships of each side patrol that side's area (army 1 uses the first area, army 2 the
 // second); placement stops at the side's first transport ship.
-void PlaceShipsOnPatrol(TMainForm& form) {
+void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
   std::array<bool, 3> transport_seen{false, false, false};
   // Columns so far of each side that stand at the side's patrol area, the placed ships among
   // them: a placed ship's slot in the formation counts only those.
@@ -369,9 +374,10 @@ void PlaceShipsOnPatrol(TMainForm& form) {
     ColumnEntry& column = form.ColumnTable[c];
     column.ColumnRoute.Clear();
     const int army = ArmyNumber(column.ColumnArmy);
-    if (TransportType(column.ColumnType) == "Y") transport_seen[army] = true;
+    const bool ship = kinds[static_cast<size_t>(c)].ship;
+    if (ship && IsTransportType(column.ColumnType)) transport_seen[army] = true;
     const int area = army == 0 ? 0 : (army - 1) * kPatrolEntries;
-    const bool placed = army != 0 && IsShip(column) && !transport_seen[army] && !IsSunk(column) &&
+    const bool placed = army != 0 && ship && !transport_seen[army] && !IsSunk(column) &&
                         !form.PatrolText[area].empty();
     if (placed) {
       column.ColumnPlace = form.PatrolText[area];
@@ -413,8 +419,14 @@ void ColumnList(TMainForm& form) {
   form.LastColumn = static_cast<int>(lines.size()) - 1;
 
   const LocationLookup locations(form);
-  for (int c = 0; c <= form.LastColumn; ++c) ApplyStandingRules(form, c, locations);
-  PlaceShipsOnPatrol(form);
+  // The rules change no column's type: its kind holds through them.
+  std::vector<ColumnKind> kinds;
+  kinds.reserve(lines.size());
+  for (int c = 0; c <= form.LastColumn; ++c) {
+    kinds.emplace_back(form.ColumnTable[c]);
+    ApplyStandingRules(form, c, kinds.back(), locations);
+  }
+  PlaceShipsOnPatrol(form, kinds);
 }
 
 void WriteColumnList(TMainForm& form) {
@@ -463,8 +475,20 @@ void WriteColumnList(TMainForm& form) {
               [&] { form.KeptWrites.Write(path, std::move(content)); });
 }
 
+YardKinds YardKindsOf(std::string_view location_name) {
+  // Both parts start at a "_", which few names hold.
+  YardKinds kinds;
+  for (size_t at = location_name.find('_'); at != std::string_view::npos;
+       at = location_name.find('_', at + 1)) {
+    const std::string_view rest = location_name.substr(at);
+    kinds.shipyard = kinds.shipyard || rest.starts_with("_Shipyard");
+    kinds.railyard = kinds.railyard || rest.starts_with("_Railyard");
+  }
+  return kinds;
+}
+
 bool IsColumnLine(std::string_view line) {
-  return !Contains(line, "[") && !TrimView(line).empty();
+  return line.find('[') == std::string_view::npos && !TrimView(line).empty();
 }
 
 bool IsTypeMadeUnitName(const ColumnEntry& column) {

@@ -20,6 +20,14 @@ void WriteColumnList(TMainForm& form);
 // Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
 bool IsColumnLine(std::string_view line);
 
+// Whether a location's name holds "_Shipyard" and whether it holds "_Railyard" (a yard a lost
+// ship or train may come back at).
+struct YardKinds {
+  bool shipyard = false;
+  bool railyard = false;
+};
+YardKinds YardKindsOf(std::string_view location_name);
+
 // Whether the column's unit name is one the loader put together itself, from the vehicle type
 // and the column's number (T34_12 for column 12_Chief of Armor.T34), because the file gave no
 // name and the column is no named ship. Such a name only identifies the column inside the

@@ -1,5 +1,7 @@
 #include "campaign_progression/armour_types.h"
 
+#include <array>
+
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -21,7 +23,32 @@ ArmourKeys::ArmourKeys(const TMainForm& form) {
 
 int ArmourKeys::TypeOf(std::string_view column_type) const {
   if (!Contains(column_type, "Armor")) return -1;
+  // Every key ends in its blank, so a key the text holds ends where one of the text's blanks
+  // does: the keys are laid against those ends alone, first character first. A text of more
+  // blanks than the room here is searched whole.
+  std::array<size_t, kBlankEndsKept> blank_ends{};
+  size_t blanks = 0;
+  for (size_t at = 0; at < column_type.size(); ++at) {
+    if (column_type[at] != ' ') continue;
+    if (blanks == blank_ends.size()) return TypeOfBySearch(column_type);
+    blank_ends[blanks++] = at + 1;
+  }
   // The last type matching wins: looking from the end, the first match is the answer.
+  for (int k = Count() - 1; k >= 0; --k) {
+    const std::string& key = Of(k);
+    for (size_t b = 0; b < blanks; ++b) {
+      const size_t end = blank_ends[b];
+      if (end < key.size()) continue;
+      const size_t start = end - key.size();
+      if (column_type[start] == key[0] && column_type.compare(start, key.size(), key) == 0) {
+        return k;
+      }
+    }
+  }
+  return -1;
+}
+
+int ArmourKeys::TypeOfBySearch(std::string_view column_type) const {
   for (int k = Count() - 1; k >= 0; --k) {
     if (Contains(column_type, Of(k))) return k;
   }

@@ -29,6 +29,10 @@ class ArmourKeys {
   bool Named(int type) const { return Of(type).size() > 1; }
 
  private:
+  static constexpr size_t kBlankEndsKept = 8;
+  // As TypeOf, each key searched for in the whole text.
+  int TypeOfBySearch(std::string_view column_type) const;
+
   std::vector<std::string> keys_;
 };
 // The vehicles of an armour column: the digit after the first "." of its class text. Anything

@@ -24,6 +24,8 @@
 #include "campaign_progression/territory_capture.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kLandingNews = 8;
@@ -34,7 +36,7 @@ bool IsTrainOrShip(const ColumnEntry& column) {
 }
 
 std::string OtherSide(const std::string& side) {
-  return side == "2" ? "1" : "2";
+  return side == "2"sv ? "1" : "2";
 }
 
 // The town part of a transport's place before a harbour or station word and the one character
@@ -93,7 +95,7 @@ class ColumnLogistics {
   void PrepareColumn(int c) {
     RefillDestroyedArmour(c);
     ColumnEntry& column = form_.ColumnTable[c];
-    if (column.ColumnPlace == "Blank") {
+    if (column.ColumnPlace == "Blank"sv) {
       ArmorUpGrade(form_, c);
       column.ColumnArmorChange = "Y";
     }
@@ -103,16 +105,16 @@ class ColumnLogistics {
     // column, and an unload may move the column on.
     if (form_.LastColumn >= 0) {
       if (column.ColumnPlace == std::as_const(form_.ColumnTable)[0].ColumnName &&
-          column.ColumnTransportLink != "Y") {
+          column.ColumnTransportLink != "Y"sv) {
         Unload(c, 0);
       }
       CheckPlaceKnown(c);
       for (int k = NextColumnNamed(column.ColumnPlace, 1); k >= 0;
            k = NextColumnNamed(column.ColumnPlace, k + 1)) {
-        if (column.ColumnTransportLink != "Y") Unload(c, k);
+        if (column.ColumnTransportLink != "Y"sv) Unload(c, k);
       }
     }
-    if (column.ColumnPlace == "Reserve" && !IsTrainOrShip(column)) Airlift(c);
+    if (column.ColumnPlace == "Reserve"sv && !IsTrainOrShip(column)) Airlift(c);
     DeployAtDepot(c);
     DeployInZone(c);
     NoteTypeOf(c);
@@ -130,7 +132,7 @@ class ColumnLogistics {
       if (l < 0) continue;
       LocationEntry& location = form_.LocationTable[l];
       const std::string& type = column.ColumnType;
-      if (Contains(type, "Ship") && location.LocationArmy == "0") {
+      if (Contains(type, "Ship") && location.LocationArmy == "0"sv) {
         location.LocationArmy = column.ColumnArmy;
       }
       if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {
@@ -139,7 +141,7 @@ class ColumnLogistics {
         column.ColumnStatus.clear();
         continue;
       }
-      if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0" &&
+      if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0"sv &&
           location.LocationArmy != column.ColumnArmy) {
         column.ColumnStatus = "Y";
       }
@@ -160,24 +162,24 @@ class ColumnLogistics {
   void SetHeadings() {
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
-      if (column.ColumnPlace == "Reserve") column.ColumnPlace = "Blank";
+      if (column.ColumnPlace == "Reserve"sv) column.ColumnPlace = "Blank";
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       const LocationEntry& location = std::as_const(form_.LocationTable)[l];
       const std::string& type = column.ColumnType;
       const bool land = !Contains(type, "Ship");
-      if (ContainsAny(type, {"Armor", "Vehicles"}) && location.LocationArmy == "0" &&
-          column.ColumnStatus != "L") {
+      if (ContainsAny(type, {"Armor", "Vehicles"}) && location.LocationArmy == "0"sv &&
+          column.ColumnStatus != "L"sv) {
         column.ColumnStatus = "Y";
       }
       column.ColumnPlaceOwner = location.LocationArmy;
       column.ColumnHeading = column.ColumnArmy;
       if (land && location.LocationArmy == OtherSide(column.ColumnArmy) &&
-          column.ColumnPlace != form_.PatrolText[0] && column.ColumnStatus != "L") {
+          column.ColumnPlace != form_.PatrolText[0] && column.ColumnStatus != "L"sv) {
         column.ColumnStatus = "Y";
         column.ColumnHeading = OtherSide(column.ColumnArmy);
       }
-      if (land && column.ColumnStatus == "Y") column.ColumnHeading = OtherSide(column.ColumnArmy);
+      if (land && column.ColumnStatus == "Y"sv) column.ColumnHeading = OtherSide(column.ColumnArmy);
     }
   }
 
@@ -191,8 +193,8 @@ class ColumnLogistics {
   }
 
   int Chance(const ColumnEntry& column) const {
-    if (column.ColumnArmy == "1") return form_.ReinforcementChance[0];
-    if (column.ColumnArmy == "2") return form_.ReinforcementChance[1];
+    if (column.ColumnArmy == "1"sv) return form_.ReinforcementChance[0];
+    if (column.ColumnArmy == "2"sv) return form_.ReinforcementChance[1];
     return 0;
   }
 
@@ -215,7 +217,7 @@ class ColumnLogistics {
   void ReinforcementDraw(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
     const int chance = Chance(column);
-    if (form_.Random(100) < chance && column.ColumnPlace == "Blank" && !IsTrainOrShip(column)) {
+    if (form_.Random(100) < chance && column.ColumnPlace == "Blank"sv && !IsTrainOrShip(column)) {
       column.ColumnPlace = "Reserve";
       ErrorLog(form_, column.ColumnName + " [" + IntToStr(chance) + "%] moves to reserve.");
     }
@@ -299,10 +301,10 @@ class ColumnLogistics {
     ColumnEntry& transport = form_.ColumnTable[k];
     const LocationEntry& location = std::as_const(form_.LocationTable)[l];
     const bool draw = form_.Random(2) == 0;
-    const bool forced = form_.TimeTableCapture != "Y";
+    const bool forced = form_.TimeTableCapture != "Y"sv;
     bool lands = false;
     if (kind == 0) lands = draw || (location.LocationArmy != transport.ColumnArmy && forced);
-    if (kind == 1) lands = draw || (location.LocationArmy == "0" && forced);
+    if (kind == 1) lands = draw || (location.LocationArmy == "0"sv && forced);
     if (kind == 2) lands = draw && location.LocationArmy == cargo.ColumnArmy;
     if (!lands) return;
     cargo.ColumnPlace = location.LocationName;
@@ -333,7 +335,7 @@ class ColumnLogistics {
       form_.ColumnNews = RemoveBridgeNo(form_, form_.ColumnNews);
       form_.ColumnNewsRu = RemoveBridgeNo(form_, form_.ColumnNewsRu);
     }
-    if (form_.Language == "English") {
+    if (form_.Language == "English"sv) {
       form_.ColumnNews = ArticleFixes(form_.ColumnNews, 2);
     }
   }
@@ -344,10 +346,10 @@ class ColumnLogistics {
   void CheckPlaceKnown(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
     const std::string& place = column.ColumnPlace;
-    if (place == "Reserve") return;
+    if (place == "Reserve"sv) return;
     if (afloat_names_.Find(place) >= 0) return;
     if (places_.HasTrimmed(TrimView(place))) {
-      if (column.ColumnStatus != "L") column.ColumnStatus.clear();
+      if (column.ColumnStatus != "L"sv) column.ColumnStatus.clear();
       return;
     }
     const std::string& allied_patrol = form_.PatrolText[0];
@@ -356,11 +358,11 @@ class ColumnLogistics {
         (!axis_patrol.empty() && place == axis_patrol)) {
       return;
     }
-    if (place != "Blank") {
+    if (place != "Blank"sv) {
       ErrorLog(form_, "Column " + column.ColumnName + " of columns.tavrek stands at " + place +
                           ", which is no place of the map; it goes to the reserve.");
     }
-    if (!(place == "Blank" && !IsTrainOrShip(column))) column.ColumnPlace = "Reserve";
+    if (!(place == "Blank"sv && !IsTrainOrShip(column))) column.ColumnPlace = "Reserve";
     column.ColumnStatus.clear();
   }
 
@@ -374,7 +376,7 @@ class ColumnLogistics {
     for (const SideSquadron& squadron : side->second) {
       if (form_.Random(3) != 0 || !squadron.glider) continue;
       column.ColumnPlace = std::as_const(form_.SquadronTable)[squadron.index].SquadronHomeBase;
-      if (column.ColumnPlace != "Reserve" && !places_.HasTrimmed(TrimView(column.ColumnPlace))) {
+      if (column.ColumnPlace != "Reserve"sv && !places_.HasTrimmed(TrimView(column.ColumnPlace))) {
         column.ColumnPlace = "Reserve";
         column.ColumnStatus.clear();
       }
@@ -386,7 +388,7 @@ class ColumnLogistics {
     for (int q = 0; q <= form_.LastSquadron; ++q) {
       const SquadronEntry& squadron = std::as_const(form_.SquadronTable)[q];
       (*squadrons_of_side_)[squadron.SquadronArmy].push_back(
-          {q, squadron.SquadronClass == "Class air.ME_323"});
+          {q, squadron.SquadronClass == "Class air.ME_323"sv});
     }
   }
 
@@ -401,11 +403,12 @@ class ColumnLogistics {
     ColumnEntry& column = form_.ColumnTable[c];
     // Only a column of the reserve deploys, and a deployed one stays where it went: the other
     // columns need not look at the depots at all.
-    if (depots_.empty() || column.ColumnStatus == "L" || column.ColumnPlace != "Reserve") return;
+    if (depots_.empty() || column.ColumnStatus == "L"sv || column.ColumnPlace != "Reserve"sv)
+      return;
     for (const int l : depots_) {
       const LocationEntry& depot = std::as_const(form_.LocationTable)[l];
-      if (column.ColumnStatus == "L" || depot.LocationArmy != column.ColumnArmy ||
-          column.ColumnPlace != "Reserve") {
+      if (column.ColumnStatus == "L"sv || depot.LocationArmy != column.ColumnArmy ||
+          column.ColumnPlace != "Reserve"sv) {
         continue;
       }
       if (form_.Random(3) == 0 && !IsTrainOrShip(column)) Deploy(column, depot.LocationName);
@@ -414,14 +417,14 @@ class ColumnLogistics {
 
   void DeployInZone(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    if (column.ColumnPlace != "Reserve" || IsTrainOrShip(column)) return;
+    if (column.ColumnPlace != "Reserve"sv || IsTrainOrShip(column)) return;
     const std::string& allied_zone = form_.RuZoneText;
-    if (column.ColumnArmy == "1" && !allied_zone.empty() && !Contains(allied_zone, "English_") &&
+    if (column.ColumnArmy == "1"sv && !allied_zone.empty() && !Contains(allied_zone, "English_") &&
         !places_.OffMap(allied_zone)) {
       Deploy(column, allied_zone);
     }
-    if (column.ColumnArmy == "2" && column.ColumnPlace == "Reserve" && !form_.DeZoneText.empty() &&
-        !places_.OffMap(form_.DeZoneText)) {
+    if (column.ColumnArmy == "2"sv && column.ColumnPlace == "Reserve"sv &&
+        !form_.DeZoneText.empty() && !places_.OffMap(form_.DeZoneText)) {
       Deploy(column, form_.DeZoneText);
     }
   }
@@ -455,7 +458,7 @@ void ColumnLocation(TMainForm& form, const std::string& mode) {
   // table serves the whole call.
   ColumnLogistics logistics(form);
   for (int c = 0; c <= form.LastColumn; ++c) logistics.PrepareColumn(c);
-  if (mode == "Yes") {
+  if (mode == "Yes"sv) {
     std::vector<int> bringing_troops;
     for (int c = 0; c <= form.LastColumn; ++c) {
       if (ContainsAny(form.ColumnTable[c].ColumnType, {"CarsColumn", "Train", "Ship"})) {

@@ -20,6 +20,8 @@
 #include "campaign_progression/location_kinds.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kWorkPoints = 1025;  // route points one move can carry
@@ -55,7 +57,7 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
   ColumnEntry& column = form_.ColumnTable[c];
   const bool moving = column.ColumnDestination != column.ColumnPlace;
   if (moving && BothFerries(column) &&
-      (column.ColumnStatus != "Y" || column.ColumnHeading == column.ColumnArmy)) {
+      (column.ColumnStatus != "Y"sv || column.ColumnHeading == column.ColumnArmy)) {
     if (!ferry_taken && Trim(column.ColumnStatus).empty()) {
       column.ColumnStatus = "F";
       ErrorLog(form_, column.ColumnType + " is on a ferry.");
@@ -67,14 +69,14 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
   }
   const int from = places_.Find(column.ColumnPlace);
   const int to = places_.Find(column.ColumnDestination);
-  if (from >= 0 && to >= 0 && moving && column.ColumnStatus != "Y" &&
+  if (from >= 0 && to >= 0 && moving && column.ColumnStatus != "Y"sv &&
       std::as_const(form_.LocationTable)[from].LocationBridgeState > 0 &&
       std::as_const(form_.LocationTable)[to].LocationBridgeState > 0) {
     column.ColumnStatus = "L";
     ErrorLog(form_,
              column.ColumnType + " does not advance due to damaged bridge or blocked route.");
   }
-  if (from >= 0 && to >= 0 && form_.TimeTableCapture == "Y" && column.ColumnStatus.empty() &&
+  if (from >= 0 && to >= 0 && form_.TimeTableCapture == "Y"sv && column.ColumnStatus.empty() &&
       moving && std::as_const(form_.LocationTable)[to].LocationArmy != column.ColumnArmy) {
     column.ColumnStatus = "L";
   }
@@ -97,7 +99,9 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
   const RouteNetwork network = RouteFiles::NetworkOf(column.ColumnType);
   const RouteSections* routes = RoutesOf(network);
   if (routes == nullptr) return n;
-  const bool ship = Contains(column.ColumnType, "Ship");
+  // A type naming both a train and a ship runs on the rails, yet forms up as a ship.
+  const bool ship = network == RouteNetwork::kSeaRoutes ||
+                    (network == RouteNetwork::kRails && Contains(column.ColumnType, "Ship"));
   // A ship's place in the formation: how many columns up to it, of any kind, stand where it
   // stands (the index lists them in index order).
   int ships_here = 0;
@@ -105,8 +109,8 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
     const std::span<const int> here = columns_at.At(column.ColumnPlace);
     ships_here = static_cast<int>(std::upper_bound(here.begin(), here.end(), c) - here.begin());
   }
-  const bool heading_two = column.ColumnHeading == "2";
-  const bool heading_one = column.ColumnHeading == "1";
+  const bool heading_two = column.ColumnHeading == "2"sv;
+  const bool heading_one = column.ColumnHeading == "1"sv;
   const std::span<const int> sections =
       SectionsAt(*routes, network, heading_two, column.ColumnPlace);
   std::string z;  // a point's height, whose room serves from point to point
@@ -148,7 +152,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
       written += ' ';
       written += z;
       column.ColumnLastRoutePoint = n;
-      if (Contains(z, "-")) form_.RoutePointMark[n] = "Y";
+      if (z.find('-') != std::string::npos) form_.RoutePointMark[n] = "Y";
     }
   }
   return n;
@@ -161,12 +165,13 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
     ColumnEntry& column = form_.ColumnTable[c];
     LimitMove(c, ferry_taken);
     bool skip = false;
-    if (TrimView(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank") {
+    if (TrimView(column.ColumnDestinationOwner).empty() && column.ColumnPlace != "Blank"sv) {
       skip = true;
       ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
     }
     // Only a train away from "Blank" can collide with an earlier column.
-    const bool may_collide = Contains(column.ColumnType, "Train") && column.ColumnPlace != "Blank";
+    const bool may_collide =
+        Contains(column.ColumnType, "Train") && column.ColumnPlace != "Blank"sv;
     for (int k = 0; k < c && !skip && may_collide; ++k) {
       const ColumnEntry& earlier = form_.ColumnTable[k];
       const bool swapping = column.ColumnDestination == earlier.ColumnPlace &&
@@ -174,7 +179,7 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       const bool same_way = column.ColumnDestination == earlier.ColumnDestination &&
                             column.ColumnPlace == earlier.ColumnPlace;
       if ((swapping || same_way) && Contains(column.ColumnType, "Train") &&
-          column.ColumnPlace != "Blank") {
+          column.ColumnPlace != "Blank"sv) {
         skip = true;
         ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
         column.ColumnDestination = column.ColumnPlace;
@@ -194,15 +199,15 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
         }
       }
     }
-    if (column.ColumnMobile == "N") column.ColumnDestination = column.ColumnPlace;
-    if (Contains(column.ColumnType, "Train") && column.ColumnStatus != "L")
+    if (column.ColumnMobile == "N"sv) column.ColumnDestination = column.ColumnPlace;
+    if (Contains(column.ColumnType, "Train") && column.ColumnStatus != "L"sv)
       column.ColumnStatus.clear();
-    if (Contains(column.ColumnType, "Armor") && column.ColumnStatus == "A")
+    if (Contains(column.ColumnType, "Armor") && column.ColumnStatus == "A"sv)
       column.ColumnStatus.clear();
     if (TrimView(column.ColumnStatus).empty()) {
       for (const int k : columns_at.At(column.ColumnDestination)) {
         ColumnEntry& other = form_.ColumnTable[k];
-        if (other.ColumnStatus != "F" && other.ColumnStatus != "L" &&
+        if (other.ColumnStatus != "F"sv && other.ColumnStatus != "L"sv &&
             other.ColumnPlace != form_.PatrolText[0] && other.ColumnArmy != column.ColumnArmy) {
           other.ColumnStatus = "Y";
           other.ColumnHeading = column.ColumnArmy;
@@ -213,9 +218,9 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       column.ColumnStatus = "L";
     }
     column.ColumnMarks = Trim(column.ColumnStatus);
-    if (column.ColumnMarks == "Y") column.ColumnMarks = "C";
+    if (column.ColumnMarks == "Y"sv) column.ColumnMarks = "C";
     if (column.ColumnMarks.empty()) column.ColumnMarks = "A";
-    if (column.ColumnStatus == "Y" || column.ColumnStatus == "X") {
+    if (column.ColumnStatus == "Y"sv || column.ColumnStatus == "X"sv) {
       CopyEngagedStretch(c, last_point);
     } else {
       CopyRouteWindow(c, last_point);
@@ -232,7 +237,7 @@ const std::string& WorkPoint(const std::vector<std::string>& points, int w) {
 }
 
 bool Marked(const TMainForm& form, int w) {
-  return w >= 0 && w < kWorkPoints && form.RoutePointMark[w] == "Y";
+  return w >= 0 && w < kWorkPoints && form.RoutePointMark[w] == "Y"sv;
 }
 
 // Positions of the work list in copy order, from `from` to `to` either way.
@@ -257,19 +262,19 @@ void ColumnRouting::CopyRouteWindow(int c, int n) {
   ColumnEntry& column = form_.ColumnTable[c];
   const std::string& status = column.ColumnStatus;
   std::optional<WorkRange> window;
-  if (column.ColumnArmy == "1") {
-    if (status == "R") {
+  if (column.ColumnArmy == "1"sv) {
+    if (status == "R"sv) {
       const int last = n < 0 ? 4 : n;
       if (last >= 3) window = WorkRange{3, last};
-    } else if (status == "F") {
+    } else if (status == "F"sv) {
       window = WorkRange{std::max(n - 3, 6), 3};
     } else {
       window = WorkRange{std::max(n, 1), 0};
     }
-  } else if (column.ColumnArmy == "2") {
-    if (status == "R") {
+  } else if (column.ColumnArmy == "2"sv) {
+    if (status == "R"sv) {
       window = WorkRange{std::max(n - 3, 1), 0};
-    } else if (status == "F") {
+    } else if (status == "F"sv) {
       const int last = std::max(n, 6) - 3;
       window = WorkRange{3, last};
     } else {
@@ -294,7 +299,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
   const bool bridge = Contains(AsciiLowerCase(column.ColumnPlace), "bridge");
   const bool armour = Contains(type, "Armor");
   int j = -1;
-  if (column.ColumnArmy == "1") {
+  if (column.ColumnArmy == "1"sv) {
     int k0 = 7;
     if (armour) k0 = 3;
     if (Contains(type, "Ship")) k0 = 2;
@@ -318,11 +323,11 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
           (form_.CampaignYear > 1942 || form_.CampaignMonth > 11 || form_.CampaignMonth < 3)) {
         column.ColumnLastRoutePoint = k0;
       }
-      if (bridge && form_.MapName == "Ardennes" && form_.CampaignYear == 1944) {
+      if (bridge && form_.MapName == "Ardennes"sv && form_.CampaignYear == 1944) {
         column.ColumnLastRoutePoint = 1;
       }
     }
-  } else if (column.ColumnArmy == "2") {
+  } else if (column.ColumnArmy == "2"sv) {
     int k0 = n - 7;
     if (armour) k0 = n - 3;
     if (Contains(type, "Ship")) k0 = n - 2;
@@ -340,7 +345,7 @@ void ColumnRouting::CopyEngagedStretch(int c, int n) {
       column.ColumnLastRoutePoint = j;
       if (Contains(type, "CarsColumn")) column.ColumnLastRoutePoint = 1;
       if (bridge) column.ColumnLastRoutePoint = 1;
-      if (bridge && form_.MapName == "Ardennes" && form_.CampaignYear == 1944) {
+      if (bridge && form_.MapName == "Ardennes"sv && form_.CampaignYear == 1944) {
         column.ColumnLastRoutePoint = last - k0;
       }
       if (bridge && armour && form_.CampaignYear < 1943) column.ColumnLastRoutePoint = last - k0;
@@ -374,7 +379,7 @@ void ColumnRouting::SpreadArmour() {
 void ColumnRouting::StretchShortRoutes() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    if (column.ColumnStatus == "L" && column.ColumnLastRoutePoint > -1) {
+    if (column.ColumnStatus == "L"sv && column.ColumnLastRoutePoint > -1) {
       column.ColumnLastRoutePoint = 1;
       column.ColumnDestination = column.ColumnPlace;
     }

@@ -11,6 +11,8 @@
 #include "campaign_progression/column_routing.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kTankBusting = 8;
@@ -21,11 +23,11 @@ constexpr int kPatrolEntries = 12;
 
 std::string FerryBoat(const TMainForm& form, const std::string& side) {
   std::string boat = "Ships.Tramp";
-  if (side == "1") boat = "Ships.LCVP";
-  if (side == "2") boat = "Ships.MFP";
-  if (side == "1" && form.AlliedID == 14) boat = "Ships.Tral";
-  if (side == "2" && form.AxisID == 11) boat = "Ships.DaihatsuLC";
-  if (side == "2" && form.AxisID == 11 && form.CampaignYear < 1943) boat = "Ships.IJNFishJunkA";
+  if (side == "1"sv) boat = "Ships.LCVP";
+  if (side == "2"sv) boat = "Ships.MFP";
+  if (side == "1"sv && form.AlliedID == 14) boat = "Ships.Tral";
+  if (side == "2"sv && form.AxisID == 11) boat = "Ships.DaihatsuLC";
+  if (side == "2"sv && form.AxisID == 11 && form.CampaignYear < 1943) boat = "Ships.IJNFishJunkA";
   return boat;
 }
 
@@ -36,10 +38,10 @@ bool AtPatrolArea(const TMainForm& form, const std::string& place) {
 }
 
 std::string Speed(const TMainForm& form, const ColumnEntry& column) {
-  const bool ship = Contains(column.ColumnType, "Ship") && column.ColumnStatus != "F";
+  const bool ship = Contains(column.ColumnType, "Ship") && column.ColumnStatus != "F"sv;
   if (ship && AtPatrolArea(form, column.ColumnPlace)) {
-    if (column.ColumnArmy == "1") return " " + IntToStr(form.TaskForceSpeed[1]) + ".00";
-    if (column.ColumnArmy == "2") return " " + IntToStr(form.TaskForceSpeed[2]) + ".00";
+    if (column.ColumnArmy == "1"sv) return " " + IntToStr(form.TaskForceSpeed[1]) + ".00";
+    if (column.ColumnArmy == "2"sv) return " " + IntToStr(form.TaskForceSpeed[2]) + ".00";
     return " 16.00";
   }
   if (ship) return " 8.00";
@@ -98,10 +100,10 @@ void ColumnRouting::BuildMissionSections() {
     if (column.ColumnLastRoutePoint <= 0) continue;
     const std::string p1 = FirstTwoFields(column.ColumnRoute[1]);
     if (p1.empty()) continue;
-    if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y") continue;
+    if (!always && TDistance(form_, p1, form_.FrontCenterPosition, "N") != "Y"sv) continue;
 
-    const bool ferry = column.ColumnStatus == "F";
-    const bool written = !dogfight && column.ColumnMobile == "Y";
+    const bool ferry = column.ColumnStatus == "F"sv;
+    const bool written = !dogfight && column.ColumnMobile == "Y"sv;
     if (written) {
       form_.ColumnChiefsText += "  ";
       if (ferry) {
@@ -130,7 +132,7 @@ void ColumnRouting::BuildMissionSections() {
         column.ColumnRoute[0] = Trim(column.ColumnRoute[0]) + " 0 " +
                                 IntToStr(column.ColumnLastRoutePoint + 1) + Speed(form_, column);
       }
-      if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N") {
+      if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N"sv) {
         form_.ColumnRoadText += "  ";
         form_.ColumnRoadText += column.ColumnRoute[j];
         form_.ColumnRoadText += kCrLf;

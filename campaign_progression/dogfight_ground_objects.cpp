@@ -17,6 +17,8 @@
 #include "campaign_progression/ground_combat.h"
 #include "campaign_progression/location_kinds.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kObjectsPerColumn = 7;
@@ -90,7 +92,7 @@ struct ObjectPlacement {
       positions_read = true;
     }
   }
-  bool Engaged() const { return column.ColumnStatus == "Y"; }
+  bool Engaged() const { return column.ColumnStatus == "Y"sv; }
   bool Has(std::string_view part) const { return Contains(column.ColumnType, part); }
 };
 
@@ -139,18 +141,18 @@ void VehicleRule(TMainForm& form, ObjectPlacement& p) {
 void TrainRule(ObjectPlacement& p) {
   if (!p.Has("Train")) return;
   if (!p.placed) {
-    if (p.column.ColumnArmy == "2") p.Move(1, "Y");
-    if (p.column.ColumnArmy == "1") p.Move(1, "N");
+    if (p.column.ColumnArmy == "2"sv) p.Move(1, "Y");
+    if (p.column.ColumnArmy == "1"sv) p.Move(1, "N");
     return;
   }
   const std::string wagon = "vehicles.stationary.Stationary$Wagon";
-  if (p.column.ColumnArmy == "2") {
+  if (p.column.ColumnArmy == "2"sv) {
     p.obj = wagon + "1 2";
     if (p.n == 5 && p.year > 1942) p.obj = wagon + "7 2";
     if (p.n == 6) p.obj = wagon + "12 2";
     if (p.n == 7) p.obj = wagon + "11 2";
     p.Move(1, "Y");
-  } else if (p.column.ColumnArmy == "1") {
+  } else if (p.column.ColumnArmy == "1"sv) {
     p.obj = wagon + "1 1";
     if (p.n == 6) p.obj = wagon + "10 1";
     if (p.n == 7) p.obj = wagon + "9 1";
@@ -270,9 +272,9 @@ void AxisColumnRule(ObjectPlacement& p, ColumnEntry& column) {
 bool Represented(const TMainForm& form, const ColumnEntry& column) {
   const std::string& type = column.ColumnType;
   const bool engaged_artillery =
-      column.ColumnStatus == "Y" && ((column.ColumnArmy == "2" && AxisArtillery(type)) ||
-                                     (column.ColumnArmy == "1" && AlliedArtillery(type)));
-  const bool armour_out_of_fuel = Contains(type, "Armor") && column.ColumnStatus == "X";
+      column.ColumnStatus == "Y"sv && ((column.ColumnArmy == "2"sv && AxisArtillery(type)) ||
+                                       (column.ColumnArmy == "1"sv && AlliedArtillery(type)));
+  const bool armour_out_of_fuel = Contains(type, "Armor") && column.ColumnStatus == "X"sv;
   return engaged_artillery || armour_out_of_fuel || form.Dogfight.Checked;
 }
 
@@ -324,19 +326,19 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
   const std::string route0 = FirstWords(column.ColumnRoute[0], 2);
   const std::string route1 = FirstWords(column.ColumnRoute[1], 2);
   const bool from_second_point = !TrimView(column.ColumnRoute[1]).empty() &&
-                                 column.ColumnStatus != "Y" &&
+                                 column.ColumnStatus != "Y"sv &&
                                  ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"});
   const std::string& start = from_second_point ? route1 : route0;
   // Rules change no location, so the view into the table holds for the column.
   const std::string& reference = PlacePosition(form, column, route1);
   const bool placed =
-      Represented(form, column) && (column.ColumnArmy == "1" || column.ColumnArmy == "2");
+      Represented(form, column) && (column.ColumnArmy == "1"sv || column.ColumnArmy == "2"sv);
   bool positions_read = false;
   int& steps = counters.Of(column.ColumnArmy, column.ColumnPlace, kind);
   // No rule changes the column's type.
   const bool car_column = IsCarColumn(column.ColumnType);
   const bool draws_makes =
-      car_column && column.ColumnArmy == "1" && Contains(column.ColumnType, "USACarsColumn");
+      car_column && column.ColumnArmy == "1"sv && Contains(column.ColumnType, "USACarsColumn");
   for (int n = 1; n <= kObjectsPerColumn; ++n) {
     const int step = ++steps;
     if (!placed && n > 1) {
@@ -351,8 +353,8 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
     VehicleRule(form, p);
     TrainRule(p);
     ShipRule(p);
-    if (car_column && column.ColumnArmy == "1") AlliedColumnRule(form, p, column);
-    if (car_column && column.ColumnArmy == "2") AxisColumnRule(p, column);
+    if (car_column && column.ColumnArmy == "1"sv) AlliedColumnRule(form, p, column);
+    if (car_column && column.ColumnArmy == "2"sv) AxisColumnRule(p, column);
     if (p.obj.empty() || !placed) continue;
     std::string line =
         "  " + column.ColumnName + IntToStr(n) + " " + p.obj + " " + p.own + " 0.0 0";
@@ -371,12 +373,12 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
 }  // namespace
 
 std::string ShipSkill(const TMainForm& form, const std::string& side) {
-  const std::string& chosen = side == "1"   ? form.RuShipSkillBox.Text
-                              : side == "2" ? form.DeShipSkillBox.Text
-                                            : std::string();
-  if (chosen == "Rookie") return "0";
-  if (chosen == "Veteran") return "2";
-  if (chosen == "Ace") return "3";
+  const std::string& chosen = side == "1"sv   ? form.RuShipSkillBox.Text
+                              : side == "2"sv ? form.DeShipSkillBox.Text
+                                              : std::string();
+  if (chosen == "Rookie"sv) return "0";
+  if (chosen == "Veteran"sv) return "2";
+  if (chosen == "Ace"sv) return "3";
   return "1";
 }
 

@@ -26,6 +26,8 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kNoFrontCentreError = 0;
@@ -51,8 +53,8 @@ class CheckContext {
     for (int k = 0; k <= form.LastArmor; ++k) {
       const ArmorEntry& armour = form.ArmorTable[k];
       std::string key = Trim(Copy(armour.ArmorName, 3, static_cast<int>(armour.ArmorName.size())));
-      if (key == "ZSU-37") key = "ZSU37";
-      if (key == "SU-75") key = "SU75";
+      if (key == "ZSU-37"sv) key = "ZSU37";
+      if (key == "SU-75"sv) key = "SU75";
       if (!key.empty() && StrToInt(armour.ArmorServiceStart) > today) not_in_service.push_back(key);
     }
   }
@@ -111,7 +113,7 @@ bool ColumnSupportAt(const TMainForm& form, const CheckContext& context, const P
     const ColumnEntry& column = form.ColumnTable[c];
     if (column.ColumnArmy != side) continue;
     if (column.ColumnArmy == place.owner && IsSupplyColumn(column.ColumnType)) return true;
-    if ((place.owner == "0" || place.owner == column.ColumnArmy) &&
+    if ((place.owner == "0"sv || place.owner == column.ColumnArmy) &&
         Contains(column.ColumnType, "Ship") &&
         ContainsAny(place.name, {"Harbor", "_Port", "_Bay"})) {
       return true;
@@ -137,7 +139,7 @@ bool TransportSquadronAt(const TMainForm& form, const CheckContext& context, con
                          const std::string& side) {
   for (const int s : context.SquadronsAt(place.index)) {
     const SquadronEntry& squadron = form.SquadronTable[s];
-    if (squadron.SquadronRole == "3" && StrToInt(squadron.PlanesFlight) > 0 &&
+    if (squadron.SquadronRole == "3"sv && StrToInt(squadron.PlanesFlight) > 0 &&
         squadron.SquadronArmy == side) {
       return true;
     }
@@ -197,10 +199,10 @@ class PlaceSupport {
 };
 
 std::string NationSuffix(const std::string& nation) {
-  if (nation == "um" || nation == "un") return " us";
-  if (nation == "in") return " ja";
-  if (nation == "ra") return " gb";
-  if (nation == "ru" || nation == "de") return "";
+  if (nation == "um"sv || nation == "un"sv) return " us";
+  if (nation == "in"sv) return " ja";
+  if (nation == "ra"sv) return " gb";
+  if (nation == "ru"sv || nation == "de"sv) return "";
   return " " + nation;
 }
 
@@ -217,9 +219,9 @@ void ParkPlanes(TMainForm& form, const CheckContext& context, const Place& place
   for (const int s : context.SquadronsAt(place.index)) {
     const SquadronEntry& squadron = form.SquadronTable[s];
     const std::string& army = squadron.SquadronArmy;
-    const bool own_side = side == army || side == "0";
-    const bool listed = squadron.SquadronClass != "Class air.SPITFIRE925LBS" &&
-                        squadron.SquadronClass != "Class air.FW_190A5165ATA";
+    const bool own_side = side == army || side == "0"sv;
+    const bool listed = squadron.SquadronClass != "Class air.SPITFIRE925LBS"sv &&
+                        squadron.SquadronClass != "Class air.FW_190A5165ATA"sv;
     if (own_side && army == place.owner && listed &&
         (previous_type.empty() || form.Random(3) == 0)) {
       const size_t type_at = line.find("Plane$") + 6;
@@ -270,7 +272,7 @@ class PlaceFacts {
   // place.
   bool EnglishSide(const Place& place) {
     return Answer(answers_[static_cast<size_t>(place.index)].english, [&] {
-      return Contains(place.name, "English_") || place.name == "Channel_Harbor";
+      return Contains(place.name, "English_") || place.name == "Channel_Harbor"sv;
     });
   }
 
@@ -315,11 +317,11 @@ constexpr PartSearch<9> kAlwaysPlaced({"Plane$", "Ship$Rwy", "Artillery$Flak18_8
 int KeepRule(const TMainForm& form, PlaceFacts& facts, const Place& place, const std::string& side,
              const std::string& line, int draw) {
   if (!place.known || facts.OffMap(place)) return 99;
-  if (form.MapName == "Normandy" && place.name == "English_Airstrip" &&
+  if (form.MapName == "Normandy"sv && place.name == "English_Airstrip"sv &&
       !form.NormandyBase.Checked) {
     return 99;
   }
-  if (IsSupplyTruckLine(line) || side == "0" || kAlwaysPlaced.In(line)) return 0;
+  if (IsSupplyTruckLine(line) || side == "0"sv || kAlwaysPlaced.In(line)) return 0;
   if (facts.SquadronBase(place)) return 0;
   return draw;
 }
@@ -349,8 +351,8 @@ class StationaryChecker {
     line.assign(file_line);
 
     if (place.known && support_.Supported(place, side, line)) SwitchOn(line);
-    if (place.owner != side && place.owner != "0") SwitchOff(line);
-    if (side == "0") SwitchOn(line);
+    if (place.owner != side && place.owner != "0"sv) SwitchOff(line);
+    if (side == "0"sv) SwitchOn(line);
     for (const std::string& late : context_.not_in_service) {
       if (Contains(line, late)) SwitchOff(line);
     }
@@ -371,7 +373,7 @@ class StationaryChecker {
     // counts.
     const int draw = form_.Random(form_.StationaryDensityLevel) + 1;
     const bool carrier_deck = Contains(line, "Ship$Rwy");
-    const bool held = side == place.owner || side == "0" || place.owner == "0" || carrier_deck;
+    const bool held = side == place.owner || side == "0"sv || place.owner == "0"sv || carrier_deck;
     const bool near_front = place.known && facts_.NearFront(place);
     const auto kept = [&] {
       if (IsInactiveLine(line)) return false;
@@ -413,7 +415,7 @@ void MarkSilentAirfields(TMainForm& form) {
     if (!Contains(fields.class_name, "_radio")) continue;
     LocationEntry& location = form.LocationTable[l];
     if (ContainsAny(location.LocationName, {"Airstrip", "Airfield"}) &&
-        location.LocationArmy == fields.side && (fields.side == "1" || fields.side == "2")) {
+        location.LocationArmy == fields.side && (fields.side == "1"sv || fields.side == "2"sv)) {
       location.StationaryFlag = 1;
     }
   }

@@ -25,6 +25,8 @@
 #include "mission_generation/squadron_traits.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kShipSpeed = 50;
@@ -96,16 +98,16 @@ int StrikeChance(TMainForm& form, StrikeLoadCategories& loads, int i) {
   if (Contains(squadron.SquadronClass, "G4M2E")) chance = 10;
   if (Contains(squadron.SquadronName, "IJN_AG_601")) chance = 10;
   if (Contains(squadron.SquadronName, "IJA_F_TS")) chance = 10;
-  if (squadron.SquadronRole == "6") chance = 10;
+  if (squadron.SquadronRole == "6"sv) chance = 10;
   if (player && preference == kPreferShippingStrike) chance = 10;
-  if (loads.Of(squadron.SquadronClass, squadron.TypePayload6) == "T") {
+  if (loads.Of(squadron.SquadronClass, squadron.TypePayload6) == "T"sv) {
     chance = 10;
   }
   const std::string& nation = squadron.SquadronNation;
-  if (nation == "um" && chance > 0) chance += 1;
-  if (nation == "un" && chance > 0) chance += 2;
-  if (nation == "rn" && chance > 0) chance += 2;
-  if (nation == "in" && chance > 0) chance += 2;
+  if (nation == "um"sv && chance > 0) chance += 1;
+  if (nation == "un"sv && chance > 0) chance += 2;
+  if (nation == "rn"sv && chance > 0) chance += 2;
+  if (nation == "in"sv && chance > 0) chance += 2;
   // Land-based squadrons just sent against a column keep that mission one time in two.
   if (form.Random(2) == 0 && GroundAttackMission(form, squadron) && LandBased(squadron)) chance = 0;
   if (player && (preference == kPreferRandom || preference == kPreferShippingStrike)) chance += 3;
@@ -151,8 +153,8 @@ class ShippingStrike {
         !reach_.Within(kept, 50)) {
       return false;
     }
-    if (column.ColumnArmy == entry_.SquadronArmy || column.ColumnInMission != "Y" ||
-        form_.ColumnDensity.Text == "None") {
+    if (column.ColumnArmy == entry_.SquadronArmy || column.ColumnInMission != "Y"sv ||
+        form_.ColumnDensity.Text == "None"sv) {
       return false;
     }
     before.Keep();
@@ -171,7 +173,7 @@ class ShippingStrike {
   }
 
   bool OnTheMap(const ColumnEntry& column) const {
-    return column.ColumnPlace != "Blank" && column.ColumnPlace != "Future" &&
+    return column.ColumnPlace != "Blank"sv && column.ColumnPlace != "Future"sv &&
            !run_.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_");
   }
 
@@ -180,7 +182,7 @@ class ShippingStrike {
   // group attacks; the second the first carrier at all.
   int FoundCarrier(bool unique) {
     if (i_ == 0) return FoundCarrierForThePlayer(unique);
-    if (entry_.SquadronRole == "1") return -1;
+    if (entry_.SquadronRole == "1"sv) return -1;
     int found = -1;
     for (int c : targets_.Carriers()) {
       if (std::as_const(form_.ColumnTable)[c].ColumnArmy == entry_.SquadronArmy) continue;
@@ -204,10 +206,10 @@ class ShippingStrike {
     for (int c = 0; c <= form_.LastColumn; ++c) {
       const ColumnEntry& column = form_.ColumnTable[c];
       if (run_.ColumnLeftOut(c) || column.ColumnArmy == entry_.SquadronArmy) continue;
-      if (entry_.SquadronRole == "1" || column.ColumnInMission != "Y") continue;
+      if (entry_.SquadronRole == "1"sv || column.ColumnInMission != "Y"sv) continue;
       if (!reach_.Within(run_.RouteStart(c, 1), 0)) continue;
       if (!RouteLongEnough(column) || !IsCarrierColumn(column) || !IsShipColumn(column)) continue;
-      if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") continue;
+      if (column.ColumnPlace == "Blank"sv || column.ColumnPlace == "Future"sv) continue;
       if (!CarriersKnown()) continue;
       if (!OnTheMap(column)) continue;
       if (unique && taken_.TakenByOther(form_, i_, c)) continue;
@@ -222,7 +224,7 @@ class ShippingStrike {
   int ShipNearFront() {
     if (i_ == 0) return ShipNearFrontForThePlayer();
     const std::string& army = entry_.SquadronArmy;
-    const bool fighter = entry_.SquadronRole == "1";
+    const bool fighter = entry_.SquadronRole == "1"sv;
     int undrawn = 0;  // the first column whose draw is still to come
     for (int c : targets_.ShipsNearFront()) {
       if (std::as_const(form_.ColumnTable)[c].ColumnArmy == army) continue;
@@ -246,9 +248,9 @@ class ShippingStrike {
       const RoutePosition& point = run_.RouteStart(c, 1);
       if (!reach_.Within(point, 0) || !run_.NearFront(point)) continue;
       if (!RouteLongEnough(column) || !IsShipColumn(column)) continue;
-      if (entry_.SquadronRole == "1" && TransportType(column.ColumnType) != "Y") continue;
-      if (column.ColumnInMission != "Y") continue;
-      if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") continue;
+      if (entry_.SquadronRole == "1"sv && TransportType(column.ColumnType) != "Y"sv) continue;
+      if (column.ColumnInMission != "Y"sv) continue;
+      if (column.ColumnPlace == "Blank"sv || column.ColumnPlace == "Future"sv) continue;
       if (OnOwnPatrolArea(form_, column) || !OnTheMap(column)) continue;
       if (taken_.TakenByOther(form_, i_, c)) continue;
       return c;
@@ -324,8 +326,8 @@ void PlanAntiShippingStrikes(TMainForm& form, PlanRun& run) {
   const ShippingTargets targets(form, run);
   StrikeLoadCategories loads(run);
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
-    if (form.NewCampaignFlag == "Y") continue;
+    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
+    if (form.NewCampaignFlag == "Y"sv) continue;
     PlanTurn(run, i, "Shipping strike", [&](RecordBeforeTurn& before) {
       PlanShippingStrike(form, run, targets, taken, loads, columns, before, i);
     });

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "mission_generation/planned_legs.h"
 #include "mission_generation/squadron_traits.h"
 #include "platform/errors.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -56,10 +59,10 @@ bool FirstPointsRouted(const ColumnEntry& column) {
 
 bool Qualifies(const TMainForm& form, int i) {
   const SquadronEntry& squadron = form.SquadronTable[i];
-  if (squadron.SquadronRole != "1" || FliesRocketInterceptor(squadron) || IsJabo(squadron)) {
+  if (squadron.SquadronRole != "1"sv || FliesRocketInterceptor(squadron) || IsJabo(squadron)) {
     return false;
   }
-  if (Contains(squadron.SquadronClass, "P_11C") && squadron.SquadronArmy == "2") return false;
+  if (Contains(squadron.SquadronClass, "P_11C") && squadron.SquadronArmy == "2"sv) return false;
   if (i != 0) return true;
   const int target = squadron.SquadronTargetLocation;
   const bool chose_this_target =
@@ -89,7 +92,7 @@ struct ColumnStarts {
 bool SurelyTurnedDown(const ColumnEntry& column, const ColumnStart& start) {
   if (!start.routed) return true;
   const bool measured_quietly = start.metres || start.point.empty();
-  return measured_quietly && (start.point.size() <= 3 || column.ColumnInMission != "Y");
+  return measured_quietly && (start.point.size() <= 3 || column.ColumnInMission != "Y"sv);
 }
 
 ColumnStarts ReadColumnStarts(const TMainForm& form) {
@@ -162,14 +165,14 @@ class ColumnDefence {
     if (run_.ColumnLeftOut(c) || !start.routed) return false;
     const std::string& point = start.point;
     if (column.ColumnArmy != entry_.SquadronArmy || !Reaches(start, 0)) return false;
-    if (!Reaches(start, 2) && entry_.TypePayload5 == "none") return false;
-    if (point.size() <= 3 || column.ColumnInMission != "Y") return false;
+    if (!Reaches(start, 2) && entry_.TypePayload5 == "none"sv) return false;
+    if (point.size() <= 3 || column.ColumnInMission != "Y"sv) return false;
     const bool takes =
         TargetOutOfReach() || form_.Random(16) == 0 ||
         (entry_.SquadronEscortOf == -1 && column.ColumnUnitName == entry_.SquadronHomeBase);
     if (!takes) return false;
     return !run_.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_") &&
-           column.ColumnPlace != "the_English_Channel";
+           column.ColumnPlace != "the_English_Channel"sv;
   }
 
   // The last matching column; the squadron's own ship beats every other.
@@ -190,7 +193,7 @@ class ColumnDefence {
     for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
       const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
       if (!run_.ColumnLeftOut(c) && starts_[static_cast<size_t>(c)].routed &&
-          column.ColumnInMission == "Y") {
+          column.ColumnInMission == "Y"sv) {
         candidate = c;
       }
     }
@@ -240,7 +243,7 @@ class ColumnDefence {
   // The unit the briefing names: a column that has no name of its own but the one the loader
   // made from its type is named by where it stands, as a player would look for it.
   static const std::string& BriefedName(const ColumnEntry& column) {
-    const bool placed = !column.ColumnPlace.empty() && column.ColumnPlace != "Blank";
+    const bool placed = !column.ColumnPlace.empty() && column.ColumnPlace != "Blank"sv;
     return placed && IsTypeMadeUnitName(column) ? column.ColumnPlace : column.ColumnUnitName;
   }
 
@@ -289,9 +292,9 @@ void PlanColumnDefence(TMainForm& form, PlanRun& run) {
   ColumnPresence columns("the column defence");
   const ColumnStarts starts = ReadColumnStarts(form);
   for (int i = form.LastSquadron; i >= 0; --i) {
-    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     if (!Qualifies(form, i) || !columns.Present(form)) continue;
-    if (form.ColumnDensity.Text == "None") continue;
+    if (form.ColumnDensity.Text == "None"sv) continue;
     PlanTurn(run, i, "Column defence",
              [&](RecordBeforeTurn& before) { ColumnDefence(form, run, starts, i).Plan(before); });
   }

@@ -1,6 +1,7 @@
 #include "mission_generation/escort_missions.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -18,6 +19,8 @@
 #include "mission_generation/squadron_traits.h"
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -66,40 +69,41 @@ class EscortPairing {
     if (i_ == 0 && target >= 0 && form_.SelectTarget.Text == locations_[target].LocationName) {
       excluded = true;
     }
-    if (fighter_.SquadronRole == "1" && home_off_map) chance_ = kUnlikely;
+    if (fighter_.SquadronRole == "1"sv && home_off_map) chance_ = kUnlikely;
     if (!ContainsAny(home, {"Seaplane_Base", "Airstrip", "Airfield"})) chance_ = kUnlikely;
     if (i_ == 0 && preference != kPreferRandom && preference != kPreferEscort) chance_ = kUnlikely;
     if (form_.Random(chance_) == 0) excluded = true;
-    if (fighter_.SquadronArmy == "1" && form_.MapName != "Normandy" && Contains(home, "English_")) {
+    if (fighter_.SquadronArmy == "1"sv && form_.MapName != "Normandy"sv &&
+        Contains(home, "English_")) {
       excluded = false;
     }
-    if (home_off_map && fighter_.SquadronRole == "1") excluded = false;
+    if (home_off_map && fighter_.SquadronRole == "1"sv) excluded = false;
     if (form_.LinkBox.Text == fighter_.SquadronName) excluded = true;
     if (i_ == 0 && preference > kPreferRandom) excluded = true;
     if (i_ == 0 && preference == kPreferEscort) excluded = false;
-    if (fighter_.SquadronClass == "Class air.A6M2N") {
+    if (fighter_.SquadronClass == "Class air.A6M2N"sv) {
       before.Keep();
       fighter_.SquadronRole = "1";
     }
     if (FliesRocketInterceptor(fighter_) || Contains(fighter_.SquadronClass, "ME_262A1A") ||
-        (Contains(fighter_.SquadronClass, "P_11C") && fighter_.SquadronArmy == "2")) {
+        (Contains(fighter_.SquadronClass, "P_11C") && fighter_.SquadronArmy == "2"sv)) {
       excluded = true;
     }
-    return fighter_.SquadronRole == "1" && !excluded && fighter_.SquadronMoveKind == 0 &&
+    return fighter_.SquadronRole == "1"sv && !excluded && fighter_.SquadronMoveKind == 0 &&
            !IsNavalStrikeUnit(fighter_);
   }
 
   bool Qualifies(SquadronReach& reach, int j) {
     const SquadronEntry& partner = std::as_const(form_.SquadronTable)[j];
-    const bool transport = partner.SquadronRole == "3";
-    if (partner.SquadronInMission != "Y") return false;
-    if (partner.SquadronTaskCode == "3" && !transport) return false;
+    const bool transport = partner.SquadronRole == "3"sv;
+    if (partner.SquadronInMission != "Y"sv) return false;
+    if (partner.SquadronTaskCode == "3"sv && !transport) return false;
     if (fighter_.SquadronEscortOf != -1 || partner.SquadronEscortedBy != -1) return false;
-    if (partner.SquadronRole == "6" || partner.SquadronRole == "5") return false;
+    if (partner.SquadronRole == "6"sv || partner.SquadronRole == "5"sv) return false;
     if (partner.SquadronWeapons == partner.TypeDefaultWeapons) return false;
     if (form_.Random(chance_) == 0) return false;
     if (StrToInt(fighter_.PlanesFlight) <= 2) return false;
-    const bool late_navy = fighter_.SquadronNation == "un" && partner.SquadronNation == "un" &&
+    const bool late_navy = fighter_.SquadronNation == "un"sv && partner.SquadronNation == "un"sv &&
                            form_.CampaignYear > 1943;
     if (StrToInt(partner.PlanesFlight) <= 2 && !transport && !late_navy) return false;
     if (fighter_.SquadronArmy != partner.SquadronArmy || j == i_) return false;
@@ -111,7 +115,7 @@ class EscortPairing {
     }
     if (partner.SquadronTargetLocation < 0) return false;
     const std::string& target = locations_[partner.SquadronTargetLocation].LocationPosition;
-    const bool long_range = fighter_.TypePayload5 != "none";
+    const bool long_range = fighter_.TypePayload5 != "none"sv;
     return (reach.Within(target, 0) || long_range) && (reach.Within(target, 2) || long_range);
   }
 
@@ -119,8 +123,8 @@ class EscortPairing {
     const SquadronEntry& partner = form_.SquadronTable[j];
     fighter_.SquadronTargetObject.clear();
     const bool cover_drawn = form_.Random(chance_) == 0;
-    const bool cover = (cover_drawn || partner.SquadronRole == "1" ||
-                        partner.SquadronClass == "Class air.A6M2N") &&
+    const bool cover = (cover_drawn || partner.SquadronRole == "1"sv ||
+                        partner.SquadronClass == "Class air.A6M2N"sv) &&
                        StrToInt(partner.PlanesFlight) > 2 && partner.TargetCoverOf < 0;
     if (cover) {
       Cover(j);
@@ -189,7 +193,7 @@ class EscortPairing {
       const std::string point = Average(own_point, partner_point, j);
       plan.fighter_rendezvous = point;
       plan.partner_rendezvous = point;
-      if (form_.TOCircle.Text == "No Types") {
+      if (form_.TOCircle.Text == "No Types"sv) {
         const std::string circled =
             Average(own_point, LegPositionText(partner.SquadronHalfWayLeg, "NORMFLY "), i_);
         plan.fighter_rendezvous = circled;
@@ -242,7 +246,7 @@ class EscortPairing {
 void PlanEscorts(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Escort Missions.");
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     PlanTurn(run, i, "Escort",
              [&](RecordBeforeTurn& before) { EscortPairing(form, run, i).Plan(before); });
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "mission_generation/squadron_traits.h"
 #include "platform/ascii.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kColumnSpeed = 18;
@@ -35,14 +38,14 @@ int AttackChance(TMainForm& form, PlanRun& run, int i) {
   const std::string& type = squadron.SquadronClass;
   const int preference = PlayerPreference(form);
   const bool player = i == 0;
-  const bool berlin_or_balaton = Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton";
+  const bool berlin_or_balaton = Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton"sv;
 
   int chance = 0;
-  if (role == "1") chance = form.Random(5);
-  if (role == "4") chance = 10;
-  if (role == "7") chance = 10;
-  if (role == "6") chance = 0;
-  if (squadron.SquadronNation == "um" && role == "1") chance += 1;
+  if (role == "1"sv) chance = form.Random(5);
+  if (role == "4"sv) chance = 10;
+  if (role == "7"sv) chance = 10;
+  if (role == "6"sv) chance = 0;
+  if (squadron.SquadronNation == "um"sv && role == "1"sv) chance += 1;
   if (IsJabo(squadron)) chance = 10;
   if (Contains(squadron.SquadronName, "IJN_AG_601")) chance = 0;
   if (Contains(squadron.SquadronName, "IJA_F_TS")) chance = 0;
@@ -56,17 +59,18 @@ int AttackChance(TMainForm& form, PlanRun& run, int i) {
   if (preference == kPreferAirfieldAttack || (preference == kPreferFactoryAttack && player)) {
     chance = 0;
   }
-  if (Contains(type, "P_11C") && squadron.SquadronArmy == "2") chance = 10;
-  if (Contains(type, "P_47") && !Contains(form.MapTitle, "Berlin") && form.MapTitle != "Balaton") {
+  if (Contains(type, "P_11C") && squadron.SquadronArmy == "2"sv) chance = 10;
+  if (Contains(type, "P_47") && !Contains(form.MapTitle, "Berlin") &&
+      form.MapTitle != "Balaton"sv) {
     chance = 10;
   }
   if (FliesRocketInterceptor(squadron)) chance = 0;
-  if (role == "1" && squadron.SquadronHomeBase == "English_Airfield" && berlin_or_balaton) {
+  if (role == "1"sv && squadron.SquadronHomeBase == "English_Airfield"sv && berlin_or_balaton) {
     chance = 0;
   }
   if (Contains(type, "G4M2E")) chance = 0;
   if (PayloadAbsent(squadron.TypePayload2)) chance = 0;
-  if (role == "1" && run.OffMap(squadron.SquadronHomeBase)) chance = 0;
+  if (role == "1"sv && run.OffMap(squadron.SquadronHomeBase)) chance = 0;
   if (player && squadron.SquadronTargetLocation >= 0 &&
       form.SelectTarget.Text ==
           std::as_const(form.LocationTable)[squadron.SquadronTargetLocation].LocationName) {
@@ -100,8 +104,8 @@ struct ColumnFactsTable {
 // A side text as a number to compare without reading text: 1 or 2 for "1" and "2", 0 for any
 // other text, which only a comparison of the texts tells apart.
 int SideCode(const std::string& side) {
-  if (side == "1") return 1;
-  if (side == "2") return 2;
+  if (side == "1"sv) return 1;
+  if (side == "2"sv) return 2;
   return 0;
 }
 
@@ -119,10 +123,10 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
     ColumnFacts& fact = facts[static_cast<size_t>(c)];
     fact.side = column.ColumnArmy;
     fact.side_code = SideCode(fact.side);
-    fact.open = column.ColumnInMission == "Y" &&
-                !(column.ColumnMarks == "C" && !IsArmourColumn(column)) && !IsShipColumn(column) &&
-                place != "Blank" && place != "Future" && !run.OffMap(place) &&
-                !Contains(place, "English_");
+    fact.open = column.ColumnInMission == "Y"sv &&
+                !(column.ColumnMarks == "C"sv && !IsArmourColumn(column)) &&
+                !IsShipColumn(column) && place != "Blank"sv && place != "Future"sv &&
+                !run.OffMap(place) && !Contains(place, "English_");
     fact.near_front = run.NearFront(run.RouteStart(c, 0));
     if (!fact.open || !fact.near_front) continue;
     table.open_near_front.push_back(c);
@@ -156,8 +160,8 @@ class GroundAttack {
     if (c < 0) return false;
     const ColumnEntry& column = form_.ColumnTable[c];
     const RoutePosition& start = run_.RouteStart(c, 0);
-    if (Refused(column) || start.text.size() <= 3 || column.ColumnInMission != "Y" ||
-        IsShipColumn(column) || form_.ColumnDensity.Text == "None" || !reach_.Within(start, 0) ||
+    if (Refused(column) || start.text.size() <= 3 || column.ColumnInMission != "Y"sv ||
+        IsShipColumn(column) || form_.ColumnDensity.Text == "None"sv || !reach_.Within(start, 0) ||
         !run_.NearFront(start)) {
       return false;
     }
@@ -258,7 +262,7 @@ class GroundAttack {
   bool Refused(const ColumnEntry& column) const {
     const bool armour = IsArmourColumn(column);
     const std::string& role = entry_.SquadronRole;
-    const bool ground_attacker = role == "4" || role == "7";
+    const bool ground_attacker = role == "4"sv || role == "7"sv;
     if (i_ != 0) return !(armour && ground_attacker);
     return PlayerRefusesColumn(PlayerPreference(form_), armour, IsTrainColumn(column),
                                IsVehicleColumn(column), Contains(entry_.TypePayload2, "default"),
@@ -290,13 +294,13 @@ class GroundAttack {
     const std::string tail = " " + column.ColumnType.substr(0, column.ColumnType.find(' ')) + " 1";
     const std::string& role = entry_.SquadronRole;
     std::string leg = PlannedLine(kGroundAttack, at, speed_, tail);
-    if (role == "1" || role == "4") {
+    if (role == "1"sv || role == "4"sv) {
       leg = PlannedLineAt(kGroundAttack, at, "500.0", speed_, tail);
-    } else if (role == "6") {
+    } else if (role == "6"sv) {
       leg = PlannedLine(kNormFly, at, speed_, " ");
     }
     const std::string& altitude_box = form_.TgtAltBox.Text;
-    if (i_ == 0 && altitude_box != "Transit Altitude") {
+    if (i_ == 0 && altitude_box != "Transit Altitude"sv) {
       leg = PlannedLineAt(kGroundAttack, at, Trim(altitude_box.substr(0, 4)) + ".0", speed_, tail);
     }
     return leg;
@@ -350,7 +354,7 @@ void PlanGroundAttacks(TMainForm& form, PlanRun& run) {
   const ColumnFactsTable facts = ReadColumnFacts(form, run);
   const SeedsAhead seeds(form.LastColumn);
   for (int i = 0; i <= form.LastSquadron; ++i) {
-    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     PlanTurn(run, i, "Ground attack", [&](RecordBeforeTurn& before) {
       PlanGroundAttack(form, run, taken, facts, seeds, columns, before, i);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "mission_generation/squadron_traits.h"
 #include "mission_generation/target_candidates.h"
 #include "platform/ascii.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -47,7 +50,7 @@ class Selection {
         reach_(form, squadron),
         speed_(SetSpeed(form, squadron)),
         preference_(PlayerPreference(form)),
-        fighter_(entry_.SquadronRole == "1"),
+        fighter_(entry_.SquadronRole == "1"sv),
         payload4_(AsciiLowerCase(entry_.TypePayload4)),
         carries_paratroops_(Contains(payload4_, "para")) {}
 
@@ -56,9 +59,9 @@ class Selection {
     do {
       ++attempts;
       Attempt(attempts);
-    } while (entry_.SquadronTargetLeg.empty() && entry_.SquadronActive == "Active True " &&
+    } while (entry_.SquadronTargetLeg.empty() && entry_.SquadronActive == "Active True "sv &&
              attempts < kSelectionAttempts);
-    if (entry_.SquadronTargetLeg.empty() && entry_.SquadronActive == "Active True ") {
+    if (entry_.SquadronTargetLeg.empty() && entry_.SquadronActive == "Active True "sv) {
       ErrorLog(form_, "Squadron " + SquadronLabel(form_, i_) + " found no target in " +
                           IntToStr(attempts) + " attempts and stays at its base.");
     }
@@ -94,7 +97,7 @@ class Selection {
     // the payload draws nothing and the tests need no position text.
     if (Contains(payload4_, "none") || !reach_.HasBase()) return;
     // A fighter without long-range tanks must reach under both rules: the nearer limit.
-    const bool short_fighter = fighter_ && entry_.TypePayload5 == "none";
+    const bool short_fighter = fighter_ && entry_.TypePayload5 == "none"sv;
     const long long limit =
         short_fighter ? std::min(reach_.Limit(0), reach_.Limit(2)) : reach_.Limit(0);
     const SquadronReach::SquaredLimit squared = reach_.Squared(limit);
@@ -145,7 +148,7 @@ class Selection {
       if (!reach_.Within(location.LocationPosition, point, 0)) continue;
       if (payload4_absent) continue;
       if (fighter_ && !reach_.Within(location.LocationPosition, point, 2) &&
-          entry_.TypePayload5 == "none") {
+          entry_.TypePayload5 == "none"sv) {
         continue;
       }
       const int draw = form_.Random(location.LocationTargetValue);
@@ -168,13 +171,13 @@ class Selection {
     const LocationEntry& location = std::as_const(form_.LocationTable)[j];
     const std::string& name = location.LocationName;
     const bool own = location.LocationArmy == entry_.SquadronArmy;
-    const bool enemy = !own && location.LocationArmy != "0";
+    const bool enemy = !own && location.LocationArmy != "0"sv;
 
     bool suits = !own;
     if (fighter_) {
       suits = !(i_ == 0 && preference_ != kPreferRandom && preference_ != kPreferDefense) || !own;
-    } else if (entry_.SquadronRole == "2" || entry_.SquadronRole == "6") {
-      suits = !own && location.LocationArmy != "0";
+    } else if (entry_.SquadronRole == "2"sv || entry_.SquadronRole == "6"sv) {
+      suits = !own && location.LocationArmy != "0"sv;
     }
     if (suits) {
       target_ = j;
@@ -213,13 +216,13 @@ class Selection {
   void FixTarget() {
     if (target_ >= 0) {
       const LocationEntry& location = std::as_const(form_.LocationTable)[target_];
-      if (Contains(location.LocationName, "English_") || location.LocationOffMap == "Y")
+      if (Contains(location.LocationName, "English_") || location.LocationOffMap == "Y"sv)
         target_ = -1;
     }
     if (target_ < 0) target_ = run_.FrontIndex();
     const int home = LastUsableNamed(entry_.SquadronHomeBase);
     const bool target_off_map =
-        target_ >= 0 && std::as_const(form_.LocationTable)[target_].LocationOffMap == "Y";
+        target_ >= 0 && std::as_const(form_.LocationTable)[target_].LocationOffMap == "Y"sv;
     if ((FliesRocketInterceptor(entry_) || (fighter_ && target_off_map)) && home >= 0)
       target_ = home;
     const bool front_at_sea =
@@ -253,7 +256,7 @@ class Selection {
     return std::as_const(form_.LocationTable)[target_].LocationArmy;
   }
   bool TargetOwn() const { return TargetArmy() == entry_.SquadronArmy; }
-  bool TargetEnemy() const { return !TargetOwn() && TargetArmy() != "0"; }
+  bool TargetEnemy() const { return !TargetOwn() && TargetArmy() != "0"sv; }
   bool TargetIsFront() const { return target_ == form_.FrontCenterIndex; }
   bool HomeOffMapFighter() const { return fighter_ && run_.OffMap(entry_.SquadronHomeBase); }
   bool PayloadUsable(const std::string& payload) const {
@@ -289,7 +292,8 @@ class Selection {
 
   void AirfieldAttack() {
     const std::string& role = entry_.SquadronRole;
-    if (role == "3" || role == "5" || role == "6" || HomeOffMapFighter() || Planes() <= 2) return;
+    if (role == "3"sv || role == "5"sv || role == "6"sv || HomeOffMapFighter() || Planes() <= 2)
+      return;
     if (!ContainsAny(TargetName(), {"Airfield", "Airstrip"}) || !TargetEnemy()) return;
     if (!PayloadUsable(entry_.TypePayload4)) return;
     Give(1, 0, 1, entry_.TypePayload4);
@@ -297,7 +301,7 @@ class Selection {
 
   void Bombing() {
     const std::string& role = entry_.SquadronRole;
-    if (role != "2" && role != "3" && role != "7") return;
+    if (role != "2"sv && role != "3"sv && role != "7"sv) return;
     if (!TargetEnemy() || !PayloadUsable(entry_.TypePayload4) || Planes() <= 2) return;
     int summary = 2;
     int briefs = ContainsAny(TargetName(), {"Airstrip", "Airfield"}) ? 0 : 1;
@@ -351,7 +355,7 @@ class Selection {
 
   void FrontGroundAttack() {
     if (fighter_ && !PlayerWantsGroundAttack()) return;
-    if (entry_.SquadronRole == "6" || PayloadAbsent(entry_.TypePayload2)) return;
+    if (entry_.SquadronRole == "6"sv || PayloadAbsent(entry_.TypePayload2)) return;
     if (Contains(entry_.TypePayload2, "default") && !PlayerWantsGroundAttack()) return;
     if (Planes() <= 2 || !TargetIsFront()) return;
     Give(5, fighter_ ? 6 : 7, 1, entry_.TypePayload2);
@@ -359,7 +363,7 @@ class Selection {
   }
 
   void BridgeAttack() {
-    if (entry_.SquadronRole == "6" || HomeOffMapFighter() || PayloadAbsent(entry_.TypePayload4)) {
+    if (entry_.SquadronRole == "6"sv || HomeOffMapFighter() || PayloadAbsent(entry_.TypePayload4)) {
       return;
     }
     if (TargetName() == form_.FrontCenterName || Planes() <= 2) return;
@@ -372,7 +376,7 @@ class Selection {
 
   void BridgeCover() {
     if (!PlainFighter() || !Contains(AsciiLowerCase(TargetName()), "bridge")) return;
-    if (!TargetOwn() && TargetArmy() != "0") return;
+    if (!TargetOwn() && TargetArmy() != "0"sv) return;
     Give(7, 9, 7, entry_.TypeDefaultWeapons);
   }
 
@@ -396,8 +400,8 @@ class Selection {
   }
 
   void GroundAttack() {
-    if (TargetOwn() || PayloadAbsent(entry_.TypePayload2) || entry_.SquadronRole == "6") return;
-    if (HomeOffMapFighter() || Planes() <= 2 || entry_.SquadronRole == "5") return;
+    if (TargetOwn() || PayloadAbsent(entry_.TypePayload2) || entry_.SquadronRole == "6"sv) return;
+    if (HomeOffMapFighter() || Planes() <= 2 || entry_.SquadronRole == "5"sv) return;
     if (code_ != -1 && !PlayerWantsGroundAttack()) return;
     Give(11, 6, 1, entry_.TypePayload2);
     if (OpenWater(TargetName())) Give(12, 12, 3, entry_.TypePayload2);
@@ -407,12 +411,12 @@ class Selection {
     if (TargetOwn() && !TargetIsFront()) return;
     const std::string& role = entry_.SquadronRole;
     const bool goes_on = code_ == -1 || form_.Random(20) == 0 ||
-                         (preference_ == kPreferSweepRecon && i_ == 0) || role == "5" ||
-                         role == "6";
+                         (preference_ == kPreferSweepRecon && i_ == 0) || role == "5"sv ||
+                         role == "6"sv;
     if (!goes_on || Contains(entry_.SquadronClass, "FW_190A8MSTL")) return;
     Give(12, 12, 3, entry_.TypePayload4);
-    if (role == "4" || role == "7") Give(2, 6, 1, entry_.TypePayload2);
-    if (carries_paratroops_ || TargetOwn() || role == "5" || role == "6") {
+    if (role == "4"sv || role == "7"sv) Give(2, 6, 1, entry_.TypePayload2);
+    if (carries_paratroops_ || TargetOwn() || role == "5"sv || role == "6"sv) {
       entry_.SquadronWeapons = entry_.TypeDefaultWeapons;
     }
     if (PlainFighter() && !(i_ == 0 && preference_ == kPreferAirfieldAttack)) {
@@ -422,9 +426,9 @@ class Selection {
   }
 
   void FrontReconnaissance() {
-    if (TargetArmy() != "0" && !TargetIsFront()) return;
+    if (TargetArmy() != "0"sv && !TargetIsFront()) return;
     if (code_ != -1 && form_.Random(2) != 0) return;
-    if (entry_.SquadronRole != "5") return;
+    if (entry_.SquadronRole != "5"sv) return;
     Give(23, 21, 3, entry_.TypeDefaultWeapons);
   }
 
@@ -479,7 +483,7 @@ TargetCandidates LocationsNearFront(const TMainForm& form, const PlanRun& run) {
     if (!run.Usable(j) || !run.NearFront(run.Point(j))) continue;
     const LocationEntry& location = locations[j];
     const std::string& name = location.LocationName;
-    const bool barred = location.LocationOffMap == "Y" || location.LocationBridgeState != 0 ||
+    const bool barred = location.LocationOffMap == "Y"sv || location.LocationBridgeState != 0 ||
                         Contains(name, "English_");
     near_front.Add(
         {j, run.Point(j), location.LocationTargetValue, barred, Contains(name, "_Dropzone")});
@@ -494,7 +498,7 @@ void SelectMissions(TMainForm& form, PlanRun& run) {
   form.InfoLabel.Caption = "Beginning Mission Selection Routine";
   const TargetCandidates near_front = LocationsNearFront(form, run);
   for (int i = form.LastSquadron; i >= 0; --i) {
-    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y") continue;
+    if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     PlanTurn(run, i, "Mission selection", [&] { Selection(form, run, i, near_front).Run(); });
   }
 }

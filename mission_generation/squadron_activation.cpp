@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "mission_generation/plan_run.h"
 #include "mission_generation/squadron_traits.h"
 #include "mission_generation/waypoint_text.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -33,8 +36,8 @@ int RoleNumber(const SquadronEntry& squadron) {
 
 // The roles whose flights count together against the density caps.
 int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
-  if (role == "1") return run.Tally(side, 1);
-  if (role == "3" || role == "5" || role == "6") {
+  if (role == "1"sv) return run.Tally(side, 1);
+  if (role == "3"sv || role == "5"sv || role == "6"sv) {
     return run.Tally(side, 3) + run.Tally(side, 5) + run.Tally(side, 6);
   }
   return run.Tally(side, 2) + run.Tally(side, 4) + run.Tally(side, 7);
@@ -42,10 +45,10 @@ int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
 
 // The tally a density allows before its cap is reached; none for the other densities.
 std::optional<int> DensityCap(const std::string& density) {
-  if (density == "Sparse") return 0;
-  if (density == "Moderate") return 4;
-  if (density == "Heavy") return 8;
-  if (density == "Dense") return 12;
+  if (density == "Sparse"sv) return 0;
+  if (density == "Moderate"sv) return 4;
+  if (density == "Heavy"sv) return 8;
+  if (density == "Dense"sv) return 12;
   return std::nullopt;
 }
 
@@ -56,14 +59,14 @@ class Activation {
         run_(run),
         grounded_(static_cast<size_t>(form.LastSquadron + 1), 0),
         density_cap_(DensityCap(form.SquadronDensity.Text)),
-        density_none_(form.SquadronDensity.Text == "None"),
-        density_full_(form.SquadronDensity.Text == "Full"),
-        berlin_or_balaton_(form.MapTitle == "Berlin" || form.MapTitle == "Balaton"),
-        japan1_(form.MapTitle == "Japan1"),
+        density_none_(form.SquadronDensity.Text == "None"sv),
+        density_full_(form.SquadronDensity.Text == "Full"sv),
+        berlin_or_balaton_(form.MapTitle == "Berlin"sv || form.MapTitle == "Balaton"sv),
+        japan1_(form.MapTitle == "Japan1"sv),
         guadalcanal_(Contains(form.MapTitle, "Guad")),
-        winter_(form.MapSeason == "Winter"),
-        allied_advantage_(form.BalanceBox.Text == "Allied Advantage"),
-        axis_advantage_(form.BalanceBox.Text == "Axis Advantage") {}
+        winter_(form.MapSeason == "Winter"sv),
+        allied_advantage_(form.BalanceBox.Text == "Allied Advantage"sv),
+        axis_advantage_(form.BalanceBox.Text == "Axis Advantage"sv) {}
 
   void Pass(int pass) {
     form_.InfoLabel.Caption = "Inside Active Flagging Routine";
@@ -87,20 +90,20 @@ class Activation {
     squadron.SquadronInMission = "Y";
     AddLaunch(i);
     AddToTally(i);
-    if (squadron.SquadronRole == "1") ++flagged_fighters_[FighterBaseKey(i)];
+    if (squadron.SquadronRole == "1"sv) ++flagged_fighters_[FighterBaseKey(i)];
   }
 
   // Transports bring troops to their base; each side's troops there stay within the limit.
   void TransportTroops(int i) {
     const SquadronEntry& squadron = form_.SquadronTable[i];
     const int planes = planes_;
-    if (squadron.SquadronRole != "3" || planes <= 0) return;
+    if (squadron.SquadronRole != "3"sv || planes <= 0) return;
     for (int j : run_.LocationsNamed(squadron.SquadronHomeBase)) {
       LocationEntry& location = form_.LocationTable[j];
       std::array<int, 3>& troops = location.TerritoryStrength;
       troops[static_cast<size_t>(SideNumber(squadron))] += planes;
-      if (location.LocationArmy == "2" && troops[1] > 0) troops[1] = 0;
-      if (location.LocationArmy == "1" && troops[2] > 0) troops[2] = 0;
+      if (location.LocationArmy == "2"sv && troops[1] > 0) troops[1] = 0;
+      if (location.LocationArmy == "1"sv && troops[2] > 0) troops[2] = 0;
       for (int side : {1, 2}) {
         int& count = troops[static_cast<size_t>(side)];
         if (count > run_.TroopLimit()) count = run_.TroopLimit();
@@ -122,27 +125,27 @@ class Activation {
         run_.Tally(side, RoleNumber(squadron)) == 0) {
       f = 3;
     }
-    if (squadron.SquadronFlyable != "1" && form_.Coop.Checked) f += 1;
+    if (squadron.SquadronFlyable != "1"sv && form_.Coop.Checked) f += 1;
     if (planes < Number(squadron.PlanesMax) / 2.0) f += 3;
-    if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole && role != "3") {
+    if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole && role != "3"sv) {
       f -= 2;
     }
-    if (role == "2" && squadron.SquadronArmy == "1" && run_.OffMap(home)) {
+    if (role == "2"sv && squadron.SquadronArmy == "1"sv && run_.OffMap(home)) {
       if (berlin_or_balaton_) f -= 2;
       if (japan1_) f -= 2;
     }
-    if (japan1_ && role == "1" && squadron.SquadronArmy == "2") f -= 1;
-    if ((allied_advantage_ && squadron.SquadronArmy == "1") ||
-        (axis_advantage_ && squadron.SquadronArmy == "2")) {
+    if (japan1_ && role == "1"sv && squadron.SquadronArmy == "2"sv) f -= 1;
+    if ((allied_advantage_ && squadron.SquadronArmy == "1"sv) ||
+        (axis_advantage_ && squadron.SquadronArmy == "2"sv)) {
       f -= 2;
     }
     if (BaseNearFront()) f -= 2;
     f = std::max(f, 0);
-    if (role != "3" && role != "5" && role != "6") {
+    if (role != "3"sv && role != "5"sv && role != "6"sv) {
       if (planes < 3 * extra) f += 2;
       if (planes < 2 * extra) f += 3;
     }
-    if (role == "1" && !Contains(squadron.SquadronName, "Jabo")) {
+    if (role == "1"sv && !Contains(squadron.SquadronName, "Jabo")) {
       if (AnotherFlaggedFighterAtBase(i)) {
         shares_base_ = true;
         f += 2;
@@ -169,7 +172,7 @@ class Activation {
   bool AnotherFlaggedFighterAtBase(int i) {
     const auto found = flagged_fighters_.find(FighterBaseKey(i));
     int others = found == flagged_fighters_.end() ? 0 : found->second;
-    if (form_.SquadronTable[i].SquadronInMission == "Y") --others;  // itself, from the first pass
+    if (form_.SquadronTable[i].SquadronInMission == "Y"sv) --others;  // itself, from the first pass
     return others > 0;
   }
 
@@ -177,13 +180,13 @@ class Activation {
     SquadronEntry& squadron = form_.SquadronTable[i];
     const std::string& role = squadron.SquadronRole;
     const bool named_enemy = form_.LinkBox.Text == squadron.SquadronName;
-    const bool active_true = squadron.SquadronActive == "Active True ";
+    const bool active_true = squadron.SquadronActive == "Active True "sv;
 
     if (density_cap_ && RoleGroupTally(run_, SideNumber(squadron), role) > *density_cap_) {
       draw = kNever;
     }
-    if (guadalcanal_ && squadron.SquadronHomeBase == "Townsville_Airfield" &&
-        (role == "1" || role == "4" || role == "5" || role == "7")) {
+    if (guadalcanal_ && squadron.SquadronHomeBase == "Townsville_Airfield"sv &&
+        (role == "1"sv || role == "4"sv || role == "5"sv || role == "7"sv)) {
       draw = kNever;
     }
     if (planes_ < squadron.PlanesExtra) draw = kNever;
@@ -192,29 +195,29 @@ class Activation {
     if (!density_none_ && HomeBaseNearEnemy() && !run_.OffMap(squadron.SquadronHomeBase)) {
       draw = kAlways;
     }
-    if (pass == 1 && form_.Coop.Checked && squadron.SquadronFlyable == "0" && !active_true &&
+    if (pass == 1 && form_.Coop.Checked && squadron.SquadronFlyable == "0"sv && !active_true &&
         !named_enemy) {
       draw = kNever;
     }
     if (density_full_ && pass == 1) draw = kAlways;
-    if (squadron.SquadronActive == "Active Never") draw = kNever;
+    if (squadron.SquadronActive == "Active Never"sv) draw = kNever;
     if (BaseFull(squadron.SquadronHomeBase)) draw = kNever;
-    if (winter_ && role == "6") draw = kNever;
+    if (winter_ && role == "6"sv) draw = kNever;
     if (density_full_ && pass == 2) draw = kNever;
     if (form_.HistDates.Checked &&
         squadron.TypeServiceStart > form_.CampaignYear * 100 + form_.CampaignMonth) {
       draw = kNever;
     }
     if (squadron.SquadronTakeOffLeg.empty()) squadron.SquadronHomeBase = "Unknown";
-    if (squadron.SquadronHomeBase == "Unknown") draw = kNever;
+    if (squadron.SquadronHomeBase == "Unknown"sv) draw = kNever;
     if (i == 0 && pass == 1 && !form_.Coop.Checked) draw = kAlways;
-    if (squadron.SquadronInMission == "Y") draw = kNever;
+    if (squadron.SquadronInMission == "Y"sv) draw = kNever;
     return draw;
   }
 
   bool HomeBaseNearEnemy() const {
     for (int j : home_places_) {
-      if (std::as_const(form_.LocationTable)[j].LocationNearEnemy == "Y") return true;
+      if (std::as_const(form_.LocationTable)[j].LocationNearEnemy == "Y"sv) return true;
     }
     return false;
   }
@@ -253,8 +256,8 @@ class Activation {
     const SquadronEntry& squadron = form_.SquadronTable[i];
     const int planes = planes_;
     int n = std::clamp(form_.FlightsPerSquadron - 1, 0, 3);
-    if (squadron.SquadronRole == "6") n = 0;
-    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2") n = 3;
+    if (squadron.SquadronRole == "6"sv) n = 0;
+    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2"sv) n = 3;
     if (n > planes / 4 - 1) n = planes / 4 - 1;
     n = std::clamp(n, 0, 3);
     const int launch = std::min((n + 1) * squadron.PlanesExtra, planes);
@@ -269,19 +272,19 @@ class Activation {
     int& tally = run_.Tally(SideNumber(squadron), RoleNumber(squadron));
     if (shares_base_) {
       tally += p / 2;
-    } else if (squadron.SquadronArmy == "1") {
-      tally += balance == "Axis Advantage" ? p + 4 : p;
-    } else if (balance == "Balanced" || balance == "Axis Advantage") {
+    } else if (squadron.SquadronArmy == "1"sv) {
+      tally += balance == "Axis Advantage"sv ? p + 4 : p;
+    } else if (balance == "Balanced"sv || balance == "Axis Advantage"sv) {
       tally += p;
-    } else if (balance == "Allied Advantage") {
+    } else if (balance == "Allied Advantage"sv) {
       tally += p + 4;
     } else {
       const std::string& nation = squadron.SquadronNation;
       const bool early_pacific =
-          (nation == "de" || nation == "in" || nation == "ja") && form_.CampaignYear < 1943;
+          (nation == "de"sv || nation == "in"sv || nation == "ja"sv) && form_.CampaignYear < 1943;
       tally += early_pacific ? p : p + 4;
     }
-    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2") {
+    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2"sv) {
       tally += p * (form_.FlightsPerSquadron - 1);
     }
   }

@@ -385,4 +385,17 @@ TEST(WriteColumnList, MarksColumnsOnAMarkedRoutePoint) {
   EXPECT_EQ(form.ColumnTable[0].ColumnMarks, "B");
 }
 
+// The yard parts are looked for only where a "_" stands; the answers must be those of a search of
+// the whole name, with several "_", a part cut short at the end and the two parts in one name.
+TEST(YardKindsOf, AgreesWithASearchOfTheWholeName) {
+  const char* names[] = {
+      "",           "Loc12",        "Kiel_Shipyard", "Kiel_Railyard", "Old_Town_Shipyard_Railyard",
+      "__Railyard", "Kiel_Shipyar", "Shipyard",      "_Shipyard_",    "Kiel _Railyard"};
+  for (const std::string name : names) {
+    const YardKinds kinds = YardKindsOf(name);
+    EXPECT_EQ(kinds.shipyard, name.find("_Shipyard") != std::string::npos) << name;
+    EXPECT_EQ(kinds.railyard, name.find("_Railyard") != std::string::npos) << name;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/text.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -56,6 +57,41 @@ TEST(ArmourKeys, ATypeWithoutANameHasOnlyItsBlank) {
   EXPECT_EQ(keys.Of(1), " ");
   EXPECT_FALSE(keys.Named(1));
   EXPECT_EQ(keys.TypeOf("0_Chief Armor.3-Panther 1"), 1);
+}
+
+// The keys are matched only where a blank of the text ends them; the answer must be the one a
+// search of the whole text for each key gives, whatever the blanks.
+TEST(ArmourKeys, MatchingAtTheBlanksAgreesWithSearchingTheWholeText) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  const char* names[] = {"3-T34", "3-KV 1", "2-Armor.3-T34", "3-  ", "3-T3485", "1-X"};
+  for (int k = 0; k < 6; ++k) form.ArmorTable[k].ArmorName = names[k];
+  const std::string many_blanks = "0_Chief Armor. a b c d e f g h i j T34 1";
+  const char* texts[] = {"0_Chief Armor.3-T34 1",
+                         "0_Chief Armor.3-KV 1 1",
+                         "Armor.3-T34 ",
+                         "T34 Armor",
+                         "ArmorT34",
+                         "Armor",
+                         " Armor",
+                         "Armor.X 2",
+                         "0_Chief Armor.2-KV 1",
+                         many_blanks.c_str(),
+                         "  Armor  T3485  ",
+                         "0_Chief Vehicles.T34 1"};
+  for (int last = -1; last < 6; ++last) {
+    form.LastArmor = last;
+    const ArmourKeys keys(form);
+    for (const char* text : texts) {
+      int searched = -1;
+      if (Contains(text, "Armor")) {
+        for (int k = keys.Count() - 1; k >= 0 && searched < 0; --k) {
+          if (Contains(text, keys.Of(k))) searched = k;
+        }
+      }
+      EXPECT_EQ(keys.TypeOf(text), searched) << "\"" << text << "\" with " << last + 1 << " types";
+    }
+  }
 }
 
 }  // namespace
