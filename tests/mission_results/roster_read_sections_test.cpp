@@ -64,6 +64,8 @@ void LoadCampaign(RosterWorld& w, const std::string& roster) {
   w.form.AutoGeneration.Checked = true;
   w.form.DGENBoot.Checked = true;
   w.form.Rand.SetSeed(11);
+  // Only a write over a file that is there is held back.
+  w.WriteCampaignFile("held.txt", "");
   w.form.KeptWrites.Write(w.form.CampaignFolder + "held.txt", "held");
   LoadPilots(w.form);
 }
@@ -159,7 +161,7 @@ TEST(SectionsAsRead, AReadAgainReplacesTheSectionsOfTheReadBefore) {
     world->Pilot(1, 2).RosterName = "Another Pilot";
     SavePilot(world->form, 0);
     world->form.KeptWrites.WriteOutAll();
-    world->form.KeptWrites.Write(world->form.CampaignFolder + "held again.txt", "held");
+    world->form.KeptWrites.Write(world->form.CampaignFolder + "held.txt", "held again");
     LoadPilots(world->form);
   }
   ASSERT_FALSE(w.form.RosterLoads.read.squadron_changes.empty());
