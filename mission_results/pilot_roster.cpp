@@ -216,7 +216,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
 
-void ReadRosterFile(TMainForm& form, const std::string& path) {
+// Answers whether the text read was found to read back, and so kept as the mark of such a text.
+bool ReadRosterFile(TMainForm& form, const std::string& path) {
   std::shared_ptr<const TextLines> lines = SavedOrDiskLines(form.KeptWrites, path);
   form.PilotFileRead = LoadedFile{path, InspectFileText(*lines)};
   // A roster cut short is refused before a pilot of it is taken.
@@ -233,10 +234,22 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   // roster: only then is the text kept for the check.
   if (!form.KeptWrites.HoldsAny() || lines != unblanked ||
       !form.PilotFileRead.report.WholeAndClean()) {
-    return;
+    return false;
   }
-  if (std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1)) {
-    form.RosterLoads.read_back = RosterReadBackMark{lines, lines->Bytes(), std::move(*starts)};
+  std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1);
+  if (!starts) return false;
+  form.RosterLoads.read_back = RosterReadBackMark{lines, lines->Bytes(), std::move(*starts)};
+  return true;
+}
+
+// Notes the text just read, which reads back, for the next save, with the change count of every
+// squadron as the load leaves it.
+void NoteReadSections(TMainForm& form) {
+  RosterReadSections& read = form.RosterLoads.read;
+  read.text = form.RosterLoads.read_back;
+  read.squadron_changes.clear();
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    read.squadron_changes.push_back(std::as_const(form.PilotRoster).SquadronChanges(squadron));
   }
 }
 
@@ -443,13 +456,18 @@ void LoadPilots(TMainForm& form) {
   // A pass saves the roster and reads it again several times: a roster that holds what its save
   // held back is not read again.
   const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path);
+  bool read_back = false;
   if (kept && RosterHoldsKept(form, kept)) {
     form.PilotFileRead = LoadedFile{path, FileReadReport{}};
   } else {
-    ReadRosterFile(form, path);
+    form.RosterLoads.read = RosterReadSections{};
+    read_back = ReadRosterFile(form, path);
   }
   LoadPaints(form);
   LoadNoseArt(form);
+  // The skins and nose art just loaded are in no pilot line: each section as read is still the
+  // one a save would make of its squadron.
+  if (read_back) NoteReadSections(form);
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);

@@ -73,10 +73,22 @@ struct RosterSaveSections {
   std::vector<SavedSquadronSections> squadrons;  // by squadron
 };
 
+// The text of pilot.tavrek the last read of the file took every pilot from, when every line of it
+// reads back (RosterReadBackMark), with each squadron's change count (PilotRosterType::
+// SquadronChanges) once the load had given its pilots their skins and nose art, which no pilot
+// line holds. A squadron still at that count and still under the name that heads its section
+// holds the pilots the section was read into: a save takes the section as it stands, for it is
+// the one the save would make of them.
+struct RosterReadSections {
+  RosterReadBackMark text;
+  std::vector<std::uint64_t> squadron_changes;  // by squadron; none without such a text
+};
+
 struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterSaveMark saved;
   RosterReadBackMark read_back;
   RosterSaveSections sections;
+  RosterReadSections read;
 };

@@ -110,6 +110,22 @@ size_t BlocksTextRoom(const TMainForm& form, const std::shared_ptr<const std::st
   return TextRoom(squadrons, read_bytes, squadrons, kUsualLineLength);
 }
 
+// The squadron's section of pilot.tavrek as the last read of the file took it (RosterReadSections),
+// when none of its pilots was reached for a change since the load and the section is headed by the
+// squadron's name; empty otherwise.
+std::string_view SectionAsRead(const TMainForm& form, int squadron, std::string_view name) {
+  const RosterReadSections& read = form.RosterLoads.read;
+  const auto at = static_cast<size_t>(squadron);
+  if (at >= read.squadron_changes.size() || at + 1 >= read.text.sections.size() ||
+      read.squadron_changes[at] != form.PilotRoster.SquadronChanges(squadron)) {
+    return {};
+  }
+  const size_t start = read.text.sections[at];
+  const std::string_view section = read.text.text.substr(start, read.text.sections[at + 1] - start);
+  std::string_view lines = section;
+  return TakeSectionHeader(lines, name) ? section : std::string_view();
+}
+
 }  // namespace
 
 std::string RosterFilePath(const TMainForm& form) {
@@ -160,6 +176,9 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
     if (files_ == RosterFiles::kWritten) AddUnchangedSections(form, squadron, *saved);
     return;
   }
+  // Looked up before the pilots are reached, which counts them as changed.
+  const std::string_view as_read =
+      files_ == RosterFiles::kWritten ? SectionAsRead(form, squadron, name) : std::string_view();
   const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
       SquadronPilots(form.PilotRoster, squadron);
   // A repair changes no slot but its own, and the career roster written before the nose art
@@ -184,7 +203,13 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   const size_t pilots_at = pilots_.size();
   const size_t paints_at = paints_and_nose_art_.Paints().size();
   const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
-  AppendRosterSection(pilots_, name, pilots);
+  // The nose-art check changes nothing of a pilot line: only a repair makes the section as read
+  // another one.
+  if (repaired_already && !as_read.empty()) {
+    pilots_.append(as_read);
+  } else {
+    AppendRosterSection(pilots_, name, pilots);
+  }
   const bool paints_read_back = paints_and_nose_art_.AddSquadron(name, pilots);
   // Sections of pilots this save repaired, whose nose art is checked at every save, or that do
   // not read back line for line, are made again at the next save.
@@ -259,6 +284,8 @@ void RosterSave::Write(TMainForm& form, int mode) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
   paints_and_nose_art_.Write(form);
+  // From here on the sections this save made serve the next one.
+  form.RosterLoads.read = RosterReadSections{};
   if (!pilots) {
     form.RosterLoads.sections = RosterSaveSections{};
     return;
