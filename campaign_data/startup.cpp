@@ -1,5 +1,6 @@
 #include "campaign_data/startup.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@
 #include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/player_name.h"
-#include "platform/distinct_folders.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/stale_temporaries.h"
@@ -187,8 +187,15 @@ void RemoveInterruptedSaves(TMainForm& form) {
                                    form.DataFilesFolder, form.CampaignDataFolder,
                                    form.CampaignFolder,  form.GameFolder};
   for (std::string& folder : WrittenSubfolders(form)) folders.push_back(std::move(folder));
-  // A folder named twice (the data folder as the campaign's, a link) is searched once.
-  for (const std::string& folder : DistinctExistingFolders(folders)) {
+  // A folder named twice (the data folder as the campaign's) is searched once. One reached by
+  // two paths (a link) is searched twice, which costs less than a look at each folder to find
+  // such: the second search finds nothing left to remove. A missing folder lists nothing.
+  std::vector<std::string> searched;
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    std::string resolved = ResolvedPathText(folder);
+    if (std::find(searched.begin(), searched.end(), resolved) != searched.end()) continue;
+    searched.push_back(std::move(resolved));
     for (const std::string& name : RemoveStaleTemporaries(folder)) {
       ErrorLog(form, "Removed " + folder + name + ", left by a save that was interrupted.");
     }

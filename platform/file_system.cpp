@@ -504,20 +504,32 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
          MatchPattern(pattern.substr(0, pattern.size() - 2), name);
 }
 
-std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
-                                       EntryKind kind) {
-  // The cache's own path of the folder when it keeps one, not a copy: nothing below changes what
-  // it resolved. A folder there as written is listed by its text.
-  const std::optional<CachedText> known = CachedResolutionText(folder);
+namespace {
+
+// The folder's path as ListDirectory lists it: the cache's own when it keeps one, not a copy
+// (nothing while it is used changes what it resolved); a folder there as written by its text.
+struct ListedFolder {
+  std::optional<CachedText> known;
   std::optional<fs::path> made;
-  const fs::path& resolved = known && known->kept != nullptr ? known->kept->Path()
-                             : known ? made.emplace(PathFromText(known->written))
-                                     : made.emplace(ResolveWith(folder, DiskLookup{}));
-  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
-  if (!entries) return {};
-  FolderCache* const cache = FolderCacheScope::Current();
-  // Read just now: what path look-ups ask of this folder next is answered from it.
-  if (cache != nullptr) cache->RememberListing(resolved, *entries);
+  const fs::path& Path() const {
+    return known && known->kept != nullptr ? known->kept->Path() : *made;
+  }
+};
+
+ListedFolder FolderToList(std::string_view folder) {
+  ListedFolder listed{CachedResolutionText(folder), std::nullopt};
+  if (!listed.known) {
+    listed.made.emplace(ResolveWith(folder, DiskLookup{}));
+  } else if (listed.known->kept == nullptr) {
+    listed.made.emplace(PathFromText(listed.known->written));
+  }
+  return listed;
+}
+
+// The names of `entries` of `resolved` that are of `kind` and match `pattern`, unsorted.
+std::vector<std::string> MatchingNames(const fs::path& resolved,
+                                       const std::vector<FolderEntry>& entries,
+                                       std::string_view pattern, EntryKind kind) {
   const auto is_folder = [&](const FolderEntry& entry) {
     if (entry.type == fs::file_type::directory) return true;
     if (entry.type != fs::file_type::symlink && entry.type != fs::file_type::unknown) return false;
@@ -525,13 +537,46 @@ std::vector<std::string> ListDirectory(std::string_view folder, std::string_view
            fs::file_type::directory;
   };
   std::vector<std::string> names;
-  for (const FolderEntry& entry : *entries) {
+  for (const FolderEntry& entry : entries) {
     if (kind != EntryKind::kAll && is_folder(entry) != (kind == EntryKind::kFolders)) continue;
     if (WildcardMatch(pattern, entry.name)) names.push_back(entry.name);
   }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
+                                       EntryKind kind) {
+  const ListedFolder listed = FolderToList(folder);
+  const fs::path& resolved = listed.Path();
+  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
+  if (!entries) return {};
+  FolderCache* const cache = FolderCacheScope::Current();
+  // Read just now: what path look-ups ask of this folder next is answered from it.
+  if (cache != nullptr) cache->RememberListing(resolved, *entries);
+  std::vector<std::string> names = MatchingNames(resolved, *entries, pattern, kind);
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return LessIgnoreCase(a, b); });
   return names;
+}
+
+std::vector<std::string> ListKnownDirectory(std::string_view folder, std::string_view pattern,
+                                            EntryKind kind) {
+  std::optional<std::vector<std::string>> names;
+  if (FolderCache* const cache = FolderCacheScope::Current()) {
+    const ListedFolder listed = FolderToList(folder);
+    std::vector<FolderEntry> entries;
+    if (cache->KeptEntries(listed.Path(), entries)) {
+      names = MatchingNames(listed.Path(), entries, pattern, kind);
+    }
+  }
+  if (!names) names = ListDirectory(folder, pattern, kind);
+  // The kept entries come in no order of the disk's: names alike but for case are put in one.
+  std::sort(names->begin(), names->end(), [](const std::string& a, const std::string& b) {
+    return LessIgnoreCase(a, b) || (!LessIgnoreCase(b, a) && a < b);
+  });
+  return std::move(*names);
 }
 
 std::string ExtractFilePath(std::string_view path) {

@@ -86,6 +86,11 @@ bool FlushFolder(std::string_view path);
 enum class EntryKind { kFiles, kFolders, kAll };
 std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
                                        EntryKind kind = EntryKind::kFiles);
+// The same, answered from the listing the operation's folder cache keeps of the folder when it
+// has one (what the program changed in it since is in it, what others did is not); from the disk
+// otherwise. Names that differ only in case come in byte order.
+std::vector<std::string> ListKnownDirectory(std::string_view folder, std::string_view pattern,
+                                            EntryKind kind = EntryKind::kFiles);
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 // The folder and file-name parts of a path text; both separators count.

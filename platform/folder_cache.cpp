@@ -188,6 +188,27 @@ void FolderCache::RememberListing(const fs::path& folder, const std::vector<Fold
   Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
 }
 
+bool FolderCache::KeptEntries(const fs::path& folder, std::vector<FolderEntry>& entries) const {
+  const std::string text = TextOfPath(folder);
+  const auto& key = PathTextKey(text);
+  const auto kept = listings_.find(WithoutClosingSeparators(key));
+  if (kept == listings_.end() || !kept->second.readable) return false;
+  const Listing& listing = kept->second;
+  entries.clear();
+  entries.reserve(listing.types.size());
+  if (kKeysAreNames) {
+    for (const auto& [name, type] : listing.types) entries.push_back(FolderEntry{name, type});
+  } else {
+    // The keys have lost the names' case; the names by lower-case text, made with the listing,
+    // have it.
+    for (const auto& [lower, name] : listing.by_lower_name) {
+      const auto type = listing.types.find(NameKey(name));
+      if (type != listing.types.end()) entries.push_back(FolderEntry{name, type->second});
+    }
+  }
+  return true;
+}
+
 namespace {
 
 // Up to this many entries a folder's names are looked through for one that matches without

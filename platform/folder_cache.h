@@ -36,6 +36,10 @@ class FolderCache {
   // The folder's entries as just read from the disk, kept for the questions that follow.
   void RememberListing(const std::filesystem::path& folder,
                        const std::vector<FolderEntry>& entries);
+  // The entries of the resolved `folder` as its kept listing holds them now, with the program's
+  // own changes since, in no particular order; false, and nothing given, when no listing of it
+  // is kept.
+  bool KeptEntries(const std::filesystem::path& folder, std::vector<FolderEntry>& entries) const;
 
   // What a path text stands for on disk, as found by a walk through its folders.
   class Resolution {

@@ -70,7 +70,9 @@ std::vector<std::string> RemoveStaleTemporaries(std::string_view folder) {
   std::string base(folder);
   if (!base.empty() && base.back() != '/' && base.back() != '\\') base += '/';
   const std::string pattern = "*" + std::string(kMark) + "*" + std::string(kEnd);
-  for (const std::string& name : ListDirectory(folder, pattern)) {
+  // A folder the operation has listed already is not listed again: its own saves since are in
+  // what it keeps, and what others left after it was read is found by the next search.
+  for (const std::string& name : ListKnownDirectory(folder, pattern)) {
     const std::optional<TemporaryOwner> owner = TemporaryOwnerOf(name);
     if (!owner || !Abandoned(*owner)) continue;
     if (DeleteFile(base + name)) removed.push_back(name);

@@ -97,8 +97,10 @@ class TextLines {
 // The file's text as TextLines; throws FileError when it cannot be read. The bytes are read
 // into room of their own, not cleared first.
 TextLines ReadTextLineViews(std::string_view path);
-// The same, with the file's stamp when it was opened and whether the file still had that stamp
-// once read (false: it changed while being read).
+// The same, with the file's stamp when it was opened and whether the read ended at the size that
+// stamp gave (false: it changed while being read). A change that leaves the size alone shows in
+// the stamp the file has after: a read kept by its stamp is used again only while the file has
+// it still.
 struct StampedTextLines {
   TextLines lines;
   FileStamp stamp;

@@ -52,12 +52,20 @@ class UnclearedBytes {
   size_t room_ = 0;
 };
 
-// Reads what the descriptor still holds, starting with the size the file had when opened; a
-// file that grows or shrinks meanwhile is read to its end all the same. A read that stops short
-// of the room it was given, right at that size, is at the end: a regular file gives less than
-// asked only there, so no further read is made to hear it.
+// How a read of a whole file went.
+enum class ReadEnd {
+  kFailed,
+  // The end came right at the size the file had when opened.
+  kAtOpenedSize,
+  // The file grew or shrank meanwhile: it was read to its end all the same.
+  kElsewhere,
+};
+
+// Reads what the descriptor still holds, starting with the size the file had when opened. A read
+// that stops short of the room it was given, right at that size, is at the end: a regular file
+// gives less than asked only there, so no further read is made to hear it.
 template <typename Bytes>
-bool ReadAll(int fd, size_t expected, Bytes& bytes) {
+ReadEnd ReadAll(int fd, size_t expected, Bytes& bytes) {
   bytes.resize(expected + 1);
   size_t got = 0;
   for (;;) {
@@ -65,13 +73,13 @@ bool ReadAll(int fd, size_t expected, Bytes& bytes) {
     const size_t room = bytes.size() - got;
     const ssize_t n = ::read(fd, bytes.data() + got, room);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return ReadEnd::kFailed;
     if (n == 0) break;
     got += static_cast<size_t>(n);
     if (static_cast<size_t>(n) < room && got == expected) break;
   }
   bytes.resize(got);
-  return true;
+  return got == expected ? ReadEnd::kAtOpenedSize : ReadEnd::kElsewhere;
 }
 
 }  // namespace
@@ -100,10 +108,13 @@ struct ReadWithStamp {
   bool unchanged = false;
 };
 
-// The file whole, with its stamp when opened; `check_after` also looks whether it changed while
-// being read.
+// The file whole, with its stamp when opened. It counts as unchanged when it ended where that
+// stamp said: no second look at the stamp is taken after the read. What is read with a stamp is
+// only ever used again after a fresh look finds the file still has that stamp (StampedCache), and
+// any change made while it was being read, which such a look after the read would have seen,
+// gives the file a stamp it did not have when opened.
 template <typename Bytes>
-ReadWithStamp<Bytes> ReadWhole(std::string_view path, bool check_after) {
+ReadWithStamp<Bytes> ReadWhole(std::string_view path) {
   // The text is all a read needs: a path made of it would cost more than the read of a small file.
   const std::string resolved = ResolvedPathText(path);
   const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
@@ -119,11 +130,10 @@ ReadWithStamp<Bytes> ReadWhole(std::string_view path, bool check_after) {
   }
   ReadWithStamp<Bytes> read;
   read.stamp = StampOf(info);
-  const bool complete = ReadAll(fd, static_cast<size_t>(info.st_size), read.bytes);
-  read.unchanged =
-      check_after && complete && ::fstat(fd, &info) == 0 && StampOf(info) == read.stamp;
+  const ReadEnd end = ReadAll(fd, static_cast<size_t>(info.st_size), read.bytes);
+  read.unchanged = end == ReadEnd::kAtOpenedSize;
   ::close(fd);
-  if (!complete) throw FileError("Cannot read file: " + std::string(path));
+  if (end == ReadEnd::kFailed) throw FileError("Cannot read file: " + std::string(path));
   return read;
 }
 
@@ -134,15 +144,15 @@ TextLines LinesOf(const UnclearedBytes& bytes) {
 }  // namespace
 
 std::string ReadFileBytesFromDisk(std::string_view path) {
-  return std::move(ReadWhole<std::string>(path, false).bytes);
+  return std::move(ReadWhole<std::string>(path).bytes);
 }
 
 TextLines ReadTextLineViewsFromDisk(std::string_view path) {
-  return LinesOf(ReadWhole<UnclearedBytes>(path, false).bytes);
+  return LinesOf(ReadWhole<UnclearedBytes>(path).bytes);
 }
 
 StampedTextLines ReadStampedTextLines(std::string_view path) {
-  ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path, true);
+  ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path);
   return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -171,6 +172,48 @@ TEST(ListDirectory, SortsWithoutRegardToCaseAndMatchesWildcards) {
   EXPECT_EQ(ListDirectory(root, "a*", EntryKind::kAll), (Names{"A.txt", "Ab.bmp", "aSub"}));
   EXPECT_EQ(ListDirectory(root + "SUB\\", "*"), (Names{"inner.txt"}));
   EXPECT_TRUE(ListDirectory(root + "Missing\\", "*").empty());
+}
+
+// Within an operation a folder listed before is answered from what the operation keeps, with the
+// program's own changes since: the same names as a new listing of the disk gives, in the same
+// order (names alike but for case in byte order). Outside one, and for a folder never listed,
+// it is a listing of the disk.
+TEST(ListKnownDirectory, AnswersAsANewListingAfterTheProgramsOwnChanges) {
+  TempFolder folder;
+  for (const char* name : {"b.TXT", "A.txt", "a.TXT", "c.bmp", "Sub/inner.txt", "sub/x.txt"}) {
+    folder.Write(name, "x");
+  }
+  const std::string root = folder.Path();
+  using Names = std::vector<std::string>;
+  const auto agree = [&](const std::string& pattern, EntryKind kind) {
+    Names disk = ListDirectory(root, pattern, kind);
+    std::stable_sort(disk.begin(), disk.end());
+    std::stable_sort(disk.begin(), disk.end(), [](const std::string& a, const std::string& b) {
+      return LessIgnoreCase(a, b);
+    });
+    EXPECT_EQ(ListKnownDirectory(root, pattern, kind), disk) << pattern;
+  };
+  EXPECT_EQ(ListKnownDirectory(root, "*.txt"), (Names{"A.txt", "a.TXT", "b.TXT"}));
+  EXPECT_TRUE(ListKnownDirectory(root + "Missing/", "*").empty());
+  FolderCache cache;
+  {
+    const FolderCacheScope operation(cache);
+    EXPECT_TRUE(ListKnownDirectory(root + "Missing/", "*").empty());
+    EXPECT_EQ(ListKnownDirectory(root + "SUB/", "*"), (Names{"inner.txt"}));
+    ASSERT_EQ(ListDirectory(root, "*.txt").size(), 3u);
+    EXPECT_EQ(ListKnownDirectory(root, "*", EntryKind::kFolders), (Names{"Sub", "sub"}));
+    WriteTextFile(root + "d.txt", "new");
+    ASSERT_TRUE(DeleteFile(root + "b.TXT"));
+    ASSERT_TRUE(CreateDir(root + "Made"));
+    for (const EntryKind kind : {EntryKind::kFiles, EntryKind::kFolders, EntryKind::kAll}) {
+      agree("*", kind);
+      agree("*.TXT", kind);
+    }
+    EXPECT_EQ(ListKnownDirectory(root, "*.txt"), (Names{"A.txt", "a.TXT", "d.txt"}));
+    folder.Write("e.txt", "someone else's");
+    EXPECT_EQ(ListKnownDirectory(root, "e.txt"), Names{}) << "kept for the whole operation";
+  }
+  EXPECT_EQ(ListKnownDirectory(root, "e.txt"), Names{"e.txt"});
 }
 
 // A listing names every entry once with its kind, however many reads of the folder it takes; a

@@ -198,6 +198,30 @@ TEST(FileReadCache, AFileChangedInPlaceBySomeoneElseIsReadAnew) {
   EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"T34", "KV1"}));
 }
 
+// A read is kept by the file's stamp only when it ended at the size the stamp gave: a file whose
+// stamp does not tell its length (a system file that reads as more than its size says) is read
+// anew each time.
+TEST(FileReadCache, AReadKeptByItsStampEndedWhereTheStampSaid) {
+  TempFolder folder;
+  const std::string path = folder.Write("armor.tavrek", "T34\r\nKV1\r\n");
+  const StampedTextLines read = ReadStampedTextLines(path);
+  EXPECT_TRUE(read.unchanged);
+  EXPECT_EQ(read.stamp.size, 10u);
+  EXPECT_EQ(LineCopies(read.lines), (std::vector<std::string>{"T34", "KV1"}));
+  const StampedTextLines empty = ReadStampedTextLines(folder.Write("offmap.tavrek", ""));
+  EXPECT_TRUE(empty.unchanged);
+  EXPECT_TRUE(empty.lines.empty());
+  const std::string version = "/proc/version";
+  if (::access(version.c_str(), R_OK) != 0) return;
+  const StampedTextLines system_file = ReadStampedTextLines(version);
+  EXPECT_FALSE(system_file.lines.empty());
+  EXPECT_FALSE(system_file.unchanged) << "its stamp gives no size";
+  FileReadCache cache;
+  const FileReadScope scope(cache);
+  EXPECT_NE(cache.Lines(version), cache.Lines(version));
+  EXPECT_EQ(cache.Lines(path), cache.Lines(path));
+}
+
 // Within an operation, writing the bytes a file was seen to hold leaves it alone, as long as the
 // file was not changed since; a change by someone else, even of the same size, is written over.
 TEST(TextFiles, AnOperationWritesOverAFileChangedSinceItWasSeen) {
