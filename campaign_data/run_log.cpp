@@ -15,19 +15,6 @@
 
 namespace {
 
-// Writes `value` with at least `digits` digits, zeros before it, at `at`; gives the end.
-char* PutDigits(char* at, unsigned value, int digits) {
-  char reversed[10];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count < digits) reversed[count++] = '0';
-  while (count > 0) *at++ = reversed[--count];
-  return at;
-}
-
 // The two digits of 0..99, side by side.
 constexpr auto kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -45,38 +32,21 @@ char* PutTwoDigits(char* at, unsigned value) {
   return at;
 }
 
-bool WithinTwoDigits(int field) {
-  return field >= 0 && field < 100;
+// Writes `value` with at least `digits` digits, zeros before it, at `at`; gives the end. The
+// clock's usual fields, which start every line of the log, are written two digits at a time.
+char* PutDigits(char* at, unsigned value, int digits) {
+  if (digits == 2 && value < 100) return PutTwoDigits(at, value);
+  if (digits == 4 && value < 10000) return PutTwoDigits(PutTwoDigits(at, value / 100), value % 100);
+  char reversed[10];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count < digits) reversed[count++] = '0';
+  while (count > 0) *at++ = reversed[--count];
+  return at;
 }
-
-// A stamp of a clock's usual fields, two digits at a time: every line of the log starts so.
-bool PutUsualStamp(char*& at, const LocalDateTime& time) {
-  if (time.year < 0 || time.year > 9999 || !WithinTwoDigits(time.month) ||
-      !WithinTwoDigits(time.day) || !WithinTwoDigits(time.hour) || !WithinTwoDigits(time.minute) ||
-      !WithinTwoDigits(time.second) || time.millisecond < 0 || time.millisecond > 999) {
-    return false;
-  }
-  const auto year = static_cast<unsigned>(time.year);
-  at = PutTwoDigits(at, year / 100);
-  at = PutTwoDigits(at, year % 100);
-  *at++ = '/';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.month));
-  *at++ = '/';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.day));
-  *at++ = ' ';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.hour));
-  *at++ = ':';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.minute));
-  *at++ = ':';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.second));
-  *at++ = '.';
-  at = PutDigits(at, static_cast<unsigned>(time.millisecond), 1);
-  return true;
-}
-
-}  // namespace
-
-namespace {
 
 // Appends RunLogStamp(time) to `text`.
 void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
@@ -88,17 +58,10 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
                 ":" + ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ");
     return;
   }
-  // Every line of the log starts so: written into place, not joined from pieces; a field wider
-  // than its padding digit by digit.
+  // Every line of the log starts so: written into place, not joined from pieces.
   char stamp[96];
   char* at = stamp;
   *at++ = '[';
-  if (PutUsualStamp(at, time)) {
-    *at++ = ']';
-    *at++ = ' ';
-    text.append(stamp, at);
-    return;
-  }
   at = PutDigits(at, static_cast<unsigned>(time.year), 4);
   *at++ = '/';
   at = PutDigits(at, static_cast<unsigned>(time.month), 2);

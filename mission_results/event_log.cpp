@@ -92,11 +92,8 @@ void ClearSeats(TMainForm& form) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPilotSlots);
-    const auto pilot = [&](int slot) -> const PilotEntry& {
-      return pilots[static_cast<size_t>(slot)];
-    };
     int first = 0;
-    while (first < kPilotSlots && SeatCleared(pilot(first))) ++first;
+    while (first < kPilotSlots && SeatCleared(pilots[static_cast<size_t>(first)])) ++first;
     if (first == kPilotSlots) continue;
     for (PilotEntry& seated :
          SeatsFrom(form.PilotRoster, RosterIndex(s, first), kPilotSlots - first)) {
