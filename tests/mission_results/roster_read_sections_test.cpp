@@ -18,18 +18,6 @@
 
 namespace {
 
-const std::vector<std::string> kSquadronNames = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
-
-std::string Blocks(const std::vector<std::string>& values) {
-  std::string text;
-  for (size_t squadron = 0; squadron < kSquadronNames.size(); ++squadron) {
-    text += "[" + kSquadronNames[squadron] + "]\r\n";
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
-      text += "  " + values[squadron] + "\r\n";
-  }
-  return text;
-}
-
 // The text with the first `from` replaced by `to`; the fixture must hold `from`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const size_t at = text.find(from);
@@ -54,16 +42,7 @@ void PrintTo(const ReadThenSave& c, std::ostream* out) {
 // Marine bombers with nose art, Navy fighters and a Japanese squadron, loaded from their files
 // in a pass that holds a write back already, as the pass does by the time it loads the roster.
 void LoadCampaign(RosterWorld& w, const std::string& roster) {
-  w.AddSquadron({.name = kSquadronNames[0], .nation = "um", .role = "2"});
-  w.AddSquadron({.name = kSquadronNames[1], .nation = "un", .type_game_name = "F6F-5"});
-  w.AddSquadron({.name = kSquadronNames[2], .nation = "in", .type_game_name = "A6M5"});
-  w.WriteCampaignFile("pilot.tavrek", roster);
-  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
-  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "None"}));
-  w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
-  w.form.AutoGeneration.Checked = true;
-  w.form.DGENBoot.Checked = true;
-  w.form.Rand.SetSeed(11);
+  SetUpThreeSquadrons(w, roster);
   // Only a write over a file that is there is held back.
   w.WriteCampaignFile("held.txt", "");
   w.form.KeptWrites.Write(w.form.CampaignFolder + "held.txt", "held");

@@ -19,30 +19,9 @@
 
 namespace {
 
-const std::vector<std::string> kSquadronNames = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
-
-std::string Blocks(const std::vector<std::string>& values) {
-  std::string text;
-  for (size_t squadron = 0; squadron < kSquadronNames.size(); ++squadron) {
-    text += "[" + kSquadronNames[squadron] + "]\r\n";
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
-      text += "  " + values[squadron] + "\r\n";
-  }
-  return text;
-}
-
 // Marine bombers with nose art, Navy fighters and a Japanese squadron, all loaded once.
 void LoadCampaign(RosterWorld& w) {
-  w.AddSquadron({.name = kSquadronNames[0], .nation = "um", .role = "2"});
-  w.AddSquadron({.name = kSquadronNames[1], .nation = "un", .type_game_name = "F6F-5"});
-  w.AddSquadron({.name = kSquadronNames[2], .nation = "in", .type_game_name = "A6M5"});
-  w.WriteCampaignFile("pilot.tavrek", ReadFileBytes(FixturesFolder() + "roster/pilot.tavrek"));
-  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
-  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "None"}));
-  w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
-  w.form.AutoGeneration.Checked = true;
-  w.form.DGENBoot.Checked = true;
-  w.form.Rand.SetSeed(11);
+  SetUpThreeSquadrons(w, ReadFileBytes(FixturesFolder() + "roster/pilot.tavrek"));
   LoadPilots(w.form);
 }
 

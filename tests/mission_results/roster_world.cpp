@@ -2,6 +2,7 @@
 
 #include "campaign_data/messages.h"
 #include "campaign_data/text.h"
+#include "mission_results/pilot_roster_table.h"
 #include "tests/support/installed_program.h"
 
 RosterWorld::RosterWorld(int campaign_year, std::vector<std::string> command_line)
@@ -68,4 +69,34 @@ std::string ReplaceLine(std::string text, const std::string& start, const std::s
   if (at == std::string::npos) return text;
   const size_t end = text.find("\r\n", at);
   return text.replace(at, end - at, line);
+}
+
+namespace {
+
+const std::vector<std::string> kThreeSquadrons = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
+
+// A paints or nose-art file giving every pilot of each squadron its value.
+std::string Blocks(const std::vector<std::string>& values) {
+  std::string text;
+  for (size_t squadron = 0; squadron < kThreeSquadrons.size(); ++squadron) {
+    text += "[" + kThreeSquadrons[squadron] + "]\r\n";
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot)
+      text += "  " + values[squadron] + "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+void SetUpThreeSquadrons(RosterWorld& w, const std::string& pilots) {
+  w.AddSquadron({.name = kThreeSquadrons[0], .nation = "um", .role = "2"});
+  w.AddSquadron({.name = kThreeSquadrons[1], .nation = "un", .type_game_name = "F6F-5"});
+  w.AddSquadron({.name = kThreeSquadrons[2], .nation = "in", .type_game_name = "A6M5"});
+  w.WriteCampaignFile("pilot.tavrek", pilots);
+  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
+  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "None"}));
+  w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
+  w.form.AutoGeneration.Checked = true;
+  w.form.DGENBoot.Checked = true;
+  w.form.Rand.SetSeed(11);
 }

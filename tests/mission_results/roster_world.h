@@ -56,3 +56,8 @@ std::string ReplaceLine(std::string text, const std::string& start, const std::s
 
 // Sixteen pilot lines of a section, as "  000 000 000 Name <n> @DGen\Photo *00 &1920Town".
 std::string PilotLines(const std::string& name_prefix, int count = 16);
+
+// Marine bombers with nose art, Navy fighters and a Japanese squadron, with the roster `pilots`,
+// their paints and nose art in the campaign folder and the one skin the game has; seeded, to be
+// loaded by the test.
+void SetUpThreeSquadrons(RosterWorld& w, const std::string& pilots);
