@@ -14,6 +14,7 @@
 #include "tests/campaign_data/campaign_tables_fixture.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/test_world.h"
+#include "tests/support/text_replaced.h"
 
 // A pass loads the squadrons, saves them and loads them again. A load may take the blocks and
 // display names an earlier load worked out from the same text; whatever it takes, it must leave
@@ -21,13 +22,6 @@
 // the same table.
 
 namespace {
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // Four squadrons of the round-trip fixture's kind and an American one whose display name takes
 // an ordinal ending; the Soviet bombers stand down unless co-op mode lets "Active Never" stand.

@@ -11,20 +11,13 @@
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
 #include "tests/mission_results/roster_world.h"
+#include "tests/support/text_replaced.h"
 
 // The first save after the roster was read from its file takes the section of a squadron nothing
 // reached for a change since the load as the read found it. Whatever it takes, the files and the
 // draws must be those of a save that makes every section anew.
 
 namespace {
-
-// The text with the first `from` replaced by `to`; the fixture must hold `from`.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 struct ReadThenSave {
   const char* what;
