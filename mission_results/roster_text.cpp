@@ -519,11 +519,12 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
   return layout;
 }
 
-// The same for a field of a known few characters, put in one by one: for a field this short
-// that costs less than a copy call.
-void SetShortField(std::string& field, const char* text, size_t length) {
+// The same for a field of a known few characters, appended whole to the emptied string: one
+// copy of a length known here costs less than putting the characters in one by one.
+template <size_t kLength>
+void SetShortField(std::string& field, const char* text) {
   field.clear();
-  for (size_t k = 0; k < length; ++k) field.push_back(text[k]);
+  field.append(text, kLength);
 }
 
 // Whether the pilot taken from a line of the saved layout reads back (PilotLineReadsBack): the
@@ -544,15 +545,15 @@ bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
 PilotLineKind ReadSavedLayoutLine(std::string_view line, const SavedLayout& layout,
                                   PilotEntry& pilot) {
   const char* const text = line.data();
-  SetShortField(pilot.RosterMarker, text, 1);
-  SetShortField(pilot.RosterKills, text + 2, 3);
-  SetShortField(pilot.RosterGroundKills, text + 6, 3);
-  SetShortField(pilot.RosterSorties, text + 10, 3);
+  SetShortField<1>(pilot.RosterMarker, text);
+  SetShortField<3>(pilot.RosterKills, text + 2);
+  SetShortField<3>(pilot.RosterGroundKills, text + 6);
+  SetShortField<3>(pilot.RosterSorties, text + 10);
   SetField(pilot.RosterName, line.substr(kNameStart, layout.name_end - kNameStart));
   SetField(pilot.RosterPhoto, line.substr(layout.photo_at, layout.photo_end - layout.photo_at));
-  SetShortField(pilot.RosterRank, text + layout.photo_end + 2, 1);
-  SetShortField(pilot.RosterMedalCount, text + layout.photo_end + 3, 1);
-  SetShortField(pilot.RosterBirthDate, text + layout.birth_at, 4);
+  SetShortField<1>(pilot.RosterRank, text + layout.photo_end + 2);
+  SetShortField<1>(pilot.RosterMedalCount, text + layout.photo_end + 3);
+  SetShortField<4>(pilot.RosterBirthDate, text + layout.birth_at);
   SetField(pilot.RosterHomeTown, line.substr(layout.birth_at + 4));
   return SavedLayoutReadsBack(line, layout) ? PilotLineKind::kReadsBack : PilotLineKind::kComplete;
 }
