@@ -1,6 +1,11 @@
 #include "campaign_data/geometry.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
@@ -35,24 +40,64 @@ PositionTexts SplitPosition(std::string_view position) {
   return {TrimView(position.substr(0, blank)), TrimView(position.substr(blank + 1, 40))};
 }
 
+// How many of the eight bytes of `word` (the first in its lowest byte) are digits before the
+// first that is not one, and the number those digits spell. A byte is a digit when its high half
+// is 3 both as it is and with 6 added; a carry out of a byte that is no digit changes only bytes
+// after it.
+static_assert(std::endian::native == std::endian::little, "digits are read a word at a time");
+struct DigitRun {
+  int count;
+  long long value;
+};
+DigitRun LeadingDigits(std::uint64_t word) {
+  constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t kThrees = 0x3030303030303030;
+  const std::uint64_t not_digits =
+      ((word & kHighHalves) ^ kThrees) | (((word + 0x0606060606060606) & kHighHalves) ^ kThrees);
+  const int count = not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
+  if (count == 0) return {0, 0};
+  // The digits moved to the top, zeros before them, then summed in pairs, fours and eights.
+  std::uint64_t digits = (word - kThrees) << (8 * (8 - count));
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;
+  digits = (digits * 10000 + (digits >> 32)) & 0xFFFFFFFF;
+  return {count, static_cast<long long>(digits)};
+}
+
 // The shape nearly every coordinate of a campaign has: a digit or minus first, at most nine
 // digits, and the decimal point straight after them. Reads the whole metres of such a number at
 // `at` and where its decimal point stands; false for any other shape, which the full reading
 // then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
-bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
-  constexpr size_t kMostDigits = 9;
-  const bool negative = at < text.size() && text[at] == '-';
-  const size_t digits_start = negative ? at + 1 : at;
-  size_t end = digits_start;
+// Where eight bytes follow, up to seven digits are read at once.
+[[gnu::always_inline]] inline bool ReadPlainCoordinate(std::string_view text, size_t at,
+                                                       long long& metres, size_t& point) {
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* const end = text.data() + text.size();
+  const char* next = text.data() + at;
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const digits = next;
   long long value = 0;
-  while (end < text.size() && end - digits_start < kMostDigits && text[end] >= '0' &&
-         text[end] <= '9') {
-    value = value * 10 + (text[end] - '0');
-    ++end;
+  DigitRun run{8, 0};
+  if (end - digits >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits, sizeof word);
+    run = LeadingDigits(word);
   }
-  if (end == digits_start || end >= text.size() || text[end] != '.') return false;
+  if (run.count < 8) {
+    next = digits + run.count;
+    value = run.value;
+  } else {
+    const char* const last = digits + std::min(end - digits, kMostDigits);
+    for (; next != last; ++next) {
+      const unsigned digit = static_cast<unsigned char>(*next) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+  }
+  if (next == digits || next == end || *next != '.') return false;
   metres = negative ? -value : value;
-  point = end;
+  point = static_cast<size_t>(next - text.data());
   return true;
 }
 
@@ -145,9 +190,10 @@ WholeMetrePoint ReadWholeMetres(std::string_view position) {
   size_t x_point = 0;
   size_t y_point = 0;
   if (ReadPlainCoordinate(position, 0, plain.x, x_point)) {
-    const size_t blank = position.find(' ', x_point);
-    if (blank != std::string_view::npos &&
-        ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
+    // x's decimals are a few characters: a look at each is quicker than a call to search them.
+    size_t blank = x_point + 1;
+    while (blank < position.size() && position[blank] != ' ') ++blank;
+    if (blank < position.size() && ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
       return plain;
     }
   }
