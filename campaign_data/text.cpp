@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 
+#include "campaign_data/digit_words.h"
 #include "platform/errors.h"
 
 #if defined(__SSE2__)
@@ -225,9 +226,27 @@ inline std::optional<int> ParseInt(std::string_view text) {
   if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
   const char* const digits = at;
   while (at != end && *at == '0') ++at;
+  long long value = 0;
+  if (const std::ptrdiff_t left = end - at; left >= 4 && left <= 8) {
+    // The common field of four to eight digits read at once: two words of four that overlap
+    // where fewer than eight are left; what lies past the text is zero, which is no digit.
+    std::uint64_t word = 0;
+    if (left == 8) {
+      std::memcpy(&word, at, sizeof word);
+    } else {
+      std::uint32_t head = 0;
+      std::uint32_t tail = 0;
+      std::memcpy(&head, at, sizeof head);
+      std::memcpy(&tail, end - sizeof tail, sizeof tail);
+      word = head | (std::uint64_t{tail} << (8 * (left - 4)));
+    }
+    const DigitRun run = LeadingDigits(word);
+    if (run.count != left) return std::nullopt;
+    value = run.value;
+    at = end;
+  }
   constexpr std::ptrdiff_t kMostSignificantDigits = 11;
   const char* const last = at + std::min(end - at, kMostSignificantDigits);
-  long long value = 0;
   for (; at != last; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit > 9) break;
