@@ -1,6 +1,10 @@
 #include "campaign_data/geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
@@ -9,6 +13,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/digit_words.h"
 #include "campaign_data/plain_coordinate.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
@@ -39,20 +44,36 @@ PositionTexts SplitPosition(std::string_view position) {
 // digits, and the decimal point straight after them. Reads the whole metres of such a number at
 // `at` and where its decimal point stands; false for any other shape, which the full reading
 // then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
-bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
-  constexpr size_t kMostDigits = 9;
-  const bool negative = at < text.size() && text[at] == '-';
-  const size_t digits_start = negative ? at + 1 : at;
-  size_t end = digits_start;
+// Where eight bytes follow, up to seven digits are read at once.
+[[gnu::always_inline]] inline bool ReadPlainCoordinate(std::string_view text, size_t at,
+                                                       long long& metres, size_t& point) {
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* const end = text.data() + text.size();
+  const char* next = text.data() + at;
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const digits = next;
   long long value = 0;
-  while (end < text.size() && end - digits_start < kMostDigits && text[end] >= '0' &&
-         text[end] <= '9') {
-    value = value * 10 + (text[end] - '0');
-    ++end;
+  DigitRun run{8, 0};
+  if (end - digits >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits, sizeof word);
+    run = LeadingDigits(word);
   }
-  if (end == digits_start || end >= text.size() || text[end] != '.') return false;
+  if (run.count < 8) {
+    next = digits + run.count;
+    value = run.value;
+  } else {
+    const char* const last = digits + std::min(end - digits, kMostDigits);
+    for (; next != last; ++next) {
+      const unsigned digit = static_cast<unsigned char>(*next) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+  }
+  if (next == digits || next == end || *next != '.') return false;
   metres = negative ? -value : value;
-  point = end;
+  point = static_cast<size_t>(next - text.data());
   return true;
 }
 
@@ -145,9 +166,10 @@ WholeMetrePoint ReadWholeMetres(std::string_view position) {
   size_t x_point = 0;
   size_t y_point = 0;
   if (ReadPlainCoordinate(position, 0, plain.x, x_point)) {
-    const size_t blank = position.find(' ', x_point);
-    if (blank != std::string_view::npos &&
-        ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
+    // x's decimals are a few characters: a look at each is quicker than a call to search them.
+    size_t blank = x_point + 1;
+    while (blank < position.size() && position[blank] != ' ') ++blank;
+    if (blank < position.size() && ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
       return plain;
     }
   }

@@ -1,6 +1,9 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -10,6 +13,10 @@
 #include "platform/file_read_cache.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file_disk.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // What the file layer does the same on every system; reading and writing files is in
 // text_file_posix.cpp and text_file_win32.cpp.
@@ -35,6 +42,48 @@ size_t LineFeedsIn(std::string_view text) {
   return feeds;
 }
 
+// Which of the 64 bytes of a text from `from` are below 0x20, a bit each, lowest first; where
+// fewer bytes are left, only theirs. Sixteen bytes are looked at a step where the processor can.
+class ControlMarks {
+ public:
+  static constexpr size_t kStep = 64;
+
+  explicit ControlMarks(std::string_view text) : text_(text) {}
+
+  std::uint64_t From(size_t from) const {
+    const size_t left = text_.size() - from;
+#if defined(__SSE2__)
+    if (left >= kStep) return StepMarks(text_.data() + from);
+    // The step that ends with the text, of which only the bytes not looked at yet count.
+    if (text_.size() >= kStep)
+      return StepMarks(text_.data() + text_.size() - kStep) >> (kStep - left);
+#endif
+    std::uint64_t marks = 0;
+    for (size_t i = 0; i < std::min(left, kStep); ++i) {
+      marks |= static_cast<unsigned char>(text_[from + i]) < 0x20 ? std::uint64_t{1} << i : 0;
+    }
+    return marks;
+  }
+
+ private:
+#if defined(__SSE2__)
+  // A byte is below 0x20 when the greater of it and 0x1F is 0x1F.
+  static std::uint64_t BlockMarks(const char* at) {
+    const __m128i highest_control = _mm_set1_epi8(0x1F);
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, highest_control), highest_control);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(control));
+  }
+
+  static std::uint64_t StepMarks(const char* at) {
+    return BlockMarks(at) | (BlockMarks(at + 16) << 16) | (BlockMarks(at + 32) << 32) |
+           (BlockMarks(at + 48) << 48);
+  }
+#endif
+
+  std::string_view text_;
+};
+
 }  // namespace
 
 TextLines::TextLines(std::string bytes) {
@@ -58,32 +107,53 @@ void TextLines::Split() {
   // at a small part of the cost of growing it line by line and copying it at the end. A text of
   // CR LF or LF line ends gets room for exactly its lines, or one more; only a text that ends
   // lines with a lone CR grows the table, and gives back what it holds spare, since a big file
-  // keeps the table for as long as its text is kept. The search for line ends stops at every
-  // other control character too, which is noted on the way.
+  // keeps the table for as long as its text is kept.
   std::string_view text = WithoutByteOrderMark(bytes_);
   text = text.substr(0, text.find('\x1a'));
   if (const size_t feeds = LineFeedsIn(text); feeds > 0) spans_.reserve(feeds + 1);
-  const char* next = text.data();
-  const char* const end = next + text.size();
-  while (next < end) {
-    const char* stop = FindLineBreakOrControl(next, end);
-    while (stop != end && *stop != '\r' && *stop != '\n') {
-      holds_control_ = true;
-      stop = FindLineBreakOrControl(stop + 1, end);
-    }
-    spans_.push_back(Span{static_cast<std::uint32_t>(next - bytes_.data()),
-                          static_cast<std::uint32_t>(stop - next)});
-    if (stop == end) break;
-    next = stop + 1;
-    if (*stop == '\n') {
-      holds_lf_ = true;
-    } else if (next < end && *next == '\n') {
-      holds_lf_ = true;
-      ++next;
-    } else if (next < end) {
-      holds_lone_cr_ = true;
+  // Line ends are found among the control bytes, 64 bytes a step, and the other control
+  // characters are noted on the way. The LF of a CR LF is the next control byte after the CR:
+  // its mark is dropped, in this step or at the start of the next.
+  const auto start_of_text = static_cast<std::uint32_t>(text.data() - bytes_.data());
+  const ControlMarks controls(text);
+  bool control = false;
+  bool lone_cr = false;
+  bool lf = false;
+  bool drop_first_mark = false;
+  size_t next = 0;
+  for (size_t step = 0; step < text.size(); step += ControlMarks::kStep) {
+    std::uint64_t marks = controls.From(step);
+    if (drop_first_mark) marks &= ~std::uint64_t{1};
+    drop_first_mark = false;
+    for (; marks != 0; marks &= marks - 1) {
+      const size_t stop = step + static_cast<size_t>(std::countr_zero(marks));
+      const char byte = text[stop];
+      if (byte != '\n' && byte != '\r') {
+        control = control || byte != '\t';
+        continue;
+      }
+      spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
+                            static_cast<std::uint32_t>(stop - next)});
+      next = stop + 1;
+      if (byte == '\n') {
+        lf = true;
+      } else if (next < text.size() && text[next] == '\n') {
+        lf = true;
+        ++next;
+        marks &= marks - 1;
+        drop_first_mark = marks == 0;
+      } else if (next < text.size()) {
+        lone_cr = true;
+      }
     }
   }
+  if (next < text.size()) {
+    spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
+                          static_cast<std::uint32_t>(text.size() - next)});
+  }
+  holds_control_ = control;
+  holds_lone_cr_ = lone_cr;
+  holds_lf_ = lf;
   if (spans_.capacity() - spans_.size() > kSpareSpansKept) spans_.shrink_to_fit();
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 
+#include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "tests/support/test_world.h"
 
@@ -72,6 +76,54 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"PointPastFortyCharacters", "1.0 000000000000000000000000000000000000000001.0",
                   false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The integer before the point of one trimmed coordinate, read a character at a time as the
+// position's description has it; nothing where that reading fails.
+std::optional<long long> WholeMetresByDescription(std::string_view number) {
+  number = TrimView(number);
+  const size_t point = number.find('.');
+  if (point == std::string_view::npos) return std::nullopt;
+  return TryStrToInt(number.substr(0, point));
+}
+
+// Random positions of numbers from none to eleven digits, signs, decimals and bytes of every
+// kind among and after them (bytes of the upper half and those next to the digits among them), at
+// every length around the eight bytes the common shape is read at once: each reads as the
+// description reads it, or throws where it reads none.
+TEST(WholeMetres, EveryRandomPositionReadsAsItsDescription) {
+  std::mt19937 random(3);
+  const std::string others = "0123456789-+. \t/:\xfa\xff";
+  const auto number = [&](std::string& text) {
+    if (random() % 3 == 0) text += '-';
+    for (unsigned digits = random() % 12; digits > 0; --digits) {
+      text += random() % 12 == 0 ? others[random() % others.size()] : char('0' + random() % 10);
+    }
+    if (random() % 8 != 0) text += '.';
+    for (unsigned more = random() % 4; more > 0; --more) {
+      text += random() % 3 == 0 ? others[random() % others.size()] : char('0' + random() % 10);
+    }
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    number(text);
+    text += random() % 6 == 0 ? "  " : " ";
+    number(text);
+    const size_t blank = text.find(' ');
+    std::optional<long long> x;
+    std::optional<long long> y;
+    if (blank != std::string::npos) {
+      x = WholeMetresByDescription(text.substr(0, blank));
+      y = WholeMetresByDescription(std::string_view(text).substr(blank + 1, 40));
+    }
+    if (!x || !y) {
+      EXPECT_THROW(ReadWholeMetres(text), ConversionError) << testing::PrintToString(text);
+      continue;
+    }
+    const WholeMetrePoint point = ReadWholeMetres(text);
+    EXPECT_EQ(point.x, *x) << testing::PrintToString(text);
+    EXPECT_EQ(point.y, *y) << testing::PrintToString(text);
+  }
+}
 
 TEST(WholeMetres, OneCoordinateIsTrimmedAndCutAtItsPoint) {
   EXPECT_EQ(ReadWholeMetreNumber(" 12.5 "), 12);

@@ -293,6 +293,36 @@ TEST(ArticleFixes, KeepsTheTextAfterTheLastFixWhole) {
   EXPECT_EQ(once.size(), text.size() + 16);
 }
 
+// The search answers as the library's on texts of every length around the sixteen-byte step,
+// made of a part's own letters so that near misses and overlaps are common, with parts placed at
+// the very start and end. Each text is cut from a longer one that goes on with the part, so a
+// look past the text's end would find a part that is not there.
+TEST(Contains, AnswersAsTheLibrarySearchAroundEveryBlockEdge) {
+  std::mt19937 random(7);
+  const std::string_view parts[] = {"a",       "ab", "aab", "_Port", "abaabab", "Harbor_abab_abaXY",
+                                    "\xff\x80"};
+  for (const std::string_view part : parts) {
+    for (size_t size = 0; size <= 50; ++size) {
+      for (int round = 0; round < 40; ++round) {
+        std::string whole(size, ' ');
+        for (char& c : whole) c = part[random() % part.size()];
+        if (round % 4 == 1 && size >= part.size()) whole.replace(0, part.size(), part);
+        if (round % 4 == 2 && size >= part.size()) {
+          whole.replace(size - part.size(), part.size(), part);
+        }
+        whole += part;
+        const std::string_view text = std::string_view(whole).substr(0, size);
+        ASSERT_EQ(Contains(text, part), text.find(part) != std::string_view::npos)
+            << "'" << text << "' for '" << part << "'";
+      }
+    }
+  }
+  EXPECT_TRUE(Contains("", ""));
+  EXPECT_TRUE(Contains("abc", ""));
+  EXPECT_FALSE(Contains("", "a"));
+  EXPECT_FALSE(Contains("Harbo", "Harbor"));
+}
+
 // The one-pass search answers as searching for each part in turn, on random texts made of the
 // parts' own letters so that near misses and overlaps are common.
 TEST(ContainsAny, AnswersAsSearchingForEachPartInTurn) {

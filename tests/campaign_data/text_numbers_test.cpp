@@ -100,8 +100,10 @@ std::optional<int> ParseIntDigitByDigit(std::string_view text) {
 }
 
 TEST(StrToInt, AgreesWithADigitByDigitReadingOnTextsDrawnAtRandom) {
-  const char* const pieces[] = {" ", "-",          "+",          "0",  "00000", "1",  "7",
-                                "9", "2147483647", "2147483648", "99", "x",     "\t", "."};
+  // Bytes next to the digits ("/", ":") and of the upper half are no digits either.
+  const char* const pieces[] = {" ",  "-", "+",          "0",          "00000", "1",
+                                "7",  "9", "2147483647", "2147483648", "99",    "x",
+                                "\t", ".", "/",          ":",          "\xfa"};
   std::mt19937 random(4711);
   int numbers = 0;
   for (int n = 0; n < 20000; ++n) {
