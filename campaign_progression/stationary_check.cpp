@@ -411,7 +411,7 @@ void MarkSilentAirfields(TMainForm& form) {
     const StationaryEntry& object = form.StationaryObjectTable[n];
     const int l = object.StationaryNearestLocation;
     if (l < 0 || l > form.LastLocation || !IsInactiveLine(object.StationaryLine)) continue;
-    const ObjectFields fields = ReadObjectFields(object.StationaryLine);
+    const ObjectFieldViews fields = ReadObjectFieldViews(object.StationaryLine);
     if (!Contains(fields.class_name, "_radio")) continue;
     LocationEntry& location = form.LocationTable[l];
     if (ContainsAny(location.LocationName, {"Airstrip", "Airfield"}) &&
