@@ -32,14 +32,13 @@ void ReplaceMark(std::string_view mark, std::string& line) {
   line.replace(0, start, mark);
 }
 
-// The word starting at or after `at`, which moves past it. A plain walk over the characters:
-// the words are short, and every object line of every check is read this way.
+// The word starting at or after `at`, which moves past it. The blanks before it are few: they
+// are stepped over one by one.
 std::string_view NextWord(std::string_view text, size_t& at) {
   const size_t size = text.size();
   size_t start = at;
   while (start < size && text[start] == ' ') ++start;
-  size_t end = start;
-  while (end < size && text[end] != ' ') ++end;
+  const size_t end = std::min(text.find(' ', start), size);
   at = end;
   return text.substr(start, end - start);
 }
@@ -49,6 +48,14 @@ constexpr std::string_view kStationary = "Stationary$";
 constexpr std::array<std::string_view, 7> kTrucks{
     "StudebeckerTruck ", "ZIS5_PC ",      "Chevrolet_flatbed_US ", "DiamondT_US ",
     "Truck_Type94 ",     "OpelBlitz36S ", "OpelBlitz6700A "};
+
+// The text after the word that starts at or after the start of `text`.
+std::string_view AfterWord(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  const size_t end = text.find(' ', start);
+  return end == std::string_view::npos ? std::string_view() : text.substr(end);
+}
 
 }  // namespace
 
@@ -94,11 +101,9 @@ std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& p
 }
 
 std::string_view ObjectSide(std::string_view line) {
-  const std::string_view text = Fields(line);
-  size_t at = 0;
-  NextWord(text, at);
-  NextWord(text, at);
-  return NextWord(text, at).substr(0, 1);
+  const std::string_view text = AfterWord(AfterWord(Fields(line)));
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : text.substr(start, 1);
 }
 
 void SwitchOn(std::string& line) {
