@@ -81,7 +81,7 @@ class CheckContext {
   // Looks the few names up rather than every location's name: there are far more locations.
   static void AddAtLocationsNamed(const TMainForm& form, const std::string& name, int entry,
                                   std::vector<std::vector<int>>& at) {
-    for (int l = FindLocation(form, name); l >= 0; l = FindLocationAfter(form, name, l)) {
+    for (int l = FindLocation(form, name); l >= 0; l = NextLocationOfSameName(form, l)) {
       at[static_cast<size_t>(l)].push_back(entry);
     }
   }
