@@ -360,8 +360,7 @@ std::string OffMapCheck(TMainForm& form, const std::string& location_name) {
   const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy";
   if (british_bases_on_map && Contains(location_name, "English_")) return "N";
   const LocationTableType& locations = form.LocationTable;
-  for (int i = FindLocation(form, location_name); i >= 0;
-       i = FindLocationAfter(form, location_name, i)) {
+  for (int i = FindLocation(form, location_name); i >= 0; i = NextLocationOfSameName(form, i)) {
     if (locations[i].LocationOffMap == "Y") return "Y";
   }
   return "N";

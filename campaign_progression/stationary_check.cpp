@@ -81,7 +81,7 @@ class CheckContext {
   // Looks the few names up rather than every location's name: there are far more locations.
   static void AddAtLocationsNamed(const TMainForm& form, const std::string& name, int entry,
                                   std::vector<std::vector<int>>& at) {
-    for (int l = FindLocation(form, name); l >= 0; l = FindLocationAfter(form, name, l)) {
+    for (int l = FindLocation(form, name); l >= 0; l = NextLocationOfSameName(form, l)) {
       at[static_cast<size_t>(l)].push_back(entry);
     }
   }
@@ -411,7 +411,7 @@ void MarkSilentAirfields(TMainForm& form) {
     const StationaryEntry& object = form.StationaryObjectTable[n];
     const int l = object.StationaryNearestLocation;
     if (l < 0 || l > form.LastLocation || !IsInactiveLine(object.StationaryLine)) continue;
-    const ObjectFields fields = ReadObjectFields(object.StationaryLine);
+    const ObjectFieldViews fields = ReadObjectFieldViews(object.StationaryLine);
     if (!Contains(fields.class_name, "_radio")) continue;
     LocationEntry& location = form.LocationTable[l];
     if (ContainsAny(location.LocationName, {"Airstrip", "Airfield"}) &&

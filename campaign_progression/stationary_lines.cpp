@@ -32,17 +32,15 @@ void ReplaceMark(std::string_view mark, std::string& line) {
   line.replace(0, start, mark);
 }
 
-// The word starting at or after `at`, which moves past it.
+// The word starting at or after `at`, which moves past it. The blanks before it are few: they
+// are stepped over one by one.
 std::string_view NextWord(std::string_view text, size_t& at) {
-  at = text.find_first_not_of(' ', at);
-  if (at == std::string_view::npos) {
-    at = text.size();
-    return {};
-  }
-  const size_t end = std::min(text.find(' ', at), text.size());
-  const std::string_view word = text.substr(at, end - at);
+  const size_t size = text.size();
+  size_t start = at;
+  while (start < size && text[start] == ' ') ++start;
+  const size_t end = std::min(text.find(' ', start), size);
   at = end;
-  return word;
+  return text.substr(start, end - start);
 }
 
 // The supply trucks are "Stationary$" followed by one of these names and a blank.
@@ -59,18 +57,12 @@ std::string_view AfterWord(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(end);
 }
 
-// The fields ObjectFields holds, as views into the line; x and y make its position.
-struct FieldViews {
-  std::string_view class_name;
-  std::string_view side;
-  std::string_view x;
-  std::string_view y;
-};
+}  // namespace
 
-FieldViews ReadFieldViews(std::string_view line) {
+ObjectFieldViews ReadObjectFieldViews(std::string_view line) {
   const std::string_view text = Fields(line);
   size_t at = 0;
-  FieldViews fields;
+  ObjectFieldViews fields;
   NextWord(text, at);
   fields.class_name = NextWord(text, at);
   fields.side = NextWord(text, at).substr(0, 1);
@@ -79,7 +71,9 @@ FieldViews ReadFieldViews(std::string_view line) {
   return fields;
 }
 
-void WritePosition(const FieldViews& fields, std::string& position) {
+namespace {
+
+void WritePosition(const ObjectFieldViews& fields, std::string& position) {
   position.clear();
   position.reserve(fields.x.size() + 1 + fields.y.size());
   position.append(fields.x).append(" ").append(fields.y);
@@ -88,7 +82,7 @@ void WritePosition(const FieldViews& fields, std::string& position) {
 }  // namespace
 
 ObjectFields ReadObjectFields(std::string_view line) {
-  const FieldViews views = ReadFieldViews(line);
+  const ObjectFieldViews views = ReadObjectFieldViews(line);
   ObjectFields fields;
   fields.class_name = views.class_name;
   fields.side = views.side;
@@ -97,24 +91,19 @@ ObjectFields ReadObjectFields(std::string_view line) {
 }
 
 void ReadObjectPosition(std::string_view line, std::string& position) {
-  WritePosition(ReadFieldViews(line), position);
+  WritePosition(ReadObjectFieldViews(line), position);
 }
 
 std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& position) {
-  const FieldViews views = ReadFieldViews(line);
+  const ObjectFieldViews views = ReadObjectFieldViews(line);
   WritePosition(views, position);
   return views.side;
 }
 
 std::string_view ObjectSide(std::string_view line) {
-  const std::string_view text =
-      AfterWord(AfterWord(TrimView(line.substr(std::min<size_t>(2, line.size())))));
+  const std::string_view text = AfterWord(AfterWord(Fields(line)));
   const size_t start = text.find_first_not_of(' ');
   return start == std::string_view::npos ? std::string_view() : text.substr(start, 1);
-}
-
-bool IsInactiveLine(std::string_view line) {
-  return StartsWith(line, "X ");
 }
 
 void SwitchOn(std::string& line) {

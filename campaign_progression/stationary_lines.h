@@ -18,6 +18,14 @@ struct ObjectFields {
   std::string position;  // "x y"
 };
 ObjectFields ReadObjectFields(std::string_view line);
+// The same fields as views into the line; x and y make the position.
+struct ObjectFieldViews {
+  std::string_view class_name;
+  std::string_view side;
+  std::string_view x;
+  std::string_view y;
+};
+ObjectFieldViews ReadObjectFieldViews(std::string_view line);
 // The side of ObjectFields, as a view into the line.
 std::string_view ObjectSide(std::string_view line);
 // The position of ObjectFields, written into `position`, whose room serves again.
@@ -26,7 +34,9 @@ void ReadObjectPosition(std::string_view line, std::string& position);
 std::string_view ReadObjectSideAndPosition(std::string_view line, std::string& position);
 
 // Only the mark says whether an object is switched off, not an "X " elsewhere in its line.
-bool IsInactiveLine(std::string_view line);
+inline bool IsInactiveLine(std::string_view line) {
+  return line.size() >= 2 && line[0] == 'X' && line[1] == ' ';
+}
 // The line switched on or off where it is: the mark, then the object's fields trimmed. A line
 // switched on and off again and again keeps its room.
 void SwitchOn(std::string& line);

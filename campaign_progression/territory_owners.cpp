@@ -1,7 +1,8 @@
 #include "campaign_progression/territory_owners.h"
 
+#include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "campaign_data/map_routes.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/column_places.h"
 #include "campaign_progression/nearest_owned_place.h"
 #include "campaign_progression/territory_places.h"
 #include "platform/errors.h"
@@ -103,16 +105,6 @@ void ApplyFixedOwner(const TMainForm& form, LocationEntry& location) {
   if (name == "Tarawa_Atoll") garrison("2");
 }
 
-// The side of the last column standing at each place.
-std::unordered_map<std::string, std::string> ColumnSideByPlace(const TMainForm& form) {
-  std::unordered_map<std::string, std::string> sides;
-  for (int c = 0; c <= form.LastColumn; ++c) {
-    const ColumnEntry& column = form.ColumnTable[c];
-    sides[column.ColumnPlace] = column.ColumnArmy;
-  }
-  return sides;
-}
-
 }  // namespace
 
 bool RebuildOwnersFromFront(TMainForm& form) {
@@ -170,7 +162,9 @@ void DeriveOwners(TMainForm& form) {
 
   // Walking down from the last place, as each owner found here counts for the places below it.
   // Only the ruled places can change: every other one keeps its owner and its switch.
-  const std::unordered_map<std::string, std::string> column_sides = ColumnSideByPlace(form);
+  // A sea place takes the side of the last column standing there. The columns by place are
+  // made at the first sea place.
+  std::optional<ColumnPlaces> columns_at;
   const std::vector<int>& ruled = places.Ruled();
   for (auto at = ruled.rbegin(); at != ruled.rend(); ++at) {
     const int i = *at;
@@ -183,9 +177,11 @@ void DeriveOwners(TMainForm& form) {
     }
     if (places.IsSea(i)) {
       location.LocationArmy = "0";
-      const auto column = column_sides.find(location.LocationName);
-      if (form.NewCampaignFlag != "Y" && column != column_sides.end()) {
-        location.LocationArmy = column->second;
+      if (form.NewCampaignFlag != "Y") {
+        if (!columns_at) columns_at.emplace(form);
+        const std::span<const int> here = columns_at->At(location.LocationName);
+        if (!here.empty())
+          location.LocationArmy = std::as_const(form.ColumnTable)[here.back()].ColumnArmy;
       }
     }
     ApplyFixedOwner(form, location);

@@ -87,6 +87,12 @@ TEST(StationaryLines, ViewsAgreeWithTheFieldsAndThePlainCarrierListsOnRandomLine
     const std::string line = RandomObjectLine(random);
     const ObjectFields fields = ReadObjectFields(line);
     ASSERT_EQ(ObjectSide(line), fields.side) << '"' << line << '"';
+    const ObjectFieldViews views = ReadObjectFieldViews(line);
+    ASSERT_EQ(views.class_name, fields.class_name) << '"' << line << '"';
+    ASSERT_EQ(views.side, fields.side) << '"' << line << '"';
+    ASSERT_EQ(std::string(views.x) + " " + std::string(views.y), fields.position)
+        << '"' << line << '"';
+    ASSERT_EQ(IsInactiveLine(line), line.starts_with("X ")) << '"' << line << '"';
     // The position is written over whatever the text held before.
     std::string position = n % 2 == 0 ? "" : "left from the line before";
     ReadObjectPosition(line, position);

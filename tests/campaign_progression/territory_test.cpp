@@ -258,6 +258,22 @@ TEST(SetTgtNation, SeaNodesTakeTheSideOfAColumnThereOutsideANewCampaign) {
   EXPECT_EQ(world.At("North_Sea").LocationArmy, "2");
 }
 
+TEST(SetTgtNation, ASeaNodeWithSeveralColumnsTakesTheSideOfTheLastOneThere) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  world.Hold({}, "1");
+  world.AddColumn("Ships.Destroyer", "2", "North_Sea");
+  world.AddColumn("Ships.Destroyer", "1", "Bexley_Harbor");
+  const int last = world.AddColumn("Ships.Destroyer", "1", "North_Sea");
+  form.NewCampaignFlag = "N";
+  SetTgtNation(form, 0);
+  EXPECT_EQ(world.At("North_Sea").LocationArmy, "1");
+  // The columns are read again at every call: one that sailed off no longer counts.
+  form.ColumnTable[last].ColumnPlace = "Bexley_Harbor";
+  SetTgtNation(form, 0);
+  EXPECT_EQ(world.At("North_Sea").LocationArmy, "2");
+}
+
 struct FixedOwner {
   const char* name;
   const char* map_title;
