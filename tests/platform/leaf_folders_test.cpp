@@ -40,7 +40,9 @@ TEST_F(NationFolders, AFolderToldToHoldNoFolderListsNone) {
 #endif
   LeafFolders leaves(Parent());
   for (const char* name : {"Empty", "Files", "Nested", "Deep", "Link", "plain.txt", "Missing"}) {
-    if (leaves.HoldsNoFolder(name)) EXPECT_FALSE(ListsFolders(name)) << name;
+    if (leaves.HoldsNoFolder(name)) {
+      EXPECT_FALSE(ListsFolders(name)) << name;
+    }
   }
   for (const char* name : {"Nested", "Deep", "Link", "plain.txt", "Missing", ""}) {
     EXPECT_FALSE(leaves.HoldsNoFolder(name)) << name;

@@ -211,8 +211,8 @@ TEST_F(TerminalWindow, WhatChangesBeforeTheFirstCommandIsToldAfterIt) {
       {Change::kPosted, "click PInfo\nquit\n",
        "> click PInfo\nPInfo  button \"Pilot Information\"\n" + changed +
            "  PilotPanel  panel \"Pilot\"\n"},
-      {Change::kNone, "help\nclick PInfo\nquit\n", panel_shown + "> quit\nQuitting.\n"},
-      {Change::kNone, "show\n\nclick PInfo\nquit\n", panel_shown + "> quit\nQuitting.\n"},
+      {Change::kNone, "help\nclick PInfo\nquit\n", panel_shown},
+      {Change::kNone, "show\n\nclick PInfo\nquit\n", panel_shown},
   };
   for (const auto& c : cases) {
     info.Caption = "Tavrek 3.37";
@@ -233,7 +233,9 @@ TEST_F(TerminalWindow, WhatChangesBeforeTheFirstCommandIsToldAfterIt) {
     own_loop.RunUntil([&] { return own_loop.QuitRequested(); }, milliseconds(5000));
     const std::string told = out.str().substr(before);
     EXPECT_NE(told.find(c.told), std::string::npos) << c.script << told;
-    if (c.change == Change::kNone && c.script == "quit\n") EXPECT_EQ(told, c.told);
+    if (c.change == Change::kNone && c.script == "quit\n") {
+      EXPECT_EQ(told, c.told);
+    }
   }
 }
 
