@@ -1,6 +1,7 @@
 #include "campaign_data/messages.h"
 
 #include <array>
+#include <bitset>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ std::string_view ChosenLanguageFile(TMainForm& form) {
   throw ProgramError("No Message File Found.");
 }
 
-// Stores every text line of the file at its section and line number in each of the tables.
+// Stores every text line of the file at its section and line number in the table.
 // After a header the next line is compared only with the headers later in the order, so a
 // header directly after a later one is a text. Lines before the first header and past the
 // last line of a section have no place in the tables; they are counted and logged.
@@ -70,8 +71,17 @@ struct MessageFileRead {
   int ignored = 0;
 };
 
+// The places of the tables a file's texts were stored at, by section and line.
+using StoredPlaces = std::array<std::bitset<kMessageLinesPerSection>, kMessageSectionCount>;
+
+// Where the texts of one file go, and where to note the places it stored at.
+struct MessageTargets {
+  MessageTexts& table;
+  StoredPlaces& stored_at;
+};
+
 MessageFileRead ReadMessageFile(TMainForm& form, const std::string& path,
-                                std::initializer_list<MessageTexts*> tables) {
+                                const MessageTargets& targets) {
   const std::shared_ptr<const TextLines> file = form.FileReads.Lines(path);
   const TextLines& lines = *file;
   int section = -1;
@@ -98,7 +108,8 @@ MessageFileRead ReadMessageFile(TMainForm& form, const std::string& path,
     if (section < 0 || line_number >= kMessageLinesPerSection) {
       if (!text.empty()) ++ignored;
     } else {
-      for (MessageTexts* table : tables) (*table)[section][line_number].assign(text);
+      targets.table[section][line_number].assign(text);
+      targets.stored_at[section][line_number] = true;
       if (!text.empty()) ++stored;
     }
     ++line_number;
@@ -115,19 +126,21 @@ void LogIgnoredLines(TMainForm& form, const std::string& path, const MessageFile
 }
 
 // An English file without a single text would leave every error message empty.
-void UseBuiltInErrorTexts(TMainForm& form, const std::string& path) {
+void UseBuiltInErrorTexts(TMainForm& form, const std::string& path, StoredPlaces& stored_at) {
   ErrorLog(form, path + " holds no texts; the errors are told in the program's own English.");
   const auto section = static_cast<size_t>(MessageSection::kErrors);
   for (size_t line = 0; line < BuiltInErrorTexts().size(); ++line) {
     form.Messages.Message[section][line] = std::string(BuiltInErrorTexts()[line]);
-    form.Messages.MessageRu[section][line] = std::string(BuiltInErrorTexts()[line]);
+    stored_at[section][line] = true;
   }
 }
 
-}  // namespace
-
-void GetMessages(TMainForm& form) {
-  const std::string_view language_file = ChosenLanguageFile(form);
+// The English file, then the chosen language's, into the table of the chosen language; `stored_at`
+// notes where. English chosen: the table holds its texts from the first round already, and
+// reading them again would store the same; what the reading told is told again.
+void ReadEnglishAndChosenLanguage(TMainForm& form, std::string_view language_file,
+                                  StoredPlaces& stored_at) {
+  const MessageTargets targets{form.Messages.Message, stored_at};
   std::string english_path;
   MessageFileRead english;
   for (const std::string_view file_name : {kEnglishFile, language_file}) {
@@ -137,28 +150,62 @@ void GetMessages(TMainForm& form) {
           form, "No Messages file found for " + form.Language + ". Select another language.",
           "No Message File Found for " + form.Language + ".");
     }
-    // English chosen: the tables hold its texts from the first round already, and reading them
-    // again would store the same; what the reading told is told again.
     const bool read_before = !english_path.empty() && path == english_path;
-    const MessageFileRead read =
-        read_before
-            ? english
-            : ReadMessageFile(form, path, {&form.Messages.Message, &form.Messages.MessageRu});
+    const MessageFileRead read = read_before ? english : ReadMessageFile(form, path, targets);
     LogIgnoredLines(form, path, read);
     if (file_name == kEnglishFile) {
       english_path = path;
       english = read;
-      if (read.stored == 0) UseBuiltInErrorTexts(form, path);
+      if (read.stored == 0) UseBuiltInErrorTexts(form, path, stored_at);
     }
   }
+}
 
+// The Russian table takes the texts of the chosen language at the places they were stored at
+// and the Russian file left alone.
+void CopyToRussian(MessageTable& messages, const StoredPlaces& stored, const StoredPlaces& kept) {
+  for (int section = 0; section < kMessageSectionCount; ++section) {
+    const std::bitset<kMessageLinesPerSection> places = stored[section] & ~kept[section];
+    if (places.none()) continue;
+    for (int line = 0; line < kMessageLinesPerSection; ++line) {
+      if (places[line]) messages.MessageRu[section][line] = messages.Message[section][line];
+    }
+  }
+}
+
+}  // namespace
+
+// The Russian table holds what the chosen language's table was given, the Russian file's texts
+// over it. Its texts are stored once: those of the Russian file are read into it first, and the
+// others are copied from the chosen language's table where the Russian file has none. Stopped
+// by a missing or unreadable file, the tables hold what they held when the files were stored
+// into both in turn.
+void GetMessages(TMainForm& form) {
+  const std::string_view language_file = ChosenLanguageFile(form);
+  StoredPlaces chosen_stored;
+  const StoredPlaces none;
+  try {
+    ReadEnglishAndChosenLanguage(form, language_file, chosen_stored);
+  } catch (...) {
+    CopyToRussian(form.Messages, chosen_stored, none);
+    throw;
+  }
   const std::string russian_path = ExistingReferenceFile(form, std::string(kRussianFile));
   if (russian_path.empty()) {
+    CopyToRussian(form.Messages, chosen_stored, none);
     MissingMessageFile(form, "No Russian Messages file found.",
                        "No Russian message_ru.tavrek file found.");
   }
-  LogIgnoredLines(form, russian_path,
-                  ReadMessageFile(form, russian_path, {&form.Messages.MessageRu}));
+  StoredPlaces russian_stored;
+  MessageFileRead russian;
+  try {
+    russian = ReadMessageFile(form, russian_path, {form.Messages.MessageRu, russian_stored});
+  } catch (...) {
+    CopyToRussian(form.Messages, chosen_stored, none);
+    throw;
+  }
+  CopyToRussian(form.Messages, chosen_stored, russian_stored);
+  LogIgnoredLines(form, russian_path, russian);
 }
 
 void LanguageClick(TMainForm& form) {

@@ -32,6 +32,7 @@
 #include "mission_results/player_name.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/leaf_folders.h"
 #include "platform/stale_temporaries.h"
 
 namespace {
@@ -160,9 +161,12 @@ std::vector<std::string> WrittenSubfolders(const TMainForm& form) {
     }
   };
   // Most nations' folders have no folder of this program's: each is listed, which tells it, in
-  // place of looking for the folder and then listing the nation's to find it in any case.
+  // place of looking for the folder and then listing the nation's to find it in any case. One
+  // that the disk shows to hold no folder at all is not listed.
   const auto own_folder_in_each = [&folders](const std::string& parent) {
+    LeafFolders leaves(parent);
     for (const std::string& name : ListDirectory(parent, "*", EntryKind::kFolders)) {
+      if (leaves.HoldsNoFolder(name)) continue;
       const std::string nation = parent + name + "\\";
       if (!ListDirectory(nation, "Tavrek", EntryKind::kFolders).empty()) {
         folders.push_back(nation + "Tavrek\\");

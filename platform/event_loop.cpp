@@ -42,11 +42,22 @@ void EventLoop::SetAfterEachHandler(Handler after) {
   after_each_handler_ = std::move(after);
 }
 
-void EventLoop::AfterHandler() {
-  if (after_each_handler_) after_each_handler_();
+void EventLoop::SetBeforeEachHandler(std::function<void(WatchId)> before) {
+  before_each_handler_ = std::move(before);
 }
 
-void EventLoop::Deliver(const Handler& handler) {
+void EventLoop::BeforeHandler(WatchId watch) {
+  if (before_each_handler_) before_each_handler_(watch);
+}
+
+void EventLoop::AfterHandler() {
+  if (!after_each_handler_) return;
+  BeforeHandler(kNoWatch);
+  after_each_handler_();
+}
+
+void EventLoop::Deliver(const Handler& handler, WatchId watch) {
+  BeforeHandler(watch);
   if (!exception_handler_) {
     try {
       handler();

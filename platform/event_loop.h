@@ -44,6 +44,12 @@ class EventLoop {
   // handler sees it: a window brings itself up to date with its controls there.
   void SetAfterEachHandler(Handler after);
 
+  // Runs before every handler the loop delivers, before the after-each handler and, on
+  // Windows, before each round of window messages; told the watch whose readiness the handler
+  // reports, or kNoWatch. A front end that has not yet taken down what it showed takes it there,
+  // before anything but itself could change it.
+  static constexpr WatchId kNoWatch = 0;
+  void SetBeforeEachHandler(std::function<void(WatchId)> before);
   // An open window keeps Run going while nothing else is pending: its messages may come at any
   // time.
   void HoldOpen(bool open) { held_open_ = open; }
@@ -73,7 +79,8 @@ class EventLoop {
     ReadyHandler on_ready;
   };
 
-  void Deliver(const Handler& handler);
+  void Deliver(const Handler& handler, WatchId watch = kNoWatch);
+  void BeforeHandler(WatchId watch);
   void AfterHandler();
   bool DeliverPosted();
   bool DeliverDueTimers();
@@ -88,4 +95,5 @@ class EventLoop {
   bool held_open_ = false;
   std::function<void(const std::exception&)> exception_handler_;
   Handler after_each_handler_;
+  std::function<void(WatchId)> before_each_handler_;
 };

@@ -27,7 +27,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     if (fds[i].revents & POLLHUP) ready |= kHangUp;
     if (fds[i].revents & (POLLERR | POLLNVAL)) ready |= kError;
     ReadyHandler on_ready = it->second.on_ready;
-    Deliver([&on_ready, ready] { on_ready(ready); });
+    Deliver([&on_ready, ready] { on_ready(ready); }, ids[i]);
     delivered = true;
     // A descriptor that is not open can report nothing more; watching it on would spin.
     if (fds[i].revents & POLLNVAL) {

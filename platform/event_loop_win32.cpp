@@ -122,6 +122,9 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     }
   }
   bool quit = false;
+  // A window procedure may run even when no message is left to dispatch (a message sent from
+  // another thread): every round counts as a handler.
+  BeforeHandler(kNoWatch);
   bool delivered = DispatchWindowMessages(quit);
   if (quit) quit_requested_ = true;
   if (quit_requested_) return delivered;
@@ -138,7 +141,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     if (revents & POLLHUP) ready |= kHangUp;
     if (revents & (POLLERR | POLLNVAL)) ready |= kError;
     ReadyHandler on_ready = it->second.on_ready;
-    Deliver([&on_ready, ready] { on_ready(ready); });
+    Deliver([&on_ready, ready] { on_ready(ready); }, socket_ids[i]);
     delivered = true;
     // A socket that is not open can report nothing more; watching it on would spin.
     if (revents & POLLNVAL) {
@@ -153,7 +156,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     auto it = watches_.find(id);
     if (it == watches_.end() || !StandardStreamReader::Of(it->second.fd).Ready()) continue;
     ReadyHandler on_ready = it->second.on_ready;
-    Deliver([&on_ready] { on_ready(kReadable); });
+    Deliver([&on_ready] { on_ready(kReadable); }, id);
     delivered = true;
   }
   return delivered;

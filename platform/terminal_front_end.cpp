@@ -133,6 +133,15 @@ std::optional<int> FindItem(const std::vector<std::string>& items, const std::st
   return std::nullopt;
 }
 
+// Commands that print and change nothing in the window.
+bool OnlyTells(const std::string& line) {
+  const std::string command = AsciiLowerCase(SplitWord(line).first);
+  for (const char* telling : {"", "help", "?", "show", "quit", "exit", "answer"}) {
+    if (command == telling) return true;
+  }
+  return false;
+}
+
 // How a list's items are written: the first ones in the control's line (the window), all of
 // them in its line (what the front end compares), or one a line below it ("show NAME").
 enum class ListForm { kCut, kWhole, kOneALine };
@@ -376,14 +385,18 @@ TerminalFrontEnd::TerminalFrontEnd(ControlRegistry& window, EventLoop& loop, Hot
 
 TerminalFrontEnd::~TerminalFrontEnd() {
   if (watch_) loop_.Unwatch(*watch_);
+  loop_.SetBeforeEachHandler({});
 }
 
 void TerminalFrontEnd::Start() {
   out_ << RenderWindow();
-  RememberShown();
+  shown_pending_ = true;
   out_ << "Type \"help\" for the commands.\n";
   Prompt();
   std::weak_ptr<TerminalFrontEnd*> self = self_;
+  loop_.SetBeforeEachHandler([self](EventLoop::WatchId watch) {
+    if (auto front_end = self.lock()) (*front_end)->BeforeHandler(watch);
+  });
   watch_ = loop_.Watch(input_.Fd(), EventLoop::kReadable, [self](unsigned) {
     if (auto front_end = self.lock()) (*front_end)->OnInput();
   });
@@ -410,6 +423,7 @@ void TerminalFrontEnd::RunNextLine() {
     return;
   }
   if (!input_.Interactive()) out_ << "> " << EchoText(*line) << "\n";
+  if (shown_pending_ && !OnlyTells(*line)) RememberShown();
   // Also when the command's handler fails: its message comes after what changed.
   struct AfterCommand {
     TerminalFrontEnd& front_end;
@@ -441,6 +455,8 @@ void TerminalFrontEnd::PostNextLine() {
 }
 
 void TerminalFrontEnd::ShowChanges() {
+  // Nothing has run since the start but commands that only tell: the window is as printed.
+  if (shown_pending_) return;
   try {
     const std::vector<TControl*>& controls = window_.All();
     std::vector<SeenState> now;
@@ -513,7 +529,12 @@ void TerminalFrontEnd::ShowChanges() {
   }
 }
 
+void TerminalFrontEnd::BeforeHandler(EventLoop::WatchId watch) {
+  if (shown_pending_ && !(watch_ && watch == *watch_)) RememberShown();
+}
+
 void TerminalFrontEnd::RememberShown() {
+  shown_pending_ = false;
   const std::vector<TControl*>& controls = window_.All();
   shown_.clear();
   shown_.reserve(controls.size());

@@ -30,7 +30,9 @@ class TerminalFrontEnd {
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
-  // Shows the window and starts taking commands.
+  // Shows the window and starts taking commands. From here on the window's controls change
+  // only in handlers of the loop (where the program's code runs): what changes is told after the
+  // command that follows.
   void Start();
   // Carries out one command line. An exception of the event handler it runs goes on to the
   // caller (the message loop, whose handler shows it).
@@ -55,6 +57,10 @@ class TerminalFrontEnd {
   // status line at the top first, then the others in the window's order.
   void ShowChanges();
   void RememberShown();
+  // Before a handler of the loop runs: what the window shows is taken down now unless the
+  // handler is the front end's own reading of its input, which takes it itself when a command
+  // may change something.
+  void BeforeHandler(EventLoop::WatchId watch);
   SeenState SeenStateOf(const TControl& control) const;
   void Prompt();
 
@@ -100,6 +106,9 @@ class TerminalFrontEnd {
   // printed of it (a control is never looked at through it).
   std::vector<const TControl*> shown_controls_;
   std::vector<SeenState> shown_;
+  // The window is still as it was printed at the start, and shown_ is not made yet: a start
+  // that only quits never needs it.
+  bool shown_pending_ = false;
   const TControl* acted_ = nullptr;  // the control the last command acted on
   std::string acted_line_;           // and what it printed about it
   // Messages posted by the front end reach it only while it exists.

@@ -231,6 +231,8 @@ TEST(GetMessages, MissingLanguageFileReportsAndKeepsTheEnglishTexts) {
             std::string::npos);
   EXPECT_EQ(messages.form().Messages.Text(MessageSection::kEvents, 1),
             Text("English", MessageSection::kEvents, 1));
+  EXPECT_EQ(messages.form().Messages.TextRu(MessageSection::kEvents, 1),
+            Text("English", MessageSection::kEvents, 1));
 }
 
 TEST(GetMessages, MissingEnglishFileReportsTheChosenLanguage) {
@@ -257,6 +259,41 @@ TEST(GetMessages, MissingRussianFileReportsItsOwnText) {
             std::string::npos);
   EXPECT_EQ(world.form->Messages.Text(MessageSection::kBriefs, 1),
             Text("English", MessageSection::kBriefs, 1));
+  EXPECT_EQ(world.form->Messages.TextRu(MessageSection::kBriefs, 1),
+            Text("English", MessageSection::kBriefs, 1));
+}
+
+// The Russian table ends as if the English, the chosen language's and the Russian file had each
+// been stored into it in turn: the Russian file's lines (an empty one too) over the others, and
+// the chosen language's wherever a later reading's Russian file no longer reaches.
+TEST(GetMessages, TheRussianTableHoldsWhatTheFilesStoredInTurn) {
+  MessagesWorld messages;
+  messages.WriteProgramData("messages_fr.tavrek", "[Errors]\r\nErreur zero\r\nErreur un\r\n");
+  messages.WriteProgramData("messages_ru.tavrek",
+                            "[Errors]\r\n\r\nOshibka\r\n[News]\r\nNovosti\r\n");
+  messages.form().Language = "French";
+  const MessageTable& table = messages.form().Messages;
+  const struct {
+    MessageSection section;
+    int line;
+    std::string first;  // after the first reading
+    std::string again;  // after one with a Russian file of the news only
+  } cases[] = {
+      {MessageSection::kErrors, 0, "", "Erreur zero"},
+      {MessageSection::kErrors, 1, "Oshibka", "Erreur un"},
+      {MessageSection::kErrors, 2, Text("English", MessageSection::kErrors, 2),
+       Text("English", MessageSection::kErrors, 2)},
+      {MessageSection::kNews, 0, "Novosti", "Novosti"},
+      {MessageSection::kNews, 1, Text("English", MessageSection::kNews, 1),
+       Text("English", MessageSection::kNews, 1)},
+      {MessageSection::kBriefs, 10, "", ""},
+  };
+  GetMessages(messages.form());
+  for (const auto& c : cases) EXPECT_EQ(table.TextRu(c.section, c.line), c.first) << c.line;
+  EXPECT_EQ(table.Text(MessageSection::kErrors, 1), "Erreur un");
+  messages.WriteProgramData("messages_ru.tavrek", "[News]\r\nNovosti\r\n");
+  GetMessages(messages.form());
+  for (const auto& c : cases) EXPECT_EQ(table.TextRu(c.section, c.line), c.again) << c.line;
 }
 
 TEST(GetMessages, UnknownLanguageReadsEnglishAndLogsIt) {

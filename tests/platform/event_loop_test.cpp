@@ -153,3 +153,30 @@ TEST(EventLoop, TimersTickUntilStoppedAndAStoppedTimerStaysSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The handler before each is told which watch the next handler reports on, and runs before the
+// after-each handler too.
+TEST(EventLoop, TheHandlerBeforeEachIsToldTheWatchOfWhatRunsNext) {
+  EventLoop loop;
+  std::vector<std::string> seen;
+  TestPipe input;
+  input.Write("x");
+  const EventLoop::WatchId watch = loop.Watch(input.ReadEnd(), EventLoop::kReadable, [&](unsigned) {
+    seen.push_back("input");
+    loop.RequestQuit();
+  });
+  loop.Post([&] { seen.push_back("posted"); });
+  loop.SetBeforeEachHandler([&](EventLoop::WatchId id) {
+    seen.push_back(id == watch                 ? "before input"
+                   : id == EventLoop::kNoWatch ? "before other"
+                                               : "before unknown");
+  });
+  loop.SetAfterEachHandler([&] { seen.push_back("after"); });
+  loop.Run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"before other", "posted", "before other", "after",
+                                            "before input", "input", "before other", "after"}));
+}
+
+}  // namespace

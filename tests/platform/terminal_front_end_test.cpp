@@ -189,6 +189,56 @@ TEST_F(TerminalWindow, TheLoopRunsOnWhileWaitingAndQuitEndsTheCommands) {
   EXPECT_EQ(out.str().find("End of input."), std::string::npos);
 }
 
+// What the loop's handlers change before the first command is told after it, whatever the
+// command; a start that only quits prints nothing past its echo.
+TEST_F(TerminalWindow, WhatChangesBeforeTheFirstCommandIsToldAfterIt) {
+  const std::string changed = "  Info: \"Changed\"\n";
+  const std::string panel_shown =
+      "> click PInfo\nPInfo  button \"Pilot Information\"\n  PilotPanel  panel \"Pilot\"\n";
+  enum class Change { kNone, kPosted, kTimer };
+  const struct {
+    Change change;  // what changes the window before the first command
+    std::string script;
+    std::string told;  // what the output after the window holds
+  } cases[] = {
+      {Change::kNone, "quit\n", "> quit\nQuitting.\n"},
+      {Change::kPosted, "quit\n", "> quit\nQuitting.\n" + changed},
+      {Change::kTimer, "quit\n", "> quit\nQuitting.\n" + changed},
+      {Change::kPosted, "show InfoLabel\nquit\n",
+       "> show InfoLabel\nInfoLabel  label \"Changed\"\n" + changed + "> quit\nQuitting.\n"},
+      {Change::kTimer, "answer\nquit\n",
+       "> answer\nNo dialog is waiting for an answer.\n" + changed + "> quit\n"},
+      {Change::kPosted, "click PInfo\nquit\n",
+       "> click PInfo\nPInfo  button \"Pilot Information\"\n" + changed +
+           "  PilotPanel  panel \"Pilot\"\n"},
+      {Change::kNone, "help\nclick PInfo\nquit\n", panel_shown},
+      {Change::kNone, "show\n\nclick PInfo\nquit\n", panel_shown},
+  };
+  for (const auto& c : cases) {
+    info.Caption = "Tavrek 3.37";
+    panel.Visible = false;
+    out.str("");
+    EventLoop own_loop;
+    TestPipe pipe;
+    TerminalInput script{pipe.ReadEnd()};
+    TerminalFrontEnd front_end(window, own_loop, keys, script, out);
+    front_end.Start();
+    const size_t before = out.str().size();
+    if (c.change == Change::kPosted) own_loop.Post([this] { info.Caption = "Changed"; });
+    if (c.change == Change::kTimer) {
+      own_loop.StartTimer(milliseconds(1), [this] { info.Caption = "Changed"; });
+      own_loop.RunOnce(milliseconds(50));
+    }
+    pipe.Write(c.script);
+    own_loop.RunUntil([&] { return own_loop.QuitRequested(); }, milliseconds(5000));
+    const std::string told = out.str().substr(before);
+    EXPECT_NE(told.find(c.told), std::string::npos) << c.script << told;
+    if (c.change == Change::kNone && c.script == "quit\n") {
+      EXPECT_EQ(told, c.told);
+    }
+  }
+}
+
 TEST_F(TerminalWindow, ACommandArrivingLaterWaitsForWhatThePreviousOnePosted) {
   TerminalFrontEnd front_end(window, loop, keys, input, out);
   front_end.Start();
