@@ -146,14 +146,35 @@ class TakeUnchangedBlocks {
     const TextLines& before = *earlier_->text;
     const size_t before_header = earlier_->header_lines[block];
     if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
-    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-      if (lines[header + line] != before[before_header + line]) return nullptr;
+    if (!SameBytes(lines, header, before, before_header)) {
+      for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
+        if (lines[header + line] != before[before_header + line]) return nullptr;
+      }
     }
     return &earlier_->blocks[block];
   }
   void Started(size_t header) { header_lines_.push_back(header); }
 
  private:
+  // Whether the block's lines lie at the same places in the same bytes in both texts: then
+  // they are the same lines, found with one comparison of the block's bytes. A block that
+  // fails this may still hold the same lines (with other line ends, say).
+  static bool SameBytes(const TextLines& lines, size_t header, const TextLines& before,
+                        size_t before_header) {
+    const char* const start = lines[header].data();
+    const char* const before_start = before[before_header].data();
+    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
+      const std::string_view now = lines[header + line];
+      const std::string_view then = before[before_header + line];
+      if (now.size() != then.size() || now.data() - start != then.data() - before_start) {
+        return false;
+      }
+    }
+    const std::string_view last = lines[header + kLinesAfterHeader];
+    const size_t length = static_cast<size_t>(last.data() + last.size() - start);
+    return std::memcmp(start, before_start, length) == 0;
+  }
+
   EarlierSquadronParse* earlier_;
   std::vector<size_t>& header_lines_;
 };
