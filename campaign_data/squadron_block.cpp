@@ -280,7 +280,11 @@ class BlockLength {
   size_t length_ = 0;
 };
 
-// Writes a block into room set aside for it; a literal's length is known where it is written.
+// A text of this length or less is written as this many bytes at once.
+constexpr size_t kShortText = 16;
+
+// Writes a block into room set aside for it, with kShortText bytes to spare after it; a
+// literal's length is known where it is written.
 class BlockWriter {
  public:
   explicit BlockWriter(char* out) : out_(out) {}
@@ -292,6 +296,23 @@ class BlockWriter {
   }
   BlockWriter& operator<<(std::string_view text) {
     out_ = std::copy(text.begin(), text.end(), out_);
+    return *this;
+  }
+  // Most of a squadron's texts are a few bytes, held in a string's room of at least kShortText
+  // bytes: one copy of that many, whose bytes past the text the next part writes over, costs
+  // less than a copy of the text's own length. A text up to twice as long takes two.
+  BlockWriter& operator<<(const std::string& text) {
+    const size_t size = text.size();
+    if (size <= kShortText && text.capacity() + 1 >= kShortText) {
+      std::memcpy(out_, text.data(), kShortText);
+    } else if (size > kShortText && size <= 2 * kShortText) {
+      // Two copies that overlap in the middle, both within the text.
+      std::memcpy(out_, text.data(), kShortText);
+      std::memcpy(out_ + size - kShortText, text.data() + size - kShortText, kShortText);
+    } else {
+      return *this << std::string_view(text);
+    }
+    out_ += size;
     return *this;
   }
 
@@ -335,7 +356,8 @@ void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool 
   BlockLength length;
   PutSquadronBlock(length, squadron, active_text, per_flight_text, skin_line);
   const size_t at = text.size();
-  text.resize(at + length.Length());
+  text.resize(at + length.Length() + kShortText);
   BlockWriter writer(text.data() + at);
   PutSquadronBlock(writer, squadron, active_text, per_flight_text, skin_line);
+  text.resize(at + length.Length());
 }
