@@ -16,11 +16,19 @@ int ServiceDate(TMainForm& form, const AircraftClassEntry& type, const std::stri
 }
 
 void ClassesByName::Build(const TMainForm& form) {
+  names_ = FlatNameMap();
   classes_.clear();
   starts_.clear();
   ends_.clear();
   for (int c = 0; c <= form.LastAircraftClass; ++c) {
-    classes_[form.AircraftClassTable[c].ClassName].push_back(c);
+    const std::string_view name = form.AircraftClassTable[c].ClassName;
+    int at = names_.Find(name);
+    if (at < 0) {
+      at = static_cast<int>(classes_.size());
+      names_.Insert(name, at);
+      classes_.emplace_back();
+    }
+    classes_[static_cast<std::size_t>(at)].push_back(c);
   }
   built_at_ = form.AircraftClassTable.Changes();
   built_last_ = form.LastAircraftClass;

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/flat_name_map.h"
 
 // A service date (yyyymm) of class.tavrek as a number. A date that is no whole number is logged
 // and thrown as a ConversionError.
@@ -24,8 +24,8 @@ class ClassesByName {
  public:
   const std::vector<int>& Named(const TMainForm& form, std::string_view name) {
     if (!Current(form)) Build(form);
-    const auto found = classes_.find(name);
-    return found == classes_.end() ? none_ : found->second;
+    const int found = names_.Find(name);
+    return found < 0 ? none_ : classes_[static_cast<std::size_t>(found)];
   }
 
   // ServiceDate of the class's start or end; squadrons of one type ask for the same dates, read
@@ -55,8 +55,10 @@ class ClassesByName {
     return *dates[at];
   }
 
-  // Keys are views of the class names, which stay while the table is unchanged.
-  std::unordered_map<std::string_view, std::vector<int>> classes_;
+  // Each name to its place in classes_. Keys are views of the class names, which stay while the
+  // table is unchanged.
+  FlatNameMap names_;
+  std::vector<std::vector<int>> classes_;  // by name, in the order the names come first
   std::vector<int> none_;
   std::vector<std::optional<int>> starts_;  // by class
   std::vector<std::optional<int>> ends_;

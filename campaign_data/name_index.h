@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "campaign_data/fixed_table.h"
+#include "campaign_data/flat_name_map.h"
 #include "campaign_data/packed_texts.h"
 #include "campaign_data/unbuilt_on_copy.h"
-#include "platform/text_hash.h"
 
 // The entries 0..last of a table by the text of one field, exact and case-sensitive, in index
 // order: the same answers as a scan from the first entry, without the scan. The index is kept
@@ -29,8 +27,7 @@ class NameIndex {
   // The first entry whose field is `name`, -1 when none.
   int First(const Table& table, int last, std::string_view name) const {
     Refresh(table, last);
-    const auto found = state_->first.find(name);
-    return found == state_->first.end() ? -1 : found->second;
+    return state_->first.Find(name);
   }
   // The first entry after `after` whose field is `name`, -1 when none.
   int FirstAfter(const Table& table, int last, std::string_view name, int after) const {
@@ -50,8 +47,9 @@ class NameIndex {
   struct State {
     PackedTexts names;  // of entries 0..last when built
     // Keys are views of names, which is not changed while they are in use.
-    std::unordered_map<std::string_view, int, TextHash, std::equal_to<>> first;
+    FlatNameMap first;
     std::vector<int> next;
+    std::vector<int> last_of_name;  // while building: by first entry, the last entry so far
     std::uint64_t built_at_changes = std::numeric_limits<std::uint64_t>::max();
     int built_for_last = -2;
   };
@@ -81,20 +79,28 @@ class NameIndex {
   void Build(const Table& table, int last) const {
     State& state = *state_;
     const size_t count = static_cast<size_t>(std::max(last + 1, 0));
-    state.first.clear();
+    state.first = FlatNameMap();
+    state.first.Reserve(count);
     size_t bytes = 0;
     for (int i = 0; i <= last; ++i) bytes += (table[i].*Field).size();
     state.names.clear();
     state.names.reserve(count, bytes);
     for (int i = 0; i <= last; ++i) state.names.push_back(table[i].*Field);
     state.next.assign(count, -1);
-    // Walking down leaves every name pointing at its first entry and each entry at the next.
-    for (int i = last; i >= 0; --i) {
-      auto [at, added] = state.first.try_emplace(state.names[static_cast<size_t>(i)], i);
-      if (!added) {
-        state.next[static_cast<size_t>(i)] = at->second;
-        at->second = i;
+    state.last_of_name.resize(count);
+    // Walking up, a name is filed at its first entry and each entry is linked to the next.
+    for (int i = 0; i <= last; ++i) {
+      const std::string_view name = state.names[static_cast<size_t>(i)];
+      const size_t hash = FlatNameMap::HashOf(name);
+      const int first = state.first.Find(name, hash);
+      if (first < 0) {
+        state.first.Insert(name, i, hash);
+        state.last_of_name[static_cast<size_t>(i)] = i;
+        continue;
       }
+      int& previous = state.last_of_name[static_cast<size_t>(first)];
+      state.next[static_cast<size_t>(previous)] = i;
+      previous = i;
     }
   }
 

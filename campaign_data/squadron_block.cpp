@@ -146,14 +146,35 @@ class TakeUnchangedBlocks {
     const TextLines& before = *earlier_->text;
     const size_t before_header = earlier_->header_lines[block];
     if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
-    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-      if (lines[header + line] != before[before_header + line]) return nullptr;
+    if (!SameBytes(lines, header, before, before_header)) {
+      for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
+        if (lines[header + line] != before[before_header + line]) return nullptr;
+      }
     }
     return &earlier_->blocks[block];
   }
   void Started(size_t header) { header_lines_.push_back(header); }
 
  private:
+  // Whether the block's lines lie at the same places in the same bytes in both texts: then
+  // they are the same lines, found with one comparison of the block's bytes. A block that
+  // fails this may still hold the same lines (with other line ends, say).
+  static bool SameBytes(const TextLines& lines, size_t header, const TextLines& before,
+                        size_t before_header) {
+    const char* const start = lines[header].data();
+    const char* const before_start = before[before_header].data();
+    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
+      const std::string_view now = lines[header + line];
+      const std::string_view then = before[before_header + line];
+      if (now.size() != then.size() || now.data() - start != then.data() - before_start) {
+        return false;
+      }
+    }
+    const std::string_view last = lines[header + kLinesAfterHeader];
+    const size_t length = static_cast<size_t>(last.data() + last.size() - start);
+    return std::memcmp(start, before_start, length) == 0;
+  }
+
   EarlierSquadronParse* earlier_;
   std::vector<size_t>& header_lines_;
 };
@@ -259,7 +280,11 @@ class BlockLength {
   size_t length_ = 0;
 };
 
-// Writes a block into room set aside for it; a literal's length is known where it is written.
+// A text of this length or less is written as this many bytes at once.
+constexpr size_t kShortText = 16;
+
+// Writes a block into room set aside for it, with kShortText bytes to spare after it; a
+// literal's length is known where it is written.
 class BlockWriter {
  public:
   explicit BlockWriter(char* out) : out_(out) {}
@@ -271,6 +296,23 @@ class BlockWriter {
   }
   BlockWriter& operator<<(std::string_view text) {
     out_ = std::copy(text.begin(), text.end(), out_);
+    return *this;
+  }
+  // Most of a squadron's texts are a few bytes, held in a string's room of at least kShortText
+  // bytes: one copy of that many, whose bytes past the text the next part writes over, costs
+  // less than a copy of the text's own length. A text up to twice as long takes two.
+  BlockWriter& operator<<(const std::string& text) {
+    const size_t size = text.size();
+    if (size <= kShortText && text.capacity() + 1 >= kShortText) {
+      std::memcpy(out_, text.data(), kShortText);
+    } else if (size > kShortText && size <= 2 * kShortText) {
+      // Two copies that overlap in the middle, both within the text.
+      std::memcpy(out_, text.data(), kShortText);
+      std::memcpy(out_ + size - kShortText, text.data() + size - kShortText, kShortText);
+    } else {
+      return *this << std::string_view(text);
+    }
+    out_ += size;
     return *this;
   }
 
@@ -314,7 +356,8 @@ void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool 
   BlockLength length;
   PutSquadronBlock(length, squadron, active_text, per_flight_text, skin_line);
   const size_t at = text.size();
-  text.resize(at + length.Length());
+  text.resize(at + length.Length() + kShortText);
   BlockWriter writer(text.data() + at);
   PutSquadronBlock(writer, squadron, active_text, per_flight_text, skin_line);
+  text.resize(at + length.Length());
 }

@@ -1,6 +1,7 @@
 #include "campaign_data/squadron_file.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,7 +180,8 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
 }
 
 // The display names of one load: a squadron named as in the last load, under the same
-// squadids.tavrek and endings, keeps the name that load gave it.
+// squadids.tavrek and endings, keeps the name that load gave it. While every name so far is
+// the last load's, the last load's lists serve this one as they are.
 class FullNamer {
  public:
   FullNamer(TMainForm& form, std::vector<std::string> overrides)
@@ -189,9 +191,14 @@ class FullNamer {
         same_rules_(last_.overrides == overrides_ && last_.endings == endings_) {}
 
   const std::string& Of(const std::string& name) {
-    const size_t index = names_.size();
+    const size_t index = named_;
+    ++named_;
+    const bool named_before =
+        same_rules_ && index < last_.names.size() && last_.names[index] == name;
+    if (named_before && all_as_before_) return last_.full_names[index];
+    if (all_as_before_) TakeLastUpTo(index);
     names_.push_back(name);
-    if (same_rules_ && index < last_.names.size() && last_.names[index] == name) {
+    if (named_before) {
       full_names_.push_back(last_.full_names[index]);
     } else {
       if (!rules_) rules_.emplace(overrides_);
@@ -202,6 +209,8 @@ class FullNamer {
 
   // Notes the names given, for the next load.
   void Keep() {
+    if (same_rules_ && all_as_before_ && named_ == last_.names.size()) return;
+    if (all_as_before_) TakeLastUpTo(named_);
     last_.overrides = std::move(overrides_);
     last_.endings = std::move(endings_);
     last_.names = std::move(names_);
@@ -209,11 +218,21 @@ class FullNamer {
   }
 
  private:
+  // The names of the last load before `count`, which this load gave alike, become its own.
+  void TakeLastUpTo(size_t count) {
+    all_as_before_ = false;
+    const auto end = static_cast<std::ptrdiff_t>(count);
+    names_.assign(last_.names.begin(), last_.names.begin() + end);
+    full_names_.assign(last_.full_names.begin(), last_.full_names.begin() + end);
+  }
+
   SquadronFullNames& last_;
   std::vector<std::string> overrides_;
   OrdinalEndings endings_;
   bool same_rules_;
   std::optional<SquadronNameOverrides> rules_;
+  size_t named_ = 0;
+  bool all_as_before_ = true;
   std::vector<std::string> names_;
   std::vector<std::string> full_names_;
 };
@@ -245,7 +264,7 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     FlightSizeCheck(form, i);
     SquadronEntry& squadron = form.SquadronTable[i];
-    squadron.SquadronFullName = full_names.Of(squadron.SquadronName);
+    Take(squadron.SquadronFullName, full_names.Of(squadron.SquadronName));
   }
   full_names.Keep();
 }

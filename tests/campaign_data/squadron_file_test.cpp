@@ -613,6 +613,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "[II_JG52]\r\n  Planes 8/16-4+-3\r\n  Skill 2\r\n  Class air.BF_109G6\r\n"
                   "               AI True\r\n  4xSC50\r\n  Anapa_Airfield\r\n  Radio\r\n"}));
 
+// Every text of the block at the lengths where the way its bytes are copied changes, and held
+// in a string that was longer before: the block is the texts joined, whatever their lengths.
+TEST(SquadronBlockText, JoinsTextsOfEveryLengthAroundTheCopyWidths) {
+  for (const size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 70u}) {
+    for (const bool shrunk : {false, true}) {
+      const auto text = [&](char first) {
+        std::string made(shrunk ? 100 : 0, '#');
+        made.assign(length, first);
+        for (size_t i = 0; i < made.size(); ++i) made[i] = static_cast<char>(first + i % 7);
+        return made;
+      };
+      SquadronEntry squadron;
+      squadron.SquadronName = text('A');
+      squadron.PlanesAvailable = text('a');
+      squadron.PlanesMax = text('h');
+      squadron.PlanesLost = text('o');
+      squadron.PlanesExtra = 2;
+      squadron.SquadronSkill = text('H');
+      squadron.SquadronBaseClass = text('O');
+      squadron.SquadronActive = "Active True ";
+      squadron.SquadronAI = text('0');
+      squadron.SquadronMarkings = text('V');
+      squadron.SquadronSkin = text('p');
+      squadron.SquadronHomeBase = text('v');
+      squadron.SquadronRadio = text('!');
+      const std::string expected =
+          "kept\r\n[" + squadron.SquadronName + "]\r\n  Planes " + squadron.PlanesAvailable + "/" +
+          squadron.PlanesMax + "-" + squadron.PlanesLost + "+2\r\n  " + squadron.SquadronSkill +
+          "\r\n  " + squadron.SquadronBaseClass + "\r\n  Active True  " + squadron.SquadronAI +
+          "\r\n  " + squadron.SquadronMarkings + squadron.SquadronSkin + "\r\n  " +
+          squadron.SquadronHomeBase + "\r\n  " + squadron.SquadronRadio + "\r\n";
+      std::string block = "kept\r\n";
+      AppendSquadronBlock(block, squadron, true);
+      EXPECT_EQ(block, expected) << "texts of " << length << (shrunk ? ", shrunk" : "");
+    }
+  }
+}
+
 TEST(LoadSquadrons, UpgradeSwapDrawsOncePerBf109G6Upgrade) {
   SquadronWorld squadrons;
   TMainForm& form = squadrons.form;

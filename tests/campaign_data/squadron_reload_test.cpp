@@ -123,6 +123,12 @@ TEST_P(SquadronReload, ALoadAfterASaveLeavesWhatAFreshLoadOfTheFileLeaves) {
   pass.Complete();
 
   EXPECT_EQ(loaded, FreshLoad(form, before)) << change.what;
+
+  // The load after it takes what this one noted, and still leaves what a fresh load leaves.
+  before.SquadronTable = form.SquadronTable;
+  before.LastSquadron = form.LastSquadron;
+  SquadronList(form, "ON");
+  EXPECT_EQ(Loaded(form), FreshLoad(form, before)) << change.what << ", loaded once more";
 }
 
 const auto kNothing = [](ReloadWorld&) {};

@@ -60,6 +60,8 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
   const Reparse cases[] = {
       {"the same text", a + b + c, false, a + b + c, false, 3},
       {"one block changed", a + b + c, false, a + b_changed + c, false, 2},
+      {"a block grown, moving those after it", a + b + c, false,
+       a + Block("II_JG52", "Planes 6/12-2+14", "Active False AI False") + c, false, 2},
       {"the player's block changed", a + b + c, false, Block("I_JG52", "Planes 7/16-4+2") + b + c,
        false, 2},
       {"a block put in front", a + b, false, c + a + b, false, 0},
