@@ -160,7 +160,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
     kill.counted = true;  // still a ground kill of its pilot
     return kill;
   }
-  if (!form.ResultsPass.DestroyedObjects.insert(vehicle).second) {
+  if (!form.ResultsPass.DestroyedObjects.insert(vehicle)) {
     LogEventLineProblem(form, "Vehicle already destroyed in this mission", line);
     return kill;
   }

@@ -154,7 +154,7 @@ std::string VehicleColumnName(const std::string& vehicle) {
 StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   const std::string object = ActorOf(TrimView(line));
   const FoundList<int> objects = StationaryNamed(form, object);
-  const bool first_report = form.ResultsPass.DestroyedObjects.insert(object).second;
+  const bool first_report = form.ResultsPass.DestroyedObjects.insert(object);
   if (objects.empty()) {
     LogEventLineProblem(form, "Static object not in the campaign", line);
     return first_report ? StaticKill::kUnknown : StaticKill::kAlreadyDestroyed;
