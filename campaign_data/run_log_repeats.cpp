@@ -74,7 +74,7 @@ std::string RunLogRepeats::CountLine(long long counted, const std::string& messa
          " so far): " + message;
 }
 
-std::optional<std::string> RunLogRepeats::LineFor(const std::string& message, size_t log_size) {
+std::optional<std::string_view> RunLogRepeats::LineFor(std::string_view message, size_t log_size) {
   if (log_size != log_size_) kinds_.clear();
   std::string kind = KindOf(message);
   if (kind.empty()) return message;
@@ -89,7 +89,8 @@ std::optional<std::string> RunLogRepeats::LineFor(const std::string& message, si
   repeats.last = message;
   if (!IsPowerOfTen(counted)) return std::nullopt;
   repeats.told = counted;
-  return CountLine(counted, message);
+  count_line_ = CountLine(counted, repeats.last);
+  return count_line_;
 }
 
 std::vector<std::string> RunLogRepeats::TakeUntoldCounts() {

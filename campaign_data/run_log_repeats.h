@@ -22,8 +22,8 @@ class RunLogRepeats {
 
   // What to write of `message` into a log of `log_size` bytes: the message itself, nothing
   // (the message is counted), or a line telling how many of its kind have been counted so far
-  // (at each tenfold count).
-  std::optional<std::string> LineFor(const std::string& message, size_t log_size);
+  // (at each tenfold count). The line is valid until the next call.
+  std::optional<std::string_view> LineFor(std::string_view message, size_t log_size);
   // The log holds `log_size` bytes after a line was written.
   void Written(size_t log_size) { log_size_ = log_size; }
 
@@ -43,6 +43,7 @@ class RunLogRepeats {
 
   std::map<std::string, Kind> kinds_;
   size_t log_size_ = 0;
+  std::string count_line_;  // the count line LineFor gave last
 };
 
 // A message cut to a length a log line keeps: its first kRunLogMessageLimit characters and how

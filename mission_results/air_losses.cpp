@@ -6,6 +6,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "mission_results/append_replaced.h"
 #include "mission_results/event_log_names.h"
 #include "mission_results/event_text.h"
 #include "mission_results/rank_awards.h"
@@ -45,10 +46,9 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
       AppendDebrief(form, it->squadron, pilot.RosterRank, name,
                     form.Messages.Text(MessageSection::kDebrief, shot_down ? 4 : 5));
     }
-    form.NewsText
-        .append(ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
-                                     "<PLANE>", squadron.TypeDescription))
-        .append(kCrLf);
+    AppendReplaced(form.NewsText, form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
+                   "<PLANE>", squadron.TypeDescription);
+    form.NewsText.append(kCrLf);
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
     if (!keeps_strength) LowerStrength(form, it->squadron);
   }
@@ -123,7 +123,7 @@ std::string StandardShotDown(TMainForm& form, std::string_view line) {
 ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line) {
   StandardVictim victim = FindStandardVictim(form, line);
   ShotDownVictim shot_down;
-  const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id).second;
+  const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id);
   for (const int s : victim.squadrons) {
     shot_down.army = form.SquadronTable[s].SquadronArmy;
     if (!first_loss) continue;
@@ -140,8 +140,8 @@ ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line) {
 void StandardCrash(TMainForm& form, std::string_view line) {
   const StandardVictim victim = FindStandardVictim(form, line);
   if (victim.squadrons.empty()) return;
-  const bool first_crash = form.ResultsPass.CrashedAircraft.insert(victim.id).second;
-  const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id).second;
+  const bool first_crash = form.ResultsPass.CrashedAircraft.insert(victim.id);
+  const bool first_loss = form.ResultsPass.LostAircraft.insert(victim.id);
   for (const int s : victim.squadrons) {
     if (first_crash) ReconCheck(form, s);
     if (first_loss) {
@@ -160,7 +160,7 @@ std::string DogFightShotDown(TMainForm& form, std::string_view line) {
     return std::string();
   }
   const std::string army = form.SquadronTable[slots.front().squadron].SquadronArmy;
-  if (form.ResultsPass.LostAircraft.insert("dogfight:" + name).second) ShotDown(form, name);
+  if (form.ResultsPass.LostAircraft.insert("dogfight:" + name)) ShotDown(form, name);
   return army;
 }
 
@@ -170,7 +170,7 @@ void DogFightCrash(TMainForm& form, std::string_view line) {
     LogEventLineProblem(form, "Dogfight line names no pilot of the campaign", line);
     return;
   }
-  if (form.ResultsPass.LostAircraft.insert("dogfight:" + name).second) Crashed(form, name);
+  if (form.ResultsPass.LostAircraft.insert("dogfight:" + name)) Crashed(form, name);
 }
 
 void ReconCheck(TMainForm& form, int squadron) {

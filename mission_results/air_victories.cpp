@@ -121,7 +121,7 @@ void CreditStandardVictory(TMainForm& form, std::string_view line, const std::st
   const int victim_slot = AircraftSlot(victim_id);
   std::string victim_aircraft;
   if (victim_squadron >= 0) victim_aircraft = form.SquadronTable[victim_squadron].TypeGameName;
-  if (!victim_id.empty() && !form.ResultsPass.CreditedVictims.insert(victim_id).second) {
+  if (!victim_id.empty() && !form.ResultsPass.CreditedVictims.insert(victim_id)) {
     LogEventLineProblem(form, "Victory over an aircraft already credited", line);
     return;
   }
@@ -180,7 +180,7 @@ void DogFightAirKill(TMainForm& form, std::string_view line, const std::string& 
   const std::string killer = DogfightKiller(form, line);
   const std::string victim_aircraft = Trim(TextBefore(TextAfter(line, ":"), "shot down"));
   const std::string victim_key = "dogfight:" + FixPilotName(form, Trim(TextBefore(line, ":")));
-  if (!form.ResultsPass.CreditedVictims.insert(victim_key).second) {
+  if (!form.ResultsPass.CreditedVictims.insert(victim_key)) {
     LogEventLineProblem(form, "Victory over an aircraft already credited", line);
     return;
   }

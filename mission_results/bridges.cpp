@@ -114,7 +114,7 @@ void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& 
     bridge = object;
   }
   const std::string repair = RepairCount(form);
-  if (!form.ResultsPass.DestroyedObjects.insert(object).second) return;
+  if (!form.ResultsPass.DestroyedObjects.insert(object)) return;
 
   const std::string name = DestroyingPilot(form, text, mode);
   const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);

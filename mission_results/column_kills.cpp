@@ -14,6 +14,7 @@
 #include "mission_results/ground_kills.h"
 #include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
+#include "platform/line_breaks.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -113,6 +114,18 @@ bool HoldsWordBeforeBlank(std::string_view text, std::string_view word) {
   return false;
 }
 
+// The type's first count "<count>-" becomes "<left>-", as ReplaceTextProcedure makes it. A type
+// read from its line of the column file holds no line break to mend: it is changed in place.
+void CountArmourDown(std::string& type, char count, char left) {
+  const char old_text[] = {count, '-'};
+  if (FindLineBreak(type.data(), type.data() + type.size()) != type.data() + type.size()) {
+    type = ReplaceTextProcedure(std::move(type), std::string(old_text, 2), std::string{left, '-'});
+    return;
+  }
+  const size_t at = type.find(old_text, 0, 2);
+  if (at != std::string::npos) type[at] = left;
+}
+
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::string& position) {
   std::string& type = column.ColumnType;
   const size_t dot = type.find('.');
@@ -121,9 +134,9 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
     throw ConversionError("'" + type + "' holds no armour count");
   }
   const char count = type[dot + 1];
-  const std::string left = ferry || count <= '1' ? "0-" : std::string(1, count - 1) + "-";
-  type = ReplaceTextProcedure(std::move(type), std::string(1, count) + "-", left);
-  if (left != "0-") return;
+  const char left = ferry || count <= '1' ? '0' : static_cast<char>(count - 1);
+  CountArmourDown(type, count, left);
+  if (left != '0') return;
   for (int a = 0; a <= form.LastArmor; ++a) {
     const std::string& armour = form.ArmorTable[a].ArmorName;
     const std::string_view type_name = ArmourTypeName(armour);
@@ -140,6 +153,14 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
   TakeOffMap(column);
 }
 
+// Whether the vehicle is its column's first: its name less the column's name is "0".
+bool FirstOfColumn(const std::string& vehicle, const std::string& name) {
+  std::string index_text = vehicle;
+  const size_t at = index_text.find(name);
+  if (!name.empty() && at != std::string::npos) index_text.erase(at, name.size());
+  return Trim(index_text) == "0";
+}
+
 }  // namespace
 
 ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
@@ -149,10 +170,6 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   const std::string position = Trim(ViewAfter(text, " at ").substr(0, 99));
   const bool ferry = Contains(text, "_Ferry");
   const std::string name = VehicleColumnName(vehicle);
-  std::string index_text = vehicle;
-  const size_t at = index_text.find(name);
-  if (!name.empty() && at != std::string::npos) index_text.erase(at, name.size());
-  index_text = Trim(index_text);
 
   const FoundList<int> columns = ColumnsNamed(form, name);
   if (columns.empty()) {
@@ -160,7 +177,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
     kill.counted = true;  // still a ground kill of its pilot
     return kill;
   }
-  if (!form.ResultsPass.DestroyedObjects.insert(vehicle).second) {
+  if (!form.ResultsPass.DestroyedObjects.insert(vehicle)) {
     LogEventLineProblem(form, "Vehicle already destroyed in this mission", line);
     return kill;
   }
@@ -170,7 +187,9 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;
     ++column.ColumnHits;
-    if ((index_text == "0" && Contains(type, "Train")) || ferry) column.ColumnHits = kWholeColumn;
+    if ((Contains(type, "Train") && FirstOfColumn(vehicle, name)) || ferry) {
+      column.ColumnHits = kWholeColumn;
+    }
     const int hits = column.ColumnHits;
     const bool destroyed =
         (hits > 4 && (Contains(type, "CarsColumn") || Contains(type, "Train"))) ||

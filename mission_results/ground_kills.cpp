@@ -140,6 +140,15 @@ std::string Filled(const TMainForm& form, MessageSection section, int line,
                               type_text);
 }
 
+// The line of a static object marked destroyed: "X " and the line from its third character on,
+// trimmed. Made in one piece: every object the log destroys is marked so.
+std::string MarkedDestroyed(std::string_view line) {
+  const std::string_view rest = line.size() >= 3 ? TrimView(line.substr(2)) : std::string_view();
+  std::string marked;
+  marked.reserve(2 + rest.size());
+  return marked.append("X ").append(rest);
+}
+
 }  // namespace
 
 std::string VehicleColumnName(const std::string& vehicle) {
@@ -154,7 +163,7 @@ std::string VehicleColumnName(const std::string& vehicle) {
 StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   const std::string object = ActorOf(TrimView(line));
   const FoundList<int> objects = StationaryNamed(form, object);
-  const bool first_report = form.ResultsPass.DestroyedObjects.insert(object).second;
+  const bool first_report = form.ResultsPass.DestroyedObjects.insert(object);
   if (objects.empty()) {
     LogEventLineProblem(form, "Static object not in the campaign", line);
     return first_report ? StaticKill::kUnknown : StaticKill::kAlreadyDestroyed;
@@ -163,8 +172,7 @@ StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
   for (const int i : objects) {
     StationaryEntry& entry = form.StationaryObjectTable[i];
     if (StartsWith(entry.StationaryLine, "X ")) continue;
-    entry.StationaryLine =
-        "X " + Trim(Copy(entry.StationaryLine, 3, static_cast<int>(entry.StationaryLine.size())));
+    entry.StationaryLine = MarkedDestroyed(entry.StationaryLine);
     if (Contains(entry.StationaryLine, "Plane$")) {
       LoseParkedAircraft(form, entry);
     } else {

@@ -48,6 +48,7 @@ class NameTable {
 
   Value& operator[](std::string_view name) { return entries_[File(name)].value; }
   Value& ValueOf(uint32_t entry) { return entries_[entry].value; }
+  const Value& ValueOf(uint32_t entry) const { return entries_[entry].value; }
   std::string_view NameOf(uint32_t entry) const {
     const Entry& filed = entries_[entry];
     return std::string_view(chars_).substr(filed.offset, filed.size);

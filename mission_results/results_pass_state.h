@@ -13,6 +13,7 @@
 #include "campaign_data/nearest_location.h"
 #include "mission_results/bridge_routes.h"
 #include "mission_results/name_table.h"
+#include "mission_results/pass_name_set.h"
 #include "mission_results/rank_awards.h"
 
 class TMainForm;
@@ -59,10 +60,10 @@ struct ResultsPassState {
   bool RankSweepDone = false;  // the dogfight seat rule has set every untracked rank once
 
   // Scored once per mission, whatever the log repeats.
-  std::unordered_set<std::string> LostAircraft;        // aircraft whose loss is recorded
-  std::unordered_set<std::string> CrashedAircraft;     // aircraft whose crash was checked
-  std::unordered_set<std::string> CreditedVictims;     // aircraft whose victory is credited
-  std::unordered_set<std::string> DestroyedObjects;    // static objects, vehicles, bridges
+  PassNameSet LostAircraft;                            // aircraft whose loss is recorded
+  PassNameSet CrashedAircraft;                         // aircraft whose crash was checked
+  PassNameSet CreditedVictims;                         // aircraft whose victory is credited
+  PassNameSet DestroyedObjects;                        // static objects, vehicles, bridges
   std::unordered_set<int> LostPilots;                  // roster entries killed or captured
   std::unordered_set<std::string> PostedDebriefLines;  // seat lines already in the debriefing
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
@@ -77,9 +78,9 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before) {
   const ResultsPassState& pass = form.ResultsPass;
   // An aircraft shot down is lost as well: each is counted once, among the losses.
   size_t lost = pass.LostAircraft.size();
-  for (const std::string& victim : pass.CreditedVictims) {
+  pass.CreditedVictims.ForEach([&](std::string_view victim) {
     if (pass.LostAircraft.count(victim) == 0) ++lost;
-  }
+  });
   const size_t shot_down = pass.CreditedVictims.size();
   std::string tally =
       "The flown mission was scored: " + Counted(lost, "aircraft", "aircraft") + " lost";
