@@ -48,42 +48,6 @@ char* PutDigits(char* at, unsigned value, int digits) {
   return at;
 }
 
-// Whether each field of the clock takes no more digits than its padding (milliseconds: three).
-bool FitsUsualWidths(const LocalDateTime& time) {
-  return time.year < 10000 && time.month < 100 && time.day < 100 && time.hour < 100 &&
-         time.minute < 100 && time.second < 100 && time.millisecond < 1000;
-}
-
-// The stamp of a clock whose fields fit their usual widths, at `at`; gives the end.
-char* PutUsualStamp(char* at, const LocalDateTime& time) {
-  *at++ = '[';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.year / 100));
-  at = PutTwoDigits(at, static_cast<unsigned>(time.year % 100));
-  *at++ = '/';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.month));
-  *at++ = '/';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.day));
-  *at++ = ' ';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.hour));
-  *at++ = ':';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.minute));
-  *at++ = ':';
-  at = PutTwoDigits(at, static_cast<unsigned>(time.second));
-  *at++ = '.';
-  const auto millisecond = static_cast<unsigned>(time.millisecond);
-  if (millisecond >= 100) {
-    *at++ = static_cast<char>('0' + millisecond / 100);
-    at = PutTwoDigits(at, millisecond % 100);
-  } else if (millisecond >= 10) {
-    at = PutTwoDigits(at, millisecond);
-  } else {
-    *at++ = static_cast<char>('0' + millisecond);
-  }
-  *at++ = ']';
-  *at++ = ' ';
-  return at;
-}
-
 // Appends RunLogStamp(time) to `text`.
 void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
   const int fields[] = {time.year,   time.month,  time.day,        time.hour,
@@ -95,11 +59,6 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
     return;
   }
   // Every line of the log starts so: written into place, not joined from pieces.
-  if (FitsUsualWidths(time)) {
-    char stamp[32];
-    text.append(stamp, PutUsualStamp(stamp, time));
-    return;
-  }
   char stamp[96];
   char* at = stamp;
   *at++ = '[';
