@@ -323,6 +323,28 @@ TEST(Contains, AnswersAsTheLibrarySearchAroundEveryBlockEdge) {
   EXPECT_FALSE(Contains("Harbo", "Harbor"));
 }
 
+// A part of every length up to forty, set at every offset in texts around the sixteen-byte step
+// with one of its bytes changed: each byte of the part must be compared, so each such near miss
+// is no match, while the part itself is found.
+TEST(Contains, RefusesAPartWithAnyOneOfItsBytesChanged) {
+  const std::string letters = "Harbor_Port_Sevastopol_Kerch_Feodosia_Yalta";
+  for (size_t length = 1; length <= 40; ++length) {
+    const std::string part = letters.substr(0, length);
+    for (size_t size = length; size <= length + 20; ++size) {
+      for (size_t offset = 0; offset + length <= size; ++offset) {
+        std::string text(size, '.');
+        text.replace(offset, length, part);
+        ASSERT_TRUE(Contains(text, part)) << "'" << text << "' for '" << part << "'";
+        for (size_t changed = 0; changed < length; ++changed) {
+          std::string near = text;
+          near[offset + changed] = '#';
+          ASSERT_FALSE(Contains(near, part)) << "'" << near << "' for '" << part << "'";
+        }
+      }
+    }
+  }
+}
+
 // The one-pass search answers as searching for each part in turn, on random texts made of the
 // parts' own letters so that near misses and overlaps are common.
 TEST(ContainsAny, AnswersAsSearchingForEachPartInTurn) {
