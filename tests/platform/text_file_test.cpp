@@ -120,6 +120,26 @@ TEST(TextLines, SplitAndNoteRandomTextsAsALookAtEachByteDoes) {
   }
 }
 
+// Every byte value, at places across the 64-byte steps of long texts and in short ones: only a
+// byte below a blank, other than a tab or a line end, is noted as a control character, and the
+// lines are those of a look at each byte.
+TEST(TextLines, NoteAControlCharacterByEveryByteValueAtEveryPlace) {
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    if (byte == '\x1a') continue;  // ends the text
+    for (const size_t size : {size_t{10}, size_t{64}, size_t{100}, size_t{150}}) {
+      for (size_t place = 0; place < size; place += 7) {
+        std::string text(size, 'a');
+        text[place] = byte;
+        const TextLines lines(text);
+        const std::string what = testing::PrintToString(text);
+        ASSERT_EQ(lines.HoldsControlCharacter(), NoteByteByByte(text).control) << what;
+        ASSERT_EQ(LineCopies(lines), SplitCharacterByCharacter(text)) << what;
+      }
+    }
+  }
+}
+
 // Texts of many lines, each line end written one way or in turns, some cut by a Ctrl-Z: the
 // lines are those of a look at each byte however many the line ends are and however they are
 // written (the split sizes its table by the LFs it counts first).
