@@ -73,6 +73,8 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       {"a radio line that becomes a header", a + b, false, a_ending_in_header, false, 0},
       {"a block cut short by the end", a + b + cut_short, false, a + b + cut_short, false, 2},
       {"line feeds alone", a + b, false, a + b + c, false, 2},
+      {"the last letter of a block changed", a + b + c, false,
+       a + Block("II_JG52", "Planes 6/12-2+4", "Active False AI False", "Radia") + c, false, 2},
   };
   for (const Reparse& r : cases) {
     std::string after = r.after;
