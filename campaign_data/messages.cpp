@@ -183,25 +183,19 @@ void CopyToRussian(MessageTable& messages, const StoredPlaces& stored, const Sto
 void GetMessages(TMainForm& form) {
   const std::string_view language_file = ChosenLanguageFile(form);
   StoredPlaces chosen_stored;
-  const StoredPlaces none;
-  try {
-    ReadEnglishAndChosenLanguage(form, language_file, chosen_stored);
-  } catch (...) {
-    CopyToRussian(form.Messages, chosen_stored, none);
-    throw;
-  }
-  const std::string russian_path = ExistingReferenceFile(form, std::string(kRussianFile));
-  if (russian_path.empty()) {
-    CopyToRussian(form.Messages, chosen_stored, none);
-    MissingMessageFile(form, "No Russian Messages file found.",
-                       "No Russian message_ru.tavrek file found.");
-  }
   StoredPlaces russian_stored;
+  std::string russian_path;
   MessageFileRead russian;
   try {
+    ReadEnglishAndChosenLanguage(form, language_file, chosen_stored);
+    russian_path = ExistingReferenceFile(form, std::string(kRussianFile));
+    if (russian_path.empty()) {
+      MissingMessageFile(form, "No Russian Messages file found.",
+                         "No Russian message_ru.tavrek file found.");
+    }
     russian = ReadMessageFile(form, russian_path, {form.Messages.MessageRu, russian_stored});
   } catch (...) {
-    CopyToRussian(form.Messages, chosen_stored, none);
+    CopyToRussian(form.Messages, chosen_stored, russian_stored);
     throw;
   }
   CopyToRussian(form.Messages, chosen_stored, russian_stored);
