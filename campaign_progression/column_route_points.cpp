@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,48 @@ int FormationSpacing(int m) {
 
 bool BothFerries(const ColumnEntry& column) {
   return Contains(column.ColumnPlace, "_Ferry") && Contains(column.ColumnDestination, "_Ferry");
+}
+
+// Where "120." first stands in a height (npos for nowhere): a few characters, looked at one by
+// one.
+size_t HighMarkAt(std::string_view z) {
+  for (size_t at = 0; at + 4 <= z.size(); ++at) {
+    if (z[at] == '1' && z.substr(at, 4) == "120.") return at;
+  }
+  return std::string_view::npos;
+}
+
+// A point's height as the route is written: "120." reads "20.", and a height without ".00" gets
+// a "0" and a trailing blank. A height that the file's text holds as written is answered as a
+// view of it; the others are made in `made`.
+std::string_view WrittenHeight(std::string_view z, std::string& made) {
+  const size_t high = HighMarkAt(z);
+  // "120." reads "20.": the "1" goes.
+  if (high == 0) {
+    z.remove_prefix(1);
+  } else if (high != std::string_view::npos) {
+    made.assign(z);
+    made.erase(high, 1);
+    z = made;
+  }
+  if (z.ends_with(".00") || Contains(z, ".00")) return z;
+  made = Trim(std::string(z) + "0") + " ";
+  return made;
+}
+
+char* Put(char* at, std::string_view part) {
+  if (!part.empty()) std::memcpy(at, part.data(), part.size());
+  return at + part.size();
+}
+
+// "x y z" into `text`, in place of what it held, with its room used again.
+void AssignPoint(std::string& text, std::string_view x, std::string_view y, std::string_view z) {
+  text.resize(x.size() + y.size() + z.size() + 2);
+  char* at = Put(text.data(), x);
+  *at++ = ' ';
+  at = Put(at, y);
+  *at++ = ' ';
+  Put(at, z);
 }
 
 }  // namespace
@@ -113,7 +156,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
   const bool heading_one = column.ColumnHeading == "1"sv;
   const std::span<const int> sections =
       SectionsAt(*routes, network, heading_two, column.ColumnPlace);
-  std::string z;  // a point's height, whose room serves from point to point
+  std::string made_height;  // a height changed for writing, whose room serves from point to point
   for (const int s : sections) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const bool matches = (heading_two && section.to == column.ColumnDestination) ||
@@ -129,10 +172,7 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
       ++n;
       work_points_written_ = n + 1;
       const RoutePoint::Values values = point.Read();
-      z.assign(values.z);
-      const size_t high = z.find("120.");
-      if (high != std::string::npos) z.replace(high, 4, "20.");
-      if (!Contains(z, ".00")) z = Trim(z + "0") + " ";
+      const std::string_view z = WrittenHeight(values.z, made_height);
       // Written into the point's own text, whose room serves from column to column.
       std::string& written = route_points_[static_cast<size_t>(n)];
       if (ship) {
@@ -143,14 +183,11 @@ int ColumnRouting::ReadRoutePoints(int c, const ColumnPlaces& columns_at) {
         written.assign(IntToStr(px + 100 * f * direction.y + 1000 * f * direction.x));
         written += ".00 ";
         written += IntToStr(py + 100 * f * direction.x + 1000 * f * direction.y);
-        written += ".00";
+        written += ".00 ";
+        written += z;
       } else {
-        written.assign(values.x);
-        written += ' ';
-        written += values.y;
+        AssignPoint(written, values.x, values.y, z);
       }
-      written += ' ';
-      written += z;
       column.ColumnLastRoutePoint = n;
       if (z.find('-') != std::string::npos) form_.RoutePointMark[n] = "Y";
     }
