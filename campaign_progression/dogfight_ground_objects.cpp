@@ -42,7 +42,26 @@ ColumnKind KindOf(const std::string& type) {
   return kind;
 }
 
+// The first `count` words of the text, one blank apart.
 std::string FirstWords(const std::string& text, int count) {
+  // Words one blank apart in the text already are taken in one piece.
+  size_t first = std::string::npos;
+  size_t last_end = 0;
+  bool one_piece = true;
+  for (size_t at = 0, word = 0; word < static_cast<size_t>(std::max(count, 0)); ++word) {
+    at = text.find_first_not_of(' ', at);
+    if (at == std::string::npos) break;
+    const size_t end = std::min(text.find(' ', at), text.size());
+    if (first == std::string::npos) {
+      first = at;
+    } else if (at != last_end + 1) {
+      one_piece = false;
+    }
+    last_end = end;
+    at = end;
+  }
+  if (first == std::string::npos) return std::string();
+  if (one_piece) return text.substr(first, last_end - first);
   std::string result;
   size_t at = 0;
   for (int word = 0; word < count; ++word) {
