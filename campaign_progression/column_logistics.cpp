@@ -1,6 +1,7 @@
 #include "campaign_progression/column_logistics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -373,22 +374,30 @@ class ColumnLogistics {
     if (!squadrons_of_side_) GroupSquadronsBySide();
     const auto side = squadrons_of_side_->find(column.ColumnArmy);
     if (side == squadrons_of_side_->end()) return;
-    for (const SideSquadron& squadron : side->second) {
-      if (form_.Random(3) != 0 || !squadron.glider) continue;
-      column.ColumnPlace = std::as_const(form_.SquadronTable)[squadron.index].SquadronHomeBase;
+    // Only a glider's draw can move the column: the draws of the others are skipped rather
+    // than made.
+    const SideSquadrons& squadrons = side->second;
+    int drawn = 0;
+    for (const SideGlider& glider : squadrons.gliders) {
+      form_.Rand.Skip(static_cast<std::uint64_t>(glider.ordinal - drawn));
+      drawn = glider.ordinal + 1;
+      if (form_.Random(3) != 0) continue;
+      column.ColumnPlace = std::as_const(form_.SquadronTable)[glider.index].SquadronHomeBase;
       if (column.ColumnPlace != "Reserve"sv && !places_.HasTrimmed(TrimView(column.ColumnPlace))) {
         column.ColumnPlace = "Reserve";
         column.ColumnStatus.clear();
       }
     }
+    form_.Rand.Skip(static_cast<std::uint64_t>(squadrons.count - drawn));
   }
 
   void GroupSquadronsBySide() {
     squadrons_of_side_.emplace();
     for (int q = 0; q <= form_.LastSquadron; ++q) {
       const SquadronEntry& squadron = std::as_const(form_.SquadronTable)[q];
-      (*squadrons_of_side_)[squadron.SquadronArmy].push_back(
-          {q, squadron.SquadronClass == "Class air.ME_323"sv});
+      SideSquadrons& side = (*squadrons_of_side_)[squadron.SquadronArmy];
+      if (squadron.SquadronClass == "Class air.ME_323"sv) side.gliders.push_back({side.count, q});
+      ++side.count;
     }
   }
 
@@ -442,13 +451,18 @@ class ColumnLogistics {
   // Columns that are, or were when last looked at, equipment trains; in index order.
   std::vector<int> equipment_trains_;
   std::vector<bool> used_;  // equipment trains and transports that served in this call
-  // The squadrons of each side in index order, and whether they fly transport gliders; grouped
-  // at the first airlift. No step here changes a squadron.
-  struct SideSquadron {
-    int index;
-    bool glider;
+  // How many squadrons each side has, and those flying transport gliders with their places
+  // among the side's squadrons in index order; grouped at the first airlift. No step here
+  // changes a squadron.
+  struct SideGlider {
+    int ordinal;  // among the side's squadrons
+    int index;    // in the squadron table
   };
-  std::optional<std::unordered_map<std::string, std::vector<SideSquadron>>> squadrons_of_side_;
+  struct SideSquadrons {
+    int count = 0;
+    std::vector<SideGlider> gliders;
+  };
+  std::optional<std::unordered_map<std::string, SideSquadrons>> squadrons_of_side_;
 };
 
 }  // namespace
