@@ -495,6 +495,39 @@ TEST(ColumnRoads, ADogfightMissionGetsNoColumns) {
   EXPECT_EQ(world.Column(0).ColumnInMission, "");
 }
 
+// A point's height is written with "120." read as "20." wherever it stands, and a height
+// without ".00" gets a "0" and a blank.
+TEST(ColumnRoads, RoutePointHeightsAreWrittenAsTheMissionReadsThem) {
+  struct HeightCase {
+    std::string_view in_file;
+    std::string_view written;
+  };
+  constexpr HeightCase kCases[] = {
+      {"120.00", "20.00 "},   {"5120.00", "520.00 "},
+      {"20.0", "20.00  "},    {"120.5", "20.50  "},
+      {"7.00", "7.00 "},      {"-120.00", "-20.00 "},
+      {"1120.00", "120.00 "}, {"120.120.00", "20.120.00 "},
+  };
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  std::vector<std::string> lines{"[Isle to Isle_Ferry]", "10000.00 80000.00 20.00"};
+  for (size_t k = 0; k < std::size(kCases); ++k) {
+    lines.push_back("10000.00 " + std::to_string(79000 - 1000 * static_cast<int>(k)) + ".00 " +
+                    std::string(kCases[k].in_file));
+  }
+  world.program_folder.Write("data/Riverland.rds", JoinLinesCrLf(lines));
+  const int trucks = world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Isle");
+  ColumnRoads(form);
+  const ColumnEntry& column = world.Column(trucks);
+  ASSERT_EQ(column.ColumnLastRoutePoint, static_cast<int>(std::size(kCases)));
+  for (size_t k = 0; k < std::size(kCases); ++k) {
+    SCOPED_TRACE(kCases[k].in_file);
+    EXPECT_EQ(column.ColumnRoute[static_cast<int>(k) + 1],
+              "10000.00 " + std::to_string(79000 - 1000 * static_cast<int>(k)) + ".00 " +
+                  std::string(kCases[k].written));
+  }
+}
+
 // The work list of route points is used again column after column: a short route read after a
 // longer, marked one carries none of its points or marks.
 TEST(ColumnRoads, AShortRouteReadAfterALongerOneKeepsNothingOfIt) {
