@@ -206,4 +206,35 @@ TEST(SetRoF, WritesSkillAndRateOfFireIntoShipColumnsAndObjects) {
             "7_Chief Ships.USSFletcherDD445 1 @Kerama_Retto_Patrol $USS_Bush ~A");
 }
 
+// A ship object keeps the first seven words after its class's dot, one blank apart, however
+// the line spaced them.
+TEST(SetRoF, AShipObjectKeepsSevenWordsOneBlankApart) {
+  struct SpacingCase {
+    const char* stored;
+    const char* saved;
+  };
+  const std::string kept = "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0 ";
+  const SpacingCase cases[] = {
+      {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0", kept.c_str()},
+      {"  18_Static ships.Ship$Tramp  1   49400.00 83700.00  270.00 0.0 0", kept.c_str()},
+      {"  18_Static ships. Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0  ", kept.c_str()},
+      {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 1 10.0", kept.c_str()},
+      {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00",
+       "  18_Static ships.Ship$Tramp 1 "
+       "49400.00 83700.00 2 5.0 "},
+      {"  18_Static ships.Ship$Tramp   1  49400.00",
+       "  18_Static ships.Ship$Tramp 1 49400.00 2 5.0 "},
+  };
+  for (const SpacingCase& spacing : cases) {
+    SCOPED_TRACE(spacing.stored);
+    CourseCampaign campaign;
+    TMainForm& form = campaign.Form();
+    form.RuShipSkillBox.Text = "Veteran";
+    form.DDRoFBox.Text = "5.0 ";
+    form.StationaryObjectTable[18].StationaryLine = spacing.stored;
+    SetRoF(form);
+    EXPECT_EQ(campaign.CampaignLines("stationary.tavrek")[19], spacing.saved);
+  }
+}
+
 }  // namespace
