@@ -61,18 +61,29 @@ TEST(ColumnLocation, DestroyedArmourIsRefilledAndDeployedFromTheReserve) {
 // Gliders of the column's side lift a reserve column to their base; every squadron of the side
 // draws for it, and a base the map does not know sends the column back to the reserve.
 TEST(ColumnLocation, GlidersOfTheSideLiftAReserveColumnToAKnownBase) {
-  for (std::uint32_t n = 1; n <= 8; ++n) {
-    const std::uint32_t seed = n * 2654435761u;
+  struct Squadron {
+    const char* army;
+    const char* aircraft;
+    const char* base;
+  };
+  // Gliders first, between and last among the side's squadrons; a side without any.
+  const std::vector<std::vector<Squadron>> sides = {
+      {{"1", "Class air.ME_323", "Nowhere_Field"},
+       {"2", "Class air.ME_323", "Bexley_Airstrip"},
+       {"1", "Class air.LI_2", "Alden"},
+       {"1", "Class air.ME_323", "Alden_Airfield"}},
+      {{"1", "Class air.LI_2", "Alden"},
+       {"2", "Class air.ME_323", "Bexley_Airstrip"},
+       {"1", "Class air.LI_2", "Alden_Airfield"}},
+      {{"1", "Class air.LI_2", "Alden"},
+       {"1", "Class air.ME_323", "Alden_Airfield"},
+       {"1", "Class air.LI_2", "Alden"}},
+  };
+  for (size_t n = 1; n <= 8 * sides.size(); ++n) {
+    const std::uint32_t seed = static_cast<std::uint32_t>(n) * 2654435761u;
+    const std::vector<Squadron>& squadrons = sides[n % sides.size()];
     LogisticsWorld world;
     TMainForm& form = *world.form;
-    const struct {
-      const char* army;
-      const char* aircraft;
-      const char* base;
-    } squadrons[] = {{"1", "Class air.ME_323", "Nowhere_Field"},
-                     {"2", "Class air.ME_323", "Bexley_Airstrip"},
-                     {"1", "Class air.LI_2", "Alden"},
-                     {"1", "Class air.ME_323", "Alden_Airfield"}};
     for (const auto& squadron : squadrons) {
       SquadronEntry& entry = form.SquadronTable[++form.LastSquadron];
       entry.SquadronArmy = squadron.army;
