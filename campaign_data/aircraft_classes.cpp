@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,21 +144,30 @@ std::shared_ptr<const TextLines> ReadPayloadFile(TMainForm& form) {
 }
 
 void ApplyPayloads(TMainForm& form, const TextLines* lines) {
-  for (int i = 0; i <= form.LastAircraftClass; ++i) {
-    SetDefaultPayloads(form.AircraftClassTable[i]);
-  }
-  if (lines == nullptr) return;
-  // Every line applies to each type of its name. A loadout leaves the names as they are, so
-  // the list views them for the whole read.
+  const size_t types = static_cast<size_t>(std::max(form.LastAircraftClass + 1, 0));
+  // A line sets every loadout of each type of its name, the blank ones to their defaults, so a
+  // type ends as the last line of its name leaves it, or with the defaults when none names it:
+  // each type is written once. The names stay as they are, so the list views them.
   std::vector<std::string_view> names;
-  names.reserve(static_cast<size_t>(form.LastAircraftClass + 1));
-  for (int i = 0; i <= form.LastAircraftClass; ++i) {
-    names.push_back(std::as_const(form.AircraftClassTable)[i].ClassName);
+  std::vector<std::optional<std::string_view>> last_line(types);
+  if (lines != nullptr) {
+    names.reserve(types);
+    for (size_t i = 0; i < types; ++i) {
+      names.push_back(std::as_const(form.AircraftClassTable)[static_cast<int>(i)].ClassName);
+    }
+    for (const std::string_view line : *lines) {
+      const std::string_view name = Columns(line, 1, 29);
+      for (size_t i = 0; i < types; ++i) {
+        if (names[i] == name) last_line[i] = line;
+      }
+    }
   }
-  for (const std::string_view line : *lines) {
-    const std::string_view name = Columns(line, 1, 29);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == name) ReadPayloadLine(line, form.AircraftClassTable[static_cast<int>(i)]);
+  for (size_t i = 0; i < types; ++i) {
+    AircraftClassEntry& entry = form.AircraftClassTable[static_cast<int>(i)];
+    if (last_line[i]) {
+      ReadPayloadLine(*last_line[i], entry);
+    } else {
+      SetDefaultPayloads(entry);
     }
   }
 }

@@ -263,6 +263,58 @@ TEST(AircraftClasses, PayloadLinesApplyToEveryTypeOfTheirName) {
                                    149));
 }
 
+TEST(AircraftClasses, EachTypeTakesTheLastPayloadLineOfItsNameWhateverTheOrderOfEither) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> types;                          // class.tavrek, in table order
+    std::vector<std::pair<std::string, std::string>> lines;  // payloads.tavrek: name, Payload2
+    std::vector<std::string> payload2;                       // by type, after the load
+  };
+  const Case cases[] = {
+      {"lines in table order",
+       {"A", "B", "C"},
+       {{"A", "a"}, {"B", "b"}, {"C", "c"}},
+       {"a", "b", "c"}},
+      {"lines in reverse order",
+       {"A", "B", "C"},
+       {{"C", "c"}, {"B", "b"}, {"A", "a"}},
+       {"a", "b", "c"}},
+      {"a later line of a name wins",
+       {"Z", "A"},
+       {{"A", "first"}, {"Z", "z"}, {"A", "second"}},
+       {"z", "second"}},
+      {"types of one name apart, names sorting before and after them",
+       {"M", "B", "M", "Y", "M"},
+       {{"M", "m1"}, {"A", "none of them"}, {"Z", "none"}, {"M", "m2"}},
+       {"m2", "default", "m2", "default", "m2"}},
+      {"a name that is the start of another",
+       {"P40", "P40E", "P4"},
+       {{"P40", "p"}},
+       {"p", "default", "default"}},
+      {"no line names a type", {"A", "B"}, {{"C", "c"}}, {"default", "default"}},
+      {"an empty file", {"A"}, {}, {"default"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    std::vector<std::string> classes;
+    for (const std::string& type : c.types) classes.push_back(ClassLine(type, type));
+    std::vector<std::string> payloads;
+    for (const auto& [name, payload2] : c.lines) {
+      payloads.push_back(ColumnLine({{1, name}, {30, payload2}}));
+    }
+    world.program_folder.Write("data/class.tavrek", JoinLinesCrLf(classes));
+    world.program_folder.Write("data/payloads.tavrek", JoinLinesCrLf(payloads));
+
+    LoadPlaneInfo(form);
+    ASSERT_EQ(form.LastAircraftClass + 1, static_cast<int>(c.types.size()));
+    for (size_t i = 0; i < c.payload2.size(); ++i) {
+      EXPECT_EQ(form.AircraftClassTable[static_cast<int>(i)].Payload2, c.payload2[i]) << i;
+    }
+  }
+}
+
 TEST(AircraftClasses, CampaignDataFolderCopiesComeFirst) {
   TestWorld world;
   TMainForm& form = *world.form;
