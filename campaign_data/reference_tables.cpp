@@ -340,8 +340,10 @@ void FrontObjects(TMainForm& form) {
 void GetActivePlanes(TMainForm& form) {
   const std::string skins = form.GameFolder + "PaintSchemes\\Skins\\";
   if (form.GameFolder.empty() || !DirectoryExists(skins)) {
+    // The types are only read: a change to their table makes the next load read class.tavrek
+    // again.
     for (int i = 0; i <= form.LastAircraftClass; ++i) {
-      form.ActivePlaneList[i] = form.AircraftClassTable[i].ClassGameName;
+      form.ActivePlaneList[i] = std::as_const(form.AircraftClassTable)[i].ClassGameName;
     }
     form.LastActivePlane = form.LastAircraftClass;
     return;
