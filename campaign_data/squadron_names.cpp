@@ -34,9 +34,13 @@ class CharacterPairs {
     return part.size() < 2 || bits_.test(Bit(part[0], part[1]));
   }
 
-  static constexpr size_t kBits = 1021;
+  // A power of two, so that a pair's bit is a mask away: the pairs are hashed for every
+  // character of every name and every part looked for.
+  static constexpr size_t kBits = 1024;
+  static_assert((kBits & (kBits - 1)) == 0);
   static size_t Bit(char first, char second) {
-    return (static_cast<unsigned char>(first) * 64u + static_cast<unsigned char>(second)) % kBits;
+    return (static_cast<unsigned char>(first) * 31u + static_cast<unsigned char>(second)) &
+           (kBits - 1);
   }
 
  private:
@@ -171,6 +175,28 @@ const RuleCandidates& CountryRuleCandidates() {
   return candidates;
 }
 
+// OrdinalEnding's ending, one of `endings` as it stands there.
+const std::string& EndingOf(std::string_view number, const OrdinalEndings& endings) {
+  const std::string_view digits = TrimView(number);
+  const std::string_view tens = digits.size() >= 2 ? digits.substr(digits.size() - 2) : digits;
+  if (tens == "11" || tens == "12" || tens == "13") return endings[3];
+  const char last = digits.empty() ? ' ' : digits.back();
+  if (last == '1') return endings[0];
+  if (last == '2') return endings[1];
+  if (last == '3') return endings[2];
+  return endings[3];
+}
+
+// The number with its ending and, after them, `unit_word`.
+std::string Ordinal(const std::string& number, const OrdinalEndings& endings,
+                    std::string_view unit_word = {}) {
+  const std::string& ending = EndingOf(number, endings);
+  std::string text;
+  text.reserve(number.size() + ending.size() + unit_word.size());
+  text.append(number).append(ending).append(unit_word);
+  return text;
+}
+
 // A whole number written back without leading zeros; nothing when the text is none.
 std::optional<std::string> WholeNumber(const std::string& text) {
   try {
@@ -222,7 +248,7 @@ void NumberedUnit(NameUnderEdit& name, std::string_view prefix, std::string_view
   RemoveFirst(rest, prefix);
   const std::optional<std::string> number = WholeNumber(rest);
   if (!number) return;
-  name.Assign(*number + OrdinalEnding(*number, endings) + std::string(unit_word));
+  name.Assign(Ordinal(*number, endings, unit_word));
 }
 
 void UnitWords(NameUnderEdit& name) {
@@ -251,7 +277,7 @@ void UnitedStatesSquadron(NameUnderEdit& name, std::string_view marker, std::str
   RemoveFirst(rest, prefix);
   const std::optional<std::string> number = WholeNumber(rest);
   if (!number) return;
-  name.Assign(*number + OrdinalEnding(*number, endings) + std::string(unit_word));
+  name.Assign(Ordinal(*number, endings, unit_word));
 }
 
 void JapaneseNavyGroups(NameUnderEdit& name, const OrdinalEndings& endings) {
@@ -273,7 +299,7 @@ void JapaneseNavyGroups(NameUnderEdit& name, const OrdinalEndings& endings) {
   if (name.HoldsAny({"IJN_AG_", "IJN_C_"})) {
     std::string rest = strip(name.Text());
     if (const std::optional<std::string> number = WholeNumber(rest)) {
-      rest = *number + OrdinalEnding(*number, endings);
+      rest = Ordinal(*number, endings);
     }
     name.Assign(kokutai(rest));
   }
@@ -337,14 +363,7 @@ OrdinalEndings OrdinalEndingsOf(const TMainForm& form) {
 }
 
 std::string OrdinalEnding(const std::string& number, const OrdinalEndings& endings) {
-  const std::string digits = Trim(number);
-  const std::string tens = digits.size() >= 2 ? digits.substr(digits.size() - 2) : digits;
-  if (tens == "11" || tens == "12" || tens == "13") return endings[3];
-  const char last = digits.empty() ? ' ' : digits.back();
-  if (last == '1') return endings[0];
-  if (last == '2') return endings[1];
-  if (last == '3') return endings[2];
-  return endings[3];
+  return EndingOf(number, endings);
 }
 
 std::string GetNumEnd(const TMainForm& form, const std::string& number) {
@@ -368,7 +387,7 @@ SquadronNameOverrides::SquadronNameOverrides(const std::vector<std::string>& lin
 }
 
 std::optional<std::string> SquadronNameOverrides::NameFor(const std::string& key) const {
-  const std::string unit = Trim(key);
+  const std::string_view unit = TrimView(key);
   const auto usable = [&unit](const Line& line) {
     return !line.name.empty() && !Contains(line.name, unit);
   };
@@ -397,9 +416,11 @@ std::string FullSquadronName(const std::string& name, const std::vector<std::str
 
 std::string FullSquadronName(const std::string& name, const SquadronNameOverrides& overrides,
                              const OrdinalEndings& endings) {
-  const std::string trimmed = Trim(name);
-  NameUnderEdit full(trimmed.empty() ? trimmed : trimmed.substr(0, trimmed.size() - 1));
-  const std::string key = " " + full.Text() + " ";
+  const std::string_view trimmed = TrimView(name);
+  NameUnderEdit full(std::string(trimmed.substr(0, trimmed.empty() ? 0 : trimmed.size() - 1)));
+  std::string key;
+  key.reserve(full.Text().size() + 2);
+  key.append(1, ' ').append(full.Text()).append(1, ' ');
   UnitWords(full);
   UnitedStatesSquadron(full, "_FS_", "FS_", " Fighter Squadron", endings);
   UnitedStatesSquadron(full, "_BS_", "BS_", " Bomber Squadron", endings);
