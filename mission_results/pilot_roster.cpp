@@ -450,10 +450,12 @@ void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    // A squadron's pilots are read side by side, looked up once.
+    const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // Only a lost pilot's entry is reached for a change. Every pilot of the roster is looked
       // at in each load: his one-character marker is compared as a character.
-      const std::string& marker = roster[RosterIndex(squadron, slot)].RosterMarker;
+      const std::string& marker = pilots[static_cast<size_t>(slot)].RosterMarker;
       if (marker.size() != 1 || marker[0] != 'd') continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       const std::string lost_name = pilot.RosterName;
