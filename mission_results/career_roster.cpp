@@ -97,9 +97,11 @@ std::string CareerRecordEnd() {
 }
 
 bool IsEventOfPilot(const std::string& event_line, const std::string& pilot_name) {
-  const int dash = Pos("-", event_line);
-  const std::string pilot_part = Trim(dash == 0 ? event_line : Copy(event_line, 1, dash - 1));
-  return pilot_part == Trim(pilot_name);
+  // The pilot's part is what comes before the line's first dash, the whole line without one. Each
+  // pilot of the career roster is held against every event: nothing is copied.
+  const std::string_view pilot_part =
+      TrimView(std::string_view(event_line).substr(0, event_line.find('-')));
+  return pilot_part == TrimView(pilot_name);
 }
 
 std::string EventText(const std::string& event_line) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -139,8 +140,7 @@ class ReadBackSections {
   }
   void Line(std::string_view line) {
     const size_t at = OffsetOf(line);
-    reads_back_ = reads_back_ && !starts_.empty() && at == end_ &&
-                  bytes_.substr(at + line.size(), kCrLf.size()) == kCrLf;
+    reads_back_ = reads_back_ && !starts_.empty() && at == end_ && EndsInCrLf(line);
     end_ = at + line.size() + kCrLf.size();
   }
   void NotReadBack() { reads_back_ = false; }
@@ -155,6 +155,12 @@ class ReadBackSections {
   }
 
  private:
+  // Whether the line, which lies in the text, is followed by CR LF there.
+  bool EndsInCrLf(std::string_view line) const {
+    const size_t end = OffsetOf(line) + line.size();
+    return bytes_.size() - end >= kCrLf.size() && bytes_[end] == kCrLf[0] &&
+           bytes_[end + 1] == kCrLf[1];
+  }
   size_t OffsetOf(std::string_view line) const {
     return static_cast<size_t>(line.data() - bytes_.data());
   }
@@ -335,12 +341,31 @@ bool SameLine(std::string_view line, std::string_view checked_line) {
          checked_line.starts_with(line);
 }
 
+// The length of the squadron's section of `text` from `at`, when the last save made that text and
+// noted the section there for a squadron none of whose pilots was reached for a change since
+// (SavedSquadronSections): the section of the pilots as they stand, each of whose fields has the
+// width a save gives it. 0 otherwise.
+size_t NotedSectionLength(const TMainForm& form, const std::shared_ptr<const std::string>& text,
+                          int squadron, size_t at) {
+  const RosterSaveSections& made = form.RosterLoads.sections;
+  const auto index = static_cast<size_t>(squadron);
+  if (made.pilots != text || index >= made.squadrons.size()) return 0;
+  const SavedSquadronSections& noted = made.squadrons[index];
+  if (noted.roster_changes == 0 ||
+      noted.roster_changes != form.PilotRoster.SquadronChanges(squadron) || noted.pilots_at != at ||
+      noted.pilots_length > text->size() - at) {
+    return 0;
+  }
+  return noted.pilots_length;
+}
+
 // Whether every pilot's line in `text`, which the last save made of the roster as it stands,
 // reads back as he holds it. A line found as it stands at its place in the last text checked is
 // taken as read back when its pilot's fields have the widths a save gives them: no two such
 // pilots are written as the same line, so he is the pilot the line was checked for. A whole
-// section so found is taken at once. A text found to read back is kept in `checked` for the next
-// check.
+// section so found is taken at once; so is a section the save noted as made of pilots who have
+// not changed since, found as it stands in the last text checked, without a look at its pilots.
+// A text found to read back is kept in `checked` for the next check.
 bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std::string>& text,
                          RosterReadBackMark& checked) {
   const std::string_view saved = *text;
@@ -351,6 +376,14 @@ bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std:
   size_t at = 0;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     sections.push_back(at);
+    if (const size_t noted = NotedSectionLength(form, text, squadron, at); noted > 0) {
+      const std::string_view checked_section = CheckedSection(checked, squadron);
+      if (checked_section.size() == noted &&
+          std::memcmp(checked_section.data(), saved.data() + at, noted) == 0) {
+        at += noted;
+        continue;
+      }
+    }
     std::array<const PilotEntry*, kPilotSlotsPerSquadron> pilots;
     std::array<size_t, kPilotSlotsPerSquadron> line_lengths;
     std::array<bool, kPilotSlotsPerSquadron> saved_widths;
@@ -417,10 +450,12 @@ void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    // A squadron's pilots are read side by side, looked up once.
+    const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       // Only a lost pilot's entry is reached for a change. Every pilot of the roster is looked
       // at in each load: his one-character marker is compared as a character.
-      const std::string& marker = roster[RosterIndex(squadron, slot)].RosterMarker;
+      const std::string& marker = pilots[static_cast<size_t>(slot)].RosterMarker;
       if (marker.size() != 1 || marker[0] != 'd') continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       const std::string lost_name = pilot.RosterName;

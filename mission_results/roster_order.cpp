@@ -73,9 +73,10 @@ ExchangeRule RuleOf(const TMainForm& form) {
 
 // The exchange pass on the squadron's pilots as they stand; no pilot moves yet.
 SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
+  const auto pilots = form.PilotRoster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
   SquadronStandings standings;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
+    const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
     standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
   }
   return ExchangeOrder(standings, RuleOf(form));
@@ -100,11 +101,12 @@ bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
 // equal standing: the squadron stands in that order already.
 bool MovesOnlyEquals(const TMainForm& form, int squadron, const SlotOrder& order,
                      ExchangeRule rule) {
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const auto pilots =
+      std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     if (order[slot] == slot) continue;  // a pilot who stays is his own equal
-    if (!SameStanding(roster[RosterIndex(squadron, order[slot])],
-                      roster[RosterIndex(squadron, slot)], rule)) {
+    if (!SameStanding(pilots[static_cast<size_t>(order[slot])], pilots[static_cast<size_t>(slot)],
+                      rule)) {
       return false;
     }
   }

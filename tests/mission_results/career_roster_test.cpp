@@ -133,6 +133,29 @@ TEST(SavePilot, TheCareerRosterIsWrittenOnlyForAMissionAndWithAFirstPilot) {
   EXPECT_EQ(Count(w.CampaignFile("squadron.dat"), kSeparator), 16) << "never beyond 16 slots";
 }
 
+TEST(IsEventOfPilot, ThePartBeforeTheFirstDashTrimmedIsTheTrimmedName) {
+  struct Case {
+    const char* line;
+    const char* name;
+    bool of_pilot;
+  };
+  const Case cases[] = {
+      {"Roy Russell - EVENT: Shot down a Zero.", "Roy Russell", true},
+      {"  Roy Russell\t-EVENT", " Roy Russell ", true},
+      {"Roy Russell", "Roy Russell", true},
+      {"Roy Russell - EVENT", "Roy Russel", false},
+      {"Jean-Paul Roux - EVENT", "Jean-Paul Roux", false},
+      {"Jean-Paul Roux - EVENT", "Jean", true},
+      {"- EVENT", "", true},
+      {"", "", true},
+      {"", "Roy Russell", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsEventOfPilot(c.line, c.name), c.of_pilot)
+        << '"' << c.line << "\" for \"" << c.name << '"';
+  }
+}
+
 TEST(CareerRecordFields, SortiesWithoutZerosAndTheMedalList) {
   PilotEntry pilot;
   pilot.RosterName = "Kozhedub";

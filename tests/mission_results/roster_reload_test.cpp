@@ -271,7 +271,13 @@ INSTANTIATE_TEST_SUITE_P(
             false},
         ChangeBeforeTheNextSave{"two pilots of a squadron exchanged",
                                 [](RosterWorld& w) { std::swap(w.Pilot(0, 4), w.Pilot(0, 5)); },
-                                true}));
+                                true},
+        ChangeBeforeTheNextSave{
+            "a squadron renamed",
+            [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_252"; }, true},
+        ChangeBeforeTheNextSave{
+            "a squadron renamed, its name as long as it was",
+            [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }, true}));
 
 // The first load of a pass reads the roster from the file. A text it reads whole, clean and with
 // nothing to mend reads back, and the check after the pass's save takes a section the save leaves
