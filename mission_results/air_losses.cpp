@@ -175,12 +175,15 @@ void DogFightCrash(TMainForm& form, std::string_view line) {
 
 void ReconCheck(TMainForm& form, int squadron) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
+  // A campaign that lists no recon has nothing to look at for a crash.
+  const std::vector<std::string>& recon_lines = ReconLines(form);
+  if (recon_lines.empty()) return;
   const std::string key = unit.SquadronName + ":";
   const std::string& front = form.Messages.Text(MessageSection::kBriefs, 23);
   const std::string& armed = form.Messages.Text(MessageSection::kBriefs, 24);
   const int army = StrToIntDef(Trim(unit.SquadronArmy), 0);
   bool listed = false;
-  for (const std::string& line : ReconLines(form)) {
+  for (const std::string& line : recon_lines) {
     if (unit.SquadronName.empty() || !Contains(line, key)) continue;
     if (!listed) ErrorLog(form, "Recon Check Begun.");
     listed = true;
