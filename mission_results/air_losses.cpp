@@ -1,5 +1,6 @@
 #include "mission_results/air_losses.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/main_form.h"
@@ -175,9 +176,12 @@ void DogFightCrash(TMainForm& form, std::string_view line) {
 
 void ReconCheck(TMainForm& form, int squadron) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  // A campaign that lists no recon has nothing to look at for a crash.
+  // Lines that are all empty (a campaign that lists no recon) hold no squadron's name.
   const std::vector<std::string>& recon_lines = ReconLines(form);
-  if (recon_lines.empty()) return;
+  if (std::all_of(recon_lines.begin(), recon_lines.end(),
+                  [](const std::string& line) { return line.empty(); })) {
+    return;
+  }
   const std::string key = unit.SquadronName + ":";
   const std::string& front = form.Messages.Text(MessageSection::kBriefs, 23);
   const std::string& armed = form.Messages.Text(MessageSection::kBriefs, 24);
