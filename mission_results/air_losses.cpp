@@ -1,5 +1,6 @@
 #include "mission_results/air_losses.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/main_form.h"
@@ -175,12 +176,18 @@ void DogFightCrash(TMainForm& form, std::string_view line) {
 
 void ReconCheck(TMainForm& form, int squadron) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
+  // Lines that are all empty (a campaign that lists no recon) hold no squadron's name.
+  const std::vector<std::string>& recon_lines = ReconLines(form);
+  if (std::all_of(recon_lines.begin(), recon_lines.end(),
+                  [](const std::string& line) { return line.empty(); })) {
+    return;
+  }
   const std::string key = unit.SquadronName + ":";
   const std::string& front = form.Messages.Text(MessageSection::kBriefs, 23);
   const std::string& armed = form.Messages.Text(MessageSection::kBriefs, 24);
   const int army = StrToIntDef(Trim(unit.SquadronArmy), 0);
   bool listed = false;
-  for (const std::string& line : ReconLines(form)) {
+  for (const std::string& line : recon_lines) {
     if (unit.SquadronName.empty() || !Contains(line, key)) continue;
     if (!listed) ErrorLog(form, "Recon Check Begun.");
     listed = true;

@@ -142,14 +142,16 @@ void BridgeList(TMainForm& form) {
   if (form.CampaignFolder.empty() || !FileExists(events)) return;
   // The routes are looked at only for a bridge that the events log keeps down.
   std::vector<WholePosition> down;
-  for (const std::string& line : ReadTextLines(events)) {
-    if (!Contains(ActorOf(Trim(line)), "Bridge")) continue;
+  // The lines are looked at where they lie in the text: only a bridge line is copied out.
+  ForEachTextLine(ReadFileBytes(events), [&](std::string_view line) {
+    if (!Contains(ActorView(TrimView(line)), "Bridge")) return;
     try {
       down.push_back(ReadBridgePosition(TextAfter(line, "[")));
     } catch (const ConversionError&) {
-      ErrorLog(form, "Bridge line without a position left out of the bridge check: " + line);
+      ErrorLog(form,
+               "Bridge line without a position left out of the bridge check: " + std::string(line));
     }
-  }
+  });
   if (down.empty()) return;
   const auto mark = [&](const std::string& route_end) {
     if (route_end.empty()) return;

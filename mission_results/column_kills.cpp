@@ -57,7 +57,8 @@ void NationalityWords(const TMainForm& form, std::string& news) {
 }
 
 std::string PlaceNews(TMainForm& form, int line, const ColumnEntry& column,
-                      const std::string& position) {
+                      std::string_view position_text) {
+  const std::string position(position_text);
   std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, line),
                                           "<TGTNAME>", NearestLocationName(form, position));
   if (line == 12) news = ReplaceTextProcedure(std::move(news), "<NAME>", column.ColumnUnitName);
@@ -84,8 +85,7 @@ void SinkShip(TMainForm& form, ColumnEntry& column) {
 }
 
 // Makes the news of a column destroyed whole; answers the ship it sank, if any.
-std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column,
-                                  const std::string& position) {
+std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column, std::string_view position) {
   const std::string& type = column.ColumnType;
   std::string news;
   std::string sunk;
@@ -126,7 +126,7 @@ void CountArmourDown(std::string& type, char count, char left) {
   if (at != std::string::npos) type[at] = left;
 }
 
-void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::string& position) {
+void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_view position_text) {
   std::string& type = column.ColumnType;
   const size_t dot = type.find('.');
   if (dot == std::string::npos || dot + 1 >= type.size() || type[dot + 1] < '0' ||
@@ -137,6 +137,7 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, const std::str
   const char left = ferry || count <= '1' ? '0' : static_cast<char>(count - 1);
   CountArmourDown(type, count, left);
   if (left != '0') return;
+  const std::string position(position_text);
   for (int a = 0; a <= form.LastArmor; ++a) {
     const std::string& armour = form.ArmorTable[a].ArmorName;
     const std::string_view type_name = ArmourTypeName(armour);
@@ -167,7 +168,8 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   ColumnKill kill;
   const std::string_view text = TrimView(line);
   const std::string vehicle = ActorOf(text);
-  const std::string position = Trim(ViewAfter(text, " at ").substr(0, 99));
+  // Made into a string only for the news of a column destroyed.
+  const std::string_view position = TrimView(ViewAfter(text, " at ").substr(0, 99));
   const bool ferry = Contains(text, "_Ferry");
   const std::string name = VehicleColumnName(vehicle);
 

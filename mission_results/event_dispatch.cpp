@@ -193,8 +193,12 @@ std::span<const EventRow> EventRowsOfPass(int pass) {
   return std::span<const EventRow>(kRows).subspan(rows.first, rows.end - rows.first);
 }
 
+std::uint32_t MarksThePassTakes(int pass) {
+  return pass >= 0 && pass < kPasses ? kMarksOfPass[static_cast<size_t>(pass)] : 0;
+}
+
 bool PassMayTake(int pass, const EventLineMarks& marks) {
-  return pass >= 0 && pass < kPasses && marks.HasAnyOf(kMarksOfPass[static_cast<size_t>(pass)]);
+  return marks.HasAnyOf(MarksThePassTakes(pass));
 }
 
 void DispatchEventLine(TMainForm& form, int pass, std::string_view line,

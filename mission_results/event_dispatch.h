@@ -33,6 +33,9 @@ std::span<const EventRow> EventRowsOfPass(int pass);
 // Whether any row of the pass might take a line with these marks; false for lines it would
 // hand to none.
 bool PassMayTake(int pass, const EventLineMarks& marks);
+// The marks of which a line the pass may take holds one (none for a pass of no rows): asked
+// once for a pass that walks many lines.
+std::uint32_t MarksThePassTakes(int pass);
 
 // Hands the prepared line to every row of the pass that takes it. A line holding a text where
 // a number must stand is skipped with a run-log line; the rest of the pass goes on.

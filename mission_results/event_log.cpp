@@ -282,6 +282,7 @@ void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
   const std::string_view stamp = block.front().raw;
   const bool forced_dogfight = ForcesDogfightReading(inputs);
+  const std::uint32_t taken = MarksThePassTakes(3);
   for (const BlockLine& line : block) {
     if (line.mission_start || forced_dogfight) {
       reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
@@ -304,17 +305,21 @@ void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
       CountCrewMissions(form);
       continue;
     }
-    DispatchEventLine(form, 3, line.prepared, line.marks, reading.mode);
+    // A line that holds none of the marks the pass takes is handed to no row.
+    if (line.marks.HasAnyOf(taken)) {
+      DispatchEventLine(form, 3, line.prepared, line.marks, reading.mode);
+    }
   }
 }
 
 void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
               ReadingPasses& reading) {
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
+  const std::uint32_t taken = MarksThePassTakes(pass);
   for (const BlockLine& line : block) {
     // Only a mission-start line can turn the reading to another mode.
     if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
-    if (!PassMayTake(pass, line.marks) || line.MissionEnd() || line.MissionBegin()) continue;
+    if (!line.marks.HasAnyOf(taken) || line.MissionEnd() || line.MissionBegin()) continue;
     DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
   }
 }

@@ -139,10 +139,12 @@ void AppendPlayerLog(TMainForm& form, const std::string& text) {
   form.PlayerLogText.append("EVENT: ").append(text).append(kCrLf);
 }
 
-void LogEventLineProblem(TMainForm& form, const std::string& problem, std::string_view line) {
+void LogEventLineProblem(TMainForm& form, std::string_view problem, std::string_view line) {
   int& count = form.ResultsPass.ProblemLines;
   if (count++ < kProblemsLoggedSingly) {
-    ErrorLog(form, problem + ": " + std::string(line.substr(0, 200)));
+    std::string message(problem);
+    message.append(": ").append(line.substr(0, 200));
+    ErrorLog(form, message);
   }
 }
 

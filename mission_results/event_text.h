@@ -68,5 +68,5 @@ std::string FixRepeatedly(std::string text, int times, Fix fix) {
 
 // Reports an event-log line that cannot be scored as it stands. The first lines are logged
 // one by one; the rest are counted and summed up by ReportSkippedEventLines.
-void LogEventLineProblem(TMainForm& form, const std::string& problem, std::string_view line);
+void LogEventLineProblem(TMainForm& form, std::string_view problem, std::string_view line);
 void ReportSkippedEventLines(TMainForm& form);

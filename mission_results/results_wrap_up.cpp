@@ -87,11 +87,11 @@ void ReturnedPilots(TMainForm& form) {
 
 std::string CleanBody(TMainForm& form, std::string body) {
   body = TranslateLocation(form, body, "No");
-  int underscores = 0;
-  for (char& c : body) {
-    if (c != '_') continue;
-    if (underscores++ == kUnderscoresToBlanks) break;
-    c = ' ';
+  size_t underscore = body.find('_');
+  for (int blanked = 0; blanked < kUnderscoresToBlanks && underscore != std::string::npos;
+       ++blanked) {
+    body[underscore] = ' ';
+    underscore = body.find('_', underscore + 1);
   }
   body = FixRepeatedly(std::move(body), kCleanUps,
                        [&](const std::string& text) { return RemoveBridgeNo(form, text); });

@@ -126,6 +126,33 @@ TEST(ReconCheck, EachReconnaissanceKindCostsItsSideItsOwnAmount) {
   }
 }
 
+// Empty lines list no squadron, before a listing or as the whole file: a crash with only those
+// is no reconnaissance and logs no check.
+TEST(ReconCheck, EmptyLinesListNoSquadron) {
+  const struct {
+    const char* lines_before;
+    bool listed;
+    int allied_after;
+  } cases[] = {{"", false, 12},
+               {"\r\n", false, 12},
+               {"\r\n\r\n", false, 12},
+               {"\r\n", true, 7},
+               {"\r\n\r\n", true, 7}};
+  for (const auto& c : cases) {
+    ResultsCampaign campaign;
+    TMainForm& form = campaign.form();
+    std::string text = c.lines_before;
+    if (c.listed)
+      text += "USN_VT_83A0: " + form.Messages.Text(MessageSection::kBriefs, 23) + "\r\n";
+    campaign.world.program_folder.Write("campaign/Tavrek/recons.dat", text);
+    form.ReconCount = {0, 12, 12};
+    StandardCrash(form, "USN_VT_83A000 crashed at 1.00 2.00");
+    EXPECT_EQ(form.ReconCount[1], c.allied_after) << c.listed << " after " << text.size();
+    EXPECT_EQ(form.ErrorText.find("Recon Check Begun.") != std::string::npos, c.listed)
+        << c.listed << " after " << text.size();
+  }
+}
+
 TEST_F(AirResultsTest, ADogfightLossFallsOnThePilotNamedBeforeTheColon) {
   form().Dogfight.Checked = true;
   const std::string pilot = campaign.PilotName(2, 2);

@@ -27,6 +27,21 @@ class GroundResultsTest : public ::testing::Test {
   ResultsCampaign campaign;
 };
 
+// A vehicle's column: its name up to "Chief", trimmed, once "_Ferry" is taken out of it, also
+// where taking it out joins the "Chief" that names the column.
+TEST(VehicleColumnName, IsTheNameUpToChiefWithoutTheFerry) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12_Chief3", "12_Chief"},     {" 5_Chief12", "5_Chief"},
+      {"4_Chief_Ferry0", "4_Chief"}, {"4_Ferry_Chief0", "4_Chief"},
+      {"3_Chi_Ferryef1", "3_Chief"}, {"_FerryChief", "Chief"},
+      {"7_Chief_Chief2", "7_Chief"}, {"12_Static", ""},
+      {"9_Chi_Ferry", ""},           {"", ""},
+  };
+  for (const auto& [vehicle, column] : cases) {
+    EXPECT_EQ(VehicleColumnName(vehicle), column) << vehicle;
+  }
+}
+
 TEST_F(GroundResultsTest, AStaticObjectDestroyedGoesInactiveAndItsSideLosesTroops) {
   Score("0_Static destroyed by USMC_VMF_311z002 at 60100.00 60100.00");
   EXPECT_EQ(form().StationaryObjectTable[0].StationaryLine,
