@@ -182,8 +182,14 @@ std::string ReferenceFilePath(const TMainForm& form, const std::string& file_nam
   return form.ProgramFolder + "data\\" + file_name;
 }
 
+// As ReferenceFilePath, whose campaign copy is known to be there once it is chosen: only the
+// program's own copy is looked for again.
 std::string ExistingReferenceFile(const TMainForm& form, const std::string& file_name) {
-  std::string path = ReferenceFilePath(form, file_name);
+  if (!form.CampaignDataFolder.empty()) {
+    std::string campaign_copy = form.CampaignDataFolder + file_name;
+    if (FileExists(campaign_copy)) return campaign_copy;
+  }
+  std::string path = form.ProgramFolder + "data\\" + file_name;
   return FileExists(path) ? path : std::string();
 }
 

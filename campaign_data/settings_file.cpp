@@ -1,6 +1,7 @@
 #include "campaign_data/settings_file.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,13 @@ std::vector<std::string> ReadSettingsFile(TMainForm& form, bool& found) {
   if (!found) return {};
   try {
     InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
+    // The lines as they stand: one that holds a control character is ignored whole. The lines
+    // inspected are those read unless they held such a character, which they have as a blank.
+    const bool read_as_inspected = file.report.FirstLineWithControlCharacter() == 0;
+    const std::shared_ptr<const TextLines> read =
+        read_as_inspected ? std::move(file.text) : form.FileReads.Lines(path);
     form.SettingsFileRead = LoadedFile{path, std::move(file.report)};
-    // The lines as they stand: one that holds a control character is ignored whole.
-    return SplitTextLines(form.FileReads.Lines(path)->Bytes());
+    return SplitTextLines(read->Bytes());
   } catch (const FileError& error) {
     found = false;
     ErrorLog(form, std::string("tavrek.ini could not be read (") + error.what() +

@@ -241,6 +241,19 @@ std::vector<std::string> SkinChoices(const TMainForm& form, int squadron) {
   return BitmapChoices(std::string(kDefaultSkin), SkinFolder(form, squadron));
 }
 
+// The bytes of the universal paints file at `target`: those read just before when it is the file
+// read and its lines stand as read, else those on disk.
+std::string_view SavedPaintsText(const std::string& target, const std::string& read_path,
+                                 const std::shared_ptr<const TextLines>& read_lines,
+                                 const LoadedFile& read, std::string& disk_bytes) {
+  if (read_lines != nullptr && target == read_path &&
+      read.report.FirstLineWithControlCharacter() == 0) {
+    return read_lines->Bytes();
+  }
+  disk_bytes = ReadFileBytes(target);
+  return disk_bytes;
+}
+
 }  // namespace
 
 PaintLine ReadPaintLine(std::string_view line) {
@@ -290,7 +303,11 @@ void UniversalPaints(TMainForm& form) {
   }
   // Written beside the class file it was made from.
   const std::string target = ExtractFilePath(class_path) + "allpaints.tavrek";
-  if (FileExists(target) && ReadFileBytes(target) == text) return;
+  std::string disk_bytes;
+  if (FileExists(target) &&
+      SavedPaintsText(target, paints_path, paint_lines, paints_read, disk_bytes) == text) {
+    return;
+  }
   KeepDamagedOriginal(form, paints_read, target);
   WriteTextFile(target, text);
 }

@@ -144,6 +144,16 @@ void AppendPart(std::string& path, std::string_view part) {
   path.append(part);
 }
 
+// Lists the folder at `folder_text` for the cache; false when it cannot be listed, which the
+// cache is not told: the walk then looks at it as at any other.
+bool ListedAsFolder(std::string_view folder_text, FolderCache& cache) {
+  const fs::path folder = PathFromText(folder_text);
+  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(folder);
+  if (!entries) return false;
+  cache.RememberListing(folder, *entries);
+  return true;
+}
+
 // ResolveWith on texts, with what the operation's folder cache knows: a walk starts below the
 // deepest folder of the path found before, and each folder found on the way is remembered.
 // `written` is a path's WrittenText, not there as written.
@@ -154,8 +164,9 @@ std::string ResolveCached(const std::string& written, FolderCache& cache) {
   std::string resolved = (!written.empty() && written[0] == '/') ? "/" : "";
   size_t pos = resolved.size();
   bool parent_exists = true;
+  bool deepest = true;
   for (size_t cut = written.rfind('/', closing == 0 ? 0 : closing - 1);
-       cut != std::string::npos && cut > 0; cut = written.rfind('/', cut - 1)) {
+       cut != std::string::npos && cut > 0; cut = written.rfind('/', cut - 1), deepest = false) {
     const std::string_view folder_text = std::string_view(written).substr(0, cut);
     if (const FolderCache::Resolution* folder = cache.Resolved(folder_text)) {
       resolved = folder->Text();
@@ -166,6 +177,14 @@ std::string ResolveCached(const std::string& written, FolderCache& cache) {
     // A folder known to be there as written is where the walk would get to, in the same text
     // where names are joined as written.
     if (kJoin == '/' && cache.KnownTypeOf(folder_text) == fs::file_type::directory) {
+      resolved = folder_text;
+      pos = cut + 1;
+      break;
+    }
+    // The last name is not there as written, so the walk lists the folder it is in to find it
+    // in another case: listed first, as written, the folder needs no look at each folder above.
+    if (kJoin == '/' && deepest && !cache.KnownTypeOf(folder_text) &&
+        ListedAsFolder(folder_text, cache)) {
       resolved = folder_text;
       pos = cut + 1;
       break;
@@ -526,6 +545,21 @@ ListedFolder FolderToList(std::string_view folder) {
   return listed;
 }
 
+// The entries of a folder the operation has not looked at yet, listed as written: most folders
+// are there so, and a listing that works tells as much, in place of a look at the folder first.
+// Nothing when the cache knows something of the path, or the folder cannot be listed so; then
+// `path` means nothing, and the folder is found as any path is.
+std::optional<std::vector<FolderEntry>> ListedAsWritten(std::string_view folder,
+                                                        const FolderCache& cache, fs::path& path) {
+  if (folder.empty() || !OnlyNames(folder) || cache.Resolved(folder) != nullptr) {
+    return std::nullopt;
+  }
+  const std::string written = WrittenText(folder);
+  if (cache.KnownTypeOf(written)) return std::nullopt;
+  path = PathFromText(written);
+  return ReadFolderEntries(path);
+}
+
 // The names of `entries` of `resolved` that are of `kind` and match `pattern`, unsorted.
 std::vector<std::string> MatchingNames(const fs::path& resolved,
                                        const std::vector<FolderEntry>& entries,
@@ -548,11 +582,17 @@ std::vector<std::string> MatchingNames(const fs::path& resolved,
 
 std::vector<std::string> ListDirectory(std::string_view folder, std::string_view pattern,
                                        EntryKind kind) {
-  const ListedFolder listed = FolderToList(folder);
-  const fs::path& resolved = listed.Path();
-  const std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(resolved);
-  if (!entries) return {};
   FolderCache* const cache = FolderCacheScope::Current();
+  fs::path written;
+  std::optional<std::vector<FolderEntry>> entries;
+  if (cache != nullptr) entries = ListedAsWritten(folder, *cache, written);
+  std::optional<ListedFolder> listed;
+  if (!entries) {
+    listed = FolderToList(folder);
+    entries = ReadFolderEntries(listed->Path());
+  }
+  const fs::path& resolved = listed ? listed->Path() : written;
+  if (!entries) return {};
   // Read just now: what path look-ups ask of this folder next is answered from it.
   if (cache != nullptr) cache->RememberListing(resolved, *entries);
   std::vector<std::string> names = MatchingNames(resolved, *entries, pattern, kind);

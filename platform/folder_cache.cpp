@@ -185,7 +185,12 @@ void FolderCache::Fill(Listing& listing, const std::vector<FolderEntry>& entries
 void FolderCache::RememberListing(const fs::path& folder, const std::vector<FolderEntry>& entries) {
   const std::string text = TextOfPath(folder);
   const auto& key = PathTextKey(text);
-  Fill(listings_[std::string(WithoutClosingSeparators(key))], entries);
+  const std::string_view folder_key = WithoutClosingSeparators(key);
+  Fill(listings_[std::string(folder_key)], entries);
+  // Listed, so a folder: no look at it is needed to tell.
+  if (!folder_key.empty() && folder_key.back() != ':') {
+    types_.emplace(std::string(folder_key), fs::file_type::directory);
+  }
 }
 
 bool FolderCache::KeptEntries(const fs::path& folder, std::vector<FolderEntry>& entries) const {

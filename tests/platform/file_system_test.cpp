@@ -174,6 +174,52 @@ TEST(ListDirectory, SortsWithoutRegardToCaseAndMatchesWildcards) {
   EXPECT_TRUE(ListDirectory(root + "Missing\\", "*").empty());
 }
 
+// Within an operation a folder not looked at yet is listed as written first: the names, and what
+// the operation then tells of the folder and of paths in it, are the disk's, for a folder there
+// as written, in another case, missing, or a file.
+TEST(ListDirectory, AFolderListedFirstInAnOperationAnswersAsTheDisk) {
+  TempFolder folder;
+  folder.Write("Missions/Campaign/RU/Tavrek/campaign.ini", "ini");
+  folder.Write("Missions/Campaign/DE/x.txt", "x");
+  folder.Write("Dup/a.txt", "upper");
+  folder.Write("dup/b.txt", "lower");
+  const std::string root = folder.Path();
+  for (const char* text : {"Missions\\Campaign\\", "missions\\campaign\\", "Missions\\Campaign",
+                           "Missions\\Nowhere\\", "Missions\\Campaign\\RU\\Tavrek\\campaign.ini",
+                           "Dup\\", "dup\\", "DUP\\", "Missions/Campaign/ru/"}) {
+    const std::string path = root + text;
+    const std::vector<std::string> names = ListDirectory(path, "*", EntryKind::kAll);
+    const bool is_folder = DirectoryExists(path);
+    const fs::path resolved = ResolvePath(path);
+    const fs::path below = ResolvePath(path + "\\tavrek\\CAMPAIGN.INI");
+    const bool file_below = FileExists(path + "\\tavrek\\CAMPAIGN.INI");
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    EXPECT_EQ(ListDirectory(path, "*", EntryKind::kAll), names) << text;
+    EXPECT_EQ(DirectoryExists(path), is_folder) << text;
+    EXPECT_EQ(ResolvePath(path), resolved) << text;
+    EXPECT_EQ(ResolvePath(path + "\\tavrek\\CAMPAIGN.INI"), below) << text;
+    EXPECT_EQ(FileExists(path + "\\tavrek\\CAMPAIGN.INI"), file_below) << text;
+    EXPECT_EQ(ListDirectory(path, "*", EntryKind::kAll), names) << text << " again";
+  }
+  // Names missing as written, in folders the operation knows nothing of yet: the folder they are
+  // in is listed first, as written, when it is there so.
+  for (const char* text :
+       {"Missions\\Campaign\\RU\\Tavrek\\CAMPAIGN.INI", "Missions\\Campaign\\RU\\Tavrek\\gone.ini",
+        "Missions\\Campaign\\RU\\tavrek\\campaign.ini",
+        "Missions\\Campaign\\RU\\Tavrek\\campaign.ini\\x", "Missions\\Campaign\\ru"}) {
+    const std::string path = root + text;
+    const fs::path resolved = ResolvePath(path);
+    const bool is_file = FileExists(path);
+    const bool is_folder = DirectoryExists(path);
+    FolderCache cache;
+    const FolderCacheScope operation(cache);
+    EXPECT_EQ(FileExists(path), is_file) << text;
+    EXPECT_EQ(ResolvePath(path), resolved) << text;
+    EXPECT_EQ(DirectoryExists(path), is_folder) << text;
+  }
+}
+
 // Within an operation a folder listed before is answered from what the operation keeps, with the
 // program's own changes since: the same names as a new listing of the disk gives, in the same
 // order (names alike but for case in byte order). Outside one, and for a folder never listed,
