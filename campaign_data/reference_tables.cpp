@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -173,23 +175,31 @@ int AvailabilityColumn(const std::string& game_id) {
   return 0;
 }
 
-}  // namespace
+// The campaign's own copy of a reference file, when it has one.
+std::optional<std::string> CampaignCopy(const TMainForm& form, const std::string& file_name) {
+  if (form.CampaignDataFolder.empty()) return std::nullopt;
+  std::string path = form.CampaignDataFolder + file_name;
+  if (!FileExists(path)) return std::nullopt;
+  return path;
+}
 
-std::string ReferenceFilePath(const TMainForm& form, const std::string& file_name) {
-  if (!form.CampaignDataFolder.empty() && FileExists(form.CampaignDataFolder + file_name)) {
-    return form.CampaignDataFolder + file_name;
-  }
+std::string ProgramCopy(const TMainForm& form, const std::string& file_name) {
   return form.ProgramFolder + "data\\" + file_name;
 }
 
-// As ReferenceFilePath, whose campaign copy is known to be there once it is chosen: only the
-// program's own copy is looked for again.
+}  // namespace
+
+std::string ReferenceFilePath(const TMainForm& form, const std::string& file_name) {
+  std::optional<std::string> campaign_copy = CampaignCopy(form, file_name);
+  return campaign_copy ? std::move(*campaign_copy) : ProgramCopy(form, file_name);
+}
+
+// A campaign copy is there once it is chosen: only the program's own copy is looked for again.
 std::string ExistingReferenceFile(const TMainForm& form, const std::string& file_name) {
-  if (!form.CampaignDataFolder.empty()) {
-    std::string campaign_copy = form.CampaignDataFolder + file_name;
-    if (FileExists(campaign_copy)) return campaign_copy;
+  if (std::optional<std::string> campaign_copy = CampaignCopy(form, file_name)) {
+    return std::move(*campaign_copy);
   }
-  std::string path = form.ProgramFolder + "data\\" + file_name;
+  std::string path = ProgramCopy(form, file_name);
   return FileExists(path) ? path : std::string();
 }
 

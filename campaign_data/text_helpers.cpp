@@ -132,20 +132,29 @@ void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
 
 }  // namespace
 
-std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
-                                 const std::string& new_text) {
+void AppendTextReplaced(std::string& to, const std::string& text, std::string_view old_text,
+                        const std::string& new_text) {
   const size_t first_break = FindBreakToMend(text, 0);
   if (first_break != std::string_view::npos) {
-    std::string result = MendLineBreaks(text, first_break);
-    ReplaceFirst(result, old_text, new_text);
-    return result;
+    std::string mended = MendLineBreaks(text, first_break);
+    ReplaceFirst(mended, std::string(old_text), new_text);
+    to.append(mended);
+    return;
   }
-  // The breaks are CR LF already: the result is built once, in room of its size.
+  // The breaks are CR LF already: the pieces go in as they stand.
   const size_t found = old_text.empty() ? std::string::npos : text.find(old_text);
-  if (found == std::string::npos) return text;
+  if (found == std::string::npos) {
+    to.append(text);
+    return;
+  }
+  to.append(text, 0, found).append(new_text).append(text, found + old_text.size());
+}
+
+std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
+                                 const std::string& new_text) {
   std::string result;
-  result.reserve(text.size() - old_text.size() + new_text.size());
-  result.append(text, 0, found).append(new_text).append(text, found + old_text.size());
+  result.reserve(text.size() + new_text.size());
+  AppendTextReplaced(result, text, old_text, new_text);
   return result;
 }
 

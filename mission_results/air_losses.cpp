@@ -7,7 +7,6 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
-#include "mission_results/append_replaced.h"
 #include "mission_results/event_log_names.h"
 #include "mission_results/event_text.h"
 #include "mission_results/rank_awards.h"
@@ -47,8 +46,9 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
       AppendDebrief(form, it->squadron, pilot.RosterRank, name,
                     form.Messages.Text(MessageSection::kDebrief, shot_down ? 4 : 5));
     }
-    AppendReplaced(form.NewsText, form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14),
-                   "<PLANE>", squadron.TypeDescription);
+    AppendTextReplaced(form.NewsText,
+                       form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14), "<PLANE>",
+                       squadron.TypeDescription);
     form.NewsText.append(kCrLf);
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
     if (!keeps_strength) LowerStrength(form, it->squadron);

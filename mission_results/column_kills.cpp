@@ -14,7 +14,6 @@
 #include "mission_results/ground_kills.h"
 #include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
-#include "platform/line_breaks.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -114,18 +113,6 @@ bool HoldsWordBeforeBlank(std::string_view text, std::string_view word) {
   return false;
 }
 
-// The type's first count "<count>-" becomes "<left>-", as ReplaceTextProcedure makes it. A type
-// read from its line of the column file holds no line break to mend: it is changed in place.
-void CountArmourDown(std::string& type, char count, char left) {
-  const char old_text[] = {count, '-'};
-  if (FindLineBreak(type.data(), type.data() + type.size()) != type.data() + type.size()) {
-    type = ReplaceTextProcedure(std::move(type), std::string(old_text, 2), std::string{left, '-'});
-    return;
-  }
-  const size_t at = type.find(old_text, 0, 2);
-  if (at != std::string::npos) type[at] = left;
-}
-
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_view position_text) {
   std::string& type = column.ColumnType;
   const size_t dot = type.find('.');
@@ -135,7 +122,7 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_vi
   }
   const char count = type[dot + 1];
   const char left = ferry || count <= '1' ? '0' : static_cast<char>(count - 1);
-  CountArmourDown(type, count, left);
+  type = ReplaceTextProcedure(std::move(type), std::string{count, '-'}, std::string{left, '-'});
   if (left != '0') return;
   const std::string position(position_text);
   for (int a = 0; a <= form.LastArmor; ++a) {

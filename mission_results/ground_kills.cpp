@@ -152,15 +152,14 @@ std::string MarkedDestroyed(std::string_view line) {
 }  // namespace
 
 std::string VehicleColumnName(const std::string& vehicle) {
-  // Nearly every vehicle is named without a ferry: its column's name is cut from it directly.
-  if (vehicle.find("_Ferry") == std::string::npos) {
-    const size_t chief = vehicle.find("Chief");
-    if (chief == std::string::npos) return std::string();
-    return Trim(std::string_view(vehicle).substr(0, chief + 5));
+  // Nearly every vehicle is named without a ferry: its name is then cut as it stands.
+  std::string without_ferry;
+  std::string_view name = vehicle;
+  if (const size_t ferry = vehicle.find("_Ferry"); ferry != std::string::npos) {
+    without_ferry = vehicle;
+    without_ferry.erase(ferry, 6);
+    name = without_ferry;
   }
-  std::string name = vehicle;
-  const size_t ferry = name.find("_Ferry");
-  if (ferry != std::string::npos) name.erase(ferry, 6);
   const size_t chief = name.find("Chief");
   if (chief == std::string::npos) return std::string();
   return Trim(name.substr(0, chief + 5));

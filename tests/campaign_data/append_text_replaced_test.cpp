@@ -1,5 +1,3 @@
-#include "mission_results/append_replaced.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +8,7 @@ namespace {
 
 // Whatever the text's breaks and wherever the placeholder stands, what is appended is what
 // ReplaceTextProcedure gives.
-TEST(AppendReplaced, AppendsWhatReplaceTextProcedureGives) {
+TEST(AppendTextReplaced, AppendsWhatReplaceTextProcedureGives) {
   const std::string texts[] = {
       "A <PLANE> was lost",
       "<PLANE> lost",
@@ -27,7 +25,7 @@ TEST(AppendReplaced, AppendsWhatReplaceTextProcedureGives) {
   for (const std::string& text : texts) {
     for (const std::string old_text : {"<PLANE>", ""}) {
       std::string appended = "News: ";
-      AppendReplaced(appended, text, old_text, "B-25J-1 Mitchell");
+      AppendTextReplaced(appended, text, old_text, "B-25J-1 Mitchell");
       EXPECT_EQ(appended, "News: " + ReplaceTextProcedure(text, old_text, "B-25J-1 Mitchell"))
           << text << " / " << old_text;
     }
