@@ -1,5 +1,6 @@
 #include "campaign_progression/front_markers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -19,7 +20,7 @@ void FrontMarkers::AddLocation(const LocationEntry& location) {
   if (!IsLandLocation(location.LocationName)) return;
   const std::string& owner = location.LocationArmy;
   if (owner != "0") {
-    AddMarker(location.LocationPosition, owner.c_str());
+    AddMarker(location.LocationPosition, owner);
     return;
   }
   AddMarker(location.LocationPosition, "1");
@@ -27,17 +28,24 @@ void FrontMarkers::AddLocation(const LocationEntry& location) {
   AddMarker(location.LocationPosition, "2");
 }
 
-void FrontMarkers::AddMarker(const std::string& position, const char* side) {
+void FrontMarkers::AddMarker(const std::string& position, std::string_view side) {
   constexpr std::string_view kMarker = "  FrontMarker";
-  std::array<char, 16> number;
-  char* const number_end = std::to_chars(number.data(), number.data() + number.size(), number_).ptr;
-  text_.append(kMarker);
-  text_.append(number.data(), number_end);
-  text_ += ' ';
-  text_ += position;
-  text_ += ' ';
-  text_ += side;
-  text_ += kCrLf;
+  // The line is put together on the stack and added in one go; a long one goes piece by piece.
+  std::array<char, 96> line;
+  char* at = std::copy(kMarker.begin(), kMarker.end(), line.data());
+  at = std::to_chars(at, at + 16, number_).ptr;
+  const size_t rest = 1 + position.size() + 1 + side.size() + kCrLf.size();
+  if (static_cast<size_t>(line.data() + line.size() - at) < rest) {
+    text_.append(line.data(), at);
+    text_.append(" ").append(position).append(" ").append(side).append(kCrLf);
+    return;
+  }
+  *at++ = ' ';
+  at = std::copy(position.begin(), position.end(), at);
+  *at++ = ' ';
+  at = std::copy(side.begin(), side.end(), at);
+  at = std::copy(kCrLf.begin(), kCrLf.end(), at);
+  text_.append(line.data(), at);
 }
 
 void FrontMarkers::AddPatrolAreas(const std::array<std::string, 24>& patrol_text) {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "campaign_data/text.h"
 #include "platform/errors.h"
@@ -12,9 +15,38 @@ constexpr std::string_view kAllied = "allied=";
 constexpr std::string_view kAxis = "axis=";
 constexpr size_t kValueLimit = 99;
 
-// The text after the first `key`, at most 99 characters, trimmed.
-std::string_view ValueAfter(std::string_view line, std::string_view key) {
-  const size_t at = line.find(key);
+// Where each key first starts in a line, npos where it is missing. Both keys end in '=', which
+// few lines hold more than twice: a key's first start is where it ends at the first '=' it ends
+// at, so one pass over the '='s finds both.
+struct KeyStarts {
+  size_t allied = std::string_view::npos;
+  size_t axis = std::string_view::npos;
+};
+
+// A key's length is known here, so the compiler compares it without a call.
+template <size_t kSize>
+bool EndsAt(std::string_view line, size_t equals, std::string_view key) {
+  return equals + 1 >= kSize &&
+         std::memcmp(line.data() + equals + 1 - kSize, key.data(), kSize) == 0;
+}
+
+KeyStarts FindKeys(std::string_view line) {
+  KeyStarts starts;
+  for (size_t equals = line.find('='); equals != std::string_view::npos;
+       equals = line.find('=', equals + 1)) {
+    if (starts.allied == std::string_view::npos && EndsAt<kAllied.size()>(line, equals, kAllied)) {
+      starts.allied = equals + 1 - kAllied.size();
+    }
+    if (starts.axis == std::string_view::npos && EndsAt<kAxis.size()>(line, equals, kAxis)) {
+      starts.axis = equals + 1 - kAxis.size();
+    }
+    if (starts.allied != std::string_view::npos && starts.axis != std::string_view::npos) break;
+  }
+  return starts;
+}
+
+// The text after `key` found at `at`, at most 99 characters, trimmed.
+std::string_view ValueAfter(std::string_view line, size_t at, std::string_view key) {
   if (at == std::string_view::npos) {
     throw ConversionError("it has no \"" + std::string(key) + "\"");
   }
@@ -22,11 +54,11 @@ std::string_view ValueAfter(std::string_view line, std::string_view key) {
 }
 
 int Troops(std::string_view text, std::string_view key) {
-  try {
-    return StrToInt(text);
-  } catch (const ConversionError&) {
+  const std::optional<int> troops = TryStrToInt(text);
+  if (!troops) {
     throw ConversionError("the troops after \"" + std::string(key) + "\" are not a whole number");
   }
+  return *troops;
 }
 
 // As IntToStr writes it, without a text of its own.
@@ -49,9 +81,10 @@ TerritoryRecord ParseTerritoryLine(std::string_view line) {
     throw ConversionError("its owner is not 0, 1 or 2");
   }
   record.owner = owner.front();
-  const std::string_view allied = ValueAfter(line, kAllied);
+  const KeyStarts keys = FindKeys(line);
+  const std::string_view allied = ValueAfter(line, keys.allied, kAllied);
   record.allied = Troops(TrimView(allied.substr(0, allied.find(' '))), kAllied);
-  record.axis = Troops(ValueAfter(line, kAxis), kAxis);
+  record.axis = Troops(ValueAfter(line, keys.axis, kAxis), kAxis);
   return record;
 }
 
