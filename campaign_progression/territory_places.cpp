@@ -9,20 +9,26 @@
 
 namespace {
 
+// Every place's name is searched for these, each time the names change.
+constexpr PartSearch<6> kTakesOwnerParts({"Station", "_Rail", "Harbor", "Seaplane_Base", "_Port",
+                                          "Beachhead"});
+constexpr PartSearch<9> kNoJudgeParts({"Station", "_Rail", "Ocean", "Sea", "_Port", "Seaplane_Base",
+                                       "Harbor", "_Bay", "Beachhead"});
+constexpr PartSearch<2> kFixedOwnerParts({"English_", "Rabaul"});
+
 // Places that take the owner of the land around them.
 bool TakesOwnerOfSurroundings(std::string_view name) {
-  return ContainsAny(name, {"Station", "_Rail", "Harbor", "Seaplane_Base", "_Port", "Beachhead"});
+  return kTakesOwnerParts.In(name);
 }
 
 // Places whose owner the surroundings are judged by (when they have one).
 bool JudgesSurroundings(std::string_view name) {
-  return !ContainsAny(name, {"Station", "_Rail", "Ocean", "Sea", "_Port", "Seaplane_Base", "Harbor",
-                             "_Bay", "Beachhead"});
+  return !kNoJudgeParts.In(name);
 }
 
 // Every name one of the fixed owners of ApplyFixedOwner (territory_owners.cpp) may apply to.
 bool MayHaveFixedOwner(std::string_view name) {
-  if (ContainsAny(name, {"English_", "Rabaul"})) return true;
+  if (kFixedOwnerParts.In(name)) return true;
   for (const std::string_view place :
        {"Wake", "Midway", "Battleship_Row", "Saipan", "Okinawa", "Kyushu", "Iwo_Jima_Beach", "Guam",
         "Palau", "Tarawa_Atoll"}) {
