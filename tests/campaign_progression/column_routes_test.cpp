@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -661,6 +662,36 @@ TEST(RouteSections, SectionsKeepTheirPointsAndArePlacedByTheirEnds) {
   EXPECT_EQ(Listed(routes.To("Dorne")), (std::vector<int>{3}));
   EXPECT_THAT(world.form->ErrorText, HasSubstr("Sections.rds, line 4: \"[Broken header\""));
   EXPECT_THAT(world.form->ErrorText, HasSubstr("Sections.rds, line 8: \"bad point\""));
+}
+
+// The look-ups by place find every section of a name among names that agree on their first eight
+// bytes, are the start of one another, or hold bytes above 127, in file order.
+TEST(RouteSections, PlacesAreFoundAmongNamesOfOneStart) {
+  const std::vector<std::string> names{
+      "Dorne_Ridge_North", "Dorne_Ridge_South", "Dorne_Ri", "Dorne_Ridge",     "Dorne",
+      "Dorne_R\xE9",       "Dorne_Ridge_North", "Dorne_Ri", "Dorne_Ridge_Nort"};
+  std::string text;
+  for (size_t s = 0; s < names.size(); ++s) {
+    // Each name once as a start, and as an end in the reverse order of the starts.
+    text += "[" + names[s] + " to " + names[names.size() - 1 - s] + "]\r\n1.00 2.00 3.00\r\n";
+  }
+  const RouteSections routes(std::make_shared<const TextLines>(text));
+  ASSERT_EQ(routes.Sections().size(), names.size());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::vector<int> from;
+    std::vector<int> to;
+    for (size_t s = 0; s < names.size(); ++s) {
+      if (names[s] == name) from.push_back(static_cast<int>(s));
+      if (names[names.size() - 1 - s] == name) to.push_back(static_cast<int>(s));
+    }
+    EXPECT_EQ(Listed(routes.From(name)), from);
+    EXPECT_EQ(Listed(routes.To(name)), to);
+  }
+  for (const std::string_view absent : {"Dorne_", "Dorne_Ridge_", "Dorne_Ridge_Northe", "Dorn"}) {
+    EXPECT_TRUE(routes.From(absent).empty()) << absent;
+    EXPECT_TRUE(routes.To(absent).empty()) << absent;
+  }
 }
 
 }  // namespace
