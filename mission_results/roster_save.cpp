@@ -66,6 +66,45 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   if (pilot.RosterBirthDate.size() != 4) pilot.RosterBirthDate = "1920";
 }
 
+// The squadron's pilots when every one of them is stored, needs no repair and carries no nose
+// art to check: a save changes none of them, so they are not reached for a change, and the
+// squadron keeps the change count at which its sections were read or made. None otherwise.
+std::optional<std::span<const PilotEntry, kPilotSlotsPerSquadron>> PilotsASaveLeaves(
+    const PilotRosterType& roster, int squadron) {
+  const int first = RosterIndex(squadron, 0);
+  if (first + kPilotSlotsPerSquadron > roster.StoredCount()) return std::nullopt;
+  const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots(&roster[first],
+                                                                   kPilotSlotsPerSquadron);
+  for (const PilotEntry& pilot : pilots) {
+    if (!NeedsNoRepair(pilot) || pilot.RosterNoseArt != kNoNoseArt) return std::nullopt;
+  }
+  return pilots;
+}
+
+// The squadron's pilots reached for a change, each slot repaired and its nose art checked.
+// `repaired_already` is cleared when a slot needed a repair; `carries_nose_art` is looked up
+// for the first pilot who carries some.
+std::span<PilotEntry, kPilotSlotsPerSquadron> RepairedPilots(
+    TMainForm& form, int squadron, bool& repaired_already, std::optional<bool>& carries_nose_art) {
+  const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
+      SquadronPilots(form.PilotRoster, squadron);
+  // A repair changes no slot but its own, and the career roster written before the nose art
+  // reads none of it.
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (NeedsNoRepair(pilots[slot])) continue;
+    repaired_already = false;
+    RepairPilot(form, squadron, slot, pilots[slot]);
+  }
+  // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
+  // looked up for a pilot who carries some.
+  for (PilotEntry& pilot : pilots) {
+    if (pilot.RosterNoseArt == kNoNoseArt) continue;
+    if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+    CheckNoseArt(*carries_nose_art, pilot.RosterNoseArt);
+  }
+  return pilots;
+}
+
 // Room for a text of sections of `squadrons` squadrons, taken from a text of `bytes` made or read
 // before of `of_squadrons`, with a little more for names that grew since; without such a text,
 // `usual_line_length` bytes for each of a section's seventeen lines. A text outgrowing its room
@@ -179,24 +218,11 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   // Looked up before the pilots are reached, which counts them as changed.
   const std::string_view as_read =
       files_ == RosterFiles::kWritten ? SectionAsRead(form, squadron, name) : std::string_view();
-  const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
-      SquadronPilots(form.PilotRoster, squadron);
-  // A repair changes no slot but its own, and the career roster written before the nose art
-  // reads none of it.
   bool repaired_already = true;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (NeedsNoRepair(pilots[slot])) continue;
-    repaired_already = false;
-    RepairPilot(form, squadron, slot, pilots[slot]);
-  }
-  // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
-  // looked up for a pilot who carries some.
   std::optional<bool> carries_nose_art;
-  for (PilotEntry& pilot : pilots) {
-    if (pilot.RosterNoseArt == kNoNoseArt) continue;
-    if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-    CheckNoseArt(*carries_nose_art, pilot.RosterNoseArt);
-  }
+  const auto left = PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron);
+  const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots =
+      left ? *left : RepairedPilots(form, squadron, repaired_already, carries_nose_art);
   holds_pilots_ = true;
   ++squadrons_;
   if (files_ == RosterFiles::kLeftToLaterSave) return;

@@ -37,6 +37,11 @@ SavedFiles Saved(RosterWorld& w) {
                     w.CampaignFile("noseart.tavrek"), w.form.Random(1000000)};
 }
 
+// The note a save left of the squadron's sections; none for a squadron past its notes.
+SavedSquadronSections NoteOf(const std::vector<SavedSquadronSections>& notes, size_t squadron) {
+  return squadron < notes.size() ? notes[squadron] : SavedSquadronSections{};
+}
+
 struct ChangeBetweenSaves {
   const char* what;
   std::function<void(RosterWorld&)> change;
@@ -65,6 +70,7 @@ TEST_P(SavedSections, ASaveWritesWhatASaveMakingEverySectionAnewWrites) {
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
     before.push_back(w.form.PilotRoster.SquadronChanges(squadron));
   }
+  const std::vector<SavedSquadronSections> notes_before = w.form.RosterLoads.sections.squadrons;
   // The window that makes every section anew has nothing of its last save to go by.
   anew.form.RosterLoads.sections = RosterSaveSections{};
   SavePilot(w.form, 0);
@@ -78,11 +84,19 @@ TEST_P(SavedSections, ASaveWritesWhatASaveMakingEverySectionAnewWrites) {
   EXPECT_EQ(saved.paints, made_anew.paints);
   EXPECT_EQ(saved.nose_art, made_anew.nose_art);
   EXPECT_EQ(saved.next_draw, made_anew.next_draw);
-  // A squadron whose sections were taken was not reached at all.
+  // A squadron whose sections were taken keeps the note the last save made of them, and was not
+  // reached at all.
+  const std::vector<SavedSquadronSections>& notes = w.form.RosterLoads.sections.squadrons;
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+    const auto at = static_cast<size_t>(squadron);
     const bool taken =
-        w.form.PilotRoster.SquadronChanges(squadron) == before[static_cast<size_t>(squadron)];
-    EXPECT_EQ(taken, c.taken[static_cast<size_t>(squadron)]) << "squadron " << squadron;
+        NoteOf(notes_before, at).roster_changes != 0 &&
+        NoteOf(notes, at).roster_changes == NoteOf(notes_before, at).roster_changes &&
+        NoteOf(notes, at).name == NoteOf(notes_before, at).name;
+    EXPECT_EQ(taken, c.taken[at]) << "squadron " << squadron;
+    if (taken) {
+      EXPECT_EQ(w.form.PilotRoster.SquadronChanges(squadron), before[at]);
+    }
   }
 }
 
@@ -206,9 +220,13 @@ TEST(SavedSections, ASaveOutsideAPassKeepsNoSections) {
   LoadCampaign(w);
   SavePilot(w.form, 0);
   EXPECT_FALSE(w.form.RosterLoads.sections.pilots);
-  const std::uint64_t before = w.form.PilotRoster.SquadronChanges(2);
+  // A skin written through a reference taken before the first save is no change the roster
+  // counts: only a save that makes the section again writes it.
+  PilotEntry& pilot = w.Pilot(2, 0);
   SavePilot(w.form, 0);
-  EXPECT_NE(w.form.PilotRoster.SquadronChanges(2), before);
+  pilot.RosterSkin = "1Unseen.bmp";
+  SavePilot(w.form, 0);
+  EXPECT_NE(w.CampaignFile("paints.tavrek").find("  1Unseen.bmp\r\n"), std::string::npos);
 }
 
 }  // namespace
