@@ -29,19 +29,31 @@ constexpr std::uint32_t LettersOf(std::string_view text) {
   return letters;
 }
 
-// The line's letters, eight characters a step, in two chains the processor works at side by
-// side.
+// The letters of the eight characters from `at` on.
+std::uint32_t LettersOfEight(const unsigned char* at) {
+  return (kLetterBits[at[0]] | kLetterBits[at[2]] | kLetterBits[at[4]] | kLetterBits[at[6]]) |
+         (kLetterBits[at[1]] | kLetterBits[at[3]] | kLetterBits[at[5]] | kLetterBits[at[7]]);
+}
+
+// The line's letters, sixteen characters a step. A line of eight characters or more ends on
+// the eight that end it, read again where they overlap the last step: a letter read twice adds
+// nothing, and no character is left for a step of its own.
 std::uint32_t LineLetters(std::string_view line) {
   const auto* at = reinterpret_cast<const unsigned char*>(line.data());
   const auto* const end = at + line.size();
-  std::uint32_t even = 0;
-  std::uint32_t odd = 0;
-  for (; end - at >= 8; at += 8) {
-    even |= kLetterBits[at[0]] | kLetterBits[at[2]] | kLetterBits[at[4]] | kLetterBits[at[6]];
-    odd |= kLetterBits[at[1]] | kLetterBits[at[3]] | kLetterBits[at[5]] | kLetterBits[at[7]];
+  if (line.size() < 8) {
+    std::uint32_t letters = 0;
+    for (; at != end; ++at) letters |= kLetterBits[*at];
+    return letters;
   }
-  for (; at != end; ++at) even |= kLetterBits[*at];
-  return even | odd;
+  std::uint32_t first = 0;
+  std::uint32_t second = 0;
+  for (; end - at >= 16; at += 16) {
+    first |= LettersOfEight(at);
+    second |= LettersOfEight(at + 8);
+  }
+  if (end - at > 8) first |= LettersOfEight(at);
+  return first | second | LettersOfEight(end - 8);
 }
 
 // A text the marks look for, with the letters a line must hold for it.

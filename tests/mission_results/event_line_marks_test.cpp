@@ -133,8 +133,8 @@ TEST(EventLineMarks, ATextIsMarkedAtEveryPlaceOfTheLineAndNotWithALetterMissing)
   for (const MarkRule& rule : kRules) {
     if (rule.texts.size() != 1 || rule.width != kWholeLine) continue;
     const std::string& text = rule.texts.front();
-    for (size_t before = 0; before < 17; ++before) {
-      for (size_t after = 0; after < 9; ++after) {
+    for (size_t before = 0; before < 33; ++before) {
+      for (size_t after = 0; after < 17; ++after) {
         const std::string line = std::string(before, '.') + text + std::string(after, '.');
         EXPECT_TRUE(EventLineMarks(line).Has(rule.mark)) << rule.name << " in \"" << line << '"';
         for (size_t blot = 0; blot < text.size(); ++blot) {
