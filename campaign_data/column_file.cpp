@@ -429,6 +429,23 @@ void ColumnList(TMainForm& form) {
   PlaceShipsOnPatrol(form, kinds);
 }
 
+namespace {
+
+// The first word of the column's type once the first occurrence of its name is taken out. The
+// type mostly starts with the name, and then the word is read in place; else it is made in
+// `buffer`.
+std::string_view TypeWordLessName(const ColumnEntry& column, std::string& buffer) {
+  const std::string& name = column.ColumnName;
+  const std::string_view type = column.ColumnType;
+  if (!name.empty() && type.starts_with(name)) return FirstWordView(type.substr(name.size()));
+  buffer = type;
+  const int name_at = Pos(name, buffer);
+  if (name_at > 0) buffer.erase(static_cast<size_t>(name_at - 1), name.size());
+  return FirstWordView(buffer);
+}
+
+}  // namespace
+
 void WriteColumnList(TMainForm& form) {
   const std::string path = ColumnFilePath(form);
   if (!FileExists(path)) {
@@ -439,13 +456,11 @@ void WriteColumnList(TMainForm& form) {
   if (form.LastColumn < 0) return;
   std::string content;
   content.reserve(static_cast<size_t>(form.LastColumn + 1) * kTypicalLineSize);
-  std::string type;  // one buffer for every column's type less its name
+  std::string type;  // one buffer for a column's type less its name, where that is needed
   int columns = 0;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
-    type = column.ColumnType;
-    const int name_at = Pos(column.ColumnName, type);
-    if (name_at > 0) type.erase(static_cast<size_t>(name_at - 1), column.ColumnName.size());
+    const std::string_view type_word = TypeWordLessName(column, type);
     if (column.ColumnPlace == std::string_view("Blank") ||
         column.ColumnPlace == std::string_view("Future")) {
       column.ColumnMarks = "X";
@@ -458,7 +473,7 @@ void WriteColumnList(TMainForm& form) {
     const size_t line_start = content.size();
     content.append(column.ColumnName)
         .append(" ", 1)
-        .append(FirstWordView(type))
+        .append(type_word)
         .append(" ", 1)
         .append(column.ColumnArmy)
         .append(" @", 2)
@@ -467,7 +482,8 @@ void WriteColumnList(TMainForm& form) {
         .append(column.ColumnUnitName)
         .append(" ~", 2)
         .append(column.ColumnMarks);
-    columns += IsColumnLine(std::string_view(content).substr(line_start)) ? 1 : 0;
+    // The line holds a "@", so it is never blank: IsColumnLine asks only for a "[".
+    columns += std::string_view(content).substr(line_start).find('[') == std::string_view::npos;
     content += kCrLf;
   }
   KeepDamagedOriginal(form, form.ColumnFileRead, path);

@@ -143,6 +143,12 @@ void WriteDocumentIndex(TMainForm& form) {
   WriteTextFile(form.CampaignFolder + "documents.dat", text);
 }
 
+// Most counts stand as a save writes them, and are read off their characters in place.
+int VictoryCount(const PilotEntry& pilot) {
+  const int stored = StoredCountValue(pilot.RosterKills);
+  return stored >= 0 ? stored : CounterValue(pilot.RosterKills);
+}
+
 bool IsAirfield(const std::string& base) {
   return Contains(base, "Airfield") || Contains(base, "Airstrip");
 }
@@ -155,10 +161,12 @@ void WriteAces(TMainForm& form) {
   RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     names.SetUpHoldingBack(form, squadron);
-    const std::string base = form.SquadronTable[squadron].SquadronHomeBase;
+    const std::string& base = std::as_const(form.SquadronTable)[squadron].SquadronHomeBase;
+    const auto pilots =
+        std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
-      const int victories = CounterValue(pilot.RosterKills);
+      const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
+      const int victories = VictoryCount(pilot);
       if (victories > 4) {
         names.TakeHeldBack(form);
         std::string line = News(form, IsAirfield(base) ? 32 : 33);

@@ -259,6 +259,28 @@ std::string NationOf(TMainForm& form, int squadron) {
   return AsciiUpperCase(form.SquadronTable[squadron].SquadronNation);
 }
 
+// NationOf for a look-up among the nations kept: a walk over the squadrons asks it of each, and a
+// nation's code is short enough to be made upper case in place.
+class UpperNation {
+ public:
+  UpperNation(const TMainForm& form, int squadron) {
+    const std::string& written = form.SquadronTable[squadron].SquadronNation;
+    if (written.size() > buffer_.size()) {
+      long_ = AsciiUpperCase(written);
+      view_ = long_;
+      return;
+    }
+    for (size_t at = 0; at < written.size(); ++at) buffer_[at] = AsciiUpper(written[at]);
+    view_ = std::string_view(buffer_.data(), written.size());
+  }
+  std::string_view View() const { return view_; }
+
+ private:
+  std::array<char, 16> buffer_;
+  std::string long_;
+  std::string_view view_;
+};
+
 // A kept name is copied only where the table holds another: the table mostly holds it already.
 void TakeName(std::string& name, const std::string& kept) {
   if (name != kept) name = kept;
@@ -305,23 +327,23 @@ void RankAwardSetup(TMainForm& form, int squadron) {
 
 void RankAwardNames::SetUp(TMainForm& form, int squadron) {
   TakeHeldBack(form);
-  std::string nation = NationOf(form, squadron);
-  if (const auto found = names_.find(nation); found != names_.end()) {
+  const UpperNation nation(form, squadron);
+  if (const auto found = names_.find(nation.View()); found != names_.end()) {
     TakeKeptNames(form.RankAwardTable, found->second);
     return;
   }
-  LookAtNation(form, std::move(nation));
+  LookAtNation(form, std::string(nation.View()));
 }
 
 void RankAwardNames::SetUpHoldingBack(TMainForm& form, int squadron) {
-  std::string nation = NationOf(form, squadron);
-  if (const auto found = names_.find(nation); found != names_.end()) {
+  const UpperNation nation(form, squadron);
+  if (const auto found = names_.find(nation.View()); found != names_.end()) {
     TakeKeptRanksOnlySomeLooksGive(form.RankAwardTable, found->second);
     held_back_ = &found->second;
     return;
   }
   TakeHeldBack(form);  // a look leaves some names as it finds them
-  LookAtNation(form, std::move(nation));
+  LookAtNation(form, std::string(nation.View()));
 }
 
 void RankAwardNames::TakeHeldBack(TMainForm& form) {

@@ -352,6 +352,31 @@ TEST(ColumnList, AFileLongerThanTheTableIsNotLoaded) {
   EXPECT_EQ(world.ColumnFile(), original);
 }
 
+// The line's second word is the first word of the type once the column's name is taken out of
+// it, wherever the name stands in the type, if at all.
+TEST(WriteColumnList, TheTypeWordIsTheTypesFirstWordLessTheName) {
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* word;
+  };
+  for (const Case& c :
+       {Case{"3_Chief", "3_Chief Armor.T34 1", "Armor.T34"},
+        Case{"3_Chief", "3_ChiefArmor.T34 1", "Armor.T34"},
+        Case{"3_Chief", "Armor.T34 3_Chief 1", "Armor.T34"}, Case{"Armor", "Armor.T34 1", ".T34"},
+        Case{"3_Chief", "Trains.Wagon 1", "Trains.Wagon"},
+        Case{"", "Trains.Wagon 1", "Trains.Wagon"}, Case{"3_Chief", "3_Chief", ""}}) {
+    ColumnWorld world;
+    world.Columns({"3_Chief Armor.T34 1 @Birchford $Unit ~A"});
+    ColumnList(*world.form);
+    world.form->ColumnTable[0].ColumnName = c.name;
+    world.form->ColumnTable[0].ColumnType = c.type;
+    WriteColumnList(*world.form);
+    EXPECT_EQ(world.ColumnFile(), std::string(c.name) + " " + c.word + " 1 @Birchford $Unit ~A\r\n")
+        << c.name << " / " << c.type;
+  }
+}
+
 TEST(WriteColumnList, NeverWipesTheFileAndNeedsIt) {
   ColumnWorld world;
   TMainForm& form = *world.form;

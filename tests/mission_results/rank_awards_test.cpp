@@ -110,7 +110,9 @@ template <typename SetUp>
 std::pair<std::vector<RankAwardTableType>, std::vector<std::string>> WalkOverSquadrons(
     SetUp set_up) {
   CareerFolderWorld w("de");
-  for (const char* nation : {"ja", "de", "xx", "ja", "", "xx", "de", "ja"}) {
+  // Squadrons of one nation side by side, and a nation written in another case, besides.
+  for (const char* nation :
+       {"ja", "de", "xx", "ja", "", "xx", "de", "ja", "de", "de", "DE", "ja", "JA", "xx", "xx"}) {
     w.AddSquadron({.name = std::string("Unit_") + nation, .nation = nation});
   }
   w.WriteCareerFile("DE", "rank.properties", "0 Leutnant\r\n1 Oberleutnant\r\n");
@@ -190,6 +192,24 @@ TEST(RankAwardNames, ASetUpTakesTheNamesHeldBackBeforeItGivesItsOwn) {
   EXPECT_EQ(w.Table().RankName[0], "Pilot Officer");
   names.TakeHeldBack(w.form);
   EXPECT_EQ(w.Table().RankName[0], "Pilot Officer");
+}
+
+// A squadron whose nation was written anew since the walk last set it up gets the new nation's
+// names, held back or not.
+TEST(RankAwardNames, ASquadronWhoseNationChangedGetsTheNewNationsNames) {
+  CareerFolderWorld w("de");
+  w.WriteCareerFile("DE", "rank.properties", "0 Leutnant\r\n");
+  w.WriteCareerFile("GB", "rank.properties", "0 Pilot Officer\r\n");
+  RankAwardNames names;
+  names.SetUp(w.form, 0);
+  EXPECT_EQ(w.Table().RankName[0], "Leutnant");
+  w.form.SquadronTable[0].SquadronNation = "gb";
+  names.SetUp(w.form, 0);
+  EXPECT_EQ(w.Table().RankName[0], "Pilot Officer");
+  w.form.SquadronTable[0].SquadronNation = "de";
+  names.SetUpHoldingBack(w.form, 0);
+  names.TakeHeldBack(w.form);
+  EXPECT_EQ(w.Table().RankName[0], "Leutnant");
 }
 
 // Within a results pass the handlers ask for a nation's names at every victory and loss: each
