@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/geometry.h"
 #include "campaign_data/random_generator.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -92,13 +93,21 @@ struct ColumnFacts {
   bool near_front = false;  // route point 0 lies within the front radius
 };
 
+// A column open and near the front, with the point its route starts at, kept beside it so that
+// every squadron's reach test walks one packed list.
+struct OpenColumn {
+  int column = 0;
+  bool has_point = false;  // the start has a text and a point read from it
+  WholeMetrePoint point;
+};
+
 struct ColumnFactsTable {
   std::vector<ColumnFacts> facts;  // by column
   // The columns open and near the front, in index order: the only ones a squadron may take.
-  std::vector<int> open_near_front;
+  std::vector<OpenColumn> open_near_front;
   // Of those, the ones not of side "1" (at 1) and not of side "2" (at 2): all a squadron of
   // that side may take.
-  std::array<std::vector<int>, 3> open_near_front_against;
+  std::array<std::vector<OpenColumn>, 3> open_near_front_against;
 };
 
 // A side text as a number to compare without reading text: 1 or 2 for "1" and "2", 0 for any
@@ -127,12 +136,15 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
                 !(column.ColumnMarks == "C"sv && !IsArmourColumn(column)) &&
                 !IsShipColumn(column) && place != "Blank"sv && place != "Future"sv &&
                 !run.OffMap(place) && !Contains(place, "English_");
-    fact.near_front = run.NearFront(run.RouteStart(c, 0));
+    const RoutePosition& start = run.RouteStart(c, 0);
+    fact.near_front = run.NearFront(start);
     if (!fact.open || !fact.near_front) continue;
-    table.open_near_front.push_back(c);
+    OpenColumn open{c, !start.text.empty() && start.point.has_value(), {}};
+    if (open.has_point) open.point = *start.point;
+    table.open_near_front.push_back(open);
     for (const int side : {1, 2}) {
       if (fact.side_code != side)
-        table.open_near_front_against[static_cast<size_t>(side)].push_back(c);
+        table.open_near_front_against[static_cast<size_t>(side)].push_back(open);
     }
   }
   return table;
@@ -236,15 +248,16 @@ class GroundAttack {
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
     const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
     const int side_code = SideCode(entry_.SquadronArmy);
-    const std::vector<int>& open =
+    const std::vector<OpenColumn>& open =
         side_code != 0 ? columns_.open_near_front_against[static_cast<size_t>(side_code)]
                        : columns_.open_near_front;
-    for (const int c : open) {
+    for (const OpenColumn& column : open) {
+      const int c = column.column;
       if (side_code == 0 &&
           SameSide(columns_.facts[static_cast<size_t>(c)], 0, entry_.SquadronArmy)) {
         continue;
       }
-      if (!InReach(reach, run_.RouteStart(c, 0))) continue;
+      if (!InReach(reach, column)) continue;
       if (!taken.TakenByOther(c)) eligible.push_back(c);
     }
     return eligible;
@@ -252,11 +265,11 @@ class GroundAttack {
 
   // reach_.Within(start, 0) for a squadron other than the player's, settled by the squares
   // where they tell.
-  bool InReach(const SquadronReach::SquaredLimit& reach, const RoutePosition& start) {
-    if (start.text.empty() || !start.point) return false;
-    const int settled = reach.Settle(*start.point);
+  bool InReach(const SquadronReach::SquaredLimit& reach, const OpenColumn& column) {
+    if (!column.has_point) return false;
+    const int settled = reach.Settle(column.point);
     if (settled >= 0) return settled == 1;
-    return reach_.Within(start, 0);
+    return reach_.Within(run_.RouteStart(column.column, 0), 0);
   }
 
   bool Refused(const ColumnEntry& column) const {

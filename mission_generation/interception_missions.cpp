@@ -1,6 +1,7 @@
 #include "mission_generation/interception_missions.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,6 +110,31 @@ class HomePositions {
   mutable std::vector<std::optional<WholeMetrePoint>> points_;
 };
 
+// The squadrons a fighter may be set against: every one with a target location. Only a fighter
+// in its own turn gives its record a target location, so the list holds the squadrons that had
+// one when the phase began and each fighter from its turn on; a squadron that has none any more
+// is asked all the same, as the walk over the whole table asks it.
+class PossibleAttackers {
+ public:
+  explicit PossibleAttackers(const TMainForm& form) {
+    for (int s = form.LastSquadron; s >= 0; --s) {
+      if (std::as_const(form.SquadronTable)[s].SquadronTargetLocation >= 0) squadrons_.push_back(s);
+    }
+  }
+
+  void AddFighter(int fighter) {
+    const auto at =
+        std::lower_bound(squadrons_.begin(), squadrons_.end(), fighter, std::greater<int>());
+    if (at == squadrons_.end() || *at != fighter) squadrons_.insert(at, fighter);
+  }
+
+  // From the last squadron of the table to the first.
+  const std::vector<int>& Descending() const { return squadrons_; }
+
+ private:
+  std::vector<int> squadrons_;
+};
+
 // Whether a squadron may go out against attackers at all: what its turn asks first, before it
 // draws or changes anything.
 bool MayIntercept(const TMainForm& form, const SquadronEntry& fighter) {
@@ -121,10 +147,11 @@ bool MayIntercept(const TMainForm& form, const SquadronEntry& fighter) {
 class AttackerInterception {
  public:
   AttackerInterception(TMainForm& form, PlanRun& run, const HomePositions& homes,
-                       CruiseSpeeds& speeds, int fighter)
+                       const PossibleAttackers& attackers, CruiseSpeeds& speeds, int fighter)
       : form_(form),
         run_(run),
         homes_(homes),
+        attackers_(attackers),
         speeds_(speeds),
         i_(fighter),
         fighter_(form.SquadronTable[fighter]) {}
@@ -135,7 +162,7 @@ class AttackerInterception {
     const int chance = Chance();
     if (!MayTakePart()) return;
     SquadronReach reach(form_, i_);
-    for (int j = form_.LastSquadron; j >= 0; --j) {
+    for (const int j : attackers_.Descending()) {
       if (!run_.LeftOut(j) && Pairs(reach, j, chance)) Pair(reach, j);
     }
     if (unwritten_) WriteInterception(*unwritten_, false);
@@ -301,6 +328,7 @@ class AttackerInterception {
   TMainForm& form_;
   PlanRun& run_;
   const HomePositions& homes_;
+  const PossibleAttackers& attackers_;
   CruiseSpeeds& speeds_;
   int i_;
   SquadronEntry& fighter_;
@@ -380,13 +408,15 @@ void ConsiderPlayerInterceptor(TMainForm& form, RecordBeforeTurn& before, int i)
 
 void PlanInterceptions(TMainForm& form, PlanRun& run) {
   const HomePositions homes(form, run);
+  PossibleAttackers attackers(form);
   CruiseSpeeds speeds;
   for (int i = form.LastSquadron; i >= 0; --i) {
     // Only squadrons that may take part take a turn: a turn keeps a copy of the squadron's
     // record, which the others would pay for nothing.
     if (run.LeftOut(i) || !MayIntercept(form, Squadron(form, i))) continue;
+    attackers.AddFighter(i);
     PlanTurn(run, i, "Interception",
-             [&] { AttackerInterception(form, run, homes, speeds, i).Plan(); });
+             [&] { AttackerInterception(form, run, homes, attackers, speeds, i).Plan(); });
   }
 }
 
