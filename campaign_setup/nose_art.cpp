@@ -61,11 +61,14 @@ void LoadNoseArt(TMainForm& form) {
         nose_art = "None";
       }
     };
+    // The read gives the pilots nose art only: their paints stay as the paints' load left them.
+    const std::vector<bool> paints_left = SquadronsLeftAsLoaded(form, RecordFile::kPaints);
     const SquadronBlocksRead counts =
         ReadSquadronBlocks(form, RecordFile::kNoseArt, text, form.NoseArtFileRead, take);
     KeepSquadronBlocksLoad(form, RecordFile::kNoseArt, std::move(text),
                            SquadronBlocksKey(form, fields), {}, counts, form.NoseArtFileRead,
                            &PilotEntry::RosterNoseArt, last);
+    NoteStillLeftAsLoaded(form, RecordFile::kPaints, paints_left);
   }
   LogIncompleteRead(form, form.NoseArtFileRead);
 }

@@ -406,6 +406,8 @@ void LoadPaints(TMainForm& form) {
     pilots.Of(pilot).RosterSkin = paints.Checked(pilot.squadron, value);
     unread.Read(pilot);
   };
+  // The read gives the pilots paints only: their nose art stays as its load left it.
+  const std::vector<bool> nose_art_left = SquadronsLeftAsLoaded(form, RecordFile::kNoseArt);
   SquadronBlocksRead counts;
   try {
     counts = ReadSquadronBlocks(form, RecordFile::kPaints, text, form.PaintFileRead, take);
@@ -421,6 +423,7 @@ void LoadPaints(TMainForm& form) {
   KeepSquadronBlocksLoad(form, RecordFile::kPaints, std::move(text), std::move(squadrons),
                          std::move(folders), counts, form.PaintFileRead, &PilotEntry::RosterSkin,
                          last);
+  NoteStillLeftAsLoaded(form, RecordFile::kNoseArt, nose_art_left);
   LogIncompleteRead(form, form.PaintFileRead);
 }
 

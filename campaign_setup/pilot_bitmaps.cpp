@@ -126,6 +126,16 @@ bool LeftAsLoaded(const SquadronBlocksLeft& left, const SquadronBlocksLoad& last
          left.squadron_changes[at] == roster.SquadronChanges(squadron);
 }
 
+// The load whose values `file` gives, of the two files of squadron blocks.
+const SquadronBlocksLoad& LastLoadOf(const TMainForm& form, RecordFile file) {
+  return file == RecordFile::kPaints ? form.RosterLoads.paints : form.RosterLoads.nose_art;
+}
+
+// The other of the two files of squadron blocks: a load of one writes no value of the other.
+RecordFile OtherBlocksFile(RecordFile file) {
+  return file == RecordFile::kPaints ? RecordFile::kNoseArt : RecordFile::kPaints;
+}
+
 // A Word of the bytes at `from`, which holds at least as many.
 template <typename Word>
 Word WordAt(const char* from) {
@@ -210,6 +220,13 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   // A squadron none of whose pilots was reached for a change since the last load is not looked at.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   const SquadronBlocksLeft& left = form.SquadronLoads.blocks_left[file];
+  // Only `field` is written here: a squadron whose pilots held the values of the other file as
+  // its last load left them still holds them after.
+  const RecordFile other = OtherBlocksFile(file);
+  const auto other_found = form.SquadronLoads.blocks_left.find(other);
+  SquadronBlocksLeft* const other_left =
+      other_found == form.SquadronLoads.blocks_left.end() ? nullptr : &other_found->second;
+  const SquadronBlocksLoad& other_last = LastLoadOf(form, other);
   const char* const values = last.values.data();
   const std::uint32_t* end = last.value_ends.data();
   size_t start = 0;  // of the next value in `values`
@@ -220,11 +237,21 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       continue;
     }
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
+    bool written = false;
+    bool other_was_left = false;
     for (int slot = 0; slot < kPaintedPilots; ++slot, ++end) {
       const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
       const std::string_view kept(values + start, *end - start);
       start = *end;
-      if (!SameBytes(pilot.*field, kept)) form.PilotRoster[RosterIndex(s, slot)].*field = kept;
+      if (SameBytes(pilot.*field, kept)) continue;
+      if (!written) {
+        written = true;
+        other_was_left = other_left != nullptr && LeftAsLoaded(*other_left, other_last, roster, s);
+      }
+      form.PilotRoster[RosterIndex(s, slot)].*field = kept;
+    }
+    if (other_was_left) {
+      other_left->squadron_changes[static_cast<size_t>(s)] = roster.SquadronChanges(s);
     }
   }
   NoteBlocksLeft(form, file, last);
@@ -277,6 +304,34 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   }
   values.resize(static_cast<size_t>(out - begin));
   NoteBlocksLeft(form, file, last);
+}
+
+std::vector<bool> SquadronsLeftAsLoaded(const TMainForm& form, RecordFile file) {
+  std::vector<bool> left_as_loaded;
+  const auto found = form.SquadronLoads.blocks_left.find(file);
+  if (found == form.SquadronLoads.blocks_left.end()) return left_as_loaded;
+  const SquadronBlocksLeft& left = found->second;
+  if (left.text != LastLoadOf(form, file).text) return left_as_loaded;
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const size_t squadrons = std::min(left.squadron_changes.size(),
+                                    static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+  left_as_loaded.resize(squadrons);
+  for (size_t s = 0; s < squadrons; ++s) {
+    left_as_loaded[s] = left.squadron_changes[s] == roster.SquadronChanges(static_cast<int>(s));
+  }
+  return left_as_loaded;
+}
+
+void NoteStillLeftAsLoaded(TMainForm& form, RecordFile file,
+                           const std::vector<bool>& left_as_loaded) {
+  const auto found = form.SquadronLoads.blocks_left.find(file);
+  if (found == form.SquadronLoads.blocks_left.end()) return;
+  std::vector<std::uint64_t>& changes = found->second.squadron_changes;
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const size_t squadrons = std::min(left_as_loaded.size(), changes.size());
+  for (size_t s = 0; s < squadrons; ++s) {
+    if (left_as_loaded[s]) changes[s] = roster.SquadronChanges(static_cast<int>(s));
+  }
 }
 
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder) {

@@ -117,6 +117,14 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
                             SquadronBlocksRead counts, const LoadedFile& read,
                             std::string PilotEntry::*field, SquadronBlocksLoad& last);
 
+// By squadron, whether its pilots still hold the values the last load of `file` gave them, as
+// that load left them (none of them reached for a change since); empty without such a load.
+std::vector<bool> SquadronsLeftAsLoaded(const TMainForm& form, RecordFile file);
+// After pilots were reached to change values of no file but the other one, the squadrons that
+// SquadronsLeftAsLoaded found before still hold `file`'s values: noted so, for its next load.
+void NoteStillLeftAsLoaded(TMainForm& form, RecordFile file,
+                           const std::vector<bool>& left_as_loaded);
+
 // `first` followed by the ".bmp" files of the folder, in the folder's order.
 std::vector<std::string> BitmapChoices(const std::string& first, const std::string& folder);
 

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "campaign_setup/nose_art.h"
 #include "campaign_setup/paints.h"
 #include "tests/campaign_setup/paint_world.h"
 
@@ -73,6 +75,12 @@ TEST_P(PaintsReload, EachLoadLeavesThePaintsAFirstLoadOfTheFileGives) {
 
 const auto kNoChange = [](PaintWorld&) {};
 
+// Loads the pilots' nose art from a file of the same blocks, which writes no skin.
+void LoadNoseArtBlocks(PaintWorld& w) {
+  w.campaign.Write("noseart.tavrek", PaintBlocks({"None", "Shark.bmp", "None"}));
+  LoadNoseArt(w.form);
+}
+
 // Gives every pilot of the squadron the paint.
 void PaintSquadron(PaintWorld& w, int squadron, const std::string& paint) {
   for (PilotEntry& pilot : SquadronPilots(w.form.PilotRoster, squadron)) pilot.RosterSkin = paint;
@@ -132,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
                        w.Pilot(0, 3).RosterSkin = "1Other.bmp";
                      },
                      [](PaintWorld& w) { w.form.PilotRoster.Clear(); }, true},
+        // A load of the nose art reaches every pilot of a squadron it writes to, but no skin:
+        // a squadron whose skins were changed before it still has them changed after.
+        PaintsChange{"a pilot's skin, then the nose art read whole",
+                     [](PaintWorld& w) {
+                       w.Pilot(1, 4).RosterSkin = "1Other.bmp";
+                       LoadNoseArtBlocks(w);
+                     },
+                     kNoChange, true},
+        PaintsChange{"the nose art read whole, then a pilot's skin and a squadron mate's nose "
+                     "art before the nose art is loaded again",
+                     [](PaintWorld& w) { LoadNoseArtBlocks(w); },
+                     [](PaintWorld& w) {
+                       w.Pilot(2, 3).RosterSkin = "1Other.bmp";
+                       w.Pilot(2, 5).RosterNoseArt = "Changed.bmp";
+                       w.Pilot(0, 5).RosterNoseArt = "Changed.bmp";
+                       LoadNoseArtBlocks(w);
+                       // Read without reaching the pilot for a change.
+                       EXPECT_NE(std::as_const(w.form.PilotRoster)[RosterIndex(2, 5)].RosterNoseArt,
+                                 "Changed.bmp");
+                     },
+                     true},
         PaintsChange{"the file written anew before the third load", kNoChange,
                      [](PaintWorld& w) {
                        w.Pilot(0, 1).RosterSkin = "1Other.bmp";
