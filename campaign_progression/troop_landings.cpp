@@ -16,6 +16,7 @@
 #include "campaign_progression/territory.h"
 #include "campaign_progression/territory_capture.h"
 #include "campaign_progression/troop_cap.h"
+#include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
 
 namespace {
@@ -69,6 +70,17 @@ bool ReadLanding(const std::string& line, Landing& landing) {
     return false;
   }
   return true;
+}
+
+// The squadrons of the landing aircraft, in table order. An id too short to name a squadron
+// matches the squadrons without a name, which no look-up by name lists.
+FoundList<int> SquadronsOfLanding(const TMainForm& form, const std::string& squadron) {
+  if (!squadron.empty()) return SquadronsNamed(form, squadron);
+  FoundList<int> unnamed;
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (std::as_const(form.SquadronTable)[s].SquadronName.empty()) unnamed.push_back(s);
+  }
+  return unnamed;
 }
 
 void AddLandingNews(TMainForm& form, const LocationEntry& location, const std::string& kind) {
@@ -137,9 +149,8 @@ void ParatroopCapture(TMainForm& form, const std::string& line, const std::strin
     ErrorLog(form, "The landing \"" + line + "\" gives no map position; no place is taken.");
     return;
   }
-  for (int s = 0; s <= form.LastSquadron; ++s) {
+  for (const int s : SquadronsOfLanding(form, landing.squadron)) {
     const SquadronEntry& squadron = form.SquadronTable[s];
-    if (squadron.SquadronName != landing.squadron) continue;
     const LandingPlace nearest = NearestLandingPlace(form, landing.x, landing.y);
     if (nearest.index < 0 || nearest.distance >= kLandingReach) continue;
     LocationEntry& location = form.LocationTable[nearest.index];
