@@ -1,24 +1,22 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
-#include "campaign_data/plain_coordinate.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "campaign_progression/landing_place.h"
 #include "campaign_progression/location_kinds.h"
-#include "campaign_progression/nearest_owned_place.h"
 #include "campaign_progression/news_items.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/territory.h"
 #include "campaign_progression/territory_capture.h"
 #include "campaign_progression/troop_cap.h"
+#include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
 
 namespace {
@@ -74,31 +72,15 @@ bool ReadLanding(const std::string& line, Landing& landing) {
   return true;
 }
 
-// The location nearest to the landing; of equally near ones the first.
-int NearestLocation(const TMainForm& form, const Landing& landing, long long& distance) {
-  int nearest = -1;
-  distance = 999999999;
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    const std::string& position = std::as_const(form.LocationTable)[i].LocationPosition;
-    // A location whose x alone lies farther off than the nearest one so far is no nearer: its
-    // distance is at least that of its x, less a metre at most for the rounding.
-    if (const std::optional<long long> x = PlainWholeMetresX(position);
-        x && std::llabs(*x - landing.x) > distance + 1) {
-      continue;
-    }
-    WholeMetrePoint point;
-    try {
-      point = ReadWholeMetres(position);
-    } catch (const ConversionError&) {
-      continue;
-    }
-    const long long d = NearestOwnedPlace::Distance(point.x, point.y, landing.x, landing.y);
-    if (d < distance) {
-      distance = d;
-      nearest = i;
-    }
+// The squadrons of the landing aircraft, in table order. An id too short to name a squadron
+// matches the squadrons without a name, which no look-up by name lists.
+FoundList<int> SquadronsOfLanding(const TMainForm& form, const std::string& squadron) {
+  if (!squadron.empty()) return SquadronsNamed(form, squadron);
+  FoundList<int> unnamed;
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (std::as_const(form.SquadronTable)[s].SquadronName.empty()) unnamed.push_back(s);
   }
-  return nearest;
+  return unnamed;
 }
 
 void AddLandingNews(TMainForm& form, const LocationEntry& location, const std::string& kind) {
@@ -167,13 +149,11 @@ void ParatroopCapture(TMainForm& form, const std::string& line, const std::strin
     ErrorLog(form, "The landing \"" + line + "\" gives no map position; no place is taken.");
     return;
   }
-  for (int s = 0; s <= form.LastSquadron; ++s) {
+  for (const int s : SquadronsOfLanding(form, landing.squadron)) {
     const SquadronEntry& squadron = form.SquadronTable[s];
-    if (squadron.SquadronName != landing.squadron) continue;
-    long long distance = 0;
-    const int nearest = NearestLocation(form, landing, distance);
-    if (nearest < 0 || distance >= kLandingReach) continue;
-    LocationEntry& location = form.LocationTable[nearest];
+    const LandingPlace nearest = NearestLandingPlace(form, landing.x, landing.y);
+    if (nearest.index < 0 || nearest.distance >= kLandingReach) continue;
+    LocationEntry& location = form.LocationTable[nearest.index];
     if (!IsLandLocation(location.LocationName)) continue;
     location.LocationArmy = "0";
     AddLandingNews(form, location, kind);

@@ -113,6 +113,18 @@ bool HoldsWordBeforeBlank(std::string_view text, std::string_view word) {
   return false;
 }
 
+// The type's first "<count>-" made "<left>-", as ReplaceTextProcedure makes it. Only a type
+// with a line break, which that procedure mends as well, goes through it.
+void SetArmourCount(std::string& type, char count, char left) {
+  if (type.find('\r') != std::string::npos || type.find('\n') != std::string::npos) {
+    type = ReplaceTextProcedure(std::move(type), std::string{count, '-'}, std::string{left, '-'});
+    return;
+  }
+  const char old_text[] = {count, '-'};
+  const size_t at = type.find(std::string_view(old_text, 2));
+  if (at != std::string::npos) type[at] = left;
+}
+
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_view position_text) {
   std::string& type = column.ColumnType;
   const size_t dot = type.find('.');
@@ -122,11 +134,11 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_vi
   }
   const char count = type[dot + 1];
   const char left = ferry || count <= '1' ? '0' : static_cast<char>(count - 1);
-  type = ReplaceTextProcedure(std::move(type), std::string{count, '-'}, std::string{left, '-'});
+  SetArmourCount(type, count, left);
   if (left != '0') return;
   const std::string position(position_text);
   for (int a = 0; a <= form.LastArmor; ++a) {
-    const std::string& armour = form.ArmorTable[a].ArmorName;
+    const std::string& armour = std::as_const(form.ArmorTable)[a].ArmorName;
     const std::string_view type_name = ArmourTypeName(armour);
     if (type_name.empty() || !HoldsWordBeforeBlank(type, type_name)) continue;
     type = ReplaceTextProcedure(std::move(type), "0-", armour.substr(0, 1) + "-");

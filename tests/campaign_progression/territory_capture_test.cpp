@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/place_index.h"
+#include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -310,7 +312,7 @@ TEST(ParatroopCapture, InAResultsPassTheTerritoryIsSavedOnceAfterTheLastLanding)
   form.LastSquadron = 0;
   form.SquadronTable[0].SquadronName = "r010";
   form.SquadronTable[0].SquadronArmy = "1";
-  form.ResultsPass.Active = true;
+  BuildResultsIndexes(form);
   ParatroopCapture(form, "r01012(255) was captured at 10000.00 74000.00", "Para");
   ParatroopCapture(form, "r01003(0) landed at 10000.00 73000.00", "Glider");
   EXPECT_EQ(world.At("Isle").TerritoryStrength[1], 11);
@@ -318,6 +320,47 @@ TEST(ParatroopCapture, InAResultsPassTheTerritoryIsSavedOnceAfterTheLastLanding)
   ASSERT_EQ(form.ResultsPass.PendingWrites.size(), 1u);
   form.ResultsPass.PendingWrites.front()(form);
   EXPECT_THAT(world.CampaignFile("territory.tavrek"), HasSubstr("Isle 0 allied=11 axis=0\r\n"));
+}
+
+// A results pass finds the landing's squadrons by name: every squadron of that name brings its
+// troops, as a walk of the table finds them, and an id too short for a name matches the
+// squadrons without one.
+TEST(ParatroopCapture, InAResultsPassTheSameSquadronsLand) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> squadrons;  // name, army
+    const char* line;
+    std::array<int, 3> troops;  // at Isle
+  };
+  const Case cases[] = {
+      {{{"r010", "1"}, {"r011", "2"}, {"r010", "2"}},
+       "r01012(255) landed at 10000.00 74000.00",
+       {0, 10, 10}},
+      {{{"r011", "1"}, {"r0100", "2"}}, "r01012(255) landed at 10000.00 74000.00", {0, 0, 0}},
+      {{{"r010", "1"}, {"", "2"}, {"", "1"}}, "r(0) landed at 10000.00 74000.00", {0, 10, 10}},
+      {{}, "r01012(255) landed at 10000.00 74000.00", {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::array<int, 3> troops[2];
+    std::string news[2];
+    for (const bool in_pass : {false, true}) {
+      RiverlandWorld world;
+      TMainForm& form = *world.form;
+      world.Hold({});
+      form.LastSquadron = static_cast<int>(c.squadrons.size()) - 1;
+      for (size_t s = 0; s < c.squadrons.size(); ++s) {
+        form.SquadronTable[static_cast<int>(s)].SquadronName = c.squadrons[s].first;
+        form.SquadronTable[static_cast<int>(s)].SquadronArmy = c.squadrons[s].second;
+      }
+      if (in_pass) BuildResultsIndexes(form);
+      ParatroopCapture(form, c.line, "Glider");
+      troops[in_pass] = world.At("Isle").TerritoryStrength;
+      news[in_pass] = form.NewsText;
+    }
+    EXPECT_EQ(troops[0], c.troops);
+    EXPECT_EQ(troops[1], c.troops);
+    EXPECT_EQ(news[1], news[0]);
+  }
 }
 
 TEST(UpdateFront, MovesTheFrontToTheContestedTownNearestThePlayersBaseAndSavesIt) {

@@ -251,6 +251,30 @@ TEST_F(GroundResultsTest, AnArmourUnitLosesItsTanksOneByOneAndIsWipedOutWithTheL
                             "Eddie Carter destroyed a tank, his 5th ground victory."));
 }
 
+// A tank lost counts down the first "<count>-" of the type, wherever it stands; a type holding a
+// line break has every break made CR LF as well.
+TEST_F(GroundResultsTest, ALostTankCountsDownTheFirstCountOfTheType) {
+  struct Case {
+    const char* type;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"3_Chief Armor.3-Type97_ChiHa_JA 2", "3_Chief Armor.2-Type97_ChiHa_JA 2"},
+      {"3_Chief 3-Armor.3-Type97_ChiHa_JA 2", "3_Chief 2-Armor.3-Type97_ChiHa_JA 2"},
+      {"3_Chief Armor.3-Type97_ChiHa_JA\n2", "3_Chief Armor.2-Type97_ChiHa_JA\r\n2"},
+      {"3_Chief Armor.2-Type97\r3-ChiHa_JA\r\n2", "3_Chief Armor.1-Type97\r\n3-ChiHa_JA\r\n2"},
+  };
+  int vehicle = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    form().ColumnTable[3].ColumnType = c.type;
+    Score("3_Chief" + std::to_string(vehicle++) +
+          " destroyed by USMC_VMF_311z002 at 68200.00 62200.00");
+    EXPECT_EQ(form().ColumnTable[3].ColumnType, c.after);
+    EXPECT_EQ(form().ColumnTable[3].ColumnPlace, "Shuri");
+  }
+}
+
 struct NationalityCase {
   const char* map;
   const char* news;
