@@ -25,6 +25,10 @@ TEST(RunLog, StampsEachLineWithMillisecondsWithoutLeadingZeros) {
       {42, "[2026/12/08 19:37:05.42] Form Create Complete\r\n"},
       {120, "[2026/12/08 19:37:05.120] Form Create Complete\r\n"},
       {0, "[2026/12/08 19:37:05.0] Form Create Complete\r\n"},
+      {9, "[2026/12/08 19:37:05.9] Form Create Complete\r\n"},
+      {10, "[2026/12/08 19:37:05.10] Form Create Complete\r\n"},
+      {99, "[2026/12/08 19:37:05.99] Form Create Complete\r\n"},
+      {100, "[2026/12/08 19:37:05.100] Form Create Complete\r\n"},
   };
   for (const Case& c : cases) {
     TestWorld world;
