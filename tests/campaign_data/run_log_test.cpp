@@ -241,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"line 7 is short", "line # is short"},
                       KindCase{"tavrek.ini line 12 and line 13", "tavrek.ini line # and line #"},
                       KindCase{"online 45x", "online #x"},
-                      KindCase{"cut at byte 0", "cut at byte #"},
+                      KindCase{"cut at byte 0", "cut at byte #"}, KindCase{"byte 9", "byte #"},
+                      KindCase{"ends at line ", ""}, KindCase{"ends at line", ""},
+                      KindCase{"lines 4 and byte x", ""}, KindCase{"l", ""},
+                      KindCase{"bbyte 12", "bbyte #"},
                       KindCase{"name \"Loc 12\" unknown", "name \"\" unknown"},
                       KindCase{"open \"quote 3", "open \"\""}, KindCase{"", ""}));
 
