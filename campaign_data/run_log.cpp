@@ -90,7 +90,8 @@ char* PutPaddedStamp(char* at, const LocalDateTime& time) {
 void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
   if (FitsPadding(time)) {
     char stamp[32];
-    text.append(stamp, PutPaddedStamp(stamp, time));
+    const char* const end = PutPaddedStamp(stamp, time);
+    text.append(stamp, static_cast<size_t>(end - stamp));
     return;
   }
   const int fields[] = {time.year,   time.month,  time.day,        time.hour,
