@@ -32,8 +32,7 @@ char* PutTwoDigits(char* at, unsigned value) {
   return at;
 }
 
-// Writes `value` with at least `digits` digits, zeros before it, at `at`; gives the end. The
-// clock's usual fields, which start every line of the log, are written two digits at a time.
+// Writes `value` with at least `digits` digits, zeros before it, at `at`; gives the end.
 char* PutDigits(char* at, unsigned value, int digits) {
   if (digits == 2 && value < 100) return PutTwoDigits(at, value);
   if (digits == 4 && value < 10000) return PutTwoDigits(PutTwoDigits(at, value / 100), value % 100);
@@ -48,8 +47,53 @@ char* PutDigits(char* at, unsigned value, int digits) {
   return at;
 }
 
+// Whether every field of `time` fits its padding, as the clock's do: the stamp is then written
+// at fixed places.
+bool FitsPadding(const LocalDateTime& time) {
+  const auto below = [](int field, unsigned bound) { return static_cast<unsigned>(field) < bound; };
+  return below(time.year, 10000) && below(time.month, 100) && below(time.day, 100) &&
+         below(time.hour, 100) && below(time.minute, 100) && below(time.second, 100) &&
+         below(time.millisecond, 1000);
+}
+
+// Writes RunLogStamp(time) at `at` for a time whose fields fit their padding; gives the end.
+char* PutPaddedStamp(char* at, const LocalDateTime& time) {
+  const auto year = static_cast<unsigned>(time.year);
+  *at++ = '[';
+  at = PutTwoDigits(PutTwoDigits(at, year / 100), year % 100);
+  *at++ = '/';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.month));
+  *at++ = '/';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.day));
+  *at++ = ' ';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.hour));
+  *at++ = ':';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.minute));
+  *at++ = ':';
+  at = PutTwoDigits(at, static_cast<unsigned>(time.second));
+  *at++ = '.';
+  const auto millisecond = static_cast<unsigned>(time.millisecond);
+  if (millisecond >= 100) {
+    *at++ = static_cast<char>('0' + millisecond / 100);
+    at = PutTwoDigits(at, millisecond % 100);
+  } else if (millisecond >= 10) {
+    at = PutTwoDigits(at, millisecond);
+  } else {
+    *at++ = static_cast<char>('0' + millisecond);
+  }
+  *at++ = ']';
+  *at++ = ' ';
+  return at;
+}
+
 // Appends RunLogStamp(time) to `text`.
 void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
+  if (FitsPadding(time)) {
+    char stamp[32];
+    const char* const end = PutPaddedStamp(stamp, time);
+    text.append(stamp, static_cast<size_t>(end - stamp));
+    return;
+  }
   const int fields[] = {time.year,   time.month,  time.day,        time.hour,
                         time.minute, time.second, time.millisecond};
   if (std::any_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
@@ -58,7 +102,7 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
                 ":" + ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ");
     return;
   }
-  // Every line of the log starts so: written into place, not joined from pieces.
+  // A field wider than its padding keeps every digit.
   char stamp[96];
   char* at = stamp;
   *at++ = '[';

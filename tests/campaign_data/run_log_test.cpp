@@ -25,6 +25,10 @@ TEST(RunLog, StampsEachLineWithMillisecondsWithoutLeadingZeros) {
       {42, "[2026/12/08 19:37:05.42] Form Create Complete\r\n"},
       {120, "[2026/12/08 19:37:05.120] Form Create Complete\r\n"},
       {0, "[2026/12/08 19:37:05.0] Form Create Complete\r\n"},
+      {9, "[2026/12/08 19:37:05.9] Form Create Complete\r\n"},
+      {10, "[2026/12/08 19:37:05.10] Form Create Complete\r\n"},
+      {99, "[2026/12/08 19:37:05.99] Form Create Complete\r\n"},
+      {100, "[2026/12/08 19:37:05.100] Form Create Complete\r\n"},
   };
   for (const Case& c : cases) {
     TestWorld world;
@@ -237,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"line 7 is short", "line # is short"},
                       KindCase{"tavrek.ini line 12 and line 13", "tavrek.ini line # and line #"},
                       KindCase{"online 45x", "online #x"},
-                      KindCase{"cut at byte 0", "cut at byte #"},
+                      KindCase{"cut at byte 0", "cut at byte #"}, KindCase{"byte 9", "byte #"},
+                      KindCase{"ends at line ", ""}, KindCase{"ends at line", ""},
+                      KindCase{"lines 4 and byte x", ""}, KindCase{"l", ""},
+                      KindCase{"bbyte 12", "bbyte #"},
                       KindCase{"name \"Loc 12\" unknown", "name \"\" unknown"},
                       KindCase{"open \"quote 3", "open \"\""}, KindCase{"", ""}));
 
