@@ -152,10 +152,50 @@ void LogSpeedFailure(TMainForm& form, int index, const char* failure_log_start) 
                      IntToStr(index) + "] failed.");
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The speed of a text written as the tables write speeds, "350.00 kph" or "350.00": a whole
+// number of one to nine digits without a leading zero (so above zero and an int), a ".", digits,
+// then at most blanks, the unit and blanks. Empty for any other text, which the general reading
+// answers; for these it gives the same speed.
+std::optional<std::string_view> PlainSpeed(std::string_view text) {
+  constexpr size_t kMostWholeDigits = 9;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  if (at == end || *at < '1' || *at > '9') return std::nullopt;
+  while (at != end && IsDigit(*at)) ++at;
+  if (at == end || *at != '.' || static_cast<size_t>(at - begin) > kMostWholeDigits) {
+    return std::nullopt;
+  }
+  ++at;
+  while (at != end && IsDigit(*at)) ++at;
+  const size_t speed_size = static_cast<size_t>(at - begin);
+  while (at != end && *at == ' ') ++at;
+  if (end - at >= 3 && at[0] == 'k' && at[1] == 'p' && at[2] == 'h') at += 3;
+  while (at != end && *at == ' ') ++at;
+  if (at != end) return std::nullopt;
+  return std::string_view(begin, speed_size);
+}
+
+// The text SpeedText reads the speed from: the player's box, the type's speed, or none for the
+// default speed.
+const std::string* ChosenSpeedText(const std::string& type_speed, const TComboBox& player_box,
+                                   int index) {
+  if (index == 0 && player_box.Text != "Default"sv) return &player_box.Text;
+  if (type_speed != "Default"sv) return &type_speed;
+  return nullptr;
+}
+
 // The speed of the type's text or the player's box, checked: a flight asks for its speeds many
 // times, and a good speed of one line is copied once, from its text.
 std::string CheckedSpeed(TMainForm& form, int index, const std::string& type_speed,
                          const TComboBox& player_box, const char* failure_log_start) {
+  const std::string* text = ChosenSpeedText(type_speed, player_box, index);
+  if (text == nullptr) return kDefaultSpeed;
+  if (const std::optional<std::string_view> speed = PlainSpeed(*text)) return std::string(*speed);
   if (const std::optional<std::string_view> speed =
           SpeedTextInPlace(type_speed, player_box, index)) {
     if (HasPositiveWholeSpeed(*speed)) return std::string(*speed);
