@@ -117,8 +117,8 @@ std::string WaypointCoordinates(long long x, long long y) {
   return text;
 }
 
-std::string NormFlyLine(long long x, long long y, std::string_view altitude,
-                        std::string_view speed) {
+std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,
+                        std::string_view line_end) {
   // The keyword and the coordinates are written in place and the line made in one piece: every
   // leg of every flight is such a line.
   constexpr std::string_view kKeyword = "  NORMFLY ";
@@ -132,8 +132,8 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude,
   at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
   const size_t head_size = static_cast<size_t>(at - head.data());
   std::string line;
-  line.reserve(head_size + altitude.size() + 1 + speed.size());
-  line.append(head.data(), head_size).append(altitude).append(" ").append(speed);
+  line.reserve(head_size + altitude.size() + 1 + speed.size() + line_end.size());
+  line.append(head.data(), head_size).append(altitude).append(" ").append(speed).append(line_end);
   return line;
 }
 
