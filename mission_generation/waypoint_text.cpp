@@ -119,22 +119,30 @@ std::string WaypointCoordinates(long long x, long long y) {
 
 std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,
                         std::string_view line_end) {
-  // The keyword and the coordinates are written in place and the line made in one piece: every
-  // leg of every flight is such a line.
+  // The line is written in place and made into a string in one piece: every leg of every flight
+  // is such a line. Fields too long for the room go on in a string of their own.
   constexpr std::string_view kKeyword = "  NORMFLY ";
   constexpr std::string_view kWholeMetres = ".00 ";
   constexpr ptrdiff_t kLongestNumber = 20;  // a long long with its sign
-  std::array<char, kKeyword.size() + 2 * (kLongestNumber + kWholeMetres.size())> head;
-  char* at = std::copy(kKeyword.begin(), kKeyword.end(), head.data());
+  constexpr size_t kHeadRoom = kKeyword.size() + 2 * (kLongestNumber + kWholeMetres.size());
+  std::array<char, kHeadRoom + 64> room;
+  const size_t tail_size = altitude.size() + 1 + speed.size() + line_end.size();
+  char* at = std::copy(kKeyword.begin(), kKeyword.end(), room.data());
   at = std::to_chars(at, at + kLongestNumber, x).ptr;
   at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
   at = std::to_chars(at, at + kLongestNumber, y).ptr;
   at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
-  const size_t head_size = static_cast<size_t>(at - head.data());
-  std::string line;
-  line.reserve(head_size + altitude.size() + 1 + speed.size() + line_end.size());
-  line.append(head.data(), head_size).append(altitude).append(" ").append(speed).append(line_end);
-  return line;
+  if (tail_size > room.size() - kHeadRoom) {
+    std::string line;
+    line.reserve(static_cast<size_t>(at - room.data()) + tail_size);
+    line.append(room.data(), at).append(altitude).append(" ").append(speed).append(line_end);
+    return line;
+  }
+  at = std::copy(altitude.begin(), altitude.end(), at);
+  *at++ = ' ';
+  at = std::copy(speed.begin(), speed.end(), at);
+  at = std::copy(line_end.begin(), line_end.end(), at);
+  return std::string(room.data(), at);
 }
 
 std::string AltitudeField(long long metres) {

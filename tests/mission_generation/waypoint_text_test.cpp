@@ -121,6 +121,21 @@ TEST(WaypointText, ANumberOfAnySizeOrSignIsWrittenWhole) {
   EXPECT_EQ(AltitudeField(kHighest), "9223372036854775807.0");
 }
 
+// A line is written in place while its fields fit the room beside the widest coordinates; longer
+// ones are written whole all the same, with the line end after them.
+TEST(WaypointText, FieldsOfAnyLengthAreWrittenWholeWithTheLineEnd) {
+  EXPECT_EQ(NormFlyLine(5, -6, "900.0", "250.00", kBlankLineEnd),
+            "  NORMFLY 5.00 -6.00 900.0 250.00 \r\n");
+  constexpr long long kLowest = std::numeric_limits<long long>::min();
+  constexpr long long kHighest = std::numeric_limits<long long>::max();
+  for (const int length : {0, 1, 30, 57, 58, 59, 60, 200}) {
+    const std::string speed(static_cast<size_t>(length), '7');
+    EXPECT_EQ(NormFlyLine(kLowest, kHighest, "1.0", speed, kCrLf),
+              "  NORMFLY -9223372036854775808.00 9223372036854775807.00 1.0 " + speed + "\r\n")
+        << length;
+  }
+}
+
 TEST(WaypointText, AnUnreadablePositionNamesItsTrimmedTextInTheError) {
   struct Case {
     const char* position;
