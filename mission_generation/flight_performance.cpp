@@ -30,8 +30,22 @@ bool IsDefaultOrRandom(const std::string& text) {
   return text == "Default"sv || text == "Random"sv;
 }
 
-// "3500 Meters" holds 3500: the value is in the first four characters.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether a field is the one character `c`, as sides and roles are written.
+bool Is(const std::string& field, char c) {
+  return field.size() == 1 && field[0] == c;
+}
+
+// "3500 Meters" holds 3500: the value is in the first four characters. Four digits, as the
+// tables write altitudes, are read in place.
 int AltitudeValue(const std::string& text) {
+  if (text.size() >= 4 && IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[2]) &&
+      IsDigit(text[3])) {
+    return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+  }
   return StrToInt(TrimView(std::string_view(text).substr(0, 4)));
 }
 
@@ -79,13 +93,13 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (!IsDefaultOrRandom(squadron.TypeTransitAlt)) {
     altitude = AltitudeValue(squadron.TypeTransitAlt);
   }
-  if (squadron.SquadronArmy == "2"sv) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
-  if (squadron.SquadronArmy == "1"sv) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '2')) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '1')) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const std::string& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
-      (squadron.SquadronRole == "1"sv || squadron.SquadronRole == "4"sv)) {
+      (Is(squadron.SquadronRole, '1') || Is(squadron.SquadronRole, '4'))) {
     altitude = kSecondPayloadAltitude;
   }
   if (Contains(weapons, "glider")) altitude = kGliderAltitude;
@@ -150,10 +164,6 @@ bool HasPositiveWholeSpeed(std::string_view text) {
 void LogSpeedFailure(TMainForm& form, int index, const char* failure_log_start) {
   ErrorLog(form, std::string(failure_log_start) + form.SquadronTable[index].SquadronName + " [" +
                      IntToStr(index) + "] failed.");
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // The speed of a text written as the tables write speeds, "350.00 kph" or "350.00": a whole
@@ -267,8 +277,10 @@ std::string PayloadCategory(const std::vector<AllPayloadsLine>& lines,
 }
 
 bool HasCruiseSpeed(const TMainForm& form, int squadron) {
-  return HasPositiveWholeSpeed(
-      SpeedText(form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox, squadron));
+  const std::string& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
+  const std::string* text = ChosenSpeedText(type_speed, form.CruiseBox, squadron);
+  if (text == nullptr || PlainSpeed(*text)) return true;
+  return HasPositiveWholeSpeed(SpeedText(type_speed, form.CruiseBox, squadron));
 }
 
 const std::string& CruiseSpeeds::Of(TMainForm& form, int squadron) {

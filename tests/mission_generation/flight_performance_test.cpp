@@ -116,6 +116,20 @@ TEST(AltitudeSet, TypeSideBoxWeaponsAndThePlayersBox) {
       // altitude; the flight does not go down to the ground.
       {"nothing names an altitude", 3, "2", "2", "Default", "default", {}, 3000},
       {"the player's likewise", 0, "1", "1", "Default", "default", {}, 3000},
+      // Only the first four characters hold the altitude, whatever follows.
+      {"a leading zero", 3, "2", "2", "0500 Meters", "default", {}, 500},
+      {"three digits and a blank", 3, "2", "2", "800 Meters", "default", {}, 800},
+      {"a blank before the digits", 3, "2", "2", " 2500 Meters", "default", {}, 250},
+      {"more than four digits", 3, "2", "2", "12500 Meters", "default", {}, 1250},
+      {"four digits alone", 3, "2", "2", "4200", "default", {}, 4200},
+      {"a side written long is no side",
+       3,
+       "22",
+       "2",
+       "2500 Meters",
+       "default",
+       {"4000 Meters"},
+       2500},
   };
   for (const AltitudeCase& c : cases) {
     TestWorld world;
