@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "app/main_form.h"
@@ -23,11 +24,33 @@ void AppendNumber(std::string& text, long long value) {
   throw ConversionError("'" + std::string(text) + "' is not a map " + std::string(what) + ".");
 }
 
+// The whole metres of a trimmed coordinate written as the game and the tables write them
+// ("-5120.75"): a "-" only for a negative, one to nine digits, then the point; read in one pass.
+// Nothing for any other text, which the general reading answers.
+std::optional<long long> PlainWholeMetres(std::string_view text) {
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  const char* const digits = at;
+  const char* const last = digits + std::min(end - digits, kMostDigits);
+  long long value = 0;
+  for (; at != last; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  if (at == digits || at == end || *at != '.') return std::nullopt;
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 // Positions are read for every leg of every flight: the text is cut as views, never copied.
 long long WholeMetres(std::string_view coordinate) {
   const std::string_view text = TrimView(coordinate);
+  if (const std::optional<long long> metres = PlainWholeMetres(text)) return *metres;
   const size_t point = text.find('.');
   if (point == std::string_view::npos) ThrowNotA("coordinate", text);
   try {

@@ -16,7 +16,14 @@ TEST(WaypointText, WholeMetresAreTheNumberBeforeThePoint) {
   EXPECT_EQ(WholeMetres(" 10000.00 "), 10000);
   EXPECT_EQ(WholeMetres("-0.5"), 0);
   EXPECT_EQ(WholeMetres("10000.00 0 0"), 10000);
-  for (const char* bad : {"10000", "", ".5", "x1.0"}) {
+  EXPECT_EQ(WholeMetres("123456789.5"), 123456789);
+  EXPECT_EQ(WholeMetres("-123456789.5"), -123456789);
+  EXPECT_EQ(WholeMetres("1234567890.5"), 1234567890);  // ten digits, still an int
+  EXPECT_EQ(WholeMetres("-0001234567890.5"), -1234567890);
+  EXPECT_EQ(WholeMetres("+12.5"), 12);
+  EXPECT_EQ(WholeMetres("7."), 7);
+  for (const char* bad : {"10000", "", ".5", "x1.0", "-.5", "--5.0", "1 2.0", "2147483648.0",
+                          "99999999999.0", "12a.0"}) {
     EXPECT_THROW(WholeMetres(bad), ConversionError) << bad;
   }
 }
