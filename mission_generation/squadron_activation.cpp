@@ -64,6 +64,7 @@ class Activation {
       : form_(form),
         run_(run),
         grounded_(static_cast<size_t>(form.LastSquadron + 1), 0),
+        known_(static_cast<size_t>(form.LastSquadron + 1)),
         density_cap_(DensityCap(form.SquadronDensity.Text)),
         density_none_(form.SquadronDensity.Text == "None"sv),
         density_full_(form.SquadronDensity.Text == "Full"sv),
@@ -84,8 +85,11 @@ class Activation {
  private:
   void Consider(int i, int pass) {
     SquadronEntry& squadron = form_.SquadronTable[i];
-    planes_ = Number(squadron.PlanesFlight);
-    home_places_ = run_.LocationsNamed(squadron.SquadronHomeBase);
+    Known& known = known_[static_cast<size_t>(i)];
+    if (!known.planes) known.planes = Number(squadron.PlanesFlight);
+    planes_ = *known.planes;
+    if (!known.home_places) known.home_places = run_.LocationsNamed(squadron.SquadronHomeBase);
+    home_places_ = *known.home_places;
     if (pass == 1) TransportTroops(squadron);
     shares_base_ = false;
     const int factor = Factor(i, squadron);
@@ -130,7 +134,9 @@ class Activation {
       f = 3;
     }
     if (!Is(squadron.SquadronFlyable, '1') && form_.Coop.Checked) f += 1;
-    if (planes < Number(squadron.PlanesMax) / 2.0) f += 3;
+    std::optional<int>& planes_max = known_[static_cast<size_t>(i)].planes_max;
+    if (!planes_max) planes_max = Number(squadron.PlanesMax);
+    if (planes < *planes_max / 2.0) f += 3;
     if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole &&
         !Is(role, '3')) {
       f -= 2;
@@ -212,7 +218,10 @@ class Activation {
         squadron.TypeServiceStart > form_.CampaignYear * 100 + form_.CampaignMonth) {
       draw = kNever;
     }
-    if (squadron.SquadronTakeOffLeg.empty()) squadron.SquadronHomeBase = "Unknown";
+    if (squadron.SquadronTakeOffLeg.empty()) {
+      squadron.SquadronHomeBase = "Unknown";
+      known_[static_cast<size_t>(i)].home_places.reset();
+    }
     if (squadron.SquadronHomeBase == "Unknown"sv) draw = kNever;
     if (i == 0 && pass == 1 && !form_.Coop.Checked) draw = kAlways;
     if (Is(squadron.SquadronInMission, 'Y')) draw = kNever;
@@ -300,6 +309,14 @@ class Activation {
   // nothing renames its base before the draw is settled.
   std::span<const int> home_places_;
   std::vector<char> grounded_;  // squadrons already reported as staying at their base
+  // What the first pass read of each squadron, for the second: its planes and full strength,
+  // which no activation changes, and the places named like its home base until it is renamed.
+  struct Known {
+    std::optional<int> planes;
+    std::optional<int> planes_max;
+    std::optional<std::span<const int>> home_places;
+  };
+  std::vector<Known> known_;
   // Flagged fighter squadrons per side and effective base.
   std::unordered_map<std::string, int> flagged_fighters_;
   // The campaign's settings, which no squadron's activation changes.
