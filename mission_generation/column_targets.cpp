@@ -49,12 +49,16 @@ bool LowerLetterMatches(char c, char letter) {
   return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
 }
 
-// Whether the column's type holds `word`, lower-case ASCII letters, in any letter case.
+// Whether the column's type holds `word`, lower-case ASCII letters (at least one), in any letter
+// case. The places of its first letter are found first: most types hold it seldom.
 bool TypeHolds(const ColumnEntry& column, std::string_view word) {
   const std::string_view type = column.ColumnType;
-  for (size_t start = 0; start + word.size() <= type.size(); ++start) {
-    size_t k = 0;
-    while (k < word.size() && LowerLetterMatches(type[start + k], word[k])) ++k;
+  if (word.size() > type.size()) return false;
+  const char* const last_start = type.data() + (type.size() - word.size());
+  for (const char* at = type.data(); at <= last_start; ++at) {
+    if (!LowerLetterMatches(*at, word[0])) continue;
+    size_t k = 1;
+    while (k < word.size() && LowerLetterMatches(at[k], word[k])) ++k;
     if (k == word.size()) return true;
   }
   return false;

@@ -89,6 +89,8 @@ TEST(ColumnKinds, TheWordsOfTheTypeInAnyCaseButTheCarriersMark) {
       {"Arm or Tra in Shi p", false, false, false, false, false},
       {"Vehicl", false, false, false, false, false},
       {"the last word is SHIP", false, false, false, true, false},
+      {"a ship after its first letters: sshipp", false, false, false, true, false},
+      {"its first letters only at the end: shi", false, false, false, false, false},
       {"", false, false, false, false, false},
   };
   for (const ColumnKindCase& c : cases) {
