@@ -59,7 +59,7 @@ class RunGeometry {
 };
 
 std::string PointLine(const MapMetres& point, int altitude, const std::string& speed) {
-  return NormFlyLine(point.x, point.y, AltitudeField(altitude), speed) + " " + std::string(kCrLf);
+  return NormFlyLine(point.x, point.y, AltitudeField(altitude), speed, kBlankLineEnd);
 }
 
 // Lifts the first lines of the leg whose altitude field reads the cruise altitude. Planned

@@ -49,12 +49,16 @@ bool LowerLetterMatches(char c, char letter) {
   return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
 }
 
-// Whether the column's type holds `word`, lower-case ASCII letters, in any letter case.
+// Whether the column's type holds `word`, lower-case ASCII letters (at least one), in any letter
+// case. The places of its first letter are found first: most types hold it seldom.
 bool TypeHolds(const ColumnEntry& column, std::string_view word) {
   const std::string_view type = column.ColumnType;
-  for (size_t start = 0; start + word.size() <= type.size(); ++start) {
-    size_t k = 0;
-    while (k < word.size() && LowerLetterMatches(type[start + k], word[k])) ++k;
+  if (word.size() > type.size()) return false;
+  const char* const last_start = type.data() + (type.size() - word.size());
+  for (const char* at = type.data(); at <= last_start; ++at) {
+    if (!LowerLetterMatches(*at, word[0])) continue;
+    size_t k = 1;
+    while (k < word.size() && LowerLetterMatches(at[k], word[k])) ++k;
     if (k == word.size()) return true;
   }
   return false;
@@ -320,6 +324,7 @@ ColumnTargetsTaken::ColumnTargetsTaken(const TMainForm& form)
   }
   legs_.resize(group_of_.size());
   naming_.resize(groups_.size());
+  no_naming_.assign(static_cast<size_t>(std::max(names_->Count(), 0)), 0);
   read_at_.resize(groups_.size());
 }
 
@@ -332,7 +337,7 @@ bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int c
   }
   ReadLegs(form, static_cast<int>(group));
   // The asker's own leg counts once at most: only a single holder needs a look at whose it is.
-  const int holding = naming_[group][static_cast<size_t>(column)];
+  const int holding = NamingOf(group)[static_cast<size_t>(column)];
   if (holding != 1) return holding > 1;
   return !Names(squadron, column);
 }
@@ -340,7 +345,11 @@ bool ColumnTargetsTaken::TakenByOther(const TMainForm& form, int squadron, int c
 ColumnTargetsTaken::Asker ColumnTargetsTaken::For(const TMainForm& form, int squadron) const {
   const int group = group_of_.at(static_cast<size_t>(squadron));
   ReadLegs(form, group);
-  return Asker(naming_[static_cast<size_t>(group)], legs_[static_cast<size_t>(squadron)]->columns);
+  return Asker(NamingOf(static_cast<size_t>(group)), legs_[static_cast<size_t>(squadron)]->columns);
+}
+
+const std::vector<int>& ColumnTargetsTaken::NamingOf(size_t group) const {
+  return naming_[group].empty() ? no_naming_ : naming_[group];
 }
 
 bool ColumnTargetsTaken::Names(int squadron, int column) const {
@@ -354,7 +363,6 @@ void ColumnTargetsTaken::ReadLegs(const TMainForm& form, int group) const {
   if (read_at_[at] == changes) return;
   read_at_[at] = changes;
   std::vector<int>& naming = naming_[at];
-  if (naming.empty()) naming.assign(static_cast<size_t>(names_->Count()), 0);
   for (const int s : groups_[at]) {
     const std::string& leg = form.SquadronTable[s].SquadronTargetLeg;
     std::optional<LegRead>& read = legs_[static_cast<size_t>(s)];
@@ -363,6 +371,7 @@ void ColumnTargetsTaken::ReadLegs(const TMainForm& form, int group) const {
       for (const int c : read->columns) --naming[static_cast<size_t>(c)];
     }
     read = LegRead{leg, names_->HeldBy(leg)};
+    if (!read->columns.empty() && naming.empty()) naming = no_naming_;
     for (const int c : read->columns) ++naming[static_cast<size_t>(c)];
   }
 }

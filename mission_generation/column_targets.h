@@ -127,12 +127,16 @@ class ColumnTargetsTaken {
   };
   bool Names(int squadron, int column) const;
   void ReadLegs(const TMainForm& form, int group) const;
+  const std::vector<int>& NamingOf(size_t group) const;
 
   std::vector<std::vector<int>> groups_;
   std::vector<int> group_of_;  // by squadron
   std::unique_ptr<const ColumnNames> names_;
   // As last read, by squadron; and by group, how many of its legs hold each column's name.
   mutable std::vector<std::optional<LegRead>> legs_;
+  // Empty for a group none of whose legs has named a column yet: it reads no_naming_, zero for
+  // every column.
   mutable std::vector<std::vector<int>> naming_;
+  std::vector<int> no_naming_;
   mutable std::vector<std::optional<std::uint64_t>> read_at_;  // the table's count, by group
 };

@@ -30,8 +30,22 @@ bool IsDefaultOrRandom(const std::string& text) {
   return text == "Default"sv || text == "Random"sv;
 }
 
-// "3500 Meters" holds 3500: the value is in the first four characters.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether a field is the one character `c`, as sides and roles are written.
+bool Is(const std::string& field, char c) {
+  return field.size() == 1 && field[0] == c;
+}
+
+// "3500 Meters" holds 3500: the value is in the first four characters. Four digits, as the
+// tables write altitudes, are read in place.
 int AltitudeValue(const std::string& text) {
+  if (text.size() >= 4 && IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[2]) &&
+      IsDigit(text[3])) {
+    return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+  }
   return StrToInt(TrimView(std::string_view(text).substr(0, 4)));
 }
 
@@ -79,13 +93,13 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (!IsDefaultOrRandom(squadron.TypeTransitAlt)) {
     altitude = AltitudeValue(squadron.TypeTransitAlt);
   }
-  if (squadron.SquadronArmy == "2"sv) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
-  if (squadron.SquadronArmy == "1"sv) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '2')) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '1')) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const std::string& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
-      (squadron.SquadronRole == "1"sv || squadron.SquadronRole == "4"sv)) {
+      (Is(squadron.SquadronRole, '1') || Is(squadron.SquadronRole, '4'))) {
     altitude = kSecondPayloadAltitude;
   }
   if (Contains(weapons, "glider")) altitude = kGliderAltitude;
@@ -152,10 +166,46 @@ void LogSpeedFailure(TMainForm& form, int index, const char* failure_log_start) 
                      IntToStr(index) + "] failed.");
 }
 
+// The speed of a text written as the tables write speeds, "350.00 kph" or "350.00": a whole
+// number of one to nine digits without a leading zero (so above zero and an int), a ".", digits,
+// then at most blanks, the unit and blanks. Empty for any other text, which the general reading
+// answers; for these it gives the same speed.
+std::optional<std::string_view> PlainSpeed(std::string_view text) {
+  constexpr size_t kMostWholeDigits = 9;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  if (at == end || *at < '1' || *at > '9') return std::nullopt;
+  while (at != end && IsDigit(*at)) ++at;
+  if (at == end || *at != '.' || static_cast<size_t>(at - begin) > kMostWholeDigits) {
+    return std::nullopt;
+  }
+  ++at;
+  while (at != end && IsDigit(*at)) ++at;
+  const size_t speed_size = static_cast<size_t>(at - begin);
+  while (at != end && *at == ' ') ++at;
+  if (end - at >= 3 && at[0] == 'k' && at[1] == 'p' && at[2] == 'h') at += 3;
+  while (at != end && *at == ' ') ++at;
+  if (at != end) return std::nullopt;
+  return std::string_view(begin, speed_size);
+}
+
+// The text SpeedText reads the speed from: the player's box, the type's speed, or none for the
+// default speed.
+const std::string* ChosenSpeedText(const std::string& type_speed, const TComboBox& player_box,
+                                   int index) {
+  if (index == 0 && player_box.Text != "Default"sv) return &player_box.Text;
+  if (type_speed != "Default"sv) return &type_speed;
+  return nullptr;
+}
+
 // The speed of the type's text or the player's box, checked: a flight asks for its speeds many
 // times, and a good speed of one line is copied once, from its text.
 std::string CheckedSpeed(TMainForm& form, int index, const std::string& type_speed,
                          const TComboBox& player_box, const char* failure_log_start) {
+  const std::string* text = ChosenSpeedText(type_speed, player_box, index);
+  if (text == nullptr) return kDefaultSpeed;
+  if (const std::optional<std::string_view> speed = PlainSpeed(*text)) return std::string(*speed);
   if (const std::optional<std::string_view> speed =
           SpeedTextInPlace(type_speed, player_box, index)) {
     if (HasPositiveWholeSpeed(*speed)) return std::string(*speed);
@@ -227,8 +277,10 @@ std::string PayloadCategory(const std::vector<AllPayloadsLine>& lines,
 }
 
 bool HasCruiseSpeed(const TMainForm& form, int squadron) {
-  return HasPositiveWholeSpeed(
-      SpeedText(form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox, squadron));
+  const std::string& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
+  const std::string* text = ChosenSpeedText(type_speed, form.CruiseBox, squadron);
+  if (text == nullptr || PlainSpeed(*text)) return true;
+  return HasPositiveWholeSpeed(SpeedText(type_speed, form.CruiseBox, squadron));
 }
 
 const std::string& CruiseSpeeds::Of(TMainForm& form, int squadron) {

@@ -102,7 +102,7 @@ void CreateHalfWay(TMainForm& form, int squadron, int flight) {
   const long long x = side.x + (base.x - side.x) / 2;
   const long long y = side.y + (base.y - side.y) / 2;
   const int altitude = AltitudeSet(form, squadron) + 100 * flight;
-  entry.SquadronHalfWayLeg = NormFlyLine(x, y, AltitudeField(altitude), speed) + std::string(kCrLf);
+  entry.SquadronHalfWayLeg = NormFlyLine(x, y, AltitudeField(altitude), speed, kCrLf);
 }
 
 void CreateIntWay(TMainForm& form, int squadron) {
@@ -127,6 +127,5 @@ void CreateIntWay(TMainForm& form, int squadron) {
   const long long x = base.x + (intercept.x - base.x) / 2 - 1000LL * side;
   const long long y = base.y + (intercept.y - base.y) / 2 - 1000LL * side;
   const int altitude = 2000 + 50 * StaggerIndex(squadron);
-  entry.SquadronRendezvousLeg =
-      NormFlyLine(x, y, AltitudeField(altitude), speed) + std::string(kCrLf);
+  entry.SquadronRendezvousLeg = NormFlyLine(x, y, AltitudeField(altitude), speed, kCrLf);
 }

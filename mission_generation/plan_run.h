@@ -120,7 +120,8 @@ class PlanRun {
   // TroopBox as a number of troops (1000 when the box holds no number).
   int TroopLimit() const { return troop_limit_; }
 
-  // Room for a squadron's record as it was before its turn in a phase, one turn at a time.
+  // Room for a squadron's record as it was before its turn in a phase, one turn at a time: only
+  // the fields a turn may change are copied into it (CopyTurnFields in plan_turn.h).
   SquadronEntry& RecordBeforeTurn() { return record_before_turn_; }
 
   TMainForm& form;

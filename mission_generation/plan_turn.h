@@ -11,10 +11,43 @@
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
 
-// The squadron's record as it was before its turn, kept in the plan's one copy for it, whose
-// strings keep their room from turn to turn. A turn that first only looks (draws, reach tests,
-// reading) keeps the record just before its first change, so that the many turns that end
-// without a change copy nothing.
+// The fields of a squadron's record that its turn in a phase may change: its mission, weapons,
+// role, bases, legs and links to other squadrons. No turn writes the others (name, type,
+// strength, markings, settings), so these alone put a record back as it was before a turn.
+inline void CopyTurnFields(const SquadronEntry& from, SquadronEntry& to) {
+  to.PlanesExtra = from.PlanesExtra;
+  to.SquadronWeapons = from.SquadronWeapons;
+  to.SquadronHomeBase = from.SquadronHomeBase;
+  to.SquadronRole = from.SquadronRole;
+  to.SquadronInMission = from.SquadronInMission;
+  to.SquadronTaskCode = from.SquadronTaskCode;
+  to.SquadronMissionType = from.SquadronMissionType;
+  to.SquadronBriefing = from.SquadronBriefing;
+  to.SquadronInfoText = from.SquadronInfoText;
+  to.SquadronTargetLocation = from.SquadronTargetLocation;
+  to.SquadronMoveKind = from.SquadronMoveKind;
+  to.SquadronNewBase = from.SquadronNewBase;
+  to.SquadronTakeOffLeg = from.SquadronTakeOffLeg;
+  to.SquadronJoinLeg = from.SquadronJoinLeg;
+  to.SquadronRendezvousLeg = from.SquadronRendezvousLeg;
+  to.SquadronHalfWayLeg = from.SquadronHalfWayLeg;
+  to.SquadronTargetLeg = from.SquadronTargetLeg;
+  to.SquadronReturnLeg = from.SquadronReturnLeg;
+  to.SquadronLandingLeg = from.SquadronLandingLeg;
+  to.SquadronEscortOf = from.SquadronEscortOf;
+  to.SquadronEscortedBy = from.SquadronEscortedBy;
+  to.SquadronTargetObject = from.SquadronTargetObject;
+  to.SquadronTargetColumn = from.SquadronTargetColumn;
+  to.TargetCoverOf = from.TargetCoverOf;
+  to.SquadronCoverOf = from.SquadronCoverOf;
+  to.SquadronInterceptLink = from.SquadronInterceptLink;
+  to.SquadronInterceptOf = from.SquadronInterceptOf;
+}
+
+// The squadron's record as it was before its turn (its turn fields), kept in the plan's one
+// copy for it, whose strings keep their room from turn to turn. A turn that first only looks
+// (draws, reach tests, reading) keeps the record just before its first change, so that the
+// many turns that end without a change copy nothing.
 class RecordBeforeTurn {
  public:
   RecordBeforeTurn(PlanRun& run, int squadron) : run_(run), squadron_(squadron) {}
@@ -22,12 +55,12 @@ class RecordBeforeTurn {
   // Called before the turn first changes the squadron's record; later calls keep nothing more.
   void Keep() {
     if (kept_) return;
-    run_.RecordBeforeTurn() = run_.form.SquadronTable[squadron_];
+    CopyTurnFields(run_.form.SquadronTable[squadron_], run_.RecordBeforeTurn());
     kept_ = true;
   }
   // The record as it was kept; nothing to do when the turn changed nothing.
   void PutBack() {
-    if (kept_) run_.form.SquadronTable[squadron_] = run_.RecordBeforeTurn();
+    if (kept_) CopyTurnFields(run_.RecordBeforeTurn(), run_.form.SquadronTable[squadron_]);
   }
 
  private:

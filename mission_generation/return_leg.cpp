@@ -39,7 +39,7 @@ class ReturnCourse {
 };
 
 std::string ReturnLine(const MapMetres& point, int altitude, const std::string& speed) {
-  return NormFlyLine(point.x, point.y, AltitudeField(altitude), speed) + " " + std::string(kCrLf);
+  return NormFlyLine(point.x, point.y, AltitudeField(altitude), speed, kBlankLineEnd);
 }
 
 }  // namespace

@@ -34,10 +34,16 @@ int RoleNumber(const SquadronEntry& squadron) {
   return squadron.SquadronRole[0] - '0';
 }
 
+// Whether a field is the one character `c`: the roles and sides are asked of every squadron many
+// times in each pass.
+bool Is(const std::string& field, char c) {
+  return field.size() == 1 && field[0] == c;
+}
+
 // The roles whose flights count together against the density caps.
 int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
-  if (role == "1"sv) return run.Tally(side, 1);
-  if (role == "3"sv || role == "5"sv || role == "6"sv) {
+  if (Is(role, '1')) return run.Tally(side, 1);
+  if (Is(role, '3') || Is(role, '5') || Is(role, '6')) {
     return run.Tally(side, 3) + run.Tally(side, 5) + run.Tally(side, 6);
   }
   return run.Tally(side, 2) + run.Tally(side, 4) + run.Tally(side, 7);
@@ -58,6 +64,7 @@ class Activation {
       : form_(form),
         run_(run),
         grounded_(static_cast<size_t>(form.LastSquadron + 1), 0),
+        known_(static_cast<size_t>(form.LastSquadron + 1)),
         density_cap_(DensityCap(form.SquadronDensity.Text)),
         density_none_(form.SquadronDensity.Text == "None"sv),
         density_full_(form.SquadronDensity.Text == "Full"sv),
@@ -78,27 +85,29 @@ class Activation {
  private:
   void Consider(int i, int pass) {
     SquadronEntry& squadron = form_.SquadronTable[i];
-    planes_ = Number(squadron.PlanesFlight);
-    if (pass == 1) TransportTroops(i);
+    Known& known = known_[static_cast<size_t>(i)];
+    if (!known.planes) known.planes = Number(squadron.PlanesFlight);
+    planes_ = *known.planes;
+    if (!known.home_places) known.home_places = run_.LocationsNamed(squadron.SquadronHomeBase);
+    home_places_ = *known.home_places;
+    if (pass == 1) TransportTroops(squadron);
     shares_base_ = false;
-    home_places_ = run_.LocationsNamed(squadron.SquadronHomeBase);
-    const int factor = Factor(i);
+    const int factor = Factor(i, squadron);
     int draw = form_.Random(factor);
-    draw = Overrides(i, pass, draw);
-    if (draw == 0 && !HasOneFlight(i)) draw = kNever;
+    draw = Overrides(i, squadron, pass, draw);
+    if (draw == 0 && !HasOneFlight(i, squadron)) draw = kNever;
     if (draw != 0) return;
     squadron.SquadronInMission = "Y";
-    AddLaunch(i);
-    AddToTally(i);
-    if (squadron.SquadronRole == "1"sv) ++flagged_fighters_[FighterBaseKey(i)];
+    AddLaunch(squadron);
+    AddToTally(squadron);
+    if (Is(squadron.SquadronRole, '1')) ++flagged_fighters_[FighterBaseKey(i, squadron)];
   }
 
   // Transports bring troops to their base; each side's troops there stay within the limit.
-  void TransportTroops(int i) {
-    const SquadronEntry& squadron = form_.SquadronTable[i];
+  void TransportTroops(const SquadronEntry& squadron) {
     const int planes = planes_;
-    if (squadron.SquadronRole != "3"sv || planes <= 0) return;
-    for (int j : run_.LocationsNamed(squadron.SquadronHomeBase)) {
+    if (!Is(squadron.SquadronRole, '3') || planes <= 0) return;
+    for (int j : home_places_) {
       LocationEntry& location = form_.LocationTable[j];
       std::array<int, 3>& troops = location.TerritoryStrength;
       troops[static_cast<size_t>(SideNumber(squadron))] += planes;
@@ -111,9 +120,8 @@ class Activation {
     }
   }
 
-  int Factor(int i) {
-    const SquadronEntry& squadron = form_.SquadronTable[i];
-    const SquadronEntry& player = form_.SquadronTable[0];
+  int Factor(int i, const SquadronEntry& squadron) {
+    const SquadronEntry& player = std::as_const(form_.SquadronTable)[0];
     const std::string& role = squadron.SquadronRole;
     const std::string& home = squadron.SquadronHomeBase;
     const int side = SideNumber(squadron);
@@ -125,28 +133,31 @@ class Activation {
         run_.Tally(side, RoleNumber(squadron)) == 0) {
       f = 3;
     }
-    if (squadron.SquadronFlyable != "1"sv && form_.Coop.Checked) f += 1;
-    if (planes < Number(squadron.PlanesMax) / 2.0) f += 3;
-    if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole && role != "3"sv) {
+    if (!Is(squadron.SquadronFlyable, '1') && form_.Coop.Checked) f += 1;
+    std::optional<int>& planes_max = known_[static_cast<size_t>(i)].planes_max;
+    if (!planes_max) planes_max = Number(squadron.PlanesMax);
+    if (planes < *planes_max / 2.0) f += 3;
+    if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole &&
+        !Is(role, '3')) {
       f -= 2;
     }
-    if (role == "2"sv && squadron.SquadronArmy == "1"sv && run_.OffMap(home)) {
+    if (Is(role, '2') && Is(squadron.SquadronArmy, '1') && run_.OffMap(home)) {
       if (berlin_or_balaton_) f -= 2;
       if (japan1_) f -= 2;
     }
-    if (japan1_ && role == "1"sv && squadron.SquadronArmy == "2"sv) f -= 1;
-    if ((allied_advantage_ && squadron.SquadronArmy == "1"sv) ||
-        (axis_advantage_ && squadron.SquadronArmy == "2"sv)) {
+    if (japan1_ && Is(role, '1') && Is(squadron.SquadronArmy, '2')) f -= 1;
+    if ((allied_advantage_ && Is(squadron.SquadronArmy, '1')) ||
+        (axis_advantage_ && Is(squadron.SquadronArmy, '2'))) {
       f -= 2;
     }
     if (BaseNearFront()) f -= 2;
     f = std::max(f, 0);
-    if (role != "3"sv && role != "5"sv && role != "6"sv) {
+    if (!Is(role, '3') && !Is(role, '5') && !Is(role, '6')) {
       if (planes < 3 * extra) f += 2;
       if (planes < 2 * extra) f += 3;
     }
-    if (role == "1"sv && !Contains(squadron.SquadronName, "Jabo")) {
-      if (AnotherFlaggedFighterAtBase(i)) {
+    if (Is(role, '1') && !Contains(squadron.SquadronName, "Jabo")) {
+      if (AnotherFlaggedFighterAtBase(i, squadron)) {
         shares_base_ = true;
         f += 2;
       } else {
@@ -165,19 +176,18 @@ class Activation {
     return run_.Usable(base) && run_.FrontReaches(run_.Point(base));
   }
 
-  std::string FighterBaseKey(int i) {
-    return form_.SquadronTable[i].SquadronArmy + "\n" + run_.EffectiveBase(i);
+  std::string FighterBaseKey(int i, const SquadronEntry& squadron) {
+    return squadron.SquadronArmy + "\n" + run_.EffectiveBase(i);
   }
 
-  bool AnotherFlaggedFighterAtBase(int i) {
-    const auto found = flagged_fighters_.find(FighterBaseKey(i));
+  bool AnotherFlaggedFighterAtBase(int i, const SquadronEntry& squadron) {
+    const auto found = flagged_fighters_.find(FighterBaseKey(i, squadron));
     int others = found == flagged_fighters_.end() ? 0 : found->second;
-    if (form_.SquadronTable[i].SquadronInMission == "Y"sv) --others;  // itself, from the first pass
+    if (Is(squadron.SquadronInMission, 'Y')) --others;  // itself, from the first pass
     return others > 0;
   }
 
-  int Overrides(int i, int pass, int draw) {
-    SquadronEntry& squadron = form_.SquadronTable[i];
+  int Overrides(int i, SquadronEntry& squadron, int pass, int draw) {
     const std::string& role = squadron.SquadronRole;
     const bool named_enemy = form_.LinkBox.Text == squadron.SquadronName;
     const bool active_true = squadron.SquadronActive == "Active True "sv;
@@ -186,7 +196,7 @@ class Activation {
       draw = kNever;
     }
     if (guadalcanal_ && squadron.SquadronHomeBase == "Townsville_Airfield"sv &&
-        (role == "1"sv || role == "4"sv || role == "5"sv || role == "7"sv)) {
+        (Is(role, '1') || Is(role, '4') || Is(role, '5') || Is(role, '7'))) {
       draw = kNever;
     }
     if (planes_ < squadron.PlanesExtra) draw = kNever;
@@ -195,23 +205,26 @@ class Activation {
     if (!density_none_ && HomeBaseNearEnemy() && !run_.OffMap(squadron.SquadronHomeBase)) {
       draw = kAlways;
     }
-    if (pass == 1 && form_.Coop.Checked && squadron.SquadronFlyable == "0"sv && !active_true &&
+    if (pass == 1 && form_.Coop.Checked && Is(squadron.SquadronFlyable, '0') && !active_true &&
         !named_enemy) {
       draw = kNever;
     }
     if (density_full_ && pass == 1) draw = kAlways;
     if (squadron.SquadronActive == "Active Never"sv) draw = kNever;
     if (BaseFull(squadron.SquadronHomeBase)) draw = kNever;
-    if (winter_ && role == "6"sv) draw = kNever;
+    if (winter_ && Is(role, '6')) draw = kNever;
     if (density_full_ && pass == 2) draw = kNever;
     if (form_.HistDates.Checked &&
         squadron.TypeServiceStart > form_.CampaignYear * 100 + form_.CampaignMonth) {
       draw = kNever;
     }
-    if (squadron.SquadronTakeOffLeg.empty()) squadron.SquadronHomeBase = "Unknown";
+    if (squadron.SquadronTakeOffLeg.empty()) {
+      squadron.SquadronHomeBase = "Unknown";
+      known_[static_cast<size_t>(i)].home_places.reset();
+    }
     if (squadron.SquadronHomeBase == "Unknown"sv) draw = kNever;
     if (i == 0 && pass == 1 && !form_.Coop.Checked) draw = kAlways;
-    if (squadron.SquadronInMission == "Y"sv) draw = kNever;
+    if (Is(squadron.SquadronInMission, 'Y')) draw = kNever;
     return draw;
   }
 
@@ -235,8 +248,7 @@ class Activation {
   // Whatever forced it in, a squadron without one flight of planes, or without a take-off
   // position, stays at its base. The player's own squadron off-line is the exception: the
   // mission is his, so it flies a short flight with the planes it has left.
-  bool HasOneFlight(int i) {
-    const SquadronEntry& squadron = form_.SquadronTable[i];
+  bool HasOneFlight(int i, const SquadronEntry& squadron) {
     const int planes = planes_;
     const int needed = i == 0 && !form_.Coop.Checked ? 1 : squadron.PlanesExtra;
     if (planes >= needed && planes > 0 && !squadron.SquadronTakeOffLeg.empty()) {
@@ -252,27 +264,27 @@ class Activation {
     return false;
   }
 
-  void AddLaunch(int i) {
-    const SquadronEntry& squadron = form_.SquadronTable[i];
+  // The squadron's home base is the one its places were looked up by: nothing renamed it before
+  // its draw was settled.
+  void AddLaunch(const SquadronEntry& squadron) {
     const int planes = planes_;
     int n = std::clamp(form_.FlightsPerSquadron - 1, 0, 3);
-    if (squadron.SquadronRole == "6"sv) n = 0;
-    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2"sv) n = 3;
+    if (Is(squadron.SquadronRole, '6')) n = 0;
+    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole, '2')) n = 3;
     if (n > planes / 4 - 1) n = planes / 4 - 1;
     n = std::clamp(n, 0, 3);
     const int launch = std::min((n + 1) * squadron.PlanesExtra, planes);
-    for (int j : run_.LocationsNamed(squadron.SquadronHomeBase)) form_.ObjectPairA[j][0] += launch;
+    for (int j : home_places_) form_.ObjectPairA[j][0] += launch;
     for (int c : run_.ColumnsCarrying(squadron.SquadronHomeBase)) form_.ObjectPairA[c][1] += launch;
   }
 
-  void AddToTally(int i) {
-    const SquadronEntry& squadron = form_.SquadronTable[i];
+  void AddToTally(const SquadronEntry& squadron) {
     const int p = squadron.PlanesExtra;
     const std::string& balance = form_.BalanceBox.Text;
     int& tally = run_.Tally(SideNumber(squadron), RoleNumber(squadron));
     if (shares_base_) {
       tally += p / 2;
-    } else if (squadron.SquadronArmy == "1"sv) {
+    } else if (Is(squadron.SquadronArmy, '1')) {
       tally += balance == "Axis Advantage"sv ? p + 4 : p;
     } else if (balance == "Balanced"sv || balance == "Axis Advantage"sv) {
       tally += p;
@@ -284,7 +296,7 @@ class Activation {
           (nation == "de"sv || nation == "in"sv || nation == "ja"sv) && form_.CampaignYear < 1943;
       tally += early_pacific ? p : p + 4;
     }
-    if (form_.MassedBombers.Checked && squadron.SquadronRole == "2"sv) {
+    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole, '2')) {
       tally += p * (form_.FlightsPerSquadron - 1);
     }
   }
@@ -297,6 +309,14 @@ class Activation {
   // nothing renames its base before the draw is settled.
   std::span<const int> home_places_;
   std::vector<char> grounded_;  // squadrons already reported as staying at their base
+  // What the first pass read of each squadron, for the second: its planes and full strength,
+  // which no activation changes, and the places named like its home base until it is renamed.
+  struct Known {
+    std::optional<int> planes;
+    std::optional<int> planes_max;
+    std::optional<std::span<const int>> home_places;
+  };
+  std::vector<Known> known_;
   // Flagged fighter squadrons per side and effective base.
   std::unordered_map<std::string, int> flagged_fighters_;
   // The campaign's settings, which no squadron's activation changes.

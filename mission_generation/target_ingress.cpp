@@ -77,6 +77,7 @@ void CreateTargetIngress(TMainForm& form, int squadron, int flight, PayloadCateg
     point = {target.x - sx, target.y + offset * sy};
   }
   entry.SquadronTargetLeg =
-      NormFlyLine(point.x, point.y, AltitudeField(InitialPointAltitude(ingress)), speed) + " " +
-      std::string(kCrLf) + entry.SquadronTargetLeg;
+      NormFlyLine(point.x, point.y, AltitudeField(InitialPointAltitude(ingress)), speed,
+                  kBlankLineEnd) +
+      entry.SquadronTargetLeg;
 }

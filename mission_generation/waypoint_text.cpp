@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "app/main_form.h"
@@ -23,11 +24,33 @@ void AppendNumber(std::string& text, long long value) {
   throw ConversionError("'" + std::string(text) + "' is not a map " + std::string(what) + ".");
 }
 
+// The whole metres of a trimmed coordinate written as the game and the tables write them
+// ("-5120.75"): a "-" only for a negative, one to nine digits, then the point; read in one pass.
+// Nothing for any other text, which the general reading answers.
+std::optional<long long> PlainWholeMetres(std::string_view text) {
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  const char* const digits = at;
+  const char* const last = digits + std::min(end - digits, kMostDigits);
+  long long value = 0;
+  for (; at != last; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  if (at == digits || at == end || *at != '.') return std::nullopt;
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 // Positions are read for every leg of every flight: the text is cut as views, never copied.
 long long WholeMetres(std::string_view coordinate) {
   const std::string_view text = TrimView(coordinate);
+  if (const std::optional<long long> metres = PlainWholeMetres(text)) return *metres;
   const size_t point = text.find('.');
   if (point == std::string_view::npos) ThrowNotA("coordinate", text);
   try {
@@ -117,24 +140,32 @@ std::string WaypointCoordinates(long long x, long long y) {
   return text;
 }
 
-std::string NormFlyLine(long long x, long long y, std::string_view altitude,
-                        std::string_view speed) {
-  // The keyword and the coordinates are written in place and the line made in one piece: every
-  // leg of every flight is such a line.
+std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,
+                        std::string_view line_end) {
+  // The line is written in place and made into a string in one piece: every leg of every flight
+  // is such a line. Fields too long for the room go on in a string of their own.
   constexpr std::string_view kKeyword = "  NORMFLY ";
   constexpr std::string_view kWholeMetres = ".00 ";
   constexpr ptrdiff_t kLongestNumber = 20;  // a long long with its sign
-  std::array<char, kKeyword.size() + 2 * (kLongestNumber + kWholeMetres.size())> head;
-  char* at = std::copy(kKeyword.begin(), kKeyword.end(), head.data());
+  constexpr size_t kHeadRoom = kKeyword.size() + 2 * (kLongestNumber + kWholeMetres.size());
+  std::array<char, kHeadRoom + 64> room;
+  const size_t tail_size = altitude.size() + 1 + speed.size() + line_end.size();
+  char* at = std::copy(kKeyword.begin(), kKeyword.end(), room.data());
   at = std::to_chars(at, at + kLongestNumber, x).ptr;
   at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
   at = std::to_chars(at, at + kLongestNumber, y).ptr;
   at = std::copy(kWholeMetres.begin(), kWholeMetres.end(), at);
-  const size_t head_size = static_cast<size_t>(at - head.data());
-  std::string line;
-  line.reserve(head_size + altitude.size() + 1 + speed.size());
-  line.append(head.data(), head_size).append(altitude).append(" ").append(speed);
-  return line;
+  if (tail_size > room.size() - kHeadRoom) {
+    std::string line;
+    line.reserve(static_cast<size_t>(at - room.data()) + tail_size);
+    line.append(room.data(), at).append(altitude).append(" ").append(speed).append(line_end);
+    return line;
+  }
+  at = std::copy(altitude.begin(), altitude.end(), at);
+  *at++ = ' ';
+  at = std::copy(speed.begin(), speed.end(), at);
+  at = std::copy(line_end.begin(), line_end.end(), at);
+  return std::string(room.data(), at);
 }
 
 std::string AltitudeField(long long metres) {

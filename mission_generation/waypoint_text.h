@@ -18,6 +18,8 @@ class TMainForm;
 
 inline constexpr std::string_view kTakeOffKeyword = "TAKEOFF ";
 inline constexpr std::string_view kNormFlyKeyword = "NORMFLY ";
+// The end of the lines of the return, attack and initial-point legs: a blank, then the line end.
+inline constexpr std::string_view kBlankLineEnd = " \r\n";
 // The altitude a planned line carries until the mission file builder fills it in per flight.
 inline constexpr std::string_view kAltitudePlaceholder = "<ALTITUDE>";
 
@@ -81,9 +83,10 @@ std::optional<BaseAndTarget> ReadBaseAndTargetOrLog(TMainForm& form, int squadro
 // "x.00 y.00" of whole metres.
 std::string WaypointCoordinates(long long x, long long y);
 
-// "  NORMFLY x.00 y.00 " + altitude + " " + speed, without a line end.
-std::string NormFlyLine(long long x, long long y, std::string_view altitude,
-                        std::string_view speed);
+// "  NORMFLY x.00 y.00 " + altitude + " " + speed + line_end: a line of a leg is made in one
+// piece with its end.
+std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,
+                        std::string_view line_end = {});
 
 // An altitude field of whole metres: "2500.0".
 std::string AltitudeField(long long metres);

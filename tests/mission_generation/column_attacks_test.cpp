@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ TEST(ColumnKinds, TheWordsOfTheTypeInAnyCaseButTheCarriersMark) {
       {"Arm or Tra in Shi p", false, false, false, false, false},
       {"Vehicl", false, false, false, false, false},
       {"the last word is SHIP", false, false, false, true, false},
+      {"a ship after its first letters: sshipp", false, false, false, true, false},
+      {"its first letters only at the end: shi", false, false, false, false, false},
       {"", false, false, false, false, false},
   };
   for (const ColumnKindCase& c : cases) {
@@ -190,6 +193,34 @@ TEST(ColumnTaken, AnswersFollowTheLegsTheTurnsChange) {
   }
   EXPECT_TRUE(taken.TakenByOther(form, third, columns[0]));
   EXPECT_FALSE(taken.TakenByOther(form, stranger, columns[0]));
+}
+
+// A group whose legs name no column yet answers "not taken" for every column, and a column
+// outside the phase is still no column, until a leg of the group names one.
+TEST(ColumnTaken, AGroupNamingNoColumnYetTakesNone) {
+  PlannerCampaign campaign;
+  TMainForm& form = campaign.form();
+  const int asker = campaign.AddSquadron("Asker", "1", "4", C::kAlliedAirfield);
+  const int second = campaign.AddSquadron("Second", "1", "4", C::kAlliedAirfield);
+  const std::vector<std::string> route = campaign.StraightRoute(C::kAxisTown, C::kFrontTown, 3);
+  const int first = campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Front_Town", route);
+  const int last = campaign.AddColumn("Armor.T34", "2", "Axis_Town", "Front_Town", route);
+  form.ColumnTable[first].ColumnName = "1_Chief";
+  form.ColumnTable[last].ColumnName = "2_Chief";
+  form.SquadronTable[second].SquadronTargetLeg = "  NORMFLY 1.00 2.00 3000.0 300.00 \r\n";
+  const ColumnTargetsTaken taken(form);
+  for (const int column : {first, last}) {
+    EXPECT_FALSE(taken.TakenByOther(form, asker, column)) << column;
+    EXPECT_FALSE(taken.For(form, asker).TakenByOther(column)) << column;
+  }
+  EXPECT_THROW(taken.For(form, asker).TakenByOther(last + 1), std::out_of_range);
+  EXPECT_THROW(taken.TakenByOther(form, asker, last + 1), std::out_of_range);
+
+  form.SquadronTable[second].SquadronTargetLeg = "  GATTACK 1.00 2.00 2_Chief 1\r\n";
+  EXPECT_FALSE(taken.TakenByOther(form, asker, first));
+  EXPECT_TRUE(taken.TakenByOther(form, asker, last));
+  EXPECT_TRUE(taken.For(form, asker).TakenByOther(last));
+  EXPECT_FALSE(taken.For(form, second).TakenByOther(last)) << "its own leg";
 }
 
 // Names of every first character, letters of either case, digits, a blank and a byte above

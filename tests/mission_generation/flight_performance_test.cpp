@@ -116,6 +116,20 @@ TEST(AltitudeSet, TypeSideBoxWeaponsAndThePlayersBox) {
       // altitude; the flight does not go down to the ground.
       {"nothing names an altitude", 3, "2", "2", "Default", "default", {}, 3000},
       {"the player's likewise", 0, "1", "1", "Default", "default", {}, 3000},
+      // Only the first four characters hold the altitude, whatever follows.
+      {"a leading zero", 3, "2", "2", "0500 Meters", "default", {}, 500},
+      {"three digits and a blank", 3, "2", "2", "800 Meters", "default", {}, 800},
+      {"a blank before the digits", 3, "2", "2", " 2500 Meters", "default", {}, 250},
+      {"more than four digits", 3, "2", "2", "12500 Meters", "default", {}, 1250},
+      {"four digits alone", 3, "2", "2", "4200", "default", {}, 4200},
+      {"a side written long is no side",
+       3,
+       "22",
+       "2",
+       "2500 Meters",
+       "default",
+       {"4000 Meters"},
+       2500},
   };
   for (const AltitudeCase& c : cases) {
     TestWorld world;
@@ -187,6 +201,15 @@ TEST(SetSpeed, TypeSpeedAndThePlayersBox) {
       {"only the first unit goes", 0, "Default", "260.00 kph kph", "260.00  kph", false},
       {"a lone line feed becomes a line end", 4, "270.00\nkph\n5", "Default", "270.00\r\n\r\n5",
        false},
+      {"blanks after the unit", 4, "350.00 kph  ", "Default", "350.00", false},
+      {"a tab before the unit", 4, "350.00\tkph", "Default", "350.00", false},
+      {"no digit after the point", 4, "350. kph", "Default", "350.", false},
+      {"a leading zero is kept", 4, "0350.00 kph", "Default", "0350.00", false},
+      {"a sign is kept", 4, "+350.00 kph", "Default", "+350.00", false},
+      {"nine whole digits", 4, "999999999.00 kph", "Default", "999999999.00", false},
+      {"ten whole digits within an int", 4, "1000000000.00 kph", "Default", "1000000000.00", false},
+      {"whole digits past every int", 4, "9999999999.00 kph", "Default", "350.00", true},
+      {"a letter after the point", 4, "350.0x kph", "Default", "350.0x", false},
   };
   for (const SpeedCase& c : cases) {
     TestWorld world;

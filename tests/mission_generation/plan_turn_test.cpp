@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,86 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"AFailedTurnAfterAWholeTurnOfTheSameSquadron",
                                {{1, "kept leg", false}, {1, "broken again", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every field a planning turn writes (its mission, weapons, role, bases, legs and links) is back
+// as it was after a turn that changed all of them fails, whether it kept the record at once or
+// at its first change.
+struct TurnField {
+  const char* name;
+  std::function<void(SquadronEntry&)> change;
+  std::function<bool(const SquadronEntry&, const SquadronEntry&)> same;
+};
+
+template <typename T>
+TurnField Field(const char* name, T SquadronEntry::*member, std::type_identity_t<T> value) {
+  return {
+      name, [member, value](SquadronEntry& entry) { entry.*member = value; },
+      [member](const SquadronEntry& a, const SquadronEntry& b) { return a.*member == b.*member; }};
+}
+
+TEST(PlanTurn, AFailedTurnPutsBackEveryFieldATurnWrites) {
+  const TurnField fields[] = {
+      Field("PlanesExtra", &SquadronEntry::PlanesExtra, 7),
+      Field("SquadronWeapons", &SquadronEntry::SquadronWeapons, "4xSC250"),
+      Field("SquadronHomeBase", &SquadronEntry::SquadronHomeBase, "Other_Airfield"),
+      Field("SquadronRole", &SquadronEntry::SquadronRole, "7"),
+      Field("SquadronInMission", &SquadronEntry::SquadronInMission, "N"),
+      Field("SquadronTaskCode", &SquadronEntry::SquadronTaskCode, "33"),
+      Field("SquadronMissionType", &SquadronEntry::SquadronMissionType, "Sweep"),
+      Field("SquadronBriefing", &SquadronEntry::SquadronBriefing,
+            "A briefing long enough to need room of its own."),
+      Field("SquadronInfoText", &SquadronEntry::SquadronInfoText, "info"),
+      Field("SquadronTargetLocation", &SquadronEntry::SquadronTargetLocation, 12),
+      Field("SquadronMoveKind", &SquadronEntry::SquadronMoveKind, 2),
+      Field("SquadronNewBase", &SquadronEntry::SquadronNewBase, "New_Airfield"),
+      Field("SquadronTakeOffLeg", &SquadronEntry::SquadronTakeOffLeg,
+            "  TAKEOFF 100.00 200.00 0 0 \r\n"),
+      Field("SquadronJoinLeg", &SquadronEntry::SquadronJoinLeg, "join"),
+      Field("SquadronRendezvousLeg", &SquadronEntry::SquadronRendezvousLeg, "rendezvous"),
+      Field("SquadronHalfWayLeg", &SquadronEntry::SquadronHalfWayLeg, "half-way"),
+      Field("SquadronTargetLeg", &SquadronEntry::SquadronTargetLeg, "target"),
+      Field("SquadronReturnLeg", &SquadronEntry::SquadronReturnLeg, "return"),
+      Field("SquadronLandingLeg", &SquadronEntry::SquadronLandingLeg, "landing"),
+      Field("SquadronEscortOf", &SquadronEntry::SquadronEscortOf, 3),
+      Field("SquadronEscortedBy", &SquadronEntry::SquadronEscortedBy, 4),
+      Field("SquadronTargetObject", &SquadronEntry::SquadronTargetObject, "Bridge"),
+      Field("SquadronTargetColumn", &SquadronEntry::SquadronTargetColumn, 5),
+      Field("TargetCoverOf", &SquadronEntry::TargetCoverOf, 6),
+      Field("SquadronCoverOf", &SquadronEntry::SquadronCoverOf, 8),
+      Field("SquadronInterceptLink", &SquadronEntry::SquadronInterceptLink, 9),
+      Field("SquadronInterceptOf", &SquadronEntry::SquadronInterceptOf, 10),
+  };
+  for (const bool late : {false, true}) {
+    PlannerCampaign campaign;
+    TMainForm& form = campaign.form();
+    const int squadron = campaign.AddSquadron("Every", "1", "4", C::kAlliedAirfield);
+    PlanRun& run = campaign.Prepare();
+    const SquadronEntry before = std::as_const(form.SquadronTable)[squadron];
+    const auto change_all = [&] {
+      SquadronEntry& entry = form.SquadronTable[squadron];
+      for (const TurnField& field : fields) {
+        field.change(entry);
+        ASSERT_FALSE(field.same(entry, before)) << field.name << " should change";
+      }
+    };
+    if (late) {
+      PlanTurn(run, squadron, "Late phase", [&](RecordBeforeTurn& record) {
+        record.Keep();
+        change_all();
+        throw ConversionError("unreadable");
+      });
+    } else {
+      PlanTurn(run, squadron, "Phase", [&] {
+        change_all();
+        throw ConversionError("unreadable");
+      });
+    }
+    const SquadronEntry& after = std::as_const(form.SquadronTable)[squadron];
+    for (const TurnField& field : fields) {
+      EXPECT_TRUE(field.same(after, before)) << field.name << (late ? " (kept late)" : "");
+    }
+  }
+}
 
 // A turn that keeps the record itself, at its first change. It may fail before that change
 // (only looking) or after it; either way the squadron ends as it was, and a turn that kept

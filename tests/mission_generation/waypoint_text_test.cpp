@@ -16,7 +16,14 @@ TEST(WaypointText, WholeMetresAreTheNumberBeforeThePoint) {
   EXPECT_EQ(WholeMetres(" 10000.00 "), 10000);
   EXPECT_EQ(WholeMetres("-0.5"), 0);
   EXPECT_EQ(WholeMetres("10000.00 0 0"), 10000);
-  for (const char* bad : {"10000", "", ".5", "x1.0"}) {
+  EXPECT_EQ(WholeMetres("123456789.5"), 123456789);
+  EXPECT_EQ(WholeMetres("-123456789.5"), -123456789);
+  EXPECT_EQ(WholeMetres("1234567890.5"), 1234567890);  // ten digits, still an int
+  EXPECT_EQ(WholeMetres("-0001234567890.5"), -1234567890);
+  EXPECT_EQ(WholeMetres("+12.5"), 12);
+  EXPECT_EQ(WholeMetres("7."), 7);
+  for (const char* bad : {"10000", "", ".5", "x1.0", "-.5", "--5.0", "1 2.0", "2147483648.0",
+                          "99999999999.0", "12a.0"}) {
     EXPECT_THROW(WholeMetres(bad), ConversionError) << bad;
   }
 }
@@ -119,6 +126,21 @@ TEST(WaypointText, ANumberOfAnySizeOrSignIsWrittenWhole) {
             "  NORMFLY -9223372036854775808.00 9223372036854775807.00 1.0 2");
   EXPECT_EQ(AltitudeField(kLowest), "-9223372036854775808.0");
   EXPECT_EQ(AltitudeField(kHighest), "9223372036854775807.0");
+}
+
+// A line is written in place while its fields fit the room beside the widest coordinates; longer
+// ones are written whole all the same, with the line end after them.
+TEST(WaypointText, FieldsOfAnyLengthAreWrittenWholeWithTheLineEnd) {
+  EXPECT_EQ(NormFlyLine(5, -6, "900.0", "250.00", kBlankLineEnd),
+            "  NORMFLY 5.00 -6.00 900.0 250.00 \r\n");
+  constexpr long long kLowest = std::numeric_limits<long long>::min();
+  constexpr long long kHighest = std::numeric_limits<long long>::max();
+  for (const int length : {0, 1, 30, 57, 58, 59, 60, 200}) {
+    const std::string speed(static_cast<size_t>(length), '7');
+    EXPECT_EQ(NormFlyLine(kLowest, kHighest, "1.0", speed, kCrLf),
+              "  NORMFLY -9223372036854775808.00 9223372036854775807.00 1.0 " + speed + "\r\n")
+        << length;
+  }
 }
 
 TEST(WaypointText, AnUnreadablePositionNamesItsTrimmedTextInTheError) {
