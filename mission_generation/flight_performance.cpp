@@ -124,12 +124,20 @@ std::string WithoutUnit(const std::string& speed) {
   return Trim(std::string(before).append(after));
 }
 
+// The text SpeedText reads the speed from: the player's box, the type's speed, or none for the
+// default speed.
+const std::string* ChosenSpeedText(const std::string& type_speed, const TComboBox& player_box,
+                                   int index) {
+  if (index == 0 && player_box.Text != "Default"sv) return &player_box.Text;
+  if (type_speed != "Default"sv) return &type_speed;
+  return nullptr;
+}
+
 // The speed text of the type, replaced for the player's squadron by the player's box; the
 // unit "kph" is dropped.
 std::string SpeedText(const std::string& type_speed, const TComboBox& player_box, int index) {
-  if (index == 0 && player_box.Text != "Default"sv) return WithoutUnit(player_box.Text);
-  if (type_speed != "Default"sv) return WithoutUnit(type_speed);
-  return kDefaultSpeed;
+  const std::string* text = ChosenSpeedText(type_speed, player_box, index);
+  return text != nullptr ? WithoutUnit(*text) : std::string(kDefaultSpeed);
 }
 
 // SpeedText as a view into the box's or the type's text, where taking the unit out cuts no
@@ -138,14 +146,9 @@ std::string SpeedText(const std::string& type_speed, const TComboBox& player_box
 std::optional<std::string_view> SpeedTextInPlace(const std::string& type_speed,
                                                  const TComboBox& player_box, int index) {
   constexpr std::string_view kUnit = "kph";
-  std::string_view text;
-  if (index == 0 && player_box.Text != "Default"sv) {
-    text = player_box.Text;
-  } else if (type_speed != "Default"sv) {
-    text = type_speed;
-  } else {
-    return std::string_view(kDefaultSpeed);
-  }
+  const std::string* chosen = ChosenSpeedText(type_speed, player_box, index);
+  if (chosen == nullptr) return std::string_view(kDefaultSpeed);
+  const std::string_view text = *chosen;
   if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
     return std::nullopt;
   }
@@ -188,15 +191,6 @@ std::optional<std::string_view> PlainSpeed(std::string_view text) {
   while (at != end && *at == ' ') ++at;
   if (at != end) return std::nullopt;
   return std::string_view(begin, speed_size);
-}
-
-// The text SpeedText reads the speed from: the player's box, the type's speed, or none for the
-// default speed.
-const std::string* ChosenSpeedText(const std::string& type_speed, const TComboBox& player_box,
-                                   int index) {
-  if (index == 0 && player_box.Text != "Default"sv) return &player_box.Text;
-  if (type_speed != "Default"sv) return &type_speed;
-  return nullptr;
 }
 
 // The speed of the type's text or the player's box, checked: a flight asks for its speeds many
