@@ -62,6 +62,8 @@ struct CampaignDataState {
   // The run-log file last written, kept open; while it still holds ErrorText (and its closing
   // CR LF) it is extended line by line instead of being written whole.
   ExtendedFile RunLogFile;
+  // RunLogPath as it was made last: made again only when the program folder changed since.
+  std::string RunLogPathMade;
   // The repeats of the messages about the input, counted rather than written.
   RunLogRepeats RunLogRepeatCounts;
   std::string ErrorWarning;  // a pending campaign-end or stop message

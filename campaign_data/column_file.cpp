@@ -112,6 +112,37 @@ std::string_view TextAfter(std::string_view text, char mark) {
   return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
+// Whether the text holds exactly `value`.
+bool Holds(std::string_view text, std::string_view value) {
+  return text.size() == value.size() &&
+         std::char_traits<char>::compare(text.data(), value.data(), value.size()) == 0;
+}
+
+// Sets a field of the table to a value. A column read again mostly holds its text from the
+// last read already, and leaving it in place is cheaper than copying it over.
+[[gnu::always_inline]] inline void SetText(std::string& field, std::string_view value) {
+  if (!Holds(field, value)) field.assign(value.data(), value.size());
+}
+[[gnu::always_inline]] inline void SetText(std::string& field, const std::string& value) {
+  if (!Holds(field, value)) field = value;
+}
+
+// "[" + name + "_Road]".
+void SetRoadHeader(std::string& header, std::string_view name) {
+  constexpr std::string_view kOpen = "[";
+  constexpr std::string_view kClose = "_Road]";
+  const std::string_view held = header;
+  if (held.size() == kOpen.size() + name.size() + kClose.size() &&
+      Holds(held.substr(0, kOpen.size()), kOpen) &&
+      Holds(held.substr(kOpen.size(), name.size()), name) &&
+      Holds(held.substr(kOpen.size() + name.size()), kClose)) {
+    return;
+  }
+  header.assign(kOpen.data(), kOpen.size())
+      .append(name.data(), name.size())
+      .append(kClose.data(), kClose.size());
+}
+
 // A ship without a name takes the next free name of the first ship class in its type.
 std::string NextShipName(TMainForm& form, const std::string& column_type) {
   for (int ship_class = 0; ship_class < kNamedShipClasses; ++ship_class) {
@@ -126,10 +157,14 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
   return std::string();
 }
 
-std::string UnitName(TMainForm& form, std::string_view line, const std::string& column_type) {
+// The column's unit name: the text after "$" up to "~", or else a ship name or one made from
+// the class and the column's number.
+void SetUnitName(TMainForm& form, std::string& unit_name, std::string_view line,
+                 const std::string& column_type) {
   if (const size_t dollar = line.find('$'); dollar != std::string_view::npos) {
     const std::string_view name = line.substr(dollar + 1).substr(0, 99);
-    return Trim(name.substr(0, name.find('~')));
+    SetText(unit_name, TrimView(name.substr(0, name.find('~'))));
+    return;
   }
   std::string name = NextShipName(form, column_type);
   // Name fallback: class Armor.T34 with column 12_Chief gives T34_12.
@@ -138,7 +173,7 @@ std::string UnitName(TMainForm& form, std::string_view line, const std::string& 
     name = FirstWord(TextAfter(line, '.')) + "_" +
            std::string(line.substr(0, underscore == std::string_view::npos ? 0 : underscore));
   }
-  return name;
+  unit_name = std::move(name);
 }
 
 // "3-M4A2_US" without its vehicle count: "M4A2_US".
@@ -152,24 +187,24 @@ std::string_view WithoutVehicleCount(std::string_view class_word) {
 
 void ReadColumn(TMainForm& form, ColumnEntry& column, std::string_view line) {
   const size_t at = line.find('@');
-  column.ColumnHeader.assign("[").append(FirstWordView(line)).append("_Road]");
-  column.ColumnType = TrimView(line.substr(0, at));
-  column.ColumnName = FirstWordView(column.ColumnType);
-  column.ColumnArmy = Word(line, 3);
-  column.ColumnPlace =
-      at == std::string_view::npos ? std::string_view() : FirstWordView(line.substr(at + 1));
+  SetRoadHeader(column.ColumnHeader, FirstWordView(line));
+  SetText(column.ColumnType, TrimView(line.substr(0, at)));
+  SetText(column.ColumnName, FirstWordView(column.ColumnType));
+  SetText(column.ColumnArmy, Word(line, 3));
+  SetText(column.ColumnPlace,
+          at == std::string_view::npos ? std::string_view() : FirstWordView(line.substr(at + 1)));
   column.ColumnHits = 0;
-  column.ColumnPlaceOwner = column.ColumnArmy;
-  column.ColumnHeading = column.ColumnArmy;
-  column.ColumnDestinationOwner = column.ColumnPlaceOwner;
-  column.ColumnDestination = column.ColumnPlace;
+  SetText(column.ColumnPlaceOwner, column.ColumnArmy);
+  SetText(column.ColumnHeading, column.ColumnArmy);
+  SetText(column.ColumnDestinationOwner, column.ColumnPlaceOwner);
+  SetText(column.ColumnDestination, column.ColumnPlace);
   const std::string_view letter = TextAfter(line, '~').substr(0, 1);
-  column.ColumnMarks = letter.empty() ? "A" : letter;
-  column.ColumnUnitName = UnitName(form, line, column.ColumnType);
+  SetText(column.ColumnMarks, letter.empty() ? "A"sv : letter);
+  SetUnitName(form, column.ColumnUnitName, line, column.ColumnType);
   column.ColumnStatus.clear();
   column.ColumnLastRoutePoint = -1;
   column.ColumnInMission.clear();
-  column.ColumnMobile = "Y";
+  SetText(column.ColumnMobile, "Y"sv);
   if (form.DayStep == 0) column.ColumnTransportLink.clear();
   if (ArmyNumber(column.ColumnArmy) == 0) {
     ErrorLog(form, "Column " + column.ColumnName + " of columns.tavrek has the army \"" +
@@ -461,13 +496,11 @@ void WriteColumnList(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string_view type_word = TypeWordLessName(column, type);
-    if (column.ColumnPlace == std::string_view("Blank") ||
-        column.ColumnPlace == std::string_view("Future")) {
+    if (Holds(column.ColumnPlace, "Blank") || Holds(column.ColumnPlace, "Future")) {
       column.ColumnMarks = "X";
     }
-    if (form.RoutePointMark[c] == std::string_view("Y") &&
-        (column.ColumnMarks == std::string_view("C") ||
-         column.ColumnMarks == std::string_view("L"))) {
+    if (Holds(form.RoutePointMark[c], "Y") &&
+        (Holds(column.ColumnMarks, "C") || Holds(column.ColumnMarks, "L"))) {
       column.ColumnMarks = "B";
     }
     const size_t line_start = content.size();

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::string_view kRunLogName = "tavrekerror.txt";
+
 // The two digits of 0..99, side by side.
 constexpr auto kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -133,15 +135,23 @@ std::string RunLogStamp(const LocalDateTime& time) {
 }
 
 std::string RunLogPath(const TMainForm& form) {
-  // Made at every line of the log: in one allocation.
-  constexpr std::string_view kName = "tavrekerror.txt";
   std::string path;
-  path.reserve(form.ProgramFolder.size() + kName.size());
-  path.append(form.ProgramFolder).append(kName);
+  path.reserve(form.ProgramFolder.size() + kRunLogName.size());
+  path.append(form.ProgramFolder).append(kRunLogName);
   return path;
 }
 
 namespace {
+
+// RunLogPath, kept in the form: every line of the log asks for it.
+const std::string& KeptRunLogPath(TMainForm& form) {
+  const std::string_view made = form.RunLogPathMade;
+  const std::string_view folder = form.ProgramFolder;
+  if (made.size() != folder.size() + kRunLogName.size() || !made.starts_with(folder)) {
+    form.RunLogPathMade = RunLogPath(form);
+  }
+  return form.RunLogPathMade;
+}
 
 // The file holds the log and one closing CR LF. When it still holds what was written last, the
 // new line goes over that closing CR LF through the file kept open; otherwise (a new run, a
@@ -157,7 +167,7 @@ namespace {
 // The closing CR LF is put after the log for the write and taken off again, whatever the write
 // does: the file's text is the log's own, not a copy of it.
 void WriteRunLogFile(TMainForm& form, size_t logged_before) {
-  const std::string path = RunLogPath(form);
+  const std::string& path = KeptRunLogPath(form);
   struct ClosedForTheWrite {
     explicit ClosedForTheWrite(std::string& log) : log(log), size(log.size()) { log.append(kCrLf); }
     ~ClosedForTheWrite() { log.resize(size); }

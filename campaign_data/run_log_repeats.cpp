@@ -9,10 +9,6 @@ namespace {
 // Kinds beyond these are written, not counted: the counter's own memory stays bounded.
 constexpr size_t kKindsCounted = 1000;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The words that a number of the input follows.
 constexpr std::array<std::string_view, 2> kPlaceWords{"line ", "byte "};
 

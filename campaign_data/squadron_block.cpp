@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "campaign_data/squadron_reparse.h"
 #include "campaign_data/text.h"
@@ -22,12 +25,33 @@ std::string LineText(int line_number) {
   return "line " + IntToStr(line_number);
 }
 
-// The two characters after the first `mark` (which the line holds), trimmed, and cut where the
-// next count's mark (one of `stops`) begins.
-std::string_view CountAfter(std::string_view line, char mark, std::string_view stops) {
-  const std::string_view count = TrimView(SubView(line, line.find(mark) + 1, 2));
-  return count.substr(0, count.find_first_of(stops));
+// The two characters after a count's mark at `mark`, trimmed, and cut where the next count's mark
+// (one of `stops`) begins.
+std::string_view CountAfter(std::string_view line, size_t mark, std::string_view stops) {
+  const std::string_view count = TrimView(SubView(line, mark + 1, 2));
+  for (size_t at = 0; at < count.size(); ++at) {
+    for (const char stop : stops) {
+      if (count[at] == stop) return count.substr(0, at);
+    }
+  }
+  return count;
 }
+
+// Where the first '/', '-' and '+' of a Planes line stand (npos for one it lacks), found in one
+// pass over the line.
+struct PlanesMarks {
+  size_t slash = std::string_view::npos;
+  size_t dash = std::string_view::npos;
+  size_t plus = std::string_view::npos;
+
+  explicit PlanesMarks(std::string_view line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+      const char c = line[at];
+      size_t* const mark = c == '/' ? &slash : c == '-' ? &dash : c == '+' ? &plus : nullptr;
+      if (mark != nullptr && *mark == std::string_view::npos) *mark = at;
+    }
+  }
+};
 
 // Lines of the file one after another, as views; past the last line come empty ones.
 template <typename Lines>
@@ -91,10 +115,14 @@ void ReadSkinLine(std::string_view line, SquadronBlock& block) {
   }
 }
 
+// Reads the block at `header` into `block`, every field of it: a block read earlier may hold
+// the room, whose texts are written over.
 template <typename Lines>
-SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool coop_modes) {
-  SquadronBlock block;
-  block.name = Copy(header, 2, Pos("]", header) - 2);
+void ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool coop_modes,
+               SquadronBlock& block) {
+  // The name stands between the first character and the first "]".
+  const size_t close = header.find(']');
+  block.name = close != std::string_view::npos && close > 1 ? header.substr(1, close - 1) : "";
   if (TrimView(block.name).empty()) {
     throw ProgramError("Squadron file is corrupt: " + LineText(cursor.LineNumber()) + " (\"" +
                        Excerpt(header) + "\") names no squadron.");
@@ -113,7 +141,6 @@ SquadronBlock ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool
   block.base = TrimView(cursor.Next());
   const std::string_view radio = TrimView(cursor.Next());
   block.radio = Contains(radio, "Radio") ? radio : "Radio";
-  return block;
 }
 
 // A block's lines after its header.
@@ -121,37 +148,49 @@ constexpr size_t kLinesAfterHeader = 7;
 
 // Parses no block in place of ReadBlock.
 struct ReadEveryBlock {
+  std::vector<SquadronBlock> TakeRoom() { return {}; }
   template <typename Lines>
-  SquadronBlock* Same(const Lines&, size_t, size_t) {
-    return nullptr;
+  bool Same(const Lines&, size_t, size_t) {
+    return false;
   }
   void Started(size_t) {}
 };
 
-// The block of `earlier` at index `block`, to be taken, when its lines are those at `header`.
+// Whether the block of `earlier` at index `block` is the one at `header`: its lines are those at
+// `header`. The new parse is made in the room of the earlier blocks, each in its place, so a
+// block found the same stays where it is, and one read anew is written over the earlier one.
 class TakeUnchangedBlocks {
  public:
   TakeUnchangedBlocks(EarlierSquadronParse* earlier, bool coop_modes,
-                      std::vector<size_t>& header_lines)
-      : earlier_(earlier != nullptr && earlier->text != nullptr &&
-                         earlier->coop_modes == coop_modes &&
-                         earlier->blocks.size() == earlier->header_lines.size()
-                     ? earlier
-                     : nullptr),
-        header_lines_(header_lines) {}
+                      std::vector<size_t>& header_lines, size_t& taken)
+      : earlier_(earlier),
+        usable_(earlier != nullptr && earlier->text != nullptr &&
+                earlier->coop_modes == coop_modes &&
+                earlier->blocks.size() == earlier->header_lines.size()),
+        header_lines_(header_lines),
+        taken_(taken) {}
 
-  SquadronBlock* Same(const TextLines& lines, size_t block, size_t header) {
-    if (earlier_ == nullptr || block >= earlier_->blocks.size()) return nullptr;
-    if (header + kLinesAfterHeader >= lines.size()) return nullptr;
+  // The earlier blocks, as room for the new ones; a block the new parse does not reach is
+  // dropped at the end.
+  std::vector<SquadronBlock> TakeRoom() {
+    if (earlier_ == nullptr) return {};
+    earlier_blocks_ = usable_ ? earlier_->blocks.size() : 0;
+    return std::move(earlier_->blocks);
+  }
+
+  bool Same(const TextLines& lines, size_t block, size_t header) {
+    if (block >= earlier_blocks_) return false;
+    if (header + kLinesAfterHeader >= lines.size()) return false;
     const TextLines& before = *earlier_->text;
     const size_t before_header = earlier_->header_lines[block];
-    if (before_header + kLinesAfterHeader >= before.size()) return nullptr;
+    if (before_header + kLinesAfterHeader >= before.size()) return false;
     if (!SameBytes(lines, header, before, before_header)) {
       for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-        if (lines[header + line] != before[before_header + line]) return nullptr;
+        if (lines[header + line] != before[before_header + line]) return false;
       }
     }
-    return &earlier_->blocks[block];
+    ++taken_;
+    return true;
   }
   void Started(size_t header) { header_lines_.push_back(header); }
 
@@ -176,41 +215,46 @@ class TakeUnchangedBlocks {
   }
 
   EarlierSquadronParse* earlier_;
+  bool usable_;
+  size_t earlier_blocks_ = 0;  // of the room taken, those that may be found the same
   std::vector<size_t>& header_lines_;
+  size_t& taken_;
 };
 
 template <typename Lines, typename Earlier = ReadEveryBlock>
 std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int capacity,
                                        FileReadReport& report, Earlier earlier = {}) {
-  std::vector<SquadronBlock> blocks;
+  std::vector<SquadronBlock> blocks = earlier.TakeRoom();
   // A block takes eight lines: room for all of them at once.
   blocks.reserve(std::min(lines.size() / 8 + 1, static_cast<size_t>(std::max(capacity, 0))));
+  size_t count = 0;  // blocks[count] on are room, not blocks of this parse
   ViewCursor<Lines> cursor(lines);
   std::string_view line;
   while (!cursor.AtEnd()) {
     if (!Contains(line, "]")) line = cursor.Next();
     if (line.size() > 2) {
-      if (static_cast<int>(blocks.size()) == capacity) {
+      if (static_cast<int>(count) == capacity) {
         throw ProgramError("Squadron file is corrupt: it holds more than " + IntToStr(capacity) +
                            " squadrons (" + LineText(cursor.LineNumber()) + ").");
       }
       const int header_line = cursor.LineNumber();
       const size_t header = static_cast<size_t>(header_line - 1);
-      if (SquadronBlock* same = earlier.Same(lines, blocks.size(), header)) {
+      if (earlier.Same(lines, count, header)) {
         cursor.Skip(kLinesAfterHeader);
         earlier.Started(header);
-        blocks.push_back(std::move(*same));
+        ++count;
         line = cursor.Last();
         continue;
       }
-      SquadronBlock block = ReadBlock(line, cursor, coop_modes);
+      SquadronBlock& block = count < blocks.size() ? blocks[count] : blocks.emplace_back();
+      ReadBlock(line, cursor, coop_modes, block);
       if (cursor.ReadPastEnd()) {
         report.Refused(
             header_line,
             "(\"" + Excerpt(line) + "\") starts a squadron that the end of the file cuts short");
       } else {
         earlier.Started(header);
-        blocks.push_back(std::move(block));
+        ++count;
       }
       line = cursor.Last();
     } else if (Contains(line, "]")) {
@@ -218,6 +262,7 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
                          Excerpt(line) + "\") names no squadron.");
     }
   }
+  blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(count), blocks.end());
   // The player's squadron always flies, and never under computer control.
   if (!blocks.empty() && !coop_modes) {
     blocks[0].active = kActiveTrue;
@@ -231,14 +276,15 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
 PlanesCounts ParsePlanesLine(std::string_view line) {
   constexpr size_t kFirstCount = 7;  // just after "Planes "
   PlanesCounts counts;
+  const PlanesMarks marks(line);
   const bool one_digit = SubView(line, kFirstCount + 1, 1) == "/";
   counts.available = SubView(line, kFirstCount, one_digit ? 1 : 2);
-  if (line.find('/') != std::string_view::npos) counts.maximum = CountAfter(line, '/', "-+");
+  if (marks.slash != std::string_view::npos) counts.maximum = CountAfter(line, marks.slash, "-+");
   if (counts.maximum.empty()) counts.maximum = counts.available;
-  if (line.find('-') != std::string_view::npos) counts.minimum = CountAfter(line, '-', "+");
+  if (marks.dash != std::string_view::npos) counts.minimum = CountAfter(line, marks.dash, "+");
   if (counts.minimum.empty()) counts.minimum = "0";
-  if (line.find('+') != std::string_view::npos)
-    counts.per_flight = StrToInt(CountAfter(line, '+', ""));
+  if (marks.plus != std::string_view::npos)
+    counts.per_flight = StrToInt(CountAfter(line, marks.plus, ""));
   return counts;
 }
 
@@ -255,8 +301,9 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
 SquadronParse ParseSquadronFileAgain(const TextLines& lines, bool coop_modes, int capacity,
                                      FileReadReport& report, EarlierSquadronParse* earlier) {
   SquadronParse parse;
-  parse.blocks = ParseBlocks(lines, coop_modes, capacity, report,
-                             TakeUnchangedBlocks(earlier, coop_modes, parse.header_lines));
+  parse.blocks =
+      ParseBlocks(lines, coop_modes, capacity, report,
+                  TakeUnchangedBlocks(earlier, coop_modes, parse.header_lines, parse.blocks_taken));
   return parse;
 }
 

@@ -17,6 +17,10 @@ std::string TrimRight(std::string_view text);
 inline bool IsTrimmedChar(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
+// An ASCII digit, '0' to '9', as the files write their numbers.
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 // The same as Trim and TrimLeft, as a view into the text. Inline: the file readers cut every
 // field of every line with them.
 inline std::string_view TrimLeftView(std::string_view text) {

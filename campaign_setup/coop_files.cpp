@@ -14,10 +14,6 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A word of a line without the brackets of an option block header.
 std::string_view Unbracketed(std::string_view word) {
   if (!word.empty() && word.front() == '[') word.remove_prefix(1);

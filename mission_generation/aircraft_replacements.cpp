@@ -12,10 +12,6 @@
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 int SaturatingAdd(int a, int b) {
   const long long sum = static_cast<long long>(a) + b;
   return static_cast<int>(

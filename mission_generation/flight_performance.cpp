@@ -9,6 +9,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "mission_generation/squadron_traits.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 
@@ -28,15 +29,6 @@ const char kFailedSpeed[] = "350.00";
 
 bool IsDefaultOrRandom(const std::string& text) {
   return text == "Default"sv || text == "Random"sv;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Whether a field is the one character `c`, as sides and roles are written.
-bool Is(const std::string& field, char c) {
-  return field.size() == 1 && field[0] == c;
 }
 
 // "3500 Meters" holds 3500: the value is in the first four characters. Four digits, as the
@@ -140,15 +132,11 @@ std::string SpeedText(const std::string& type_speed, const TComboBox& player_box
   return text != nullptr ? WithoutUnit(*text) : std::string(kDefaultSpeed);
 }
 
-// SpeedText as a view into the box's or the type's text, where taking the unit out cuts no
-// piece from its middle: a text of one line with nothing but blanks after its unit, as the
-// speeds of the tables are. Empty when the cut needs a copy.
-std::optional<std::string_view> SpeedTextInPlace(const std::string& type_speed,
-                                                 const TComboBox& player_box, int index) {
+// WithoutUnit of the chosen text as a view into it, where taking the unit out cuts no piece
+// from its middle: a text of one line with nothing but blanks after its unit, as the speeds of
+// the tables are. Empty when the cut needs a copy.
+std::optional<std::string_view> SpeedTextInPlace(std::string_view text) {
   constexpr std::string_view kUnit = "kph";
-  const std::string* chosen = ChosenSpeedText(type_speed, player_box, index);
-  if (chosen == nullptr) return std::string_view(kDefaultSpeed);
-  const std::string_view text = *chosen;
   if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
     return std::nullopt;
   }
@@ -200,11 +188,10 @@ std::string CheckedSpeed(TMainForm& form, int index, const std::string& type_spe
   const std::string* text = ChosenSpeedText(type_speed, player_box, index);
   if (text == nullptr) return kDefaultSpeed;
   if (const std::optional<std::string_view> speed = PlainSpeed(*text)) return std::string(*speed);
-  if (const std::optional<std::string_view> speed =
-          SpeedTextInPlace(type_speed, player_box, index)) {
+  if (const std::optional<std::string_view> speed = SpeedTextInPlace(*text)) {
     if (HasPositiveWholeSpeed(*speed)) return std::string(*speed);
   }
-  const std::string speed = SpeedText(type_speed, player_box, index);
+  const std::string speed = WithoutUnit(*text);
   if (HasPositiveWholeSpeed(speed)) return speed;
   LogSpeedFailure(form, index, failure_log_start);
   return kFailedSpeed;
@@ -274,7 +261,7 @@ bool HasCruiseSpeed(const TMainForm& form, int squadron) {
   const std::string& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
   const std::string* text = ChosenSpeedText(type_speed, form.CruiseBox, squadron);
   if (text == nullptr || PlainSpeed(*text)) return true;
-  return HasPositiveWholeSpeed(SpeedText(type_speed, form.CruiseBox, squadron));
+  return HasPositiveWholeSpeed(WithoutUnit(*text));
 }
 
 const std::string& CruiseSpeeds::Of(TMainForm& form, int squadron) {

@@ -34,12 +34,6 @@ int RoleNumber(const SquadronEntry& squadron) {
   return squadron.SquadronRole[0] - '0';
 }
 
-// Whether a field is the one character `c`: the roles and sides are asked of every squadron many
-// times in each pass.
-bool Is(const std::string& field, char c) {
-  return field.size() == 1 && field[0] == c;
-}
-
 // The roles whose flights count together against the density caps.
 int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
   if (Is(role, '1')) return run.Tally(side, 1);

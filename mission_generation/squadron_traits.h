@@ -20,3 +20,8 @@ bool IsNavalStrikeUnit(const SquadronEntry& squadron);
 // The squadron's side as 1 or 2, and the other side as text.
 int SideNumber(const SquadronEntry& squadron);
 std::string EnemySide(const SquadronEntry& squadron);
+// Whether a field is the one character `c`, as sides and roles are written: asked of every
+// squadron many times in each pass.
+inline bool Is(const std::string& field, char c) {
+  return field.size() == 1 && field[0] == c;
+}

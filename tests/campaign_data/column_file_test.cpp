@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/map_routes.h"
@@ -135,6 +136,68 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char c : std::string(info.param.why)) name += std::isalnum(c) ? c : '_';
       return name;
     });
+
+// A load keeps what a column's entry already holds where the line gives the same: a table left
+// by an earlier load, of the same file or another, must end as a load into a fresh table does.
+TEST(ColumnList, ALoadOverAnEarlierOneAgreesWithALoadIntoAFreshTable) {
+  const std::vector<std::string> columns{
+      "1_Chief Armor.T34 1 @Birchford $1st Guards ~A", "2_Chief Armor.T34 2 @Aston ~C",
+      "3_Chief Trains.Wagon 1 @Birchford_Railyard $Zug ~A",
+      "4_Chief Armor.1-T34_76_1943 1 @Mill_Bridge $A very long unit name past the short buffer ~B"};
+  const auto no_change = [](TMainForm&) {};
+  struct Case {
+    const char* why;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    void (*map_change)(TMainForm&);
+  };
+  const std::vector<Case> cases{
+      {"the same text again", columns, columns, no_change},
+      {"every field changed",
+       columns,
+       {"11_Chief Armor.Panzer 2 @Aston $Other ~C", "2_Chief Armor.T34 1 @Birchford $Named ~B",
+        "3_Chief Trains.Wagon 2 @Birchford_Railyard $Zug ~A", "4_Chief Armor.T34 1 @Okinawa $X ~A",
+        "5_Chief Armor.T34 x @Mill_Bridge ~"},
+       no_change},
+      {"fewer and shorter lines", columns, {"1_C Armor.T 1 @Aston $U ~A"}, no_change},
+      {"a location renamed", columns, columns,
+       [](TMainForm& form) { form.LocationTable[kBirchford].LocationName = "Birchford_Old"; }},
+      {"the railyard gone from the map", columns, columns,
+       [](TMainForm& form) { form.LastLocation = kBirchfordRailyard - 1; }},
+      {"a location changing sides", columns, columns,
+       [](TMainForm& form) { form.LocationTable[kBirchfordRailyard].LocationArmy = "2"; }},
+      {"an empty file", columns, {}, no_change},
+      {"a file after an empty one", {}, columns, no_change}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ColumnWorld again;
+    again.Columns(c.first);
+    ColumnList(*again.form);
+    again.Columns(c.second);
+    c.map_change(*again.form);
+    ColumnList(*again.form);
+    ColumnWorld fresh;
+    fresh.Columns(c.second);
+    c.map_change(*fresh.form);
+    ColumnList(*fresh.form);
+    ASSERT_EQ(again.form->LastColumn, fresh.form->LastColumn);
+    for (int k = 0; k <= fresh.form->LastColumn; ++k) {
+      const ColumnEntry& read_again = std::as_const(again.form->ColumnTable)[k];
+      const ColumnEntry& read_fresh = std::as_const(fresh.form->ColumnTable)[k];
+      const auto fields = [](const ColumnEntry& e) {
+        return std::vector<std::string>{
+            e.ColumnHeader,      e.ColumnType,       e.ColumnName,       e.ColumnArmy,
+            e.ColumnPlace,       e.ColumnPlaceOwner, e.ColumnHeading,    e.ColumnDestinationOwner,
+            e.ColumnDestination, e.ColumnMarks,      e.ColumnUnitName,   e.ColumnMobile,
+            e.ColumnStatus,      e.ColumnInMission,  e.ColumnArmorChange};
+      };
+      EXPECT_EQ(fields(read_again), fields(read_fresh)) << "column " << k;
+    }
+    WriteColumnList(*again.form);
+    WriteColumnList(*fresh.form);
+    EXPECT_EQ(again.ColumnFile(), fresh.ColumnFile());
+  }
+}
 
 TEST(ColumnList, NamesShipsFromTheShipNameTable) {
   ColumnWorld world(LakelandWorld::PatrolAreas::kWithout);

@@ -120,6 +120,30 @@ TEST(RunLog, AFileMovedOrReplacedBySomeoneElseIsWrittenWholeAtItsPath) {
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), form.ErrorText + "\r\n");
 }
 
+// The log goes where the program folder names at each line: to a folder of the same length as
+// the one before, to a longer one, and back.
+TEST(RunLog, EachLineGoesToTheLogOfTheProgramFolderItIsLoggedIn) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  const std::string root = world.program_folder.Path();
+  for (const char* folder : {"aa/", "bb/", "longer/"}) {
+    std::filesystem::create_directory(root + folder);
+  }
+  const struct {
+    const char* folder;
+    const char* message;
+  } steps[] = {{"aa/", "One"}, {"bb/", "Two"}, {"longer/", "Three"}, {"aa/", "Four"}};
+  for (const auto& step : steps) {
+    form.ProgramFolder = root + step.folder;
+    ErrorLog(form, step.message);
+    EXPECT_EQ(world.program_folder.Read(std::string(step.folder) + "tavrekerror.txt"),
+              form.ErrorText + "\r\n")
+        << step.message;
+  }
+  EXPECT_EQ(world.program_folder.Read("bb/tavrekerror.txt"),
+            "[2026/12/08 19:37:05.42] One\r\n[2026/12/08 19:37:05.42] Two\r\n\r\n");
+}
+
 TEST(RunLog, UnwritableLogFileKeepsTheLinesAndReportsOnce) {
   TestWorld world;
   world.form->ProgramFolder = world.program_folder.Path() + "no such folder/";

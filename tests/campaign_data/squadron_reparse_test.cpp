@@ -57,6 +57,10 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       "  Class air.BF_109G6\r\n  Active True  AI False\r\n"
       "  1JG52.bmp\r\n  Anapa\r\n  Radio\r\n";
   const std::string cut_short = "[IV_JG52]\r\n  Planes 8/16\r\n  Skill 2\r\n";
+  // Line 6 names no bitmap: the block gets the default markings and skin.
+  const std::string a_without_skin =
+      "[I_JG52]\r\n  Planes 9/16\r\n  Skill 1\r\n  Class air.BF_109G2\r\n"
+      "  Active Never AI False\r\n  default\r\n  Anapa\r\n  NoRadio\r\n";
   const Reparse cases[] = {
       {"the same text", a + b + c, false, a + b + c, false, 3},
       {"one block changed", a + b + c, false, a + b_changed + c, false, 2},
@@ -73,6 +77,10 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       {"a radio line that becomes a header", a + b, false, a_ending_in_header, false, 0},
       {"a block cut short by the end", a + b + cut_short, false, a + b + cut_short, false, 2},
       {"line feeds alone", a + b, false, a + b + c, false, 2},
+      {"a block read over one that had other values", a + b + c, false, a_without_skin + b + c,
+       false, 2},
+      {"the text emptied", a + b + c, false, "", false, 0},
+      {"a text after an empty one", "", false, a + b, false, 0},
       {"the last letter of a block changed", a + b + c, false,
        a + Block("II_JG52", "Planes 6/12-2+4", "Active False AI False", "Radia") + c, false, 2},
   };
@@ -111,10 +119,10 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
                 "[" + again.blocks[i].name)
           << r.what << ": block " << i;
     }
-    // A block taken leaves the earlier parse without it.
-    int taken = 0;
-    for (const SquadronBlock& block : earlier.blocks) taken += block.name.empty() ? 1 : 0;
-    EXPECT_EQ(taken, r.blocks_taken) << r.what;
+    // The blocks taken from the earlier parse, which no longer holds them.
+    EXPECT_EQ(again.blocks_taken, static_cast<size_t>(r.blocks_taken)) << r.what;
+    EXPECT_EQ(alone.blocks_taken, 0u) << r.what;
+    EXPECT_TRUE(earlier.blocks.empty()) << r.what;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "campaign_data/text.h"
 #include "tests/support/mission_checker.h"
 
 namespace {
@@ -14,10 +15,6 @@ const std::set<std::string>& ShippedRegimentCodes() {
       "IJA_F_S_60z",   "IJN_AG_201z",   "IJN_AG_252z",        "IJN_AG_343z",        "IJN_AG_701z",
       "IJN_AG_721z",   "IJN_AG_951z"};
   return kCodes;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace
