@@ -36,7 +36,7 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
     const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)];
     const bool keeps_strength = shot_down && squadron.DowngradeFlag == "Y";
     // Read before anything is written: a strength that is no number skips the line whole.
-    if (!keeps_strength) StrToInt(Trim(squadron.PlanesFlight));
+    if (!keeps_strength) StrToInt(TrimView(squadron.PlanesFlight));
 
     const std::string event_text =
         ReplaceTextProcedure(form.Messages.Text(MessageSection::kEvents, shot_down ? 4 : 5),
@@ -56,7 +56,7 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
 }
 
 int PlanesOf(const SquadronEntry& squadron) {
-  return StrToIntDef(Trim(squadron.PlanesFlight), 0);
+  return StrToIntDef(TrimView(squadron.PlanesFlight), 0);
 }
 
 void SetPlanes(SquadronEntry& squadron, int planes) {
@@ -66,16 +66,16 @@ void SetPlanes(SquadronEntry& squadron, int planes) {
 
 // The victim of a standard line: the slot's pilot of every squadron the id names.
 struct StandardVictim {
-  std::string id;
+  std::string_view id;  // within the line
   int slot = -1;
   FoundList<int> squadrons;
 };
 
 StandardVictim FindStandardVictim(TMainForm& form, std::string_view line) {
   StandardVictim victim;
-  victim.id = ActorOf(line);
+  victim.id = ActorView(line);
   victim.slot = AircraftSlot(victim.id);
-  victim.squadrons = SquadronsNamed(form, AircraftSquadronId(victim.id));
+  victim.squadrons = SquadronsNamed(form, AircraftSquadronIdView(victim.id));
   if (victim.squadrons.empty() || victim.slot < 0) {
     LogEventLineProblem(form, "Event line names no aircraft of the campaign", line);
     victim.squadrons.clear();
@@ -91,7 +91,7 @@ std::string DogfightPilot(TMainForm& form, std::string_view line) {
 
 void LowerStrength(TMainForm& form, int squadron) {
   SquadronEntry& unit = form.SquadronTable[squadron];
-  int planes = StrToInt(Trim(unit.PlanesFlight)) - 1;
+  int planes = StrToInt(TrimView(unit.PlanesFlight)) - 1;
   if (planes < 0) {
     // The squadron has none left: a sister squadron of the same aircraft at the same base
     // gives one of its own.
@@ -134,7 +134,7 @@ ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line) {
   }
   // The victim's squadrons are left empty for an id that names no slot.
   if (!victim.squadrons.empty()) shot_down.squadron = victim.squadrons.back();
-  shot_down.id = std::move(victim.id);
+  shot_down.id = victim.id;
   return shot_down;
 }
 
@@ -185,7 +185,7 @@ void ReconCheck(TMainForm& form, int squadron) {
   const std::string key = unit.SquadronName + ":";
   const std::string& front = form.Messages.Text(MessageSection::kBriefs, 23);
   const std::string& armed = form.Messages.Text(MessageSection::kBriefs, 24);
-  const int army = StrToIntDef(Trim(unit.SquadronArmy), 0);
+  const int army = StrToIntDef(TrimView(unit.SquadronArmy), 0);
   bool listed = false;
   for (const std::string& line : recon_lines) {
     if (unit.SquadronName.empty() || !Contains(line, key)) continue;

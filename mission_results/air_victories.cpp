@@ -47,8 +47,8 @@ std::string DogfightKiller(TMainForm& form, std::string_view line) {
   return FixPilotName(form, Trim(TextBefore(Trim(TextBefore(after, " at ")), ":")));
 }
 
-void CreditCrewmen(TMainForm& form, const std::string& killer_key,
-                   const std::string& victim_aircraft, const std::string& victim_army) {
+void CreditCrewmen(TMainForm& form, std::string_view killer_key, const std::string& victim_aircraft,
+                   const std::string& victim_army) {
   for (int g = 1; g <= form.LastGunner; ++g) {
     GunnerEntry& gunner = form.GunnerTable[g];
     if (gunner.GunnerName.empty() || gunner.GunnerSquadron + gunner.GunnerSeat != killer_key) {
@@ -113,10 +113,10 @@ namespace {
 // StandardAirKill of the victim with this id, of the last squadron of its name (-1 for none, or
 // for an id that names no slot).
 void CreditStandardVictory(TMainForm& form, std::string_view line, const std::string& victim_army,
-                           const std::string& victim_id, int victim_squadron) {
-  const std::string killer_id = ActorOf(TrimView(ViewAfter(line, " by ")));
-  const std::string killer_key =
-      Contains(killer_id, "(") ? killer_id : AircraftSquadronId(killer_id);
+                           std::string_view victim_id, int victim_squadron) {
+  const std::string_view killer_id = ActorView(TrimView(ViewAfter(line, " by ")));
+  const std::string_view killer_key =
+      Contains(killer_id, "(") ? killer_id : AircraftSquadronIdView(killer_id);
 
   const int victim_slot = AircraftSlot(victim_id);
   std::string victim_aircraft;
@@ -129,7 +129,7 @@ void CreditStandardVictory(TMainForm& form, std::string_view line, const std::st
       victim_squadron >= 0
           ? &std::as_const(form.PilotRoster)[RosterIndex(victim_squadron, victim_slot)]
           : nullptr;
-  const int victim_kills = victim ? StrToInt(Trim(victim->RosterKills)) : 0;
+  const int victim_kills = victim ? StrToInt(TrimView(victim->RosterKills)) : 0;
 
   const int killer_slot = AircraftSlot(killer_id);
   for (const int s : SquadronsNamed(form, killer_key)) {
@@ -166,9 +166,9 @@ void CreditStandardVictory(TMainForm& form, std::string_view line, const std::st
 }  // namespace
 
 void StandardAirKill(TMainForm& form, std::string_view line, const std::string& victim_army) {
-  const std::string victim_id = ActorOf(line);
+  const std::string_view victim_id = ActorView(line);
   const int victim_squadron =
-      AircraftSlot(victim_id) < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(victim_id));
+      AircraftSlot(victim_id) < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronIdView(victim_id));
   CreditStandardVictory(form, line, victim_army, victim_id, victim_squadron);
 }
 

@@ -33,9 +33,9 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
   if (mode == "AcesDogfight") {
     if (pilot_seat) name = FixPilotName(form, Trim(TextBefore(line, ":")));
   } else if (mode == "Standard") {
-    const std::string aircraft_id = Trim(TextBefore(line, "("));
+    const std::string_view aircraft_id = AircraftOfSeatView(line);
     const int slot = AircraftSlot(aircraft_id);
-    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronIdView(aircraft_id));
     if (squadrons.empty())
       LogEventLineProblem(form, "Bail-out of no aircraft of the campaign", line);
     for (const int s : squadrons) {
@@ -43,7 +43,7 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
         name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
       }
       if (!pilot_seat) {
-        for (const int k : PlayerCrewAtSeat(form, aircraft_id, line)) {
+        for (const int k : PlayerCrewAtSeat(form, std::string(aircraft_id), line)) {
           const CrewPositionTableType& crew = form.CrewPositionTable;
           form.Debrief.Caption += crew.CrewPositionName[static_cast<size_t>(k)] + " " +
                                   crew.CrewMemberName[static_cast<size_t>(k)] + " " + text +
@@ -74,17 +74,17 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
 }
 
 void GliderLanding(TMainForm& form, std::string_view line) {
-  const std::string aircraft_id = Trim(TextBefore(line, "("));
-  for (const int s : SquadronsNamed(form, AircraftSquadronId(aircraft_id))) {
+  const std::string_view aircraft_id = AircraftOfSeatView(line);
+  for (const int s : SquadronsNamed(form, AircraftSquadronIdView(aircraft_id))) {
     if (form.SquadronTable[s].SquadronRole == "3")
       ParatroopCapture(form, std::string(line), "Glider");
   }
 }
 
 void StandardDamaged(TMainForm& form, std::string_view line) {
-  const std::string aircraft_id = ActorOf(line);
+  const std::string_view aircraft_id = ActorView(line);
   const int slot = AircraftSlot(aircraft_id);
-  const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+  const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronIdView(aircraft_id));
   if (squadrons.empty() || slot < 0) {
     LogEventLineProblem(form, "Damage to no aircraft of the campaign", line);
     return;
@@ -119,7 +119,7 @@ bool RecordDamaged(TMainForm& form, const std::string& pilot_name, const std::st
     if (BaseOffMap(form, squadron.SquadronHomeBase) != "Y" && distance <= kWriteOffDistance) {
       continue;
     }
-    StrToInt(Trim(squadron.PlanesFlight));  // read first: a strength that is no number skips
+    StrToInt(TrimView(squadron.PlanesFlight));  // read first: a strength that is no number skips
     const std::string& plane = squadron.TypeDescription;
     AppendEvent(
         form, pilot_name,

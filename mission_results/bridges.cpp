@@ -71,7 +71,7 @@ std::string DestroyingPilot(TMainForm& form, std::string_view line, const std::s
   }
   const std::string actor = ActorOf(Trim(TextAfter(line, " by ")));
   const int slot = AircraftSlot(actor);
-  const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(actor));
+  const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronIdView(actor));
   if (squadron < 0) return std::string();
   return FixPilotName(form,
                       std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);

@@ -154,8 +154,8 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_vi
 }
 
 // Whether the vehicle is its column's first: its name less the column's name is "0".
-bool FirstOfColumn(const std::string& vehicle, const std::string& name) {
-  std::string index_text = vehicle;
+bool FirstOfColumn(std::string_view vehicle, std::string_view name) {
+  std::string index_text(vehicle);
   const size_t at = index_text.find(name);
   if (!name.empty() && at != std::string::npos) index_text.erase(at, name.size());
   return Trim(index_text) == "0";
@@ -166,11 +166,12 @@ bool FirstOfColumn(const std::string& vehicle, const std::string& name) {
 ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   ColumnKill kill;
   const std::string_view text = TrimView(line);
-  const std::string vehicle = ActorOf(text);
+  const std::string_view vehicle = ActorView(text);
   // Made into a string only for the news of a column destroyed.
   const std::string_view position = TrimView(ViewAfter(text, " at ").substr(0, 99));
   const bool ferry = Contains(text, "_Ferry");
-  const std::string name = VehicleColumnName(vehicle);
+  std::string ferry_name;
+  const std::string_view name = VehicleColumnNameView(vehicle, ferry_name);
 
   const FoundList<int> columns = ColumnsNamed(form, name);
   if (columns.empty()) {

@@ -64,8 +64,8 @@ void DowngradeShortSquadrons(TMainForm& form) {
   if (!form.AircraftDowngrades.Checked) return;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     SquadronEntry& squadron = form.SquadronTable[s];
-    const int planes = StrToIntDef(Trim(squadron.PlanesFlight), -1);
-    const int most = StrToIntDef(Trim(squadron.PlanesMax), -1);
+    const int planes = StrToIntDef(TrimView(squadron.PlanesFlight), -1);
+    const int most = StrToIntDef(TrimView(squadron.PlanesMax), -1);
     const std::string downgrade = Trim(squadron.TypeDowngrade);
     if (planes < 0 || most < 0 || downgrade.empty() || downgrade == "none") continue;
     if (planes >= squadron.PlanesExtra * form.FlightsPerSquadron || planes >= most) continue;
@@ -258,7 +258,7 @@ void CountCrewMissions(TMainForm& form) {
     for (size_t k = 1; k < kCrewPositions; ++k) {
       if (crew.CrewPositionName[k] != crew.CrewSeatLabel[label]) continue;
       std::string& missions = crew.CrewMemberMissions[k];
-      missions = StrToIntDef(Trim(missions), -1) < 0 ? "000" : NextCount(missions);
+      missions = StrToIntDef(TrimView(missions), -1) < 0 ? "000" : NextCount(missions);
     }
   }
   form.ResultsPass.CrewChanged = true;

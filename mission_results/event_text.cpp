@@ -54,6 +54,11 @@ std::string_view ActorView(std::string_view line) {
   return blank == std::string_view::npos ? std::string_view() : TrimView(line.substr(0, blank));
 }
 
+std::string_view AircraftOfSeatView(std::string_view line) {
+  const size_t open = line.find('(');
+  return open == std::string_view::npos ? std::string_view() : TrimView(line.substr(0, open));
+}
+
 std::string ActorOf(std::string_view line) {
   return std::string(ActorView(line));
 }
@@ -67,8 +72,12 @@ int AircraftSlot(std::string_view aircraft_id) {
 }
 
 std::string AircraftSquadronId(std::string_view aircraft_id) {
-  if (aircraft_id.size() <= 2) return std::string();
-  return std::string(aircraft_id.substr(0, aircraft_id.size() - 2));
+  return std::string(AircraftSquadronIdView(aircraft_id));
+}
+
+std::string_view AircraftSquadronIdView(std::string_view aircraft_id) {
+  if (aircraft_id.size() <= 2) return std::string_view();
+  return aircraft_id.substr(0, aircraft_id.size() - 2);
 }
 
 int SeatNumber(std::string_view line) {
@@ -91,17 +100,17 @@ std::string NextCount(const std::string& counter) {
     return std::string{static_cast<char>('0' + next / 100), static_cast<char>('0' + next / 10 % 10),
                        static_cast<char>('0' + next % 10)};
   }
-  const long long next = static_cast<long long>(StrToInt(Trim(counter))) + 1001;
+  const long long next = static_cast<long long>(StrToInt(TrimView(counter))) + 1001;
   return Copy(IntToStr(next), 2, 3);
 }
 
 std::string CountOrdinal(const TMainForm& form, const std::string& counter) {
-  const std::string number = IntToStr(StrToInt(Trim(counter)));
+  const std::string number = IntToStr(StrToInt(TrimView(counter)));
   return number + GetNumEnd(form, number);
 }
 
 std::string RankNameOf(const TMainForm& form, const std::string& rank_code) {
-  const int rank = StrToInt(Trim(rank_code));
+  const int rank = StrToInt(TrimView(rank_code));
   const auto& names = form.RankAwardTable.RankName;
   if (rank < 0 || rank >= static_cast<int>(names.size())) return std::string();
   return names[static_cast<size_t>(rank)];

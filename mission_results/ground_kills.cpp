@@ -29,12 +29,10 @@ void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
   const std::string& place = std::as_const(form.LocationTable)[location].LocationName;
   for (int s = form.LastSquadron; s >= 0; --s) {
     SquadronEntry& squadron = form.SquadronTable[s];
+    if (squadron.SquadronHomeBase != place) continue;
     const std::string type_id = Copy(squadron.SquadronClass, 11, 999);
-    const int planes = StrToIntDef(Trim(squadron.PlanesAvailable), 0);
-    if (squadron.SquadronHomeBase != place || type_id.empty() ||
-        !Contains(object.StationaryLine, type_id) || planes <= 0) {
-      continue;
-    }
+    const int planes = StrToIntDef(TrimView(squadron.PlanesAvailable), 0);
+    if (type_id.empty() || !Contains(object.StationaryLine, type_id) || planes <= 0) continue;
     squadron.PlanesAvailable = IntToStr(planes - 1);
     squadron.PlanesFlight = squadron.PlanesAvailable;
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 15),
@@ -46,7 +44,7 @@ void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
 }
 
 void LowerTroops(TMainForm& form, const StationaryEntry& object) {
-  const int army = StrToIntDef(Trim(object.StationaryArmy), 0);
+  const int army = StrToIntDef(TrimView(object.StationaryArmy), 0);
   const int location = object.StationaryNearestLocation;
   if ((army != 1 && army != 2) || location < 0 || location > form.LastLocation) return;
   int& troops = form.LocationTable[location].TerritoryStrength[static_cast<size_t>(army)];
@@ -72,7 +70,7 @@ bool IsParkedVehicle(const std::string& line) {
                             "Chevrolet", "WillisMB", "Kurogane", "Studebecker"});
 }
 
-GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
+GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
   GroundTarget target;
   if (Contains(object, "Static")) {
     for (const int i : StationaryNamed(form, object)) {
@@ -92,7 +90,8 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
   if (Contains(object, "Chief")) {
     // A column's vehicle by its name, also when its column is no longer in the table.
     target.type = TypeWord(form, 2);
-    for (const int c : ColumnsNamed(form, VehicleColumnName(object))) {
+    std::string scratch;
+    for (const int c : ColumnsNamed(form, VehicleColumnNameView(object, scratch))) {
       const ColumnEntry& column = form.ColumnTable[c];
       const std::string& type = column.ColumnType;
       target.army = column.ColumnArmy;
@@ -110,14 +109,15 @@ GroundTarget FindTarget(const TMainForm& form, const std::string& object) {
 
 // The army of what a ground kill hit, as FindTarget finds it. Only a kill written for someone
 // needs the rest of what FindTarget finds.
-std::string_view TargetArmy(const TMainForm& form, const std::string& object) {
+std::string_view TargetArmy(const TMainForm& form, std::string_view object) {
   std::string_view army;
   if (Contains(object, "Static")) {
     const FoundList<int> objects = StationaryNamed(form, object);
     if (!objects.empty()) army = form.StationaryObjectTable[objects.back()].StationaryArmy;
   }
   if (Contains(object, "Chief")) {
-    const FoundList<int> columns = ColumnsNamed(form, VehicleColumnName(object));
+    std::string scratch;
+    const FoundList<int> columns = ColumnsNamed(form, VehicleColumnNameView(object, scratch));
     if (!columns.empty()) army = form.ColumnTable[columns.back()].ColumnArmy;
   }
   return army;
@@ -151,22 +151,26 @@ std::string MarkedDestroyed(std::string_view line) {
 
 }  // namespace
 
-std::string VehicleColumnName(const std::string& vehicle) {
+std::string VehicleColumnName(std::string_view vehicle) {
+  std::string scratch;
+  return std::string(VehicleColumnNameView(vehicle, scratch));
+}
+
+std::string_view VehicleColumnNameView(std::string_view vehicle, std::string& scratch) {
   // Nearly every vehicle is named without a ferry: its name is then cut as it stands.
-  std::string without_ferry;
   std::string_view name = vehicle;
-  if (const size_t ferry = vehicle.find("_Ferry"); ferry != std::string::npos) {
-    without_ferry = vehicle;
-    without_ferry.erase(ferry, 6);
-    name = without_ferry;
+  if (const size_t ferry = vehicle.find("_Ferry"); ferry != std::string_view::npos) {
+    scratch = vehicle;
+    scratch.erase(ferry, 6);
+    name = scratch;
   }
   const size_t chief = name.find("Chief");
-  if (chief == std::string::npos) return std::string();
-  return Trim(name.substr(0, chief + 5));
+  if (chief == std::string_view::npos) return std::string_view();
+  return TrimView(name.substr(0, chief + 5));
 }
 
 StaticKill StaticDestroyed(TMainForm& form, std::string_view line) {
-  const std::string object = ActorOf(TrimView(line));
+  const std::string_view object = ActorView(TrimView(line));
   const FoundList<int> objects = StationaryNamed(form, object);
   const bool first_report = form.ResultsPass.DestroyedObjects.insert(object);
   if (objects.empty()) {
@@ -194,7 +198,7 @@ namespace {
 void CreditGroundKill(TMainForm& form, std::string_view line, const std::string& mode,
                       const std::string& object_type, std::optional<std::string_view> known_army) {
   const std::string_view text = TrimView(line);
-  const std::string object = ActorOf(text);
+  const std::string_view object = ActorView(text);
   const std::string_view target_army = known_army ? *known_army : TargetArmy(form, object);
   std::optional<GroundTarget> found_target;
   const auto target = [&]() -> const GroundTarget& {
@@ -216,7 +220,7 @@ void CreditGroundKill(TMainForm& form, std::string_view line, const std::string&
   } else {
     const std::string_view actor = ActorView(TrimView(ViewAfter(text, " by ")));
     const int slot = AircraftSlot(actor);
-    const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronId(actor));
+    const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronIdView(actor));
     if (squadron >= 0) {
       name = FixPilotName(form,
                           std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);

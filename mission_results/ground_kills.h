@@ -28,4 +28,6 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
 
 // The column a vehicle name belongs to: "12_Chief" of "12_Chief3", "12_Chief12" or a ferry's
 // "12_Chief_Ferry3"; empty when the name holds no "Chief".
-std::string VehicleColumnName(const std::string& vehicle);
+std::string VehicleColumnName(std::string_view vehicle);
+// The same, as a view into the vehicle name, or into `scratch` for a ferry's name.
+std::string_view VehicleColumnNameView(std::string_view vehicle, std::string& scratch);

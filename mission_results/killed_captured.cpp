@@ -71,8 +71,8 @@ void RecordLostPilot(TMainForm& form, const RosterSlot& at, const LossTexts& tex
   PilotEntry& pilot = form.PilotRoster[RosterIndex(at.squadron, at.slot)];
   const bool posted = PostInfo(form, at.squadron, at.slot);
   // Read before anything is written: a count or rank that is no number skips the line whole.
-  const int kills = StrToInt(Trim(pilot.RosterKills));
-  StrToInt(Trim(pilot.RosterRank));
+  const int kills = StrToInt(TrimView(pilot.RosterKills));
+  StrToInt(TrimView(pilot.RosterRank));
   std::string event_text;
   if (posted) {
     RankAwardSetup(form, at.squadron);
@@ -111,14 +111,16 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
   if (mode == "AcesDogfight") {
     if (pilot_seat) name = FixPilotName(form, Trim(TextBefore(line, ":")));
   } else {
-    const std::string aircraft_id = Trim(TextBefore(line, "("));
+    const std::string_view aircraft_id = AircraftOfSeatView(line);
     const int slot = AircraftSlot(aircraft_id);
-    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronId(aircraft_id));
+    const FoundList<int> squadrons = SquadronsNamed(form, AircraftSquadronIdView(aircraft_id));
     if (squadrons.empty()) LogEventLineProblem(form, "Loss of no airman of the campaign", line);
     for (const int s : squadrons) {
       if (slot >= 0)
         name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
-      if (mode == "Standard" && !pilot_seat) ReplaceLostCrewmen(form, aircraft_id, line, texts);
+      if (mode == "Standard" && !pilot_seat) {
+        ReplaceLostCrewmen(form, std::string(aircraft_id), line, texts);
+      }
       if (!pilot_seat) name = kCrewman;
     }
     if (mode == "Standard" && form.Coop.Checked && !pilot_seat && form.Death.Checked) {

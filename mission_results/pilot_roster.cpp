@@ -234,14 +234,10 @@ bool ReadRosterFile(TMainForm& form, const std::string& path) {
   ReadBackSections sections(lines->Bytes());
   ReadRoster(form, *lines, form.PilotFileRead.report, sections);
   LogIncompleteRead(form, form.PilotFileRead);
-  // A text read whole, clean and unmended is one that reads back: the next load of the pass
-  // takes a section its save leaves as it was read without a look at the pilots. Only a run that
-  // holds its writes back checks a saved roster so, and it holds some by the time it loads the
-  // roster: only then is the text kept for the check.
-  if (!form.KeptWrites.HoldsAny() || lines != unblanked ||
-      !form.PilotFileRead.report.WholeAndClean()) {
-    return false;
-  }
+  // A text read whole, clean and unmended is one that reads back: the next save takes the section
+  // of a squadron it finds as read, and the next load of the pass a section its save leaves as it
+  // was read, without a look at the pilots.
+  if (lines != unblanked || !form.PilotFileRead.report.WholeAndClean()) return false;
   std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1);
   if (!starts) return false;
   form.RosterLoads.read_back = RosterReadBackMark{lines, lines->Bytes(), std::move(*starts)};
@@ -443,6 +439,19 @@ void MarkSave(TMainForm& form, const RosterSave& save, RosterFiles files) {
   saved.squadron_names = SquadronNames(form);
 }
 
+// Whether a pilot of the squadron is marked lost ("d"), its pilots read as one run.
+bool HoldsLostPilot(const PilotRosterType& roster, int squadron) {
+  const auto lost = [](const PilotEntry& pilot) {
+    const std::string& marker = pilot.RosterMarker;
+    return marker.size() == 1 && marker[0] == 'd';
+  };
+  const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+  for (size_t slot = 0; slot < pilots.size(); ++slot) {
+    if (lost(pilots[slot])) return true;
+  }
+  return false;
+}
+
 // A pilot lost in the last mission makes way for a new one, a rank below him.
 // The roster's names are indexed once, at the first loss, and the index follows each new
 // pilot's name.
@@ -450,6 +459,7 @@ void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    if (!HoldsLostPilot(roster, squadron)) continue;
     // A squadron's pilots are read side by side, looked up once.
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -503,6 +513,9 @@ void LoadPilots(TMainForm& form) {
   // The skins and nose art just loaded are in no pilot line: each section as read is still the
   // one a save would make of its squadron.
   if (read_back) NoteReadSections(form);
+  // Only a run that holds its writes back checks a saved roster against the text, and it holds
+  // some by the time it loads the roster: otherwise the text is kept for the next save alone.
+  if (read_back && !form.KeptWrites.HoldsAny()) form.RosterLoads.read_back = RosterReadBackMark{};
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);

@@ -157,7 +157,7 @@ void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   filed = pass.RosterNames.Add(name, entry);
 }
 
-FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name) {
+FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view name) {
   FoundList<RosterSlot> slots;
   if (name.empty()) return slots;
   if (form.ResultsPass.Active) {
@@ -176,13 +176,13 @@ FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string&
   return slots;
 }
 
-FoundList<int> SquadronsNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> SquadronsNamed(const TMainForm& form, std::string_view name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.SquadronNames.Find(name));
   return Scan(form.LastSquadron, [&](int s) { return form.SquadronTable[s].SquadronName == name; });
 }
 
-int LastSquadronNamed(const TMainForm& form, const std::string& name) {
+int LastSquadronNamed(const TMainForm& form, std::string_view name) {
   if (!name.empty() && form.ResultsPass.Active) {
     const std::span<const int> found = form.ResultsPass.SquadronNames.Find(name);
     return found.empty() ? -1 : found.back();
@@ -191,13 +191,13 @@ int LastSquadronNamed(const TMainForm& form, const std::string& name) {
   return found.empty() ? -1 : found.back();
 }
 
-FoundList<int> ColumnsNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> ColumnsNamed(const TMainForm& form, std::string_view name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.ColumnNames.Find(name));
   return Scan(form.LastColumn, [&](int c) { return form.ColumnTable[c].ColumnName == name; });
 }
 
-FoundList<int> StationaryNamed(const TMainForm& form, const std::string& name) {
+FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name) {
   if (name.empty()) return {};
   if (form.ResultsPass.Active) return Listed(form.ResultsPass.StationaryNames.Find(name));
   return Scan(form.LastStationary, [&](int i) {

@@ -67,15 +67,15 @@ void ClearResultsIndexes(TMainForm& form);
 void RosterNameChanged(TMainForm& form, int squadron, int slot);
 
 // Slots 0..15 of squadrons 0..LastSquadron whose RosterName equals the name.
-FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, const std::string& name);
+FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view name);
 // Squadrons 0..LastSquadron whose SquadronName equals the name.
-FoundList<int> SquadronsNamed(const TMainForm& form, const std::string& name);
+FoundList<int> SquadronsNamed(const TMainForm& form, std::string_view name);
 // The last of them; -1 when there is none.
-int LastSquadronNamed(const TMainForm& form, const std::string& name);
+int LastSquadronNamed(const TMainForm& form, std::string_view name);
 // Columns 0..LastColumn whose ColumnName equals the name.
-FoundList<int> ColumnsNamed(const TMainForm& form, const std::string& name);
+FoundList<int> ColumnsNamed(const TMainForm& form, std::string_view name);
 // Static objects 0..LastStationary whose object name ("12_Static") equals the name.
-FoundList<int> StationaryNamed(const TMainForm& form, const std::string& name);
+FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name);
 // The position of the last location of that name; empty when there is none.
 std::string LocationPositionNamed(const TMainForm& form, const std::string& name);
 // Name of the map location closest to the position, same answer as MapLocation; within a

@@ -82,17 +82,29 @@ SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
   return ExchangeOrder(standings, RuleOf(form));
 }
 
-// Whether the exchanges tell the two pilots apart: by what the rule compares.
+// Whether two of a pilot's short texts (rank code, victories, marker) are the same, compared
+// byte by byte in place: they are a few bytes long.
+bool SameShortText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
+// Whether the exchanges tell the two pilots apart: by what the rule compares, and only that.
 bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
-  const bool seniority = a.RosterRank == b.RosterRank && a.RosterKills == b.RosterKills;
-  const bool marker = a.RosterMarker == b.RosterMarker;
+  const auto seniority = [&] {
+    return SameShortText(a.RosterRank, b.RosterRank) && SameShortText(a.RosterKills, b.RosterKills);
+  };
+  const auto marker = [&] { return SameShortText(a.RosterMarker, b.RosterMarker); };
   switch (rule) {
     case ExchangeRule::kSeniority:
-      return seniority;
+      return seniority();
     case ExchangeRule::kMarker:
-      return marker;
+      return marker();
     case ExchangeRule::kSeniorityThenMarker:
-      return seniority && marker;
+      return seniority() && marker();
   }
   return false;
 }
@@ -255,8 +267,10 @@ void SortInto(TMainForm& form, RosterSave& save) {
   const int first = form.SquadronManagement.Checked ? 1 : 0;
   const ExchangeRule rule = RuleOf(form);
   std::optional<int> sorted_player_rank;
+  // Held for squadron 0 only. Made once out here: a fresh one for each squadron would be cleared
+  // whole, sixteen pilots' room, at each.
+  std::optional<SquadronBeforeSort> unsorted;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    std::optional<SquadronBeforeSort> unsorted;
     if (squadron == 0) unsorted.emplace(form);
     if (squadron >= first) {
       if (form.SquadronTable[squadron].PlanesExtra < 1) FlightSizeCheck(form, squadron);
@@ -280,6 +294,7 @@ void SortInto(TMainForm& form, RosterSave& save) {
         FitPlayerToFlightSize(form, player_slot);
       }
       if (unsorted) unsorted->PutBackIfInOrder(form, rule);
+      unsorted.reset();
     }
     save.AddSquadron(form, squadron);
   }

@@ -69,14 +69,18 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
 // The squadron's pilots when every one of them is stored, needs no repair and carries no nose
 // art to check: a save changes none of them, so they are not reached for a change, and the
 // squadron keeps the change count at which its sections were read or made. None otherwise.
+// Pilots `read_back` (taken from lines that read back and not reached for a change since) need
+// no repair, which is not looked at again.
 std::optional<std::span<const PilotEntry, kPilotSlotsPerSquadron>> PilotsASaveLeaves(
-    const PilotRosterType& roster, int squadron) {
+    const PilotRosterType& roster, int squadron, bool read_back) {
   const int first = RosterIndex(squadron, 0);
   if (first + kPilotSlotsPerSquadron > roster.StoredCount()) return std::nullopt;
   const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots(&roster[first],
                                                                    kPilotSlotsPerSquadron);
   for (const PilotEntry& pilot : pilots) {
-    if (!NeedsNoRepair(pilot) || pilot.RosterNoseArt != kNoNoseArt) return std::nullopt;
+    if ((!read_back && !NeedsNoRepair(pilot)) || pilot.RosterNoseArt != kNoNoseArt) {
+      return std::nullopt;
+    }
   }
   return pilots;
 }
@@ -220,7 +224,9 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
       files_ == RosterFiles::kWritten ? SectionAsRead(form, squadron, name) : std::string_view();
   bool repaired_already = true;
   std::optional<bool> carries_nose_art;
-  const auto left = PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron);
+  // A section as read is one whose every line read back: each of its pilots is whole, as a
+  // repair would leave him.
+  const auto left = PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron, !as_read.empty());
   const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots =
       left ? *left : RepairedPilots(form, squadron, repaired_already, carries_nose_art);
   holds_pilots_ = true;

@@ -12,6 +12,10 @@
 #include "campaign_data/text_fill.h"
 #include "platform/text_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Whether each byte is one of the characters that mark fields and sections in the roster and
@@ -429,7 +433,7 @@ bool IsKept(char c) {
 
 // A line in the layout a save writes: where its fields begin and end, so that each field is the
 // plain run of characters between its marks, and the kinds of the bytes its name, portrait and
-// birth year with home town hold.
+// birth year with home town hold (their control and marker bits at least).
 struct SavedLayout {
   size_t name_end = 0;  // the name runs from column 15
   size_t photo_at = 0;
@@ -472,19 +476,116 @@ MarkScan ScanToFieldMark(std::string_view line, size_t from) {
   return scan;
 }
 
+// The field scans of a line: the first field mark at or after a place, with the kinds of the bytes
+// before it, and the kinds of the bytes from a place to the line's end. Looked at byte by byte.
+class ByteScans {
+ public:
+  explicit ByteScans(std::string_view line) : line_(line) {}
+  MarkScan ToFieldMark(size_t from) const { return ScanToFieldMark(line_, from); }
+  std::uint8_t KindsFrom(size_t from) const { return KindsIn(line_.substr(from)); }
+
+ private:
+  std::string_view line_;
+};
+
+// The same scans of a line whose bytes from the name on are 16 to 64, answered from masks of
+// those bytes' field marks, control characters and roster markers, a bit a byte, made sixteen
+// bytes a step: nearly every line of a roster is that long. No scan starts before the name.
+// Their kinds hold the control and marker bits, the only ones the saved layout asks of a
+// field's bytes.
+class MaskScans {
+ public:
+  static constexpr size_t kFirst = kNameStart;
+  static constexpr size_t kShortest = kFirst + 16;
+  static constexpr size_t kLongest = kFirst + 64;
+
+  explicit MaskScans(std::string_view line);
+  MarkScan ToFieldMark(size_t from) const {
+    MarkScan scan;
+    const std::uint64_t marks = field_marks_ & From(from);
+    std::uint64_t before = From(from);
+    if (marks != 0) {
+      scan.mark = kFirst + static_cast<size_t>(std::countr_zero(marks));
+      before &= ~From(scan.mark);
+    }
+    scan.kinds = KindsOf(before);
+    return scan;
+  }
+  std::uint8_t KindsFrom(size_t from) const { return KindsOf(From(from)); }
+
+ private:
+  // The bits of the bytes at `from` (kFirst or later) and after.
+  static std::uint64_t From(size_t from) {
+    const size_t bit = from - kFirst;
+    return bit >= 64 ? 0 : ~std::uint64_t{0} << bit;
+  }
+  std::uint8_t KindsOf(std::uint64_t bytes) const {
+    return static_cast<std::uint8_t>(((controls_ & bytes) != 0 ? kControl : 0) |
+                                     ((markers_ & bytes) != 0 ? kMarker : 0));
+  }
+
+  // Bit k for the byte at kFirst + k.
+  std::uint64_t field_marks_ = 0;
+  std::uint64_t controls_ = 0;
+  std::uint64_t markers_ = 0;  // the field marks among them
+};
+
+#if defined(__SSE2__)
+MaskScans::MaskScans(std::string_view line) {
+  const char* const text = line.data();
+  // The last step is taken back to end at the line's end; bytes looked at twice set the same bits.
+  const size_t last_step = line.size() - 16;
+  for (size_t step = kFirst;; step += 16) {
+    const size_t at = std::min(step, last_step);
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i field_marks =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('@')),
+                                  _mm_cmpeq_epi8(block, _mm_set1_epi8('*'))),
+                     _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+    // '[', '\\', ']' and '^' are the bytes 0x5B to 0x5E.
+    const __m128i past_bracket = _mm_sub_epi8(block, _mm_set1_epi8('['));
+    const __m128i brackets =
+        _mm_cmpeq_epi8(_mm_min_epu8(past_bracket, _mm_set1_epi8(3)), past_bracket);
+    const __m128i markers = _mm_or_si128(_mm_or_si128(field_marks, brackets),
+                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('#')));
+    const __m128i controls =
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block),
+                     _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F)));
+    const auto bits = [at](__m128i found) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(found))} << (at - kFirst);
+    };
+    field_marks_ |= bits(field_marks);
+    markers_ |= bits(markers);
+    controls_ |= bits(controls);
+    if (at == last_step) break;
+  }
+}
+#else
+MaskScans::MaskScans(std::string_view line) {
+  for (size_t at = kFirst; at < line.size(); ++at) {
+    const std::uint8_t kind = KindOf(line[at]);
+    const std::uint64_t bit = std::uint64_t{1} << (at - kFirst);
+    if ((kind & kFieldMark) != 0) field_marks_ |= bit;
+    if ((kind & kControl) != 0) controls_ |= bit;
+    if ((kind & kMarker) != 0) markers_ |= bit;
+  }
+}
+#endif
+
 // The layout, when the line's marks stand as a save puts them for a slot that needs no repair:
 // a marker that opens no field, whole counters, the name, portrait and home town with nothing at
 // their ends that the load trims and short enough for the load to take whole, the first '@',
 // '*' and '&' of the line closing name, portrait and rank with medal count (a digit each), and
 // four characters of birth year. Every field the load cuts of such a line is the field's run.
-std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
+template <typename Scans>
+std::optional<SavedLayout> SavedLayoutOf(std::string_view line, const Scans& scans) {
   // A field's 99 characters hold this much of it before its closing blank and mark.
   constexpr size_t kLongestMarkedField = 97;
   constexpr size_t kLongestTown = 99;
   if (!HasCountersInPlace(line) || (KindOf(line[0]) & kFieldMark) != 0) return std::nullopt;
   SavedLayout layout;
   // The name's bytes up to the line's first field mark, which must be its '@'.
-  const MarkScan name = ScanToFieldMark(line, kNameStart);
+  const MarkScan name = scans.ToFieldMark(kNameStart);
   const size_t at = name.mark;
   if (at == kNone || line[at] != '@' || at < kNameStart + 2 ||
       at - kNameStart - 1 > kLongestMarkedField || line[at - 1] != ' ' ||
@@ -494,7 +595,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
   layout.name_end = at - 1;
   layout.name_kinds = name.kinds;
   // The portrait's up to the next, which must be its '*'.
-  const MarkScan photo = ScanToFieldMark(line, at + 1);
+  const MarkScan photo = scans.ToFieldMark(at + 1);
   const size_t star = photo.mark;
   if (star == kNone || line[star] != '*' || star < at + 2 || line[star - 1] != ' ') {
     return std::nullopt;
@@ -515,7 +616,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
       !IsKept(line[town_at]) || !IsKept(line.back())) {
     return std::nullopt;
   }
-  layout.birth_and_town_kinds = KindsIn(line.substr(layout.birth_at));
+  layout.birth_and_town_kinds = scans.KindsFrom(layout.birth_at);
   return layout;
 }
 
@@ -565,9 +666,11 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
 }
 
 PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot) {
-  if (const std::optional<SavedLayout> layout = SavedLayoutOf(line)) {
-    return ReadSavedLayoutLine(line, *layout, pilot);
-  }
+  const std::optional<SavedLayout> layout =
+      line.size() >= MaskScans::kShortest && line.size() <= MaskScans::kLongest
+          ? SavedLayoutOf(line, MaskScans(line))
+          : SavedLayoutOf(line, ByteScans(line));
+  if (layout) return ReadSavedLayoutLine(line, *layout, pilot);
   const FieldMarks marks = FirstFieldMarks(line);
   // Counters of three digits each, as the roster writes them, have nothing to trim.
   const bool counters_in_place = HasCountersInPlace(line);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "campaign_data/text.h"
 #include "mission_results/event_log_block.h"
 #include "mission_results/event_log_names.h"
 #include "mission_results/event_text.h"
@@ -162,6 +163,25 @@ TEST(EventLineText, AircraftIdsNameSlotsOnlyForFlightAndAircraftDigitsUpToThree)
   EXPECT_EQ(SeatNumber("r01012(255) was captured"), 255);
   EXPECT_EQ(SeatNumber("r01012() was captured"), -1);
   EXPECT_EQ(SeatNumber("r01012(x) was captured"), -1);
+}
+
+// The views the handlers look up by hold what the strings they replaced held, and lie within the
+// text they were cut from.
+TEST(EventLineText, IdViewsHoldWhatTheCopiesHeld) {
+  const auto within = [](std::string_view part, std::string_view text) {
+    return part.empty() ||
+           (part.data() >= text.data() && part.data() + part.size() <= text.data() + text.size());
+  };
+  for (const std::string_view id : {"USMC_VMF_311z012", "r01012", "r010", "123", "12", "1", ""}) {
+    EXPECT_EQ(AircraftSquadronIdView(id), AircraftSquadronId(id)) << id;
+    EXPECT_TRUE(within(AircraftSquadronIdView(id), id)) << id;
+  }
+  for (const std::string_view line :
+       {"r01012(1) was killed at 1 2", "  r01012 (0) was captured", "\tr01012\t(2) bailed out",
+        "(0) seat occupied by x", "r01012 crashed at 1 2", "r01012(", "", "  (  "}) {
+    EXPECT_EQ(AircraftOfSeatView(line), Trim(TextBefore(line, "("))) << line;
+    EXPECT_TRUE(within(AircraftOfSeatView(line), line)) << line;
+  }
 }
 
 TEST(EventLineText, CountersWrapAtAThousandAndTakeTheirOrdinal) {

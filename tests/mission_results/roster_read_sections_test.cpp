@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,42 +34,65 @@ void PrintTo(const ReadThenSave& c, std::ostream* out) {
 }
 
 // Marine bombers with nose art, Navy fighters and a Japanese squadron, loaded from their files
-// in a pass that holds a write back already, as the pass does by the time it loads the roster.
-void LoadCampaign(RosterWorld& w, const std::string& roster) {
+// in a pass that holds a write back already, as the pass does by the time it loads the roster,
+// or (`held` false) in a run that writes straight to the files, as a start does.
+void LoadCampaign(RosterWorld& w, const std::string& roster, bool held = true) {
   SetUpThreeSquadrons(w, roster);
-  // Only a write over a file that is there is held back.
-  w.WriteCampaignFile("held.txt", "");
-  w.form.KeptWrites.Write(w.form.CampaignFolder + "held.txt", "held");
+  if (held) {
+    // Only a write over a file that is there is held back.
+    w.WriteCampaignFile("held.txt", "");
+    w.form.KeptWrites.Write(w.form.CampaignFolder + "held.txt", "held");
+  }
   LoadPilots(w.form);
 }
 
-class SectionsAsRead : public ::testing::TestWithParam<ReadThenSave> {};
-
-TEST_P(SectionsAsRead, TheSaveAfterAReadWritesWhatASaveMakingEverySectionAnewWrites) {
-  const ReadThenSave& c = GetParam();
+// The case loaded, changed and saved in a window that has the read to go by and in one that has
+// not, in a pass that holds its writes back or (`held` false) in a run without one.
+void ExpectTheSameSaveAsOneMadeAnew(const ReadThenSave& c, bool held) {
   const std::string roster = c.file(ReadFileBytes(FixturesFolder() + "roster/pilot.tavrek"));
   RosterWorld w;
   RosterWorld anew;
-  WriteBehindUnit pass(w.form.KeptWrites);
-  WriteBehindUnit pass_anew(anew.form.KeptWrites);
+  std::optional<WriteBehindUnit> pass;
+  std::optional<WriteBehindUnit> pass_anew;
+  if (held) {
+    pass.emplace(w.form.KeptWrites);
+    pass_anew.emplace(anew.form.KeptWrites);
+  }
   for (RosterWorld* world : {&w, &anew}) {
-    LoadCampaign(*world, roster);
+    LoadCampaign(*world, roster, held);
     c.change(*world);
   }
   EXPECT_EQ(!w.form.RosterLoads.read.squadron_changes.empty(), c.read_back);
+  // Without writes held back no saved roster is checked against the text read: it is kept for
+  // the save alone.
+  if (!held) {
+    EXPECT_TRUE(w.form.RosterLoads.read_back.sections.empty());
+  }
   // This window has nothing of the read to go by.
   anew.form.RosterLoads.read = RosterReadSections{};
   SavePilot(w.form, 0);
   SavePilot(anew.form, 0);
   // The sections as read serve only the first save.
   EXPECT_TRUE(w.form.RosterLoads.read.squadron_changes.empty());
-  pass.Complete();
-  pass_anew.Complete();
+  if (held) {
+    pass->Complete();
+    pass_anew->Complete();
+  }
 
   EXPECT_EQ(w.CampaignFile("pilot.tavrek"), anew.CampaignFile("pilot.tavrek"));
   EXPECT_EQ(w.CampaignFile("paints.tavrek"), anew.CampaignFile("paints.tavrek"));
   EXPECT_EQ(w.CampaignFile("noseart.tavrek"), anew.CampaignFile("noseart.tavrek"));
   EXPECT_EQ(w.form.Random(1000000), anew.form.Random(1000000));
+}
+
+class SectionsAsRead : public ::testing::TestWithParam<ReadThenSave> {};
+
+TEST_P(SectionsAsRead, TheSaveAfterAReadWritesWhatASaveMakingEverySectionAnewWrites) {
+  ExpectTheSameSaveAsOneMadeAnew(GetParam(), true);
+}
+
+TEST_P(SectionsAsRead, AlsoWithoutHeldWritesTheSaveAfterAReadWritesWhatASaveAnewWrites) {
+  ExpectTheSameSaveAsOneMadeAnew(GetParam(), false);
 }
 
 const auto kAsIs = [](const std::string& text) { return text; };

@@ -682,6 +682,54 @@ TEST(ReadPilotLineKind, ALineAnsweredAsReadingBackIsThatOfTheCleanPilotReadFromI
   EXPECT_LT(reads_back, 19000);
 }
 
+// Whether `line` is the line a save writes of the pilot read from it: a named pilot who reads
+// back, with a digit for his rank and for his medal count and no roster marker in his birth year.
+// Every such line, and no other, is found to read back.
+bool IsSavedLineOfACleanPilot(std::string_view line, const PilotEntry& read) {
+  return PilotLine(read) == line && PilotLineReadsBack(read) && !read.RosterName.empty() &&
+         IsSingleDigit(read.RosterRank) && IsSingleDigit(read.RosterMedalCount) &&
+         RosterMarkersIn(read.RosterBirthDate).empty();
+}
+
+// The load looks at a line's bytes many at a time: a byte of any kind put at any place of a saved
+// line, in lines of every length from a few dozen bytes to past a hundred, is found where it
+// stands, by the fields read, the completeness and the answer whether the line reads back.
+TEST(ReadPilotLineKind, AByteOfAnyKindAtAnyPlaceOfLinesOfEveryLengthIsFound) {
+  const char bytes[] = {'@', '*', '&',    '#',    '[',    '\\',   ']',    '^',
+                        ' ', 'Z', '\x01', '\x1F', '\x7F', '\x80', '\xE9', '_'};
+  const struct {
+    std::string photo;
+    std::string town;
+  } rests[] = {{"", "T"}, {"P\\x", "Den Haag"}, {"DGen\\Photo", std::string(40, 't')}};
+  int reads_back = 0;
+  for (const auto& rest : rests) {
+    for (size_t name_length = 1; name_length <= 70; ++name_length) {
+      PilotEntry pilot = FilledPilot(" ");
+      pilot.RosterName = std::string(name_length, 'n');
+      pilot.RosterPhoto = rest.photo;
+      pilot.RosterHomeTown = rest.town;
+      const std::string saved = PilotLine(pilot);
+      for (size_t at = 0; at < saved.size(); ++at) {
+        for (const char byte : bytes) {
+          std::string line = saved;
+          line[at] = byte;
+          PilotEntry read;
+          PilotEntry expected;
+          const PilotLineKind kind = ReadPilotLineKind(line, read);
+          ReadPilotLineByCopies(line, expected);
+          ASSERT_EQ(PilotLine(read), PilotLine(expected)) << "\"" << line << "\"";
+          ASSERT_EQ(kind != PilotLineKind::kIncomplete, IsCompletePilotLine(line))
+              << "\"" << line << "\"";
+          ASSERT_EQ(kind == PilotLineKind::kReadsBack, IsSavedLineOfACleanPilot(line, read))
+              << "\"" << line << "\"";
+          reads_back += kind == PilotLineKind::kReadsBack ? 1 : 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(reads_back, 10000);
+}
+
 TEST(ReadPilotLineKind, TheLinesASaveWritesReadBackTheirNearMissesDoNot) {
   const std::string name90 = "Jan " + std::string(86, 'b');
   const struct {
