@@ -112,19 +112,13 @@ std::string_view TextAfter(std::string_view text, char mark) {
   return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
-// Whether the text holds exactly `value`.
-bool Holds(std::string_view text, std::string_view value) {
-  return text.size() == value.size() &&
-         std::char_traits<char>::compare(text.data(), value.data(), value.size()) == 0;
-}
-
 // Sets a field of the table to a value. A column read again mostly holds its text from the
 // last read already, and leaving it in place is cheaper than copying it over.
 [[gnu::always_inline]] inline void SetText(std::string& field, std::string_view value) {
-  if (!Holds(field, value)) field.assign(value.data(), value.size());
+  if (!SameBytes(field, value)) field.assign(value.data(), value.size());
 }
 [[gnu::always_inline]] inline void SetText(std::string& field, const std::string& value) {
-  if (!Holds(field, value)) field = value;
+  if (!SameBytes(field, value)) field = value;
 }
 
 // "[" + name + "_Road]".
@@ -133,9 +127,9 @@ void SetRoadHeader(std::string& header, std::string_view name) {
   constexpr std::string_view kClose = "_Road]";
   const std::string_view held = header;
   if (held.size() == kOpen.size() + name.size() + kClose.size() &&
-      Holds(held.substr(0, kOpen.size()), kOpen) &&
-      Holds(held.substr(kOpen.size(), name.size()), name) &&
-      Holds(held.substr(kOpen.size() + name.size()), kClose)) {
+      SameBytes(held.substr(0, kOpen.size()), kOpen) &&
+      SameBytes(held.substr(kOpen.size(), name.size()), name) &&
+      SameBytes(held.substr(kOpen.size() + name.size()), kClose)) {
     return;
   }
   header.assign(kOpen.data(), kOpen.size())
@@ -496,11 +490,11 @@ void WriteColumnList(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string_view type_word = TypeWordLessName(column, type);
-    if (Holds(column.ColumnPlace, "Blank") || Holds(column.ColumnPlace, "Future")) {
+    if (SameBytes(column.ColumnPlace, "Blank") || SameBytes(column.ColumnPlace, "Future")) {
       column.ColumnMarks = "X";
     }
-    if (Holds(form.RoutePointMark[c], "Y") &&
-        (Holds(column.ColumnMarks, "C") || Holds(column.ColumnMarks, "L"))) {
+    if (SameBytes(form.RoutePointMark[c], "Y") &&
+        (SameBytes(column.ColumnMarks, "C") || SameBytes(column.ColumnMarks, "L"))) {
       column.ColumnMarks = "B";
     }
     const size_t line_start = content.size();

@@ -25,14 +25,6 @@ bool IsPowerOfTen(long long n) {
   return n == 1;
 }
 
-// Whether `word` starts at `at` of `text`, which holds that many characters from there on.
-bool WordAt(std::string_view text, size_t at, std::string_view word) {
-  for (size_t i = 0; i < word.size(); ++i) {
-    if (text[at + i] != word[i]) return false;
-  }
-  return true;
-}
-
 // Whether `word` comes in `message` with a digit right after it. Every message is looked at, and
 // few hold the word: its first letter is looked for, and only there the digit and the rest.
 bool HasNumberAfter(std::string_view message, std::string_view word) {
@@ -40,7 +32,7 @@ bool HasNumberAfter(std::string_view message, std::string_view word) {
   const std::string_view starts = message.substr(0, message.size() - word.size());
   for (size_t at = starts.find(word[0]); at != std::string_view::npos;
        at = starts.find(word[0], at + 1)) {
-    if (IsDigit(message[at + word.size()]) && WordAt(message, at, word)) return true;
+    if (IsDigit(message[at + word.size()]) && StandsAt(message, at, word)) return true;
   }
   return false;
 }

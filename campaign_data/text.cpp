@@ -49,13 +49,6 @@ std::string Trim(std::string_view text) {
 #if defined(__SSE2__)
 namespace {
 
-template <typename Word>
-Word WordAt(const char* at) {
-  Word word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
 // Whether the part starts at `at`, where its first and last bytes are known to: a word or two
 // that overlap in place of a byte at a time.
 bool RestMatches(const char* at, std::string_view part) {
@@ -63,13 +56,16 @@ bool RestMatches(const char* at, std::string_view part) {
   const size_t size = part.size();
   if (size >= 8) {
     for (size_t i = 0; i + 8 < size; i += 8) {
-      if (WordAt<std::uint64_t>(at + i) != WordAt<std::uint64_t>(wanted + i)) return false;
+      if (text_words::At<std::uint64_t>(at + i) != text_words::At<std::uint64_t>(wanted + i))
+        return false;
     }
-    return WordAt<std::uint64_t>(at + size - 8) == WordAt<std::uint64_t>(wanted + size - 8);
+    return text_words::At<std::uint64_t>(at + size - 8) ==
+           text_words::At<std::uint64_t>(wanted + size - 8);
   }
   if (size >= 4) {
-    return WordAt<std::uint32_t>(at) == WordAt<std::uint32_t>(wanted) &&
-           WordAt<std::uint32_t>(at + size - 4) == WordAt<std::uint32_t>(wanted + size - 4);
+    return text_words::At<std::uint32_t>(at) == text_words::At<std::uint32_t>(wanted) &&
+           text_words::At<std::uint32_t>(at + size - 4) ==
+               text_words::At<std::uint32_t>(wanted + size - 4);
   }
   return size < 3 || at[1] == wanted[1];
 }
@@ -147,13 +143,13 @@ unsigned FirstBytePlaces(std::string_view text, char first, size_t places) {
     found = MarksOf(_mm_cmpeq_epi8(LoadBlock(at), firsts));
   } else if (size >= 8) {
     const __m128i ends =
-        _mm_set_epi64x(static_cast<long long>(WordAt<std::uint64_t>(at + size - 8)),
-                       static_cast<long long>(WordAt<std::uint64_t>(at)));
+        _mm_set_epi64x(static_cast<long long>(text_words::At<std::uint64_t>(at + size - 8)),
+                       static_cast<long long>(text_words::At<std::uint64_t>(at)));
     const unsigned marks = MarksOf(_mm_cmpeq_epi8(ends, firsts));
     found = (marks & 0xFF) | ((marks >> 8) << (size - 8));
   } else if (size >= 4) {
-    const std::uint64_t ends =
-        WordAt<std::uint32_t>(at) | (std::uint64_t{WordAt<std::uint32_t>(at + size - 4)} << 32);
+    const std::uint64_t ends = text_words::At<std::uint32_t>(at) |
+                               (std::uint64_t{text_words::At<std::uint32_t>(at + size - 4)} << 32);
     const unsigned marks =
         MarksOf(_mm_cmpeq_epi8(_mm_cvtsi64_si128(static_cast<long long>(ends)), firsts));
     found = (marks & 0xF) | (((marks >> 4) & 0xF) << (size - 4));

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -16,6 +18,42 @@ std::string TrimRight(std::string_view text);
 // What Trim takes off: a blank or a control character.
 inline bool IsTrimmedChar(char c) {
   return static_cast<unsigned char>(c) <= ' ';
+}
+namespace text_words {
+// A Word of the bytes at `from`, which holds at least as many.
+template <typename Word>
+Word At(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof(Word));
+  return word;
+}
+// Whether `size` bytes, at least one Word and at most two, are the same: a Word at each end.
+template <typename Word>
+bool SameHeadAndTail(const char* a, const char* b, std::size_t size) {
+  const std::size_t tail = size - sizeof(Word);
+  return At<Word>(a) == At<Word>(b) && At<Word>(a + tail) == At<Word>(b + tail);
+}
+}  // namespace text_words
+// Whether the two texts hold the same bytes. Inline, in a word or two: most texts compared this
+// way (a rank code, a marker, a field, a bitmap's name, a word within a line) are shorter than a
+// library call costs.
+inline bool SameBytes(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size < 4) {
+    for (std::size_t k = 0; k < size; ++k) {
+      if (a[k] != b[k]) return false;
+    }
+    return true;
+  }
+  if (size < 8) return text_words::SameHeadAndTail<std::uint32_t>(a.data(), b.data(), size);
+  if (size <= 16) return text_words::SameHeadAndTail<std::uint64_t>(a.data(), b.data(), size);
+  return std::memcmp(a.data(), b.data(), size) == 0;
+}
+// Whether `word` stands in `text` from `at` on.
+inline bool StandsAt(std::string_view text, std::size_t at, std::string_view word) {
+  return at <= text.size() && text.size() - at >= word.size() &&
+         SameBytes(text.substr(at, word.size()), word);
 }
 // An ASCII digit, '0' to '9', as the files write their numbers.
 inline bool IsDigit(char c) {

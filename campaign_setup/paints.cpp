@@ -188,11 +188,6 @@ std::string CheckedPilotPaint(TMainForm& form, SkinFiles& skins, int squadron,
   return std::string(value);
 }
 
-// The same bytes: compared inline, as the paint of every pilot read is compared with the last.
-bool SameBytes(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 // The checked paint of each pilot read. Pilots of a squadron mostly keep one paint, so the
 // answer for the last squadron and value serves the next pilot too.
 class PilotPaints {

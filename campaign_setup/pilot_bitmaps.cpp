@@ -136,32 +136,6 @@ RecordFile OtherBlocksFile(RecordFile file) {
   return file == RecordFile::kPaints ? RecordFile::kNoseArt : RecordFile::kPaints;
 }
 
-// A Word of the bytes at `from`, which holds at least as many.
-template <typename Word>
-Word WordAt(const char* from) {
-  Word word;
-  std::memcpy(&word, from, sizeof(Word));
-  return word;
-}
-
-// Whether `size` bytes, at least one Word and at most two, are the same: a Word at each end.
-template <typename Word>
-bool SameHeadAndTail(const char* a, const char* b, size_t size) {
-  const size_t tail = size - sizeof(Word);
-  return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + tail) == WordAt<Word>(b + tail);
-}
-
-// Compared inline: a repeated load compares the value of every pilot it looks at, and nearly
-// every value is a file name of up to sixteen bytes, compared without a library call.
-bool SameBytes(std::string_view a, std::string_view b) {
-  const size_t size = a.size();
-  if (size != b.size()) return false;
-  if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
-  if (size >= 8) return SameHeadAndTail<std::uint64_t>(a.data(), b.data(), size);
-  if (size >= 4) return SameHeadAndTail<std::uint32_t>(a.data(), b.data(), size);
-  return std::equal(a.begin(), a.end(), b.begin());
-}
-
 }  // namespace
 
 std::string SquadronBlocksKey(const TMainForm& form,

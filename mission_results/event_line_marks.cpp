@@ -8,20 +8,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "campaign_data/text.h"
+
 namespace {
 
 constexpr size_t kObjectNameWidth = 13;
 
 constexpr std::uint32_t Bit(EventMark mark) {
   return EventLineMarks::SetOf({mark});
-}
-
-// Whether the text stands in the line from `at` on. The texts are literals: the compiler compares
-// them as the few words they are.
-template <size_t N>
-bool StandsAt(std::string_view line, size_t at, const char (&text)[N]) {
-  constexpr size_t size = N - 1;
-  return at + size <= line.size() && std::memcmp(line.data() + at, text, size) == 0;
 }
 
 // Whether the four characters before `at` are the word's.

@@ -82,22 +82,12 @@ SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
   return ExchangeOrder(standings, RuleOf(form));
 }
 
-// Whether two of a pilot's short texts (rank code, victories, marker) are the same, compared
-// byte by byte in place: they are a few bytes long.
-bool SameShortText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (a[k] != b[k]) return false;
-  }
-  return true;
-}
-
 // Whether the exchanges tell the two pilots apart: by what the rule compares, and only that.
 bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
   const auto seniority = [&] {
-    return SameShortText(a.RosterRank, b.RosterRank) && SameShortText(a.RosterKills, b.RosterKills);
+    return SameBytes(a.RosterRank, b.RosterRank) && SameBytes(a.RosterKills, b.RosterKills);
   };
-  const auto marker = [&] { return SameShortText(a.RosterMarker, b.RosterMarker); };
+  const auto marker = [&] { return SameBytes(a.RosterMarker, b.RosterMarker); };
   switch (rule) {
     case ExchangeRule::kSeniority:
       return seniority();
