@@ -381,3 +381,35 @@ TEST(PartSearch, AnswersAsASearchForEachPartInTurn) {
 }
 
 }  // namespace
+
+// Two texts of every length up to forty are the same until any one byte of either is changed,
+// and texts of different lengths are never the same, however much they share: the comparison
+// takes a word or two at the ends of a short text, so every byte must still be covered.
+TEST(SameBytes, TellsEveryChangedByteAndEveryLengthApart) {
+  const std::string letters = "Harbor_Port_Sevastopol_Kerch_Feodosia_Yalta";
+  for (size_t size = 0; size <= 40; ++size) {
+    const std::string text = letters.substr(0, size);
+    std::string copy = text;
+    ASSERT_TRUE(SameBytes(text, copy)) << size;
+    for (size_t at = 0; at < size; ++at) {
+      copy[at] ^= 0x20;
+      ASSERT_FALSE(SameBytes(text, copy)) << "byte " << at << " of " << size;
+      ASSERT_FALSE(SameBytes(copy, text)) << "byte " << at << " of " << size;
+      copy[at] ^= 0x20;
+    }
+    ASSERT_FALSE(SameBytes(text, letters.substr(0, size + 1))) << size;
+  }
+}
+
+// A word stands in a text only where all of it lies within the text.
+TEST(SameBytes, StandsAtLooksOnlyWithinTheText) {
+  const std::string_view line = "shot down by Pilot0";
+  EXPECT_TRUE(StandsAt(line, 0, "shot"));
+  EXPECT_TRUE(StandsAt(line, 5, "down by"));
+  EXPECT_TRUE(StandsAt(line, 13, "Pilot0"));
+  EXPECT_FALSE(StandsAt(line, 13, "Pilot0 "));
+  EXPECT_FALSE(StandsAt(line, 14, "Pilot0"));
+  EXPECT_FALSE(StandsAt(line, line.size() + 1, ""));
+  EXPECT_TRUE(StandsAt(line, line.size(), ""));
+  EXPECT_FALSE(StandsAt(line.substr(0, 3), 0, "shot"));
+}
