@@ -439,15 +439,18 @@ void MarkSave(TMainForm& form, const RosterSave& save, RosterFiles files) {
   saved.squadron_names = SquadronNames(form);
 }
 
-// Whether a pilot of the squadron is marked lost ("d"), its pilots read as one run.
+// Whether the pilot is marked lost ("d"). Every pilot of the roster is looked at in each load: his
+// one-character marker is compared as a character.
+bool IsLost(const PilotEntry& pilot) {
+  const std::string& marker = pilot.RosterMarker;
+  return marker.size() == 1 && marker[0] == 'd';
+}
+
+// Whether a pilot of the squadron is marked lost, its pilots read as one run.
 bool HoldsLostPilot(const PilotRosterType& roster, int squadron) {
-  const auto lost = [](const PilotEntry& pilot) {
-    const std::string& marker = pilot.RosterMarker;
-    return marker.size() == 1 && marker[0] == 'd';
-  };
   const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
   for (size_t slot = 0; slot < pilots.size(); ++slot) {
-    if (lost(pilots[slot])) return true;
+    if (IsLost(pilots[slot])) return true;
   }
   return false;
 }
@@ -463,10 +466,8 @@ void ReplaceLostPilots(TMainForm& form) {
     // A squadron's pilots are read side by side, looked up once.
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      // Only a lost pilot's entry is reached for a change. Every pilot of the roster is looked
-      // at in each load: his one-character marker is compared as a character.
-      const std::string& marker = pilots[static_cast<size_t>(slot)].RosterMarker;
-      if (marker.size() != 1 || marker[0] != 'd') continue;
+      // Only a lost pilot's entry is reached for a change.
+      if (!IsLost(pilots[static_cast<size_t>(slot)])) continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       const std::string lost_name = pilot.RosterName;
       int rank = StrToIntDef(TrimView(pilot.RosterRank), -1);
