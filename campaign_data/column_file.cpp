@@ -126,10 +126,8 @@ void SetRoadHeader(std::string& header, std::string_view name) {
   constexpr std::string_view kOpen = "[";
   constexpr std::string_view kClose = "_Road]";
   const std::string_view held = header;
-  if (held.size() == kOpen.size() + name.size() + kClose.size() &&
-      SameBytes(held.substr(0, kOpen.size()), kOpen) &&
-      SameBytes(held.substr(kOpen.size(), name.size()), name) &&
-      SameBytes(held.substr(kOpen.size() + name.size()), kClose)) {
+  if (held.size() == kOpen.size() + name.size() + kClose.size() && StandsAt(held, 0, kOpen) &&
+      StandsAt(held, kOpen.size(), name) && StandsAt(held, kOpen.size() + name.size(), kClose)) {
     return;
   }
   header.assign(kOpen.data(), kOpen.size())

@@ -184,7 +184,7 @@ class TakeUnchangedBlocks {
     const TextLines& before = *earlier_->text;
     const size_t before_header = earlier_->header_lines[block];
     if (before_header + kLinesAfterHeader >= before.size()) return false;
-    if (!SameBytes(lines, header, before, before_header)) {
+    if (!SameBlockBytes(lines, header, before, before_header)) {
       for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
         if (lines[header + line] != before[before_header + line]) return false;
       }
@@ -198,8 +198,8 @@ class TakeUnchangedBlocks {
   // Whether the block's lines lie at the same places in the same bytes in both texts: then
   // they are the same lines, found with one comparison of the block's bytes. A block that
   // fails this may still hold the same lines (with other line ends, say).
-  static bool SameBytes(const TextLines& lines, size_t header, const TextLines& before,
-                        size_t before_header) {
+  static bool SameBlockBytes(const TextLines& lines, size_t header, const TextLines& before,
+                             size_t before_header) {
     const char* const start = lines[header].data();
     const char* const before_start = before[before_header].data();
     for (size_t line = 0; line <= kLinesAfterHeader; ++line) {

@@ -56,8 +56,9 @@ bool RestMatches(const char* at, std::string_view part) {
   const size_t size = part.size();
   if (size >= 8) {
     for (size_t i = 0; i + 8 < size; i += 8) {
-      if (text_words::At<std::uint64_t>(at + i) != text_words::At<std::uint64_t>(wanted + i))
+      if (text_words::At<std::uint64_t>(at + i) != text_words::At<std::uint64_t>(wanted + i)) {
         return false;
+      }
     }
     return text_words::At<std::uint64_t>(at + size - 8) ==
            text_words::At<std::uint64_t>(wanted + size - 8);

@@ -71,10 +71,6 @@ int AircraftSlot(std::string_view aircraft_id) {
   return 4 * (flight - '0') + (aircraft - '0');
 }
 
-std::string AircraftSquadronId(std::string_view aircraft_id) {
-  return std::string(AircraftSquadronIdView(aircraft_id));
-}
-
 std::string_view AircraftSquadronIdView(std::string_view aircraft_id) {
   if (aircraft_id.size() <= 2) return std::string_view();
   return aircraft_id.substr(0, aircraft_id.size() - 2);

@@ -30,9 +30,8 @@ std::string_view AircraftOfSeatView(std::string_view line);
 // Roster slot 4 * flight + aircraft named by the last two characters of an aircraft id; -1
 // when they are not two digits 0..3.
 int AircraftSlot(std::string_view aircraft_id);
-// The squadron part of an aircraft id: the id without its last two characters.
-std::string AircraftSquadronId(std::string_view aircraft_id);
-// The same, as a view into the id: what a look-up by squadron name takes.
+// The squadron part of an aircraft id, the id without its last two characters, as a view into
+// the id: what a look-up by squadron name takes.
 std::string_view AircraftSquadronIdView(std::string_view aircraft_id);
 // The number in the brackets of a crew seat ("(2)" of "r01012(2)"); -1 when there is none.
 int SeatNumber(std::string_view line);

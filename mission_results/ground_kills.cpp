@@ -151,11 +151,6 @@ std::string MarkedDestroyed(std::string_view line) {
 
 }  // namespace
 
-std::string VehicleColumnName(std::string_view vehicle) {
-  std::string scratch;
-  return std::string(VehicleColumnNameView(vehicle, scratch));
-}
-
 std::string_view VehicleColumnNameView(std::string_view vehicle, std::string& scratch) {
   // Nearly every vehicle is named without a ferry: its name is then cut as it stands.
   std::string_view name = vehicle;

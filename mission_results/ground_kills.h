@@ -27,7 +27,6 @@ void RecordGroundKill(TMainForm& form, std::string_view line, const std::string&
                       const std::string& object_type, std::string_view column_army);
 
 // The column a vehicle name belongs to: "12_Chief" of "12_Chief3", "12_Chief12" or a ferry's
-// "12_Chief_Ferry3"; empty when the name holds no "Chief".
-std::string VehicleColumnName(std::string_view vehicle);
-// The same, as a view into the vehicle name, or into `scratch` for a ferry's name.
+// "12_Chief_Ferry3"; empty when the name holds no "Chief". A view into the vehicle name, or into
+// `scratch` for a ferry's name.
 std::string_view VehicleColumnNameView(std::string_view vehicle, std::string& scratch);

@@ -157,8 +157,8 @@ TEST(EventLineText, AircraftIdsNameSlotsOnlyForFlightAndAircraftDigitsUpToThree)
                                                {"r01003", 3},  {"r01040", -1}, {"r01004", -1},
                                                {"r010x1", -1}, {"1", -1},      {"", -1}};
   for (const auto& [id, slot] : cases) EXPECT_EQ(AircraftSlot(id), slot) << id;
-  EXPECT_EQ(AircraftSquadronId("USMC_VMF_311z012"), "USMC_VMF_311z0");
-  EXPECT_EQ(AircraftSquadronId("12"), "");
+  EXPECT_EQ(AircraftSquadronIdView("USMC_VMF_311z012"), "USMC_VMF_311z0");
+  EXPECT_EQ(AircraftSquadronIdView("12"), "");
   EXPECT_EQ(SeatNumber("r01012(2) bailed out"), 2);
   EXPECT_EQ(SeatNumber("r01012(255) was captured"), 255);
   EXPECT_EQ(SeatNumber("r01012() was captured"), -1);
@@ -172,8 +172,16 @@ TEST(EventLineText, IdViewsHoldWhatTheCopiesHeld) {
     return part.empty() ||
            (part.data() >= text.data() && part.data() + part.size() <= text.data() + text.size());
   };
-  for (const std::string_view id : {"USMC_VMF_311z012", "r01012", "r010", "123", "12", "1", ""}) {
-    EXPECT_EQ(AircraftSquadronIdView(id), AircraftSquadronId(id)) << id;
+  const std::pair<std::string_view, std::string_view> ids[] = {
+      {"USMC_VMF_311z012", "USMC_VMF_311z0"},
+      {"r01012", "r010"},
+      {"r010", "r0"},
+      {"123", "1"},
+      {"12", ""},
+      {"1", ""},
+      {"", ""}};
+  for (const auto& [id, squadron] : ids) {
+    EXPECT_EQ(AircraftSquadronIdView(id), squadron) << id;
     EXPECT_TRUE(within(AircraftSquadronIdView(id), id)) << id;
   }
   for (const std::string_view line :

@@ -37,10 +37,11 @@ TEST(VehicleColumnName, IsTheNameUpToChiefWithoutTheFerry) {
       {"7_Chief_Chief2", "7_Chief"}, {"12_Static", ""},
       {"9_Chi_Ferry", ""},           {"", ""},
   };
-  // The view answers the same with the scratch string another name left behind.
+  // The same with the scratch string another name left behind.
   std::string scratch = "8_Chief";
   for (const auto& [vehicle, column] : cases) {
-    EXPECT_EQ(VehicleColumnName(vehicle), column) << vehicle;
+    std::string fresh;
+    EXPECT_EQ(VehicleColumnNameView(vehicle, fresh), column) << vehicle;
     EXPECT_EQ(VehicleColumnNameView(vehicle, scratch), column) << vehicle;
   }
 }
