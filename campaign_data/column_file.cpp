@@ -112,15 +112,6 @@ std::string_view TextAfter(std::string_view text, char mark) {
   return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
-// Sets a field of the table to a value. A column read again mostly holds its text from the
-// last read already, and leaving it in place is cheaper than copying it over.
-[[gnu::always_inline]] inline void SetText(std::string& field, std::string_view value) {
-  if (!SameBytes(field, value)) field.assign(value.data(), value.size());
-}
-[[gnu::always_inline]] inline void SetText(std::string& field, const std::string& value) {
-  if (!SameBytes(field, value)) field = value;
-}
-
 // "[" + name + "_Road]".
 void SetRoadHeader(std::string& header, std::string_view name) {
   constexpr std::string_view kOpen = "[";
@@ -155,7 +146,7 @@ void SetUnitName(TMainForm& form, std::string& unit_name, std::string_view line,
                  const std::string& column_type) {
   if (const size_t dollar = line.find('$'); dollar != std::string_view::npos) {
     const std::string_view name = line.substr(dollar + 1).substr(0, 99);
-    SetText(unit_name, TrimView(name.substr(0, name.find('~'))));
+    AssignIfOther(unit_name, TrimView(name.substr(0, name.find('~'))));
     return;
   }
   std::string name = NextShipName(form, column_type);
@@ -180,23 +171,24 @@ std::string_view WithoutVehicleCount(std::string_view class_word) {
 void ReadColumn(TMainForm& form, ColumnEntry& column, std::string_view line) {
   const size_t at = line.find('@');
   SetRoadHeader(column.ColumnHeader, FirstWordView(line));
-  SetText(column.ColumnType, TrimView(line.substr(0, at)));
-  SetText(column.ColumnName, FirstWordView(column.ColumnType));
-  SetText(column.ColumnArmy, Word(line, 3));
-  SetText(column.ColumnPlace,
-          at == std::string_view::npos ? std::string_view() : FirstWordView(line.substr(at + 1)));
+  AssignIfOther(column.ColumnType, TrimView(line.substr(0, at)));
+  AssignIfOther(column.ColumnName, FirstWordView(column.ColumnType));
+  AssignIfOther(column.ColumnArmy, Word(line, 3));
+  AssignIfOther(column.ColumnPlace, at == std::string_view::npos
+                                        ? std::string_view()
+                                        : FirstWordView(line.substr(at + 1)));
   column.ColumnHits = 0;
-  SetText(column.ColumnPlaceOwner, column.ColumnArmy);
-  SetText(column.ColumnHeading, column.ColumnArmy);
-  SetText(column.ColumnDestinationOwner, column.ColumnPlaceOwner);
-  SetText(column.ColumnDestination, column.ColumnPlace);
+  AssignIfOther(column.ColumnPlaceOwner, column.ColumnArmy);
+  AssignIfOther(column.ColumnHeading, column.ColumnArmy);
+  AssignIfOther(column.ColumnDestinationOwner, column.ColumnPlaceOwner);
+  AssignIfOther(column.ColumnDestination, column.ColumnPlace);
   const std::string_view letter = TextAfter(line, '~').substr(0, 1);
-  SetText(column.ColumnMarks, letter.empty() ? "A"sv : letter);
+  AssignIfOther(column.ColumnMarks, letter.empty() ? "A"sv : letter);
   SetUnitName(form, column.ColumnUnitName, line, column.ColumnType);
   column.ColumnStatus.clear();
   column.ColumnLastRoutePoint = -1;
   column.ColumnInMission.clear();
-  SetText(column.ColumnMobile, "Y"sv);
+  AssignIfOther(column.ColumnMobile, "Y"sv);
   if (form.DayStep == 0) column.ColumnTransportLink.clear();
   if (ArmyNumber(column.ColumnArmy) == 0) {
     ErrorLog(form, "Column " + column.ColumnName + " of columns.tavrek has the army \"" +

@@ -510,10 +510,6 @@ BuiltRouteLocations WholeBuildOf(const TMainForm& form) {
   return built;
 }
 
-void AssignIfOther(std::string& field, std::string_view text) {
-  if (field != text) field.assign(text);
-}
-
 // Names and positions as a build of the route files leaves them, every place on the map.
 void PlacesOf(TMainForm& form, const BuiltRouteLocations& built) {
   form.LastLocation = built.PlaceCount() - 1;

@@ -57,36 +57,30 @@ void SetFuel(TMainForm& form, int index) {
   }
 }
 
-// A text is copied only where the table holds another: a load after one earlier in the run finds
-// most of its block in the table already.
-void Take(std::string& field, const std::string& text) {
-  if (field != text) field = text;
-}
-
 // The block's texts are copied into the table's own, whose room a load made before reuses.
 void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
   SquadronEntry& squadron = form.SquadronTable[index];
-  Take(squadron.SquadronName, block.name);
-  Take(squadron.PlanesAvailable, block.planes.available);
-  Take(squadron.PlanesFlight, block.planes.available);
-  Take(squadron.PlanesMax, block.planes.maximum);
-  Take(squadron.PlanesLost, block.planes.minimum);
+  AssignIfOther(squadron.SquadronName, block.name);
+  AssignIfOther(squadron.PlanesAvailable, block.planes.available);
+  AssignIfOther(squadron.PlanesFlight, block.planes.available);
+  AssignIfOther(squadron.PlanesMax, block.planes.maximum);
+  AssignIfOther(squadron.PlanesLost, block.planes.minimum);
   squadron.PlanesExtra = block.planes.per_flight;
   if (!form.Tracking.Checked) {
     // Without loss tracking every squadron starts each load at full strength.
-    Take(squadron.PlanesFlight, squadron.PlanesMax);
-    Take(squadron.PlanesAvailable, squadron.PlanesMax);
+    AssignIfOther(squadron.PlanesFlight, squadron.PlanesMax);
+    AssignIfOther(squadron.PlanesAvailable, squadron.PlanesMax);
   }
-  Take(squadron.SquadronSkill, block.skill);
-  Take(squadron.SquadronClass, block.aircraft);
-  Take(squadron.SquadronBaseClass, block.aircraft);
-  Take(squadron.SquadronActive, block.active);
-  Take(squadron.SquadronAI, block.ai);
-  Take(squadron.SquadronMarkings, block.markings);
-  Take(squadron.SquadronSkin, block.skin);
-  Take(squadron.SquadronWeapons, squadron.TypeDefaultWeapons);
-  Take(squadron.SquadronHomeBase, block.base);
-  Take(squadron.SquadronRadio, block.radio);
+  AssignIfOther(squadron.SquadronSkill, block.skill);
+  AssignIfOther(squadron.SquadronClass, block.aircraft);
+  AssignIfOther(squadron.SquadronBaseClass, block.aircraft);
+  AssignIfOther(squadron.SquadronActive, block.active);
+  AssignIfOther(squadron.SquadronAI, block.ai);
+  AssignIfOther(squadron.SquadronMarkings, block.markings);
+  AssignIfOther(squadron.SquadronSkin, block.skin);
+  AssignIfOther(squadron.SquadronWeapons, squadron.TypeDefaultWeapons);
+  AssignIfOther(squadron.SquadronHomeBase, block.base);
+  AssignIfOther(squadron.SquadronRadio, block.radio);
   SetFuel(form, index);
   squadron.SquadronTakeOffLeg.clear();
   squadron.SquadronLandingLeg.clear();
@@ -264,7 +258,7 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     FlightSizeCheck(form, i);
     SquadronEntry& squadron = form.SquadronTable[i];
-    Take(squadron.SquadronFullName, full_names.Of(squadron.SquadronName));
+    AssignIfOther(squadron.SquadronFullName, full_names.Of(squadron.SquadronName));
   }
   full_names.Keep();
 }

@@ -55,6 +55,15 @@ inline bool StandsAt(std::string_view text, std::size_t at, std::string_view wor
   return at <= text.size() && text.size() - at >= word.size() &&
          SameBytes(text.substr(at, word.size()), word);
 }
+// Puts `text` into `field` only where the field holds other bytes: a load over a table an earlier
+// load filled finds most fields as they are, and leaving them costs less than copying over them.
+[[gnu::always_inline]] inline void AssignIfOther(std::string& field, std::string_view text) {
+  if (!SameBytes(field, text)) field.assign(text.data(), text.size());
+}
+// The same from another string, by its assignment, which copies with fewer checks than assign.
+[[gnu::always_inline]] inline void AssignIfOther(std::string& field, const std::string& text) {
+  if (!SameBytes(field, text)) field = text;
+}
 // An ASCII digit, '0' to '9', as the files write their numbers.
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';

@@ -446,15 +446,6 @@ bool IsLost(const PilotEntry& pilot) {
   return marker.size() == 1 && marker[0] == 'd';
 }
 
-// Whether a pilot of the squadron is marked lost, its pilots read as one run.
-bool HoldsLostPilot(const PilotRosterType& roster, int squadron) {
-  const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
-  for (size_t slot = 0; slot < pilots.size(); ++slot) {
-    if (IsLost(pilots[slot])) return true;
-  }
-  return false;
-}
-
 // A pilot lost in the last mission makes way for a new one, a rank below him.
 // The roster's names are indexed once, at the first loss, and the index follows each new
 // pilot's name.
@@ -462,7 +453,6 @@ void ReplaceLostPilots(TMainForm& form) {
   std::optional<RosterNameIndex> names;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    if (!HoldsLostPilot(roster, squadron)) continue;
     // A squadron's pilots are read side by side, looked up once.
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {

@@ -31,7 +31,7 @@ bool IsMarkedCharacter(char c) {
 }
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsRosterDigit);
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 }  // namespace
@@ -610,10 +610,10 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line, const Scans& sca
   layout.photo_kinds = photo.kinds;
   layout.birth_at = star + 5;
   const size_t town_at = layout.birth_at + 4;
-  if (line.size() <= town_at || line.size() - town_at > kLongestTown ||
-      !IsRosterDigit(line[star + 1]) || !IsRosterDigit(line[star + 2]) || line[star + 3] != ' ' ||
-      line[star + 4] != '&' || !IsKept(line[layout.birth_at]) || !IsKept(line[town_at - 1]) ||
-      !IsKept(line[town_at]) || !IsKept(line.back())) {
+  if (line.size() <= town_at || line.size() - town_at > kLongestTown || !IsDigit(line[star + 1]) ||
+      !IsDigit(line[star + 2]) || line[star + 3] != ' ' || line[star + 4] != '&' ||
+      !IsKept(line[layout.birth_at]) || !IsKept(line[town_at - 1]) || !IsKept(line[town_at]) ||
+      !IsKept(line.back())) {
     return std::nullopt;
   }
   layout.birth_and_town_kinds = scans.KindsFrom(layout.birth_at);

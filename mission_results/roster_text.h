@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "campaign_data/text.h"
 #include "mission_results/pilot_roster_table.h"
 
 // The pilot line of pilot.tavrek and the small rules the roster's text fields follow.
@@ -16,16 +17,12 @@ std::string ThreeDigitCount(long long count);
 std::string RepairedCounter(std::string_view counter);
 // Whether the counter is stored whole: exactly three digits, which RepairedCounter keeps as it
 // is.
-inline bool IsRosterDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 inline bool IsThreeDigitCount(std::string_view counter) {
-  return counter.size() == 3 && IsRosterDigit(counter[0]) && IsRosterDigit(counter[1]) &&
-         IsRosterDigit(counter[2]);
+  return counter.size() == 3 && IsDigit(counter[0]) && IsDigit(counter[1]) && IsDigit(counter[2]);
 }
 // Whether the text is one decimal digit ("0".."9").
 inline bool IsSingleDigit(std::string_view text) {
-  return text.size() == 1 && IsRosterDigit(text[0]);
+  return text.size() == 1 && IsDigit(text[0]);
 }
 // The value of a counter or code in the form a save writes it (three digits, or one digit for
 // a rank or medal count), read straight off its characters; -1 for a text in any other form.

@@ -2,7 +2,7 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
+#include "platform/large_pages_posix.h"
 
 namespace {
 
@@ -33,23 +33,9 @@ std::size_t Mapped(std::size_t bytes) {
 
 void* AllocateTableMemory(std::size_t bytes) {
   if (!TakesLargePages(bytes)) return ::operator new(bytes);
-  // Mapped with room to start it its head below a large page's boundary; what lies outside
-  // goes back.
-  const std::size_t length = Mapped(bytes);
-  const std::size_t room = length + kLargePage;
-  void* const mapped =
-      ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
-  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t large = (first + kSmallPagedHead + kLargePage - 1) / kLargePage * kLargePage;
-  const std::uintptr_t start = large - kSmallPagedHead;
-  if (start > first) ::munmap(mapped, start - first);
-  const std::uintptr_t end = start + length;
-  const std::uintptr_t mapped_end = first + room;
-  if (mapped_end > end) ::munmap(reinterpret_cast<void*>(end), mapped_end - end);
-  // A system without large pages, or with them switched off, keeps the usual ones.
-  ::madvise(reinterpret_cast<void*>(large), end - large, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(start);
+  char* const memory = MapOnLargePages(Mapped(bytes), kSmallPagedHead, false);
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
 }
 
 void FreeTableMemory(void* memory, std::size_t bytes) noexcept {
