@@ -39,3 +39,9 @@ void PressKey(WORD key) {
 void TypeKeys(const std::string& text) {
   for (const char c : text) PressKey(static_cast<WORD>(c));
 }
+
+void SelectFieldTextByKeys() {
+  PressKey(VK_HOME);
+  Send({KeyInput(VK_SHIFT, false), KeyInput(VK_END, false), KeyInput(VK_END, true),
+        KeyInput(VK_SHIFT, true)});
+}

@@ -14,3 +14,7 @@ void ClickOn(HWND window);
 void PressKey(WORD key);
 // Types the text's digits and upper-case letters, one key each.
 void TypeKeys(const std::string& text);
+// Selects the whole text of the focused edit field as a user does: Home, then End with Shift
+// held. Keys go to the program in turn with every click sent before them, where a message sent to
+// the field straight away could be handled ahead of a click still waiting.
+void SelectFieldTextByKeys();

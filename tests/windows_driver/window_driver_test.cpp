@@ -194,7 +194,7 @@ TEST_F(ProgramSession, ADateTypedIntoTheGroundWarIsCheckedWhenTheBoxIsLeft) {
   ASSERT_NE(year, nullptr);
 
   ClickOn(year);
-  ::SendMessageW(year, EM_SETSEL, 0, -1);
+  SelectFieldTextByKeys();
   TypeKeys("1944");
   EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
   EXPECT_EQ(window->Control("YearBox").text, date_before.substr(6)) << "taken before it was left";
@@ -205,7 +205,7 @@ TEST_F(ProgramSession, ADateTypedIntoTheGroundWarIsCheckedWhenTheBoxIsLeft) {
       << RecordedDate(record);
 
   ClickOn(year);
-  ::SendMessageW(year, EM_SETSEL, 0, -1);
+  SelectFieldTextByKeys();
   TypeKeys("19");
   EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
   PressKey(VK_RETURN);
@@ -238,7 +238,7 @@ TEST_F(ProgramSession, AMaximumTypedIntoTheSquadronEditorIsCheckedWhenTheBoxIsLe
   const HWND maximum = EditFieldOf(window->Native("MaxBox"));
   ASSERT_NE(maximum, nullptr);
   ClickOn(maximum);
-  ::SendMessageW(maximum, EM_SETSEL, 0, -1);
+  SelectFieldTextByKeys();
   TypeKeys("12");
   EXPECT_EQ(window->WaitForDialog("", seconds(2)), nullptr) << "a box came while typing";
   PressKey(VK_TAB);
