@@ -7,8 +7,17 @@
 #include "platform/process.h"
 #include "platform/process_memory.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Run before the constructors of the program's and the C++ library's variables, whose blocks
+// then come from the prepared heap too instead of small pages below it.
+__attribute__((constructor(101))) void PrepareMemoryBeforeConstructors() {
   PrepareProcessMemory();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   ProgramParts parts;
   const int status = RunProgram(ProcessArguments(argc, argv), parts);
   // Every file of the run is written by now. Taking the window's tables apart one by one would

@@ -26,6 +26,12 @@
 //
 // Reads through the non-const operator[] store the entry they reach; loops that only read use a
 // const table (std::as_const) so that reading far past the used entries costs nothing.
+//
+// How far the smallest campaign fills a table of these entries (platform/table_memory.h); a
+// table that every campaign fills far sets this for its entry type.
+template <typename Entry>
+inline constexpr TableFill kTableFillOf = TableFill::kFirstFew;
+
 template <typename Entry, int Capacity>
 class FixedTable {
  public:
@@ -213,7 +219,7 @@ class FixedTable {
     }
   }
 
-  std::vector<Entry, TableAllocator<Entry>> entries_;
+  std::vector<Entry, TableAllocator<Entry, kTableFillOf<Entry>>> entries_;
   Entry blank_{};
   bool blank_is_empty_ = true;       // blank_ is Entry{}: no ForEachEntry changed it
   BlankMaker make_blank_ = nullptr;  // makes blank_ out of Entry{}, when one is known

@@ -54,6 +54,25 @@ TEST(TableMemory, ABigTablesFirstEntriesLieOnSmallPages) {
   FreeTableMemory(memory, kBytes);
 }
 
+// A table that every campaign fills far, the roster, starts on a large page's boundary and lies
+// on large pages from its first entry: small pages there would only cost page faults.
+TEST(TableMemory, ATableFilledFarLiesOnLargePagesFromItsFirstEntry) {
+  constexpr std::size_t kBytes = 7 * kLargePage / 2;
+  auto* memory = static_cast<unsigned char*>(AllocateTableMemory(kBytes, TableFill::kMany));
+  std::memset(memory, 0x33, kBytes);
+  EXPECT_EQ(memory[0], 0x33);
+  EXPECT_EQ(memory[kBytes - 1], 0x33);
+#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
+  if (SystemHasLargePages()) {
+    const MemoryMapping first = MappingAt(memory);
+    EXPECT_TRUE(first.AdvisedForLargePages()) << first.flags;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % kLargePage, 0u);
+    EXPECT_GT(first.large_pages_kib, 0);
+  }
+#endif
+  FreeTableMemory(memory, kBytes, TableFill::kMany);
+}
+
 // Storage that moves with its vector and is given back by the vector that holds it last.
 TEST(TableMemory, AVectorOfStringsKeepsItsEntriesThroughAMove) {
   std::vector<std::string, TableAllocator<std::string>> table;
