@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign_setup/point_in_polygon.h"
+#include "platform/math_library.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ Shape Star(double radius, double centre_y = 0.5) {
   for (int i = 0; i < 10; ++i) {
     const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 == 0 ? radius : radius * 0.382;
-    corners.emplace_back(0.5 + r * std::cos(angle), centre_y + r * std::sin(angle));
+    const SineAndCosine turn = SinCos(angle);
+    corners.emplace_back(0.5 + r * turn.cosine, centre_y + r * turn.sine);
   }
   return Polygon(std::move(corners));
 }
