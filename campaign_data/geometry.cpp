@@ -1,7 +1,6 @@
 #include "campaign_data/geometry.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,6 @@
 #include "campaign_data/nearest_location.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "campaign_data/point_grid.h"
 #include "campaign_data/text.h"

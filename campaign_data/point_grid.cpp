@@ -1,8 +1,8 @@
 #include "campaign_data/point_grid.h"
-#include "platform/math_library.h"
 
-#include <cmath>
 #include <cstdlib>
+
+#include "platform/math_library.h"
 
 namespace {
 

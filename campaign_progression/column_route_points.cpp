@@ -1,7 +1,6 @@
 // What may move, which enemies are engaged, and the route points of every move.
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>

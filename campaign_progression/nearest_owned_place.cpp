@@ -1,8 +1,8 @@
 #include "campaign_progression/nearest_owned_place.h"
-#include "platform/math_library.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/math_library.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "campaign_setup/insignia_pictures.h"
 
-#include <cmath>
 #include <functional>
 #include <numbers>
 #include <utility>

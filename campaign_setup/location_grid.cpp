@@ -1,8 +1,8 @@
 #include "campaign_setup/location_grid.h"
-#include "platform/math_library.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/math_library.h"
 
 LocationGrid::LocationGrid(const std::vector<std::optional<WholeMetrePoint>>& points,
                            long long cell_size)

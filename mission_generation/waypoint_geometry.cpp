@@ -1,7 +1,6 @@
 #include "mission_generation/waypoint_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <numbers>
 
