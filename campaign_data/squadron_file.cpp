@@ -61,16 +61,14 @@ void SetFuel(TMainForm& form, int index) {
 void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
   SquadronEntry& squadron = form.SquadronTable[index];
   AssignIfOther(squadron.SquadronName, block.name);
-  AssignIfOther(squadron.PlanesAvailable, block.planes.available);
-  AssignIfOther(squadron.PlanesFlight, block.planes.available);
+  // Without loss tracking every squadron starts each load at full strength.
+  const std::string& strength =
+      form.Tracking.Checked ? block.planes.available : block.planes.maximum;
+  AssignIfOther(squadron.PlanesAvailable, strength);
+  AssignIfOther(squadron.PlanesFlight, strength);
   AssignIfOther(squadron.PlanesMax, block.planes.maximum);
   AssignIfOther(squadron.PlanesLost, block.planes.minimum);
   squadron.PlanesExtra = block.planes.per_flight;
-  if (!form.Tracking.Checked) {
-    // Without loss tracking every squadron starts each load at full strength.
-    AssignIfOther(squadron.PlanesFlight, squadron.PlanesMax);
-    AssignIfOther(squadron.PlanesAvailable, squadron.PlanesMax);
-  }
   AssignIfOther(squadron.SquadronSkill, block.skill);
   AssignIfOther(squadron.SquadronClass, block.aircraft);
   AssignIfOther(squadron.SquadronBaseClass, block.aircraft);

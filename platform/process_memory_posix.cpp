@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/large_pages_posix.h"
+
 // The marks around the code a start runs: the link lays out the functions of a start side by side
 // between these two (cmake/function_order.txt names them first and after the last of them).
 extern "C" __attribute__((noinline, used)) void TavrekHotCodeBegin() {
@@ -56,7 +58,6 @@ HeapPages PrepareProcessMemory() {
 
 namespace {
 
-constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 // What the heap grows by at once: more than a run at ten thousand locations holds at its peak.
 // Only what the program touches takes memory; the rest is address space.
 constexpr int kHeapStep = 64 << 20;
@@ -76,11 +77,8 @@ constexpr std::size_t kKeptInTop = 128;
 // one) before the heap grows.
 constexpr int kGrowthTries = 256;
 
-std::uintptr_t RoundUp(std::uintptr_t address) {
-  return (address + kLargePage - 1) / kLargePage * kLargePage;
-}
 std::uintptr_t RoundDown(std::uintptr_t address) {
-  return address / kLargePage * kLargePage;
+  return address / kLargePageBytes * kLargePageBytes;
 }
 
 // Takes what is left at the heap's top, so that the next block, however small, has to grow
@@ -115,7 +113,7 @@ bool GrowBelow(std::uintptr_t boundary, TakenBlocks& taken, std::size_t& count) 
 // first large page, which is held in small pages then; it is made one large page (MADV_COLLAPSE,
 // Linux 6.1 and later).
 HeapPages CollapseFirst(std::uintptr_t first) {
-  return ::madvise(reinterpret_cast<void*>(first), kLargePage, kCollapse) == 0
+  return ::madvise(reinterpret_cast<void*>(first), kLargePageBytes, kCollapse) == 0
              ? HeapPages::kLargeWhole
              : HeapPages::kLarge;
 }
@@ -138,7 +136,8 @@ HeapPages PrepareProcessMemory() {
   std::size_t count = 0;
   taken[count++] = TakeRestOfTop();
   void* const now = ::sbrk(0);
-  const std::uintptr_t first = RoundUp(reinterpret_cast<std::uintptr_t>(now) + kSmallPage);
+  const std::uintptr_t first =
+      RoundUpToLargePages(reinterpret_cast<std::uintptr_t>(now) + kSmallPage);
   const auto gap =
       static_cast<std::intptr_t>(first - kSmallPage - reinterpret_cast<std::uintptr_t>(now));
   const bool moved = now != reinterpret_cast<void*>(-1) &&

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // The first entries of a table that a small campaign barely starts lie on small pages and only
 // the rest on large ones: such a campaign writes a few kilobytes into a table sized for the
 // largest, and a whole large page costs the system about as much as eight faults of small pages.
@@ -21,7 +20,7 @@ constexpr bool kLargePagesWanted = true;
 #endif
 
 bool TakesLargePages(std::size_t bytes) {
-  return kLargePagesWanted && bytes >= kLargePage;
+  return kLargePagesWanted && bytes >= kLargePageBytes;
 }
 
 std::size_t SmallPagedHead(TableFill fill) {
@@ -30,7 +29,7 @@ std::size_t SmallPagedHead(TableFill fill) {
 
 // What a big table keeps mapped: its head and whole large pages for the rest.
 std::size_t Mapped(std::size_t bytes, std::size_t head) {
-  return head + (bytes - head + kLargePage - 1) / kLargePage * kLargePage;
+  return head + RoundUpToLargePages(bytes - head);
 }
 
 }  // namespace
