@@ -157,6 +157,40 @@ TEST_F(NewCampaignTest, TheFirstMissionFliesOnTheStartDateAfterARestartToo) {
   }
 }
 
+// The event log's last flight, flown in the campaign played before, lies in the game folder the
+// new campaign's missions go to. It is none of the new campaign's: no Generate Mission scores
+// it, neither the first nor one after it while nothing new was flown, in the same run or after a
+// restart.
+TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewOne) {
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "restarted after the first mission" : "in the same run");
+    TestWorld fresh;
+    SetOptionDefaults(*fresh.form);
+    InstallSample(fresh);
+    TMainForm& form = *fresh.form;
+    form.Rand.SetSeed(19450401);
+    fs::copy_file(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst",
+                  SampleGameFolder(fresh) + "eventlog.lst");
+    NewCampaignClick(form);
+    ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+    ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+    fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    CampStartButtonClick(form);
+    ASSERT_EQ(form.CampaignFolder, form.ProgramFolder + "Okinawa45_UM\\");
+
+    for (int mission = 1; mission <= 2; ++mission) {
+      SCOPED_TRACE("mission " + std::to_string(mission));
+      if (restarted && mission == 2) {
+        MarkTablesNotLoaded(form);
+        InitializeCampaign(form);
+      }
+      MissionButtonClick(form);
+      EXPECT_FALSE(form.FlownMissionScoring.scored);
+      EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("- No flight scored"));
+    }
+  }
+}
+
 // The folders a new campaign gets are made by the program; the window and the run log name
 // them as this system writes paths, so that a path can be pasted into its shell: the status
 // bar, the backup and restore messages and the lines of the run log that name them.
