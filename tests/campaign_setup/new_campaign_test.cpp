@@ -159,31 +159,35 @@ TEST_F(NewCampaignTest, TheFirstMissionFliesOnTheStartDateAfterARestartToo) {
 
 // The event log's last flight, flown in the campaign played before, lies in the game folder the
 // new campaign's missions go to. It is none of the new campaign's: no Generate Mission scores
-// it, neither the first nor one after it while nothing new was flown, in the same run or after a
-// restart.
+// it, neither the first nor one after it while nothing new was flown, in the run that made the
+// campaign or in a later start of the program.
 TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewOne) {
-  for (const bool restarted : {false, true}) {
-    SCOPED_TRACE(restarted ? "restarted after the first mission" : "in the same run");
+  // 0: no restart; else the mission before which the program starts again.
+  for (const int restart_before : {0, 1, 2}) {
+    SCOPED_TRACE("restarted before mission " + std::to_string(restart_before));
     TestWorld fresh;
     SetOptionDefaults(*fresh.form);
     InstallSample(fresh);
-    TMainForm& form = *fresh.form;
-    form.Rand.SetSeed(19450401);
+    fresh.form->Rand.SetSeed(19450401);
     fs::copy_file(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst",
                   SampleGameFolder(fresh) + "eventlog.lst");
-    NewCampaignClick(form);
-    ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
-    ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+    NewCampaignClick(*fresh.form);
+    ASSERT_TRUE(fresh.form->NewCampBox.UserChoose("Okinawa45"));
+    ASSERT_TRUE(fresh.form->DefaultNation.UserChoose("US Marines"));
     fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
-    CampStartButtonClick(form);
-    ASSERT_EQ(form.CampaignFolder, form.ProgramFolder + "Okinawa45_UM\\");
+    CampStartButtonClick(*fresh.form);
+    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM\\";
+    ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
 
     for (int mission = 1; mission <= 2; ++mission) {
       SCOPED_TRACE("mission " + std::to_string(mission));
-      if (restarted && mission == 2) {
-        MarkTablesNotLoaded(form);
-        InitializeCampaign(form);
+      if (mission == restart_before) {
+        // A new start of the program knows only what the files hold.
+        InstallProgram(fresh);
+        FormCreate(*fresh.form);
+        ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
       }
+      TMainForm& form = *fresh.form;
       MissionButtonClick(form);
       EXPECT_FALSE(form.FlownMissionScoring.scored);
       EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("- No flight scored"));
