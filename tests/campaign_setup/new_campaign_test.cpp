@@ -157,6 +157,44 @@ TEST_F(NewCampaignTest, TheFirstMissionFliesOnTheStartDateAfterARestartToo) {
   }
 }
 
+// The event log's last flight, flown in the campaign played before, lies in the game folder the
+// new campaign's missions go to. It is none of the new campaign's: no Generate Mission scores
+// it, neither the first nor one after it while nothing new was flown, in the run that made the
+// campaign or in a later start of the program.
+TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewOne) {
+  // 0: no restart; else the mission before which the program starts again.
+  for (const int restart_before : {0, 1, 2}) {
+    SCOPED_TRACE("restarted before mission " + std::to_string(restart_before));
+    TestWorld fresh;
+    SetOptionDefaults(*fresh.form);
+    InstallSample(fresh);
+    fresh.form->Rand.SetSeed(19450401);
+    fs::copy_file(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst",
+                  SampleGameFolder(fresh) + "eventlog.lst");
+    NewCampaignClick(*fresh.form);
+    ASSERT_TRUE(fresh.form->NewCampBox.UserChoose("Okinawa45"));
+    ASSERT_TRUE(fresh.form->DefaultNation.UserChoose("US Marines"));
+    fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    CampStartButtonClick(*fresh.form);
+    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM\\";
+    ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
+
+    for (int mission = 1; mission <= 2; ++mission) {
+      SCOPED_TRACE("mission " + std::to_string(mission));
+      if (mission == restart_before) {
+        // A new start of the program knows only what the files hold.
+        InstallProgram(fresh);
+        FormCreate(*fresh.form);
+        ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
+      }
+      TMainForm& form = *fresh.form;
+      MissionButtonClick(form);
+      EXPECT_FALSE(form.FlownMissionScoring.scored);
+      EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("- No flight scored"));
+    }
+  }
+}
+
 // The folders a new campaign gets are made by the program; the window and the run log name
 // them as this system writes paths, so that a path can be pasted into its shell: the status
 // bar, the backup and restore messages and the lines of the run log that name them.
