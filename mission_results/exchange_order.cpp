@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -12,22 +11,8 @@ namespace {
 // put first, equal numbers for equal texts.
 using SlotKeys = std::array<std::uint64_t, kPilotSlotsPerSquadron>;
 
-// A text of up to three bytes as a number that orders as the texts do: its bytes from the
-// top, zeros after them, and its length in the lowest byte. Texts that differ in a byte they
-// both have are told apart by it; a text that another one begins with is shorter, and its
-// zeros are at most the other's bytes, so the length puts it first.
-std::optional<std::uint32_t> ShortTextKey(std::string_view text) {
-  constexpr size_t kMaxBytes = 3;
-  if (text.size() > kMaxBytes) return std::nullopt;
-  std::uint32_t key = 0;
-  for (size_t k = 0; k < kMaxBytes; ++k) {
-    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
-  }
-  return key << 8 | static_cast<std::uint32_t>(text.size());
-}
-
-// Each slot's place among the squadron's distinct values of `less`, for texts too long for
-// ShortTextKey. The texts compare byte-wise, as std::string does.
+// Each slot's place among the squadron's distinct values of `less`: equal texts get equal
+// numbers, and a text put first a lower one. The texts compare byte-wise, as std::string does.
 template <typename Less>
 SlotKeys DenseKeys(Less less) {
   SlotOrder sorted;
@@ -44,33 +29,16 @@ SlotKeys DenseKeys(Less less) {
 
 // Rank code first, victories after.
 SlotKeys SeniorityKeys(const SquadronStandings& standings) {
-  SlotKeys keys;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::optional<std::uint32_t> rank = ShortTextKey(standings[slot].rank);
-    const std::optional<std::uint32_t> kills = ShortTextKey(standings[slot].kills);
-    if (!rank || !kills) {
-      return DenseKeys([&standings](int a, int b) {
-        const int by_rank = standings[a].rank.compare(standings[b].rank);
-        return by_rank < 0 || (by_rank == 0 && standings[a].kills.compare(standings[b].kills) < 0);
-      });
-    }
-    keys[slot] = std::uint64_t{*rank} << 32 | *kills;
-  }
-  return keys;
+  return DenseKeys([&standings](int a, int b) {
+    const int by_rank = standings[a].rank.compare(standings[b].rank);
+    return by_rank < 0 || (by_rank == 0 && standings[a].kills.compare(standings[b].kills) < 0);
+  });
 }
 
 // The later marker has the lower key: the exchanges move it the way they move the lower rank.
 SlotKeys ReversedMarkerKeys(const SquadronStandings& standings) {
-  SlotKeys keys;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::optional<std::uint32_t> marker = ShortTextKey(standings[slot].marker);
-    if (!marker) {
-      keys = DenseKeys(
-          [&standings](int a, int b) { return standings[a].marker < standings[b].marker; });
-      break;
-    }
-    keys[slot] = *marker;
-  }
+  SlotKeys keys =
+      DenseKeys([&standings](int a, int b) { return standings[a].marker < standings[b].marker; });
   for (std::uint64_t& key : keys) key = ~key;
   return keys;
 }

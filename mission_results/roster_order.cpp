@@ -85,9 +85,9 @@ SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
 // Whether the exchanges tell the two pilots apart: by what the rule compares, and only that.
 bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
   const auto seniority = [&] {
-    return SameBytes(a.RosterRank, b.RosterRank) && SameBytes(a.RosterKills, b.RosterKills);
+    return a.RosterRank == b.RosterRank && a.RosterKills == b.RosterKills;
   };
-  const auto marker = [&] { return SameBytes(a.RosterMarker, b.RosterMarker); };
+  const auto marker = [&] { return a.RosterMarker == b.RosterMarker; };
   switch (rule) {
     case ExchangeRule::kSeniority:
       return seniority();

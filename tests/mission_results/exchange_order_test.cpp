@@ -42,8 +42,7 @@ struct Choices {
 };
 
 // Codes as the roster holds them, and what a hand-edited file may: empty texts, bytes above
-// 127 (compared as unsigned), a zero byte, texts that begin another, and texts too long for a
-// short key.
+// 127 (compared as unsigned), a zero byte, texts that begin another, and long texts.
 Choices AllChoices() {
   return {{"0", "1", "2", "6", "10", "", " ", "\xE9", std::string("1\0", 2), "1234", "12345678"},
           {"000", "001", "010", "999", "7", "", "\xFF", "0a", std::string("00\0", 3), "0000"},
@@ -58,25 +57,12 @@ Choices FirstChoices(const Choices& all, size_t count) {
   return {first(all.ranks), first(all.kills), first(all.markers)};
 }
 
-// Only the texts of three bytes or fewer, which are compared by their short keys.
-Choices ShortChoices(const Choices& all) {
-  const auto short_only = [](const std::vector<std::string>& list) {
-    std::vector<std::string> kept;
-    for (const std::string& text : list) {
-      if (text.size() <= 3) kept.push_back(text);
-    }
-    return kept;
-  };
-  return {short_only(all.ranks), short_only(all.kills), short_only(all.markers)};
-}
-
 TEST(ExchangeOrder, LeavesEveryPilotWhereThePlainExchangesLeaveHim) {
   const Choices all = AllChoices();
   const std::pair<const char*, Choices> kinds[] = {
       {"any texts", all},
-      {"short texts", ShortChoices(all)},
       {"many ties", FirstChoices(all, 2)},
-      {"short texts, many ties", FirstChoices(ShortChoices(all), 3)},
+      {"some ties", FirstChoices(all, 3)},
   };
   const std::pair<const char*, ExchangeRule> rules[] = {
       {"off-line", ExchangeRule::kSeniority},
