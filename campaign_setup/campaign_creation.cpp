@@ -1,5 +1,6 @@
 #include "campaign_setup/campaign_creation.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,9 +46,9 @@ namespace {
 constexpr const char* kCampaignFileMarks[] = {".tavrek", ".properties", ".mis", ".rds", ".dat",
                                               ".rls",    ".srd",        ".bak", ".jpg"};
 
-void DeleteMarkedFiles(const std::string& folder, bool with_ini) {
+void DeleteMarkedFiles(const std::string& folder) {
   for (const std::string& name : ListDirectory(folder, "*")) {
-    bool marked = with_ini && Contains(name, ".ini");
+    bool marked = false;
     for (const char* mark : kCampaignFileMarks) marked = marked || Contains(name, mark);
     if (marked) DeleteFile(folder + name);
   }
@@ -166,19 +167,76 @@ void ShowCampaignPicture(TMainForm& form, const std::string& master_mission) {
   }
 }
 
-// The game-side career folder of the mode (DetermineCampFolder) is emptied only when it is the
-// campaign's own: a shared co-op or dogfight folder keeps the files of other campaigns.
+// The files this program writes in the game's folder of a career: the career list, the game's
+// career start, status and introduction files, the installed mission and its briefing, the
+// player's log book and archive, the campaign picture and, where a career of the game's own
+// generator was played in the folder, the campaign's files.
+constexpr const char* kCareerFolderFiles[] = {"campaign.ini",
+                                              "conf.dat",
+                                              "status.dat",
+                                              "info.mis",
+                                              "info.properties",
+                                              "tavrekmission.mis",
+                                              "tavrekmission.properties",
+                                              "logbook.dat",
+                                              "archive.dat",
+                                              "cimage.jpg",
+                                              "events.dat",
+                                              "aces.dat",
+                                              "documents.dat",
+                                              "recons.dat",
+                                              "squadron.dat",
+                                              "supply.dat"};
+
+// A dated copy of a mission: the campaign date's eight digits and the mission of the day
+// ("194504061.mis"), with its briefing.
+bool IsDatedMissionCopy(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < 8) return false;
+  const std::string extension = AsciiLowerCase(name.substr(dot));
+  if (extension != ".mis" && extension != ".properties") return false;
+  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool WrittenInCareerFolder(const std::string& name) {
+  if (EndsWith(AsciiLowerCase(name), ".tavrek") || IsDatedMissionCopy(name)) return true;
+  for (const char* file : kCareerFolderFiles) {
+    if (EqualsIgnoreCase(name, file)) return true;
+  }
+  return false;
+}
+
+// The game-side career folder of the mode (DetermineCampFolder) is cleared of the files this
+// program wrote there only when it is the campaign's own: a shared co-op or dogfight folder keeps
+// the files of other campaigns. The player's own files (his missions, notes) stay, named in the
+// run log.
 void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
   DetermineCampFolder(form);
   if (AsciiLowerCase(form.GameCampaignFolder) != AsciiLowerCase(own_folder)) return;
-  DeleteMarkedFiles(form.GameCampaignFolder, true);
-  DeleteFile(form.GameCampaignFolder + "campaign.ini");
+  std::vector<std::string> kept;
+  int removed = 0;
+  for (const std::string& name : ListDirectory(form.GameCampaignFolder, "*")) {
+    if (!WrittenInCareerFolder(name)) {
+      kept.push_back(name);
+    } else if (DeleteFile(form.GameCampaignFolder + name)) {
+      ++removed;
+    }
+  }
+  const std::string folder = ShownPathText(form.GameCampaignFolder);
+  if (removed > 0) {
+    ErrorLog(form,
+             "Removed " + IntToStr(removed) + " files of an earlier campaign from " + folder + ".");
+  }
+  for (const std::string& name : kept) {
+    ErrorLog(form, "Kept " + name + " in " + folder + ": Tavrek did not write it.");
+  }
 }
 
 // Everything a new campaign is made of, in its campaign folder (the active one by now), the
 // game's folders, the backup folder and the settings.
 void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::string& folder_code) {
-  DeleteMarkedFiles(form.CampaignFolder, false);
+  DeleteMarkedFiles(form.CampaignFolder);
   ImportBattle(form, plan.section, plan.master_mission);
   ShowCampaignPicture(form, plan.master_mission);
 

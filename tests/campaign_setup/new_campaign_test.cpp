@@ -314,6 +314,44 @@ TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
   EXPECT_FALSE(FileExists(folder + "old.rds"));
 }
 
+// The game's folder of the career keeps what the player put there: his own missions, notes and
+// folders stay byte for byte, each named in the run log; what an earlier campaign of this program
+// wrote there goes, or is written anew.
+TEST_F(NewCampaignTest, TheGamesCareerFolderKeepsWhatThePlayerPutThere) {
+  const std::string career = "game/Missions/Campaign/UM/Tavrek/";
+  const std::vector<std::pair<std::string, std::string>> players{
+      {"my.mis", "[MAIN]\r\n  MAP Okinawa/load.ini\r\n"},
+      {"my.properties", "Name My own mission\r\n"},
+      {"notes.txt", "fly low over Naha\r\n"},
+      {"my settings.ini", "[game]\r\n"},
+      {"1945.mis", "a year, not a date\r\n"},
+      {"tavrekmission.mis.mine", "a copy of my own\r\n"},
+      {"old missions/194504061.mis", "kept in a folder of my own\r\n"}};
+  const std::vector<std::string> earlier_campaigns{"tavrekmission.mis", "tavrekmission.properties",
+                                                   "194504061.mis",     "194504061.properties",
+                                                   "campaign.ini",      "info.mis",
+                                                   "conf.dat",          "logbook.dat",
+                                                   "squadrons.tavrek"};
+  const std::string left = "left by an earlier campaign\r\n";
+  for (const auto& [name, bytes] : players) world.program_folder.Write(career + name, bytes);
+  for (const std::string& name : earlier_campaigns) world.program_folder.Write(career + name, left);
+
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  ASSERT_TRUE(world.dialogs->AllAnswered());
+
+  for (const auto& [name, bytes] : players) {
+    EXPECT_EQ(world.program_folder.Read(career + name), bytes) << name;
+  }
+  for (const std::string& name : earlier_campaigns) {
+    const std::string path = world.program_folder.Path() + career + name;
+    EXPECT_FALSE(FileExists(path) && ReadFileBytes(path) == left) << name;
+  }
+  EXPECT_THAT(Form().ErrorText, HasSubstr("Kept my.mis in "));
+  EXPECT_THAT(Form().ErrorText, HasSubstr("Kept my settings.ini in "));
+}
+
 struct ServiceCase {
   const char* service;
   const char* code;
