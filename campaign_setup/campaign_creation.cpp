@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
@@ -234,8 +235,12 @@ void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
 }
 
 // Everything a new campaign is made of, in its campaign folder (the active one by now), the
-// game's folders, the backup folder and the settings.
-void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::string& folder_code) {
+// game's folders, the backup folder and the settings. The campaign is backed up once it is
+// whole. Answers where the backups of an earlier campaign of the backup folder were kept; empty
+// when there were none.
+std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
+                             const std::string& folder_code,
+                             const std::string& earlier_campaign_folder) {
   DeleteMarkedFiles(form.CampaignFolder);
   ImportBattle(form, plan.section, plan.master_mission);
   ShowCampaignPicture(form, plan.master_mission);
@@ -253,8 +258,9 @@ void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::stri
   SetUpCampIni(form);
   WriteIni(form);
   CampaignTweaks(form);
+  // Named in the campaign record at once; the campaign is backed up once it is whole.
   form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
-  BackupCampaign(form);
+  UpDateCampaignInfo(form);
 
   PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
   ApplyUniversalPaints(form);
@@ -264,10 +270,12 @@ void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::stri
   SavePilot(form, 0);
   SaveSquadrons(form, 0);
   SetLogDate(form);
+  const std::string earlier_backups = BeginNewCampaignBackups(form, earlier_campaign_folder);
 
   CleanUpPanels(form);
   CleanUpCampChk(form);
   SetUpCampIni(form);
+  return earlier_backups;
 }
 
 }  // namespace
@@ -342,6 +350,8 @@ void CampStartButtonClick(TMainForm& form) {
   }
   // The campaign is made whole or not at all: stopped or killed anywhere, the campaign folders,
   // the game's folders, the backups and the settings are left as they were before.
+  const std::string earlier_campaign_folder = form.CampaignFolder;
+  std::string earlier_backups;
   try {
     RunAsUnit(form, "New Campaign", [&](PassGuard& guard) {
       // The folders' flushes wait for the end of the unit, each folder once.
@@ -353,7 +363,7 @@ void CampStartButtonClick(TMainForm& form) {
       }
       form.CampaignFolder = campaign_folder;
       guard.CoverCampaignAndSettings();
-      BuildNewCampaign(form, plan, folder_code);
+      earlier_backups = BuildNewCampaign(form, plan, folder_code, earlier_campaign_folder);
     });
   } catch (...) {
     form.CampaignDataFolder = active_data_folder;
@@ -367,6 +377,12 @@ void CampStartButtonClick(TMainForm& form) {
       "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
       "\"Auto-Generation\" mode as well as modify any settings. Click \"Generate Mission\" when "
       "all changes have been made.";
+  if (!earlier_backups.empty()) {
+    form.DescLabel.Caption += "\r\nThe backups of an earlier " + battle + "_" + folder_code +
+                              " campaign were kept in " + ShownPathText(earlier_backups) +
+                              "; this campaign's own are in " + ShownPathText(form.BackupFolder) +
+                              ".";
+  }
   form.Controls.DialogService().MessageBox("Manual Campaign Created", form.Application.Title,
                                            MessageButtons::kOk);
 }
@@ -461,6 +477,7 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   const std::string list = CampaignListPath(form, &data_folder);
   if (list.empty())
     Fail(form, "Error: No allcampaigns.tavrek found.", "No allcampaigns.tavrek found.");
+  const std::string earlier_campaign_folder = form.CampaignFolder;
   form.CampaignFolder = form.GameCampaignFolder;
   CoverCampaignOfUnit(form);
   form.CampaignDataFolder = data_folder;
@@ -492,9 +509,10 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   SquadronList(form, "OFF");
 
   CampaignTweaks(form);
+  // Named in the campaign record at once; the campaign is backed up once it is whole.
   form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
                       AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
-  BackupCampaign(form);
+  UpDateCampaignInfo(form);
   GetColumnStartLocation(form, master);
   AlternateSquadron(form);
   PresetPlayerBase(form);
@@ -513,6 +531,7 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   SavePilot(form, 0);
   ApplyUniversalPaints(form);
   TimeTable(form);
+  BeginNewCampaignBackups(form, earlier_campaign_folder);
   WriteIni(form);
   ErrorLog(form, "Campaign Created.");
 }
