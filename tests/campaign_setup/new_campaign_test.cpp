@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -359,80 +358,82 @@ TEST_F(NewCampaignTest, TheGamesCareerFolderKeepsWhatThePlayerPutThere) {
 // on it brings back its own start. The earlier campaign's backups are kept whole in a folder of
 // their own, named in the window and the run log, which that campaign names from then on: its
 // own restore still brings back its own files.
-TEST(NewCampaignBackups, EitherRestoreOfANewCampaignBringsBackItsOwnStart) {
-  struct Restore {
-    const char* name;
-    void (*click)(TMainForm&);
-    // The start it brings back is the campaign as the run of its first mission loaded it, which
-    // gives some pilots a rank and a sortie: the pilots are compared by their names and places.
-    bool as_loaded;
-  };
-  for (const Restore restore : {Restore{"From Backup", RestoreCampaignClick, false},
-                                Restore{"From Last Mission", RestoreFromLastMissionClick, true}}) {
-    SCOPED_TRACE(restore.name);
-    TestWorld world;
-    TMainForm& form = *world.form;
-    SetOptionDefaults(form);
-    InstallSample(world);
-    form.Rand.SetSeed(19450401);
-    const std::string program = world.program_folder.Path();
-    const std::string backups = program + "Backup/Okinawa45_UM/";
-    const std::string sample = form.CampaignFolder;
-    CampaignInfo(form);
-    form.BackupFolder = backups;
-    UpDateCampaignInfo(form);
-    MissionButtonClick(form);
-    BackupCampaignOptionClick(form);
-    const std::string sample_date = form.CampaignDateText;
-    const FileTree sample_backups = FilesBelow(backups);
-    ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+struct NewCampaignRestore {
+  const char* name;
+  void (*click)(TMainForm&);
+};
 
-    NewCampaignClick(form);
-    ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
-    ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
-    world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
-    CampStartButtonClick(form);
-    ASSERT_EQ(form.CampaignFolder, program + "Okinawa45_UM\\");
-    const std::string created = program + "Okinawa45_UM/";
-    const FileTree made = FilesBelow(created);
-    const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
-    EXPECT_THAT(form.DescLabel.Caption,
-                HasSubstr("The backups of an earlier Okinawa45_UM campaign were kept in " +
-                          ShownPathText(kept)));
-    EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
-    EXPECT_EQ(FilesBelow(kept), sample_backups);
-    EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
-              "Backup\\Okinawa45_UM_earlier1\\");
-
-    MissionButtonClick(form);
-    restore.click(form);
-    EXPECT_EQ(form.CampaignDateText, "01/04/1945");
-    EXPECT_THAT(form.DescLabel.Caption, HasSubstr("at its mission of 01/04/1945"));
-    const FileTree restored = FilesBelow(created);
-    for (const char* file :
-         {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
-          "pilot.tavrek", "paints.tavrek", "noseart.tavrek", "territory.tavrek", "locations.tavrek",
-          "buildings.tavrek", "cameras.tavrek", "houses.tavrek", "rockets.tavrek", "events.dat"}) {
-      if (made.count(file) == 0) continue;
-      ASSERT_EQ(restored.count(file), 1u) << file;
-      const auto compared = [&](const std::string& text) {
-        static const std::regex kTallies("[0-9]{3} [0-9]{3} [0-9]{3} |\\*[0-9]{2} ");
-        return restore.as_loaded && file == std::string("pilot.tavrek")
-                   ? std::regex_replace(text, kTallies, "")
-                   : text;
-      };
-      EXPECT_EQ(compared(restored.at(file)), compared(made.at(file))) << file;
-    }
-
-    // The earlier campaign, chosen again, restores its own backup.
-    form.CampaignFolder = sample;
-    MarkTablesNotLoaded(form);
-    InitializeCampaign(form);
-    EXPECT_EQ(ShownPathText(form.BackupFolder), ShownPathText(kept));
-    RestoreCampaignClick(form);
-    EXPECT_EQ(form.CampaignDateText, sample_date);
-  }
+void PrintTo(const NewCampaignRestore& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class NewCampaignBackups : public ::testing::TestWithParam<NewCampaignRestore> {};
+
+TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
+  const NewCampaignRestore& restore = GetParam();
+  TestWorld world;
+  TMainForm& form = *world.form;
+  SetOptionDefaults(form);
+  InstallSample(world);
+  form.Rand.SetSeed(19450401);
+  const std::string program = world.program_folder.Path();
+  const std::string backups = program + "Backup/Okinawa45_UM/";
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = backups;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  BackupCampaignOptionClick(form);
+  const std::string sample_date = form.CampaignDateText;
+  const FileTree sample_backups = FilesBelow(backups);
+  ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+
+  NewCampaignClick(form);
+  ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+  ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  ASSERT_EQ(form.CampaignFolder, program + "Okinawa45_UM\\");
+  const std::string created = program + "Okinawa45_UM/";
+  const FileTree made = FilesBelow(created);
+  const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("The backups of an earlier Okinawa45_UM campaign were kept in " +
+                        ShownPathText(kept)));
+
+  restore.click(form);
+  EXPECT_EQ(form.CampaignDateText, "01/04/1945");
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("at its mission of 01/04/1945"));
+  const FileTree restored = FilesBelow(created);
+  for (const char* file :
+       {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+        "pilot.tavrek", "paints.tavrek", "noseart.tavrek", "territory.tavrek", "locations.tavrek",
+        "buildings.tavrek", "cameras.tavrek", "houses.tavrek", "rockets.tavrek", "events.dat"}) {
+    if (made.count(file) == 0) continue;
+    ASSERT_EQ(restored.count(file), 1u) << file;
+    EXPECT_EQ(restored.at(file), made.at(file)) << file;
+  }
+
+  // The earlier campaign's backups are kept whole, and that campaign, chosen again, restores
+  // its own.
+  EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
+  ASSERT_TRUE(DirectoryExists(kept));
+  EXPECT_EQ(FilesBelow(kept), sample_backups);
+  EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
+            "Backup\\Okinawa45_UM_earlier1\\");
+  form.CampaignFolder = sample;
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+  EXPECT_EQ(ShownPathText(form.BackupFolder), ShownPathText(kept));
+  RestoreCampaignClick(form);
+  EXPECT_EQ(form.CampaignDateText, sample_date);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restores, NewCampaignBackups,
+                         ::testing::Values(NewCampaignRestore{"FromBackup", RestoreCampaignClick},
+                                           NewCampaignRestore{"FromLastMission",
+                                                              RestoreFromLastMissionClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ServiceCase {
   const char* service;
