@@ -32,13 +32,23 @@ constexpr const char* kCampaignBelow = "campaign/Okinawa45/";
 constexpr const char* kBackupsBelow = "Backup/Okinawa45_UM/";
 constexpr const char* kMissionBelow = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
 
-// A hidden start of the program in `program_folder` that generates the next mission, as
-// `./tavrek generate` there does.
-int GenerateFrom(const std::string& program_folder) {
+// A hidden start of the program in `program_folder` with this argument.
+int StartFrom(const std::string& program_folder, const std::string& argument) {
   PlatformServices platform(std::make_unique<ScriptedDialogs>(), std::make_unique<FakeClock>(),
                             std::make_unique<RecordingShell>(), std::make_unique<NoRegistry>());
   platform.FixedRandomSeed = 1945;
-  return RunProgram(platform, {program_folder + "tavrek", "generate"});
+  return RunProgram(platform, {program_folder + "tavrek", argument});
+}
+
+// One that generates the next mission, as `./tavrek generate` there does.
+int GenerateFrom(const std::string& program_folder) {
+  return StartFrom(program_folder, "generate");
+}
+
+// One that does no work of its own (the game's co-op generator started for a campaign of another
+// program): it reads and saves the settings, and writes no campaign file.
+int StartOnlyFrom(const std::string& program_folder) {
+  return StartFrom(program_folder, "C:/IL2/missions/net/ngen/Other/conf.dat");
 }
 
 std::string CampaignDate(const std::string& program_folder) {
@@ -56,6 +66,9 @@ std::string Slashed(std::string path) {
 struct FolderCopy {
   const char* name;
   bool moved;  // the folder moved, not copied: the original is gone
+  // Started once before, without saving the campaign: the settings name this folder alone by the
+  // time it generates.
+  bool started_before;
 };
 
 void PrintTo(const FolderCopy& c, std::ostream* os) {
@@ -72,17 +85,25 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   InstallSample(world);
   const std::string original = world.program_folder.Path();
   world.program_folder.Write("tavrek", "the program");
-  // The campaign backs up into the program folder, named whole as older versions name it.
+  // The campaign backs up into the program folder, named whole as older versions name it, and
+  // reads the program's data folder, named whole as a new campaign names it.
   const std::string record = original + kCampaignBelow + "campaign.tavrek";
-  WriteTextFile(
-      record, ReplacedSectionValues(ReadFileBytes(record), "[BackUp]",
-                                    [&](const std::string&) { return original + kBackupsBelow; }));
+  const auto name_folders_whole = [&] {
+    std::string text =
+        ReplacedSectionValues(ReadFileBytes(record), "[BackUp]",
+                              [&](const std::string&) { return original + kBackupsBelow; });
+    text = ReplacedSectionValues(text, "[Data]",
+                                 [&](const std::string&) { return original + "data\\"; });
+    WriteTextFile(record, text);
+  };
+  name_folders_whole();
   WriteIni(form);
   world.form.reset();  // each start makes a window of its own; this one would hold the folder
   ASSERT_EQ(GenerateFrom(original), 0) << world.program_folder.Read("tavrekerror.txt");
   ASSERT_TRUE(FileExists(original + kBackupsBelow + "contents.bkl"));
   const std::string date_before = CampaignDate(original);
   const std::string mission_before = ReadFileBytes(original + kMissionBelow);
+  name_folders_whole();  // as the older version saves it
 
   const TempFolder elsewhere;
   const std::string now = elsewhere.Path() + (moved ? "Tavrek moved/" : "Tavrek copy/");
@@ -93,6 +114,10 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   }
   const FileTree original_files = moved ? FileTree{} : FilesBelow(original);
 
+  if (GetParam().started_before) {
+    ASSERT_EQ(StartOnlyFrom(now), 0) << ReadFileBytes(now + "tavrekerror.txt");
+    ASSERT_EQ(Slashed(SplitTextLines(ReadFileBytes(now + "tavrek.ini")).at(0)), now);
+  }
   ASSERT_EQ(GenerateFrom(now), 0) << ReadFileBytes(now + "tavrekerror.txt");
 
   const std::string log = ReadFileBytes(now + "tavrekerror.txt");
@@ -101,8 +126,9 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   EXPECT_NE(ReadFileBytes(now + kMissionBelow), mission_before);
   // The backup of the mission before this one, in the copy's own backup folder.
   EXPECT_TRUE(FileExists(now + kBackupsBelow + "contents.previous.bkl"));
-  EXPECT_EQ(SectionValue(ReadFileBytes(now + kCampaignBelow + "campaign.tavrek"), "[BackUp]"),
-            "Backup\\Okinawa45_UM\\");
+  const std::string saved_record = ReadFileBytes(now + kCampaignBelow + "campaign.tavrek");
+  EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), "Backup\\Okinawa45_UM\\");
+  EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), now + "data/");
   const std::vector<std::string> settings = SplitTextLines(ReadFileBytes(now + "tavrek.ini"));
   ASSERT_GE(settings.size(), 59u);
   EXPECT_EQ(Slashed(settings[0]), now);
@@ -118,7 +144,10 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, CopiedProgramFolder,
-                         ::testing::Values(FolderCopy{"Copied", false}, FolderCopy{"Moved", true}),
+                         ::testing::Values(FolderCopy{"Copied", false, false},
+                                           FolderCopy{"Moved", true, false},
+                                           FolderCopy{"CopiedAndStartedBefore", false, true},
+                                           FolderCopy{"MovedAndStartedBefore", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
