@@ -116,7 +116,7 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
 
   if (GetParam().started_before) {
     ASSERT_EQ(StartOnlyFrom(now), 0) << ReadFileBytes(now + "tavrekerror.txt");
-    ASSERT_EQ(Slashed(SplitTextLines(ReadFileBytes(now + "tavrek.ini")).at(0)), now);
+    ASSERT_EQ(Slashed(SplitTextLines(ReadFileBytes(now + "tavrek.ini")).at(0)), Slashed(now));
   }
   ASSERT_EQ(GenerateFrom(now), 0) << ReadFileBytes(now + "tavrekerror.txt");
 
@@ -128,13 +128,13 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   EXPECT_TRUE(FileExists(now + kBackupsBelow + "contents.previous.bkl"));
   const std::string saved_record = ReadFileBytes(now + kCampaignBelow + "campaign.tavrek");
   EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), "Backup\\Okinawa45_UM\\");
-  EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), now + "data/");
+  EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), Slashed(now + "data/"));
   const std::vector<std::string> settings = SplitTextLines(ReadFileBytes(now + "tavrek.ini"));
   ASSERT_GE(settings.size(), 59u);
-  EXPECT_EQ(Slashed(settings[0]), now);
-  EXPECT_EQ(Slashed(settings[1]), now + kCampaignBelow);
-  EXPECT_EQ(Slashed(settings[2]), now + "game/");
-  EXPECT_THAT(Slashed(settings[58]), StartsWith("DataFiles=" + now));
+  EXPECT_EQ(Slashed(settings[0]), Slashed(now));
+  EXPECT_EQ(Slashed(settings[1]), Slashed(now + kCampaignBelow));
+  EXPECT_EQ(Slashed(settings[2]), Slashed(now + "game/"));
+  EXPECT_THAT(Slashed(settings[58]), StartsWith("DataFiles=" + Slashed(now)));
   EXPECT_EQ(ReadFileBytes(now + "game/tavrek.ini"), ReadFileBytes(now + "tavrek.ini"));
   if (moved) {
     EXPECT_FALSE(fs::exists(original));
