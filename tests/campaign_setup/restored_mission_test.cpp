@@ -13,6 +13,7 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/startup.h"
 #include "campaign_setup/backups.h"
 #include "mission_generation/pipeline.h"
 #include "platform/file_system.h"
@@ -71,6 +72,10 @@ TEST_F(RestoredMission, EachRestoreInstallsTheMissionOfItsBackup) {
   EXPECT_THAT(Form().DescLabel.Caption, HasSubstr("The mission of that date is installed again: " +
                                                   ShownPathText(MissionPath(".mis")) + "."));
 
+  // A window started again knows the game's career folder only from the campaign.
+  Form().GameCampaignFolder.clear();
+  MarkTablesNotLoaded(Form());
+  InitializeCampaign(Form());
   RestoreCampaignClick(Form());
   EXPECT_EQ(Form().CampaignDateText, first_date);
   EXPECT_EQ(Mission(), first);
