@@ -104,6 +104,11 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   const std::string date_before = CampaignDate(original);
   const std::string mission_before = ReadFileBytes(original + kMissionBelow);
   name_folders_whole();  // as the older version saves it
+  // Another campaign of the program folder, not the one chosen.
+  const std::string other_campaign = "[Map]\r\nKyushu\r\n\r\n[Data]\r\n" + original +
+                                     "data\\\r\n\r\n[BackUp]\r\n" + original +
+                                     "Backup\\Kyushu45_UM\\\r\n";
+  world.program_folder.Write("Kyushu45_UM/campaign.tavrek", other_campaign);
 
   const TempFolder elsewhere;
   const std::string now = elsewhere.Path() + (moved ? "Tavrek moved/" : "Tavrek copy/");
@@ -129,6 +134,9 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   const std::string saved_record = ReadFileBytes(now + kCampaignBelow + "campaign.tavrek");
   EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), "Backup\\Okinawa45_UM\\");
   EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), Slashed(now + "data/"));
+  const std::string other = ReadFileBytes(now + "Kyushu45_UM/campaign.tavrek");
+  EXPECT_EQ(Slashed(SectionValue(other, "[Data]").value_or("")), Slashed(now + "data/"));
+  EXPECT_EQ(SectionValue(other, "[BackUp]"), "Backup\\Kyushu45_UM\\");
   const std::vector<std::string> settings = SplitTextLines(ReadFileBytes(now + "tavrek.ini"));
   ASSERT_GE(settings.size(), 59u);
   EXPECT_EQ(Slashed(settings[0]), Slashed(now));
