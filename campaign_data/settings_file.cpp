@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/moved_program_folder.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_lines.h"
@@ -158,9 +159,12 @@ void ReadIni(TMainForm& form) {
   bool found = false;
   const std::vector<std::string> lines = ReadSettingsFile(form, found);
   SettingsReadLeftovers leftovers;
+  const std::string former_program_folder = form.FormerProgramFolder;
   if (found) ApplySettingsLines(form, lines, leftovers);
   if (form.ProgramFolderInUse) return;
   LogIncompleteRead(form, form.SettingsFileRead);
+  // Before the settings are saved naming this program folder alone.
+  if (form.FormerProgramFolder != former_program_folder) AdoptCampaignsOfMovedProgramFolder(form);
 
   SettleDataFilesFolder(form);
   if (found) form.BornPlaceTrackBar.SetPosition(leftovers.BornPlaceRadius);

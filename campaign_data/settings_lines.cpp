@@ -9,6 +9,7 @@
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/game_editions.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 
@@ -38,11 +39,6 @@ bool IsFolderSeparator(char c) {
 // A bad line is quoted in the run log; a huge one only in part.
 std::string Quoted(std::string_view line) {
   return "\"" + Excerpt(line) + "\"";
-}
-
-LineFormat FolderLine(Folder folder) {
-  return {[folder](TMainForm& f) { return f.*folder; },
-          [folder](TMainForm& f, const std::string& line, Leftovers&) { f.*folder = line; }};
 }
 
 // Lines 4-14: the whole line is the box's text.
@@ -110,17 +106,41 @@ std::string WithFinalSeparator(const std::string& folder) {
   return IsFolderSeparator(folder.back()) ? folder : folder + "\\";
 }
 
+// The game starts the copy of the program that stands in for its career or co-op generator in
+// the game's folder, where it finds the game's copy of the settings: that copy names the program
+// folder. Any other program runs from its program folder, whatever folder the settings name: one
+// copied or moved since, which the settings name as it was, takes its own (FormerProgramFolder).
 LineFormat ProgramFolderLine() {
   return {[](TMainForm& f) { return f.ProgramFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
-            if (!NamesExistingFolder(line)) {
+            if (!line.empty() && IsAbsolutePath(line) && SameFolder(line, f.ProgramFolder)) {
+              return;
+            }
+            const bool games_copy = HoldsGameExecutable(f.ProgramFolder);
+            if (!NamesExistingFolder(line) && (games_copy || !IsAbsolutePath(line))) {
               const std::string named = line.empty() ? "" : " (" + Quoted(line) + ")";
               ErrorLog(f, "tavrek.ini line 1 names no program folder" + named + "; " +
                               f.ProgramFolder + " is kept.");
               return;
             }
-            f.ProgramFolder = WithFinalSeparator(line);
-            ClaimProgramFolder(f);
+            if (games_copy) {
+              f.ProgramFolder = WithFinalSeparator(line);
+              ClaimProgramFolder(f);
+              return;
+            }
+            f.FormerProgramFolder = WithFinalSeparator(line);
+            ErrorLog(f, "tavrek.ini names the program folder " + Quoted(line) +
+                            ", but the program runs from " + f.ProgramFolder +
+                            ": the program folder was copied or moved, and the folders the "
+                            "settings name inside the old one are taken inside this one.");
+          }};
+}
+
+// The campaign folder, and a data folder, inside the program folder as it was.
+LineFormat MovedFolderLine(Folder folder) {
+  return {[folder](TMainForm& f) { return f.*folder; },
+          [folder](TMainForm& f, const std::string& line, Leftovers&) {
+            f.*folder = InProgramFolderNow(f, line);
           }};
 }
 
@@ -129,12 +149,13 @@ LineFormat GameFolderLine() {
   return {[](TMainForm& f) { return f.GameFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
             if (line.empty()) return;
-            if (!NamesExistingFolder(line)) {
+            const std::string folder = InProgramFolderNow(f, line);
+            if (!NamesExistingFolder(folder)) {
               ErrorLog(f, "tavrek.ini line 3 names no game folder (" + Quoted(line) +
                               "); the game folder is looked for anew.");
               return;
             }
-            f.GameFolder = WithFinalSeparator(line);
+            f.GameFolder = WithFinalSeparator(folder);
           }};
 }
 
@@ -233,7 +254,7 @@ LineFormat DataFilesLine() {
   return {[](TMainForm& f) { return "DataFiles=" + f.DataFilesFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
             if (Contains(line, "DataFiles=")) {
-              f.DataFilesFolder = ValueAfterEquals(line);
+              f.DataFilesFolder = InProgramFolderNow(f, ValueAfterEquals(line));
             } else {
               f.DataFilesFolder.clear();
             }
@@ -286,7 +307,7 @@ using S = CampaignDataState;
 std::vector<LineFormat> BuildLayout() {
   return {
       ProgramFolderLine(),                                                         // 1
-      FolderLine(&S::CampaignFolder),                                              // 2
+      MovedFolderLine(&S::CampaignFolder),                                         // 2
       GameFolderLine(),                                                            // 3
       BareText(&C::FlightBox),                                                     // 4
       BareText(&C::DeSchwarm),                                                     // 5

@@ -309,12 +309,29 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
         LineCase{"ProgramFolderLineThatIsNoFolderKeepsTheFolder", 1, "[]", nullptr,
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
-        LineCase{"ExistingProgramFolderLineIsTaken", 1, "<PROGRAM>data/",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "data"); },
+        // The copy of the program that the game starts in its own folder, in place of its
+        // generator, finds the program folder through the game's copy of the settings.
+        LineCase{"ExistingProgramFolderLineIsTakenByTheGamesCopy", 1, "<PROGRAM>data/",
+                 [](TMainForm& f) {
+                   ForceDirectories(f.ProgramFolder + "data");
+                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                 },
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>data/"},
-        LineCase{"ProgramFolderWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
+        LineCase{"ProgramFolderOfTheGamesCopyWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
+                 [](TMainForm& f) {
+                   ForceDirectories(f.ProgramFolder + "Backup");
+                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                 },
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup\\"},
+        // Any other program runs from its own folder: one the settings name otherwise is the
+        // folder it was copied or moved from.
+        LineCase{"AnotherExistingProgramFolderIsTheOneItWasCopiedFrom", 1, "<PROGRAM>Backup/",
+                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
+                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+                 "<PROGRAM> <PROGRAM>Backup/"},
+        LineCase{"AMissingProgramFolderIsTheOneItWasMovedFrom", 1, "<PROGRAM>gone", nullptr,
+                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+                 "<PROGRAM> <PROGRAM>gone\\"},
         LineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
                  [](const TMainForm& f) { return f.GameFolder; }, ""},
         LineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
@@ -323,6 +340,41 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
                  [](const TMainForm& f) { return f.GameFolder; }, "<PROGRAM>Backup/"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A program folder copied or moved with its campaign, game folder and data inside it: the
+// settings name the folders where they were, and each inside the old program folder is read at
+// its place inside this one; a folder outside it (a game folder elsewhere, a third-party data
+// folder) stays as it is. The next save names them all where they are now.
+TEST(SettingsFile, FoldersInsideTheOldProgramFolderAreReadInsideThisOne) {
+  for (const bool old_folder_exists : {true, false}) {
+    SCOPED_TRACE(old_folder_exists ? "copied" : "moved");
+    TestWorld world;
+    const TempFolder elsewhere;
+    const std::string old_program = elsewhere.Path() + "Tavrek/";
+    if (old_folder_exists) ForceDirectories(old_program + "game");
+    const std::string now = world.program_folder.Path();
+    ForceDirectories(now + "game");
+    for (const bool game_inside : {true, false}) {
+      SCOPED_TRACE(game_inside ? "game inside" : "game elsewhere");
+      std::vector<std::string> lines = GoldenLines(world);
+      lines[0] = old_program;
+      lines[1] = old_program + "Okinawa45_UM\\";
+      lines[2] = game_inside ? old_program + "game/" : elsewhere.Path();
+      lines[58] = "DataFiles=" + (game_inside ? old_program + "Data\\" : elsewhere.Path());
+      WriteSettingsFile(world, lines);
+      TMainForm& form = DefaultWindow(world);
+      ReadIni(form);
+      EXPECT_EQ(form.ProgramFolder, now);
+      EXPECT_EQ(form.CampaignFolder, now + "Okinawa45_UM\\");
+      EXPECT_EQ(form.GameFolder, game_inside ? now + "game/" : elsewhere.Path());
+      EXPECT_EQ(form.DataFilesFolder, game_inside ? now + "Data\\" : elsewhere.Path());
+      WriteIni(form);
+      const std::vector<std::string> saved = ReadTextLines(ProgramFile(world, "tavrek.ini"));
+      EXPECT_EQ(saved[0], now);
+      EXPECT_EQ(saved[1], now + "Okinawa45_UM\\");
+    }
+  }
+}
 
 TEST(SettingsFile, ARepairedLineIsSavedDuringTheRead) {
   TestWorld world;
