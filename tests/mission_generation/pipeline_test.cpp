@@ -177,6 +177,7 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim);
   log.StaticDestroyed(log.StaticObjects().front(), player).Landed(player);
   WriteTextFile(event_log, log.Text());
+  const std::string flown_date = form.CampaignDateText;  // the flight's, the campaign's then
   EXPECT_EQ(generate("flown"), " - Flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
               HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
@@ -184,12 +185,12 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
   EXPECT_THAT(form.DescLabel.Caption, Not(HasSubstr("moved on from")));
 
+  // The campaign notes what scored the flight and when: the campaign's date then.
   EXPECT_EQ(generate("scored before"), " - No flight scored");
-  EXPECT_THAT(
-      form.DescLabel.Caption,
-      HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
-                "14:00:00]) was scored already, by an earlier Generate Mission or by an editor "
-                "opened since the flight (see its debriefing)."));
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
+                        "14:00:00]) was scored already, by Generate Mission on the campaign's " +
+                        flown_date + " (see its debriefing)."));
 }
 
 struct PaceCase {
