@@ -410,6 +410,8 @@ void BetweenMissionCompiler(TMainForm& form) {
       campaign_files.Complete();
     }
   });
+  // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
+  form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {
     ShowWhereTheMissionWent(form, date_before);
     ShowCampaignAgainInOpenEditors(form);

@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/settings_lines.h"
+#include "campaign_data/startup.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -191,6 +192,29 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
               HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
                         "14:00:00]) was scored already, by Generate Mission on the campaign's " +
                         flown_date + " (see its debriefing)."));
+}
+
+// A refusal (the game writes no event log) stops Generate Mission and disables its menu item;
+// a later Generate Mission that succeeds, by the button or by the hot key, enables it again.
+TEST(Pipeline, AGenerateMissionThatSucceedsEnablesTheMenuItemAgain) {
+  for (const bool hot_key : {false, true}) {
+    TestWorld world;
+    InstallSample(world);
+    TMainForm& form = *world.form;
+    const std::string conf = SampleGameFolder(world) + "conf.ini";
+    const std::string good = ReadFileBytes(conf);
+    WriteTextFile(conf, "[game]\r\n");
+    EXPECT_THROW(MissionButtonClick(form), ProgramError) << hot_key;
+    ASSERT_FALSE(form.GMMenu.Enabled) << hot_key;
+    WriteTextFile(conf, good);
+    if (hot_key) {
+      WMHotKey(form, form.HotKeyId);
+    } else {
+      form.MissionButton.UserClick();
+    }
+    EXPECT_THAT(form.InfoLabel.Caption, ::testing::StartsWith("Mission Generated  [")) << hot_key;
+    EXPECT_TRUE(form.GMMenu.Enabled) << hot_key;
+  }
 }
 
 struct PaceCase {
