@@ -349,6 +349,26 @@ TEST_F(FirstHour, TheGroundWarEditorScoresTheFlightAndNamesTheWingmanKilled) {
   EXPECT_THAT(opened, HasSubstr(wingman + " (killed in action)."));
 }
 
+// Game Program Location takes only one of the game's programs: another program is refused with
+// the reason, the good game folder stays, and the next start greets no newcomer.
+TEST_F(FirstHour, GameProgramLocationRefusesAProgramThatIsNotTheGames) {
+  fs::create_directories(folder.Path() + "tools");
+  WriteTextFile(folder.Path() + "tools/setup.exe", "MZ");
+  const ProgramRun run = Start("click SelectIL2\ntools/setup.exe\nquit\n");
+  EXPECT_THAT(AfterCommand(run.output, "click SelectIL2"),
+              HasSubstr(folder.Path() +
+                        "tools/setup.exe is not one of the game's programs "
+                        "(il2.exe, il2fb.exe, pf.exe, il2_new.exe, pf_new.exe, "
+                        "il2server_new.exe, il2server.exe). The game folder stays " +
+                        Game() + "."))
+      << run.output;
+  const std::vector<std::string> settings = Settings();
+  ASSERT_GE(settings.size(), 3u);
+  EXPECT_EQ(settings[2], Game());
+  const ProgramRun next = Again("quit\n");
+  EXPECT_THAT(next.output, Not(HasSubstr("Welcome to Tavrek.")));
+}
+
 }  // namespace
 
 #endif
