@@ -164,6 +164,18 @@ void GameIDCheck(TMainForm& form) {
 }
 
 void SetGamePathCanClose(TMainForm& form, bool& can_close) {
+  // Another program's folder would be taken for the game's: the game could no longer be found
+  // and every start would greet a first-time user.
+  const std::string chosen = form.SetGamePath.FileName;
+  if (!IsGameExecutableName(ExtractFileName(chosen))) {
+    can_close = false;
+    const std::string kept = form.GameFolder.empty()
+                                 ? "No game folder is chosen yet."
+                                 : "The game folder stays " + ShownPathText(form.GameFolder) + ".";
+    LogAndStop(form, "Game Program Location: " + chosen + " is no game program; refused.",
+               ShownPathText(chosen) + " is not one of the game's programs (" +
+                   GameExecutableNames() + "). " + kept);
+  }
   can_close = true;
   form.GameFolder = WithSystemSeparators(ExtractFilePath(form.SetGamePath.FileName));
   WriteIni(form);

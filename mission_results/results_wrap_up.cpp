@@ -182,7 +182,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.Events.Caption.clear();
   SaveCampaignFiles(form, !block.stamp.empty());
 
-  if (!block.stamp.empty()) MarkScored(form, block.stamp);
+  if (!block.stamp.empty()) MarkScoredNow(form, block.stamp);
   WriteIni(form);
   ErrorLog(form, "Log Parsed.");
 }
