@@ -1,6 +1,5 @@
 #include "campaign_data/program_folder.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -69,15 +68,24 @@ std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
     return text;
   };
   if (key(std::string_view(folder).substr(0, below)) != key(program)) return folder;
-  std::string stored = folder.substr(below);
-  std::replace(stored.begin(), stored.end(), '/', '\\');
-  return stored;
+  return folder.substr(below);
+}
+
+std::string NewCampaignFolder(const TMainForm& form, const std::string& battle,
+                              const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + battle + "_" + folder_code + "/");
+}
+
+std::string NewBackupFolder(const TMainForm& form, const std::string& battle,
+                            const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + "Backup/" + battle + "_" + folder_code + "/");
 }
 
 std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) {
   if (!IsRelativeText(stored) || form.ProgramFolder.empty()) return stored;
   const std::string& program = form.ProgramFolder;
-  return IsSeparator(program.back()) ? program + stored : program + "\\" + stored;
+  return IsSeparator(program.back()) ? program + stored
+                                     : program + WithSystemSeparators("/") + stored;
 }
 
 namespace {

@@ -107,7 +107,7 @@ bool NamesExistingFolder(const std::string& line) {
 }
 
 std::string WithFinalSeparator(const std::string& folder) {
-  return IsFolderSeparator(folder.back()) ? folder : folder + "\\";
+  return IsFolderSeparator(folder.back()) ? folder : folder + WithSystemSeparators("/");
 }
 
 LineFormat ProgramFolderLine() {

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/game_campaign_folder.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
@@ -195,7 +196,7 @@ void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::stri
   SetUpCampIni(form);
   WriteIni(form);
   CampaignTweaks(form);
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
+  form.BackupFolder = NewBackupFolder(form, form.BattleName, folder_code);
   BackupCampaign(form);
 
   PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
@@ -260,7 +261,7 @@ void CampStartButtonClick(TMainForm& form) {
   const std::string folder_code =
       service != nullptr ? std::string(service->folder_code)
                          : AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation);
-  const std::string campaign_folder = form.ProgramFolder + battle + "_" + folder_code + "\\";
+  const std::string campaign_folder = NewCampaignFolder(form, battle, folder_code);
 
   // Everything that can fail is checked while the active campaign is still whole.
   const std::string active_data_folder = form.CampaignDataFolder;
@@ -434,8 +435,8 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   SquadronList(form, "OFF");
 
   CampaignTweaks(form);
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
   BackupCampaign(form);
   GetColumnStartLocation(form, master);
   AlternateSquadron(form);

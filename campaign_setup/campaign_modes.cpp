@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
@@ -154,7 +155,7 @@ bool PutProgramInPlaceOfGenerator(TMainForm& form) {
   form.DGENBoot.SetChecked(true);
   if (form.AutoGeneration.Checked) form.NewCampaign.ImageIndex = 11;
   const std::string failed =
-      CopyPlainFiles(form.ProgramFolder + "data\\dgen\\", form.GameFolder + "dgen\\");
+      CopyPlainFiles(ProgramDataFolder(form) + "dgen\\", form.GameFolder + "dgen\\");
   if (!failed.empty()) ErrorLog(form, "Not copied into the game's dgen folder: " + failed + ".");
   return true;
 }

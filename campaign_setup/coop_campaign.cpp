@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_file.h"
@@ -172,8 +173,8 @@ void CreateCoopCampaign(TMainForm& form) {
   SaveSquadrons(form, 0);
   CampaignTweaks(form);
 
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
   BackupCampaign(form);
 
   PlaceCampaignStart(form, source.master_mission, PlayerMerge::kNone);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 void ControlRegistry::Remove(const TControl& control) {
@@ -211,7 +212,7 @@ void TImage::LoadFromFile(const std::string& path) {
   }
   picture_ = std::move(loaded);
   undecoded_ = bmp ? std::string() : std::move(bytes);
-  PictureFile = path;
+  PictureFile = ShownPathText(path);
 }
 
 void TImage::SetPicture(Bitmap picture) {

@@ -303,6 +303,8 @@ class TImage : public TControl {
   int PictureHeight() const { return picture_.height; }
   // The pixels shown. A JPEG whose body turns out broken shows black at its header's size.
   const Bitmap& Picture() const;
+  // The file shown, as the system names it to its user (its separators, the letter case of its
+  // name on the disk).
   std::string PictureFile;
 
  private:

@@ -167,7 +167,7 @@ TEST(SettingsFile, AnOlderShorterFileKeepsTheDefaultsOfWhatItLacks) {
   EXPECT_EQ(form.FlightBox.Text, "Three");
   EXPECT_EQ(form.FlightsPerSquadron, 3);
   EXPECT_EQ(form.ActionRadiusKm, 100);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
   EXPECT_EQ(form.ServerInfo.Text, "Welcome to our Tavrek server!");
   EXPECT_EQ(form.BornPlaceTrackBar.Position, 3000);
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>data/"},
         LineCase{"ProgramFolderWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
                  [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup\\"},
+                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup/"},
         LineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
                  [](const TMainForm& f) { return f.GameFolder; }, ""},
         LineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
@@ -560,11 +560,11 @@ TEST(SettingsFile, TheThirdPartyDataFolderIsSwitchedOnAndOff) {
 
   form.ThirdPartyPathMenu.UserClick();
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_EQ(form.InfoLabel.Caption, "Stock Grand Campaign Data Folder");
   EXPECT_EQ(form.DescLabel.Caption, "");
   EXPECT_EQ(ReadTextLines(ProgramFile(world, "tavrek.ini"))[58],
-            "DataFiles=" + world.program_folder.Path() + "Data\\");
+            "DataFiles=" + world.program_folder.Path() + "data/");
   EXPECT_TRUE(world.dialogs->AllAnswered());
 }
 

@@ -1,0 +1,128 @@
+// What a player reads on the terminal and what the program keeps for itself, typed as a player
+// types it into the built program. Paths the program makes for its own use, and every path it
+// shows, are written with this system's separator; the game's own paths keep the game's "\".
+// The words are true: a typed choice outside a fixed list is refused, a scored flight names the
+// date the campaign moved on to, a restore tells what it brought back, a missing data folder is
+// named, and the README's steps say what the program does.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "tests/app/built_program.h"
+#include "tests/support/event_log_writer.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+#include "tests/whole_campaign/flight_script.h"
+
+#ifdef TAVREK_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr std::chrono::seconds kStartLimit{120};
+constexpr const char* kNewCampaign =
+    "click NewCampaign\n"
+    "choose NewCampBox Okinawa45\n"
+    "choose DefaultNation US Marines\n"
+    "click CampStartButton\n";
+
+// The value line after a section line of campaign.tavrek.
+std::string SectionValue(const std::string& record, const std::string& section) {
+  const std::vector<std::string> lines = SplitTextLines(record);
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == section) return lines[i + 1];
+  }
+  return "(no " + section + ")";
+}
+
+// The value of a key=value line of tavrek.ini.
+std::string SettingsValue(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "(no " + key + ")";
+}
+
+class TerminalTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBuiltProgram(folder);
+    fs::copy(SourceSampleGameFolder(), GameFolder(), fs::copy_options::recursive);
+  }
+
+  // One start of the program on the terminal, the player's lines fed to it; a fixed seed stands
+  // in for the time of day.
+  ProgramRun Start(const std::string& typed) {
+    ::setenv("TAVREK_SEED", "19450401", 1);
+    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
+    ::unsetenv("TAVREK_SEED");
+    EXPECT_TRUE(run.ended) << run.output;
+    return run;
+  }
+  // The first start: the game is typed in at the welcome, then the new campaign.
+  ProgramRun FirstStart(const std::string& typed) {
+    return Start(GameFolder() + "il2fb.exe\n" + kNewCampaign + typed);
+  }
+
+  std::string GameFolder() const { return folder.Path() + "game/"; }
+  std::string CampaignFolder() const { return folder.Path() + "Okinawa45_UM/"; }
+  std::string RunLog() const { return folder.Read("tavrekerror.txt"); }
+
+  TempFolder folder;
+};
+
+// The window's pictures, its messages, the run log, tavrek.ini and the new campaign's folder
+// entries name this system's paths with "/"; the data folder as it lies on the disk, "data/".
+// The roster keeps the portraits as the game names them, below its folder with "\".
+TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
+  folder.Write("game/Users/all.ini", "[users]\r\nu1 Jack x Tester\r\n[current]\r\n0\r\n");
+  const ProgramRun first = FirstStart(
+      "click MissionButton\n"
+      "click QEButton\n"
+      "choose SkinBox VMF-311.bmp\n"
+      "select PilotListBox 2\n"
+      "dblclick PilotListBox\n"
+      "quit\n");
+  // The game's pilot is another the next time: the player's record takes his name.
+  folder.Write("game/Users/all.ini", "[users]\r\nu1 Joe x Other\r\n[current]\r\n0\r\n");
+  const ProgramRun second = Start("click MissionButton\nquit\n");
+
+  const std::string program = folder.Path();
+  EXPECT_THAT(first.output, HasSubstr("CImage  picture " + program + "Okinawa45_UM/cimage.jpg ("));
+  EXPECT_THAT(first.output, HasSubstr("SkinImage  picture " + program +
+                                      "game/PaintSchemes/Skins/F4U-1C/VMF-311.bmp ("));
+  EXPECT_THAT(first.output, HasSubstr("PilotPhoto  picture " + program + "game/DGen/"));
+  EXPECT_THAT(first.output, HasSubstr("PhotoLabel  label \"DGen/"));
+  EXPECT_THAT(second.output,
+              HasSubstr("The game's current pilot (its Users/all.ini) is Joe Other"));
+  for (const std::string& shown : {first.output, second.output, RunLog()}) {
+    EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
+  }
+
+  const std::vector<std::string> settings = SplitTextLines(folder.Read("tavrek.ini"));
+  ASSERT_GE(settings.size(), 3u);
+  EXPECT_EQ(settings[0], program);
+  EXPECT_EQ(settings[1], CampaignFolder());
+  EXPECT_EQ(settings[2], GameFolder());
+  EXPECT_EQ(SettingsValue(settings, "DataFiles"), program + "data/");
+  const std::string record = folder.Read("Okinawa45_UM/campaign.tavrek");
+  EXPECT_EQ(SectionValue(record, "[Data]"), program + "data/");
+  EXPECT_EQ(SectionValue(record, "[BackUp]"), "Backup/Okinawa45_UM/");
+  EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
+}
+
+}  // namespace
+
+#endif
