@@ -111,8 +111,10 @@ std::string GeneratorPath(const TMainForm& form) {
   return form.GameFolder + "dgen.exe";
 }
 
+// Spelt as the game spells its generator, and as the player is told; a backup an older version
+// made as "dgen_bak.exe" is the same file to the game folder's look-ups.
 std::string GeneratorBackupPath(const TMainForm& form) {
-  return form.GameFolder + "dgen_bak.exe";
+  return form.GameFolder + "DGen_bak.exe";
 }
 
 // Why the program cannot take the career generator's place; empty when it can.

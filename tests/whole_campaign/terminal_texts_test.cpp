@@ -123,6 +123,15 @@ TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
   EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
 }
 
+// The kept career generator has the spelling the question and the README give.
+TEST_F(TerminalTexts, TheKeptCareerGeneratorIsDGenBak) {
+  folder.Write("game/DGen.exe", "the game's own career generator");
+  const ProgramRun run = Start(GameFolder() + "il2fb.exe\nclick DGENBoot\nyes\nquit\n");
+  EXPECT_THAT(run.output, HasSubstr("will back up DGen.exe (as DGen_bak.exe)"));
+  EXPECT_EQ(ListDirectory(GameFolder(), "*_bak.exe"), std::vector<std::string>{"DGen_bak.exe"});
+  EXPECT_EQ(folder.Read("game/DGen_bak.exe"), "the game's own career generator");
+}
+
 }  // namespace
 
 #endif
