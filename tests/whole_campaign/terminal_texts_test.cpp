@@ -123,6 +123,23 @@ TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
   EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
 }
 
+// A box of a fixed list takes one of its items: a typed text that is none of them is refused
+// and the settings file keeps the choice; an item typed in another letter case is that item.
+TEST_F(TerminalTexts, AFixedListTakesOnlyItsItems) {
+  const ProgramRun run = FirstStart(
+      "click DensityButton\n"
+      "type FlightBox 7\n"
+      "quit\n");
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] \"7\" is not one of the choices (\"One\", \"Two\", "
+                                    "\"Three\", \"Four\"): the box keeps \"Two\", and nothing "
+                                    "was changed.\n"));
+  EXPECT_EQ(SplitTextLines(folder.Read("tavrek.ini")).at(3), "Two");
+
+  const ProgramRun again = Start("click DensityButton\ntype FlightBox three\nquit\n");
+  EXPECT_THAT(again.output, HasSubstr("FlightBox  combo box \"Three\""));
+  EXPECT_EQ(SplitTextLines(folder.Read("tavrek.ini")).at(3), "Three");
+}
+
 // The kept career generator has the spelling the question and the README give.
 TEST_F(TerminalTexts, TheKeptCareerGeneratorIsDGenBak) {
   folder.Write("game/DGen.exe", "the game's own career generator");
