@@ -140,6 +140,19 @@ TEST_F(TerminalTexts, AFixedListTakesOnlyItsItems) {
   EXPECT_EQ(SplitTextLines(folder.Read("tavrek.ini")).at(3), "Three");
 }
 
+// Without the data folder beside the program the player is told that folder is missing, not to
+// pick another language.
+TEST_F(TerminalTexts, AMissingDataFolderIsNamed) {
+  fs::remove_all(folder.Path() + "data");
+  const ProgramRun run = Start("quit\n");
+  const std::string told = "The data folder " + folder.Path() +
+                           "data/ is missing: Tavrek keeps its texts, maps and aircraft there. "
+                           "Put the data folder that came with Tavrek beside the program.";
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] " + told + "\n"));
+  EXPECT_THAT(run.output, HasSubstr("Description: \"" + told + "\""));
+  EXPECT_THAT(run.output, Not(HasSubstr("Select another language")));
+}
+
 // The kept career generator has the spelling the question and the README give.
 TEST_F(TerminalTexts, TheKeptCareerGeneratorIsDGenBak) {
   folder.Write("game/DGen.exe", "the game's own career generator");
