@@ -123,6 +123,26 @@ TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
   EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
 }
 
+// A restore says what it brought back, and a restore with no backup to take says so in the
+// player's words; the campaign stays as it was.
+TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
+  const ProgramRun run = FirstStart(
+      "click RestoreFromLastMission\n"
+      "click RestoreCampaign\n"
+      "quit\n");
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] There is no complete backup of the previous "
+                                    "mission in " +
+                                    folder.Path() + "Backup/Okinawa45_UM/. "));
+  EXPECT_THAT(run.output, HasSubstr("Nothing was restored.\n"));
+  EXPECT_THAT(run.output,
+              HasSubstr("Description: \"All settings have been restored as per the campaign "
+                        "backup files\n    (made when the campaign or its battle began, and at "
+                        "each Backup Campaign since).\n"))
+      << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("if no backups made")));
+  EXPECT_THAT(run.output, Not(HasSubstr("No whole backup")));
+}
+
 // A box of a fixed list takes one of its items: a typed text that is none of them is refused
 // and the settings file keeps the choice; an item typed in another letter case is that item.
 TEST_F(TerminalTexts, AFixedListTakesOnlyItsItems) {
