@@ -123,6 +123,36 @@ TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
   EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
 }
 
+// After a scored flight the window names the date the campaign moved on to; the debriefing is
+// plain text, a blank line before each section; the game's career description asks for the
+// mode the Mode menu has.
+TEST_F(TerminalTexts, AFlightScoredTellsTheDateAndItsDebriefingIsPlainText) {
+  const ProgramRun first = FirstStart("click MissionButton\nquit\n");
+  const std::string mission = folder.Read("game/Missions/Campaign/UM/Tavrek/tavrekmission.mis");
+  EventLogWriter log(mission, "Campaign/UM/Tavrek/tavrekmission.mis",
+                     EventLogWriter::Clock::k24Hour, 8 * 3600, "Jan 2, 2027");
+  FlyMission(log, mission, folder.Read("Okinawa45_UM/locations.tavrek"), ScriptedHappenings(1));
+  folder.Write("game/eventlog.lst", log.Text());
+
+  const ProgramRun second = Start("click MissionButton\nquit\n");
+  EXPECT_THAT(second.output,
+              HasSubstr("Info: \"Mission Generated  [02/04/1945] - Flight scored\""));
+  EXPECT_THAT(second.output,
+              HasSubstr("\n    The campaign moved on from 01/04/1945 to 02/04/1945.\n"))
+      << second.output;
+
+  const std::string debriefing = folder.Read("Okinawa45_UM/debriefing.txt");
+  ASSERT_THAT(debriefing, HasSubstr("News: ")) << debriefing;
+  EXPECT_THAT(debriefing, Not(HasSubstr("\\n"))) << debriefing;
+  EXPECT_THAT(debriefing, HasSubstr("\r\n\r\nNews: \r\n")) << debriefing;
+  EXPECT_EQ(folder.Read("game/DGen/debrifing.txt"), debriefing);
+
+  const std::string career = folder.Read("game/Missions/Campaign/UM/Tavrek/info.properties");
+  EXPECT_THAT(career, HasSubstr("activate the Tavrek \"Off-Line Career (Auto-Generation)\" mode"));
+  EXPECT_THAT(career, Not(HasSubstr("On-Line Career")));
+  EXPECT_THAT(first.output, HasSubstr("Off-Line Career (Auto-Generation)"));
+}
+
 // A restore says what it brought back, and a restore with no backup to take says so in the
 // player's words; the campaign stays as it was.
 TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
