@@ -203,6 +203,37 @@ TEST_F(TerminalTexts, AMissingDataFolderIsNamed) {
   EXPECT_THAT(run.output, Not(HasSubstr("Select another language")));
 }
 
+// The README's step for a game that writes no event log says what the program does: a new
+// campaign and Generate Mission refuse, make nothing, and name the line to add.
+TEST_F(TerminalTexts, WithoutTheEventLogLineTheProgramRefusesAsTheReadmeSays) {
+  const std::string readme = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/README.md");
+  EXPECT_THAT(readme, HasSubstr("\"Start\" of a new\n   campaign and Generate Mission refuse to "
+                                "go on, make nothing, and say which line to add."));
+  const std::string refusal =
+      "\n[Tavrek] Before continuing, please activate the IL-2 Event Log file. In the IL2 game "
+      "folder, open the CONF.INI file in NotePad and add \"eventlog=eventlog.lst\" to the [GAME] "
+      "section.\n";
+  const std::string conf = folder.Read("game/conf.ini");
+  std::string without_log;
+  for (const std::string& line : SplitTextLines(conf)) {
+    if (!line.starts_with("eventlog=")) without_log += line + "\r\n";
+  }
+  ASSERT_THAT(conf, HasSubstr("\r\neventlog=eventlog.lst\r\n"));
+  ASSERT_THAT(without_log, Not(HasSubstr("eventlog=")));
+  folder.Write("game/conf.ini", without_log);
+  const ProgramRun refused = FirstStart("quit\n");
+  EXPECT_THAT(refused.output, HasSubstr(refusal));
+  EXPECT_FALSE(fs::exists(CampaignFolder()));
+
+  folder.Write("game/conf.ini", conf);
+  const ProgramRun made = Start(std::string(kNewCampaign) + "quit\n");
+  ASSERT_TRUE(fs::exists(CampaignFolder() + "campaign.tavrek")) << made.output;
+  folder.Write("game/conf.ini", without_log);
+  const ProgramRun generate = Start("click MissionButton\nquit\n");
+  EXPECT_THAT(generate.output, HasSubstr(refusal));
+  EXPECT_FALSE(fs::exists(GameFolder() + "Missions/Campaign/UM/Tavrek/tavrekmission.mis"));
+}
+
 // The kept career generator has the spelling the question and the README give.
 TEST_F(TerminalTexts, TheKeptCareerGeneratorIsDGenBak) {
   folder.Write("game/DGen.exe", "the game's own career generator");
