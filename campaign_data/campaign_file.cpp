@@ -16,6 +16,7 @@
 #include "campaign_data/line_cursor.h"
 #include "campaign_data/messages.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
@@ -327,7 +328,7 @@ void CampaignInfo(TMainForm& form) {
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
-        form.DataFilesFolder.empty() ? form.ProgramFolder + "Data\\" : form.DataFilesFolder;
+        form.DataFilesFolder.empty() ? ProgramDataFolder(form) : form.DataFilesFolder;
   }
   LoadPlaneInfo(form);
   GetMessages(form);

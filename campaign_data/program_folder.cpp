@@ -1,6 +1,5 @@
 #include "campaign_data/program_folder.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -86,15 +85,24 @@ std::string InProgramFolderNow(const TMainForm& form, const std::string& folder)
   const std::optional<std::string> below_now = PartBelow(form.ProgramFolder, folder);
   if (below_now && below_now->size() <= below_former->size()) return folder;
   const std::string& program = form.ProgramFolder;
-  return (IsSeparator(program.back()) ? program : program + "\\") + *below_former;
+  return (IsSeparator(program.back()) ? program : program + WithSystemSeparators("/")) +
+         *below_former;
 }
 
 std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
   if (folder.empty() || form.ProgramFolder.empty() || IsRelativeText(folder)) return folder;
-  std::optional<std::string> stored = PartBelow(form.ProgramFolder, folder);
-  if (!stored) return folder;
-  std::replace(stored->begin(), stored->end(), '/', '\\');
-  return *stored;
+  const std::optional<std::string> stored = PartBelow(form.ProgramFolder, folder);
+  return stored ? *stored : folder;
+}
+
+std::string NewCampaignFolder(const TMainForm& form, const std::string& battle,
+                              const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + battle + "_" + folder_code + "/");
+}
+
+std::string NewBackupFolder(const TMainForm& form, const std::string& battle,
+                            const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + "Backup/" + battle + "_" + folder_code + "/");
 }
 
 std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) {
@@ -102,7 +110,8 @@ std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) 
     return InProgramFolderNow(form, stored);
   }
   const std::string& program = form.ProgramFolder;
-  return IsSeparator(program.back()) ? program + stored : program + "\\" + stored;
+  return IsSeparator(program.back()) ? program + stored
+                                     : program + WithSystemSeparators("/") + stored;
 }
 
 namespace {

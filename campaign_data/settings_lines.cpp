@@ -41,10 +41,26 @@ std::string Quoted(std::string_view line) {
   return "\"" + Excerpt(line) + "\"";
 }
 
-// Lines 4-14: the whole line is the box's text.
+// Lines 4-14: the whole line is the box's text. A box of items only takes one of them; any
+// other text (a file written by hand, or by a version that let it be typed) leaves the box as
+// it was.
 LineFormat BareText(Box box) {
   return {[box](TMainForm& f) { return (f.*box).Text; },
-          [box](TMainForm& f, const std::string& line, Leftovers&) { (f.*box).Text = Trim(line); }};
+          [box](TMainForm& f, const std::string& line, Leftovers&) {
+            TComboBox& combo = f.*box;
+            const std::string text = Trim(line);
+            if (!combo.ItemsOnly) {
+              combo.Text = text;
+              return;
+            }
+            const int item = combo.IndexOfItemText(text);
+            if (item < 0) {
+              ErrorLog(f, "tavrek.ini: " + Quoted(text) + " is none of the choices of " +
+                              combo.Name() + "; it stays \"" + combo.Text + "\".");
+              return;
+            }
+            combo.SetItemIndex(item);
+          }};
 }
 
 // The value of a key=value line goes to the box at its position whatever key the line carries.
@@ -103,7 +119,7 @@ bool NamesExistingFolder(const std::string& line) {
 }
 
 std::string WithFinalSeparator(const std::string& folder) {
-  return IsFolderSeparator(folder.back()) ? folder : folder + "\\";
+  return IsFolderSeparator(folder.back()) ? folder : folder + WithSystemSeparators("/");
 }
 
 // The game starts the copy of the program that stands in for its career or co-op generator in

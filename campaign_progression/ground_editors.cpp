@@ -104,7 +104,7 @@ void ShowKeyPlace(TComboBox& box, const std::string& trigger) {
 std::string GroundObjectFile(const TMainForm& form) {
   const std::string own = form.CampaignDataFolder + "gobjects.tavrek";
   if (!form.CampaignDataFolder.empty() && FileExists(own)) return own;
-  return form.ProgramFolder + "data\\gobjects.tavrek";
+  return ProgramDataFolder(form) + "gobjects.tavrek";
 }
 
 std::vector<std::string> UnitTypes(TMainForm& form) {

@@ -305,8 +305,9 @@ std::string MissionOutlook(const TMainForm& form, MissionRestore mission) {
          "was left as it is: generate a mission before flying.";
 }
 
+// `backups` names the copies of the extension as the player knows them.
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
-             const std::string& description) {
+             std::string_view backups, const std::string& description) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : ShownBackupFolder(form);
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
@@ -316,7 +317,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
   const std::optional<Generation> generation = GenerationToRestore(
       form.BackupFolder, extension, kBackedUpFiles, why, DamagedOriginals(form));
   if (!generation) {
-    const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
+    const std::string text = "There is no complete " + std::string(backups) + " in " +
                              ShownBackupFolder(form) + ". " + why + "Nothing was restored.";
     LogAndStop(form, text, text);
   }
@@ -476,12 +477,12 @@ void BackupCampaignOptionClick(TMainForm& form) {
 }
 
 void RestoreCampaignClick(TMainForm& form) {
-  Restore(form, ".bak", "Restore From Backup",
+  Restore(form, ".bak", "Restore From Backup", "campaign backup",
           "All settings have been restored as per the campaign backup files\r\n"
-          "(or start of campaign if no backups made).");
+          "(made when the campaign or its battle began, and at each Backup Campaign since).");
 }
 
 void RestoreFromLastMissionClick(TMainForm& form) {
-  Restore(form, ".bkl", "Restore From Last Mission",
+  Restore(form, ".bkl", "Restore From Last Mission", "backup of the previous mission",
           "All settings have been restored as per the previous mission's backup files.");
 }

@@ -10,6 +10,7 @@
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
@@ -259,7 +260,7 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   WriteIni(form);
   CampaignTweaks(form);
   // Named in the campaign record at once; the campaign is backed up once it is whole.
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
+  form.BackupFolder = NewBackupFolder(form, form.BattleName, folder_code);
   UpDateCampaignInfo(form);
 
   PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
@@ -326,7 +327,7 @@ void CampStartButtonClick(TMainForm& form) {
   const std::string folder_code =
       service != nullptr ? std::string(service->folder_code)
                          : AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation);
-  const std::string campaign_folder = form.ProgramFolder + battle + "_" + folder_code + "\\";
+  const std::string campaign_folder = NewCampaignFolder(form, battle, folder_code);
 
   // Everything that can fail is checked while the active campaign is still whole.
   const std::string active_data_folder = form.CampaignDataFolder;
@@ -510,8 +511,8 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
 
   CampaignTweaks(form);
   // Named in the campaign record at once; the campaign is backed up once it is whole.
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
   UpDateCampaignInfo(form);
   GetColumnStartLocation(form, master);
   AlternateSquadron(form);

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/campaign_file.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_file.h"
@@ -174,8 +175,8 @@ void CreateCoopCampaign(TMainForm& form) {
   CampaignTweaks(form);
 
   // Named in the campaign record at once; the campaign is backed up once it is whole.
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
   UpDateCampaignInfo(form);
 
   PlaceCampaignStart(form, source.master_mission, PlayerMerge::kNone);

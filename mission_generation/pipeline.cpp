@@ -326,16 +326,14 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 }
 
 // Beside the title line and below the briefing: whether the flown mission was scored and what
-// it came to, or why nothing was; without a flight scored, the date the campaign moved on to
-// all the same.
+// it came to, or why nothing was; then the date the campaign moved on to, with a flight scored
+// or without one.
 void ShowScoringAndTheDate(TMainForm& form, const std::string& date_before) {
   if (!ShowScoringOutcome(form)) return;
-  if (form.FlownMissionScoring.scored || date_before.empty() ||
-      date_before == form.CampaignDateText) {
-    return;
-  }
+  if (date_before.empty() || date_before == form.CampaignDateText) return;
   form.DescLabel.Caption += "\r\nThe campaign moved on from " + date_before + " to " +
-                            form.CampaignDateText + " all the same.";
+                            form.CampaignDateText +
+                            (form.FlownMissionScoring.scored ? "." : " all the same.");
 }
 
 // Below the briefing: the file the game will load, as it lies on this machine, and a word when

@@ -85,7 +85,7 @@ void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, 
   player.RosterName = name;
   const std::string renamed = RenameNamesakes(form, slot);
   TellSeatChange(form, roster_built,
-                 "The game's current pilot (its Users\\all.ini) is " + name +
+                 "The game's current pilot (its " + ShownGameUsersFile() + ") is " + name +
                      ": the player's pilot " + old_name + " of " +
                      form.SquadronTable[0].SquadronName + " takes that name and keeps his career." +
                      renamed);

@@ -130,7 +130,7 @@ TEST(CampaignInfo, MapFrontAndDateAloneTakeTheDefaults) {
     EXPECT_EQ(campaign.form.EndDate, "31/12/1946");
     EXPECT_EQ(campaign.form.EndDateVictor, "Red");
     const std::string expected_data_folder =
-        data_files_folder.empty() ? campaign.form.ProgramFolder + "Data\\" : data_files_folder;
+        data_files_folder.empty() ? campaign.form.ProgramFolder + "data/" : data_files_folder;
     EXPECT_EQ(campaign.form.CampaignDataFolder, expected_data_folder);
   }
 }
@@ -233,6 +233,7 @@ TEST(CampaignInfo, SectionValuesAsRead) {
 // with the program folder when that is moved or copied: a copy must not back up over the
 // original's backups. A relative value lies in the program folder; a whole one, as older versions
 // wrote every folder, is read as it stands and saved relative when it lies in the program folder.
+// The separators stay as the folder was written.
 TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   struct Case {
     const char* name;
@@ -242,8 +243,10 @@ TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   };
   const Case cases[] = {
       {"relative", "Backup\\Okinawa45_UM\\", "@Backup\\Okinawa45_UM\\", "Backup\\Okinawa45_UM\\"},
+      {"relative, as this system writes it", "Backup/Okinawa45_UM/", "@Backup/Okinawa45_UM/",
+       "Backup/Okinawa45_UM/"},
       {"whole, in the program folder", "@Backup/Deep/Okinawa45_UM/", "@Backup/Deep/Okinawa45_UM/",
-       "Backup\\Deep\\Okinawa45_UM\\"},
+       "Backup/Deep/Okinawa45_UM/"},
       {"whole, elsewhere", "/var/saves/Okinawa45/", "/var/saves/Okinawa45/",
        "/var/saves/Okinawa45/"},
       {"on a drive", "D:\\Saves\\", "D:\\Saves\\", "D:\\Saves\\"},

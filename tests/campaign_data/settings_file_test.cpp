@@ -167,7 +167,7 @@ TEST(SettingsFile, AnOlderShorterFileKeepsTheDefaultsOfWhatItLacks) {
   EXPECT_EQ(form.FlightBox.Text, "Three");
   EXPECT_EQ(form.FlightsPerSquadron, 3);
   EXPECT_EQ(form.ActionRadiusKm, 100);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
   EXPECT_EQ(form.ServerInfo.Text, "Welcome to our Tavrek server!");
   EXPECT_EQ(form.BornPlaceTrackBar.Position, 3000);
@@ -259,13 +259,27 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"GeneratorReplacementComesOutUnchecked", 33, "DGEN_Replacement=True",
                  [](TMainForm& f) { f.DGENBoot.Checked = true; },
                  [](const TMainForm& f) { return OnOff(f.DGENBoot.Checked); }, "off"},
+        // A box of a fixed list takes only one of its items, whatever the file holds.
+        LineCase{"FlightsOutsideTheListLeaveTheBoxAsItWas", 4, "7",
+                 [](TMainForm& f) { f.FlightBox.Text = "Four"; },
+                 [](const TMainForm& f) {
+                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                 },
+                 "Four 4"},
+        LineCase{"FlightsInAnotherCaseAreTheirItem", 4, "three", nullptr,
+                 [](const TMainForm& f) {
+                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                 },
+                 "Three 3"},
+        LineCase{"DensityOutsideTheListLeavesTheBoxAsItWas", 8, "Packed", nullptr,
+                 [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Moderate"},
         LineCase{"ShipSkillWithoutItsKeyIsAverage", 60, "Skill=Ace", nullptr,
                  [](const TMainForm& f) { return f.DeShipSkillBox.Text; }, "Average"},
         LineCase{"DataFilesWithoutItsKeyIsTheStockFolder", 59, "Data=/elsewhere/", nullptr,
                  [](const TMainForm& f) {
                    return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
                  },
-                 "<PROGRAM>Data\\ off"},
+                 "<PROGRAM>data/ off"},
         LineCase{"DataFilesElsewhereChecksThirdParty", 59, "DataFiles=/elsewhere/", nullptr,
                  [](const TMainForm& f) {
                    return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
@@ -322,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ForceDirectories(f.ProgramFolder + "Backup");
                    WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
                  },
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup\\"},
+                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup/"},
         // Any other program runs from its own folder: one the settings name otherwise is the
         // folder it was copied or moved from.
         LineCase{"AnotherExistingProgramFolderIsTheOneItWasCopiedFrom", 1, "<PROGRAM>Backup/",
@@ -331,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<PROGRAM> <PROGRAM>Backup/"},
         LineCase{"AMissingProgramFolderIsTheOneItWasMovedFrom", 1, "<PROGRAM>gone", nullptr,
                  [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
-                 "<PROGRAM> <PROGRAM>gone\\"},
+                 "<PROGRAM> <PROGRAM>gone/"},
         LineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
                  [](const TMainForm& f) { return f.GameFolder; }, ""},
         LineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
@@ -442,13 +456,15 @@ TEST(SettingsFile, HugeLinesAreTakenAsTheLayoutSays) {
   TestWorld world;
   const std::string huge(2'000'000, 'w');
   std::vector<std::string> lines = GoldenLines(world);
-  lines[3] = huge;                   // a bare option text: the whole line
+  lines[12] = huge;                  // a bare option text: the whole line
+  lines[3] = huge;                   // a bare option text of a box of items only: none of them
   lines[25] = "ShipRoF=" + huge;     // a value: 99 characters
   lines[11] = huge + " Kilometers";  // no whole number
   WriteSettingsFile(world, lines);
   TMainForm& form = DefaultWindow(world);
   ReadIni(form);
-  EXPECT_EQ(form.FlightBox.Text.size(), huge.size());
+  EXPECT_EQ(form.GAltitudeBox.Text.size(), huge.size());
+  EXPECT_EQ(form.FlightBox.Text, "Two");
   EXPECT_EQ(form.FlightsPerSquadron, 2);
   EXPECT_EQ(form.RoFBox.Text, huge.substr(0, 99));
   EXPECT_EQ(form.ActionRadiusKm, 250);
@@ -612,11 +628,11 @@ TEST(SettingsFile, TheThirdPartyDataFolderIsSwitchedOnAndOff) {
 
   form.ThirdPartyPathMenu.UserClick();
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_EQ(form.InfoLabel.Caption, "Stock Grand Campaign Data Folder");
   EXPECT_EQ(form.DescLabel.Caption, "");
   EXPECT_EQ(ReadTextLines(ProgramFile(world, "tavrek.ini"))[58],
-            "DataFiles=" + world.program_folder.Path() + "Data\\");
+            "DataFiles=" + world.program_folder.Path() + "data/");
   EXPECT_TRUE(world.dialogs->AllAnswered());
 }
 

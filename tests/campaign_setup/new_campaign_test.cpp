@@ -50,7 +50,7 @@ class NewCampaignTest : public ::testing::Test {
   }
 
   std::string NewFolder(const std::string& code, const std::string& battle = "Okinawa45") {
-    return Form().ProgramFolder + battle + "_" + code + "\\";
+    return Form().ProgramFolder + battle + "_" + code + "/";
   }
 
   const LocationEntry* Location(const std::string& name) {
@@ -177,7 +177,7 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
     ASSERT_TRUE(fresh.form->DefaultNation.UserChoose("US Marines"));
     fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
     CampStartButtonClick(*fresh.form);
-    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM\\";
+    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM/";
     ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
 
     for (int mission = 1; mission <= 2; ++mission) {
@@ -196,32 +196,33 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
   }
 }
 
-// The folders a new campaign gets are made by the program; the window and the run log name
-// them as this system writes paths, so that a path can be pasted into its shell: the status
+// The folders a new campaign gets are made by the program, with this system's separator, and
+// the window and the run log name them so, that a path can be pasted into its shell: the status
 // bar, the backup and restore messages and the lines of the run log that name them.
 TEST_F(NewCampaignTest, ItsFoldersAreShownWithTheSystemsSeparators) {
   Choose("Okinawa45", "US Marines");
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
-  ASSERT_NE(Form().BackupFolder.find('\\'), std::string::npos) << "made with backslashes";
+  const std::string program = world.program_folder.Path();
+  EXPECT_EQ(Form().CampaignFolder, program + "Okinawa45_UM/");
+  EXPECT_EQ(Form().BackupFolder, program + "Backup/Okinawa45_UM/");
+  EXPECT_EQ(Form().CampaignDataFolder, program + "data/");
   const std::string status = Form().StatusBar.SimpleText;
   BackupCampaignOptionClick(Form());
   const std::string backed_up = Form().DescLabel.Caption;
   RestoreCampaignClick(Form());
   const std::string restored = Form().DescLabel.Caption;
-  std::string backup = Form().BackupFolder;
-  std::replace(backup.begin(), backup.end(), '\\', '/');
-  std::string folder = Form().CampaignFolder;
-  std::replace(folder.begin(), folder.end(), '\\', '/');
-  EXPECT_EQ(status, folder);
+  const std::string backup = Form().BackupFolder;
+  EXPECT_EQ(status, Form().CampaignFolder);
   EXPECT_NE(backed_up.find("backed up to " + backup + " ("), std::string::npos) << backed_up;
   EXPECT_NE(restored.find("(the newest backup in " + backup + ")"), std::string::npos) << restored;
   for (const std::string& line : RunLogMessages(Form())) {
-    for (const std::string& path : {Form().BackupFolder, Form().CampaignFolder}) {
-      EXPECT_EQ(line.find(path), std::string::npos) << line;
-    }
+    EXPECT_EQ(line.find('\\'), std::string::npos) << line;
   }
   EXPECT_THAT(RunLogMessages(Form()), ::testing::Contains("Campaign Backup Files = " + backup));
+  const std::string record = ReadFileBytes(Form().CampaignFolder + "campaign.tavrek");
+  EXPECT_NE(record.find("[Data]\r\n" + program + "data/\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("[BackUp]\r\nBackup/Okinawa45_UM/\r\n"), std::string::npos) << record;
 }
 
 TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {

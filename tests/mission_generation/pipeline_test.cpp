@@ -184,7 +184,10 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
               HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
                         "and 1 ground target destroyed, both sides counted.\r\n" +
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
-  EXPECT_THAT(form.DescLabel.Caption, Not(HasSubstr("moved on from")));
+  // With a flight scored the date the campaign moved on to is named as well.
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr(" ground victories.\r\nThe campaign moved on from 10/04/1945 to "
+                        "12/04/1945.\r\n\r\nMission written to "));
 
   // The campaign notes what scored the flight and when: the campaign's date then.
   EXPECT_EQ(generate("scored before"), " - No flight scored");

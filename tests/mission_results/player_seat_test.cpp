@@ -309,7 +309,7 @@ TEST(PlayerSeat, TheGamesPilotNameIsTakenByThePlayersOwnRecord) {
   const std::set<std::string> pilots = w.SquadronPilots();
   w.WriteGameUser("u1 Hans x Schmidt");
   w.world.dialogs->ExpectMessage(
-      "The game's current pilot (its Users\\all.ini) is Hans Schmidt: "
+      "The game's current pilot (its Users/all.ini) is Hans Schmidt: "
       "the player's pilot " +
           before.RosterName,
       ModalResult::kOk);
