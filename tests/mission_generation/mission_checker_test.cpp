@@ -129,7 +129,8 @@ TEST(MissionChecker, FindsEachFault) {
 TEST(MissionChecker, AcceptsTheGroundSectionsTheGameReads) {
   const std::string ground =
       "[SEASON]\r\n  Year 1945\r\n[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n"
-      "  1_Chief Ships.USSEssexCV9 1 0 2 0\r\n[0_Chief_Road]\r\n"
+      "  1_Chief Ships.USSEssexCV9 1 0 2 0\r\n  2_Chief_Ferry Ships.LCVP 1 0 0 1.0\r\n"
+      "[2_Chief_Ferry_Road]\r\n  1.00 2.00 20.00 0 2 1.0\r\n  3.00 4.00 20.00\r\n[0_Chief_Road]\r\n"
       "  72000.00 70000.00 20.00 0 13 2.50\r\n  73630.00 70131.00 20.00 \r\n"
       "[NStationary]\r\n  0_Static vehicles.artillery.Artillery$M16_US 1 1.00 2.00 360.00 0.0\r\n"
       "  1_Static vehicles.planes.Plane$C_47 1 1.00 2.00 135.00 0.0 us\r\n"
@@ -185,8 +186,9 @@ TEST(MissionChecker, FindsLinesTheGameDoesNotRead) {
        "[Chiefs] line \"  0_Chief Armor.3-M4A2_US\" of 2 fields"},
       {"vehicle with a ship's fields", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1 0 2 0\r\n", kRoute,
        kFlight, "of 6 fields is not one the game reads there"},
-      {"road point of four fields", "[0_Chief_Road]\r\n  1.00 2.00 20.00 0\r\n", kRoute, kFlight,
-       "[0_Chief_Road] line"},
+      {"road point of four fields",
+       "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[0_Chief_Road]\r\n  1.00 2.00 20.00 0\r\n",
+       kRoute, kFlight, "[0_Chief_Road] line"},
       {"static object without its heading", "[NStationary]\r\n  0_Static X 1 1.00 2.00\r\n", kRoute,
        kFlight, "[NStationary] line"},
       {"lines under [Stationary]", "[Stationary]\r\n  0_Static X 1 1.00 2.00 0 0\r\n", kRoute,
@@ -195,6 +197,8 @@ TEST(MissionChecker, FindsLinesTheGameDoesNotRead) {
        "[SEASON] line"},
       {"section the game does not know", "[Trains]\r\n  1 2\r\n", kRoute, kFlight,
        "[Trains] is no section the game reads"},
+      {"road of no chief", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[1_Chief_Road]\r\n",
+       kRoute, kFlight, "[1_Chief_Road] is no section the game reads"},
   };
   for (const Case& c : cases) {
     std::string all;

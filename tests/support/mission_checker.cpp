@@ -272,12 +272,11 @@ bool GroundLineReads(const std::string& section, const std::vector<std::string>&
   if (section == "Chiefs") {
     // Name, class and army; a ship may add its sleep, skill and slow fire.
     const bool ship = row.size() > 1 && row[1].rfind("Ships.", 0) == 0;
-    return EndsWith(row[0], "_Chief") && (n == 3 || (ship && n <= 6)) && IsWholeNumber(row[2]) &&
-           AllNumbers(row, 3, n);
+    return (n == 3 || (ship && n <= 6)) && IsWholeNumber(row[2]) && AllNumbers(row, 3, n);
   }
   // A road point: x, y and height; the first point of a stretch adds its time, point count and
   // speed.
-  if (EndsWith(section, "_Chief_Road")) return (n == 3 || n == 6) && AllNumbers(row, 0, n);
+  if (EndsWith(section, "_Road")) return (n == 3 || n == 6) && AllNumbers(row, 0, n);
   // Name, class, army, x, y, heading and delay; aircraft and ships add their own fields.
   if (section == "NStationary") {
     return n >= 7 && n <= 10 && IsWholeNumber(row[2]) && AllNumbers(row, 3, 7);
@@ -293,11 +292,21 @@ bool GroundLineReads(const std::string& section, const std::vector<std::string>&
   return false;
 }
 
-bool IsGroundSection(const std::string& section) {
+// The names of the columns of "[Chiefs]"; each has its route in "[<name>_Road]".
+std::set<std::string> ChiefNames(const ParsedMission& mission) {
+  std::set<std::string> names;
+  for (const auto& row : mission.Rows("Chiefs")) {
+    if (!row.empty()) names.insert(row[0]);
+  }
+  return names;
+}
+
+bool IsGroundSection(const std::string& section, const std::set<std::string>& chiefs) {
+  if (EndsWith(section, "_Road")) return chiefs.count(section.substr(0, section.size() - 5)) != 0;
   static const std::set<std::string> kSections{
       "MAIN",      "SEASON", "WEATHER", "MDS",    "RespawnTime", "Chiefs",    "NStationary",
       "Buildings", "House",  "Rocket",  "Bridge", "FrontMarker", "BornPlace", "Stationary"};
-  if (kSections.count(section) || EndsWith(section, "_Chief_Road")) return true;
+  if (kSections.count(section)) return true;
   return section.rfind("BornPlace", 0) == 0 && IsWholeNumber(section.substr(9));
 }
 
@@ -306,11 +315,12 @@ bool IsGroundSection(const std::string& section) {
 void CheckSectionLines(const ParsedMission& mission, const std::set<std::string>& flights,
                        std::vector<std::string>& problems) {
   static const std::set<std::string> kOwnChecks{"Wing", "Target", "StaticCamera"};
+  const std::set<std::string> chiefs = ChiefNames(mission);
   for (const MissionSection& section : mission.sections) {
     const std::string& name = section.name;
     if (kOwnChecks.count(name) || flights.count(name)) continue;
     if (EndsWith(name, "_Way") && flights.count(name.substr(0, name.size() - 4))) continue;
-    if (!IsGroundSection(name)) {
+    if (!IsGroundSection(name, chiefs)) {
       if (!EndsWith(name, "_Way") && !EqualsIgnoreCase(name, "Wing")) {
         problems.push_back("[" + name + "] is no section the game reads.");
       }
