@@ -368,6 +368,12 @@ TEST(WaypointsOffTheMap, AreThoseNeitherOverTheMapNorOnTheWayOutBeyondAnOffMapBa
       ::testing::ElementsAre("IJN_AG_252z00 at -1571826 -1801862", "USN_VF_83A00 at 400000 46077"));
 }
 
+// Every line of a mission is one the game reads, every air flight has its skill and no flight
+// waypoint lies beyond the map by more than the reader's margin.
+std::vector<std::string> MissionLineProblems(const std::string& mission, const MapArea& area) {
+  return MissionProblems(mission, MapBounds{area.min_x, area.min_y, area.max_x, area.max_y});
+}
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
@@ -473,6 +479,9 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
     for (const std::string& stray : WaypointsOffTheMap(
              career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {
       result.problems.push_back(date + ": waypoint off the map: " + stray);
+    }
+    for (const std::string& problem : MissionLineProblems(career->InstalledMission(), area)) {
+      result.problems.push_back(date + ": " + problem);
     }
   }
   return result;

@@ -55,7 +55,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
       "data/endcampaign.tavrek",
       ShippedEndRulesWithEndDates({{"Okinawa45", "04/04/1945"}, {"Kyushu45", "21/11/1945"}}));
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
-  ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty()) << run.RunLog();
+  ASSERT_THAT(InstalledMissionProblems(run), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));
   for (int cycle = 1; cycle <= kMissionsBeforeTheEnd; ++cycle) {
@@ -64,7 +64,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
     const FlightTally tally = run.Fly(ScriptedHappenings(cycle));
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
-    EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(InstalledMissionProblems(run), IsEmpty());
     EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     // The block just flown is the one scored, and the earlier ones in the log stay scored.
@@ -97,7 +97,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
   constexpr int kMissions = 10;
   CareerRun run;
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
-  ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty()) << run.RunLog();
+  ASSERT_THAT(InstalledMissionProblems(run), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));
   int transports_sunk = 0;
@@ -108,7 +108,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
     transports_sunk += tally.transports_sunk;
-    EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(InstalledMissionProblems(run), IsEmpty());
     EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     EXPECT_THAT(

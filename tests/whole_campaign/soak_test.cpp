@@ -47,11 +47,11 @@ TEST(OfflineCareerSoak, TwoHundredRandomMissionsKeepTheInvariants) {
       ASSERT_THAT(run.RunLog(), HasSubstr("] Campaign ended: ")) << run.RunLog();
       ++careers;
       ASSERT_EQ(run.Create(static_cast<unsigned>(random())), 0) << run.RunLog();
-      ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+      ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
       continue;
     }
 
-    ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
     ASSERT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     ASSERT_EQ(Setting(run.world.program_folder.Path() + "tavrek.ini", "LogFileDate"),
               run.LastFlightStamp());
