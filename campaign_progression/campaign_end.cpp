@@ -65,8 +65,7 @@ class BattleDecision {
   void End(const std::string& message) {
     if (Made()) return;
     made_ = true;
-    CampaignEnd(form_, message);
-    ErrorTrap(form_, message);
+    FinishCampaign(form_, message);
   }
 
  private:
@@ -141,12 +140,12 @@ void QuotaReached(TMainForm& form, BattleDecision& decision, const std::string& 
                   const std::string& log_line) {
   if (decision.Made()) return;
   const std::string victor = loser == "1" ? "Blue" : "Red";
+  ErrorLog(form, log_line);
   if (form.SingleMapCampaign.Checked) {
     // The message names the side whose targets were destroyed.
     decision.End(
         ReplaceArmy(form, form.Messages.Text(MessageSection::kNews, kNewsVitalTargetsLine), loser));
   }
-  ErrorLog(form, log_line);
   decision.Transfer(victor, "Destroy");
 }
 
@@ -218,6 +217,11 @@ void CampaignEnd(TMainForm& form, const std::string& message) {
   form.ErrorWarning = message;
   form.CampaignEnded = "Y";
   ErrorLog(form, "Campaign ended: " + message);
+}
+
+void FinishCampaign(TMainForm& form, const std::string& message) {
+  CampaignEnd(form, message);
+  throw CampaignOver(message);
 }
 
 void GrandCampaign(TMainForm& form) {

@@ -194,10 +194,7 @@ void SingleMapEndTests(TMainForm& form) {
   };
   for (const EndTest& test : tests) {
     if (!test.holds) continue;
-    const std::string message = ReplaceArmy(form, News(form, test.news).text, test.side);
-    CampaignEnd(form, message);
-    ErrorTrap(form, message);
-    return;
+    FinishCampaign(form, ReplaceArmy(form, News(form, test.news).text, test.side));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/campaign_end.h"
 #include "campaign_progression/place_index.h"
 #include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
@@ -110,17 +111,14 @@ TEST(TerritoryCapture, ASingleMapCampaignEndsAtTheFirstEndFound) {
     world.Hold({{"Alden_Airfield", "2", 0, 0}, {"Bexley_Airstrip", "2", 0, 0}});
     form.DeZoneText = "Bexley";
     SCOPED_TRACE(command_line ? "command line" : "interactive");
-    if (command_line) {
+    // Either way the run stops there, as one that reached the campaign's end.
+    try {
       TerritoryCapture(form);
-      EXPECT_TRUE(form.Closed);
-    } else {
-      try {
-        TerritoryCapture(form);
-        FAIL() << "the campaign did not end";
-      } catch (const ProgramError& error) {
-        EXPECT_EQ(std::string(error.what()), "5: Allied army lost its last airfield.");
-      }
+      FAIL() << "the campaign did not end";
+    } catch (const CampaignOver& end) {
+      EXPECT_EQ(std::string(end.what()), "5: Allied army lost its last airfield.");
     }
+    EXPECT_FALSE(form.Application.Failed());
     EXPECT_THAT(form.ErrorText, HasSubstr("5: Allied army lost its last airfield.\r\n"));
     EXPECT_THAT(form.ErrorText, Not(HasSubstr("lost the battle")));
   }
