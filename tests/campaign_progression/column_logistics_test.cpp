@@ -127,7 +127,7 @@ TEST(ColumnLocation, ABlankLandColumnLeavesTheMapOnlyWithTheReinforcementDraw) {
             "~X\r\n");
 }
 
-TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundLost) {
+TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundFallBack) {
   LogisticsWorld world;
   TMainForm& form = *world.form;
   form.PatrolText[0] = "West_Patrol";
@@ -146,7 +146,7 @@ TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundLost) {
   EXPECT_EQ(world.Column(allied_trucks).ColumnHeading, "2");
   EXPECT_EQ(world.Column(axis_trucks).ColumnHeading, "1");
   EXPECT_EQ(world.Column(allied_trucks).ColumnPlaceOwner, "0");
-  EXPECT_EQ(world.Column(train).ColumnPlace, "Blank");
+  EXPECT_EQ(world.Column(train).ColumnPlace, "Alden_Rail_Station");
   EXPECT_EQ(world.At("North_Sea").LocationArmy, "2");
   EXPECT_EQ(world.Column(ship).ColumnStatus, "");
   EXPECT_EQ(world.Column(raiders).ColumnStatus, "Y");

@@ -90,7 +90,8 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
                   "End Stationary Front Routine.", "Pass 1: ColumnRoads.", "Pass 1: SquadronBase.",
                   "Pass 1: SaveSquadrons.", "Pass 1: GenerateWays.", "Pass 1: GenerateMission.",
                   "Pass 1: InstallMission.", "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.",
-                  "Pass 1: DefineTerritory.", "Pass 1: UpdateFront.", "Mission Generated",
+                  "Pass 1: KeepTrainsToTheirSide.", "Pass 1: DefineTerritory.",
+                  "Pass 1: UpdateFront.", "Mission Generated",
                   "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
   // The run log names the mission as this system writes paths, fit to paste into a shell.
   std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
@@ -184,10 +185,13 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
               HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
                         "and 1 ground target destroyed, both sides counted.\r\n" +
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
-  // With a flight scored the date the campaign moved on to is named as well.
-  EXPECT_THAT(form.DescLabel.Caption,
-              HasSubstr(" ground victories.\r\nThe campaign moved on from 10/04/1945 to "
-                        "12/04/1945.\r\n\r\nMission written to "));
+  // With a flight scored the date the campaign moved on to is named as well, after what the
+  // flight came to.
+  const std::string moved_on =
+      "\r\nThe campaign moved on from 10/04/1945 to 12/04/1945.\r\n\r\nMission written to ";
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr(moved_on));
+  EXPECT_LT(form.DescLabel.Caption.find(" ground victories.\r\n"),
+            form.DescLabel.Caption.find(moved_on));
 
   // The campaign notes what scored the flight and when: the campaign's date then.
   EXPECT_EQ(generate("scored before"), " - No flight scored");
