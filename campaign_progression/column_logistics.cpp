@@ -362,7 +362,12 @@ class ColumnLogistics {
       ErrorLog(form_, "Column " + column.ColumnName + " of columns.tavrek stands at " + place +
                           ", which is no place of the map; it goes to the reserve.");
     }
-    if (!(place == "Blank"sv && !IsTrainOrShip(column))) column.ColumnPlace = "Reserve";
+    if (!(place == "Blank"sv && !IsTrainOrShip(column))) {
+      column.ColumnPlace = "Reserve";
+      // The file keeps a column's destination as its place: left at the unknown place, it
+      // would come back there at the next load.
+      column.ColumnDestination = "Blank";
+    }
     column.ColumnStatus.clear();
   }
 
