@@ -394,9 +394,8 @@ std::vector<std::string> TrainsOnTheOtherSidesGround(
 // a place the territory does not name passes; one at a station of the other side is caught,
 // whichever side it is of.
 TEST(TrainsOnTheOtherSidesGround, AreThoseAtAStationTheOtherSideHolds) {
-  const std::map<std::string, std::string> owners = {{"Naha_Rail_Station", "2"},
-                                                     {"Kadena_Rail_Station", "1"},
-                                                     {"Yonabaru_Rail_Station", "0"}};
+  const std::map<std::string, std::string> owners = {
+      {"Naha_Rail_Station", "2"}, {"Kadena_Rail_Station", "1"}, {"Yonabaru_Rail_Station", "0"}};
   const std::string columns = JoinLinesCrLf({
       "14_Chief Trains.Japan_EquipmentTrain 2 @Naha_Rail_Station $Naha_Train ~A",
       "15_Chief Trains.Japan_CargoTrain 2 @Kadena_Rail_Station $Yonabaru_Train ~A",
@@ -406,10 +405,10 @@ TEST(TrainsOnTheOtherSidesGround, AreThoseAtAStationTheOtherSideHolds) {
       "19_Chief Trains.USA_CargoTrain 1 @Somewhere_Else $Lost_Train ~A",
       "20_Chief Ships.IJNAkizukiDD42 2 @Kadena_Rail_Station $Suzutsuki ~A",
   });
-  EXPECT_THAT(TrainsOnTheOtherSidesGround(columns, owners),
-              ::testing::ElementsAre(
-                  "train 15_Chief of side 2 at Kadena_Rail_Station, a station of side 1",
-                  "train 18_Chief of side 1 at Naha_Rail_Station, a station of side 2"));
+  EXPECT_THAT(
+      TrainsOnTheOtherSidesGround(columns, owners),
+      ::testing::ElementsAre("train 15_Chief of side 2 at Kadena_Rail_Station, a station of side 1",
+                             "train 18_Chief of side 1 at Naha_Rail_Station, a station of side 2"));
 }
 
 // --- A seed's battle -------------------------------------------------------------------------
