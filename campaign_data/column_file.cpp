@@ -21,6 +21,7 @@
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/oil_supplies.h"
+#include "campaign_progression/train_stations.h"
 #include "campaign_progression/transports.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -337,6 +338,8 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     if (entry.empty()) return;
     column.ColumnPlace = entry;
     column.ColumnStatus = "Y";
+    // An entry the other side has taken lets no train in.
+    KeepTrainToItsSide(form, c);
     MakeTransport(form, c);
   }
 }
@@ -347,8 +350,11 @@ void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
   const int at = FindLocation(form, column.ColumnPlace);
   if (at >= 0) {
     const LocationEntry& location = std::as_const(form.LocationTable)[at];
-    if (kind.train && location.LocationArmy != column.ColumnArmy) column.ColumnPlace = "Blank";
-    if (!kind.ship && location.LocationOffMap == "Y"sv) column.ColumnPlace = "Blank";
+    if (!kind.ship && location.LocationOffMap == "Y"sv) {
+      column.ColumnPlace = "Blank";
+    } else if (kind.train) {
+      KeepTrainToItsSide(form, c);
+    }
   }
   if (IsClosedPlace(column.ColumnPlace)) column.ColumnPlace = "Blank";
   if ((kind.ship && AtOwnShipEntry(form, column)) ||

@@ -181,6 +181,8 @@ void ColumnRouting::ChooseDestination(int c) {
   if (!toward_first && column.ColumnHeading != "2") return;
   const std::span<const int> leaving =
       SectionsAt(*routes, network, !toward_first, column.ColumnPlace);
+  // A train runs only to a station its side holds.
+  const bool train = network == RouteNetwork::kRails;
   for (const int s : leaving) {
     const RouteSection& section = routes->Sections()[static_cast<size_t>(s)];
     const std::string next(toward_first ? section.from : section.to);
@@ -188,6 +190,7 @@ void ColumnRouting::ChooseDestination(int c) {
     if (l < 0) continue;
     const LocationEntry& location = std::as_const(form_.LocationTable)[l];
     const bool draw = form_.Random(2) == 0;
+    if (train && location.LocationArmy != column.ColumnArmy) continue;
     if ((draw && location.LocationBridgeState == 0) ||
         column.ColumnDestination == column.ColumnPlace) {
       column.ColumnDestinationOwner = location.LocationArmy;

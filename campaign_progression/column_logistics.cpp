@@ -23,6 +23,7 @@
 #include "campaign_progression/news_items.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/territory_capture.h"
+#include "campaign_progression/train_stations.h"
 #include "platform/ascii.h"
 
 using namespace std::string_view_literals;
@@ -123,8 +124,8 @@ class ColumnLogistics {
 
   const PlaceIndex& Places() const { return places_; }
 
-  // Ships take contested places, trains on the enemy's ground are lost, columns meeting the
-  // enemy are engaged.
+  // Ships take contested places, trains on ground their side does not hold fall back to its
+  // nearest station, columns meeting the enemy are engaged.
   void MeetEnemy() {
     const ColumnPlaces at_place(form_);
     for (int c = 0; c <= form_.LastColumn; ++c) {
@@ -137,9 +138,7 @@ class ColumnLogistics {
         location.LocationArmy = column.ColumnArmy;
       }
       if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {
-        column.ColumnPlace = "Blank";
-        column.ColumnDestination = "Blank";
-        column.ColumnStatus.clear();
+        KeepTrainToItsSide(form_, c);
         continue;
       }
       if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0"sv &&
@@ -363,7 +362,12 @@ class ColumnLogistics {
       ErrorLog(form_, "Column " + column.ColumnName + " of columns.tavrek stands at " + place +
                           ", which is no place of the map; it goes to the reserve.");
     }
-    if (!(place == "Blank"sv && !IsTrainOrShip(column))) column.ColumnPlace = "Reserve";
+    if (!(place == "Blank"sv && !IsTrainOrShip(column))) {
+      column.ColumnPlace = "Reserve";
+      // The file keeps a column's destination as its place: left at the unknown place, it
+      // would come back there at the next load.
+      column.ColumnDestination = "Blank";
+    }
     column.ColumnStatus.clear();
   }
 

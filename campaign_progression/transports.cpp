@@ -7,14 +7,20 @@
 #include "campaign_data/column_file.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "platform/ascii.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 8> kTransportClasses{
     "LVT_2", "LVT_2WAT", "DaihatsuLC", "MFP", "Tral", "Tramp", "IJNFishJunk", "LCVP"};
 
+// A sunk ship, or a column the timetable took out of the war.
+bool IsSunk(const ColumnEntry& column) {
+  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
+}
+
 bool IsCargo(const ColumnEntry& candidate, const ColumnEntry& transport) {
-  return candidate.ColumnPlace == "Blank" && candidate.ColumnMarks != "L" &&
+  return candidate.ColumnPlace == "Blank" && candidate.ColumnMarks != "L" && !IsSunk(candidate) &&
          candidate.ColumnArmy == transport.ColumnArmy && !Contains(candidate.ColumnType, "Train") &&
          !Contains(candidate.ColumnType, "Ship");
 }
@@ -35,7 +41,10 @@ std::string TransportType(const std::string& column_type) {
 
 void MakeTransport(TMainForm& form, int column) {
   ColumnEntry& transport = form.ColumnTable[column];
-  if (TransportType(transport.ColumnType) != "Y" || transport.ColumnName.empty()) return;
+  if (TransportType(transport.ColumnType) != "Y" || transport.ColumnName.empty() ||
+      IsSunk(transport)) {
+    return;
+  }
   for (int c = 0; c <= form.LastColumn; ++c) {
     if (form.ColumnTable[c].ColumnPlace == transport.ColumnName) return;
   }

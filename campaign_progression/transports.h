@@ -13,5 +13,6 @@ std::string TransportType(const std::string& column_type);
 bool IsTransportType(std::string_view column_type);
 
 // Loads the first waiting column of the transport's side onto transport `column` when the
-// transport carries nothing yet, and rewrites columns.tavrek.
+// transport is afloat and carries nothing yet, and rewrites columns.tavrek. A sunk ship carries
+// nothing, and a column taken out of the war is no cargo.
 void MakeTransport(TMainForm& form, int column);

@@ -16,6 +16,7 @@
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_completion.h"
 #include "campaign_data/squadron_file.h"
+#include "campaign_data/squadron_names.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/timetable.h"
 #include "campaign_setup/backups.h"
@@ -407,7 +408,6 @@ std::string OwnBattleName(const std::string& career_battle) {
 struct CareerStart {
   std::vector<std::string> lines;  // its first six lines
   std::string folder;              // the career folder under the game folder, ending in "\"
-  std::string wing;                // the player's squadron identifier with its flight digit
   std::string battle;
   std::string player_class;
 };
@@ -432,13 +432,56 @@ CareerStart ReadCareerStart(TMainForm& form, const std::string& service_code) {
   }
   start.lines.resize(6);
   start.folder = Trim(Copy(start.lines[2], 5, static_cast<int>(start.lines[2].size()))) + "\\";
-  start.wing = Trim(start.lines[1]) + "0";
   const std::string& last = start.lines[5];
   const size_t blank = last.find(' ');
   start.battle = OwnBattleName(Trim(last.substr(0, blank)));
   start.player_class =
       "Class air." + (blank == std::string::npos ? std::string() : Trim(last.substr(blank + 1)));
   return start;
+}
+
+// A squadron's regiment: its name less the squadron digit.
+std::string RegimentOf(const std::string& squadron_name) {
+  return squadron_name.empty() ? std::string() : squadron_name.substr(0, squadron_name.size() - 1);
+}
+
+// The regiments known to the game: those of the battle's squadrons and of squadids.tavrek.
+bool IsKnownRegiment(TMainForm& form, const std::string& code) {
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (RegimentOf(std::as_const(form.SquadronTable)[s].SquadronName) == code) return true;
+  }
+  try {
+    for (const std::string& line : ReadSquadronIds(form)) {
+      const std::string trimmed = Trim(line);
+      if (trimmed.substr(0, trimmed.find(' ')) == code) return true;
+    }
+  } catch (const FileError&) {
+    // Without the file the battle's squadrons alone tell.
+  }
+  return false;
+}
+
+// The player's squadron name from the regiment code the game's start file gives. A code the game
+// does not know, which begins the code of a squadron of the battle (the start file may give
+// "USMC_VMF_311" for "USMC_VMF_311z"), stands for that squadron: kept as it is, the player's
+// squadron would fly beside the battle's own squadron of the regiment.
+std::string PlayerWing(TMainForm& form, const std::string& code) {
+  if (code.empty() || IsKnownRegiment(form, code)) return code + "0";
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const std::string& name = std::as_const(form.SquadronTable)[s].SquadronName;
+    if (RegimentOf(name).size() > code.size() && name.starts_with(code)) {
+      ErrorLog(form, "The game names the player's regiment " + code +
+                         ", a code the game's regiment list does not know; the player "
+                         "flies with the battle's squadron " +
+                         name + ".");
+      return name;
+    }
+  }
+  ErrorLog(form, "The game names the player's regiment " + code +
+                     ", a code the game's regiment list does not know, and no squadron of "
+                     "the battle is of that regiment; the player's squadron flies as " +
+                     code + "0.");
+  return code + "0";
 }
 
 void PresetPlayerBase(TMainForm& form) {
@@ -502,8 +545,9 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   if (FileExists(picture)) CopyFile(picture, form.GameCampaignFolder + "cimage.jpg", false);
 
   SquadronList(form, "OFF");
+  const std::string wing = PlayerWing(form, Trim(start.lines[1]));
   SquadronEntry& player = form.SquadronTable[0];
-  player.SquadronName = start.wing;
+  player.SquadronName = wing;
   player.SquadronClass = start.player_class;
   player.SquadronBaseClass = start.player_class;
   SaveSquadrons(form, 0);

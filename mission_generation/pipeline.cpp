@@ -31,6 +31,7 @@
 #include "campaign_progression/territory.h"
 #include "campaign_progression/territory_capture.h"
 #include "campaign_progression/timetable.h"
+#include "campaign_progression/train_stations.h"
 #include "campaign_setup/backups.h"
 #include "campaign_setup/campaign_modes.h"
 #include "campaign_setup/career_creation.h"
@@ -316,6 +317,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
+  // A town taken in this pass takes its station with it only now.
+  call("KeepTrainsToTheirSide", KeepTrainsToTheirSide);
   call("DefineTerritory", DefineTerritory);
   call("UpdateFront", UpdateFront);
 

@@ -118,9 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "9_Chief Armor.T34 1 @Blank $Marines ~X"},
         LineCase{"off the map", "10_Chief Armor.T34 1 @Faraway_Airfield $Far ~A",
                  "10_Chief Armor.T34 1 @Blank $Far ~X"},
-        LineCase{"a train on a location of the other side",
+        LineCase{"a train on a location of the other side goes to its side's nearest station",
                  "11_Chief Trains.Wagon 2 @Birchford_Railyard $Zug ~A",
-                 "11_Chief Trains.Wagon 2 @Blank $Zug ~X"},
+                 "11_Chief Trains.Wagon 2 @West_Rail_Entry $Zug ~A"},
+        LineCase{"a train of a side that holds no station goes to the reserve",
+                 "11_Chief Trains.Wagon 3 @Birchford_Railyard $Zug ~A",
+                 "11_Chief Trains.Wagon 3 @Blank $Zug ~X"},
         LineCase{"a train on its own side", "11_Chief Trains.Wagon 1 @Birchford_Railyard $Zug ~A",
                  "11_Chief Trains.Wagon 1 @Birchford_Railyard $Zug ~A"},
         LineCase{"a sunk unit", "13_Chief Armor.T34 1 @Aston $SUNK ~A",
@@ -368,7 +371,7 @@ TEST(ColumnList, BlankShipsAndTrainsComeBackAtYardsOrEntryPoints) {
     ColumnWorld world(LakelandWorld::PatrolAreas::kWithout);
     TMainForm& form = *world.form;
     for (int j = 0; j <= form.LastLocation; ++j) form.LocationTable[j].LocationArmy = "2";
-    const std::vector<int> allied{kBirchford, kBirchfordRailyard, kNorthShipyard};
+    const std::vector<int> allied{kBirchford, kBirchfordRailyard, kEastRailEnd, kNorthShipyard};
     for (const int j : allied) form.LocationTable[j].LocationArmy = "1";
     world.ReinforcementChances(true, false);
     world.Columns({"1_Chief Ships.Destroyer 1 @Blank $Ship ~X",
@@ -406,6 +409,23 @@ TEST(ColumnList, BlankShipsAndTrainsComeBackAtYardsOrEntryPoints) {
   }
   EXPECT_TRUE(came_back_at_yard);
   EXPECT_TRUE(came_back_at_entry);
+}
+
+// The entry of a side's trains taken by the other side lets none in: a train coming back comes
+// to its side's station nearest the entry, or stays off the map when its side holds none.
+TEST(ColumnList, ABlankTrainComesInOnlyWhereItsSideHoldsTheRails) {
+  for (const bool railyard_held : {true, false}) {
+    SCOPED_TRACE(railyard_held ? "the railyard held" : "no station held");
+    ColumnWorld world(LakelandWorld::PatrolAreas::kWithout);
+    TMainForm& form = *world.form;
+    for (int j = 0; j <= form.LastLocation; ++j) form.LocationTable[j].LocationArmy = "2";
+    form.LocationTable[kBirchford].LocationArmy = "1";
+    if (railyard_held) form.LocationTable[kBirchfordRailyard].LocationArmy = "1";
+    world.ReinforcementChances(true, false);
+    world.Columns({"1_Chief Trains.Wagon 1 @Blank $Zug ~X"});
+    ColumnList(form);
+    EXPECT_EQ(form.ColumnTable[0].ColumnPlace, railyard_held ? "Birchford_Railyard" : "Blank");
+  }
 }
 
 TEST(ColumnList, WithoutAnEntryPointABlankTrainStaysBlank) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_data/column_file.h"
 #include "campaign_data/random_generator.h"
 #include "platform/errors.h"
 #include "tests/campaign_progression/riverland.h"
@@ -153,7 +154,7 @@ TEST(ColumnLocation, ABlankLandColumnLeavesTheMapOnlyWithTheReinforcementDraw) {
             "~X\r\n");
 }
 
-TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundLost) {
+TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundFallBack) {
   LogisticsWorld world;
   TMainForm& form = *world.form;
   form.PatrolText[0] = "West_Patrol";
@@ -172,13 +173,37 @@ TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundLost) {
   EXPECT_EQ(world.Column(allied_trucks).ColumnHeading, "2");
   EXPECT_EQ(world.Column(axis_trucks).ColumnHeading, "1");
   EXPECT_EQ(world.Column(allied_trucks).ColumnPlaceOwner, "0");
-  EXPECT_EQ(world.Column(train).ColumnPlace, "Blank");
+  EXPECT_EQ(world.Column(train).ColumnPlace, "Alden_Rail_Station");
   EXPECT_EQ(world.At("North_Sea").LocationArmy, "2");
   EXPECT_EQ(world.Column(ship).ColumnStatus, "");
   EXPECT_EQ(world.Column(raiders).ColumnStatus, "Y");
   EXPECT_EQ(world.Column(raiders).ColumnHeading, "2");
   EXPECT_EQ(world.Column(patrol_a).ColumnStatus, "");
   EXPECT_EQ(world.Column(patrol_b).ColumnStatus, "");
+}
+
+// A column aboard a transport that went down stands at a name the map does not know: it goes
+// to the reserve, and stays there, told once.
+TEST(ColumnLocation, AColumnAtAPlaceTheMapDoesNotKnowGoesToTheReserveOnce) {
+  LogisticsWorld world;
+  TMainForm& form = *world.form;
+  form.ReinforcementChance = {0, 0};
+  form.DeZoneText.clear();  // nowhere to deploy
+  world.AddColumn("Ships.DaihatsuLC", "2", "Blank", "Sunk");
+  const int cargo = world.AddColumn("Armor.3-Sherman", "2", "0_Chief");
+  ColumnLocation(form, "No");
+  EXPECT_EQ(world.Column(cargo).ColumnPlace, "Blank");
+  EXPECT_EQ(world.CampaignFile("columns.tavrek"),
+            "0_Chief Ships.DaihatsuLC 2 @Blank $Sunk ~X\r\n"
+            "1_Chief Armor.3-Sherman 2 @Blank $Unit ~X\r\n");
+  const std::string told =
+      "Column 1_Chief of columns.tavrek stands at 0_Chief, which is no place of the map; it goes "
+      "to the reserve.";
+  EXPECT_THAT(form.ErrorText, HasSubstr(told));
+  form.ErrorText.clear();
+  ColumnList(form);
+  ColumnLocation(form, "No");
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr(told)));
 }
 
 TEST(ColumnLocation, TransportsUnloadAtAHarbourWithTheLandingNewsOnce) {

@@ -340,6 +340,7 @@ TEST(ColumnRoads, ABrokenBridgeHoldsAColumnThatIsNotFighting) {
 TEST(ColumnRoads, TheSecondOfTwoTrainsOnOneTrackDoesNotSpawn) {
   RoutesWorld world;
   TMainForm& form = *world.form;
+  world.At("Alden_Rail_Station").LocationArmy = "2";  // a train runs only to its side's station
   const int first = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   const int second = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   ColumnRoads(form);

@@ -112,4 +112,22 @@ TEST(MakeTransport, ShipsThatCarryNothingLeaveEverythingAlone) {
   EXPECT_EQ(form.ErrorText, "");
 }
 
+// A sunk transport carries nothing, and a column the war has done with (its unit "sunk", as the
+// timetable's removal leaves it) is no cargo.
+TEST(MakeTransport, NothingSunkCarriesOrIsCarried) {
+  TransportWorld world({{"1_Chief", "Ships.LCVP", "1", "Blank", "Sunk", "X"},
+                        {"2_Chief", "Ships.LCVP", "2", "West_Sea", "Landungsboot", "A"},
+                        {"3_Chief", "Armor.T34", "1", "Blank", "Guards", "X"},
+                        {"4_Chief", "Armor.T34", "2", "Blank", "SUNK", "X"}});
+  TMainForm& form = world.form;
+  MakeTransport(form, 0);
+  MakeTransport(form, 1);
+  EXPECT_EQ(form.ColumnTable[2].ColumnPlace, "Blank");
+  EXPECT_EQ(form.ColumnTable[3].ColumnPlace, "Blank");
+  EXPECT_EQ(form.ColumnTable[0].ColumnTransportLink, "");
+  EXPECT_EQ(form.ColumnTable[1].ColumnTransportLink, "");
+  EXPECT_EQ(world.campaign.Read("columns.tavrek"), "");
+  EXPECT_EQ(form.ErrorText, "");
+}
+
 }  // namespace

@@ -110,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
         OfferedRegiment{"USMC_VMF_323z", "F4U1D"}, OfferedRegiment{"USMC_VMSB_331z", "SBD5"}),
     [](const auto& info) { return std::string(info.param.code) + "In" + info.param.aircraft; });
 
+// A code the game's regiment list does not know, which begins the code of a squadron of the
+// battle ("USMC_VMF_311" for "USMC_VMF_311z"), stands for that squadron: the player flies with
+// it, the campaign holds it once, and the run log says so.
+TEST_F(CareerCreationTest, ARegimentCodeTheGameDoesNotKnowIsTheBattlesSquadronItBegins) {
+  Form().DGENBoot.SetChecked(true);
+  Form().AutoGeneration.SetChecked(true);
+  WriteTextFile(Form().GameFolder + "DGEN\\confUM.ini",
+                JoinLinesCrLf({"status 3 1 0", "USMC_VMF_311", "dir=Missions\\Campaign\\UM\\Hale",
+                               "game line four", "game line five", "Okinawa45 F4U1D"}));
+  ChangeNation(Form());
+  ASSERT_EQ(Form().ErrorWarning, "");
+  const std::vector<std::string> names = SquadronNames(
+      ReadFileBytes(Form().GameFolder + "Missions\\Campaign\\UM\\Hale\\squadrons.tavrek"));
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "USMC_VMF_311z0");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "USMC_VMF_311z0"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "USMC_VMF_3110"), 0);
+  EXPECT_EQ(names.size(), 22u);
+  const std::string note =
+      "The game names the player's regiment USMC_VMF_311, a code the game's regiment list does "
+      "not know; the player flies with the battle's squadron USMC_VMF_311z0.";
+  EXPECT_TRUE(Contains(Form().ErrorText, note)) << Form().ErrorText;
+}
+
 struct CareerFailure {
   const char* name;
   const char* battle_line;  // nullptr: no start file

@@ -90,7 +90,8 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
                   "End Stationary Front Routine.", "Pass 1: ColumnRoads.", "Pass 1: SquadronBase.",
                   "Pass 1: SaveSquadrons.", "Pass 1: GenerateWays.", "Pass 1: GenerateMission.",
                   "Pass 1: InstallMission.", "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.",
-                  "Pass 1: DefineTerritory.", "Pass 1: UpdateFront.", "Mission Generated",
+                  "Pass 1: KeepTrainsToTheirSide.", "Pass 1: DefineTerritory.",
+                  "Pass 1: UpdateFront.", "Mission Generated",
                   "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
   // The run log names the mission as this system writes paths, fit to paste into a shell.
   std::string installed = form.GameCampaignFolder + "tavrekmission.mis";

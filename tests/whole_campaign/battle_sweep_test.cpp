@@ -383,6 +383,49 @@ std::vector<std::string> MissionLineProblems(const std::string& mission, const M
   return MissionProblems(mission, MapBounds{area.min_x, area.min_y, area.max_x, area.max_y});
 }
 
+// --- Trains ----------------------------------------------------------------------------------
+
+// The trains of columns.tavrek that stand at a place the other side holds.
+std::vector<std::string> TrainsOnTheOtherSidesGround(
+    const std::string& columns_text, const std::map<std::string, std::string>& owners) {
+  std::vector<std::string> trains;
+  for (const std::string& line : SplitTextLines(columns_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || words[1].rfind("Trains.", 0) != 0 || words[3].size() < 2) continue;
+    const std::string& side = words[2];
+    const std::string place = words[3].substr(1);
+    const auto owner = owners.find(place);
+    if (owner == owners.end() || (owner->second != "1" && owner->second != "2") ||
+        owner->second == side) {
+      continue;
+    }
+    trains.push_back("train " + words[0] + " of side " + side + " at " + place +
+                     ", a station of side " + owner->second);
+  }
+  return trains;
+}
+
+// The check itself: a train at a station of its own side, at a contested one, off the map or at
+// a place the territory does not name passes; one at a station of the other side is caught,
+// whichever side it is of.
+TEST(TrainsOnTheOtherSidesGround, AreThoseAtAStationTheOtherSideHolds) {
+  const std::map<std::string, std::string> owners = {
+      {"Naha_Rail_Station", "2"}, {"Kadena_Rail_Station", "1"}, {"Yonabaru_Rail_Station", "0"}};
+  const std::string columns = JoinLinesCrLf({
+      "14_Chief Trains.Japan_EquipmentTrain 2 @Naha_Rail_Station $Naha_Train ~A",
+      "15_Chief Trains.Japan_CargoTrain 2 @Kadena_Rail_Station $Yonabaru_Train ~A",
+      "16_Chief Trains.Japan_CargoTrain 2 @Yonabaru_Rail_Station $Shuri_Train ~A",
+      "17_Chief Trains.Japan_CargoTrain 2 @Blank $Itoman_Train ~X",
+      "18_Chief Trains.USA_CargoTrain 1 @Naha_Rail_Station $Allied_Train ~A",
+      "19_Chief Trains.USA_CargoTrain 1 @Somewhere_Else $Lost_Train ~A",
+      "20_Chief Ships.IJNAkizukiDD42 2 @Kadena_Rail_Station $Suzutsuki ~A",
+  });
+  EXPECT_THAT(
+      TrainsOnTheOtherSidesGround(columns, owners),
+      ::testing::ElementsAre("train 15_Chief of side 2 at Kadena_Rail_Station, a station of side 1",
+                             "train 18_Chief of side 1 at Naha_Rail_Station, a station of side 2"));
+}
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
@@ -538,6 +581,10 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
           result.problems.push_back(date + ": ships of both sides have sailed " + place);
         }
       }
+    }
+    for (const std::string& train :
+         TrainsOnTheOtherSidesGround(career->Read("columns.tavrek"), owners)) {
+      result.problems.push_back(date + ": " + train);
     }
     for (const std::string& stray : WaypointsOffTheMap(
              career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {

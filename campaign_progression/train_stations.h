@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TMainForm;
+
+// Trains keep to the rail places their own side holds: a station, or a rail node such as a
+// railyard. The enemy's stations are no place for a train to stand or run to.
+
+// A place of the railway, told from its name.
+bool IsRailPlace(std::string_view name);
+
+// The location of a rail place held by `side` nearest to `position` ("x y"); of equally near
+// ones the lowest index. -1 when the side holds none.
+int NearestHeldRailPlace(const TMainForm& form, const std::string& position,
+                         const std::string& side);
+
+// A train standing at a location its side does not hold goes to its side's nearest held rail
+// place, or off the map ("Blank") when the side holds none. Answers whether the train moved.
+// Other columns, and trains at no location of the map, are left as they are.
+bool KeepTrainToItsSide(TMainForm& form, int c);
+
+// KeepTrainToItsSide for every column; columns.tavrek is written again when a train moved.
+void KeepTrainsToTheirSide(TMainForm& form);
