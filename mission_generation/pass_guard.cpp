@@ -573,7 +573,7 @@ bool PassGuard::Keep(const std::string& resolved) {
     // Every write puts a new file in the old one's place and leaves the old one as it was, so
     // a second name of the old file keeps its bytes; they are copied only where the file
     // cannot have a name in the journal (another file system).
-    if (!LinkFile(resolved, copy) && !CopyFile(resolved, copy, false)) {
+    if (!KeepAsOnDisk(resolved, copy)) {
       throw FileError("No copy of " + resolved + " could be kept in " + journal_ +
                       " before the pass; nothing was changed.");
     }

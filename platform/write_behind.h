@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -11,11 +12,13 @@
 // times reaches the disk once, with what was saved last. Outside a unit every write goes to the
 // disk at once.
 //
-// Within a unit the file on disk is behind what was saved, so whatever reads or copies such a
-// file asks here first: Kept and Bytes give what was saved (FileReadCache does so for every read
-// through it), Copy copies it. A step that works on the files themselves (removes, replaces or
-// moves them) opens a WriteThrough first. A file that does not exist yet is written at once, so
-// that a look for it finds it.
+// Within a unit the file on disk is behind what was saved, and the file layer knows it: every
+// read of a file through it (text_file.h, file_system.h, FileReadCache) gives what was saved while
+// a unit open on the thread holds a write of the file, and every other change of such a file
+// through it (a whole write, a copy or a move over it, its removal or renaming, that of its folder)
+// first makes the writes held, as a WriteThrough does, so that no held write undoes the change at
+// the unit's end. A file that does not exist yet is written at once, so that a look for it finds
+// it.
 class WriteBehind {
  public:
   WriteBehind() = default;
@@ -31,11 +34,9 @@ class WriteBehind {
   // The same in lines, split once for each content kept.
   std::shared_ptr<const TextLines> KeptLines(std::string_view path) const;
   bool HoldsAny() const { return !kept_.empty(); }
-  // The file's bytes as if every kept write had been made; throws FileError when the file is not
-  // kept and cannot be read.
+  // The file's bytes as saved: ReadFileBytes.
   std::string Bytes(std::string_view path) const;
-  // CopyFile, the kept content of `from` standing for the file (the copy gets the permissions of
-  // the file on disk).
+  // CopyFile, which copies the file as saved.
   bool Copy(std::string_view from, std::string_view to, bool fail_if_exists) const;
 
   // Makes every kept write now.
@@ -44,6 +45,7 @@ class WriteBehind {
  private:
   friend class WriteBehindUnit;
   friend class WriteThrough;
+  friend class HeldWrites;
   struct KeptFile {
     std::string key;   // the file as the file layer's caches know it
     std::string path;  // as the writer named it
@@ -62,8 +64,9 @@ class WriteBehind {
 
 // A unit of work whose writes are held back while it lives. Units nest: Complete on the outermost
 // one makes the kept writes, in the order the files were first kept; an inner one leaves them to
-// the outer. A unit that ends without completing (it failed, and its files are put back as they
-// were) writes nothing.
+// the outer. A unit that ends without completing (it failed, and
+// its files are put back as they were) writes nothing. While it lives the file layer of this thread
+// reads and changes files past what it holds (held_writes.h).
 class WriteBehindUnit {
  public:
   explicit WriteBehindUnit(WriteBehind& writes);
@@ -74,7 +77,9 @@ class WriteBehindUnit {
   void Complete();
 
  private:
+  friend class HeldWrites;
   WriteBehind& writes_;
+  WriteBehindUnit* outer_;  // the unit open on this thread when this one opened
 };
 
 // For a step that works on the files themselves: every kept write is made first, and while the

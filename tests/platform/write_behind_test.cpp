@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file_read_cache.h"
@@ -46,7 +47,7 @@ TEST(WriteBehind, AUnitWritesEachFileOnceWithItsLastSaveWhenItCompletes) {
     }
     EXPECT_EQ(Stamp(f.roster), roster_before);
     EXPECT_EQ(Stamp(f.columns), columns_before);
-    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n");
+    EXPECT_EQ(DiskBytes(f.roster), "old roster\r\n");
     unit.Complete();
     EXPECT_EQ(f.writes.Kept(f.roster), nullptr);
   }
@@ -84,7 +85,7 @@ TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
   const Case cases[] = {
       {"a read through the file read cache",
        [](KeptFiles& f, const std::string& path) {
-         FileReadCache reads(&f.writes);
+         FileReadCache reads;
          const FileReadScope scope(reads);
          return std::string(reads.Lines(path)->Bytes());
        }},
@@ -104,7 +105,7 @@ TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
     EXPECT_EQ(c.read(f, f.roster), "saved\r\nroster\r\n") << c.what;
     EXPECT_EQ(c.read(f, f.folder.Path() + "PILOT.tavrek"), "saved\r\nroster\r\n") << c.what;
     EXPECT_EQ(c.read(f, f.columns), "old columns\r\n") << c.what;
-    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n") << c.what;
+    EXPECT_EQ(DiskBytes(f.roster), "old roster\r\n") << c.what;
   }
 }
 
@@ -126,9 +127,73 @@ TEST(WriteBehind, AFileNotThereYetIsWrittenAtOnce) {
   EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
   // Once there, it is kept like any other.
   f.writes.Write(territory, "newer\r\n");
-  EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
+  EXPECT_EQ(DiskBytes(territory), "new\r\n");
   unit.Complete();
   EXPECT_EQ(ReadFileBytes(territory), "newer\r\n");
+}
+
+// A step that changes a file otherwise than by saving it (writes it whole, copies or moves another
+// file over it, removes or renames it or its folder) changes the file as it was saved last: the
+// end of the unit does not undo the change with the write it held back for the file.
+TEST(WriteBehind, AChangeToAFileWhoseWriteIsHeldIsNotUndoneByIt) {
+  struct Case {
+    const char* change;
+    std::function<bool(const std::string& file, const std::string& other)> make;
+    const char* file_after;  // nullptr: no file there
+    const char* moved_after;
+  };
+  const Case cases[] = {
+      {"written whole",
+       [](const std::string& file, const std::string&) {
+         WriteTextFile(file, "written\r\n");
+         return true;
+       },
+       "written\r\n", nullptr},
+      {"copied over",
+       [](const std::string& file, const std::string& other) {
+         return CopyFile(other, file, false);
+       },
+       "other\r\n", nullptr},
+      {"moved over",
+       [](const std::string& file, const std::string& other) {
+         return MoveFileReplacing(other, file);
+       },
+       "other\r\n", nullptr},
+      {"removed", [](const std::string& file, const std::string&) { return DeleteFile(file); },
+       nullptr, nullptr},
+      {"renamed",
+       [](const std::string& file, const std::string&) {
+         return RenameFile(file, file + ".moved");
+       },
+       nullptr, "saved\r\n"},
+      {"removed with its folder",
+       [](const std::string& file, const std::string&) {
+         return DeleteFolder(ExtractFilePath(file));
+       },
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TempFolder folder;
+    const std::string file = folder.Write("campaign/campaign.tavrek", "on disk\r\n");
+    const std::string other = folder.Write("other.txt", "other\r\n");
+    WriteBehind writes;
+    {
+      WriteBehindUnit unit(writes);
+      writes.Write(file, "saved\r\n");
+      ASSERT_TRUE(c.make(file, other));
+      unit.Complete();
+    }
+    const auto on_disk = [](const std::string& path) -> std::optional<std::string> {
+      if (!FileExists(path)) return std::nullopt;
+      return ReadFileBytes(path);
+    };
+    const auto expected = [](const char* bytes) {
+      return bytes == nullptr ? std::nullopt : std::optional<std::string>(bytes);
+    };
+    EXPECT_EQ(on_disk(file), expected(c.file_after));
+    EXPECT_EQ(on_disk(file + ".moved"), expected(c.moved_after));
+  }
 }
 
 // A step that works on the files themselves finds every kept write made, and what it saves
@@ -145,7 +210,7 @@ TEST(WriteThrough, MakesTheKeptWritesAndWritesAtOnceWhileItLasts) {
     EXPECT_FALSE(f.writes.HoldsAny());
   }
   f.writes.Write(f.roster, "after\r\n");
-  EXPECT_EQ(ReadFileBytes(f.roster), "kept\r\n");
+  EXPECT_EQ(DiskBytes(f.roster), "kept\r\n");
   unit.Complete();
   EXPECT_EQ(ReadFileBytes(f.roster), "after\r\n");
 }
