@@ -8,6 +8,7 @@
 #include "platform/held_writes.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void WriteBehind::Write(std::string_view path, std::string content) {
   }
   // What the operation read of the file stays what it read of the disk, which keeps that until
   // the end of the unit; every read of the file takes what is kept meanwhile.
-  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr});
+  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr, nullptr});
 }
 
 std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) const {
@@ -77,9 +78,57 @@ bool WriteBehind::Copy(std::string_view from, std::string_view to, bool fail_if_
   return CopyFile(from, to, fail_if_exists);
 }
 
+void WriteBehind::KeepOrder(std::string_view earlier, std::string_view later) {
+  if (!Keeping()) return;
+  Order order{KeyOf(earlier), KeyOf(later)};
+  if (order.earlier == order.later) return;
+  std::erase_if(orders_, [&order](const Order& asked) {
+    return (asked.earlier == order.earlier && asked.later == order.later) ||
+           (asked.earlier == order.later && asked.later == order.earlier);
+  });
+  orders_.push_back(std::move(order));
+}
+
+std::shared_ptr<const TextLines> WriteBehind::Replaced(std::string_view path) const {
+  const auto found = Find(path);
+  if (found == kept_.end()) return nullptr;
+  if (!found->replaced) found->replaced = ReadDiskLinesOnce(found->path);
+  return found->replaced;
+}
+
+std::vector<size_t> WriteBehind::WriteOrder() const {
+  std::vector<size_t> left(kept_.size());
+  for (size_t at = 0; at < left.size(); ++at) left[at] = at;
+  const auto still_to_write = [this, &left](const std::string& key) {
+    return std::ranges::any_of(left, [&](size_t file) { return kept_[file].key == key; });
+  };
+  // A file waits while a file to be written before it is still to be written.
+  const auto waits = [this, &still_to_write](size_t file) {
+    return std::ranges::any_of(orders_, [&](const Order& order) {
+      return order.later == kept_[file].key && still_to_write(order.earlier);
+    });
+  };
+  std::vector<size_t> order;
+  while (!left.empty()) {
+    auto next = std::ranges::find_if(left, [&waits](size_t file) { return !waits(file); });
+    // Orders that go round in a circle cannot all be kept: the file kept first goes first.
+    if (next == left.end()) next = left.begin();
+    order.push_back(*next);
+    left.erase(next);
+  }
+  return order;
+}
+
 void WriteBehind::WriteOutAll() {
+  const std::vector<size_t> order = WriteOrder();
   const std::vector<KeptFile> files = std::exchange(kept_, {});
-  for (const KeptFile& file : files) WriteTextFile(file.path, *file.content);
+  orders_.clear();
+  for (const size_t at : order) WriteTextFile(files[at].path, *files[at].content);
+}
+
+void WriteBehind::Forget() {
+  kept_.clear();
+  orders_.clear();
 }
 
 WriteBehindUnit::WriteBehindUnit(WriteBehind& writes) : writes_(writes), outer_(innermost_unit) {
@@ -89,7 +138,7 @@ WriteBehindUnit::WriteBehindUnit(WriteBehind& writes) : writes_(writes), outer_(
 
 WriteBehindUnit::~WriteBehindUnit() {
   innermost_unit = outer_;
-  if (--writes_.open_units_ == 0) writes_.kept_.clear();
+  if (--writes_.open_units_ == 0) writes_.Forget();
 }
 
 void WriteBehindUnit::Complete() {

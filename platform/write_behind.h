@@ -39,7 +39,17 @@ class WriteBehind {
   // CopyFile, which copies the file as saved.
   bool Copy(std::string_view from, std::string_view to, bool fail_if_exists) const;
 
-  // Makes every kept write now.
+  // When the kept writes of both files are made together, that of `earlier` reaches the disk
+  // before that of `later`, in the place of an order asked for the two files before; otherwise
+  // the files are written in the order they were first kept. Asked outside a unit, it asks for
+  // nothing: the writes are made when they are asked for.
+  void KeepOrder(std::string_view earlier, std::string_view later);
+  // The lines that the kept write of the file replaces when it is made: the file as the disk
+  // holds it still, for a step that orders the kept writes by what they change on the disk. Null
+  // when no write of the file is kept; throws FileError when the file cannot be read.
+  std::shared_ptr<const TextLines> Replaced(std::string_view path) const;
+
+  // Makes every kept write now, in the order asked for.
   void WriteOutAll();
 
  private:
@@ -50,21 +60,30 @@ class WriteBehind {
     std::string key;   // the file as the file layer's caches know it
     std::string path;  // as the writer named it
     std::shared_ptr<const std::string> content;
-    mutable std::shared_ptr<const TextLines> lines;  // of `content`, once asked for
+    mutable std::shared_ptr<const TextLines> lines;     // of `content`, once asked for
+    mutable std::shared_ptr<const TextLines> replaced;  // the file on disk, once asked for
+  };
+  struct Order {
+    std::string earlier;  // keys
+    std::string later;
   };
 
   std::vector<KeptFile>::iterator Find(std::string_view path);
   std::vector<KeptFile>::const_iterator Find(std::string_view path) const;
   bool Keeping() const { return open_units_ > 0 && writing_through_ == 0; }
+  // The places in kept_ of the kept files, in the order their writes are made.
+  std::vector<size_t> WriteOrder() const;
+  void Forget();
 
   int open_units_ = 0;
   int writing_through_ = 0;
   std::vector<KeptFile> kept_;  // in the order the files were first kept
+  std::vector<Order> orders_;
 };
 
 // A unit of work whose writes are held back while it lives. Units nest: Complete on the outermost
-// one makes the kept writes, in the order the files were first kept; an inner one leaves them to
-// the outer. A unit that ends without completing (it failed, and
+// one makes the kept writes, in the order the files were first kept but where an order was asked
+// for; an inner one leaves them to the outer. A unit that ends without completing (it failed, and
 // its files are put back as they were) writes nothing. While it lives the file layer of this thread
 // reads and changes files past what it holds (held_writes.h).
 class WriteBehindUnit {

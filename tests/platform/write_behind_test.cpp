@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/change_watch.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -194,6 +198,73 @@ TEST(WriteBehind, AChangeToAFileWhoseWriteIsHeldIsNotUndoneByIt) {
     EXPECT_EQ(on_disk(file), expected(c.file_after));
     EXPECT_EQ(on_disk(file + ".moved"), expected(c.moved_after));
   }
+}
+
+// The files a unit holds reach the disk in the order they were first kept, but where an order was
+// asked for two of them; the last order asked for the same two holds, and orders that go round in
+// a circle give way to the order the files were kept in.
+TEST(WriteBehind, TheWritesAreMadeInTheOrderAskedFor) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> orders;  // earlier, later
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {"none asked", {}, {"a.txt", "b.txt", "c.txt"}},
+      {"the last before the first", {{"c.txt", "a.txt"}}, {"b.txt", "c.txt", "a.txt"}},
+      {"the last order of two",
+       {{"c.txt", "a.txt"}, {"a.txt", "c.txt"}},
+       {"a.txt", "b.txt", "c.txt"}},
+      {"a chain", {{"c.txt", "b.txt"}, {"b.txt", "a.txt"}}, {"c.txt", "b.txt", "a.txt"}},
+      {"a circle",
+       {{"b.txt", "a.txt"}, {"a.txt", "c.txt"}, {"c.txt", "b.txt"}},
+       {"a.txt", "c.txt", "b.txt"}},
+      {"of a file not kept", {{"d.txt", "a.txt"}}, {"a.txt", "b.txt", "c.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) folder.Write(name, "old\r\n");
+    WriteBehind writes;
+    std::vector<std::string> written;
+    const ChangeWatch watch([&written](const std::filesystem::path& resolved, ChangeWatch::Change) {
+      written.push_back(TextOfPath(resolved.filename()));
+    });
+    WriteBehindUnit unit(writes);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+      writes.Write(folder.Path() + name, "new\r\n");
+    for (const auto& [earlier, later] : c.orders) {
+      writes.KeepOrder(folder.Path() + earlier, folder.Path() + later);
+    }
+    unit.Complete();
+    EXPECT_EQ(written, c.written);
+  }
+  // Outside a unit each write is made when it is asked for: no order is kept for later.
+  TempFolder folder;
+  WriteBehind writes;
+  writes.KeepOrder(folder.Path() + "b.txt", folder.Path() + "a.txt");
+  WriteBehindUnit unit(writes);
+  for (const char* name : {"a.txt", "b.txt"}) folder.Write(name, "old\r\n");
+  for (const char* name : {"a.txt", "b.txt"}) writes.Write(folder.Path() + name, "new\r\n");
+  std::vector<std::string> written;
+  const ChangeWatch watch([&written](const std::filesystem::path& resolved, ChangeWatch::Change) {
+    written.push_back(TextOfPath(resolved.filename()));
+  });
+  unit.Complete();
+  EXPECT_EQ(written, (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// What a held write replaces is the file as the disk holds it, read as it was before the unit
+// saved it, for a save that orders the writes by what they change.
+TEST(WriteBehind, WhatAHeldWriteReplacesIsTheFileOnTheDisk) {
+  KeptFiles f;
+  WriteBehindUnit unit(f.writes);
+  EXPECT_EQ(f.writes.Replaced(f.roster), nullptr);
+  f.writes.Write(f.roster, "first\r\n");
+  f.writes.Write(f.roster, "second\r\n");
+  ASSERT_NE(f.writes.Replaced(f.roster), nullptr);
+  EXPECT_EQ(f.writes.Replaced(f.roster)->Bytes(), "old roster\r\n");
+  EXPECT_EQ(ReadFileBytes(f.roster), "second\r\n");
 }
 
 // A step that works on the files themselves finds every kept write made, and what it saves
