@@ -47,7 +47,7 @@ struct CampaignDataState {
   WriteBehind KeptWrites;
   // Reference and campaign files read once per operation (FileReadScope); a file whose write is
   // held back reads as it was saved.
-  FileReadCache FileReads{&KeptWrites};
+  FileReadCache FileReads;
   // What path look-ups learnt of the folders, kept while an operation runs (FolderCacheScope).
   FolderCache Folders;
   // The location table as the route files last built it, kept while a run lasts

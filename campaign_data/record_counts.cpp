@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/main_form.h"
@@ -213,15 +214,51 @@ std::string CutShortFault(RecordFile file, int records, const FileReadReport& re
   return std::string();
 }
 
+namespace {
+
+std::string CampaignFilePath(const TMainForm& form) {
+  return form.CampaignFolder + "campaign.tavrek";
+}
+
+std::string RecordFilePath(const TMainForm& form, RecordFile file) {
+  return form.CampaignFolder + RecordFileName(file);
+}
+
+// Within a unit of work the saves of the file and of the campaign file may both be held back to
+// its end, where they are made one after the other: the count the campaign file on the disk
+// records then holds for the file on the disk at every moment between them when the file goes
+// first where its count goes up from that on the disk (or is recorded anew), and last where it
+// goes down.
+void OrderHeldWrites(TMainForm& form, RecordFile file, int count) {
+  const std::string campaign = CampaignFilePath(form);
+  const std::shared_ptr<const TextLines> on_disk = form.KeptWrites.Replaced(campaign);
+  // The campaign file on the disk is as saved, with the count, or no write of it is held.
+  if (!on_disk) return;
+  const std::optional<int> recorded = RecordedCountIn(*on_disk, file);
+  const std::string records = RecordFilePath(form, file);
+  if (!recorded || count >= *recorded) {
+    form.KeptWrites.KeepOrder(records, campaign);
+  } else {
+    form.KeptWrites.KeepOrder(campaign, records);
+  }
+}
+
+}  // namespace
+
 void SaveCounted(TMainForm& form, RecordFile file, int count, const std::function<void()>& write) {
   const std::optional<int> recorded = RecordedCount(form, file);
   if (recorded && count < *recorded) RecordCount(form, file, count);
   write();
   if (!recorded || count > *recorded) RecordCount(form, file, count);
+  OrderHeldWrites(form, file, count);
 }
 
 void ForgetRecordCounts(TMainForm& form) {
   KeepCampaignSection(form, kRecordsSection, std::nullopt);
+  // A campaign file that counts nothing can go to the disk before any record file.
+  for (const RecordFile file : kEveryRecordFile) {
+    form.KeptWrites.KeepOrder(CampaignFilePath(form), RecordFilePath(form, file));
+  }
 }
 
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded) {

@@ -26,8 +26,10 @@ void TakeCampaign(TMainForm& form) {
 
 // A career the game asks for is made whole, up to its roster, or not at all: stopped or killed
 // anywhere, the campaign, game and settings files are left as they were. False when it could not
-// be made, which ErrorWarning tells; a failure after it was made is thrown on.
+// be made, which ErrorWarning tells; a failure after it was made is thrown on, and so is any
+// failure within another unit of work, which alone puts back what the career made so far.
 bool CreateCareer(TMainForm& form, const Service& service) {
+  const bool within_another_unit = form.OpenPassGuard != nullptr;
   bool made = false;
   try {
     RunAsUnit(form, "New Career", [&form, &service, &made](PassGuard&) {
@@ -36,7 +38,7 @@ bool CreateCareer(TMainForm& form, const Service& service) {
       TakeCampaign(form);
     });
   } catch (const std::exception& error) {
-    if (made) throw;
+    if (made || within_another_unit) throw;
     // A run started by the game has nobody to show a message to: the text waits in
     // ErrorWarning, and the run ends without a mission.
     if (form.ErrorWarning.empty()) form.ErrorWarning = error.what();

@@ -166,6 +166,28 @@ void LogFilesNotMade(TMainForm& form, const std::string& folder,
   }
 }
 
+// A journal folder the system would not remove is told in the run log; it holds no record, so
+// the next start removes it and does nothing else with it.
+void TellJournalFolderLeft(TMainForm& form, bool removed, const std::string& journal,
+                           const std::string& unit) {
+  if (removed) return;
+  ErrorLog(form, "The folder " + journal + " of the " + unit +
+                     " could not be removed; the next start removes it.");
+}
+
+// Removes the journal of a unit rolled back: its record first, which ends the unit, then the
+// folder. A record the system would not remove rolls the unit back again at the next start: false
+// then, and the run log says so.
+bool RemoveJournal(TMainForm& form, const std::string& journal, const std::string& unit) {
+  if (!RemoveRecord(journal)) {
+    ErrorLog(form, "The record " + RecordPath(journal) + " of the " + unit +
+                       " could not be removed; the next start rolls it back again.");
+    return false;
+  }
+  TellJournalFolderLeft(form, DeleteFolder(journal), journal, unit);
+  return true;
+}
+
 // A folder the unit made, with nothing left in it.
 void RemoveMadeFolder(const std::string& folder) {
   if (!DirectoryExists(folder) || !ListDirectory(folder, "*", EntryKind::kAll).empty()) return;
@@ -201,12 +223,14 @@ std::string MissingFoldersMessage(const std::string& snapshot, const JournalReco
 
 // What a rollback came to.
 struct RollBackOutcome {
-  bool complete = false;
-  std::string refused;  // why nothing was done, when something is in the way
+  bool files_back = false;  // every file the unit changed is as it was
+  bool complete = false;    // and the record that would roll the unit back again is gone
+  std::string refused;      // why nothing was done, when something is in the way
 };
 
-// Rolls back what the record lists; complete when every file is back. The record stays until
-// then, so that a later start tries again. Nothing is done when a folder it needs is missing.
+// Rolls back what the record lists; complete when every file is back and the record is gone.
+// The record stays until then, so that a later start tries again. Nothing is done when a folder
+// it needs is missing.
 // Only what the unit made or changed is put back or removed: any other file of a folder it covers
 // stays, named in the run log.
 RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
@@ -215,7 +239,7 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
   if (!missing.empty()) {
     const std::string message = MissingFoldersMessage(snapshot, record, missing);
     ErrorLog(form, message);
-    return {false, message};
+    return {false, false, message};
   }
   bool complete = true;
   std::set<std::string> kept;       // keys of the files an older record's folder sweep spares
@@ -263,17 +287,17 @@ RollBackOutcome RollBackRecord(TMainForm& form, const std::string& snapshot,
     // The files put back are on the disk before the record that would put them back goes.
     TellUnflushedFolders(form, FlushDeferredFolders(form.Folders), "the rollback");
     // The records that lead here go first: a campaign folder the unit made is then empty.
-    for (const std::string& joined : record.joined) DeleteFolder(joined);
+    for (const std::string& joined : record.joined) {
+      TellJournalFolderLeft(form, DeleteFolder(joined), joined, record.unit);
+    }
   }
   // Made in order, so a folder comes before those made in it.
   for (auto entry = record.entries.rbegin(); entry != record.entries.rend(); ++entry) {
     if (entry->kind == "Made") attempt(*entry, [&] { RemoveMadeFolder(entry->path); });
   }
-  if (complete) {
-    RemoveRecord(snapshot);
-    DeleteFolder(snapshot);
-  }
-  return {complete, ""};
+  const bool files_back = complete;
+  if (files_back) complete = RemoveJournal(form, snapshot, record.unit);
+  return {files_back, complete, ""};
 }
 
 // What was found of a unit that did not end.
@@ -332,7 +356,7 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   left.complete = outcome.complete;
   left.refused = outcome.refused;
   if (left.complete) {
-    DeleteFolder(journal);
+    TellJournalFolderLeft(form, DeleteFolder(journal), journal, left.unit);
     ErrorLog(form, "The campaign and game files are as they were before it.");
   }
   return left;
@@ -573,7 +597,7 @@ bool PassGuard::Keep(const std::string& resolved) {
     // Every write puts a new file in the old one's place and leaves the old one as it was, so
     // a second name of the old file keeps its bytes; they are copied only where the file
     // cannot have a name in the journal (another file system).
-    if (!LinkFile(resolved, copy) && !CopyFile(resolved, copy, false)) {
+    if (!KeepAsOnDisk(resolved, copy)) {
       throw FileError("No copy of " + resolved + " could be kept in " + journal_ +
                       " before the pass; nothing was changed.");
     }
@@ -624,8 +648,12 @@ void PassGuard::Commit() {
   for (const KeptFile& file : files_) {
     if (file.copy >= 0) copies.push_back(IntToStr(file.copy));
   }
-  if (!DeleteFolderOfFiles(journal_, copies)) DeleteFolder(journal_);
-  for (const std::string& joined : joined_journals_) DeleteFolder(joined);
+  if (!DeleteFolderOfFiles(journal_, copies)) {
+    TellJournalFolderLeft(form_, DeleteFolder(journal_), journal_, unit_);
+  }
+  for (const std::string& joined : joined_journals_) {
+    TellJournalFolderLeft(form_, DeleteFolder(joined), joined, unit_);
+  }
   form_.OpenPassGuard = nullptr;
   open_ = false;
   claims_.clear();
@@ -640,8 +668,9 @@ void PassGuard::RollBack(const std::string& reason) {
   record_.Close();
   std::optional<JournalRecord> record = ReadJournalRecord(journal_, form_.ProgramFolder);
   // Without a record nothing was changed yet: the copies taken so far go.
-  if (!record) DeleteFolder(journal_);
-  const bool complete = !record || RollBackRecord(form_, journal_, *record).complete;
+  if (!record) TellJournalFolderLeft(form_, DeleteFolder(journal_), journal_, unit_);
+  RollBackOutcome outcome{true, true, ""};
+  if (record) outcome = RollBackRecord(form_, journal_, *record);
   claims_.clear();
   form_.LogFileDate = log_file_date_;
   form_.ErrorWarning = error_warning_;
@@ -655,9 +684,16 @@ void PassGuard::RollBack(const std::string& reason) {
   // The pilots are read again from the roster file as it was; none of the pass's stays.
   form_.PilotRoster = PilotRosterType{};
   MarkTablesNotLoaded(form_);
-  ErrorLog(form_, complete ? "The files written by " + unit_ + " are as they were before it."
-                           : "Some files written by " + unit_ +
-                                 " could not be put back; the next start tries again.");
+  if (!outcome.files_back) {
+    ErrorLog(form_, "Some files written by " + unit_ +
+                        " could not be put back; the next start tries again.");
+  } else if (!outcome.complete) {
+    ErrorLog(form_, "The files written by " + unit_ +
+                        " are back as they were; its record stays, and the next start rolls it "
+                        "back again.");
+  } else {
+    ErrorLog(form_, "The files written by " + unit_ + " are as they were before it.");
+  }
 }
 
 bool RecoverInterruptedPass(TMainForm& form) {
@@ -672,8 +708,13 @@ bool RecoverInterruptedPass(TMainForm& form) {
     if (!HoldsRecord(journal)) {
       // Killed before its record was written, or after it was removed: the copies are of no
       // use to anyone.
-      DeleteFolder(journal);
-      ErrorLog(form, "Removed " + journal + ", left without its record by a run that stopped.");
+      if (DeleteFolder(journal)) {
+        ErrorLog(form, "Removed " + journal + ", left without its record by a run that stopped.");
+      } else {
+        ErrorLog(form, "The folder " + journal +
+                           ", left without its record by an earlier run, could not be removed; "
+                           "the next start tries again.");
+      }
       continue;
     }
     try {

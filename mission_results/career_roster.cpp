@@ -191,7 +191,7 @@ void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read, cons
                         int pilot_lines) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
   KeepDamagedOriginal(form, read, path);
-  SaveCounted(form, file, pilot_lines, [&] { WriteTextFile(path, text); });
+  SaveCounted(form, file, pilot_lines, [&] { form.KeptWrites.Write(path, text); });
 }
 
 }  // namespace

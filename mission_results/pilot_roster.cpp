@@ -62,7 +62,7 @@ void BuildRoster(TMainForm& form) {
     }
   }
   SaveCounted(form, RecordFile::kPilots, (form.LastSquadron + 1) * kPilotSlotsPerSquadron,
-              [&] { WriteTextFile(RosterFilePath(form), text); });
+              [&] { form.KeptWrites.Write(RosterFilePath(form), std::move(text)); });
   ErrorLog(form, "New pilot roster written for " + IntToStr(form.LastSquadron + 1) + " squadrons.");
 }
 

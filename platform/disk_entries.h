@@ -18,7 +18,8 @@ std::filesystem::file_type LinkEntryType(const std::filesystem::path& path);
 std::optional<std::filesystem::perms> EntryPermissions(const std::filesystem::path& path);
 // Makes one folder; false when it exists already or cannot be made.
 bool MakeFolderEntry(const std::filesystem::path& path);
-// Removes a file; false when it could not be removed.
+// Removes a file's name, a read-only file's too (as POSIX does; the file's other names stay as
+// they are); false when it could not be removed.
 bool RemoveFileEntry(const std::filesystem::path& path);
 // Gives the entry the other name, replacing a file there; false when that failed (the two on
 // different file systems among the reasons).

@@ -70,6 +70,46 @@ bool EntryIdentity(const fs::path& path, BY_HANDLE_FILE_INFORMATION& identity) {
   return known;
 }
 
+// Gives the file the handle is open on (every name of it) the attributes, its times left as they
+// are.
+bool SetAttributes(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO basic{};  // a time of zero is one left as it is
+  // No attributes at all would leave them as they are too.
+  basic.FileAttributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+  return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
+}
+
+// Removes a file's name. A read-only file's name goes too, as on POSIX (the program's journal
+// gives a player's read-only file a second name, and removes it): the attribute that makes the
+// system refuse the removal is cleared for it, and put back where the file keeps another name,
+// which shares every attribute with this one.
+bool RemoveFileName(const std::wstring& system_path) {
+  if (::DeleteFileW(system_path.c_str()) != 0) return true;
+  if (::GetLastError() != ERROR_ACCESS_DENIED) return false;
+  const DWORD attributes = AttributesOf(system_path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      !(attributes & FILE_ATTRIBUTE_READONLY)) {
+    return false;
+  }
+  const HANDLE file =
+      ::CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | DELETE,
+                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION identity{};
+  const bool other_names =
+      ::GetFileInformationByHandle(file, &identity) != 0 && identity.nNumberOfLinks > 1;
+  bool removed = false;
+  if (SetAttributes(file, attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    // The name goes when the handle is closed.
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    removed = ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                           sizeof disposition) != 0;
+    if (!removed || other_names) SetAttributes(file, attributes);
+  }
+  ::CloseHandle(file);
+  return removed;
+}
+
 }  // namespace
 
 fs::file_type EntryType(const fs::path& path) {
@@ -107,7 +147,7 @@ bool MakeFolderEntry(const fs::path& path) {
 }
 
 bool RemoveFileEntry(const fs::path& path) {
-  return ::DeleteFileW(SystemPath(path).c_str()) != 0;
+  return RemoveFileName(SystemPath(path));
 }
 
 bool MoveEntry(const fs::path& from, const fs::path& to) {
@@ -119,7 +159,7 @@ bool RemoveEntryTree(const fs::path& path) {
   const std::wstring system_path = SystemPath(path);
   const DWORD attributes = AttributesOf(system_path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return NothingThere(::GetLastError());
-  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ::DeleteFileW(system_path.c_str()) != 0;
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return RemoveFileName(system_path);
   // A link to a folder goes as itself, with nothing of the folder it names.
   if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !IsLink(system_path)) {
     bool removed = true;

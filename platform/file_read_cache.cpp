@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/held_writes.h"
+#include "platform/text_file_disk.h"
 
 namespace {
 
@@ -20,11 +22,9 @@ thread_local FileReadScope* innermost_scope = nullptr;
 // A file read again costs one look at its stamp; a file read anew costs what reading it does:
 // its stamp is taken from the open file, before and after the read.
 StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
-  if (kept_writes_ != nullptr && kept_writes_->HoldsAny()) {
-    // The kept text is no state of a file on disk: it has no stamp to be kept by.
-    if (std::shared_ptr<const TextLines> kept = kept_writes_->KeptLines(path)) {
-      return StampedRead<TextLines>{std::move(kept), FileStamp{}, false};
-    }
+  // The held text is no state of a file on disk: it has no stamp to be kept by.
+  if (std::shared_ptr<const TextLines> held = HeldWrites::Lines(path)) {
+    return StampedRead<TextLines>{std::move(held), FileStamp{}, false};
   }
   return Get(path, ReadStamped);
 }
@@ -34,11 +34,9 @@ std::shared_ptr<const TextLines> FileReadCache::DiskLines(std::string_view path)
 }
 
 FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
-  if (kept_writes_ != nullptr) {
-    if (std::shared_ptr<const std::string> kept = kept_writes_->Kept(path)) {
-      const std::string_view text = *kept;
-      return SavedBytes{std::move(kept), text};
-    }
+  if (std::shared_ptr<const std::string> held = HeldWrites::Content(path)) {
+    const std::string_view text = *held;
+    return SavedBytes{std::move(held), text};
   }
   try {
     std::shared_ptr<const TextLines> lines = Lines(path);
@@ -59,12 +57,20 @@ FileReadScope::~FileReadScope() {
 }
 
 std::shared_ptr<const TextLines> FileReadScope::ReadOnce(std::string_view path) {
+  if (std::shared_ptr<const TextLines> held = HeldWrites::Lines(path)) return held;
   if (innermost_scope == nullptr) return nullptr;
   try {
     return innermost_scope->cache_.DiskLines(path);
   } catch (const FileError&) {
     return nullptr;
   }
+}
+
+std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path) {
+  if (innermost_scope == nullptr) {
+    return std::make_shared<const TextLines>(ReadTextLineViewsFromDisk(path));
+  }
+  return innermost_scope->cache_.DiskLines(path);
 }
 
 bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,

@@ -7,24 +7,22 @@
 #include "platform/cache_scope.h"
 #include "platform/stamped_cache.h"
 #include "platform/text_file.h"
-#include "platform/write_behind.h"
 
 // Text files read once per operation. While a FileReadScope is open, a file read again gives
 // the lines read the first time, as long as the file on disk is still the same one (same file,
 // size and modification and change times); a file written or replaced meanwhile is read anew.
 // Outside a scope every read goes to the disk, and closing the last scope forgets every file.
-// A file whose write `kept_writes` holds back reads as what is kept, in a scope or not.
+// A file whose write a unit of work holds back (write_behind.h) reads as it was saved, in a
+// scope or not.
 class FileReadCache : public StampedCache<TextLines> {
  public:
-  explicit FileReadCache(const WriteBehind* kept_writes = nullptr) : kept_writes_(kept_writes) {}
-
   // The file's lines; throws FileError when it cannot be read.
   std::shared_ptr<const TextLines> Lines(std::string_view path) { return StampedLines(path).value; }
   // The same, with the stamp the file had when its lines were read.
   StampedRead<TextLines> StampedLines(std::string_view path);
 
   // The file's bytes as the last save left them, for a save that would write them again to
-  // find that it changes nothing: the kept write, or the file as read through the cache. No
+  // find that it changes nothing: the held write, or the file as read through the cache. No
   // `owner` when the file cannot be read.
   struct SavedBytes {
     std::shared_ptr<const void> owner;  // keeps `text` alive
@@ -32,11 +30,11 @@ class FileReadCache : public StampedCache<TextLines> {
   };
   SavedBytes Saved(std::string_view path);
 
+ private:
+  friend class FileReadScope;
+  friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
-
- private:
-  const WriteBehind* kept_writes_;
 };
 
 // Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this
@@ -53,9 +51,11 @@ class FileReadScope {
   // was written, replaced or removed.
   static void NoteChange(const std::filesystem::path& resolved);
 
-  // The file's lines as on disk, through the cache of the innermost scope open on this thread,
-  // so that every reader of the file in that scope shares one read of it. Null outside every
-  // scope, and for a file that cannot be read: the caller reads it itself and reports why.
+  // The file's lines as saved: those of the write a unit holds back for it, or else those on
+  // disk through the cache of the innermost scope open on this thread, so that every reader of
+  // the file in that scope shares one read of it. Null for a file no unit holds a write of
+  // outside every scope, and for a file that cannot be read: the caller reads it itself and
+  // reports why.
   static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
   // The file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what a scope
@@ -65,6 +65,7 @@ class FileReadScope {
                             std::string_view bytes);
 
  private:
+  friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
   CacheScope<FileReadCache> keep_;
   FileReadCache& cache_;
   FileReadScope* outer_;

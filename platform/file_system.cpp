@@ -14,6 +14,7 @@
 #include "platform/folder_cache.h"
 #include "platform/folder_entries.h"
 #include "platform/folder_flushes.h"
+#include "platform/held_writes.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
 #include "platform/text_file_disk.h"
@@ -381,6 +382,7 @@ bool ForceDirectories(std::string_view path) {
 }
 
 bool DeleteFile(std::string_view path) {
+  HeldWrites::MakeBeforeChanging(path);
   if (TypeOfPath(path) != fs::file_type::regular) return false;
   const fs::path resolved = ResolvePath(path);
   ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
@@ -395,7 +397,8 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
   if (fail_if_exists && FileExists(to)) return false;
   const std::optional<fs::perms> mode = EntryPermissions(ResolvePath(from));
   try {
-    // A file the open scope has read already is written from that read, not from a copy of it.
+    // A file whose write is held back is copied as saved; one the open scope has read already is
+    // written from that read, not from a copy of it.
     if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(from)) {
       WriteFileWithMode(to, kept->Bytes(), mode);
     } else {
@@ -408,6 +411,8 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
+  HeldWrites::MakeBeforeChanging(from);
+  HeldWrites::MakeBeforeChanging(to);
   const fs::path source = ResolvePath(from);
   const fs::file_type source_type = LinkEntryType(source);
   if (!Exists(source_type)) return false;
@@ -434,6 +439,8 @@ bool RenameFile(std::string_view from, std::string_view to) {
 }
 
 bool MoveFileReplacing(std::string_view from, std::string_view to) {
+  HeldWrites::MakeBeforeChanging(from);
+  HeldWrites::MakeBeforeChanging(to);
   const fs::path source = ResolvePath(from);
   if (LinkEntryType(source) != fs::file_type::regular) return false;
   const fs::path target = ResolvePath(to);
@@ -458,13 +465,16 @@ bool FlushFolder(std::string_view path) {
 }
 
 bool DeleteFolder(std::string_view path) {
-  const bool removed = RemoveEntryTree(ResolvePath(path));
+  const fs::path resolved = ResolvePath(path);
+  HeldWrites::MakeBeforeRemoving(resolved);
+  const bool removed = RemoveEntryTree(resolved);
   FolderCacheScope::NoteFolderChange();
   return removed;
 }
 
 bool DeleteFolderOfFiles(std::string_view path, const std::vector<std::string>& names) {
   const fs::path resolved = ResolvePath(path);
+  HeldWrites::MakeBeforeRemoving(resolved);
   for (const std::string& name : names) RemoveFileEntry(resolved / PathFromText(name));
   const bool removed = RemoveEmptyFolderEntry(resolved);
   FolderCacheScope::NoteFolderChange();

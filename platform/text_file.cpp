@@ -85,6 +85,8 @@ void TextLines::Split() {
   if (spans_.capacity() - spans_.size() > kSpareSpansKept) spans_.shrink_to_fit();
 }
 
+// Each read asks the held writes first, then the open scope's reads (FileReadScope::ReadOnce
+// asks both), and goes to the disk last.
 std::string ReadFileBytes(std::string_view path) {
   if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(path)) {
     return std::string(kept->Bytes());

@@ -16,6 +16,9 @@ struct stat;
 // Text files as the game and this program write them: 8-bit text (Windows-1252, kept as
 // bytes), lines ended by CR LF (LF or a lone CR accepted on reading), a Ctrl-Z ending the
 // text early.
+//
+// A file whose write a unit of work holds back (write_behind.h) reads as it was saved, and a
+// write of it here comes after the held one.
 
 // The whole file as bytes, read with one sized read; throws FileError when it cannot be read.
 std::string ReadFileBytes(std::string_view path);
@@ -96,16 +99,6 @@ class TextLines {
 // The file's text as TextLines; throws FileError when it cannot be read. The bytes are read
 // into room of their own, not cleared first.
 TextLines ReadTextLineViews(std::string_view path);
-// The same, with the file's stamp when it was opened and whether the read ended at the size that
-// stamp gave (false: it changed while being read). A change that leaves the size alone shows in
-// the stamp the file has after: a read kept by its stamp is used again only while the file has
-// it still.
-struct StampedTextLines {
-  TextLines lines;
-  FileStamp stamp;
-  bool unchanged = false;
-};
-StampedTextLines ReadStampedTextLines(std::string_view path);
 // Calls `line` with each line of the text, up to a Ctrl-Z, without its line end; a UTF-8
 // byte-order mark at its start is no part of the first line.
 template <typename LineFunction>

@@ -21,6 +21,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
+#include "platform/held_writes.h"
 #include "platform/stale_temporaries.h"
 
 namespace fs = std::filesystem;
@@ -252,6 +253,7 @@ bool KnownToHold(const fs::path& target, const struct stat& link_info, std::stri
 void WriteFileWithMode(std::string_view path, std::string_view content,
                        std::optional<fs::perms> mode) {
   static std::atomic<unsigned> sequence{0};
+  HeldWrites::MakeBeforeChanging(path);
   fs::path target = ResolvePath(path);
   std::error_code ec;
   struct stat link_info {};

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/held_writes.h"
 #include "platform/stale_temporaries.h"
 #include "platform/system_paths_win32.h"
 #include "platform/windows_api.h"
@@ -244,6 +245,7 @@ bool ReplaceWith(const std::wstring& temporary, const std::wstring& target) {
 void WriteFileWithMode(std::string_view path, std::string_view content,
                        std::optional<fs::perms> mode) {
   static std::atomic<unsigned> sequence{0};
+  HeldWrites::MakeBeforeChanging(path);
   const fs::path resolved = ResolvePath(path);
   const std::wstring target = SystemPath(resolved);
   // Replacing a file by the same bytes changes nothing: it is left as it is.

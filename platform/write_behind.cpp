@@ -2,21 +2,32 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <utility>
 
-#include "platform/disk_entries.h"
-#include "platform/errors.h"
-#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
+#include "platform/held_writes.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 
 namespace {
 
 std::string KeyOf(std::string_view path) {
   return std::string(PathKey(ResolvePath(path)));
 }
+
+// The lines of a kept content, split once.
+std::shared_ptr<const TextLines> LinesOf(const std::shared_ptr<const std::string>& content,
+                                         std::shared_ptr<const TextLines>& lines) {
+  if (!lines) {
+    const std::string_view bytes = *content;
+    lines = std::make_shared<const TextLines>(content, bytes);
+  }
+  return lines;
+}
+
+// The innermost unit open on this thread: each links to the one it was opened in.
+thread_local WriteBehindUnit* innermost_unit = nullptr;
 
 }  // namespace
 
@@ -44,12 +55,9 @@ void WriteBehind::Write(std::string_view path, std::string content) {
     found->lines.reset();
     return;
   }
-  const std::filesystem::path resolved = ResolvePath(path);
-  // What was read of the file on disk is out of date while its write is kept; reads of the file
-  // take what is kept from now on, so the file's reads are forgotten once.
-  FileReadScope::NoteChange(resolved);
-  kept_.push_back(
-      KeptFile{std::string(PathKey(resolved)), std::string(path), std::move(kept), nullptr});
+  // What the operation read of the file stays what it read of the disk, which keeps that until
+  // the end of the unit; every read of the file takes what is kept meanwhile.
+  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr, nullptr});
 }
 
 std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) const {
@@ -59,42 +67,78 @@ std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) cons
 
 std::shared_ptr<const TextLines> WriteBehind::KeptLines(std::string_view path) const {
   const auto found = Find(path);
-  if (found == kept_.end()) return nullptr;
-  if (!found->lines) {
-    const std::string_view bytes = *found->content;
-    found->lines = std::make_shared<const TextLines>(found->content, bytes);
-  }
-  return found->lines;
+  return found == kept_.end() ? nullptr : LinesOf(found->content, found->lines);
 }
 
 std::string WriteBehind::Bytes(std::string_view path) const {
-  const std::shared_ptr<const std::string> kept = Kept(path);
-  return kept ? *kept : ReadFileBytes(path);
+  return ReadFileBytes(path);
 }
 
 bool WriteBehind::Copy(std::string_view from, std::string_view to, bool fail_if_exists) const {
-  const std::shared_ptr<const std::string> kept = Kept(from);
-  if (!kept) return CopyFile(from, to, fail_if_exists);
-  if (fail_if_exists && FileExists(to)) return false;
-  try {
-    WriteFileWithMode(to, *kept, EntryPermissions(ResolvePath(from)));
-  } catch (const FileError&) {
-    return false;
+  return CopyFile(from, to, fail_if_exists);
+}
+
+void WriteBehind::KeepOrder(std::string_view earlier, std::string_view later) {
+  if (!Keeping()) return;
+  Order order{KeyOf(earlier), KeyOf(later)};
+  if (order.earlier == order.later) return;
+  std::erase_if(orders_, [&order](const Order& asked) {
+    return (asked.earlier == order.earlier && asked.later == order.later) ||
+           (asked.earlier == order.later && asked.later == order.earlier);
+  });
+  orders_.push_back(std::move(order));
+}
+
+std::shared_ptr<const TextLines> WriteBehind::Replaced(std::string_view path) const {
+  const auto found = Find(path);
+  if (found == kept_.end()) return nullptr;
+  if (!found->replaced) found->replaced = ReadDiskLinesOnce(found->path);
+  return found->replaced;
+}
+
+std::vector<size_t> WriteBehind::WriteOrder() const {
+  std::vector<size_t> left(kept_.size());
+  for (size_t at = 0; at < left.size(); ++at) left[at] = at;
+  const auto still_to_write = [this, &left](const std::string& key) {
+    return std::ranges::any_of(left, [&](size_t file) { return kept_[file].key == key; });
+  };
+  // A file waits while a file to be written before it is still to be written.
+  const auto waits = [this, &still_to_write](size_t file) {
+    return std::ranges::any_of(orders_, [&](const Order& order) {
+      return order.later == kept_[file].key && still_to_write(order.earlier);
+    });
+  };
+  std::vector<size_t> order;
+  while (!left.empty()) {
+    auto next = std::ranges::find_if(left, [&waits](size_t file) { return !waits(file); });
+    // Orders that go round in a circle cannot all be kept: the file kept first goes first.
+    if (next == left.end()) next = left.begin();
+    order.push_back(*next);
+    left.erase(next);
   }
-  return true;
+  return order;
 }
 
 void WriteBehind::WriteOutAll() {
+  const std::vector<size_t> order = WriteOrder();
   const std::vector<KeptFile> files = std::exchange(kept_, {});
-  for (const KeptFile& file : files) WriteTextFile(file.path, *file.content);
+  orders_.clear();
+  for (const size_t at : order) WriteTextFile(files[at].path, *files[at].content);
 }
 
-WriteBehindUnit::WriteBehindUnit(WriteBehind& writes) : writes_(writes) {
+void WriteBehind::Forget() {
+  kept_.clear();
+  orders_.clear();
+}
+
+WriteBehindUnit::WriteBehindUnit(WriteBehind& writes) : writes_(writes), outer_(innermost_unit) {
   ++writes_.open_units_;
+  innermost_unit = this;
 }
 
 WriteBehindUnit::~WriteBehindUnit() {
-  if (--writes_.open_units_ == 0) writes_.kept_.clear();
+  innermost_unit = outer_;
+  if (--writes_.open_units_ == 0) writes_.Forget();
 }
 
 void WriteBehindUnit::Complete() {
@@ -108,4 +152,44 @@ WriteThrough::WriteThrough(WriteBehind& writes) : writes_(writes) {
 
 WriteThrough::~WriteThrough() {
   --writes_.writing_through_;
+}
+
+HeldWrites::Held HeldWrites::Find(std::string_view path) {
+  const WriteBehind* looked_at = nullptr;
+  for (WriteBehindUnit* unit = innermost_unit; unit != nullptr; unit = unit->outer_) {
+    WriteBehind& writes = unit->writes_;
+    // Units of one write-behind nest: it is looked at once.
+    if (&writes == looked_at || !writes.HoldsAny()) continue;
+    looked_at = &writes;
+    const auto found = writes.Find(path);
+    if (found != writes.kept_.end()) return Held{&writes, &*found};
+  }
+  return Held{};
+}
+
+std::shared_ptr<const std::string> HeldWrites::Content(std::string_view path) {
+  const Held held = Find(path);
+  return held.file == nullptr ? nullptr : held.file->content;
+}
+
+std::shared_ptr<const TextLines> HeldWrites::Lines(std::string_view path) {
+  const Held held = Find(path);
+  return held.file == nullptr ? nullptr : LinesOf(held.file->content, held.file->lines);
+}
+
+void HeldWrites::MakeBeforeChanging(std::string_view path) {
+  if (WriteBehind* const writes = Find(path).writes) writes->WriteOutAll();
+}
+
+void HeldWrites::MakeBeforeRemoving(const std::filesystem::path& folder) {
+  std::string below = PathKey(folder);
+  if (below.empty() || below.back() != '/') below += '/';
+  for (WriteBehindUnit* unit = innermost_unit; unit != nullptr; unit = unit->outer_) {
+    WriteBehind& writes = unit->writes_;
+    if (std::ranges::any_of(writes.kept_, [&below](const WriteBehind::KeptFile& file) {
+          return file.key.starts_with(below);
+        })) {
+      writes.WriteOutAll();
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -11,11 +12,13 @@
 // times reaches the disk once, with what was saved last. Outside a unit every write goes to the
 // disk at once.
 //
-// Within a unit the file on disk is behind what was saved, so whatever reads or copies such a
-// file asks here first: Kept and Bytes give what was saved (FileReadCache does so for every read
-// through it), Copy copies it. A step that works on the files themselves (removes, replaces or
-// moves them) opens a WriteThrough first. A file that does not exist yet is written at once, so
-// that a look for it finds it.
+// Within a unit the file on disk is behind what was saved, and the file layer knows it: every
+// read of a file through it (text_file.h, file_system.h, FileReadCache) gives what was saved while
+// a unit open on the thread holds a write of the file, and every other change of such a file
+// through it (a whole write, a copy or a move over it, its removal or renaming, that of its folder)
+// first makes the writes held, as a WriteThrough does, so that no held write undoes the change at
+// the unit's end. A file that does not exist yet is written at once, so that a look for it finds
+// it.
 class WriteBehind {
  public:
   WriteBehind() = default;
@@ -31,39 +34,58 @@ class WriteBehind {
   // The same in lines, split once for each content kept.
   std::shared_ptr<const TextLines> KeptLines(std::string_view path) const;
   bool HoldsAny() const { return !kept_.empty(); }
-  // The file's bytes as if every kept write had been made; throws FileError when the file is not
-  // kept and cannot be read.
+  // The file's bytes as saved: ReadFileBytes.
   std::string Bytes(std::string_view path) const;
-  // CopyFile, the kept content of `from` standing for the file (the copy gets the permissions of
-  // the file on disk).
+  // CopyFile, which copies the file as saved.
   bool Copy(std::string_view from, std::string_view to, bool fail_if_exists) const;
 
-  // Makes every kept write now.
+  // When the kept writes of both files are made together, that of `earlier` reaches the disk
+  // before that of `later`, in the place of an order asked for the two files before; otherwise
+  // the files are written in the order they were first kept. Asked outside a unit, it asks for
+  // nothing: the writes are made when they are asked for.
+  void KeepOrder(std::string_view earlier, std::string_view later);
+  // The lines that the kept write of the file replaces when it is made: the file as the disk
+  // holds it still, for a step that orders the kept writes by what they change on the disk. Null
+  // when no write of the file is kept; throws FileError when the file cannot be read.
+  std::shared_ptr<const TextLines> Replaced(std::string_view path) const;
+
+  // Makes every kept write now, in the order asked for.
   void WriteOutAll();
 
  private:
   friend class WriteBehindUnit;
   friend class WriteThrough;
+  friend class HeldWrites;
   struct KeptFile {
     std::string key;   // the file as the file layer's caches know it
     std::string path;  // as the writer named it
     std::shared_ptr<const std::string> content;
-    mutable std::shared_ptr<const TextLines> lines;  // of `content`, once asked for
+    mutable std::shared_ptr<const TextLines> lines;     // of `content`, once asked for
+    mutable std::shared_ptr<const TextLines> replaced;  // the file on disk, once asked for
+  };
+  struct Order {
+    std::string earlier;  // keys
+    std::string later;
   };
 
   std::vector<KeptFile>::iterator Find(std::string_view path);
   std::vector<KeptFile>::const_iterator Find(std::string_view path) const;
   bool Keeping() const { return open_units_ > 0 && writing_through_ == 0; }
+  // The places in kept_ of the kept files, in the order their writes are made.
+  std::vector<size_t> WriteOrder() const;
+  void Forget();
 
   int open_units_ = 0;
   int writing_through_ = 0;
   std::vector<KeptFile> kept_;  // in the order the files were first kept
+  std::vector<Order> orders_;
 };
 
 // A unit of work whose writes are held back while it lives. Units nest: Complete on the outermost
-// one makes the kept writes, in the order the files were first kept; an inner one leaves them to
-// the outer. A unit that ends without completing (it failed, and its files are put back as they
-// were) writes nothing.
+// one makes the kept writes, in the order the files were first kept but where an order was asked
+// for; an inner one leaves them to the outer. A unit that ends without completing (it failed, and
+// its files are put back as they were) writes nothing. While it lives the file layer of this thread
+// reads and changes files past what it holds (held_writes.h).
 class WriteBehindUnit {
  public:
   explicit WriteBehindUnit(WriteBehind& writes);
@@ -74,7 +96,9 @@ class WriteBehindUnit {
   void Complete();
 
  private:
+  friend class HeldWrites;
   WriteBehind& writes_;
+  WriteBehindUnit* outer_;  // the unit open on this thread when this one opened
 };
 
 // For a step that works on the files themselves: every kept write is made first, and while the

@@ -9,9 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -25,9 +27,12 @@
 #include "campaign_setup/nose_art.h"
 #include "campaign_setup/paints.h"
 #include "mission_results/pilot_roster.h"
+#include "mission_results/pilot_roster_table.h"
+#include "platform/change_watch.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
@@ -438,6 +443,126 @@ TEST(RecordCounts, TheCountNeverExceedsTheFileWhileItIsWritten) {
     EXPECT_EQ(RecordedCount(world.form, RecordFile::kSquadrons),
               c.before ? std::optional<int>(3) : std::nullopt);
     EXPECT_EQ(RecordedCount(world.form, RecordFile::kStationary), std::nullopt);
+  }
+}
+
+// The campaign and its record files as the disk holds them: the first record file whose count in
+// the campaign file is more than the file holds, with both numbers; empty when there is none.
+std::string CountBeyondItsFileOnDisk(const std::string& folder) {
+  const TextLines campaign(DiskBytes(folder + "campaign.tavrek"));
+  for (const RecordFile file : kEveryRecordFile) {
+    const std::optional<int> recorded = RecordedCountIn(campaign, file);
+    if (!recorded) continue;
+    const std::string name = RecordFileName(file);
+    const std::optional<int> records = RecordsIn(file, TextLines(DiskBytes(folder + name)));
+    if (!records || *records < *recorded) {
+      return name + " holds " + (records ? std::to_string(*records) : "no records") +
+             ", campaign.tavrek counts " + std::to_string(*recorded);
+    }
+  }
+  return std::string();
+}
+
+// The counts the campaign file records, one after the other.
+std::string RecordedCountsText(TMainForm& form) {
+  std::string text;
+  for (const RecordFile file : kEveryRecordFile) {
+    const std::optional<int> count = RecordedCount(form, file);
+    text += RecordFileName(file) + "=" + (count ? std::to_string(*count) : "") + ";";
+  }
+  return text;
+}
+
+// A copy of the campaign's last squadron under another name, with copies of its pilots.
+void AddSquadron(TMainForm& form) {
+  const int last = form.LastSquadron;
+  form.SquadronTable[last + 1] = std::as_const(form.SquadronTable)[last];
+  form.SquadronTable[last + 1].SquadronName += "b";
+  for (int slot = 0; slot < 16; ++slot) {
+    form.PilotRoster[RosterIndex(last + 1, slot)] =
+        std::as_const(form.PilotRoster)[RosterIndex(last, slot)];
+  }
+  form.LastSquadron = last + 1;
+}
+
+void SaveSquadronsAndPilots(TMainForm& form) {
+  SaveSquadrons(form, 0);
+  SavePilot(form, 0);
+}
+
+// A unit of work holds its saves back and writes them at its end; whatever the order of its
+// saves, and however often a count went up and down within it, at no moment between those
+// writes does the campaign file on the disk count more records of a file than the file on the
+// disk holds: the record files whose count goes up reach the disk before the campaign file, those
+// whose count goes down after it.
+TEST(RecordCounts, TheCountOnDiskNeverExceedsTheFileWhileAUnitWritesItsSaves) {
+  struct Case {
+    const char* name;
+    std::function<void(TMainForm&)> saves;
+  };
+  const Case cases[] = {
+      {"more squadrons, the campaign saved before",
+       [](TMainForm& form) {
+         UpDateCampaignInfo(form);
+         AddSquadron(form);
+         SaveSquadronsAndPilots(form);
+       }},
+      {"fewer squadrons and columns, their files saved before",
+       [](TMainForm& form) {
+         form.SquadronTable[1].SquadronRadio = "Radio 77";
+         form.ColumnTable[0].ColumnUnitName = "Tenth_Armoured";
+         SaveSquadronsAndPilots(form);
+         WriteColumnList(form);
+         form.SquadronTable[5].SquadronName.clear();
+         SaveSquadronsAndPilots(form);
+         form.LastColumn -= 1;
+         WriteColumnList(form);
+       }},
+      {"more, then fewer, still more than before",
+       [](TMainForm& form) {
+         AddSquadron(form);
+         AddSquadron(form);
+         SaveSquadronsAndPilots(form);
+         form.SquadronTable[form.LastSquadron].SquadronName.clear();
+         SaveSquadronsAndPilots(form);
+       }},
+      {"fewer, then more, still fewer than before",
+       [](TMainForm& form) {
+         const std::string name = form.SquadronTable[6].SquadronName;
+         form.SquadronTable[5].SquadronName.clear();
+         form.SquadronTable[6].SquadronName.clear();
+         SaveSquadronsAndPilots(form);
+         form.SquadronTable[6].SquadronName = name;
+         SaveSquadronsAndPilots(form);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleFiles sample(true);
+    TMainForm& form = sample.Form();
+    SquadronList(form, "OFF");
+    ColumnList(form);
+    LoadPilots(form);
+    SavePilot(form, 0);
+    const std::string folder = sample.Folder();
+    ASSERT_EQ(CountBeyondItsFileOnDisk(folder), "");
+    const std::string counts_before = RecordedCountsText(form);
+    std::vector<std::string> faults;
+    {
+      // Told before each change to a file, with the disk as the changes before it left it.
+      const ChangeWatch watch([&](const std::filesystem::path&, ChangeWatch::Change) {
+        if (std::string fault = CountBeyondItsFileOnDisk(folder); !fault.empty()) {
+          faults.push_back(std::move(fault));
+        }
+      });
+      WriteBehindUnit unit(form.KeptWrites);
+      c.saves(form);
+      unit.Complete();
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+    EXPECT_EQ(CountBeyondItsFileOnDisk(folder), "");
+    // The unit did change the counts it was to change.
+    EXPECT_NE(RecordedCountsText(form), counts_before);
   }
 }
 

@@ -49,7 +49,9 @@ TEST(SharedFileLines, AHeldBackWriteIsReadAsSavedAndAMissingFileFails) {
     WriteBehindUnit unit(writes);
     writes.Write(path, "saved\r\n");
     EXPECT_EQ(SavedOrDiskLines(writes, path)->Bytes(), "saved\r\n");
-    EXPECT_EQ(ReadSharedFileLines(path)->Bytes(), "on disk\r\n");
+    // Every read finds what was saved; the disk has the file as it was till the unit ends.
+    EXPECT_EQ(ReadSharedFileLines(path)->Bytes(), "saved\r\n");
+    EXPECT_EQ(DiskBytes(path), "on disk\r\n");
   }
   EXPECT_EQ(SavedOrDiskLines(writes, path)->Bytes(), "on disk\r\n")
       << "an unfinished unit is dropped";

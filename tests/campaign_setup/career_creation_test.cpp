@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "campaign_data/text.h"
 #include "campaign_setup/campaign_tweaks.h"
 #include "campaign_setup/career_creation.h"
+#include "mission_generation/pass_guard.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/sample_campaign.h"
@@ -158,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CareerFailure{"BattleOfOtherCase", "okinawa45 F4U1D", "No matching master"},
                       CareerFailure{"UnknownBattle", "Midway42 F4F4", "No matching master"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A career the game asks for within another unit of work (the creation of a co-op campaign takes
+// the career's nation so) that cannot be made fails that unit too: the folder it had made for the
+// career is put back with the rest, not kept by the unit around it.
+TEST_F(CareerCreationTest, ACareerThatFailsWithinAnotherUnitFailsThatUnit) {
+  WriteStartFile("UM", "Midway42 F4F4");
+  const std::string career = Form().GameFolder + "Missions\\Campaign\\UM\\Hale\\";
+  ASSERT_FALSE(DirectoryExists(career));
+  EXPECT_THROW(
+      RunAsUnit(Form(), "New Co-op Campaign", [this](PassGuard&) { ChangeNation(Form()); }),
+      std::exception);
+  EXPECT_FALSE(DirectoryExists(career));
+  EXPECT_TRUE(Contains(Form().ErrorText, "No matching master")) << Form().ErrorText;
+}
 
 TEST(EndRules, TakeTheRulesOfTheBattleAndCampaignTypeOnly) {
   const std::vector<std::string> lines = {

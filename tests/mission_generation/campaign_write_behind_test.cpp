@@ -4,11 +4,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/stationary_file.h"
@@ -18,6 +21,7 @@
 #include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_lookup.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
@@ -37,8 +41,9 @@ struct LoadedSample {
     InstallSample(world);
     InitializeCampaign(form);
   }
+  // The file as the disk holds it, whatever a unit holds back for it.
   std::string CampaignFile(const std::string& name) const {
-    return ReadFileBytes(form.CampaignFolder + name);
+    return DiskBytes(form.CampaignFolder + name);
   }
 
   TestWorld world;
@@ -133,6 +138,79 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
     unit.Complete();
     EXPECT_TRUE(sample.CampaignFile(name) == backed_up)
         << name << ": the unit did not end with what was saved";
+  }
+}
+
+// Whatever file of the campaign or the game a unit holds a write of, every way a step may read
+// it finds what was saved, never the file as the disk still has it: its lines, its bytes, a copy
+// of it, and the reads the operation shares, also of a file the operation read before the save.
+TEST(CampaignWriteBehind, EveryWayOfReadingAHeldFileFindsWhatWasSaved) {
+  LoadedSample sample;
+  TMainForm& form = sample.form;
+  const std::string campaign = form.CampaignFolder;
+  const std::vector<std::string> files{
+      campaign + "campaign.tavrek", campaign + "squadrons.tavrek",
+      campaign + "pilot.tavrek",    campaign + "paints.tavrek",
+      campaign + "noseart.tavrek",  campaign + "stationary.tavrek",
+      campaign + "columns.tavrek",  campaign + "territory.tavrek",
+      campaign + "events.dat",      form.GameCampaignFolder + "tavrekmission.mis",
+      form.GameFolder + "conf.ini"};
+  TempFolder copies;
+  struct Reading {
+    const char* way;
+    std::function<std::string(TMainForm&, const std::string& path)> read;
+  };
+  const Reading readings[] = {
+      {"its lines",
+       [](TMainForm&, const std::string& path) { return JoinLinesCrLf(ReadTextLines(path)); }},
+      {"its bytes", [](TMainForm&, const std::string& path) { return ReadFileBytes(path); }},
+      {"its line views",
+       [](TMainForm&, const std::string& path) {
+         return std::string(ReadTextLineViews(path).Bytes());
+       }},
+      {"a copy",
+       [&copies](TMainForm&, const std::string& path) {
+         const std::string copy = copies.Path() + ExtractFileName(path);
+         EXPECT_TRUE(CopyFile(path, copy, false)) << path;
+         return DiskBytes(copy);
+       }},
+      {"the lines the operation shares",
+       [](TMainForm&, const std::string& path) {
+         return std::string(ReadSharedFileLines(path)->Bytes());
+       }},
+      {"the operation's read of it",
+       [](TMainForm&, const std::string& path) {
+         const std::shared_ptr<const TextLines> lines = FileReadScope::ReadOnce(path);
+         return lines ? std::string(lines->Bytes()) : std::string("(not read)");
+       }},
+      {"the form's file reads",
+       [](TMainForm& form, const std::string& path) {
+         return std::string(form.FileReads.Lines(path)->Bytes());
+       }},
+      {"a loader's inspected read",
+       [](TMainForm& form, const std::string& path) {
+         return std::string(ReadInspectedTextFile(form.FileReads, path).lines().Bytes());
+       }},
+      {"the held writes' bytes",
+       [](TMainForm& form, const std::string& path) { return form.KeptWrites.Bytes(path); }},
+  };
+  // As in a pass, each file was read once before the unit saved it.
+  const FileReadScope read_once(form.FileReads);
+  for (const std::string& file : files) {
+    WriteTextFile(file, "on disk\r\n");
+    ASSERT_EQ(ReadFileBytes(file), "on disk\r\n");
+    ASSERT_EQ(form.FileReads.Lines(file)->Bytes(), "on disk\r\n");
+  }
+  WriteBehindUnit unit(form.KeptWrites);
+  const auto saved = [](const std::string& file) {
+    return "saved " + ExtractFileName(file) + "\r\nsecond line\r\n";
+  };
+  for (const std::string& file : files) form.KeptWrites.Write(file, saved(file));
+  for (const std::string& file : files) {
+    ASSERT_EQ(DiskBytes(file), "on disk\r\n") << file << " was written within the unit";
+    for (const Reading& reading : readings) {
+      EXPECT_EQ(reading.read(form, file), saved(file)) << reading.way << " of " << file;
+    }
   }
 }
 

@@ -192,11 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
             true},
         ChangeAfterSave{"the skins' file written anew", kNothing,
                         [](RosterWorld& w) {
+                          WriteTextFile(w.campaign.Path() + "paints.tavrek",
+                                        Blocks({"1default.bmp", "1default.bmp", "1default.bmp"}));
+                        },
+                        true},
+        // The pass holds its save of the file back, and writes it at its end over what another
+        // program wrote meanwhile: the load takes the file as the pass saved it.
+        ChangeAfterSave{"the skins' file written anew by another program", kNothing,
+                        [](RosterWorld& w) {
                           w.WriteCampaignFile(
                               "paints.tavrek",
                               Blocks({"1default.bmp", "1default.bmp", "1default.bmp"}));
                         },
-                        true},
+                        false},
         ChangeAfterSave{
             "the nose art's file written anew", kNothing,
             [](RosterWorld& w) {

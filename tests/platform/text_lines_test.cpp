@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 #include "tests/support/line_copies.h"
 #include "tests/support/test_world.h"
 

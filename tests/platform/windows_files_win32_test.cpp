@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_lock.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
@@ -96,6 +98,58 @@ TEST(WindowsFiles, AWholeWriteReplacesAReadOnlyFileAndLeavesNoTemporary) {
   WriteTextFile(file, "new\r\n");
   EXPECT_EQ(fs::last_write_time(file), written - std::chrono::hours(1));
   EXPECT_THROW(WriteTextFile(folder.Path() + "Missing/Folder/x.txt", "x"), FileError);
+}
+
+// A read-only file's name is removed as any other's, as on POSIX: a unit's journal gives each
+// campaign file it keeps a second name, the player's read-only files among them, and removes the
+// journal when the unit ends. The file's other name stays read-only: every name of a file shares
+// its attributes.
+TEST(WindowsFiles, AReadOnlyFilesNameIsRemovedAndItsOtherNameStaysReadOnly) {
+  struct Case {
+    const char* removed;
+    bool linked;  // the file has a second name in the journal; else it is there alone
+    bool folder_goes;
+    std::function<bool(const std::string& journal)> remove;
+  };
+  const Case cases[] = {
+      {"a file of one name", false, false,
+       [](const std::string& journal) { return DeleteFile(journal + "0"); }},
+      {"a second name", true, false,
+       [](const std::string& journal) { return DeleteFile(journal + "0"); }},
+      {"the folder of the names", true, true,
+       [](const std::string& journal) { return DeleteFolderOfFiles(journal, {"0"}); }},
+      {"the folder with all in it", true, true,
+       [](const std::string& journal) { return DeleteFolder(journal); }},
+  };
+  constexpr fs::perms kWritable =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto read_only = [](const std::string& path) {
+    return (fs::status(PathFromText(path)).permissions() & fs::perms::owner_write) ==
+           fs::perms::none;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    TempFolder folder;
+    const std::string file = folder.Write("campaign/squadrons.tavrek", "squadrons\r\n");
+    const std::string journal = folder.Path() + "campaign/pass_snapshot/";
+    const std::string name = journal + "0";
+    ASSERT_TRUE(ForceDirectories(journal));
+    if (c.linked) {
+      ASSERT_TRUE(LinkFile(file, name));
+    } else {
+      WriteTextFile(name, "a copy\r\n");
+    }
+    for (const std::string& path : {file, name}) {
+      fs::permissions(PathFromText(path), kWritable, fs::perm_options::remove);
+    }
+    ASSERT_TRUE(read_only(name));
+    EXPECT_TRUE(c.remove(journal));
+    EXPECT_FALSE(FileExists(name));
+    EXPECT_EQ(DirectoryExists(journal), !c.folder_goes);
+    EXPECT_EQ(folder.Read("campaign/squadrons.tavrek"), "squadrons\r\n");
+    EXPECT_TRUE(read_only(file));
+    fs::permissions(PathFromText(file), fs::perms::owner_write, fs::perm_options::add);
+  }
 }
 
 TEST(WindowsFiles, AKeptFileIsExtendedOnlyWhileThePathStillNamesIt) {

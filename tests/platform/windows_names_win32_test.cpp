@@ -19,6 +19,7 @@
 #include "platform/folder_lock.h"
 #include "platform/hard_link.h"
 #include "platform/text_file.h"
+#include "platform/text_file_disk.h"
 #include "tests/support/test_world.h"
 #include "tests/support/windows_path_limit.h"
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/change_watch.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -46,7 +51,7 @@ TEST(WriteBehind, AUnitWritesEachFileOnceWithItsLastSaveWhenItCompletes) {
     }
     EXPECT_EQ(Stamp(f.roster), roster_before);
     EXPECT_EQ(Stamp(f.columns), columns_before);
-    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n");
+    EXPECT_EQ(DiskBytes(f.roster), "old roster\r\n");
     unit.Complete();
     EXPECT_EQ(f.writes.Kept(f.roster), nullptr);
   }
@@ -84,7 +89,7 @@ TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
   const Case cases[] = {
       {"a read through the file read cache",
        [](KeptFiles& f, const std::string& path) {
-         FileReadCache reads(&f.writes);
+         FileReadCache reads;
          const FileReadScope scope(reads);
          return std::string(reads.Lines(path)->Bytes());
        }},
@@ -104,7 +109,7 @@ TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
     EXPECT_EQ(c.read(f, f.roster), "saved\r\nroster\r\n") << c.what;
     EXPECT_EQ(c.read(f, f.folder.Path() + "PILOT.tavrek"), "saved\r\nroster\r\n") << c.what;
     EXPECT_EQ(c.read(f, f.columns), "old columns\r\n") << c.what;
-    EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n") << c.what;
+    EXPECT_EQ(DiskBytes(f.roster), "old roster\r\n") << c.what;
   }
 }
 
@@ -126,9 +131,140 @@ TEST(WriteBehind, AFileNotThereYetIsWrittenAtOnce) {
   EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
   // Once there, it is kept like any other.
   f.writes.Write(territory, "newer\r\n");
-  EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
+  EXPECT_EQ(DiskBytes(territory), "new\r\n");
   unit.Complete();
   EXPECT_EQ(ReadFileBytes(territory), "newer\r\n");
+}
+
+// A step that changes a file otherwise than by saving it (writes it whole, copies or moves another
+// file over it, removes or renames it or its folder) changes the file as it was saved last: the
+// end of the unit does not undo the change with the write it held back for the file.
+TEST(WriteBehind, AChangeToAFileWhoseWriteIsHeldIsNotUndoneByIt) {
+  struct Case {
+    const char* change;
+    std::function<bool(const std::string& file, const std::string& other)> make;
+    const char* file_after;  // nullptr: no file there
+    const char* moved_after;
+  };
+  const Case cases[] = {
+      {"written whole",
+       [](const std::string& file, const std::string&) {
+         WriteTextFile(file, "written\r\n");
+         return true;
+       },
+       "written\r\n", nullptr},
+      {"copied over",
+       [](const std::string& file, const std::string& other) {
+         return CopyFile(other, file, false);
+       },
+       "other\r\n", nullptr},
+      {"moved over",
+       [](const std::string& file, const std::string& other) {
+         return MoveFileReplacing(other, file);
+       },
+       "other\r\n", nullptr},
+      {"removed", [](const std::string& file, const std::string&) { return DeleteFile(file); },
+       nullptr, nullptr},
+      {"renamed",
+       [](const std::string& file, const std::string&) {
+         return RenameFile(file, file + ".moved");
+       },
+       nullptr, "saved\r\n"},
+      {"removed with its folder",
+       [](const std::string& file, const std::string&) {
+         return DeleteFolder(ExtractFilePath(file));
+       },
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TempFolder folder;
+    const std::string file = folder.Write("campaign/campaign.tavrek", "on disk\r\n");
+    const std::string other = folder.Write("other.txt", "other\r\n");
+    WriteBehind writes;
+    {
+      WriteBehindUnit unit(writes);
+      writes.Write(file, "saved\r\n");
+      ASSERT_TRUE(c.make(file, other));
+      unit.Complete();
+    }
+    const auto on_disk = [](const std::string& path) -> std::optional<std::string> {
+      if (!FileExists(path)) return std::nullopt;
+      return ReadFileBytes(path);
+    };
+    const auto expected = [](const char* bytes) {
+      return bytes == nullptr ? std::nullopt : std::optional<std::string>(bytes);
+    };
+    EXPECT_EQ(on_disk(file), expected(c.file_after));
+    EXPECT_EQ(on_disk(file + ".moved"), expected(c.moved_after));
+  }
+}
+
+// The files a unit holds reach the disk in the order they were first kept, but where an order was
+// asked for two of them; the last order asked for the same two holds, and orders that go round in
+// a circle give way to the order the files were kept in.
+TEST(WriteBehind, TheWritesAreMadeInTheOrderAskedFor) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> orders;  // earlier, later
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {"none asked", {}, {"a.txt", "b.txt", "c.txt"}},
+      {"the last before the first", {{"c.txt", "a.txt"}}, {"b.txt", "c.txt", "a.txt"}},
+      {"the last order of two",
+       {{"c.txt", "a.txt"}, {"a.txt", "c.txt"}},
+       {"a.txt", "b.txt", "c.txt"}},
+      {"a chain", {{"c.txt", "b.txt"}, {"b.txt", "a.txt"}}, {"c.txt", "b.txt", "a.txt"}},
+      {"a circle",
+       {{"b.txt", "a.txt"}, {"a.txt", "c.txt"}, {"c.txt", "b.txt"}},
+       {"a.txt", "c.txt", "b.txt"}},
+      {"of a file not kept", {{"d.txt", "a.txt"}}, {"a.txt", "b.txt", "c.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) folder.Write(name, "old\r\n");
+    WriteBehind writes;
+    std::vector<std::string> written;
+    const ChangeWatch watch([&written](const std::filesystem::path& resolved, ChangeWatch::Change) {
+      written.push_back(TextOfPath(resolved.filename()));
+    });
+    WriteBehindUnit unit(writes);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+      writes.Write(folder.Path() + name, "new\r\n");
+    for (const auto& [earlier, later] : c.orders) {
+      writes.KeepOrder(folder.Path() + earlier, folder.Path() + later);
+    }
+    unit.Complete();
+    EXPECT_EQ(written, c.written);
+  }
+  // Outside a unit each write is made when it is asked for: no order is kept for later.
+  TempFolder folder;
+  WriteBehind writes;
+  writes.KeepOrder(folder.Path() + "b.txt", folder.Path() + "a.txt");
+  WriteBehindUnit unit(writes);
+  for (const char* name : {"a.txt", "b.txt"}) folder.Write(name, "old\r\n");
+  for (const char* name : {"a.txt", "b.txt"}) writes.Write(folder.Path() + name, "new\r\n");
+  std::vector<std::string> written;
+  const ChangeWatch watch([&written](const std::filesystem::path& resolved, ChangeWatch::Change) {
+    written.push_back(TextOfPath(resolved.filename()));
+  });
+  unit.Complete();
+  EXPECT_EQ(written, (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// What a held write replaces is the file as the disk holds it, read as it was before the unit
+// saved it, for a save that orders the writes by what they change.
+TEST(WriteBehind, WhatAHeldWriteReplacesIsTheFileOnTheDisk) {
+  KeptFiles f;
+  WriteBehindUnit unit(f.writes);
+  EXPECT_EQ(f.writes.Replaced(f.roster), nullptr);
+  f.writes.Write(f.roster, "first\r\n");
+  f.writes.Write(f.roster, "second\r\n");
+  ASSERT_NE(f.writes.Replaced(f.roster), nullptr);
+  EXPECT_EQ(f.writes.Replaced(f.roster)->Bytes(), "old roster\r\n");
+  EXPECT_EQ(ReadFileBytes(f.roster), "second\r\n");
 }
 
 // A step that works on the files themselves finds every kept write made, and what it saves
@@ -145,7 +281,7 @@ TEST(WriteThrough, MakesTheKeptWritesAndWritesAtOnceWhileItLasts) {
     EXPECT_FALSE(f.writes.HoldsAny());
   }
   f.writes.Write(f.roster, "after\r\n");
-  EXPECT_EQ(ReadFileBytes(f.roster), "kept\r\n");
+  EXPECT_EQ(DiskBytes(f.roster), "kept\r\n");
   unit.Complete();
   EXPECT_EQ(ReadFileBytes(f.roster), "after\r\n");
 }

@@ -95,6 +95,13 @@ std::string TempFolder::Read(const std::string& relative) const {
   return bytes.str();
 }
 
+std::string DiskBytes(const std::string& path) {
+  std::ifstream in(ResolvePath(path), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::string SourceDataFolder() {
   return std::string(TAVREK_SOURCE_DIR) + "/data/";
 }

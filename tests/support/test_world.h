@@ -68,6 +68,10 @@ class TempFolder {
   std::string path_;
 };
 
+// The file's bytes as the disk holds them now, behind any write that a unit of work holds back
+// for it: for a test that looks at what is on the disk itself. Empty when it cannot be read.
+std::string DiskBytes(const std::string& path);
+
 // Source-tree folders, each ending in "/".
 std::string SourceDataFolder();
 std::string FixturesFolder();
