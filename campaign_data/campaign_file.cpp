@@ -63,15 +63,16 @@ Section SupplySection(std::string_view header, TComboBox MainWindowControls::*bo
 // Where a folder section's value names its folder.
 enum class FolderValue { kAsWritten, kInProgramFolder };
 
-// The data and backup folders: the text after a "=" when the line has one. The backup folder is
-// kept relative to the program folder when it lies there (older files name it whole). The
-// aircraft types of the data folder are loaded once the whole file is read.
+// The data and backup folders: the text after a "=" when the line has one, whole, however long
+// the path. The backup folder is kept relative to the program folder when it lies there (older
+// files name it whole). The aircraft types of the data folder are loaded once the whole file is
+// read.
 Section FolderSection(std::string_view header, std::string CampaignDataState::*folder,
                       std::string_view log_text, FolderValue value) {
   return {header,
           [folder, log_text, value](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
-            form.*folder = ValueAfterEquals(line);
+            form.*folder = ValueAfterEquals(line, std::string::npos);
             if (value == FolderValue::kInProgramFolder) {
               form.*folder = StoredFolderPlace(form, form.*folder);
             }
