@@ -173,6 +173,21 @@ TEST_F(FirstHour, LongListsAreShownWholeAndAnyItemCanBeChosen) {
       << run.output;
 }
 
+// A newcomer who clicks Start without choosing a service gets one that flies in the battle the
+// screen shows, and his campaign without a question.
+TEST_F(FirstHour, TheNewCampaignScreenOffersAServiceThatFliesInItsBattle) {
+  const ProgramRun run = Start(
+      "click NewCampaign\n"
+      "click CampStartButton\n"
+      "quit\n");
+  EXPECT_THAT(AfterCommand(run.output, "click NewCampaign"),
+              HasSubstr("DefaultNation  combo box \"Japanese Army\""))
+      << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("No squadron of the"))) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] Manual Campaign Created\n")) << run.output;
+  EXPECT_TRUE(fs::is_directory(folder.Path() + "Okinawa45_JA"));
+}
+
 // The set-up wizard's changes to the options are shown, and the options' check marks show
 // whether they are on or off.
 TEST_F(FirstHour, TheWizardsChangesAndTheOptionsCheckMarksAreShown) {
