@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/shortened_path.h"
+
 // One common control for each control: its class and style, and how each part of the
 // control's view is given to it.
 
@@ -158,6 +160,19 @@ void ApplyVisibility(NativeControl& native, bool visible) {
   for (HWND item : native.items) ::ShowWindow(item, show);
 }
 
+// The room a status bar has for its text: its width less the size grip and the margins of its
+// part.
+int StatusTextRoom(HWND bar) {
+  RECT client{};
+  ::GetClientRect(bar, &client);
+  int borders[3] = {};
+  ::SendMessageW(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  const bool grip = (::GetWindowLongPtrW(bar, GWL_STYLE) & SBARS_SIZEGRIP) != 0;
+  const int grip_width = grip ? ::GetSystemMetrics(SM_CXVSCROLL) + borders[2] : 0;
+  return client.right - grip_width - 2 * borders[0] - 4 * ::GetSystemMetrics(SM_CXEDGE) -
+         2 * ::GetSystemMetrics(SM_CXBORDER);
+}
+
 void ApplyEnabling(NativeControl& native, bool enabled) {
   ::EnableWindow(native.handle, enabled);
   if (native.caption != nullptr) ::EnableWindow(native.caption, enabled);
@@ -278,9 +293,11 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
       if (what & kTextChanged) SetWindowTextIfChanged(handle, view.text);
       if (what & kColorChanged) ::InvalidateRect(handle, nullptr, TRUE);
       break;
+    case NativeKind::kStatusBar:
+      if (what & kTextChanged) ShowStatusText(native, view.text);
+      break;
     case NativeKind::kPanel:
     case NativeKind::kButton:
-    case NativeKind::kStatusBar:
       if (what & kTextChanged) {
         SetWindowTextIfChanged(handle, view.text);
         if (native.kind == NativeKind::kPanel) ::InvalidateRect(handle, nullptr, TRUE);
@@ -293,6 +310,30 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
   if (what & kHintChanged) SetHint(native, view.hint, context);
   if (what & kEnablingChanged) ApplyEnabling(native, view.enabled);
   if (what & kVisibilityChanged) ApplyVisibility(native, view.visible);
+}
+
+void ShowStatusText(const NativeControl& native, const std::string& text) {
+  const HWND bar = native.handle;
+  if (bar == nullptr) return;
+  std::wstring shown = WideFromAnsi(text);
+  const int room = StatusTextRoom(bar);
+  if (room > 0) {
+    const HDC dc = ::GetDC(bar);
+    const HGDIOBJ old_font =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(bar, WM_GETFONT, 0, 0)));
+    const auto width_of = [dc](const std::wstring& part) {
+      SIZE size{};
+      ::GetTextExtentPoint32W(dc, part.c_str(), static_cast<int>(part.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    shown = ShortenPathInTheMiddle(shown, room, width_of);
+    ::SelectObject(dc, old_font);
+    ::ReleaseDC(bar, dc);
+  }
+  const int length = ::GetWindowTextLengthW(bar);
+  std::wstring current(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+  current.resize(static_cast<size_t>(::GetWindowTextW(bar, current.data(), length + 1)));
+  if (current != shown) ::SetWindowTextW(bar, shown.c_str());
 }
 
 void ShowTextFromItsStart(const NativeControl& native, bool left) {

@@ -326,6 +326,7 @@ void Frame::Arrange() {
   for (const NativeControl& native : natives_) {
     if (native.kind != NativeKind::kStatusBar || native.handle == nullptr) continue;
     ::SendMessageW(native.handle, WM_SIZE, 0, 0);
+    ShowStatusText(native, views_.Shown(*native.control).text);
     RECT bar{};
     if (::IsWindowVisible(native.handle) && ::GetWindowRect(native.handle, &bar)) {
       status_height = std::max<int>(status_height, bar.bottom - bar.top);
