@@ -160,6 +160,61 @@ void ApplyVisibility(NativeControl& native, bool visible) {
   for (HWND item : native.items) ::ShowWindow(item, show);
 }
 
+// A label that does something when clicked is reached by Tab as a button is: it shows a focus
+// frame around its text while it has the focus, and Space clicks it (Enter goes to the window,
+// which clicks the label with the focus).
+void DrawLabelFocus(HWND label, HDC dc) {
+  const int length = ::GetWindowTextLengthW(label);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(label, text.data(), length + 1)));
+  RECT box{};
+  ::GetClientRect(label, &box);
+  const HGDIOBJ old_font =
+      ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT around = box;
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &around,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+  around.right = std::min(around.right + 2, box.right);
+  around.bottom = std::min(around.bottom + 1, box.bottom);
+  ::DrawFocusRect(dc, &around);
+  ::SelectObject(dc, old_font);
+}
+
+LRESULT CALLBACK ClickableLabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      ::InvalidateRect(label, nullptr, TRUE);
+      break;
+    case WM_KEYDOWN:
+      if (wparam == VK_SPACE) {
+        ::SendMessageW(::GetParent(label), WM_COMMAND,
+                       MAKEWPARAM(::GetDlgCtrlID(label), STN_CLICKED),
+                       reinterpret_cast<LPARAM>(label));
+        return 0;
+      }
+      break;
+    case WM_PAINT: {
+      // The label paints itself into the paint's own drawing surface, the frame over it.
+      PAINTSTRUCT paint{};
+      const HDC dc = ::BeginPaint(label, &paint);
+      ::DefSubclassProc(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+      if (::GetFocus() == label) DrawLabelFocus(label, dc);
+      ::EndPaint(label, &paint);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return ::DefSubclassProc(label, message, wparam, lparam);
+}
+
+bool IsClickableLabel(const NativeControl& native) {
+  return native.kind == NativeKind::kLabel && native.control != nullptr &&
+         (native.control->OnClick || native.control->OnDblClick);
+}
+
 // The room a status bar has for its text: its width less the size grip and the margins of its
 // part.
 int StatusTextRoom(HWND bar) {
@@ -185,8 +240,12 @@ void CreateNativeControl(NativeControl& native, const std::string& hosted_captio
                          const NativeContext& context) {
   const NativeClass native_class = ClassOf(native.kind);
   if (native_class.name == nullptr) return;
-  native.handle = MakeChild(native_class.name, native_class.style, native_class.extended_style,
-                            native.parent, native.id, context);
+  const bool clickable = IsClickableLabel(native);
+  native.handle = MakeChild(native_class.name, native_class.style | (clickable ? WS_TABSTOP : 0),
+                            native_class.extended_style, native.parent, native.id, context);
+  if (clickable && native.handle != nullptr) {
+    ::SetWindowSubclass(native.handle, ClickableLabelProcedure, 1, 0);
+  }
   if (native.kind == NativeKind::kStatusBar) {
     int whole = -1;
     ::SendMessageW(native.handle, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole));

@@ -19,11 +19,12 @@ void Send(std::vector<INPUT> inputs) {
 
 }  // namespace
 
-void ClickOn(HWND window) {
+void ClickOn(HWND window, double from_left, double from_top) {
   RECT box{};
   ::GetWindowRect(window, &box);
   ::SetForegroundWindow(::GetAncestor(window, GA_ROOT));
-  ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  ::SetCursorPos(box.left + static_cast<int>((box.right - box.left) * from_left),
+                 box.top + static_cast<int>((box.bottom - box.top) * from_top));
   INPUT down{};
   down.type = INPUT_MOUSE;
   down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -34,6 +35,11 @@ void ClickOn(HWND window) {
 
 void PressKey(WORD key) {
   Send({KeyInput(key, false), KeyInput(key, true)});
+}
+
+void PressKeyWith(WORD modifier, WORD key) {
+  Send({KeyInput(modifier, false), KeyInput(key, false), KeyInput(key, true),
+        KeyInput(modifier, true)});
 }
 
 void TypeKeys(const std::string& text) {

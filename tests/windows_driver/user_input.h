@@ -8,10 +8,12 @@
 // window in front and to its control that has the focus.
 
 // A click of the left button at the middle of the window, which brings its top window to the
-// front and gives the window the focus.
-void ClickOn(HWND window);
+// front and gives the window the focus; or at the given fractions of its width and height.
+void ClickOn(HWND window, double from_left = 0.5, double from_top = 0.5);
 // Presses and lets go a key (a virtual key code).
 void PressKey(WORD key);
+// Presses and lets go a key while a modifier key (VK_SHIFT, VK_CONTROL) is held.
+void PressKeyWith(WORD modifier, WORD key);
 // Types the text's digits and upper-case letters, one key each.
 void TypeKeys(const std::string& text);
 // Selects the whole text of the focused edit field as a user does: Home, then End with Shift

@@ -77,6 +77,14 @@ HWND EditFieldOf(HWND combo) {
   return ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
 }
 
+// The window that has the keyboard focus in the program's thread of the given window.
+HWND FocusOfThreadOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 // Ctrl+Shift+G, as the keyboard sends it.
 void PressHotKey() {
   const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'G'};
@@ -409,6 +417,95 @@ TEST_F(ProgramSession, TheCampaignDialogOpensInTheProgramFolderAndCancelChangesN
       WaitUntil([&] { return ::IsWindowEnabled(window->Frame()) != 0; }, std::chrono::seconds(30)));
   EXPECT_EQ(window->Control("StatusBar").text, campaign);
   EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+}
+
+// Esc in a box gives back the text its control holds: what was typed goes nowhere, also when the
+// player then leaves the box. A year refused when he leaves the box gives the box the focus back,
+// its text selected, so that the next keys type the year anew.
+TEST_F(ProgramSession, EscapeGivesBackTheBoxsTextAndARefusedYearGetsTheFocusBack) {
+  window->Click("GroundButton");
+  ASSERT_TRUE(WaitShown("GroundPanel"));
+  const std::string record = CampaignRecordPath();
+  const std::string date_before = RecordedDate(record);
+  ASSERT_EQ(date_before.size(), 10u) << date_before;
+  const std::string year_before = date_before.substr(6);
+  const HWND year = EditFieldOf(window->Native("YearBox"));
+  ASSERT_NE(year, nullptr);
+
+  ClickOn(year);
+  SelectFieldTextByKeys();
+  TypeKeys("1943");
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return NativeText(year) == year_before; }, seconds(30)))
+      << NativeText(year);
+  PressKey(VK_TAB);
+  // A backup writes the record from memory, after whatever the keys before it did.
+  window->PickMenuItem("BackupCampaignOption");
+  EXPECT_TRUE(WaitText("InfoLabel", "Backed Up", seconds(60))) << window->Control("InfoLabel").text;
+  EXPECT_EQ(RecordedDate(record), date_before);
+  EXPECT_EQ(window->Control("YearBox").text, year_before);
+  EXPECT_EQ(window->WaitForDialog("", seconds(1)), nullptr) << "the typing was looked at";
+
+  ClickOn(year);
+  SelectFieldTextByKeys();
+  TypeKeys("19");
+  PressKey(VK_TAB);
+  const HWND refusal = window->WaitForDialog("Tavrek", seconds(60));
+  ASSERT_NE(refusal, nullptr) << "leaving the box took no look at the year";
+  ProgramWindow::PressButton(refusal, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(year) == year; }, seconds(30)))
+      << "the focus is elsewhere";
+  EXPECT_EQ(NativeText(year), year_before);
+  TypeKeys("1944");
+  PressKey(VK_TAB);
+  const std::string date_1944 = date_before.substr(0, 6) + "1944";
+  EXPECT_TRUE(WaitUntil([&] { return RecordedDate(record) == date_1944; }, seconds(60)))
+      << RecordedDate(record);
+}
+
+// The pilot editor opens from the keyboard too: Enter on a row of the roster opens it on that
+// pilot, and the "Pilot Information" label above the roster is reached by Tab and clicked by
+// Enter.
+TEST_F(ProgramSession, EnterOnARosterRowOpensThePilotEditorAndItsLabelIsReachedByTab) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  const DescribedControl roster = window->Control("PilotListBox");
+  const HWND table = window->Native(roster.id);
+  const HWND label = window->Native("PInfo");
+  ASSERT_NE(label, nullptr);
+  std::vector<HWND> order;
+  const HWND first = window->Native("NewCampaign");
+  for (HWND at = first; at != nullptr && order.size() < 100;) {
+    order.push_back(at);
+    at = ::GetNextDlgTabItem(window->Frame(), at, FALSE);
+    if (at == first) break;
+  }
+  const auto label_at = std::find(order.begin(), order.end(), label);
+  EXPECT_NE(label_at, order.end()) << "Tab never reaches the label";
+  EXPECT_LT(label_at, std::find(order.begin(), order.end(), table));
+
+  ClickOn(table);
+  ASSERT_TRUE(window->WaitFor(
+      "PilotListBox", [](const DescribedControl& c) { return c.selected >= 0; }, seconds(60)));
+  const int row = window->Control("PilotListBox").selected;
+  const std::string pilot = window->TableRows(table).at(static_cast<size_t>(row));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitShown("PilotPanel")) << "Enter opened no editor";
+  const std::string name = window->Control("NameEdit").text;
+  EXPECT_FALSE(name.empty());
+  EXPECT_THAT(pilot.substr(0, pilot.find(kCellSeparator)), HasSubstr(name));
+
+  window->Click("PilotCloseButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  // On another row than the click before: two clicks on one place make a double-click.
+  ClickOn(table, 0.5, 0.8);
+  ASSERT_TRUE(WaitUntil([&] { return FocusOfThreadOf(table) == table; }, seconds(30)));
+  PressKeyWith(VK_SHIFT, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(label) == label; }, seconds(30)));
+  Screenshot(L"pilot-label-focused.bmp");
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitShown("PilotPanel")) << "Enter on the label opened no editor";
 }
 
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
