@@ -85,6 +85,73 @@ HWND FocusOfThreadOf(HWND window) {
   return info.hwndFocus;
 }
 
+// The place of a native control in the client area of the frame.
+RECT PlaceInFrame(HWND control, HWND frame) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// The system's message font, the window's own, for measuring its texts here.
+class MessageFont {
+ public:
+  MessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    font_ = ::CreateFontIndirectW(&metrics.lfMessageFont);
+    dc_ = ::CreateCompatibleDC(nullptr);
+    old_font_ = ::SelectObject(dc_, font_);
+  }
+  ~MessageFont() {
+    ::SelectObject(dc_, old_font_);
+    ::DeleteDC(dc_);
+    ::DeleteObject(font_);
+  }
+  MessageFont(const MessageFont&) = delete;
+  MessageFont& operator=(const MessageFont&) = delete;
+  HDC Dc() const { return dc_; }
+  int Width(const std::wstring& text) const {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+ private:
+  HFONT font_;
+  HDC dc_;
+  HGDIOBJ old_font_;
+};
+
+// The lines of a label's text that its width breaks in two, and the text when the label is too
+// short to show all of it; measured in the window's font as the label breaks its lines.
+std::vector<std::string> BrokenOrCutLines(HWND label) {
+  std::vector<std::string> faults;
+  RECT room{};
+  ::GetClientRect(label, &room);
+  const MessageFont font;
+  const HDC dc = font.Dc();
+  const std::wstring text = WideFromAnsi(NativeText(label));
+  RECT all{0, 0, room.right, 0};
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+  if (all.bottom > room.bottom) {
+    faults.push_back("the text needs " + std::to_string(all.bottom) + " pixels, the label has " +
+                     std::to_string(room.bottom));
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    if (font.Width(line) > room.right) faults.push_back(AnsiFromWide(line) + " (broken in two)");
+    start = end + 1;
+  }
+  return faults;
+}
+
 // Ctrl+Shift+G, as the keyboard sends it.
 void PressHotKey() {
   const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'G'};
@@ -506,6 +573,31 @@ TEST_F(ProgramSession, EnterOnARosterRowOpensThePilotEditorAndItsLabelIsReachedB
   Screenshot(L"pilot-label-focused.bmp");
   PressKey(VK_RETURN);
   EXPECT_TRUE(WaitShown("PilotPanel")) << "Enter on the label opened no editor";
+}
+
+// A flight scored: the pilots' lines of its debriefing stand beside the campaign's picture,
+// across the window, each line whole and all of them shown.
+TEST_F(ProgramSession, TheDebriefingOfAScoredFlightStandsAcrossTheWindowEachLineWhole) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  ASSERT_TRUE(::CopyFileW(WideFromAnsi(folder + "\\sample\\flown\\eventlog.lst").c_str(),
+                          WideFromAnsi(folder + "\\sample\\game\\eventlog.lst").c_str(), FALSE));
+  window->Click("MissionButton");
+  ASSERT_TRUE(WaitText("InfoLabel", "Flight scored", seconds(300)))
+      << window->Control("InfoLabel").text << ": " << window->Control("DescLabel").text;
+  const DescribedControl debriefing = window->Control("Debrief");
+  ASSERT_THAT(debriefing.text, HasSubstr("shot down a N1K2-J Shiden-Kai"));
+  const HWND label = window->Native(debriefing.id);
+  ASSERT_TRUE(::IsWindowVisible(label));
+  RECT frame{};
+  ::GetClientRect(window->Frame(), &frame);
+  const RECT text = PlaceInFrame(label, window->Frame());
+  const RECT picture = PlaceInFrame(window->Native("CImage"), window->Frame());
+  EXPECT_GE(text.left, picture.right);
+  EXPECT_GT(text.right - text.left, frame.right / 2) << "the text keeps to a narrow column";
+  EXPECT_LE(text.bottom, frame.bottom);
+  EXPECT_THAT(BrokenOrCutLines(label), IsEmpty());
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"debriefing.bmp");
 }
 
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
