@@ -1,5 +1,6 @@
 #include "tests/windows_driver/user_input.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -42,6 +43,27 @@ void PressKeyWith(WORD modifier, WORD key) {
         KeyInput(modifier, true)});
 }
 
+bool PasteText(const std::wstring& text) {
+  const size_t size = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
+  if (memory == nullptr) return false;
+  std::memcpy(::GlobalLock(memory), text.c_str(), size);
+  ::GlobalUnlock(memory);
+  if (!::OpenClipboard(nullptr)) {
+    ::GlobalFree(memory);
+    return false;
+  }
+  ::EmptyClipboard();
+  const bool placed = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  ::CloseClipboard();
+  if (!placed) {
+    ::GlobalFree(memory);
+    return false;
+  }
+  PressKeyWith(VK_CONTROL, 'V');
+  return true;
+}
+
 void TypeKeys(const std::string& text) {
   for (const char c : text) PressKey(static_cast<WORD>(c));
 }
@@ -50,4 +72,10 @@ void SelectFieldTextByKeys() {
   PressKey(VK_HOME);
   Send({KeyInput(VK_SHIFT, false), KeyInput(VK_END, false), KeyInput(VK_END, true),
         KeyInput(VK_SHIFT, true)});
+}
+
+void SelectAllLinesByKeys() {
+  PressKeyWith(VK_CONTROL, VK_HOME);
+  Send({KeyInput(VK_CONTROL, false), KeyInput(VK_SHIFT, false), KeyInput(VK_END, false),
+        KeyInput(VK_END, true), KeyInput(VK_SHIFT, true), KeyInput(VK_CONTROL, true)});
 }

@@ -16,7 +16,12 @@ void PressKey(WORD key);
 void PressKeyWith(WORD modifier, WORD key);
 // Types the text's digits and upper-case letters, one key each.
 void TypeKeys(const std::string& text);
+// Puts the text on the clipboard and pastes it with Ctrl+V into the focused field, as a user
+// pastes a path copied elsewhere. False when the clipboard cannot be had.
+bool PasteText(const std::wstring& text);
 // Selects the whole text of the focused edit field as a user does: Home, then End with Shift
 // held. Keys go to the program in turn with every click sent before them, where a message sent to
 // the field straight away could be handled ahead of a click still waiting.
 void SelectFieldTextByKeys();
+// The same for a box of several lines: Ctrl+Home, then Ctrl+End with Shift held.
+void SelectAllLinesByKeys();

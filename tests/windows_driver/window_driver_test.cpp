@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ struct DriverSettings {
   std::wstring program;
   std::wstring folder;
   std::wstring screenshots;
+  // The program is started by the script (WINDOW_DRIVER_PROGRAM_STARTED=1), one for each test.
+  bool started_elsewhere = false;
 };
 
 DriverSettings& Settings() {
@@ -152,6 +155,14 @@ std::vector<std::string> BrokenOrCutLines(HWND label) {
   return faults;
 }
 
+// The program's own box for a long path: a dialog with a Browse button beside OK and Cancel.
+constexpr int kBrowseButton = 102;
+constexpr int kPathField = 100;
+
+bool IsLongPathBox(HWND dialog) {
+  return dialog != nullptr && ::GetDlgItem(dialog, kBrowseButton) != nullptr;
+}
+
 // Ctrl+Shift+G, as the keyboard sends it.
 void PressHotKey() {
   const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'G'};
@@ -175,7 +186,9 @@ void PressHotKey() {
 class ProgramSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<ProgramWindow>(Settings().program, Settings().folder);
+    window = Settings().started_elsewhere
+                 ? std::make_unique<ProgramWindow>(ProgramWindow::StartedByPlayer{})
+                 : std::make_unique<ProgramWindow>(Settings().program, Settings().folder);
     ASSERT_TRUE(window->Started()) << "no window of the program appeared";
   }
 
@@ -600,6 +613,54 @@ TEST_F(ProgramSession, TheDebriefingOfAScoredFlightStandsAcrossTheWindowEachLine
   Screenshot(L"debriefing.bmp");
 }
 
+// A game path typed or pasted into the system's file dialog that grows longer than the dialog
+// takes goes on in the program's own box, whole, and is taken from there.
+TEST_F(ProgramSession, AGamePathLongerThanTheFileDialogTakesGoesOnInABoxOfItsOwn) {
+  // A copy of the game's program and settings deep in the program folder: 331 characters and
+  // more.
+  const std::wstring folder = Settings().folder;
+  std::wstring game = folder + L"\\Spiele";
+  for (const wchar_t* name : {L"Flugsimulatoren", L"IL-2 Sturmovik 1946 Sammlung"}) {
+    game += L"\\" + std::wstring(name) + L" " + std::wstring(110, L'x');
+  }
+  game += L"\\IL-2 Sturmovik 1946";
+  ASSERT_GE(game.size() + 11, 331u);
+  const auto extended = [](const std::wstring& path) { return L"\\\\?\\" + path; };
+  for (size_t at = folder.size() + 1; at != std::wstring::npos; at = game.find(L'\\', at + 1)) {
+    ::CreateDirectoryW(extended(game.substr(0, at)).c_str(), nullptr);
+  }
+  ASSERT_TRUE(::CreateDirectoryW(extended(game).c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  for (const wchar_t* file : {L"il2fb.exe", L"conf.ini"}) {
+    ASSERT_TRUE(::CopyFileW((folder + L"\\sample\\game\\" + file).c_str(),
+                            extended(game + L"\\" + file).c_str(), FALSE))
+        << AnsiFromWide(file);
+  }
+  const std::wstring program = game + L"\\il2fb.exe";
+
+  window->PickMenuItem("SelectIL2");
+  const HWND dialog = window->WaitForDialog("Select IL-2/FB Game Path", seconds(60));
+  ASSERT_NE(dialog, nullptr) << "no file dialog appeared";
+  ASSERT_FALSE(IsLongPathBox(dialog)) << "the game folder of the sample has a short path";
+  ::SetForegroundWindow(dialog);
+  ASSERT_TRUE(PasteText(program));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        box = window->WaitForDialog("Select IL-2/FB Game Path", seconds(1));
+        return IsLongPathBox(box);
+      },
+      seconds(60)))
+      << "the path stayed in the system's dialog";
+  EXPECT_EQ(NativeText(::GetDlgItem(box, kPathField)), AnsiFromWide(program));
+  EXPECT_THAT(ProgramWindow::ClippedLines(box), IsEmpty());
+  Screenshot(L"long-path-typed.bmp", box);
+  ProgramWindow::PressButton(box, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(box, seconds(60)));
+  const std::string settings = ReadWholeFile(AnsiFromWide(folder) + "\\tavrek.ini");
+  EXPECT_THAT(settings, HasSubstr(AnsiFromWide(game) + "\\")) << settings;
+}
+
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
   window->Click("NewCampaign");
   ASSERT_TRUE(WaitShown("CampStartButton"));
@@ -645,6 +706,90 @@ TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
       << window->Control("InfoLabel").text;
 }
 
+// A program folder whose path is longer than the system's file dialogs take (the script runs
+// these in one): its dialogs start in a box of the program's own that shows the path, and the
+// window shows the campaign's long path shortened in its middle.
+class LongPathSession : public ProgramSession {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(Settings().folder.size(), static_cast<size_t>(MAX_PATH))
+        << "the program folder's path is short";
+    ProgramSession::SetUp();
+  }
+};
+
+TEST_F(LongPathSession, TheCampaignDialogShowsTheLongPathAndTakesTheFileTypedThere) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  window->PickMenuItem("SelectCampPath");
+  const HWND box = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(60));
+  ASSERT_TRUE(IsLongPathBox(box)) << "no box of the program's own";
+  const HWND field = ::GetDlgItem(box, kPathField);
+  EXPECT_EQ(NativeText(field), folder + "\\");
+  EXPECT_THAT(ProgramWindow::ClippedLines(box), IsEmpty());
+  Screenshot(L"long-path-box.bmp", box);
+
+  // Browse: the system's dialog, from a folder it takes; cancelled, the box again.
+  ProgramWindow::PressButton(box, kBrowseButton);
+  HWND system = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        system = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(1));
+        return system != nullptr && !IsLongPathBox(system);
+      },
+      seconds(60)))
+      << "Browse opened no file dialog";
+  Screenshot(L"long-path-browse.bmp", system);
+  ProgramWindow::PressButton(system, IDCANCEL);
+  HWND again = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        again = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(1));
+        return IsLongPathBox(again);
+      },
+      seconds(60)));
+
+  // The campaign's file, pasted over the path shown.
+  ::SetForegroundWindow(again);
+  const HWND again_field = ::GetDlgItem(again, kPathField);
+  ClickOn(again_field);
+  SelectAllLinesByKeys();
+  const std::string squadrons = folder + "\\sample\\campaign\\Okinawa45\\squadrons.tavrek";
+  ASSERT_TRUE(PasteText(WideFromAnsi(squadrons)));
+  ASSERT_TRUE(WaitUntil([&] { return NativeText(again_field) == squadrons; }, seconds(30)))
+      << NativeText(again_field);
+  ProgramWindow::PressButton(again, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(again, seconds(60)));
+  const std::string campaign = folder + "\\sample\\campaign\\Okinawa45\\";
+  EXPECT_TRUE(WaitText("StatusBar", "Okinawa45", seconds(60)));
+
+  // The status bar: the path's start and its end, the campaign's folder whole, clear of the
+  // size grip.
+  const HWND bar = window->Native("StatusBar");
+  const std::wstring shown = WideFromAnsi(NativeText(bar));
+  EXPECT_NE(shown.find(L'\u2026'), std::wstring::npos) << AnsiFromWide(shown);
+  EXPECT_TRUE(shown.ends_with(L"\\Okinawa45\\")) << AnsiFromWide(shown);
+  EXPECT_TRUE(shown.starts_with(L"Z:\\")) << AnsiFromWide(shown);
+  RECT room{};
+  ::GetClientRect(bar, &room);
+  EXPECT_LE(MessageFont().Width(shown), room.right - ::GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"long-path-main-window.bmp");
+}
+
+TEST_F(LongPathSession, TheThirdPartyDataDialogShowsTheLongPathInABoxOfItsOwn) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  window->PickMenuItem("ThirdPartyPathMenu");
+  const HWND box = window->WaitForDialog("Optional Third Party Campaigns Data Folder", seconds(60));
+  ASSERT_TRUE(IsLongPathBox(box)) << "no box of the program's own";
+  EXPECT_EQ(NativeText(::GetDlgItem(box, kPathField)), folder + "\\allcampaigns.tavrek");
+  ProgramWindow::PressButton(box, IDCANCEL);
+  ASSERT_TRUE(window->WaitForDialogGone(box, seconds(30)));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ::IsWindowEnabled(window->Frame()) != 0; }, std::chrono::seconds(30)));
+  EXPECT_THAT(window->Control("ThirdPartyPathMenu").menu, HasSubstr("|unchecked"));
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -661,6 +806,8 @@ int main(int argc, char** argv) {
   Settings().program = arguments[first];
   Settings().folder = arguments[first + 1];
   if (argc > 3) Settings().screenshots = arguments[first + 2];
+  const char* started = std::getenv("WINDOW_DRIVER_PROGRAM_STARTED");
+  Settings().started_elsewhere = started != nullptr && std::string(started) == "1";
   ::LocalFree(arguments);
   return RUN_ALL_TESTS();
 }
