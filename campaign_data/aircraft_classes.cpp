@@ -1,8 +1,6 @@
 #include "campaign_data/aircraft_classes.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,26 +23,11 @@ namespace {
 constexpr std::string_view kTypesFromDamagedClasses =
     "its aircraft types come from a class.tavrek that was not read whole";
 
-// The field without the runs of eight blanks that end it. The types' fields are wide and mostly
-// padding: the runs are passed a word at a time, and TrimView takes what is left.
-std::string_view WithoutPaddingRuns(std::string_view field) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-  size_t end = field.size();
-  while (end >= sizeof(kEightBlanks)) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, field.data() + end - sizeof(eight), sizeof(eight));
-    if (eight != kEightBlanks) break;
-    end -= sizeof(eight);
-  }
-  return field.substr(0, end);
-}
-
 // Columns column..column+count-1 of a fixed-width line (the first column is 1), trimmed;
 // nothing for a line that ends before them.
 std::string_view Columns(std::string_view line, int column, int count) {
   if (static_cast<size_t>(column) > line.size()) return {};
-  return TrimView(
-      WithoutPaddingRuns(line.substr(static_cast<size_t>(column - 1), static_cast<size_t>(count))));
+  return TrimView(line.substr(static_cast<size_t>(column - 1), static_cast<size_t>(count)));
 }
 
 // The field set to the columns' text, or to `fallback` when they are blank.

@@ -480,11 +480,10 @@ void WriteColumnList(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     const std::string_view type_word = TypeWordLessName(column, type);
-    if (SameBytes(column.ColumnPlace, "Blank") || SameBytes(column.ColumnPlace, "Future")) {
+    if (column.ColumnPlace == "Blank" || column.ColumnPlace == "Future") {
       column.ColumnMarks = "X";
     }
-    if (SameBytes(form.RoutePointMark[c], "Y") &&
-        (SameBytes(column.ColumnMarks, "C") || SameBytes(column.ColumnMarks, "L"))) {
+    if (form.RoutePointMark[c] == "Y" && (column.ColumnMarks == "C" || column.ColumnMarks == "L")) {
       column.ColumnMarks = "B";
     }
     const size_t line_start = content.size();

@@ -75,7 +75,7 @@ void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string&
 
 namespace {
 
-bool SameBytes(const std::string& path, const std::string& bytes) {
+bool FileHoldsBytes(const std::string& path, const std::string& bytes) {
   try {
     return ReadFileBytes(path) == bytes;
   } catch (const FileError&) {
@@ -92,7 +92,7 @@ std::string KeepRefusedFile(TMainForm& form, LoadedFile& loaded) {
   const std::string first = path + ".damaged";
   std::string copy = first;
   for (int n = 2; FileExists(copy); ++n) {
-    if (SameBytes(copy, bytes)) {
+    if (FileHoldsBytes(copy, bytes)) {
       loaded.original_kept = true;
       return ExtractFileName(copy);
     }

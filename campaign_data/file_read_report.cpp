@@ -1,7 +1,6 @@
 #include "campaign_data/file_read_report.h"
 
 #include "campaign_data/text.h"
-#include "platform/line_breaks.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -23,16 +22,10 @@ bool IsControlByte(char c) {
   return static_cast<unsigned char>(c) < 0x20 && c != '\t';
 }
 
-// Whether the text holds a control character other than a line end. A CR LF is passed in one
-// step, so a line costs one search.
+// Whether the text holds a control character other than a line end.
 bool HoldsControlInLine(std::string_view text) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  while ((at = FindLineBreakOrControl(at, end)) != end) {
-    if (*at != '\r' && *at != '\n') return true;
-    at += *at == '\r' && end - at > 1 && at[1] == '\n' ? 2 : 1;
-  }
-  return false;
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; });
 }
 
 // Whether the text before its Ctrl-Z is to be looked through for control characters: not when

@@ -21,8 +21,8 @@ class FlatNameMap {
     if (2 * count > slots_.size()) Rehash(SlotCountFor(count));
   }
 
-  // The hash `name` is filed under, for the calls below that take one: a caller that knows its
-  // names ahead hashes them once and asks for their slots early.
+  // The hash `name` is filed under, for the calls below that take one: a caller that looks a
+  // name up and then files it hashes it once.
   static size_t HashOf(std::string_view name) { return NameHash(name); }
 
   // The number given to `name`, -1 when it has none.
@@ -45,12 +45,6 @@ class FlatNameMap {
     if (2 * (entries_.size() + 1) > slots_.size()) Rehash(SlotCountFor(entries_.size() + 1));
     entries_.emplace_back(name, value);
     Place(hash, static_cast<std::uint32_t>(entries_.size()));
-  }
-
-  // Starts loading the first slot a look-up of this hash reads, so that a Find a little later
-  // need not wait for memory.
-  void Prefetch(size_t hash) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[HomeSlot(hash)]);
   }
 
   size_t size() const { return entries_.size(); }

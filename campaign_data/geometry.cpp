@@ -1,25 +1,24 @@
 #include "campaign_data/geometry.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "app/main_form.h"
-#include "campaign_data/digit_words.h"
 #include "campaign_data/plain_coordinate.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
 #include "mission_generation/flight_range.h"
 #include "platform/errors.h"
-#include "platform/math_library.h"
 
 namespace {
 
@@ -44,36 +43,17 @@ PositionTexts SplitPosition(std::string_view position) {
 // digits, and the decimal point straight after them. Reads the whole metres of such a number at
 // `at` and where its decimal point stands; false for any other shape, which the full reading
 // then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
-// Where eight bytes follow, up to seven digits are read at once.
-[[gnu::always_inline]] inline bool ReadPlainCoordinate(std::string_view text, size_t at,
-                                                       long long& metres, size_t& point) {
+bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
   constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* const first = text.data() + at;
   const char* const end = text.data() + text.size();
-  const char* next = text.data() + at;
-  const bool negative = next != end && *next == '-';
-  if (negative) ++next;
-  const char* const digits = next;
-  long long value = 0;
-  DigitRun run{8, 0};
-  if (end - digits >= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, digits, sizeof word);
-    run = LeadingDigits(word);
-  }
-  if (run.count < 8) {
-    next = digits + run.count;
-    value = run.value;
-  } else {
-    const char* const last = digits + std::min(end - digits, kMostDigits);
-    for (; next != last; ++next) {
-      const unsigned digit = static_cast<unsigned char>(*next) - unsigned{'0'};
-      if (digit > 9) break;
-      value = value * 10 + digit;
-    }
-  }
-  if (next == digits || next == end || *next != '.') return false;
-  metres = negative ? -value : value;
-  point = static_cast<size_t>(next - text.data());
+  int value = 0;
+  const auto [stop, error] = std::from_chars(first, end, value);
+  if (error != std::errc()) return false;
+  const std::ptrdiff_t digits = stop - first - (*first == '-' ? 1 : 0);
+  if (digits > kMostDigits || stop == end || *stop != '.') return false;
+  metres = value;
+  point = static_cast<size_t>(stop - text.data());
   return true;
 }
 
@@ -85,8 +65,8 @@ bool HasTwoNumbers(std::string_view position) {
 
 // Whole metres, cut down; two equal points are 0 m apart.
 long long TruncatedLength(long long dx, long long dy) {
-  return static_cast<long long>(SquareRoot(static_cast<double>(dx) * static_cast<double>(dx) +
-                                           static_cast<double>(dy) * static_cast<double>(dy)));
+  return static_cast<long long>(std::sqrt(static_cast<double>(dx) * static_cast<double>(dx) +
+                                          static_cast<double>(dy) * static_cast<double>(dy)));
 }
 
 [[noreturn]] void BadCoordinates(TMainForm& form) {
@@ -166,10 +146,9 @@ WholeMetrePoint ReadWholeMetres(std::string_view position) {
   size_t x_point = 0;
   size_t y_point = 0;
   if (ReadPlainCoordinate(position, 0, plain.x, x_point)) {
-    // x's decimals are a few characters: a look at each is quicker than a call to search them.
-    size_t blank = x_point + 1;
-    while (blank < position.size() && position[blank] != ' ') ++blank;
-    if (blank < position.size() && ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
+    const size_t blank = position.find(' ', x_point + 1);
+    if (blank != std::string_view::npos &&
+        ReadPlainCoordinate(position, blank + 1, plain.y, y_point)) {
       return plain;
     }
   }
@@ -343,7 +322,7 @@ long long AngleDegrees(const WholeMetrePoint& from, const WholeMetrePoint& to) {
     angle = from.x > to.x ? 90 : 270;
   } else {
     const long double degrees =
-        ArcTangent(static_cast<long double>(dx) / static_cast<long double>(dy)) * 180.0L /
+        std::atan(static_cast<long double>(dx) / static_cast<long double>(dy)) * 180.0L /
         std::numbers::pi_v<long double>;
     angle = static_cast<long long>(degrees) + 90;
   }

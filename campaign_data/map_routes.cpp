@@ -130,14 +130,10 @@ class LocationBuild {
     files_read_.push_back(file_);
     headers_.clear();
     ends_.clear();
-    hashes_.clear();
     for (int i = 0; i < static_cast<int>(lines().size()); ++i) {
       if (!IsHeader(lines()[static_cast<size_t>(i)])) continue;
       headers_.push_back(i);
       ends_.push_back(RouteEnds(lines()[i]));
-      hashes_.push_back(ends_.back() ? NameHashes{FlatNameMap::HashOf(ends_.back()->first),
-                                                  FlatNameMap::HashOf(ends_.back()->second)}
-                                     : NameHashes{});
       if (!ends_.back()) {
         LogFault("Route file " + path + ", line " + IntToStr(i + 1) + ": \"" +
                  std::string(lines()[i]) + "\" names no route; the section is skipped.");
@@ -162,13 +158,11 @@ class LocationBuild {
     long long extreme = axis_.axis_at_least ? kFarAway : -kFarAway;
     for (size_t h = 0; h < headers_.size(); ++h) {
       const int header = headers_[h];
-      if (h + kLookAhead < headers_.size()) {
-        index_by_name_.Prefetch(hashes_[h + kLookAhead].start);
-      }
       const auto& ends = ends_[h];
-      const size_t hash = hashes_[h].start;
-      if (!ends || index_by_name_.Find(ends->first, hash) >= 0) continue;
+      if (!ends) continue;
       const std::string_view name = ends->first;
+      const size_t hash = FlatNameMap::HashOf(name);
+      if (index_by_name_.Find(name, hash) >= 0) continue;
       // A bridge stands at the third waypoint of the route leaving it.
       const int source = header + (ContainsBridge(name) ? 3 : 1);
       ReadWaypointPosition(lines().LineOrEmpty(static_cast<size_t>(source)), position_);
@@ -189,13 +183,10 @@ class LocationBuild {
     long long extreme = axis_.axis_at_least ? -kFarAway : kFarAway;
     for (size_t h = 0; h < headers_.size(); ++h) {
       const int header = headers_[h];
-      if (h + kLookAhead < headers_.size()) {
-        index_by_name_.Prefetch(hashes_[h + kLookAhead].destination);
-      }
       const auto& ends = ends_[h];
       if (!ends) continue;
-      const size_t hash = hashes_[h].destination;
       const std::string_view name = ends->second;
+      const size_t hash = FlatNameMap::HashOf(name);
       const int section_end =
           h + 1 < headers_.size() ? headers_[h + 1] : static_cast<int>(lines().size());
       int last = section_end - 1;
@@ -285,14 +276,6 @@ class LocationBuild {
   std::string position_;                            // the waypoint being read, its storage reused
   std::vector<int> headers_;                        // line numbers of the section headers
   std::vector<std::optional<RouteEndNames>> ends_;  // per header, views into file_
-  // Per header, the hashes of its two names: the look-ups ask for the slots of the names a
-  // few sections ahead, whose slots lie anywhere in a table too large for the caches.
-  struct NameHashes {
-    size_t start = 0;
-    size_t destination = 0;
-  };
-  static constexpr size_t kLookAhead = 8;
-  std::vector<NameHashes> hashes_;
 };
 
 // Patrol areas of the ".prd" file: area 0 belongs to army "1", area 1 to army "2".

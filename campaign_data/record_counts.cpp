@@ -143,16 +143,12 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
 namespace {
 
 // The line ends in [from, to) of a text that ends at `end`, as ForEachTextLine splits it: each LF,
-// each CR but one that an LF follows. Counted in plain loops over the bytes, which the compiler
-// runs many bytes at a time.
+// each CR but one that an LF follows.
 size_t LineEndsIn(const char* from, const char* to, const char* end) {
   size_t ends = 0;
   for (const char* c = from; c < to; ++c) {
-    ends += static_cast<size_t>(*c == '\n') + static_cast<size_t>(*c == '\r');
-  }
-  const char* const last_pair = to == end && to > from ? to - 1 : to;
-  for (const char* c = from; c < last_pair; ++c) {
-    ends -= static_cast<size_t>((c[0] == '\r') & (c[1] == '\n'));
+    const bool starts_crlf = *c == '\r' && c + 1 < end && c[1] == '\n';
+    if (*c == '\n' || (*c == '\r' && !starts_crlf)) ++ends;
   }
   return ends;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -211,7 +210,7 @@ class TakeUnchangedBlocks {
     }
     const std::string_view last = lines[header + kLinesAfterHeader];
     const size_t length = static_cast<size_t>(last.data() + last.size() - start);
-    return std::memcmp(start, before_start, length) == 0;
+    return std::string_view(start, length) == std::string_view(before_start, length);
   }
 
   EarlierSquadronParse* earlier_;
@@ -312,11 +311,6 @@ namespace {
 // Counts the characters a block takes.
 class BlockLength {
  public:
-  template <size_t N>
-  BlockLength& operator<<(const char (&)[N]) {
-    length_ += N - 1;
-    return *this;
-  }
   BlockLength& operator<<(std::string_view text) {
     length_ += text.size();
     return *this;
@@ -327,39 +321,12 @@ class BlockLength {
   size_t length_ = 0;
 };
 
-// A text of this length or less is written as this many bytes at once.
-constexpr size_t kShortText = 16;
-
-// Writes a block into room set aside for it, with kShortText bytes to spare after it; a
-// literal's length is known where it is written.
+// Writes a block into room set aside for it.
 class BlockWriter {
  public:
   explicit BlockWriter(char* out) : out_(out) {}
-  template <size_t N>
-  BlockWriter& operator<<(const char (&literal)[N]) {
-    std::memcpy(out_, literal, N - 1);
-    out_ += N - 1;
-    return *this;
-  }
   BlockWriter& operator<<(std::string_view text) {
     out_ = std::copy(text.begin(), text.end(), out_);
-    return *this;
-  }
-  // Most of a squadron's texts are a few bytes, held in a string's room of at least kShortText
-  // bytes: one copy of that many, whose bytes past the text the next part writes over, costs
-  // less than a copy of the text's own length. A text up to twice as long takes two.
-  BlockWriter& operator<<(const std::string& text) {
-    const size_t size = text.size();
-    if (size <= kShortText && text.capacity() + 1 >= kShortText) {
-      std::memcpy(out_, text.data(), kShortText);
-    } else if (size > kShortText && size <= 2 * kShortText) {
-      // Two copies that overlap in the middle, both within the text.
-      std::memcpy(out_, text.data(), kShortText);
-      std::memcpy(out_ + size - kShortText, text.data() + size - kShortText, kShortText);
-    } else {
-      return *this << std::string_view(text);
-    }
-    out_ += size;
     return *this;
   }
 
@@ -398,13 +365,11 @@ void AppendSquadronBlock(std::string& text, const SquadronEntry& squadron, bool 
   const std::string_view active_text(active.data(), active.size());
   const std::string_view per_flight_text(per_flight.data(),
                                          static_cast<size_t>(per_flight_end - per_flight.data()));
-  // The block is put together in place: a save writes every squadron, and a text that grows
-  // part by part costs more than the block itself.
+  // The block is measured, then put together in place: a save writes every squadron.
   BlockLength length;
   PutSquadronBlock(length, squadron, active_text, per_flight_text, skin_line);
   const size_t at = text.size();
-  text.resize(at + length.Length() + kShortText);
+  text.resize(at + length.Length());
   BlockWriter writer(text.data() + at);
   PutSquadronBlock(writer, squadron, active_text, per_flight_text, skin_line);
-  text.resize(at + length.Length());
 }

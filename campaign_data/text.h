@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,57 +17,20 @@ std::string TrimRight(std::string_view text);
 inline bool IsTrimmedChar(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
-namespace text_words {
-// A Word of the bytes at `from`, which holds at least as many.
-template <typename Word>
-Word At(const char* from) {
-  Word word;
-  std::memcpy(&word, from, sizeof(Word));
-  return word;
-}
-// Whether `size` bytes, at least one Word and at most two, are the same: a Word at each end.
-template <typename Word>
-bool SameHeadAndTail(const char* a, const char* b, std::size_t size) {
-  const std::size_t tail = size - sizeof(Word);
-  return At<Word>(a) == At<Word>(b) && At<Word>(a + tail) == At<Word>(b + tail);
-}
-}  // namespace text_words
-// Whether the two texts hold the same bytes. Inline, in a word or two: most texts compared this
-// way (a rank code, a marker, a field, a bitmap's name, a word within a line) are shorter than a
-// library call costs.
-inline bool SameBytes(std::string_view a, std::string_view b) {
-  const std::size_t size = a.size();
-  if (size != b.size()) return false;
-  if (size < 4) {
-    for (std::size_t k = 0; k < size; ++k) {
-      if (a[k] != b[k]) return false;
-    }
-    return true;
-  }
-  if (size < 8) return text_words::SameHeadAndTail<std::uint32_t>(a.data(), b.data(), size);
-  if (size <= 16) return text_words::SameHeadAndTail<std::uint64_t>(a.data(), b.data(), size);
-  return std::memcmp(a.data(), b.data(), size) == 0;
-}
 // Whether `word` stands in `text` from `at` on.
 inline bool StandsAt(std::string_view text, std::size_t at, std::string_view word) {
-  return at <= text.size() && text.size() - at >= word.size() &&
-         SameBytes(text.substr(at, word.size()), word);
+  return at <= text.size() && text.substr(at).starts_with(word);
 }
 // Puts `text` into `field` only where the field holds other bytes: a load over a table an earlier
-// load filled finds most fields as they are, and leaving them costs less than copying over them.
-[[gnu::always_inline]] inline void AssignIfOther(std::string& field, std::string_view text) {
-  if (!SameBytes(field, text)) field.assign(text.data(), text.size());
-}
-// The same from another string, by its assignment, which copies with fewer checks than assign.
-[[gnu::always_inline]] inline void AssignIfOther(std::string& field, const std::string& text) {
-  if (!SameBytes(field, text)) field = text;
+// load filled finds most fields as they are, and leaves them untouched.
+inline void AssignIfOther(std::string& field, std::string_view text) {
+  if (field != text) field.assign(text);
 }
 // An ASCII digit, '0' to '9', as the files write their numbers.
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-// The same as Trim and TrimLeft, as a view into the text. Inline: the file readers cut every
-// field of every line with them.
+// The same as Trim and TrimLeft, as a view into the text.
 inline std::string_view TrimLeftView(std::string_view text) {
   size_t start = 0;
   while (start < text.size() && IsTrimmedChar(text[start])) ++start;

@@ -1,8 +1,5 @@
 #include "campaign_data/text_helpers.h"
 
-#include "platform/byte_scans.h"
-#include "platform/line_breaks.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,12 +11,11 @@ namespace {
 // The first line break at or after `from` that is not a CR LF already; npos when there is
 // none.
 size_t FindBreakToMend(std::string_view text, size_t from) {
-  const char* const end = text.data() + text.size();
-  const char* at = FindLineBreak(text.data() + from, end);
-  while (at != end && *at == '\r' && end - at > 1 && at[1] == '\n') {
-    at = FindLineBreak(at + 2, end);
+  size_t at = text.find_first_of("\r\n", from);
+  while (at != std::string_view::npos && text.substr(at).starts_with("\r\n")) {
+    at = text.find_first_of("\r\n", at + 2);
   }
-  return at == end ? std::string_view::npos : static_cast<size_t>(at - text.data());
+  return at;
 }
 
 // The text with every line break made CR LF, from the first break that is not one already.
@@ -219,15 +215,12 @@ std::string ArticleFixes(const std::string& text, int times) {
   // Each article is an "A" or an "a" with a blank after it; the pattern starts at the "A", or
   // at the blank before the "a". The articles are found in order, so the patterns are met in the
   // order they stand; once every rule has had all its fixes the rest is copied as it is.
-  const char* const begin = view.data();
-  const char* const end = begin + view.size();
-  for (const char* at = FindPair(begin, end, 'A', 'a', ' '); at != end && fixes_left > 0;
-       at = FindPair(at + 1, end, 'A', 'a', ' ')) {
-    const auto start = static_cast<size_t>(at - begin);
-    if (*at == 'A') {
-      mend_at(start, true);
-    } else if (start > 0 && view[start - 1] == ' ') {
-      mend_at(start - 1, false);
+  for (size_t at = 0; at + 1 < view.size() && fixes_left > 0; ++at) {
+    if (view[at + 1] != ' ') continue;
+    if (view[at] == 'A') {
+      mend_at(at, true);
+    } else if (view[at] == 'a' && at > 0 && view[at - 1] == ' ') {
+      mend_at(at - 1, false);
     }
   }
   return result.append(view.substr(copied));

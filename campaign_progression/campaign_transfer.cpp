@@ -79,7 +79,7 @@ std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& li
 // the program's Masters folder. A campaign that keeps data files of its own still finds the
 // battles the program ships in its data folder, as it finds every other reference file there.
 std::string MasterMissionPath(const TMainForm& form, const TransferRecord& record) {
-  const std::string program_data = form.ProgramFolder + "data\\";
+  const std::string program_data = ProgramDataFolder(form);
   const std::vector<std::string> candidates{
       form.CampaignDataFolder + record.next_battle + ".mis",
       form.CampaignDataFolder + record.map + ".mis",

@@ -1,7 +1,7 @@
 #include "campaign_progression/route_sections.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -67,16 +67,6 @@ bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
   }
   point = RoutePoint(line);
   return true;
-}
-
-// The first eight bytes of a name as a number, the missing ones as zero: two names whose numbers
-// differ are ordered as their numbers are, so the sort compares whole names only when they agree.
-std::uint64_t NameHead(std::string_view name) {
-  std::uint64_t head = 0;
-  for (size_t i = 0; i < sizeof head; ++i) {
-    head = (head << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
-  }
-  return head;
 }
 
 }  // namespace
@@ -159,15 +149,8 @@ void RouteSections::EndIndex::Build(const std::vector<RouteSection>& sections,
   sections_ = &sections;
   end_ = end;
   order_.resize(sections.size());
-  std::vector<std::uint64_t> heads(sections.size());
-  for (size_t s = 0; s < sections.size(); ++s) {
-    order_[s] = static_cast<int>(s);
-    heads[s] = NameHead(sections[s].*end);
-  }
-  std::stable_sort(order_.begin(), order_.end(), [&sections, &heads, end](int a, int b) {
-    const std::uint64_t head_a = heads[static_cast<size_t>(a)];
-    const std::uint64_t head_b = heads[static_cast<size_t>(b)];
-    if (head_a != head_b) return head_a < head_b;
+  std::iota(order_.begin(), order_.end(), 0);
+  std::stable_sort(order_.begin(), order_.end(), [&sections, end](int a, int b) {
     return sections[static_cast<size_t>(a)].*end < sections[static_cast<size_t>(b)].*end;
   });
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -23,21 +22,19 @@ struct KeyStarts {
   size_t axis = std::string_view::npos;
 };
 
-// A key's length is known here, so the compiler compares it without a call.
-template <size_t kSize>
+// Whether the key ends at the '=' at `equals`.
 bool EndsAt(std::string_view line, size_t equals, std::string_view key) {
-  return equals + 1 >= kSize &&
-         std::memcmp(line.data() + equals + 1 - kSize, key.data(), kSize) == 0;
+  return line.substr(0, equals + 1).ends_with(key);
 }
 
 KeyStarts FindKeys(std::string_view line) {
   KeyStarts starts;
   for (size_t equals = line.find('='); equals != std::string_view::npos;
        equals = line.find('=', equals + 1)) {
-    if (starts.allied == std::string_view::npos && EndsAt<kAllied.size()>(line, equals, kAllied)) {
+    if (starts.allied == std::string_view::npos && EndsAt(line, equals, kAllied)) {
       starts.allied = equals + 1 - kAllied.size();
     }
-    if (starts.axis == std::string_view::npos && EndsAt<kAxis.size()>(line, equals, kAxis)) {
+    if (starts.axis == std::string_view::npos && EndsAt(line, equals, kAxis)) {
       starts.axis = equals + 1 - kAxis.size();
     }
     if (starts.allied != std::string_view::npos && starts.axis != std::string_view::npos) break;

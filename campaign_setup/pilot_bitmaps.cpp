@@ -217,7 +217,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
       const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
       const std::string_view kept(values + start, *end - start);
       start = *end;
-      if (SameBytes(pilot.*field, kept)) continue;
+      if (pilot.*field == kept) continue;
       if (!written) {
         written = true;
         other_was_left = other_left != nullptr && LeftAsLoaded(*other_left, other_last, roster, s);

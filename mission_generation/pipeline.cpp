@@ -326,26 +326,21 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 }
 
 // Beside the title line and below the briefing: whether the flown mission was scored and what
-// it came to, or why nothing was; without a flight scored, the date the campaign moved on to
-// all the same.
-void ShowScoringOutcome(TMainForm& form, const std::string& date_before) {
-  const std::string title = ScoringTitle(form.FlownMissionScoring);
-  if (title.empty()) return;
-  form.InfoLabel.Caption += " - " + title;
-  form.DescLabel.Caption += "\r\n\r\n" + form.FlownMissionScoring.text;
-  if (form.FlownMissionScoring.scored || date_before.empty() ||
-      date_before == form.CampaignDateText) {
-    return;
-  }
+// it came to, or why nothing was; then the date the campaign moved on to, with a flight scored
+// or without one.
+void ShowScoringAndTheDate(TMainForm& form, const std::string& date_before) {
+  if (!ShowScoringOutcome(form)) return;
+  if (date_before.empty() || date_before == form.CampaignDateText) return;
   form.DescLabel.Caption += "\r\nThe campaign moved on from " + date_before + " to " +
-                            form.CampaignDateText + " all the same.";
+                            form.CampaignDateText +
+                            (form.FlownMissionScoring.scored ? "." : " all the same.");
 }
 
 // Below the briefing: the file the game will load, as it lies on this machine, and a word when
 // no backup of the campaign before this mission was made.
 void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
-  ShowScoringOutcome(form, date_before);
+  ShowScoringAndTheDate(form, date_before);
   form.DescLabel.Caption += "\r\n\r\nMission written to " + ShownPathText(form.MissionPath) + ".";
   if (form.BackupFolder.empty()) {
     form.DescLabel.Caption +=
@@ -368,6 +363,7 @@ void MissionButtonClick(TMainForm& form) {
 void BetweenMissionCompiler(TMainForm& form) {
   form.BriefingNewsText.clear();
   form.FlownMissionScoring = ScoringOutcome{};
+  const ScoringOperationScope scoring(form, "Generate Mission");
   form.MissionBackupTurned = false;
   int passes = PassCount(form.TimeSettingsBox.Text);
   const bool career_generator_without_arguments =
@@ -412,6 +408,8 @@ void BetweenMissionCompiler(TMainForm& form) {
       campaign_files.Complete();
     }
   });
+  // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
+  form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {
     ShowWhereTheMissionWent(form, date_before);
     ShowCampaignAgainInOpenEditors(form);

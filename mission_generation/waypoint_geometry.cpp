@@ -1,6 +1,7 @@
 #include "mission_generation/waypoint_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 
@@ -8,13 +9,12 @@
 #include "campaign_data/text.h"
 #include "mission_generation/flight_range.h"
 #include "mission_generation/waypoint_text.h"
-#include "platform/math_library.h"
 
 namespace {
 
 // Whole degrees of an arc tangent, cut toward zero.
 long long WholeDegrees(long double tangent) {
-  return static_cast<long long>(ArcTangent(tangent) * 180.0L / std::numbers::pi_v<long double>);
+  return static_cast<long long>(std::atan(tangent) * 180.0L / std::numbers::pi_v<long double>);
 }
 
 long double Radians(long long degrees) {
@@ -43,9 +43,10 @@ std::string GetDirection(TMainForm& form, const std::string& from, const std::st
       std::min(RangeTest(form, squadron) * 1000LL, form.ActionRadiusKm * 1250LL);
 
   const long long spread = step * 20000LL;
-  const LongSineAndCosine turn = SinCos(Radians(theta));
-  const long long x = static_cast<long long>(a.x + turn.sine * distance * sx) + spread * sx;
-  const long long y = static_cast<long long>(a.y + turn.cosine * distance * sy) + spread * sy;
+  const long long x =
+      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance * sx) + spread * sx;
+  const long long y =
+      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance * sy) + spread * sy;
   // A search never flies past the point it heads for, which lies over the map: a flight that
   // would searches at that point, each later flight of the side 20 km short of it on both axes.
   const long double run = static_cast<long double>(b.x - a.x) * (x - a.x) +
@@ -69,8 +70,9 @@ std::string GetOffMapPath(TMainForm& form, const std::string& from, const std::s
   if (theta < 0) theta += 360;
   const long long distance = form.ActionRadiusKm * 10000LL;
 
-  const LongSineAndCosine turn = SinCos(Radians(theta));
-  const long long x = static_cast<long long>(a.x + turn.sine * distance + step * 1000LL);
-  const long long y = static_cast<long long>(a.y + turn.cosine * distance + step * 1000LL);
+  const long long x =
+      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance + step * 1000LL);
+  const long long y =
+      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance + step * 1000LL);
   return PositionAnswer(x, y);
 }

@@ -14,7 +14,6 @@
 #include "campaign_setup/nose_art.h"
 #include "mission_results/rank_awards.h"
 #include "mission_results/roster_text.h"
-#include "platform/byte_scans.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -174,7 +173,9 @@ void AppendPilotSection(std::string& text, std::string_view name,
 // of which can end a line or make one a header. A section is a few hundred bytes, and each of
 // them is looked at once per save.
 int LineMarksIn(std::string_view text) {
-  return static_cast<int>(CountControlBytesAnd(text, '['));
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '[';
+  }));
 }
 
 // Whether the section written from `start` to the end of the text reads back as its header and a

@@ -1,114 +1,44 @@
 #include "mission_results/exchange_order.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <numeric>
-#include <optional>
-#include <utility>
 
 namespace {
 
-// One number per slot, compared in place of the texts: a lower number for what the texts
-// put first, equal numbers for equal texts.
-using SlotKeys = std::array<std::uint64_t, kPilotSlotsPerSquadron>;
-
-// A text of up to three bytes as a number that orders as the texts do: its bytes from the
-// top, zeros after them, and its length in the lowest byte. Texts that differ in a byte they
-// both have are told apart by it; a text that another one begins with is shorter, and its
-// zeros are at most the other's bytes, so the length puts it first.
-std::optional<std::uint32_t> ShortTextKey(std::string_view text) {
-  constexpr size_t kMaxBytes = 3;
-  if (text.size() > kMaxBytes) return std::nullopt;
-  std::uint32_t key = 0;
-  for (size_t k = 0; k < kMaxBytes; ++k) {
-    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(text[k]) : 0U);
-  }
-  return key << 8 | static_cast<std::uint32_t>(text.size());
+// Whether `a` ranks above `b`: the higher rank code, then the more victories, as text.
+bool MoreSenior(const PilotStanding& a, const PilotStanding& b) {
+  if (const int by_rank = a.rank.compare(b.rank); by_rank != 0) return by_rank > 0;
+  return a.kills.compare(b.kills) > 0;
 }
 
-// Each slot's place among the squadron's distinct values of `less`, for texts too long for
-// ShortTextKey. The texts compare byte-wise, as std::string does.
-template <typename Less>
-SlotKeys DenseKeys(Less less) {
-  SlotOrder sorted;
-  std::iota(sorted.begin(), sorted.end(), 0);
-  std::sort(sorted.begin(), sorted.end(), less);
-  SlotKeys place{};
-  std::uint64_t value = 0;
-  for (int k = 1; k < kPilotSlotsPerSquadron; ++k) {
-    if (less(sorted[k - 1], sorted[k])) ++value;
-    place[sorted[k]] = value;
-  }
-  return place;
+bool SameSeniority(const PilotStanding& a, const PilotStanding& b) {
+  return a.rank == b.rank && a.kills == b.kills;
 }
 
-// Rank code first, victories after.
-SlotKeys SeniorityKeys(const SquadronStandings& standings) {
-  SlotKeys keys;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::optional<std::uint32_t> rank = ShortTextKey(standings[slot].rank);
-    const std::optional<std::uint32_t> kills = ShortTextKey(standings[slot].kills);
-    if (!rank || !kills) {
-      return DenseKeys([&standings](int a, int b) {
-        const int by_rank = standings[a].rank.compare(standings[b].rank);
-        return by_rank < 0 || (by_rank == 0 && standings[a].kills.compare(standings[b].kills) < 0);
-      });
-    }
-    keys[slot] = std::uint64_t{*rank} << 32 | *kills;
+// Whether the rule puts `a` before `b`, their places left aside.
+bool ComesFirst(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule) {
+  switch (rule) {
+    case ExchangeRule::kSeniority:
+      return MoreSenior(a, b);
+    case ExchangeRule::kMarker:
+      return a.marker < b.marker;
+    case ExchangeRule::kSeniorityThenMarker:
+      if (a.marker != b.marker) return a.marker < b.marker;
+      return MoreSenior(a, b);
   }
-  return keys;
+  return false;
 }
 
-// The later marker has the lower key: the exchanges move it the way they move the lower rank.
-SlotKeys ReversedMarkerKeys(const SquadronStandings& standings) {
-  SlotKeys keys;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::optional<std::uint32_t> marker = ShortTextKey(standings[slot].marker);
-    if (!marker) {
-      keys = DenseKeys(
-          [&standings](int a, int b) { return standings[a].marker < standings[b].marker; });
-      break;
-    }
-    keys[slot] = *marker;
+bool Equal(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule) {
+  switch (rule) {
+    case ExchangeRule::kSeniority:
+      return SameSeniority(a, b);
+    case ExchangeRule::kMarker:
+      return a.marker == b.marker;
+    case ExchangeRule::kSeniorityThenMarker:
+      return a.marker == b.marker && SameSeniority(a, b);
   }
-  for (std::uint64_t& key : keys) key = ~key;
-  return keys;
-}
-
-// The exchanges by one key. The first round leaves a lowest key in slot 0. Each later round i
-// carries the pilot at i through the slots before it, exchanging him for every lower key, and
-// slot i - 1 holds a lowest key: so slot i ends with a lowest key, and the slots after it,
-// none of them lower, exchange nothing. Those steps are left out.
-void ExchangeByOneKey(SlotKeys& keys, SlotOrder& order) {
-  const auto exchange = [&](int i, int j) {
-    std::swap(keys[i], keys[j]);
-    std::swap(order[i], order[j]);
-  };
-  for (int j = 1; j < kPilotSlotsPerSquadron; ++j) {
-    if (keys[j] < keys[0]) exchange(0, j);
-  }
-  for (int i = 1; i < kPilotSlotsPerSquadron; ++i) {
-    for (int j = 0; j < i; ++j) {
-      if (keys[j] < keys[i]) exchange(i, j);
-    }
-  }
-}
-
-// Both keys at every step: the second exchange of a step may undo the first, so every step is
-// made.
-void ExchangeByTwoKeys(SlotKeys& first, SlotKeys& second, SlotOrder& order) {
-  const auto exchange = [&](int i, int j) {
-    std::swap(first[i], first[j]);
-    std::swap(second[i], second[j]);
-    std::swap(order[i], order[j]);
-  };
-  for (int i = 0; i < kPilotSlotsPerSquadron; ++i) {
-    for (int j = 0; j < kPilotSlotsPerSquadron; ++j) {
-      if (j == i) continue;
-      if (first[j] < first[i]) exchange(i, j);
-      if (second[j] < second[i]) exchange(i, j);
-    }
-  }
+  return false;
 }
 
 }  // namespace
@@ -116,23 +46,11 @@ void ExchangeByTwoKeys(SlotKeys& first, SlotKeys& second, SlotOrder& order) {
 SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule) {
   SlotOrder order;
   std::iota(order.begin(), order.end(), 0);
-  switch (rule) {
-    case ExchangeRule::kSeniority: {
-      SlotKeys seniority = SeniorityKeys(standings);
-      ExchangeByOneKey(seniority, order);
-      break;
-    }
-    case ExchangeRule::kMarker: {
-      SlotKeys marker = ReversedMarkerKeys(standings);
-      ExchangeByOneKey(marker, order);
-      break;
-    }
-    case ExchangeRule::kSeniorityThenMarker: {
-      SlotKeys seniority = SeniorityKeys(standings);
-      SlotKeys marker = ReversedMarkerKeys(standings);
-      ExchangeByTwoKeys(seniority, marker, order);
-      break;
-    }
-  }
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const PilotStanding& x = standings[a];
+    const PilotStanding& y = standings[b];
+    if (!Equal(x, y, rule)) return ComesFirst(x, y, rule);
+    return x.place != y.place ? x.place < y.place : a < b;
+  });
   return order;
 }

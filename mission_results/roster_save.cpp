@@ -37,9 +37,8 @@ void RepairMarker(std::string& marker) {
 }
 
 // What nearly every slot holds at a save: a named pilot whose counters, marker, rank, medal count
-// and birth year are whole already, so that the repair below would change none of them. Checked
-// in one place, inline, as a roster of a thousand squadrons is checked at every save.
-[[gnu::always_inline]] inline bool NeedsNoRepair(const PilotEntry& pilot) {
+// and birth year are whole already, so that the repair below would change none of them.
+bool NeedsNoRepair(const PilotEntry& pilot) {
   return !pilot.RosterName.empty() && IsThreeDigitCount(pilot.RosterKills) &&
          IsThreeDigitCount(pilot.RosterGroundKills) && IsThreeDigitCount(pilot.RosterSorties) &&
          pilot.RosterMarker.size() == 1 &&

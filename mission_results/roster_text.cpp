@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
 #include "platform/text_file.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -108,10 +102,6 @@ namespace {
 // The blanks and markers between the fields: " ", " ", " ", " ", " @", " *", " &".
 constexpr size_t kSeparators = 10;
 
-// The width of a line's marker, counters, rank, medal count and birth year, and of the blanks and
-// markers between all its fields, when each of those is as wide as a repaired slot holds it.
-constexpr size_t kFixedPartOfALine = 1 + 3 * 3 + 1 + 1 + 4 + kSeparators;
-
 // Whether the marker, rank and medal count are one character each, the counters three and the
 // birth year four: so a save leaves every named slot, and the line then has one layout.
 bool HasFixedWidthFields(const PilotEntry& pilot) {
@@ -119,12 +109,6 @@ bool HasFixedWidthFields(const PilotEntry& pilot) {
          pilot.RosterGroundKills.size() == 3 && pilot.RosterSorties.size() == 3 &&
          pilot.RosterRank.size() == 1 && pilot.RosterMedalCount.size() == 1 &&
          pilot.RosterBirthDate.size() == 4;
-}
-
-// The length of the line of a pilot with fixed-width fields.
-size_t FixedWidthLineLength(const PilotEntry& pilot) {
-  return kFixedPartOfALine + pilot.RosterName.size() + pilot.RosterPhoto.size() +
-         pilot.RosterHomeTown.size();
 }
 
 }  // namespace
@@ -137,7 +121,7 @@ size_t PilotLineLength(const PilotEntry& pilot) {
 }
 
 size_t SavedLayoutLineLength(const PilotEntry& pilot) {
-  return HasFixedWidthFields(pilot) ? FixedWidthLineLength(pilot) : 0;
+  return HasFixedWidthFields(pilot) ? PilotLineLength(pilot) : 0;
 }
 
 namespace {
@@ -164,31 +148,6 @@ char* PutPilotLine(char* out, const PilotEntry& pilot) {
   return PutText(out, pilot.RosterHomeTown);
 }
 
-// The same line for a pilot with fixed-width fields (HasFixedWidthFields): those fields and the
-// separators are put at fixed places, without a look at their lengths.
-char* PutFixedWidthPilotLine(char* out, const PilotEntry& pilot) {
-  out[0] = pilot.RosterMarker[0];
-  out[1] = ' ';
-  std::memcpy(out + 2, pilot.RosterKills.data(), 3);
-  out[5] = ' ';
-  std::memcpy(out + 6, pilot.RosterGroundKills.data(), 3);
-  out[9] = ' ';
-  std::memcpy(out + 10, pilot.RosterSorties.data(), 3);
-  out[13] = ' ';
-  out = PutText(out + 14, pilot.RosterName);
-  out[0] = ' ';
-  out[1] = '@';
-  out = PutText(out + 2, pilot.RosterPhoto);
-  out[0] = ' ';
-  out[1] = '*';
-  out[2] = pilot.RosterRank[0];
-  out[3] = pilot.RosterMedalCount[0];
-  out[4] = ' ';
-  out[5] = '&';
-  std::memcpy(out + 6, pilot.RosterBirthDate.data(), 4);
-  return PutText(out + 10, pilot.RosterHomeTown);
-}
-
 }  // namespace
 
 void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
@@ -200,22 +159,9 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
 
 void AppendRosterSection(std::string& text, std::string_view squadron_name,
                          std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
-  // The whole section sized once and filled in place. A saved squadron's slots are repaired
-  // just before, so their lines nearly always have the one layout that needs no look at the
-  // widths of its fixed fields.
-  bool fixed_widths = true;
-  size_t variable_length = 0;
-  for (const PilotEntry& pilot : pilots) {
-    fixed_widths = fixed_widths && HasFixedWidthFields(pilot);
-    variable_length +=
-        pilot.RosterName.size() + pilot.RosterPhoto.size() + pilot.RosterHomeTown.size();
-  }
+  // The whole section sized once and filled in place.
   size_t length = squadron_name.size() + 2 + kCrLf.size();
-  if (fixed_widths) {
-    length += kPilotSlotsPerSquadron * (kFixedPartOfALine + kCrLf.size()) + variable_length;
-  } else {
-    for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
-  }
+  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
@@ -224,7 +170,7 @@ void AppendRosterSection(std::string& text, std::string_view squadron_name,
   out = PutText(out, "]");
   out = PutText(out, kCrLf);
   for (const PilotEntry& pilot : pilots) {
-    out = fixed_widths ? PutFixedWidthPilotLine(out, pilot) : PutPilotLine(out, pilot);
+    out = PutPilotLine(out, pilot);
     out = PutText(out, kCrLf);
   }
 }
@@ -261,31 +207,11 @@ std::uint8_t KindOf(char c) {
   return kByteKinds[static_cast<unsigned char>(c)];
 }
 
-// The kinds of all the field's bytes together, four bytes a step: every name, portrait and town
-// of the roster is looked at whenever a kept roster is taken as read.
+// The kinds of all the field's bytes together.
 std::uint8_t KindsIn(std::string_view field) {
-  const char* at = field.data();
-  const char* const end = at + field.size();
-  unsigned kinds = 0;
-  for (; end - at >= 4; at += 4) {
-    kinds |= KindOf(at[0]) | KindOf(at[1]) | KindOf(at[2]) | KindOf(at[3]);
-  }
-  // The last up to three bytes one by one; written out, as a loop would be made into a wide
-  // copy that costs more than the bytes it looks at.
-  switch (end - at) {
-    case 3:
-      kinds |= KindOf(at[2]);
-      [[fallthrough]];
-    case 2:
-      kinds |= KindOf(at[1]);
-      [[fallthrough]];
-    case 1:
-      kinds |= KindOf(at[0]);
-      break;
-    default:
-      break;
-  }
-  return static_cast<std::uint8_t>(kinds);
+  std::uint8_t kinds = 0;
+  for (const char c : field) kinds |= KindOf(c);
+  return kinds;
 }
 
 // Where the first blank followed by `mark` starts, at `from` or later; npos for none. The mark
@@ -299,14 +225,8 @@ size_t FindFieldMark(std::string_view line, char mark, size_t from) {
 }
 
 // Up to `count` characters of the line from index `from`, trimmed; empty past the line's end.
-// Cut by pointers: the load cuts seven fields of every line so.
 std::string_view TrimmedField(std::string_view line, size_t from, size_t count) {
-  if (from >= line.size()) return {};
-  const char* first = line.data() + from;
-  const char* last = first + std::min(count, line.size() - from);
-  while (first != last && IsTrimmedChar(*first)) ++first;
-  while (last != first && IsTrimmedChar(last[-1])) --last;
-  return {first, static_cast<size_t>(last - first)};
+  return TrimView(SubView(line, from, count));
 }
 
 // The one character at index `at` as a field: empty past the line's end and for a blank or a
@@ -316,26 +236,9 @@ std::string_view OneCharacterField(std::string_view line, size_t at) {
   return line.substr(at, 1);
 }
 
-// Puts a field of the line in place of what the entry's string held, in the room it has. A
-// field never lies in the entry; appending to the emptied string skips the overlap checks of
-// assign, which cost more than the copy for fields this short.
+// Puts a field of the line in place of what the entry's string held.
 void SetField(std::string& field, std::string_view text) {
-  field.clear();
-  field.append(text);
-}
-
-// The same for a field of at most one character (the marker, rank and medal count), which the
-// string takes without a copy call.
-void SetOneCharacter(std::string& field, std::string_view text) {
-  field.clear();
-  if (!text.empty()) field.push_back(text[0]);
-}
-
-// The same for a counter that stands whole in the line: its three digits from `digits`, a copy
-// of a known length.
-void SetCounter(std::string& field, const char* digits) {
-  field.clear();
-  field.append(digits, 3);
+  field.assign(text);
 }
 
 // The index of the first '@', '*' and '&' of a pilot line; npos for a mark the line lacks. Every
@@ -376,29 +279,10 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
   return TrimView(field.substr(0, star_in_field));
 }
 
-// Whether the eight bytes at `at` are a blank and three digits, twice over: each byte XOR '0' is
-// 0x10 for the blanks and at most 9 for the digits. A byte that fails the first test of its kind
-// fails the whole answer, so a carry out of it into the next byte changes nothing.
-bool IsBlankAndThreeDigitsTwice(const char* at) {
-  constexpr std::uint64_t kZeros = 0x3030303030303030;
-  constexpr std::uint64_t kBlanks = 0x000000FF000000FF;  // bytes 0 and 4, as loaded little-endian
-  constexpr std::uint64_t kDigitHighs = 0xF0F0F000F0F0F000;
-  constexpr std::uint64_t kPastNine = 0x1010100010101000;
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  const std::uint64_t offsets = word ^ kZeros;
-  return (offsets & kBlanks) == (0x1010101010101010 & kBlanks) && (offsets & kDigitHighs) == 0 &&
-         ((offsets + 0x0606060606060606) & kPastNine) == 0;
-}
-
-// The marker column, then three three-digit counters, each field followed by a blank: columns
-// 2..9 and 6..13 (counted from 1) are each a blank and three digits, twice, and column 14 a blank.
+// The marker column, then three three-digit counters, each field followed by a blank: column 2,
+// 6 and 10 (counted from 1) are blanks before three digits, and column 14 a blank.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
-  if constexpr (std::endian::native == std::endian::little) {
-    return IsBlankAndThreeDigitsTwice(line.data() + 1) &&
-           IsBlankAndThreeDigitsTwice(line.data() + 5) && line[13] == ' ';
-  }
   const auto counter_at = [line](size_t from) {
     return line[from - 1] == ' ' && IsThreeDigitCount(line.substr(from, 3));
   };
@@ -455,17 +339,7 @@ struct MarkScan {
 
 MarkScan ScanToFieldMark(std::string_view line, size_t from) {
   MarkScan scan;
-  const char* const text = line.data();
-  size_t k = from;
-  // Four bytes a step while none of them opens a field; the step that holds the mark is gone
-  // through again byte by byte below.
-  for (; k + 4 <= line.size(); k += 4) {
-    const std::uint8_t kinds =
-        KindOf(text[k]) | KindOf(text[k + 1]) | KindOf(text[k + 2]) | KindOf(text[k + 3]);
-    if ((kinds & kFieldMark) != 0) break;
-    scan.kinds |= kinds;
-  }
-  for (; k < line.size(); ++k) {
+  for (size_t k = from; k < line.size(); ++k) {
     const std::uint8_t kind = KindOf(line[k]);
     if ((kind & kFieldMark) != 0) {
       scan.mark = k;
@@ -476,116 +350,19 @@ MarkScan ScanToFieldMark(std::string_view line, size_t from) {
   return scan;
 }
 
-// The field scans of a line: the first field mark at or after a place, with the kinds of the bytes
-// before it, and the kinds of the bytes from a place to the line's end. Looked at byte by byte.
-class ByteScans {
- public:
-  explicit ByteScans(std::string_view line) : line_(line) {}
-  MarkScan ToFieldMark(size_t from) const { return ScanToFieldMark(line_, from); }
-  std::uint8_t KindsFrom(size_t from) const { return KindsIn(line_.substr(from)); }
-
- private:
-  std::string_view line_;
-};
-
-// The same scans of a line whose bytes from the name on are 16 to 64, answered from masks of
-// those bytes' field marks, control characters and roster markers, a bit a byte, made sixteen
-// bytes a step: nearly every line of a roster is that long. No scan starts before the name.
-// Their kinds hold the control and marker bits, the only ones the saved layout asks of a
-// field's bytes.
-class MaskScans {
- public:
-  static constexpr size_t kFirst = kNameStart;
-  static constexpr size_t kShortest = kFirst + 16;
-  static constexpr size_t kLongest = kFirst + 64;
-
-  explicit MaskScans(std::string_view line);
-  MarkScan ToFieldMark(size_t from) const {
-    MarkScan scan;
-    const std::uint64_t marks = field_marks_ & From(from);
-    std::uint64_t before = From(from);
-    if (marks != 0) {
-      scan.mark = kFirst + static_cast<size_t>(std::countr_zero(marks));
-      before &= ~From(scan.mark);
-    }
-    scan.kinds = KindsOf(before);
-    return scan;
-  }
-  std::uint8_t KindsFrom(size_t from) const { return KindsOf(From(from)); }
-
- private:
-  // The bits of the bytes at `from` (kFirst or later) and after.
-  static std::uint64_t From(size_t from) {
-    const size_t bit = from - kFirst;
-    return bit >= 64 ? 0 : ~std::uint64_t{0} << bit;
-  }
-  std::uint8_t KindsOf(std::uint64_t bytes) const {
-    return static_cast<std::uint8_t>(((controls_ & bytes) != 0 ? kControl : 0) |
-                                     ((markers_ & bytes) != 0 ? kMarker : 0));
-  }
-
-  // Bit k for the byte at kFirst + k.
-  std::uint64_t field_marks_ = 0;
-  std::uint64_t controls_ = 0;
-  std::uint64_t markers_ = 0;  // the field marks among them
-};
-
-#if defined(__SSE2__)
-MaskScans::MaskScans(std::string_view line) {
-  const char* const text = line.data();
-  // The last step is taken back to end at the line's end; bytes looked at twice set the same bits.
-  const size_t last_step = line.size() - 16;
-  for (size_t step = kFirst;; step += 16) {
-    const size_t at = std::min(step, last_step);
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-    const __m128i field_marks =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('@')),
-                                  _mm_cmpeq_epi8(block, _mm_set1_epi8('*'))),
-                     _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
-    // '[', '\\', ']' and '^' are the bytes 0x5B to 0x5E.
-    const __m128i past_bracket = _mm_sub_epi8(block, _mm_set1_epi8('['));
-    const __m128i brackets =
-        _mm_cmpeq_epi8(_mm_min_epu8(past_bracket, _mm_set1_epi8(3)), past_bracket);
-    const __m128i markers = _mm_or_si128(_mm_or_si128(field_marks, brackets),
-                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('#')));
-    const __m128i controls =
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block),
-                     _mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F)));
-    const auto bits = [at](__m128i found) {
-      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(found))} << (at - kFirst);
-    };
-    field_marks_ |= bits(field_marks);
-    markers_ |= bits(markers);
-    controls_ |= bits(controls);
-    if (at == last_step) break;
-  }
-}
-#else
-MaskScans::MaskScans(std::string_view line) {
-  for (size_t at = kFirst; at < line.size(); ++at) {
-    const std::uint8_t kind = KindOf(line[at]);
-    const std::uint64_t bit = std::uint64_t{1} << (at - kFirst);
-    if ((kind & kFieldMark) != 0) field_marks_ |= bit;
-    if ((kind & kControl) != 0) controls_ |= bit;
-    if ((kind & kMarker) != 0) markers_ |= bit;
-  }
-}
-#endif
-
 // The layout, when the line's marks stand as a save puts them for a slot that needs no repair:
 // a marker that opens no field, whole counters, the name, portrait and home town with nothing at
 // their ends that the load trims and short enough for the load to take whole, the first '@',
 // '*' and '&' of the line closing name, portrait and rank with medal count (a digit each), and
 // four characters of birth year. Every field the load cuts of such a line is the field's run.
-template <typename Scans>
-std::optional<SavedLayout> SavedLayoutOf(std::string_view line, const Scans& scans) {
+std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
   // A field's 99 characters hold this much of it before its closing blank and mark.
   constexpr size_t kLongestMarkedField = 97;
   constexpr size_t kLongestTown = 99;
   if (!HasCountersInPlace(line) || (KindOf(line[0]) & kFieldMark) != 0) return std::nullopt;
   SavedLayout layout;
   // The name's bytes up to the line's first field mark, which must be its '@'.
-  const MarkScan name = scans.ToFieldMark(kNameStart);
+  const MarkScan name = ScanToFieldMark(line, kNameStart);
   const size_t at = name.mark;
   if (at == kNone || line[at] != '@' || at < kNameStart + 2 ||
       at - kNameStart - 1 > kLongestMarkedField || line[at - 1] != ' ' ||
@@ -595,7 +372,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line, const Scans& sca
   layout.name_end = at - 1;
   layout.name_kinds = name.kinds;
   // The portrait's up to the next, which must be its '*'.
-  const MarkScan photo = scans.ToFieldMark(at + 1);
+  const MarkScan photo = ScanToFieldMark(line, at + 1);
   const size_t star = photo.mark;
   if (star == kNone || line[star] != '*' || star < at + 2 || line[star - 1] != ' ') {
     return std::nullopt;
@@ -616,16 +393,8 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line, const Scans& sca
       !IsKept(line.back())) {
     return std::nullopt;
   }
-  layout.birth_and_town_kinds = scans.KindsFrom(layout.birth_at);
+  layout.birth_and_town_kinds = KindsIn(line.substr(layout.birth_at));
   return layout;
-}
-
-// The same for a field of a known few characters, appended whole to the emptied string: one
-// copy of a length known here costs less than putting the characters in one by one.
-template <size_t kLength>
-void SetShortField(std::string& field, const char* text) {
-  field.clear();
-  field.append(text, kLength);
 }
 
 // Whether the pilot taken from a line of the saved layout reads back (PilotLineReadsBack): the
@@ -645,16 +414,15 @@ bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
 // Takes a line of the saved layout into the entry, each field straight from its run.
 PilotLineKind ReadSavedLayoutLine(std::string_view line, const SavedLayout& layout,
                                   PilotEntry& pilot) {
-  const char* const text = line.data();
-  SetShortField<1>(pilot.RosterMarker, text);
-  SetShortField<3>(pilot.RosterKills, text + 2);
-  SetShortField<3>(pilot.RosterGroundKills, text + 6);
-  SetShortField<3>(pilot.RosterSorties, text + 10);
+  SetField(pilot.RosterMarker, line.substr(0, 1));
+  SetField(pilot.RosterKills, line.substr(2, 3));
+  SetField(pilot.RosterGroundKills, line.substr(6, 3));
+  SetField(pilot.RosterSorties, line.substr(10, 3));
   SetField(pilot.RosterName, line.substr(kNameStart, layout.name_end - kNameStart));
   SetField(pilot.RosterPhoto, line.substr(layout.photo_at, layout.photo_end - layout.photo_at));
-  SetShortField<1>(pilot.RosterRank, text + layout.photo_end + 2);
-  SetShortField<1>(pilot.RosterMedalCount, text + layout.photo_end + 3);
-  SetShortField<4>(pilot.RosterBirthDate, text + layout.birth_at);
+  SetField(pilot.RosterRank, line.substr(layout.photo_end + 2, 1));
+  SetField(pilot.RosterMedalCount, line.substr(layout.photo_end + 3, 1));
+  SetField(pilot.RosterBirthDate, line.substr(layout.birth_at, 4));
   SetField(pilot.RosterHomeTown, line.substr(layout.birth_at + 4));
   return SavedLayoutReadsBack(line, layout) ? PilotLineKind::kReadsBack : PilotLineKind::kComplete;
 }
@@ -666,27 +434,17 @@ bool ReadPilotLine(std::string_view line, PilotEntry& pilot) {
 }
 
 PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot) {
-  const std::optional<SavedLayout> layout =
-      line.size() >= MaskScans::kShortest && line.size() <= MaskScans::kLongest
-          ? SavedLayoutOf(line, MaskScans(line))
-          : SavedLayoutOf(line, ByteScans(line));
+  const std::optional<SavedLayout> layout = SavedLayoutOf(line);
   if (layout) return ReadSavedLayoutLine(line, *layout, pilot);
   const FieldMarks marks = FirstFieldMarks(line);
-  // Counters of three digits each, as the roster writes them, have nothing to trim.
   const bool counters_in_place = HasCountersInPlace(line);
-  SetOneCharacter(pilot.RosterMarker, line.substr(0, 1));
-  if (counters_in_place) {
-    SetCounter(pilot.RosterKills, line.data() + 2);
-    SetCounter(pilot.RosterGroundKills, line.data() + 6);
-    SetCounter(pilot.RosterSorties, line.data() + 10);
-  } else {
-    SetField(pilot.RosterKills, TrimmedField(line, 2, 3));
-    SetField(pilot.RosterGroundKills, TrimmedField(line, 6, 3));
-    SetField(pilot.RosterSorties, TrimmedField(line, 10, 3));
-  }
+  SetField(pilot.RosterMarker, line.substr(0, 1));
+  SetField(pilot.RosterKills, TrimmedField(line, 2, 3));
+  SetField(pilot.RosterGroundKills, TrimmedField(line, 6, 3));
+  SetField(pilot.RosterSorties, TrimmedField(line, 10, 3));
   if (marks.star != kNone) {
-    SetOneCharacter(pilot.RosterRank, OneCharacterField(line, marks.star + 1));
-    SetOneCharacter(pilot.RosterMedalCount, OneCharacterField(line, marks.star + 2));
+    SetField(pilot.RosterRank, OneCharacterField(line, marks.star + 1));
+    SetField(pilot.RosterMedalCount, OneCharacterField(line, marks.star + 2));
   }
   if (TrimView(pilot.RosterMedalCount).empty()) pilot.RosterMedalCount = "0";
   if (marks.ampersand != kNone) {
@@ -745,14 +503,10 @@ bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
 bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
   // The line is put together and compared whole: a roster's line is short.
   std::array<char, 160> line;
-  const bool fixed_widths = HasFixedWidthFields(pilot);
-  const size_t length = fixed_widths ? FixedWidthLineLength(pilot) : PilotLineLength(pilot);
-  if (length + kCrLf.size() > line.size()) {
+  if (PilotLineLength(pilot) + kCrLf.size() > line.size()) {
     return TakeParts(text, {PilotLine(pilot), kCrLf});
   }
-  char* const line_end =
-      fixed_widths ? PutFixedWidthPilotLine(line.data(), pilot) : PutPilotLine(line.data(), pilot);
-  char* const end = PutText(line_end, kCrLf);
+  char* const end = PutText(PutPilotLine(line.data(), pilot), kCrLf);
   const std::string_view whole(line.data(), static_cast<size_t>(end - line.data()));
   if (!text.starts_with(whole)) return false;
   text.remove_prefix(whole.size());

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/byte_order_mark.h"
-#include "platform/line_breaks.h"
 
 struct stat;
 
@@ -136,14 +135,13 @@ void ForEachTextLine(std::string_view text, LineFunction line) {
   text = WithoutByteOrderMark(text);
   const size_t eof_mark = text.find('\x1a');
   if (eof_mark != std::string_view::npos) text = text.substr(0, eof_mark);
-  // A line ends at CR, LF or CR LF: one search for the next of either byte finds each line.
-  const char* next = text.data();
-  const char* const end = next + text.size();
-  while (next < end) {
-    const char* const stop = FindLineBreak(next, end);
-    line(std::string_view(next, static_cast<size_t>(stop - next)));
-    if (stop == end) break;
+  // A line ends at CR, LF or CR LF.
+  size_t next = 0;
+  while (next < text.size()) {
+    const size_t stop = text.find_first_of("\r\n", next);
+    line(text.substr(next, stop - next));
+    if (stop == std::string_view::npos) break;
     next = stop + 1;
-    if (*stop == '\r' && next < end && *next == '\n') ++next;
+    if (text[stop] == '\r' && next < text.size() && text[next] == '\n') ++next;
   }
 }

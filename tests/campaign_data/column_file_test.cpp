@@ -269,6 +269,41 @@ TEST(ColumnList, PlacesShipsOnTheirSidesPatrolAreaInFormation) {
   EXPECT_EQ(axis.ColumnRoute[0], "15000.00 400000.00 20.00 ");
 }
 
+// The formation on the patrol area widens ring by ring: the 10th ship opens the second ring and
+// the 18th the third, each ring a spacing further out than the one before it.
+TEST(ColumnList, EachRingOfAPatrolFormationStandsFurtherOutThanTheOneBefore) {
+  ColumnWorld world;
+  TMainForm& form = *world.form;
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 26; ++n) {
+    lines.push_back(std::to_string(n) + "_Chief Ships.Destroyer 1 @Eastport_Harbor $Ship " +
+                    std::to_string(n) + " ~A");
+  }
+  world.Columns(lines);
+  ColumnList(form);
+
+  // The first patrol point is (400000, 12000) and the spacing 1750 m: the n-th ship of ring r
+  // in the direction (a, b) stands 500 r b + 1750 r a to the east and 500 r a + 1750 r b to the
+  // north of it.
+  struct Slot {
+    int ship;  // counted from 1
+    const char* first_point;
+  };
+  const Slot slots[] = {
+      {9, "398750.00 13250.00 20.00 "},   // ring 1, (-1, 1)
+      {10, "399000.00 8500.00 20.00 "},   // ring 2, (0, -1)
+      {17, "397500.00 14500.00 20.00 "},  // ring 2, (-1, 1)
+      {18, "398500.00 6750.00 20.00 "},   // ring 3, (0, -1)
+      {19, "401500.00 17250.00 20.00 "},  // ring 3, (0, 1)
+      {25, "396250.00 15750.00 20.00 "},  // ring 3, (-1, 1)
+      {26, "400000.00 12000.00 20.00 "},  // on the points again
+  };
+  for (const Slot& slot : slots) {
+    EXPECT_EQ(form.ColumnTable[slot.ship - 1].ColumnRoute[0], slot.first_point)
+        << "ship " << slot.ship;
+  }
+}
+
 TEST(ColumnList, AShipsFormationSlotCountsOnlyItsOwnSidesColumnsAtItsPatrolArea) {
   ColumnWorld world;
   TMainForm& form = *world.form;

@@ -87,9 +87,9 @@ std::optional<long long> WholeMetresByDescription(std::string_view number) {
 }
 
 // Random positions of numbers from none to eleven digits, signs, decimals and bytes of every
-// kind among and after them (bytes of the upper half and those next to the digits among them), at
-// every length around the eight bytes the common shape is read at once: each reads as the
-// description reads it, or throws where it reads none.
+// kind among and after them (bytes of the upper half and those next to the digits among them), on
+// both sides of the nine digits the common shape allows: each reads as the description reads
+// it, or throws where it reads none.
 TEST(WholeMetres, EveryRandomPositionReadsAsItsDescription) {
   std::mt19937 random(3);
   const std::string others = "0123456789-+. \t/:\xfa\xff";

@@ -6,9 +6,8 @@
 
 namespace {
 
-// Every length across the widths the copy switches between, at every offset of a buffer
-// that is filled around the piece: the piece lands whole, nothing else changes, and the end
-// returned is just past it.
+// Pieces of many lengths, at every offset of a buffer that is filled around the piece: the
+// piece lands whole, nothing else changes, and the end returned is just past it.
 TEST(PutText, CopiesEveryLengthExactlyAndTouchesNothingElse) {
   std::string source;
   for (int k = 0; k < 64; ++k) source += static_cast<char>('A' + k % 50);

@@ -293,55 +293,28 @@ TEST(ArticleFixes, KeepsTheTextAfterTheLastFixWhole) {
   EXPECT_EQ(once.size(), text.size() + 16);
 }
 
-// The search answers as the library's on texts of every length around the sixteen-byte step,
-// made of a part's own letters so that near misses and overlaps are common, with parts placed at
-// the very start and end. Each text is cut from a longer one that goes on with the part, so a
-// look past the text's end would find a part that is not there.
-TEST(Contains, AnswersAsTheLibrarySearchAroundEveryBlockEdge) {
-  std::mt19937 random(7);
-  const std::string_view parts[] = {"a",       "ab", "aab", "_Port", "abaabab", "Harbor_abab_abaXY",
-                                    "\xff\x80"};
-  for (const std::string_view part : parts) {
-    for (size_t size = 0; size <= 50; ++size) {
-      for (int round = 0; round < 40; ++round) {
-        std::string whole(size, ' ');
-        for (char& c : whole) c = part[random() % part.size()];
-        if (round % 4 == 1 && size >= part.size()) whole.replace(0, part.size(), part);
-        if (round % 4 == 2 && size >= part.size()) {
-          whole.replace(size - part.size(), part.size(), part);
-        }
-        whole += part;
-        const std::string_view text = std::string_view(whole).substr(0, size);
-        ASSERT_EQ(Contains(text, part), text.find(part) != std::string_view::npos)
-            << "'" << text << "' for '" << part << "'";
-      }
-    }
-  }
-  EXPECT_TRUE(Contains("", ""));
-  EXPECT_TRUE(Contains("abc", ""));
-  EXPECT_FALSE(Contains("", "a"));
-  EXPECT_FALSE(Contains("Harbo", "Harbor"));
-}
-
-// A part of every length up to forty, set at every offset in texts around the sixteen-byte step
-// with one of its bytes changed: each byte of the part must be compared, so each such near miss
-// is no match, while the part itself is found.
-TEST(Contains, RefusesAPartWithAnyOneOfItsBytesChanged) {
-  const std::string letters = "Harbor_Port_Sevastopol_Kerch_Feodosia_Yalta";
-  for (size_t length = 1; length <= 40; ++length) {
-    const std::string part = letters.substr(0, length);
-    for (size_t size = length; size <= length + 20; ++size) {
-      for (size_t offset = 0; offset + length <= size; ++offset) {
-        std::string text(size, '.');
-        text.replace(offset, length, part);
-        ASSERT_TRUE(Contains(text, part)) << "'" << text << "' for '" << part << "'";
-        for (size_t changed = 0; changed < length; ++changed) {
-          std::string near = text;
-          near[offset + changed] = '#';
-          ASSERT_FALSE(Contains(near, part)) << "'" << near << "' for '" << part << "'";
-        }
-      }
-    }
+// A part is found wherever it stands whole: at the start, in the middle, at the end; an empty
+// part stands in every text, and a part cut short or with a byte changed is not found.
+TEST(Contains, FindsAPartOnlyWhereItStandsWhole) {
+  struct Case {
+    std::string_view text;
+    std::string_view part;
+    bool found;
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"abc", "", true},
+      {"", "a", false},
+      {"Harbor_Naha", "Harbor", true},
+      {"Naha_Harbor_East", "Harbor", true},
+      {"Naha_Harbor", "Harbor", true},
+      {"Harbo", "Harbor", false},
+      {"Naha_Harb0r", "Harbor", false},
+      {"Naha_harbor", "Harbor", false},
+      {"\xff\x80\xff", "\x80\xff", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Contains(c.text, c.part), c.found) << "'" << c.text << "' for '" << c.part << "'";
   }
 }
 
@@ -382,27 +355,8 @@ TEST(PartSearch, AnswersAsASearchForEachPartInTurn) {
 
 }  // namespace
 
-// Two texts of every length up to forty are the same until any one byte of either is changed,
-// and texts of different lengths are never the same, however much they share: the comparison
-// takes a word or two at the ends of a short text, so every byte must still be covered.
-TEST(SameBytes, TellsEveryChangedByteAndEveryLengthApart) {
-  const std::string letters = "Harbor_Port_Sevastopol_Kerch_Feodosia_Yalta";
-  for (size_t size = 0; size <= 40; ++size) {
-    const std::string text = letters.substr(0, size);
-    std::string copy = text;
-    ASSERT_TRUE(SameBytes(text, copy)) << size;
-    for (size_t at = 0; at < size; ++at) {
-      copy[at] ^= 0x20;
-      ASSERT_FALSE(SameBytes(text, copy)) << "byte " << at << " of " << size;
-      ASSERT_FALSE(SameBytes(copy, text)) << "byte " << at << " of " << size;
-      copy[at] ^= 0x20;
-    }
-    ASSERT_FALSE(SameBytes(text, letters.substr(0, size + 1))) << size;
-  }
-}
-
 // A word stands in a text only where all of it lies within the text.
-TEST(SameBytes, StandsAtLooksOnlyWithinTheText) {
+TEST(StandsAt, LooksOnlyWithinTheText) {
   const std::string_view line = "shot down by Pilot0";
   EXPECT_TRUE(StandsAt(line, 0, "shot"));
   EXPECT_TRUE(StandsAt(line, 5, "down by"));

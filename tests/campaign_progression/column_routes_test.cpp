@@ -362,6 +362,34 @@ TEST(ColumnRoads, ShipsAtOnePlaceSailInFormation) {
   EXPECT_EQ(world.Column(0).ColumnRoute[0], "30000.00 40000.00 0.00 0 3 8.00");
 }
 
+// The formation widens ring by ring: the 10th ship opens the second ring and the 18th the third,
+// each ring a step further out than the one before it.
+TEST(ColumnRoads, EachRingOfAShipFormationSailsFurtherOutThanTheOneBefore) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  for (int s = 0; s < 26; ++s) world.AddColumn("Ships.Destroyer", "2", "North_Sea");
+  ColumnRoads(form);
+  // The route's second point is (30000, 42500): the m-th ship of ring f in the direction
+  // (ox, oy) sails 100 f oy + 1000 f ox to the east and 100 f ox + 1000 f oy to the north of it.
+  struct Slot {
+    int ship;  // counted from 1
+    const char* second_point;
+  };
+  const Slot slots[] = {
+      {9, "29100.00 43400.00 0.00 "},   // ring 1, (-1, 1)
+      {10, "29800.00 40500.00 0.00 "},  // ring 2, (0, -1)
+      {17, "28200.00 44300.00 0.00 "},  // ring 2, (-1, 1)
+      {18, "29700.00 39500.00 0.00 "},  // ring 3, (0, -1)
+      {19, "30300.00 45500.00 0.00 "},  // ring 3, (0, 1)
+      {25, "27300.00 45200.00 0.00 "},  // ring 3, (-1, 1)
+      {26, "30000.00 42500.00 0.00 "},  // on the route again
+  };
+  for (const Slot& slot : slots) {
+    EXPECT_EQ(world.Column(slot.ship - 1).ColumnRoute[1], slot.second_point)
+        << "ship " << slot.ship;
+  }
+}
+
 // A ship's place in the formation counts the columns of any kind before it at its place, and
 // none after it or elsewhere.
 TEST(ColumnRoads, AShipsPlaceInTheFormationCountsEveryEarlierColumnThere) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/main_form.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/startup.h"
+#include "campaign_setup/backups.h"
 #include "mission_generation/journal_places.h"
 #include "mission_generation/journal_record.h"
 #include "mission_generation/pipeline.h"
@@ -99,6 +101,62 @@ TEST_P(PassAtEachPace, EachChangedFolderIsFlushedOnceAfterItsLastRenameAndBefore
       EXPECT_EQ(flushes.count(folder), 1u) << folder;
     }
   }
+}
+
+// The path as the system names it, to compare a path a call was given with one a flush reports.
+std::string SystemPath(const std::string& path) {
+  std::error_code ec;
+  return fs::weakly_canonical(fs::absolute(path), ec).lexically_normal().string();
+}
+
+// A copy the unit keeps in its journal is a second name of the file there, and a power cut
+// loses a name whose folder was not flushed since it was made: the rollback would then find no
+// copy to put back. So the journal's folder is flushed after each copy, before the file it
+// keeps is first replaced or removed.
+TEST_P(PassAtEachPace, EachCopyInTheJournalIsFlushedBeforeTheFileItKeepsChanges) {
+  TMainForm& form = *world.form;
+  // A campaign in play, backed up before its last mission: the backups the next mission turns
+  // are kept in the journal as the pass first writes them, after its record was begun.
+  form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+  fs::create_directories(form.BackupFolder);
+  BackupCampaign(form);
+  MissionButtonClick(form);
+  ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+  const std::vector<std::string> calls = disk_calls::CallsOf([&] { MissionButtonClick(form); });
+  ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated"));
+
+  const std::string journal = SystemPath(SampleCampaignFolder(world) + kJournalFolder);
+  std::set<std::string> copied;            // the files kept by a copy, not changed yet
+  std::set<std::string> copies_unflushed;  // of those, the ones a power cut now would lose
+  std::vector<std::string> changed_with_copy_unflushed;
+  int kept_files_changed = 0;
+  const auto before_change = [&](const std::string& path) {
+    const std::string file = SystemPath(path);
+    if (copied.erase(file) == 0) return;
+    ++kept_files_changed;
+    if (copies_unflushed.count(file) != 0) changed_with_copy_unflushed.push_back(file);
+  };
+  for (const std::string& call : calls) {
+    const size_t verb_end = call.find(' ') + 1;
+    const std::string last_path = call.substr(call.rfind(' ') + 1);
+    // The path before the last, of the calls that name two.
+    const std::string first_path = call.substr(verb_end, call.rfind(' ') - verb_end);
+    if (call.starts_with("link ")) {
+      if (fs::path(SystemPath(last_path)).parent_path() == journal) {
+        copied.insert(SystemPath(first_path));
+        copies_unflushed.insert(SystemPath(first_path));
+      }
+    } else if (call.starts_with("flush ")) {
+      if (SystemPath(last_path) == journal) copies_unflushed.clear();
+    } else if (call.starts_with("rename ")) {
+      before_change(first_path);
+      before_change(last_path);
+    } else if (call.starts_with("remove ")) {
+      before_change(last_path);
+    }
+  }
+  EXPECT_GT(kept_files_changed, 20);
+  EXPECT_THAT(changed_with_copy_unflushed, IsEmpty());
 }
 
 // The whole text of the file, read without a call the test program notes (open).

@@ -1,10 +1,10 @@
-// The marks a prepared event line carries, against a plain search of the line for each text.
+// The marks a prepared event line carries: each says that its texts stand in the line (or in
+// the object's name at its start), on pieces of the game's lines and every pair of them.
 
 #include "mission_results/event_line_marks.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -98,52 +98,6 @@ TEST(EventLineMarks, EachMarkAnswersAsASearchOfTheLineForItsTexts) {
     const EventLineMarks marks(line);
     for (const MarkRule& rule : kRules) {
       EXPECT_EQ(marks.Has(rule.mark), Searched(line, rule)) << rule.name << " in \"" << line << '"';
-    }
-  }
-}
-
-// Lines made of cut pieces of the marks' texts, so that a line holds every letter of a text
-// without the text, a text stands at the very start or end of a line, overlaps another, is cut
-// by another or falls a letter short.
-TEST(EventLineMarks, EachMarkAnswersAsASearchOfLinesOfCutPieces) {
-  std::vector<std::string> parts;
-  for (const MarkRule& rule : kRules) {
-    parts.insert(parts.end(), rule.texts.begin(), rule.texts.end());
-  }
-  for (const char* joint : {" ", "(0) ", "(255) ", "10", "Player at "}) parts.emplace_back(joint);
-  std::mt19937 random(7);
-  for (int round = 0; round < 20000; ++round) {
-    std::string line;
-    for (int piece = static_cast<int>(random() % 5); piece > 0; --piece) {
-      const std::string& part = parts[random() % parts.size()];
-      const size_t from = random() % (part.size() + 1);
-      line += random() % 2 == 0 ? part : part.substr(from, random() % (part.size() + 1));
-    }
-    const EventLineMarks marks(line);
-    for (const MarkRule& rule : kRules) {
-      EXPECT_EQ(marks.Has(rule.mark), Searched(line, rule)) << rule.name << " in \"" << line << '"';
-    }
-  }
-}
-
-// The line's letters are gathered several characters a step: a text found at each place of a
-// step, in lines of every length around a step's, is marked; with any one of its characters
-// blotted out it is not.
-TEST(EventLineMarks, ATextIsMarkedAtEveryPlaceOfTheLineAndNotWithALetterMissing) {
-  for (const MarkRule& rule : kRules) {
-    if (rule.texts.size() != 1 || rule.width != kWholeLine) continue;
-    const std::string& text = rule.texts.front();
-    for (size_t before = 0; before < 33; ++before) {
-      for (size_t after = 0; after < 17; ++after) {
-        const std::string line = std::string(before, '.') + text + std::string(after, '.');
-        EXPECT_TRUE(EventLineMarks(line).Has(rule.mark)) << rule.name << " in \"" << line << '"';
-        for (size_t blot = 0; blot < text.size(); ++blot) {
-          std::string blotted = line;
-          blotted[before + blot] = '.';
-          EXPECT_EQ(EventLineMarks(blotted).Has(rule.mark), Searched(blotted, rule))
-              << rule.name << " in \"" << blotted << '"';
-        }
-      }
     }
   }
 }

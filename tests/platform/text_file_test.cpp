@@ -100,9 +100,8 @@ NotedByteByByte NoteByteByByte(const std::string& bytes) {
   return noted;
 }
 
-// Random texts long enough to put line ends and control characters at every place of the
-// blocks the split looks through: the lines are those of a look at each byte, and what the split
-// notes is what a look at each byte finds.
+// Random texts with line ends and control characters at every place: the lines are those of a
+// look at each byte, and what the split notes is what a look at each byte finds.
 TEST(TextLines, SplitAndNoteRandomTextsAsALookAtEachByteDoes) {
   std::mt19937 random(17);
   const std::string alphabet = "ab \t\r\n\r\n\x01\x1a\x80";
@@ -120,9 +119,9 @@ TEST(TextLines, SplitAndNoteRandomTextsAsALookAtEachByteDoes) {
   }
 }
 
-// Every byte value, at places across the 64-byte steps of long texts and in short ones: only a
-// byte below a blank, other than a tab or a line end, is noted as a control character, and the
-// lines are those of a look at each byte.
+// Every byte value, at places across long texts and short ones: only a byte below a blank, other
+// than a tab or a line end, is noted as a control character, and the lines are those of a look
+// at each byte.
 TEST(TextLines, NoteAControlCharacterByEveryByteValueAtEveryPlace) {
   for (int value = 0; value < 256; ++value) {
     const char byte = static_cast<char>(value);

@@ -1,9 +1,10 @@
 #pragma once
 
-// Stands between the program and the system's flush, rename and remove calls, and notes the
-// order in which they come while a test listens; a flush can be made to fail. Files opened while
-// it listens are noted apart, so that the order of the other calls reads as before. It defines
-// those calls for the whole test program, so one file of a program includes it. Linux only.
+// Stands between the program and the system's flush, rename, link and remove calls, and notes
+// the order in which they come while a test listens; a flush can be made to fail. Files opened
+// while it listens are noted apart, so that the order of the other calls reads as before. It
+// defines those calls for the whole test program, so one file of a program includes it. Linux
+// only.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,7 +20,8 @@
 
 namespace disk_calls {
 
-// What is noted while listening: "flush <path>", "rename <from> <to>" and "remove <path>".
+// What is noted while listening: "flush <path>", "rename <from> <to>", "link <existing> <name>"
+// and "remove <path>".
 struct Noted {
   bool listening = false;
   std::vector<std::string> calls;
@@ -108,6 +110,14 @@ extern "C" int remove(const char* path) noexcept {
   disk_calls::Note(std::string("remove ") + path);
   disk_calls::BeforeChange("remove", path);
   return system_remove(path);
+}
+
+extern "C" int linkat(int from_folder, const char* existing, int to_folder, const char* name,
+                      int flags) noexcept {
+  static const auto system_linkat =
+      disk_calls::System<int(int, const char*, int, const char*, int)>("linkat");
+  disk_calls::Note(std::string("link ") + existing + " " + name);
+  return system_linkat(from_folder, existing, to_folder, name, flags);
 }
 
 extern "C" int unlink(const char* path) noexcept {

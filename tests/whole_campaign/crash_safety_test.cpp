@@ -9,14 +9,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/main_form.h"
+#include "campaign_data/option_defaults.h"
+#include "campaign_data/settings_file.h"
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
 #include "tests/whole_campaign/career_run.h"
 #include "tests/whole_campaign/killed_run.h"
 
@@ -227,6 +232,61 @@ TEST(KilledFirstStart, LeavesTheTerritoryFileWithItsListing) {
     EXPECT_THAT(places("territory.tavrek"), ::testing::SizeIs(::testing::Gt(10u)));
   }
   EXPECT_GT(kills, 3);
+}
+
+// The game starts the program for a career of its own (its folder "DGen_..."), while the
+// settings still name another campaign: the run moves on to the career's folder and saves
+// settings that name it. Killed anywhere up to just after that save, the next start finds the
+// unit's journal from the folder the settings name and puts everything back as it was.
+TEST(KilledCareerFolderChange, TheNextStartFindsTheJournalFromTheFolderTheSettingsName) {
+  TestWorld world;
+  SetOptionDefaults(*world.form);
+  InstallSample(world);
+  world.form->AutoGeneration.SetChecked(true);
+  WriteIni(*world.form);
+  // Each start of the program makes a window of its own; this one would hold the folder.
+  world.form.reset();
+  const std::string career_path = "Missions/Campaign/UM/DGen_Oki";
+  const std::string career = SampleGameFolder(world) + career_path + "/";
+  fs::create_directories(career);
+  fs::copy(SampleCampaignFolder(world), career, fs::copy_options::recursive);
+  const TempFolder& folder = world.program_folder;
+  const std::string root = folder.Path();
+  fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  // The program stands in for the game's career generator.
+  fs::copy_file(TAVREK_PROGRAM, SampleGameFolder(world) + "DGen.exe");
+  const std::vector<std::string> game_start{"x", career_path};
+  // A start of the window that is closed at once: with the generator replaced, a hidden start
+  // without work would wait for the player's hot key.
+  const auto start_and_quit = [&folder] {
+    return RunKilledAfter(folder, {}, "quit\n", 0, std::chrono::seconds(60));
+  };
+  const auto names_career = [&root] {
+    return ReadFileBytes(root + "tavrek.ini").find("DGen_Oki") != std::string::npos;
+  };
+
+  // A first start settles what every start writes of its own.
+  ASSERT_EQ(start_and_quit().exit_status, 0);
+  ASSERT_FALSE(names_career());
+  const FileTree before = FilesBelow(root, kLeftOut);
+  const ProgramRun whole = RunBuilt(folder, game_start, 0);
+  ASSERT_TRUE(whole.ended);
+  ASSERT_EQ(whole.exit_status, 0) << folder.Read("tavrekerror.txt");
+  ASSERT_TRUE(names_career()) << "the run did not move on to the career's folder";
+
+  bool settings_named_career = false;
+  for (int kill_after = 1; !settings_named_career; ++kill_after) {
+    SCOPED_TRACE("killed after change " + std::to_string(kill_after));
+    RestoreFilesBelow(root, before, kLeftOut);
+    const ProgramRun killed = RunBuilt(folder, game_start, kill_after);
+    ASSERT_TRUE(killed.ended);
+    ASSERT_EQ(killed.exit_status, -1) << "the run ended before its settings named the career";
+    settings_named_career = names_career();
+
+    ASSERT_EQ(start_and_quit().exit_status, 0);
+    EXPECT_THAT(ChangedPaths(before, FilesBelow(root, kLeftOut)), IsEmpty())
+        << folder.Read("tavrekerror.txt");
+  }
 }
 
 }  // namespace
