@@ -387,13 +387,15 @@ std::vector<std::string> BackupFilesIn(const TMainForm& form) {
   return names;
 }
 
-// A folder beside the backup folder that is not there yet: "Okinawa45_UM_earlier1\".
+// A folder beside the backup folder that is not there yet: "Okinawa45_UM_earlier1/".
 std::string FolderForEarlierBackups(const TMainForm& form) {
   std::string base = form.BackupFolder;
   while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
   for (int number = 1;; ++number) {
     const std::string folder = base + "_earlier" + IntToStr(number);
-    if (!DirectoryExists(folder) && !FileExists(folder)) return folder + "\\";
+    if (!DirectoryExists(folder) && !FileExists(folder)) {
+      return folder + WithSystemSeparators("/");
+    }
   }
 }
 

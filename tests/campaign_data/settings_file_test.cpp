@@ -381,7 +381,8 @@ TEST(SettingsFile, FoldersInsideTheOldProgramFolderAreReadInsideThisOne) {
       EXPECT_EQ(form.ProgramFolder, now);
       EXPECT_EQ(form.CampaignFolder, now + "Okinawa45_UM\\");
       EXPECT_EQ(form.GameFolder, game_inside ? now + "game/" : elsewhere.Path());
-      EXPECT_EQ(form.DataFilesFolder, game_inside ? now + "Data\\" : elsewhere.Path());
+      // The program's own data folder, as it is named on the disk.
+      EXPECT_EQ(form.DataFilesFolder, game_inside ? now + "data/" : elsewhere.Path());
       WriteIni(form);
       const std::vector<std::string> saved = ReadTextLines(ProgramFile(world, "tavrek.ini"));
       EXPECT_EQ(saved[0], now);

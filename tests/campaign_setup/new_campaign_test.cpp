@@ -479,7 +479,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
-  ASSERT_EQ(form.CampaignFolder, program + "Okinawa45_UM\\");
+  ASSERT_EQ(form.CampaignFolder, program + WithSystemSeparators("Okinawa45_UM\\"));
   const std::string created = program + "Okinawa45_UM/";
   const FileTree made = FilesBelow(created);
   const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
@@ -506,7 +506,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   ASSERT_TRUE(DirectoryExists(kept));
   EXPECT_EQ(FilesBelow(kept), sample_backups);
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
-            "Backup\\Okinawa45_UM_earlier1\\");
+            WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
   form.CampaignFolder = sample;
   MarkTablesNotLoaded(form);
   InitializeCampaign(form);

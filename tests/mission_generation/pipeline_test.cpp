@@ -186,7 +186,8 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
   // With a flight scored the date the campaign moved on to is named as well.
   EXPECT_THAT(form.DescLabel.Caption,
-              HasSubstr(" ground victories.\r\nThe campaign moved on from 10/04/1945 to "
+              HasSubstr(" ground victories.\r\nNo pilot of his squadron was lost.\r\nThe campaign "
+                        "moved on from 10/04/1945 to "
                         "12/04/1945.\r\n\r\nMission written to "));
 
   // The campaign notes what scored the flight and when: the campaign's date then.

@@ -15,6 +15,7 @@
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/settings_file.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/sample_campaign.h"
@@ -132,7 +133,7 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   // The backup of the mission before this one, in the copy's own backup folder.
   EXPECT_TRUE(FileExists(now + kBackupsBelow + "contents.previous.bkl"));
   const std::string saved_record = ReadFileBytes(now + kCampaignBelow + "campaign.tavrek");
-  EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), "Backup\\Okinawa45_UM\\");
+  EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), WithSystemSeparators("Backup\\Okinawa45_UM\\"));
   EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), Slashed(now + "data/"));
   const std::string other = ReadFileBytes(now + "Kyushu45_UM/campaign.tavrek");
   EXPECT_EQ(Slashed(SectionValue(other, "[Data]").value_or("")), Slashed(now + "data/"));

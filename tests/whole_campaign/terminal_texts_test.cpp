@@ -154,16 +154,17 @@ TEST_F(TerminalTexts, AFlightScoredTellsTheDateAndItsDebriefingIsPlainText) {
 }
 
 // A restore says what it brought back, and a restore with no backup to take says so in the
-// player's words; the campaign stays as it was.
+// player's words; the campaign stays as it was. A new campaign is backed up at once, so its
+// restores bring back its own start; with its backup folder emptied there is nothing to take.
 TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
   const ProgramRun run = FirstStart(
       "click RestoreFromLastMission\n"
       "click RestoreCampaign\n"
       "quit\n");
-  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] There is no complete backup of the previous "
-                                    "mission in " +
-                                    folder.Path() + "Backup/Okinawa45_UM/. "));
-  EXPECT_THAT(run.output, HasSubstr("Nothing was restored.\n"));
+  EXPECT_THAT(run.output, HasSubstr("The campaign is back as it was at its mission of 01/04/1945 "
+                                    "(the newest backup in " +
+                                    folder.Path() + "Backup/Okinawa45_UM/)."))
+      << run.output;
   EXPECT_THAT(run.output,
               HasSubstr("Description: \"All settings have been restored as per the campaign "
                         "backup files\n    (made when the campaign or its battle began, and at "
@@ -171,6 +172,19 @@ TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
       << run.output;
   EXPECT_THAT(run.output, Not(HasSubstr("if no backups made")));
   EXPECT_THAT(run.output, Not(HasSubstr("No whole backup")));
+
+  for (const fs::directory_entry& file :
+       fs::directory_iterator(folder.Path() + "Backup/Okinawa45_UM")) {
+    fs::remove_all(file.path());
+  }
+  const std::string record_before = folder.Read("Okinawa45_UM/campaign.tavrek");
+  const ProgramRun without = Start("click RestoreFromLastMission\nquit\n");
+  EXPECT_THAT(without.output, HasSubstr("\n[Tavrek] There is no complete backup of the previous "
+                                        "mission in " +
+                                        folder.Path() + "Backup/Okinawa45_UM/. "))
+      << without.output;
+  EXPECT_THAT(without.output, HasSubstr("Nothing was restored.\n"));
+  EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
 }
 
 // A box of a fixed list takes one of its items: a typed text that is none of them is refused
