@@ -366,9 +366,7 @@ void EndCampaign(TMainForm& form, const std::string& old_map, const std::string&
   form.MapDescription = "a new front";
   MapList(form, form.MapName);
   form.SquadronTable[0].SquadronMissionType = form.Messages.Text(MessageSection::kBriefs, 11);
-  const std::string message = EndMessage(form, victor, reason);
-  CampaignEnd(form, message);
-  ErrorTrap(form, message);
+  FinishCampaign(form, EndMessage(form, victor, reason));
 }
 
 // The new battle opens seven days later, unless the transfer record moves the date further on.

@@ -349,6 +349,49 @@ void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
   }
 }
 
+// The passes are all or nothing together, with the work before them (the grand-campaign check),
+// between them (the ground war) and after them (the rebuilds): a run killed or failing after any
+// pass leaves the campaign as it was before the first. `date_before` is set to the campaign's
+// date before the first pass moved it.
+void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
+  RunGuarded(form, "Generate Mission", [&form, passes, &date_before](PassGuard& guard) {
+    for (int pass = passes; pass >= 1; --pass) {
+      // Files the game or a user wrote before this pass are seen: nothing is known of the
+      // folders.
+      const FolderCacheScope known_folders(form.Folders);
+      // A pass saves the campaign record, squadrons, pilots, columns, static objects and
+      // territory several times; each of these files is written once, at its end.
+      WriteBehindUnit campaign_files(form.KeptWrites);
+      if (pass == passes && form.ErrorWarning.empty()) {
+        TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
+      }
+      if (pass == passes) date_before = form.CampaignDateText;
+      MissionCompiler(form, pass, guard);
+      if (pass != 1) {
+        TracedCalls after(form, "After pass " + IntToStr(pass));
+        after("ResolveGroundCombat", ResolveGroundCombat);
+        after("BonusNPCMissions", BonusNPCMissions);
+      } else {
+        form.NewCampaignFlag = "N";
+        KeepNewCampaignMark(form);
+        TracedCalls after(form, "After the passes");
+        after("TargetInitialization", TargetInitialization);
+        after("DefineTerritory", DefineTerritory);
+      }
+      campaign_files.Complete();
+    }
+  });
+}
+
+// The campaign came to its end in this run: the game has the final mission, which tells the
+// player so, and the campaign stays as it was, so that every later start ends it the same way.
+void TellCampaignOver(TMainForm& form, const std::string& message) {
+  ErrorLog(form, "The campaign has ended: no further mission is generated.");
+  form.InfoLabel.Caption = "Campaign Ended";
+  form.DescLabel.Caption = message;
+  form.GMMenu.Enabled = false;
+}
+
 }  // namespace
 
 void MissionButtonClick(TMainForm& form) {
@@ -378,36 +421,12 @@ void BetweenMissionCompiler(TMainForm& form) {
   const RouteLocationScope route_locations(form.RouteLocations);
   // The campaign's date before the first pass moved it.
   std::string date_before;
-  // The passes are all or nothing together, with the work before them (the grand-campaign
-  // check), between them (the ground war) and after them (the rebuilds): a run killed or
-  // failing after any pass leaves the campaign as it was before the first.
-  RunGuarded(form, "Generate Mission", [&form, passes, &date_before](PassGuard& guard) {
-    for (int pass = passes; pass >= 1; --pass) {
-      // Files the game or a user wrote before this pass are seen: nothing is known of the
-      // folders.
-      const FolderCacheScope known_folders(form.Folders);
-      // A pass saves the campaign record, squadrons, pilots, columns, static objects and
-      // territory several times; each of these files is written once, at its end.
-      WriteBehindUnit campaign_files(form.KeptWrites);
-      if (pass == passes && form.ErrorWarning.empty()) {
-        TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
-      }
-      if (pass == passes) date_before = form.CampaignDateText;
-      MissionCompiler(form, pass, guard);
-      if (pass != 1) {
-        TracedCalls after(form, "After pass " + IntToStr(pass));
-        after("ResolveGroundCombat", ResolveGroundCombat);
-        after("BonusNPCMissions", BonusNPCMissions);
-      } else {
-        form.NewCampaignFlag = "N";
-        KeepNewCampaignMark(form);
-        TracedCalls after(form, "After the passes");
-        after("TargetInitialization", TargetInitialization);
-        after("DefineTerritory", DefineTerritory);
-      }
-      campaign_files.Complete();
-    }
-  });
+  try {
+    GenerateMissions(form, passes, date_before);
+  } catch (const CampaignOver& end) {
+    TellCampaignOver(form, end.what());
+    return;
+  }
   // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
   form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {

@@ -57,22 +57,15 @@ std::string GetDirection(TMainForm& form, const std::string& from, const std::st
   return PositionAnswer(x, y);
 }
 
-std::string GetOffMapPath(TMainForm& form, const std::string& from, const std::string& away,
-                          int step) {
-  const MapMetres a = ReadPosition(from);
-  const MapMetres b = ReadPosition(away);
-  const long long dx = a.x - b.x;
-  const long long dy = a.y - b.y == 0 ? 1 : a.y - b.y;
-
-  long long theta = WholeDegrees(static_cast<long double>(dx) / dy);
-  if (a.y < b.y) theta += 180;
-  if (theta > 360) theta -= 360;
-  if (theta < 0) theta += 360;
-  const long long distance = form.ActionRadiusKm * 10000LL;
-
-  const long long x =
-      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance + step * 1000LL);
-  const long long y =
-      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance + step * 1000LL);
-  return PositionAnswer(x, y);
+std::string GetOffMapPath(const std::optional<MapBox>& map, const std::string& from,
+                          const std::string& away, int step) {
+  const MapMetres base = ReadPosition(from);
+  const MapMetres target = ReadPosition(away);
+  const WholeMetrePoint a{base.x, base.y};
+  const WholeMetrePoint b{target.x, target.y};
+  const MapBox box =
+      map ? *map
+          : MapBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  const WholeMetrePoint exit = ExitBeyondBox(box, b, a);
+  return PositionAnswer(exit.x + step * 1000LL, exit.y + step * 1000LL);
 }

@@ -221,6 +221,34 @@ TEST(Pipeline, AGenerateMissionThatSucceedsEnablesTheMenuItemAgain) {
   }
 }
 
+// The sample's battle lost on its end date: with no battle after it the campaign ends. In the
+// window that is no error either: the title says so, the description gives the end, Generate
+// Mission is greyed, and the campaign stays as it was for the final mission the game is given.
+TEST(Pipeline, TheEndOfTheCampaignIsShownInTheWindowAndIsNoError) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  std::vector<std::string> record = ReadTextLines(form.CampaignFolder + "campaign.tavrek");
+  for (size_t i = 0; i + 1 < record.size(); ++i) {
+    if (record[i] == "[EndDate]") record[i + 1] = "01/04/1945";
+    if (record[i] == "[EndDateVictor]") record[i + 1] = "Blue";
+  }
+  WriteTextFile(form.CampaignFolder + "campaign.tavrek", JoinLinesCrLf(record));
+  const FileTree before = FilesBelow(form.CampaignFolder);
+  const std::string end = "American forces have lost the battle. The campaign is over.";
+  EXPECT_NO_THROW(MissionButtonClick(form));
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Ended");
+  EXPECT_EQ(form.DescLabel.Caption, end);
+  EXPECT_FALSE(form.GMMenu.Enabled);
+  EXPECT_THAT(RunLogMessages(form), Contains("Campaign ended: " + end));
+  EXPECT_EQ(RunLogMessages(form).back(),
+            "The campaign has ended: no further mission is generated.");
+  EXPECT_FALSE(form.Application.Failed());
+  EXPECT_THAT(ChangedPaths(before, FilesBelow(form.CampaignFolder)), ::testing::IsEmpty());
+  const std::string mission = world.program_folder.Path() + kSampleMission;
+  EXPECT_THAT(ReadFileBytes(mission.substr(0, mission.size() - 4) + ".properties"), HasSubstr(end));
+}
+
 struct PaceCase {
   const char* name;
   std::string pace;
