@@ -6,8 +6,10 @@ WindowArrangement MainWindowArrangement() {
                           "DensityButton", "MSelectButton", "WayButton",     "QEButton",
                           "AirClass",      "GroundButton",  "ColumnButton"};
   arrangement.header = {"InfoLabel", "DescLabel"};
-  arrangement.side = {"CImage",        "SkinImage",       "VersionBox", "NewCampBox",
-                      "DefaultNation", "CampStartButton", "Debrief",    "Events"};
+  arrangement.side = {"CImage",     "SkinImage",     "VersionBox",
+                      "NewCampBox", "DefaultNation", "CampStartButton"};
+  // The pilots' lines of the debriefing of the flight scored last, and its events.
+  arrangement.texts = {"Debrief", "Events"};
   arrangement.side_captions = {
       {"VersionBox", "Game Version"},
       {"NewCampBox", "New Campaign"},

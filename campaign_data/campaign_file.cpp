@@ -64,18 +64,20 @@ Section SupplySection(std::string_view header, TComboBox MainWindowControls::*bo
 // Where a folder section's value names its folder.
 enum class FolderValue { kAsWritten, kInProgramFolder };
 
-// The data and backup folders: the text after a "=" when the line has one. The backup folder is
-// kept relative to the program folder when it lies there (older files name it whole). Either,
-// named whole inside the program folder before that was copied or moved, lies inside the program
-// folder now. The aircraft types of the data folder are loaded once the whole file is read.
+// The data and backup folders: the text after a "=" when the line has one, whole, however long
+// the path. The backup folder is kept relative to the program folder when it lies there (older
+// files name it whole). Either, named whole inside the program folder before that was copied or
+// moved, lies inside the program folder now. The aircraft types of the data folder are loaded
+// once the whole file is read.
 Section FolderSection(std::string_view header, std::string CampaignDataState::*folder,
                       std::string_view log_text, FolderValue value) {
   return {header,
           [folder, log_text, value](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
+            const std::string named = ValueAfterEquals(line, std::string::npos);
             form.*folder = value == FolderValue::kInProgramFolder
-                               ? StoredFolderPlace(form, ValueAfterEquals(line))
-                               : InProgramFolderNow(form, ValueAfterEquals(line));
+                               ? StoredFolderPlace(form, named)
+                               : InProgramFolderNow(form, named);
             ErrorLog(form, std::string(log_text) + ShownPathText(form.*folder));
           }};
 }

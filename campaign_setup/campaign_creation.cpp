@@ -92,6 +92,28 @@ std::set<std::string> SquadronNations(const MasterMission& mission) {
   return nations;
 }
 
+// The nations whose squadrons fly in the battle, as its master mission names them; none when
+// the campaign list, the battle or its master mission is missing or cannot be read.
+std::set<std::string> BattleNations(TMainForm& form, const std::string& battle) {
+  try {
+    std::string data_folder;
+    const std::string list = CampaignListPath(form, &data_folder);
+    if (list.empty()) return {};
+    const std::optional<CampaignListEntry> section =
+        FindBattleSection(ReadTextLines(list), battle, BattleHeaderMatch::kIgnoreCase);
+    if (!section) return {};
+    const std::string master_mission =
+        FindMasterMissionIn(form, data_folder, battle, section->map_name, true);
+    if (master_mission.empty()) return {};
+    // The squadrons are the same whatever group the aircraft types put them in.
+    return SquadronNations(
+        ReadMasterMission(*form.FileReads.Lines(master_mission), MasterMissionTypes{}));
+  } catch (const FileError& error) {
+    ErrorLog(form, error.what());
+    return {};
+  }
+}
+
 // A service none of whose squadrons fights in the battle still gets the player's squadron
 // there, alone of its nation: the player is asked first.
 bool ServiceTakenForBattle(TMainForm& form, const Service& service, const CreationPlan& plan,
@@ -314,6 +336,23 @@ void NewCampaignClick(TMainForm& form) {
   if (list.empty()) LogAndStop(form, "No All Campaign File Found.", "No All Campaign File Found.");
   form.NewCampBox.Items = OfferedBattles(ReadTextLines(list));
   form.NewCampBox.SetItemIndex(form.GameID == "IL2" ? 1 : 0);
+  ShowServiceOfChosenBattle(form);
+}
+
+void ShowServiceOfChosenBattle(TMainForm& form) {
+  const std::set<std::string> nations = BattleNations(form, Trim(form.NewCampBox.Text));
+  const auto flies = [&nations](const std::string& name) {
+    const Service* service = ServiceByDisplayName(name);
+    return service != nullptr && nations.count(std::string(service->nation_code)) != 0;
+  };
+  if (nations.empty() || flies(form.DefaultNation.Text)) return;
+  const std::vector<std::string>& services = form.DefaultNation.Items;
+  for (size_t i = 0; i < services.size(); ++i) {
+    if (flies(services[i])) {
+      form.DefaultNation.SetItemIndex(static_cast<int>(i));
+      return;
+    }
+  }
 }
 
 void CampStartButtonClick(TMainForm& form) {

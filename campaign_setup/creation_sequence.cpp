@@ -41,8 +41,14 @@ void TakeStartDate(TMainForm& form, const std::string& date) {
 
 std::string FindMasterMission(const TMainForm& form, const std::string& battle,
                               const std::string& map, bool lower_case_data_paths) {
+  return FindMasterMissionIn(form, form.CampaignDataFolder, battle, map, lower_case_data_paths);
+}
+
+std::string FindMasterMissionIn(const TMainForm& form, const std::string& data_folder,
+                                const std::string& battle, const std::string& map,
+                                bool lower_case_data_paths) {
   const auto data_path = [&](const std::string& name) {
-    const std::string path = form.CampaignDataFolder + name + ".mis";
+    const std::string path = data_folder + name + ".mis";
     return lower_case_data_paths ? AsciiLowerCase(path) : path;
   };
   const std::string masters = form.ProgramFolder + "Masters\\";

@@ -14,6 +14,10 @@ struct CampaignListEntry;
 // the data-folder paths lower-cased when `lower_case_data_paths`. Empty when none exists.
 std::string FindMasterMission(const TMainForm& form, const std::string& battle,
                               const std::string& map, bool lower_case_data_paths);
+// The same in another data folder than the campaign's.
+std::string FindMasterMissionIn(const TMainForm& form, const std::string& data_folder,
+                                const std::string& battle, const std::string& map,
+                                bool lower_case_data_paths);
 
 // Takes the section's battle, type, map, date, day or night and bug-out radius, imports the
 // master mission (the location table read before and kept through the import) and sets who

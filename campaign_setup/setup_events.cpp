@@ -14,6 +14,7 @@ void WireCampaignSetup(TMainForm& form) {
   form.DefaultNation.Hint = "The nation the player squadron when starting a new campaign.";
   form.NewCampaign.OnClick = [&form] { NewCampaignClick(form); };
   form.GenerateCampaign.OnClick = [&form] { NewCampaignClick(form); };
+  form.NewCampBox.OnChange = [&form] { ShowServiceOfChosenBattle(form); };
   form.CampStartButton.OnClick = [&form] { CampStartButtonClick(form); };
   form.WizardMenu.OnClick = [&form] { WizardMenuClick(form); };
   WireCampaignKeeping(form);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/shortened_path.h"
+
 // One common control for each control: its class and style, and how each part of the
 // control's view is given to it.
 
@@ -158,6 +160,74 @@ void ApplyVisibility(NativeControl& native, bool visible) {
   for (HWND item : native.items) ::ShowWindow(item, show);
 }
 
+// A label that does something when clicked is reached by Tab as a button is: it shows a focus
+// frame around its text while it has the focus, and Space clicks it (Enter goes to the window,
+// which clicks the label with the focus).
+void DrawLabelFocus(HWND label, HDC dc) {
+  const int length = ::GetWindowTextLengthW(label);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(label, text.data(), length + 1)));
+  RECT box{};
+  ::GetClientRect(label, &box);
+  const HGDIOBJ old_font =
+      ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT around = box;
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &around,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+  around.right = std::min(around.right + 2, box.right);
+  around.bottom = std::min(around.bottom + 1, box.bottom);
+  ::DrawFocusRect(dc, &around);
+  ::SelectObject(dc, old_font);
+}
+
+LRESULT CALLBACK ClickableLabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      ::InvalidateRect(label, nullptr, TRUE);
+      break;
+    case WM_KEYDOWN:
+      if (wparam == VK_SPACE) {
+        ::SendMessageW(::GetParent(label), WM_COMMAND,
+                       MAKEWPARAM(::GetDlgCtrlID(label), STN_CLICKED),
+                       reinterpret_cast<LPARAM>(label));
+        return 0;
+      }
+      break;
+    case WM_PAINT: {
+      // The label paints itself into the paint's own drawing surface, the frame over it.
+      PAINTSTRUCT paint{};
+      const HDC dc = ::BeginPaint(label, &paint);
+      ::DefSubclassProc(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+      if (::GetFocus() == label) DrawLabelFocus(label, dc);
+      ::EndPaint(label, &paint);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return ::DefSubclassProc(label, message, wparam, lparam);
+}
+
+bool IsClickableLabel(const NativeControl& native) {
+  return native.kind == NativeKind::kLabel && native.control != nullptr &&
+         (native.control->OnClick || native.control->OnDblClick);
+}
+
+// The room a status bar has for its text: its width less the size grip and the margins of its
+// part.
+int StatusTextRoom(HWND bar) {
+  RECT client{};
+  ::GetClientRect(bar, &client);
+  int borders[3] = {};
+  ::SendMessageW(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  const bool grip = (::GetWindowLongPtrW(bar, GWL_STYLE) & SBARS_SIZEGRIP) != 0;
+  const int grip_width = grip ? ::GetSystemMetrics(SM_CXVSCROLL) + borders[2] : 0;
+  return client.right - grip_width - 2 * borders[0] - 4 * ::GetSystemMetrics(SM_CXEDGE) -
+         2 * ::GetSystemMetrics(SM_CXBORDER);
+}
+
 void ApplyEnabling(NativeControl& native, bool enabled) {
   ::EnableWindow(native.handle, enabled);
   if (native.caption != nullptr) ::EnableWindow(native.caption, enabled);
@@ -170,8 +240,12 @@ void CreateNativeControl(NativeControl& native, const std::string& hosted_captio
                          const NativeContext& context) {
   const NativeClass native_class = ClassOf(native.kind);
   if (native_class.name == nullptr) return;
-  native.handle = MakeChild(native_class.name, native_class.style, native_class.extended_style,
-                            native.parent, native.id, context);
+  const bool clickable = IsClickableLabel(native);
+  native.handle = MakeChild(native_class.name, native_class.style | (clickable ? WS_TABSTOP : 0),
+                            native_class.extended_style, native.parent, native.id, context);
+  if (clickable && native.handle != nullptr) {
+    ::SetWindowSubclass(native.handle, ClickableLabelProcedure, 1, 0);
+  }
   if (native.kind == NativeKind::kStatusBar) {
     int whole = -1;
     ::SendMessageW(native.handle, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole));
@@ -278,9 +352,11 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
       if (what & kTextChanged) SetWindowTextIfChanged(handle, view.text);
       if (what & kColorChanged) ::InvalidateRect(handle, nullptr, TRUE);
       break;
+    case NativeKind::kStatusBar:
+      if (what & kTextChanged) ShowStatusText(native, view.text);
+      break;
     case NativeKind::kPanel:
     case NativeKind::kButton:
-    case NativeKind::kStatusBar:
       if (what & kTextChanged) {
         SetWindowTextIfChanged(handle, view.text);
         if (native.kind == NativeKind::kPanel) ::InvalidateRect(handle, nullptr, TRUE);
@@ -293,6 +369,30 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
   if (what & kHintChanged) SetHint(native, view.hint, context);
   if (what & kEnablingChanged) ApplyEnabling(native, view.enabled);
   if (what & kVisibilityChanged) ApplyVisibility(native, view.visible);
+}
+
+void ShowStatusText(const NativeControl& native, const std::string& text) {
+  const HWND bar = native.handle;
+  if (bar == nullptr) return;
+  std::wstring shown = WideFromAnsi(text);
+  const int room = StatusTextRoom(bar);
+  if (room > 0) {
+    const HDC dc = ::GetDC(bar);
+    const HGDIOBJ old_font =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(bar, WM_GETFONT, 0, 0)));
+    const auto width_of = [dc](const std::wstring& part) {
+      SIZE size{};
+      ::GetTextExtentPoint32W(dc, part.c_str(), static_cast<int>(part.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    shown = ShortenPathInTheMiddle(shown, room, width_of);
+    ::SelectObject(dc, old_font);
+    ::ReleaseDC(bar, dc);
+  }
+  const int length = ::GetWindowTextLengthW(bar);
+  std::wstring current(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+  current.resize(static_cast<size_t>(::GetWindowTextW(bar, current.data(), length + 1)));
+  if (current != shown) ::SetWindowTextW(bar, shown.c_str());
 }
 
 void ShowTextFromItsStart(const NativeControl& native, bool left) {

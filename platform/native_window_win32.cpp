@@ -58,9 +58,16 @@ class Frame : public NativeWindow {
   void OnCommand(int id, int code, HWND from);
   bool OnNotify(const NMHDR& header);
   // What the user typed into an edit or combo box goes to its control when he leaves the box
-  // or presses Enter, not at every key: the box's check sees the whole text.
+  // or presses Enter, not at every key: the box's check sees the whole text. A text the check
+  // does not take as typed gives the box the focus back, its text selected, to be typed anew.
   void CommitTyped(const NativeControl& native);
   void CommitFocusedBox();
+  // Enter: the focused box's text goes to its control; on a list or table it opens the item
+  // selected, as a double-click does; on a label that acts when clicked it clicks it.
+  void EnterOnFocused();
+  // Esc in a box gives back the text its control holds, dropping what was typed.
+  void TakeBackTyping();
+  NativeControl* Focused();
   NativeControl* ByHandle(HWND handle);
   // Tab goes through the controls of each window in the order the user meets them on screen.
   void OrderForTab(const WindowLayout& layout);
@@ -90,6 +97,9 @@ class Frame : public NativeWindow {
   std::unordered_map<const TControl*, size_t> index_;
   UINT describe_message_;
   bool refreshing_ = false;
+  // The control that had the focus when the window was last left for another (a message box,
+  // a dialog): it gets it back when the window is active again.
+  HWND focus_on_leaving_ = nullptr;
   // Actions posted by the window reach it only while it exists.
   std::shared_ptr<Frame*> self_;
 };
@@ -196,9 +206,14 @@ LRESULT Frame::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   switch (message) {
     case WM_COMMAND:
-      // Enter in a box: the dialog keys send the window the command of its default button.
+      // Enter and Esc: the dialog keys send the window the command of its default button and
+      // that of its Cancel button.
       if (LOWORD(wparam) == IDOK && lparam == 0) {
-        CommitFocusedBox();
+        EnterOnFocused();
+        return 0;
+      }
+      if (LOWORD(wparam) == IDCANCEL && lparam == 0) {
+        TakeBackTyping();
         return 0;
       }
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
@@ -239,6 +254,23 @@ LRESULT Frame::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case kRefreshMessage:
       Refresh();
       return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        focus_on_leaving_ = focus != nullptr && ::IsChild(window_, focus) ? focus : nullptr;
+      } else if (HIWORD(wparam) == 0 && focus_on_leaving_ != nullptr &&
+                 ::IsWindow(focus_on_leaving_) && ::IsWindowVisible(focus_on_leaving_) &&
+                 ::IsWindowEnabled(focus_on_leaving_)) {
+        // As a dialog gives the focus back: a box's whole text selected.
+        ::SetFocus(focus_on_leaving_);
+        wchar_t class_name[16] = {};
+        ::GetClassNameW(focus_on_leaving_, class_name, 16);
+        if (std::wstring_view(class_name) == L"Edit") {
+          ::SendMessageW(focus_on_leaving_, EM_SETSEL, 0, -1);
+        }
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       loop_.RequestQuit();
       return 0;
@@ -326,6 +358,7 @@ void Frame::Arrange() {
   for (const NativeControl& native : natives_) {
     if (native.kind != NativeKind::kStatusBar || native.handle == nullptr) continue;
     ::SendMessageW(native.handle, WM_SIZE, 0, 0);
+    ShowStatusText(native, views_.Shown(*native.control).text);
     RECT bar{};
     if (::IsWindowVisible(native.handle) && ::GetWindowRect(native.handle, &bar)) {
       status_height = std::max<int>(status_height, bar.bottom - bar.top);
@@ -448,35 +481,117 @@ void Frame::OnCommand(int id, int code, HWND from) {
   }
 }
 
+namespace {
+
+// The box gets the focus, its whole text selected, as after a refusal.
+void FocusBoxAgain(HWND box, NativeKind kind) {
+  if (!::IsWindow(box) || !::IsWindowVisible(box) || !::IsWindowEnabled(box)) return;
+  ::SetFocus(box);
+  if (kind == NativeKind::kComboBox) {
+    ::SendMessageW(box, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  } else {
+    ::SendMessageW(box, EM_SETSEL, 0, -1);
+  }
+}
+
+// Runs the box's check of the text typed into it; `held` is the control's text, as the check
+// leaves it. A check that does not take the text as typed, or that stops with an error (the
+// refusal box comes after it), gives the box the focus back; the window gives it back again
+// when the refusal box is answered.
+template <typename Check>
+void CheckTyped(HWND box, NativeKind kind, const std::string& typed, const std::string& held,
+                Check check) {
+  try {
+    check();
+  } catch (...) {
+    FocusBoxAgain(box, kind);
+    throw;
+  }
+  if (held != typed) FocusBoxAgain(box, kind);
+}
+
+}  // namespace
+
 void Frame::CommitTyped(const NativeControl& native) {
   const HWND handle = native.handle;
+  const NativeKind kind = native.kind;
   // The text as it stands when the action runs: typing that came meanwhile is in it.
-  if (native.kind == NativeKind::kComboBox) {
+  if (kind == NativeKind::kComboBox) {
     auto* combo = static_cast<TComboBox*>(native.control);
     if (WindowText(handle) == combo->Text) return;
-    Act(native, kTextChanged | kSelectionChanged, [combo, handle] {
+    Act(native, kTextChanged | kSelectionChanged, [combo, handle, kind] {
       const std::string text = WindowText(handle);
-      if (text != combo->Text) combo->UserChoose(text);
+      if (text == combo->Text) return;
+      CheckTyped(handle, kind, text, combo->Text, [&] { combo->UserChoose(text); });
     });
-  } else if (native.kind == NativeKind::kEdit) {
+  } else if (kind == NativeKind::kEdit) {
     auto* edit = static_cast<TEdit*>(native.control);
     if (WindowText(handle) == edit->Text) return;
-    Act(native, kTextChanged, [edit, handle] {
+    Act(native, kTextChanged, [edit, handle, kind] {
       const std::string text = WindowText(handle);
-      if (text != edit->Text) edit->UserType(text);
+      if (text == edit->Text) return;
+      CheckTyped(handle, kind, text, edit->Text, [&] { edit->UserType(text); });
     });
   }
 }
 
-void Frame::CommitFocusedBox() {
-  if (refreshing_) return;
+NativeControl* Frame::Focused() {
   HWND focus = ::GetFocus();
   // A combo box's focus is on its edit field.
   for (int level = 0; focus != nullptr && level < 2; ++level, focus = ::GetParent(focus)) {
-    if (NativeControl* native = ByHandle(focus)) {
+    if (NativeControl* native = ByHandle(focus)) return native;
+  }
+  return nullptr;
+}
+
+void Frame::CommitFocusedBox() {
+  if (refreshing_) return;
+  if (NativeControl* native = Focused()) CommitTyped(*native);
+}
+
+void Frame::EnterOnFocused() {
+  if (refreshing_) return;
+  NativeControl* native = Focused();
+  if (native == nullptr) return;
+  TControl* control = native->control;
+  switch (native->kind) {
+    case NativeKind::kEdit:
+    case NativeKind::kComboBox:
       CommitTyped(*native);
-      return;
+      break;
+    case NativeKind::kListBox:
+    case NativeKind::kTable:
+    case NativeKind::kCheckListBox:
+      Act(*native, 0, [control] { control->UserDoubleClick(); });
+      break;
+    case NativeKind::kLabel:
+      Act(*native, 0, [control] {
+        if (control->OnClick) {
+          control->UserClick();
+        } else {
+          control->UserDoubleClick();
+        }
+      });
+      break;
+    default:
+      break;
+  }
+}
+
+void Frame::TakeBackTyping() {
+  if (refreshing_) return;
+  NativeControl* native = Focused();
+  if (native == nullptr) return;
+  if (native->kind == NativeKind::kEdit) {
+    const std::string& text = static_cast<const TEdit*>(native->control)->Text;
+    if (WindowText(native->handle) != text) {
+      ::SetWindowTextW(native->handle, WideFromAnsi(text).c_str());
     }
+    ::SendMessageW(native->handle, EM_SETSEL, 0, -1);
+  } else if (native->kind == NativeKind::kComboBox) {
+    // The box shows its view again: the item selected, or the text the control holds.
+    ApplyView(*native, views_.Shown(*native->control), kTextChanged | kSelectionChanged, Context());
+    ::SendMessageW(native->handle, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
   }
 }
 

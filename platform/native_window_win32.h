@@ -133,6 +133,10 @@ void PrepareTable(HWND list);
 void ApplyTableView(HWND list, const ControlView& view, unsigned what);
 void FitTableColumns(HWND list, const std::vector<std::string>& headings);
 int SelectedRow(HWND list);
+// The status bar shows the text whole where its width holds it, else shortened in its middle
+// with an ellipsis (shortened_path.h), clear of the size grip: at each new text and each new
+// width.
+void ShowStatusText(const NativeControl& native, const std::string& text);
 // An edit box, or a combo box's edit field, shows its text from the first letter, nothing of it
 // selected: after a new text or a new width, unless the user is typing in it, and when he
 // leaves it.

@@ -379,7 +379,8 @@ class Arranger {
 
   bool PlacedElsewhere(const TControl& control) const {
     return Named(control, arrangement_.tool_bar) || Named(control, arrangement_.header) ||
-           Named(control, arrangement_.side) || HostingOf(control, arrangement_) != nullptr;
+           Named(control, arrangement_.side) || Named(control, arrangement_.texts) ||
+           HostingOf(control, arrangement_) != nullptr;
   }
 
   bool AnyPanelShown() const {
@@ -452,7 +453,8 @@ class Arranger {
   }
 
   // The panels take the width the left column leaves, all of it when the column is empty.
-  void LayOutPanels(int top, int width, bool beside_side) {
+  // Answers where the room under them starts.
+  int LayOutPanels(int top, int width, bool beside_side) {
     const int x = s_(kMargin) + (beside_side ? s_(kSideWidth) + s_(kMargin) : 0);
     const int panel_width = PanelWidth(width, beside_side);
     int y = top;
@@ -461,6 +463,26 @@ class Arranger {
       const int height = LayOutPanel(*control, panel_width, true);
       Place(control, Box{x, y, panel_width, height});
       y += height + s_(kGap);
+    }
+    return y;
+  }
+
+  // The texts fill the panels' width from `top` down: each takes the lines its text breaks
+  // into at that width, as many of them as the room down to `bottom` holds. A label without
+  // text takes none.
+  void LayOutTexts(int top, int bottom, int width, bool beside_side) {
+    const int x = s_(kMargin) + (beside_side ? s_(kSideWidth) + s_(kMargin) : 0);
+    const int text_width = PanelWidth(width, beside_side);
+    int y = top;
+    for (const std::string& name : arrangement_.texts) {
+      const TControl* label = window_.Find(name);
+      if (label == nullptr || label->Parent() != nullptr || !TakesRoom(*label)) continue;
+      int height = 0;
+      if (!label->Caption.empty()) {
+        height = std::clamp(ControlHeight(*label, text_width), 0, std::max(0, bottom - y));
+      }
+      Place(label, Box{x, y, text_width, height});
+      if (height > 0) y += height + s_(kGap);
     }
   }
 
@@ -518,7 +540,8 @@ WindowLayout LayOutWindow(const ControlRegistry& window, const WindowArrangement
   const int body_height = std::max(side_height, arranger.PanelsHeight(client_width, side));
   const int body_top = arranger.LayOutHeader(header_top, client_width, body_bottom, body_height);
   arranger.LayOutSide(body_top, body_bottom, true);
-  arranger.LayOutPanels(body_top, client_width, side);
+  const int under_panels = arranger.LayOutPanels(body_top, client_width, side);
+  arranger.LayOutTexts(under_panels, body_bottom, client_width, side);
   for (const TControl* control : window.All()) {
     if (NativeKindOf(*control) == NativeKind::kStatusBar && control->Parent() == nullptr &&
         control->Visible) {

@@ -17,6 +17,8 @@
 //   on the right, the panels that show, one under the other. A panel sets its controls out in
 //   columns (as many as its width holds), each label above the boxes it names; a panel on a
 //   panel spans its width;
+//   under the panels, across the same width, the texts named by the arrangement, one under the
+//   other, down to the status bar;
 //   the status bar along the bottom.
 //
 // Only shown controls take room, so a panel closes up around what it hides; a picture takes
@@ -49,6 +51,8 @@ struct WindowArrangement {
   std::vector<std::string> tool_bar;  // the tool bar's buttons, in order
   std::vector<std::string> header;    // labels across the top; the first is the title
   std::vector<std::string> side;      // the left column, in order
+  // Labels of long texts that take the room the panels leave beside the left column, in order.
+  std::vector<std::string> texts;
   std::vector<Hosted> hosted;
   // Captions over controls of the left column, as a panel's labels stand over its boxes.
   struct Captioned {

@@ -3,8 +3,9 @@
 # (its window is the main window; started by the game it opens none) linked statically, so that
 # it needs no DLL beyond those of Windows, with its data folder beside it in <build>/program.
 # Then packs what a player unpacks beside the game into <build>/tavrek-windows.zip: a folder
-# Tavrek holding tavrek.exe, data\, README.txt (this README as text with CR LF line ends) and
-# INSTALL.txt (docs/install-beside-the-game.txt). With TESTS=1 (the default) it also builds the
+# Tavrek holding tavrek.exe, data\, README.txt (this README as text with CR LF line ends, the
+# player's part first: scripts/player-readme.sh) and INSTALL.txt
+# (docs/install-beside-the-game.txt). With TESTS=1 (the default) it also builds the
 # test programs that run under Wine, against GoogleTest cross-built from Debian's googletest
 # sources. A light optimisation and no debug information keep the build short. Installs the
 # Debian packages it needs first (with sudo when not run as root). The build folder is
@@ -60,7 +61,7 @@ cp -R "$build/program/data" "$package/Tavrek/data"
 find "$package/Tavrek/data" -name '.*' -delete
 {
   printf '\xef\xbb\xbf'
-  sed 's/\r$//; s/$/\r/' README.md
+  scripts/player-readme.sh README.md | sed 's/\r$//; s/$/\r/'
 } >"$package/Tavrek/README.txt"
 sed 's/\r$//; s/$/\r/' docs/install-beside-the-game.txt >"$package/Tavrek/INSTALL.txt"
 stamp=${SOURCE_DATE_EPOCH:+@$SOURCE_DATE_EPOCH}

@@ -2,8 +2,9 @@
 # The package a Windows player unpacks beside the game (scripts/build-windows.sh), unpacked as he
 # would: one folder Tavrek with the built tavrek.exe and its data folder as the build has them
 # (less the source tree's hidden marks such as .gitkeep), README.txt (the README with CR LF line
-# ends, after a UTF-8 mark) and INSTALL.txt (CR LF), and nothing else; and the program started
-# from there under Wine answers --help.
+# ends, after a UTF-8 mark, opening with the player's part: installing it on Windows and using it
+# with the game, before the building on Debian) and INSTALL.txt (CR LF), and nothing else; and
+# the program started from there under Wine answers --help.
 #
 #   scripts/test-windows-package.sh <Windows build folder>
 set -euo pipefail
@@ -43,7 +44,13 @@ diff -r --exclude='.*' "$tavrek/data" "$build/program/data" >"$work/data.diff" |
   fail "data differs from the build's: $(head -n 5 "$work/data.diff")"
 [[ $(head -c 3 "$tavrek/README.txt" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
   fail "README.txt does not start with the UTF-8 mark"
-check_text "$tavrek/README.txt" "$source_dir/README.md"
+"$source_dir/scripts/player-readme.sh" "$source_dir/README.md" >"$work/player-readme.md"
+check_text "$tavrek/README.txt" "$work/player-readme.md"
+cmp -s <(sort "$work/player-readme.md") <(sort "$source_dir/README.md") ||
+  fail "README.txt does not hold every line of README.md"
+sections=$(sed -n 's/\r$//; s/^## //p' "$tavrek/README.txt" | head -n 2 | tr '\n' '|')
+[[ $sections == "Installing it on Windows|Using it with the game|" ]] ||
+  fail "README.txt opens with the sections $sections, not with the player's part"
 check_text "$tavrek/INSTALL.txt" "$source_dir/docs/install-beside-the-game.txt"
 [[ -z $(find "$tavrek" -name '.*') ]] || fail "the package holds hidden files: $(find "$tavrek" -name '.*')"
 

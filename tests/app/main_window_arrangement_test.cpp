@@ -21,7 +21,7 @@ TEST(MainWindowArrangement, NamesControlsOfTheWindowInThePlacesTheyCanGo) {
   const ControlRegistry& controls = world.form->Controls;
   const WindowArrangement arrangement = MainWindowArrangement();
   for (const std::vector<std::string>* names :
-       {&arrangement.tool_bar, &arrangement.header, &arrangement.side}) {
+       {&arrangement.tool_bar, &arrangement.header, &arrangement.side, &arrangement.texts}) {
     for (const std::string& name : *names) {
       const TControl* control = controls.Find(name);
       ASSERT_NE(control, nullptr) << name;
@@ -117,6 +117,31 @@ TEST_P(EveryPanel, FitsTheWindowWithNothingOverlapping) {
   EXPECT_THAT(
       LayoutFaults(form.Controls, arrangement, layout, screen.client_width, screen.client_height),
       IsEmpty());
+}
+
+// After a flight is scored, the pilots' lines of the debriefing stand beside the campaign's
+// picture across the window, each whole, not broken into the left column's width.
+TEST(MainWindowArrangement, TheDebriefingTakesTheWindowsWidthBesideThePicture) {
+  TestWorld world;
+  TMainForm& form = *world.form;
+  form.CImage.SetPicture(Bitmap{256, 192, std::vector<unsigned char>(256 * 192 * 3, 90)});
+  const std::vector<std::string> lines = {
+      "Second Lieutenant Samuel Hardy shot down a N1K2-J Shiden-Kai.",
+      "First Lieutenant Wallace Sims shot down a Ki-84-Ia Hayate.",
+      "Captain Hubert Mitchell destroyed a truck of a Japanese column."};
+  for (const std::string& line : lines) form.Debrief.Caption += line + "\r\n";
+  form.DescLabel.Caption = "Mission Generated";
+  const WindowArrangement arrangement = MainWindowArrangement();
+  const FixedWidthMeasure measure(7, 15);
+  const WindowLayout layout = LayOutWindow(form.Controls, arrangement, 984, 650, 20, measure, 96);
+  const Box& text = layout.boxes.at(&form.Debrief);
+  const Box& picture = layout.boxes.at(&form.CImage);
+  EXPECT_GT(text.x, picture.Right());
+  EXPECT_LE(text.y, picture.y);
+  // As many lines as the text has: none is broken.
+  EXPECT_EQ(text.height, measure.WrappedHeight(form.Debrief.Caption, 100000));
+  for (const std::string& line : lines) EXPECT_GE(text.width, measure.Width(line)) << line;
+  EXPECT_THAT(LayoutFaults(form.Controls, arrangement, layout, 984, 650), IsEmpty());
 }
 
 // The client area of the window as it opens on a screen of 1024 by 768 at 96 dots per inch and

@@ -82,6 +82,29 @@ TEST(CampaignInfo, ReadsTheRecordAndDerivesTheDate) {
   EXPECT_FALSE(form.NormandyBaseOption);
 }
 
+// A campaign in a folder deep in the player's documents names folders longer than a hundred
+// characters: each is read whole, logged whole and saved whole.
+TEST(CampaignInfo, FoldersOfAnyLengthAreReadLoggedAndSavedWhole) {
+  RecordWorld campaign;
+  const std::string deep =
+      "C:\\Users\\Joerg\\Documents\\" + std::string(60, 'k') + "\\" + std::string(60, 'l') + "\\";
+  const std::string data = deep + "Data\\Kursk\\";
+  const std::string backup = deep + "Backup\\Kursk_RU\\";
+  campaign.WriteCampaign("[Map]\r\nKursk\r\n[Data]\r\n" + data + "\r\n[BackUp]\r\n" + backup +
+                         "\r\n");
+
+  CampaignInfo(campaign.form);
+
+  EXPECT_EQ(campaign.form.CampaignDataFolder, data);
+  EXPECT_EQ(campaign.form.BackupFolder, backup);
+  EXPECT_TRUE(campaign.Logged("Campaign Data Files = " + ShownPathText(data)));
+  EXPECT_TRUE(campaign.Logged("Campaign Backup Files = " + ShownPathText(backup)));
+  UpDateCampaignInfo(campaign.form);
+  const std::string saved = campaign.CampaignFile();
+  EXPECT_NE(saved.find("[Data]\r\n" + data + "\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[BackUp]\r\n" + backup + "\r\n"), std::string::npos) << saved;
+}
+
 TEST(CampaignInfo, ReadingNormalisesHandEditedValues) {
   RecordWorld campaign;
   campaign.WriteCampaignAsItIs(Fixture("campaign_normalised.tavrek"));

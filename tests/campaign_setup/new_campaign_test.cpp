@@ -90,6 +90,53 @@ TEST_F(NewCampaignTest, TheScreenOffersEveryBattleAndServiceWithoutScoringTheEve
   EXPECT_EQ(Form().LogFileDate, log_date);
 }
 
+// The service box shows a service that flies in the battle chosen: the first of its list that
+// does, until the player chooses one that flies there too. A battle of the Royal Air Force alone,
+// added to the list with its master mission, shows that the box follows the battle.
+TEST_F(NewCampaignTest, TheServiceBoxShowsAServiceThatFliesInTheBattleChosen) {
+  const std::string data = Form().ProgramFolder + "data\\";
+  WriteTextFile(data + "allcampaigns.tavrek",
+                ReadFileBytes(data + "allcampaigns.tavrek") +
+                    "[Malta42]\r\nCampaign=GrandCampaign\r\nMap=Malta\r\nDate=01/06/1942\r\n"
+                    "LocaleSide=Red\r\nFrontCenter=Valletta\r\n");
+  WriteTextFile(data + "Malta42.mis",
+                "[MAIN]\r\n  MAP Malta/load.ini\r\n[WING]\r\n  RAF_126Sqn00\r\n"
+                "[RAF_126Sqn00]\r\n  Planes 4\r\n  Class air.SpitfireMkVb\r\n"
+                "[RAF_126Sqn00_Way]\r\n  TAKEOFF 1000.00 1000.00 0 0 &0\r\n");
+  NewCampaignClick(Form());
+  ASSERT_EQ(Form().NewCampBox.Text, "Okinawa45");
+  // Okinawa's squadrons are American and Japanese: the first of those in the list.
+  EXPECT_EQ(Form().DefaultNation.Text, "Japanese Army");
+  struct Step {
+    const char* box;  // the box the player chooses in
+    const char* item;
+    const char* service_shown;
+  };
+  const Step steps[] = {
+      {"DefaultNation", "US Marines", "US Marines"},
+      {"NewCampBox", "Kyushu45", "US Marines"},  // the Marines fly there too
+      {"NewCampBox", "Malta42", "British RAF"},
+      {"DefaultNation", "Australian", "Australian"},  // the player's own choice stands
+      {"NewCampBox", "Okinawa45", "Japanese Army"},
+  };
+  for (const Step& step : steps) {
+    auto& box = step.box == std::string("NewCampBox") ? Form().NewCampBox : Form().DefaultNation;
+    ASSERT_TRUE(box.UserChoose(step.item)) << step.item;
+    EXPECT_EQ(Form().DefaultNation.Text, step.service_shown) << step.box << " " << step.item;
+  }
+  // A battle whose master mission is missing leaves the box as it is.
+  DeleteFile(data + "Malta42.mis");
+  ASSERT_TRUE(Form().DefaultNation.UserChoose("Australian"));
+  ASSERT_TRUE(Form().NewCampBox.UserChoose("Malta42"));
+  EXPECT_EQ(Form().DefaultNation.Text, "Australian");
+  // Started as the box shows it, the campaign is made without a question.
+  ASSERT_TRUE(Form().NewCampBox.UserChoose("Okinawa45"));
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(Form().CampaignFolder, NewFolder("JA"));
+}
+
 TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   Choose("Okinawa45", "US Marines");
   // The box is titled as every box of the program.

@@ -279,6 +279,48 @@ TEST_F(SmallWindow, ATableSpansThePanel) {
   EXPECT_THAT(LayoutFaults(window, arrangement, layout, 984, 650), IsEmpty());
 }
 
+// A long text of the arrangement's stands under the panels, across their width, each of its
+// lines whole where the width holds it, down to the status bar and no further.
+TEST_F(SmallWindow, ATextFillsTheRoomUnderThePanelsAcrossTheirWidth) {
+  TLabel debriefing{window, "Debrief"};
+  arrangement.texts = {"Debrief"};
+  const std::string line = "First Lieutenant Wallace Sims shot down a N1K2-J Shiden-Kai.";
+  for (int lines = 0; lines < 12; ++lines) debriefing.Caption += line + "\r\n";
+  const int status_top = 650 - 20;
+  struct Case {
+    const char* name;
+    bool panel_shown;
+    int width;
+  };
+  for (const Case& c : {Case{"beside the picture", false, 984}, Case{"wide", false, 1400},
+                        Case{"under the panel", true, 1400}}) {
+    SCOPED_TRACE(c.name);
+    panel.Visible = c.panel_shown;
+    const WindowLayout layout = LayOut(c.width, 650);
+    const Box& text = At(layout, debriefing);
+    const Box& image = At(layout, picture);
+    EXPECT_EQ(text.x, 2 * layout::kMargin + layout::kSideWidth);  // as the panels stand
+    EXPECT_GT(text.x, image.Right());
+    EXPECT_EQ(text.Right(), c.width - layout::kMargin);
+    EXPECT_GE(text.y, c.panel_shown ? At(layout, panel).Bottom() : image.y);
+    EXPECT_LE(text.Bottom(), status_top);
+    if (text.Bottom() < status_top - 15) {
+      EXPECT_EQ(text.height, measure.WrappedHeight(debriefing.Caption, text.width));
+    }
+    // Every line of it stands whole.
+    EXPECT_GE(text.width, measure.Width(line));
+    EXPECT_THAT(LayoutFaults(window, arrangement, layout, c.width, 650), IsEmpty());
+  }
+  // More lines than the room holds: the text takes the room and no more.
+  panel.Visible = false;
+  for (int lines = 0; lines < 60; ++lines) debriefing.Caption += line + "\r\n";
+  const WindowLayout crowded = LayOut(984, 650);
+  EXPECT_EQ(At(crowded, debriefing).Bottom(), status_top - layout::kMargin);
+  // Without text it takes no room.
+  debriefing.Caption.clear();
+  EXPECT_EQ(At(LayOut(984, 650), debriefing).height, 0);
+}
+
 TEST(WindowLayout, ColumnsAreEvenedOutAsFarAsTheBlocksInTheirOrderAllow) {
   struct Case {
     const char* name;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "campaign_setup/game_editions.h"
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/sample_campaign.h"
@@ -209,6 +211,65 @@ TEST_F(FirstHour, LongListsAreShownWholeAndAnyItemCanBeChosen) {
   EXPECT_THAT(AfterCommand(run.output, "choose SquadBox 17"),
               HasSubstr("UnitLabel  label \"Unit to Edit: No.17 Squadron\""))
       << run.output;
+}
+
+// A newcomer who clicks Start without choosing a service gets one that flies in the battle the
+// screen shows, and his campaign without a question.
+TEST_F(FirstHour, TheNewCampaignScreenOffersAServiceThatFliesInItsBattle) {
+  const ProgramRun run = Start(
+      "click NewCampaign\n"
+      "click CampStartButton\n"
+      "quit\n");
+  EXPECT_THAT(AfterCommand(run.output, "click NewCampaign"),
+              HasSubstr("DefaultNation  combo box \"Japanese Army\""))
+      << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("No squadron of the"))) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] Manual Campaign Created\n")) << run.output;
+  EXPECT_TRUE(fs::is_directory(folder.Path() + "Okinawa45_JA"));
+}
+
+// The README's section for a Windows player names every game program the first start takes and
+// what the player's own setup needs, and gives the steps of a campaign in the order the window
+// gives them after "Start".
+TEST_F(FirstHour, TheReadmesWindowsSectionFollowsTheWindowAndNamesWhatASetupNeeds) {
+  const std::string readme = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/README.md");
+  const size_t section = readme.find("\n## Installing it on Windows\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string windows = readme.substr(section, readme.find("\n## ", section + 1) - section);
+
+  const std::string fault = GameFolderFault(folder.Path());
+  const size_t open = fault.find('(');
+  const size_t close = fault.find(')', open);
+  ASSERT_NE(close, std::string::npos) << fault;
+  std::vector<std::string> programs;
+  for (size_t at = open + 1; at < close;) {
+    const size_t end = std::min(fault.find(", ", at), close);
+    programs.push_back(fault.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_GE(programs.size(), 3u) << fault;
+  for (const std::string& program : programs) {
+    EXPECT_THAT(windows, HasSubstr("`" + program + "`")) << fault;
+  }
+  for (const char* fact : {"`C:\\Program Files\\`", "The game writes `conf.ini` at its first start",
+                           "only while the game is closed"}) {
+    EXPECT_THAT(windows, HasSubstr(fact));
+  }
+
+  const ProgramRun run = Start("click NewCampaign\nclick CampStartButton\nquit\n");
+  const std::string window = AfterCommand(run.output, "click CampStartButton");
+  const size_t step = windows.find("\n4. ");
+  ASSERT_NE(step, std::string::npos);
+  const std::string step_4 = windows.substr(step, windows.find("\n5. ", step) - step);
+  // The game's career screen, its "Start" button left alone, then Generate Mission.
+  for (const std::string* text : {&window, &step_4}) {
+    size_t last = 0;
+    for (const char* phrase : {"career screen", "\"Start\" button", "\"Generate Mission\""}) {
+      const size_t at = text->find(phrase, last);
+      EXPECT_NE(at, std::string::npos) << phrase << " after the one before it in\n" << *text;
+      if (at != std::string::npos) last = at;
+    }
+  }
 }
 
 // The set-up wizard's changes to the options are shown, and the options' check marks show

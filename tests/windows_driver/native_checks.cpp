@@ -40,6 +40,20 @@ HWND EditFieldOf(const DescribedControl& control, HWND native) {
   return nullptr;
 }
 
+// Whether the status bar shows the text, whole or shortened in its middle where the bar is too
+// narrow for it: the text's start, an ellipsis, and the text's end.
+bool ShowsWholeOrShortened(HWND bar, const std::string& text) {
+  const std::wstring shown = WideFromAnsi(NativeText(bar));
+  const std::wstring whole = WideFromAnsi(text);
+  if (shown == whole) return true;
+  const size_t ellipsis = shown.find(L'\u2026');
+  if (ellipsis == std::wstring::npos) return false;
+  const std::wstring head = shown.substr(0, ellipsis);
+  const std::wstring tail = shown.substr(ellipsis + 1);
+  return head.size() + tail.size() < whole.size() && whole.starts_with(head) &&
+         whole.ends_with(tail);
+}
+
 // The window that has the keyboard focus in the thread of the given window.
 HWND FocusOfThreadOf(HWND window) {
   GUITHREADINFO info{};
@@ -113,7 +127,11 @@ class Checker {
              std::to_string(control.selected));
       return;
     }
-    if (type != "TListBox" && type != "TCheckListBox") {
+    if (type == "TStatusBar") {
+      const std::string text = NativeText(native);
+      Expect(control, ShowsWholeOrShortened(native, control.text), "its text", text,
+             control.text + " (or shortened in its middle)");
+    } else if (type != "TListBox" && type != "TCheckListBox") {
       const std::string text = NativeText(native);
       Expect(control, text == control.text, "its text", text, control.text);
     }

@@ -212,6 +212,19 @@ ProgramWindow::ProgramWindow(const std::wstring& program, const std::wstring& fo
       std::chrono::seconds(120));
 }
 
+ProgramWindow::ProgramWindow(StartedByPlayer) : listener_(MakeListener()) {
+  WaitUntil(
+      [this] {
+        frame_ = ::FindWindowW(native::kFrameClass, nullptr);
+        return frame_ != nullptr && ::IsWindowVisible(frame_);
+      },
+      std::chrono::seconds(120));
+  if (frame_ == nullptr) return;
+  ::GetWindowThreadProcessId(frame_, &process_.dwProcessId);
+  process_.hProcess = ::OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.dwProcessId);
+  if (process_.hProcess == nullptr) frame_ = nullptr;
+}
+
 ProgramWindow::~ProgramWindow() {
   if (process_.hProcess != nullptr) {
     if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
@@ -221,7 +234,7 @@ ProgramWindow::~ProgramWindow() {
       }
     }
     ::CloseHandle(process_.hProcess);
-    ::CloseHandle(process_.hThread);
+    if (process_.hThread != nullptr) ::CloseHandle(process_.hThread);
   }
   if (listener_ != nullptr) ::DestroyWindow(listener_);
 }

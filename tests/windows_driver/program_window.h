@@ -36,6 +36,11 @@ class ProgramWindow {
  public:
   // Starts the program without arguments in its folder and waits for its window.
   ProgramWindow(const std::wstring& program, const std::wstring& folder);
+  // Waits for the window of the program started otherwise, as a player started it: from a
+  // folder whose path is longer than a program's start here may name (MAX_PATH), the script
+  // starts it under Wine from the folder.
+  struct StartedByPlayer {};
+  explicit ProgramWindow(StartedByPlayer);
   // Closes the window if it is still open, and ends the program if it does not end by itself.
   ~ProgramWindow();
   ProgramWindow(const ProgramWindow&) = delete;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ struct DriverSettings {
   std::wstring program;
   std::wstring folder;
   std::wstring screenshots;
+  // The program is started by the script (WINDOW_DRIVER_PROGRAM_STARTED=1), one for each test.
+  bool started_elsewhere = false;
 };
 
 DriverSettings& Settings() {
@@ -77,6 +80,89 @@ HWND EditFieldOf(HWND combo) {
   return ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
 }
 
+// The window that has the keyboard focus in the program's thread of the given window.
+HWND FocusOfThreadOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// The place of a native control in the client area of the frame.
+RECT PlaceInFrame(HWND control, HWND frame) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// The system's message font, the window's own, for measuring its texts here.
+class MessageFont {
+ public:
+  MessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    font_ = ::CreateFontIndirectW(&metrics.lfMessageFont);
+    dc_ = ::CreateCompatibleDC(nullptr);
+    old_font_ = ::SelectObject(dc_, font_);
+  }
+  ~MessageFont() {
+    ::SelectObject(dc_, old_font_);
+    ::DeleteDC(dc_);
+    ::DeleteObject(font_);
+  }
+  MessageFont(const MessageFont&) = delete;
+  MessageFont& operator=(const MessageFont&) = delete;
+  HDC Dc() const { return dc_; }
+  int Width(const std::wstring& text) const {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+ private:
+  HFONT font_;
+  HDC dc_;
+  HGDIOBJ old_font_;
+};
+
+// The lines of a label's text that its width breaks in two, and the text when the label is too
+// short to show all of it; measured in the window's font as the label breaks its lines.
+std::vector<std::string> BrokenOrCutLines(HWND label) {
+  std::vector<std::string> faults;
+  RECT room{};
+  ::GetClientRect(label, &room);
+  const MessageFont font;
+  const HDC dc = font.Dc();
+  const std::wstring text = WideFromAnsi(NativeText(label));
+  RECT all{0, 0, room.right, 0};
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+  if (all.bottom > room.bottom) {
+    faults.push_back("the text needs " + std::to_string(all.bottom) + " pixels, the label has " +
+                     std::to_string(room.bottom));
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    if (font.Width(line) > room.right) faults.push_back(AnsiFromWide(line) + " (broken in two)");
+    start = end + 1;
+  }
+  return faults;
+}
+
+// The program's own box for a long path: a dialog with a Browse button beside OK and Cancel.
+constexpr int kBrowseButton = 102;
+constexpr int kPathField = 100;
+
+bool IsLongPathBox(HWND dialog) {
+  return dialog != nullptr && ::GetDlgItem(dialog, kBrowseButton) != nullptr;
+}
+
 // Ctrl+Shift+G, as the keyboard sends it.
 void PressHotKey() {
   const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'G'};
@@ -100,7 +186,9 @@ void PressHotKey() {
 class ProgramSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<ProgramWindow>(Settings().program, Settings().folder);
+    window = Settings().started_elsewhere
+                 ? std::make_unique<ProgramWindow>(ProgramWindow::StartedByPlayer{})
+                 : std::make_unique<ProgramWindow>(Settings().program, Settings().folder);
     ASSERT_TRUE(window->Started()) << "no window of the program appeared";
   }
 
@@ -411,6 +499,168 @@ TEST_F(ProgramSession, TheCampaignDialogOpensInTheProgramFolderAndCancelChangesN
   EXPECT_THAT(NativeMismatches(*window), IsEmpty());
 }
 
+// Esc in a box gives back the text its control holds: what was typed goes nowhere, also when the
+// player then leaves the box. A year refused when he leaves the box gives the box the focus back,
+// its text selected, so that the next keys type the year anew.
+TEST_F(ProgramSession, EscapeGivesBackTheBoxsTextAndARefusedYearGetsTheFocusBack) {
+  window->Click("GroundButton");
+  ASSERT_TRUE(WaitShown("GroundPanel"));
+  const std::string record = CampaignRecordPath();
+  const std::string date_before = RecordedDate(record);
+  ASSERT_EQ(date_before.size(), 10u) << date_before;
+  const std::string year_before = date_before.substr(6);
+  const HWND year = EditFieldOf(window->Native("YearBox"));
+  ASSERT_NE(year, nullptr);
+
+  ClickOn(year);
+  SelectFieldTextByKeys();
+  TypeKeys("1943");
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return NativeText(year) == year_before; }, seconds(30)))
+      << NativeText(year);
+  PressKey(VK_TAB);
+  // A backup writes the record from memory, after whatever the keys before it did.
+  window->PickMenuItem("BackupCampaignOption");
+  EXPECT_TRUE(WaitText("InfoLabel", "Backed Up", seconds(60))) << window->Control("InfoLabel").text;
+  EXPECT_EQ(RecordedDate(record), date_before);
+  EXPECT_EQ(window->Control("YearBox").text, year_before);
+  EXPECT_EQ(window->WaitForDialog("", seconds(1)), nullptr) << "the typing was looked at";
+
+  ClickOn(year);
+  SelectFieldTextByKeys();
+  TypeKeys("19");
+  PressKey(VK_TAB);
+  const HWND refusal = window->WaitForDialog("Tavrek", seconds(60));
+  ASSERT_NE(refusal, nullptr) << "leaving the box took no look at the year";
+  ProgramWindow::PressButton(refusal, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(year) == year; }, seconds(30)))
+      << "the focus is elsewhere";
+  EXPECT_EQ(NativeText(year), year_before);
+  TypeKeys("1944");
+  PressKey(VK_TAB);
+  const std::string date_1944 = date_before.substr(0, 6) + "1944";
+  EXPECT_TRUE(WaitUntil([&] { return RecordedDate(record) == date_1944; }, seconds(60)))
+      << RecordedDate(record);
+}
+
+// The pilot editor opens from the keyboard too: Enter on a row of the roster opens it on that
+// pilot, and the "Pilot Information" label above the roster is reached by Tab and clicked by
+// Enter.
+TEST_F(ProgramSession, EnterOnARosterRowOpensThePilotEditorAndItsLabelIsReachedByTab) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  const DescribedControl roster = window->Control("PilotListBox");
+  const HWND table = window->Native(roster.id);
+  const HWND label = window->Native("PInfo");
+  ASSERT_NE(label, nullptr);
+  std::vector<HWND> order;
+  const HWND first = window->Native("NewCampaign");
+  for (HWND at = first; at != nullptr && order.size() < 100;) {
+    order.push_back(at);
+    at = ::GetNextDlgTabItem(window->Frame(), at, FALSE);
+    if (at == first) break;
+  }
+  const auto label_at = std::find(order.begin(), order.end(), label);
+  EXPECT_NE(label_at, order.end()) << "Tab never reaches the label";
+  EXPECT_LT(label_at, std::find(order.begin(), order.end(), table));
+
+  ClickOn(table);
+  ASSERT_TRUE(window->WaitFor(
+      "PilotListBox", [](const DescribedControl& c) { return c.selected >= 0; }, seconds(60)));
+  const int row = window->Control("PilotListBox").selected;
+  const std::string pilot = window->TableRows(table).at(static_cast<size_t>(row));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitShown("PilotPanel")) << "Enter opened no editor";
+  const std::string name = window->Control("NameEdit").text;
+  EXPECT_FALSE(name.empty());
+  EXPECT_THAT(pilot.substr(0, pilot.find(kCellSeparator)), HasSubstr(name));
+
+  window->Click("PilotCloseButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  // On another row than the click before: two clicks on one place make a double-click.
+  ClickOn(table, 0.5, 0.8);
+  ASSERT_TRUE(WaitUntil([&] { return FocusOfThreadOf(table) == table; }, seconds(30)));
+  PressKeyWith(VK_SHIFT, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(label) == label; }, seconds(30)));
+  Screenshot(L"pilot-label-focused.bmp");
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitShown("PilotPanel")) << "Enter on the label opened no editor";
+}
+
+// A flight scored: the pilots' lines of its debriefing stand beside the campaign's picture,
+// across the window, each line whole and all of them shown.
+TEST_F(ProgramSession, TheDebriefingOfAScoredFlightStandsAcrossTheWindowEachLineWhole) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  ASSERT_TRUE(::CopyFileW(WideFromAnsi(folder + "\\sample\\flown\\eventlog.lst").c_str(),
+                          WideFromAnsi(folder + "\\sample\\game\\eventlog.lst").c_str(), FALSE));
+  window->Click("MissionButton");
+  ASSERT_TRUE(WaitText("InfoLabel", "Flight scored", seconds(300)))
+      << window->Control("InfoLabel").text << ": " << window->Control("DescLabel").text;
+  const DescribedControl debriefing = window->Control("Debrief");
+  ASSERT_THAT(debriefing.text, HasSubstr("shot down a N1K2-J Shiden-Kai"));
+  const HWND label = window->Native(debriefing.id);
+  ASSERT_TRUE(::IsWindowVisible(label));
+  RECT frame{};
+  ::GetClientRect(window->Frame(), &frame);
+  const RECT text = PlaceInFrame(label, window->Frame());
+  const RECT picture = PlaceInFrame(window->Native("CImage"), window->Frame());
+  EXPECT_GE(text.left, picture.right);
+  EXPECT_GT(text.right - text.left, frame.right / 2) << "the text keeps to a narrow column";
+  EXPECT_LE(text.bottom, frame.bottom);
+  EXPECT_THAT(BrokenOrCutLines(label), IsEmpty());
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"debriefing.bmp");
+}
+
+// A game path typed or pasted into the system's file dialog that grows longer than the dialog
+// takes goes on in the program's own box, whole, and is taken from there.
+TEST_F(ProgramSession, AGamePathLongerThanTheFileDialogTakesGoesOnInABoxOfItsOwn) {
+  // A copy of the game's program and settings deep in the program folder: 331 characters and
+  // more.
+  const std::wstring folder = Settings().folder;
+  std::wstring game = folder + L"\\Spiele";
+  for (const wchar_t* name : {L"Flugsimulatoren", L"IL-2 Sturmovik 1946 Sammlung"}) {
+    game += L"\\" + std::wstring(name) + L" " + std::wstring(110, L'x');
+  }
+  game += L"\\IL-2 Sturmovik 1946";
+  ASSERT_GE(game.size() + 11, 331u);
+  const auto extended = [](const std::wstring& path) { return L"\\\\?\\" + path; };
+  for (size_t at = folder.size() + 1; at != std::wstring::npos; at = game.find(L'\\', at + 1)) {
+    ::CreateDirectoryW(extended(game.substr(0, at)).c_str(), nullptr);
+  }
+  ASSERT_TRUE(::CreateDirectoryW(extended(game).c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  for (const wchar_t* file : {L"il2fb.exe", L"conf.ini"}) {
+    ASSERT_TRUE(::CopyFileW((folder + L"\\sample\\game\\" + file).c_str(),
+                            extended(game + L"\\" + file).c_str(), FALSE))
+        << AnsiFromWide(file);
+  }
+  const std::wstring program = game + L"\\il2fb.exe";
+
+  window->PickMenuItem("SelectIL2");
+  const HWND dialog = window->WaitForDialog("Select IL-2/FB Game Path", seconds(60));
+  ASSERT_NE(dialog, nullptr) << "no file dialog appeared";
+  ASSERT_FALSE(IsLongPathBox(dialog)) << "the game folder of the sample has a short path";
+  ::SetForegroundWindow(dialog);
+  ASSERT_TRUE(PasteText(program));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        box = window->WaitForDialog("Select IL-2/FB Game Path", seconds(1));
+        return IsLongPathBox(box);
+      },
+      seconds(60)))
+      << "the path stayed in the system's dialog";
+  EXPECT_EQ(NativeText(::GetDlgItem(box, kPathField)), AnsiFromWide(program));
+  EXPECT_THAT(ProgramWindow::ClippedLines(box), IsEmpty());
+  Screenshot(L"long-path-typed.bmp", box);
+  ProgramWindow::PressButton(box, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(box, seconds(60)));
+  const std::string settings = ReadWholeFile(AnsiFromWide(folder) + "\\tavrek.ini");
+  EXPECT_THAT(settings, HasSubstr(AnsiFromWide(game) + "\\")) << settings;
+}
+
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
   window->Click("NewCampaign");
   ASSERT_TRUE(WaitShown("CampStartButton"));
@@ -456,6 +706,90 @@ TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
       << window->Control("InfoLabel").text;
 }
 
+// A program folder whose path is longer than the system's file dialogs take (the script runs
+// these in one): its dialogs start in a box of the program's own that shows the path, and the
+// window shows the campaign's long path shortened in its middle.
+class LongPathSession : public ProgramSession {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(Settings().folder.size(), static_cast<size_t>(MAX_PATH))
+        << "the program folder's path is short";
+    ProgramSession::SetUp();
+  }
+};
+
+TEST_F(LongPathSession, TheCampaignDialogShowsTheLongPathAndTakesTheFileTypedThere) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  window->PickMenuItem("SelectCampPath");
+  const HWND box = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(60));
+  ASSERT_TRUE(IsLongPathBox(box)) << "no box of the program's own";
+  const HWND field = ::GetDlgItem(box, kPathField);
+  EXPECT_EQ(NativeText(field), folder + "\\");
+  EXPECT_THAT(ProgramWindow::ClippedLines(box), IsEmpty());
+  Screenshot(L"long-path-box.bmp", box);
+
+  // Browse: the system's dialog, from a folder it takes; cancelled, the box again.
+  ProgramWindow::PressButton(box, kBrowseButton);
+  HWND system = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        system = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(1));
+        return system != nullptr && !IsLongPathBox(system);
+      },
+      seconds(60)))
+      << "Browse opened no file dialog";
+  Screenshot(L"long-path-browse.bmp", system);
+  ProgramWindow::PressButton(system, IDCANCEL);
+  HWND again = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        again = window->WaitForDialog("Locate Tavrek Campaign Squadron File", seconds(1));
+        return IsLongPathBox(again);
+      },
+      seconds(60)));
+
+  // The campaign's file, pasted over the path shown.
+  ::SetForegroundWindow(again);
+  const HWND again_field = ::GetDlgItem(again, kPathField);
+  ClickOn(again_field);
+  SelectAllLinesByKeys();
+  const std::string squadrons = folder + "\\sample\\campaign\\Okinawa45\\squadrons.tavrek";
+  ASSERT_TRUE(PasteText(WideFromAnsi(squadrons)));
+  ASSERT_TRUE(WaitUntil([&] { return NativeText(again_field) == squadrons; }, seconds(30)))
+      << NativeText(again_field);
+  ProgramWindow::PressButton(again, IDOK);
+  ASSERT_TRUE(window->WaitForDialogGone(again, seconds(60)));
+  const std::string campaign = folder + "\\sample\\campaign\\Okinawa45\\";
+  EXPECT_TRUE(WaitText("StatusBar", "Okinawa45", seconds(60)));
+
+  // The status bar: the path's start and its end, the campaign's folder whole, clear of the
+  // size grip.
+  const HWND bar = window->Native("StatusBar");
+  const std::wstring shown = WideFromAnsi(NativeText(bar));
+  EXPECT_NE(shown.find(L'\u2026'), std::wstring::npos) << AnsiFromWide(shown);
+  EXPECT_TRUE(shown.ends_with(L"\\Okinawa45\\")) << AnsiFromWide(shown);
+  EXPECT_TRUE(shown.starts_with(L"Z:\\")) << AnsiFromWide(shown);
+  RECT room{};
+  ::GetClientRect(bar, &room);
+  EXPECT_LE(MessageFont().Width(shown), room.right - ::GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"long-path-main-window.bmp");
+}
+
+TEST_F(LongPathSession, TheThirdPartyDataDialogShowsTheLongPathInABoxOfItsOwn) {
+  const std::string folder = AnsiFromWide(Settings().folder);
+  window->PickMenuItem("ThirdPartyPathMenu");
+  const HWND box = window->WaitForDialog("Optional Third Party Campaigns Data Folder", seconds(60));
+  ASSERT_TRUE(IsLongPathBox(box)) << "no box of the program's own";
+  EXPECT_EQ(NativeText(::GetDlgItem(box, kPathField)), folder + "\\allcampaigns.tavrek");
+  ProgramWindow::PressButton(box, IDCANCEL);
+  ASSERT_TRUE(window->WaitForDialogGone(box, seconds(30)));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ::IsWindowEnabled(window->Frame()) != 0; }, std::chrono::seconds(30)));
+  EXPECT_THAT(window->Control("ThirdPartyPathMenu").menu, HasSubstr("|unchecked"));
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -472,6 +806,8 @@ int main(int argc, char** argv) {
   Settings().program = arguments[first];
   Settings().folder = arguments[first + 1];
   if (argc > 3) Settings().screenshots = arguments[first + 2];
+  const char* started = std::getenv("WINDOW_DRIVER_PROGRAM_STARTED");
+  Settings().started_elsewhere = started != nullptr && std::string(started) == "1";
   ::LocalFree(arguments);
   return RUN_ALL_TESTS();
 }
