@@ -266,6 +266,8 @@ void GrandCampaign(TMainForm& form) {
 
   // A side that has lost its carrier has no base unless it holds an airfield on the map.
   std::string reason;
+  bool allied_carrier_lost = false;
+  bool axis_carrier_lost = false;
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;
@@ -275,10 +277,12 @@ void GrandCampaign(TMainForm& form) {
     }
     if (column.ColumnArmy == "1" && form.RuSunkTrigger == "None" && bases.allied < 2) {
       bases.allied = 0;
+      allied_carrier_lost = true;
       reason = "Carrier";
     }
     if (column.ColumnArmy == "2" && form.DeSunkTrigger == "None" && bases.axis < 2) {
       bases.axis = 0;
+      axis_carrier_lost = true;
       reason = "Carrier";
     }
   }
@@ -286,12 +290,19 @@ void GrandCampaign(TMainForm& form) {
                      IntToStr(bases.axis) + ").");
 
   // A zone fought over is the front, but it decides the battle only once the enemy holds it and
-  // the key places behind it. When both zones are lost the one that is the front decides.
+  // the key places behind it. A side left without airfields has lost too once those key places
+  // are the enemy's, and one left without its carrier at once. When both zones are lost the one
+  // that is the front decides.
+  const auto battle_lost = [&form](const std::string& side, int bases_left, bool carrier_lost) {
+    if (carrier_lost) return true;
+    if (bases_left == 0) return AirfieldsLost(form, side);
+    const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
+    return zone == form.FrontCenterName && GroundLost(form, side);
+  };
   BattleDecision decision(form);
-  if (bases.allied == 0 || (form.RuZoneText == form.FrontCenterName && GroundLost(form, "1"))) {
+  if (battle_lost("1", bases.allied, allied_carrier_lost)) {
     decision.Transfer("Blue", reason);
-  } else if (bases.axis == 0 ||
-             (form.DeZoneText == form.FrontCenterName && GroundLost(form, "2"))) {
+  } else if (battle_lost("2", bases.axis, axis_carrier_lost)) {
     decision.Transfer("Red", reason);
   }
   if (axis_trigger_taken) decision.Transfer("Red", reason);

@@ -22,10 +22,12 @@ std::string Holder(const TMainForm& form, const std::string& name) {
 
 }  // namespace
 
-bool GroundLost(TMainForm& form, const std::string& side) {
-  const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
-  const std::string enemy = side == "1" ? "2" : "1";
-  if (Trim(zone).size() < 2 || Holder(form, zone) != enemy) return false;
+namespace {
+
+// Whether the enemy holds every key place of the side's that is on the map; adds their names
+// to `held`.
+bool EnemyHoldsKeyPlaces(TMainForm& form, const std::string& side, const std::string& enemy,
+                         std::string& held) {
   for (const std::string& place : KeyPlaces(form, side)) {
     const std::string holder = Holder(form, place);
     if (holder.empty()) {
@@ -33,7 +35,39 @@ bool GroundLost(TMainForm& form, const std::string& side) {
                          " is no place of the map; it is passed over.");
     } else if (holder != enemy) {
       return false;
+    } else {
+      held += (held.empty() ? "" : ", ") + place;
     }
   }
+  return true;
+}
+
+std::string EnemyOf(const std::string& side) {
+  return side == "1" ? "2" : "1";
+}
+
+// Told with the holders of this moment: the pass may have taken a place since it began.
+void LogLoss(TMainForm& form, const std::string& side, const std::string& what,
+             const std::string& held) {
+  ErrorLog(form, "Side " + side + " has lost its " + what +
+                     (held.empty() ? "." : ": side " + EnemyOf(side) + " holds " + held + "."));
+}
+
+}  // namespace
+
+bool GroundLost(TMainForm& form, const std::string& side) {
+  const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
+  const std::string enemy = EnemyOf(side);
+  if (Trim(zone).size() < 2 || Holder(form, zone) != enemy) return false;
+  std::string held = zone;
+  if (!EnemyHoldsKeyPlaces(form, side, enemy, held)) return false;
+  LogLoss(form, side, "ground", held);
+  return true;
+}
+
+bool AirfieldsLost(TMainForm& form, const std::string& side) {
+  std::string held;
+  if (!EnemyHoldsKeyPlaces(form, side, EnemyOf(side), held)) return false;
+  LogLoss(form, side, "airfields", held);
   return true;
 }

@@ -8,3 +8,7 @@ class TMainForm;
 // side's zone and every key place the battle's end rules name for it. A zone fought over, or
 // in nobody's hands, is not lost yet; a side without a zone on the map loses none.
 bool GroundLost(TMainForm& form, const std::string& side);
+
+// Whether a side left without airfields has lost its battle: only once the enemy holds every
+// key place the battle's end rules name for it as well.
+bool AirfieldsLost(TMainForm& form, const std::string& side);

@@ -279,6 +279,30 @@ TEST_F(EndChecksTest, AnAirfieldFoughtOverKeepsTheSideABase) {
   EXPECT_EQ(Form().ErrorWarning, "American forces have lost the battle. The campaign is over.");
 }
 
+// A side left without airfields has lost only once its key places are the enemy's too: Japan
+// without a field on the island while Shuri holds out fights on.
+TEST_F(EndChecksTest, ASideWithoutAirfieldsLosesOnceItsKeyPlacesHaveFallen) {
+  Form().SingleMapCampaign.Checked = true;
+  SetRecord("[DeTrigger]", "None");
+  campaign.WriteData("endcampaign.tavrek",
+                     "[Okinawa45]\r\nCampaign=GrandCampaign\r\nKeyPlace=Shuri\r\nVictor=Red\r\n");
+  for (int l = 0; l <= Form().LastLocation; ++l) {
+    LocationEntry& place = Form().LocationTable[l];
+    const bool base =
+        Contains(place.LocationName, "Airfield") || Contains(place.LocationName, "Airstrip");
+    if (base && place.LocationArmy == "2") place.LocationArmy = "1";
+  }
+  Form().LocationTable[campaign.Location("Shuri")].LocationArmy = "0";
+  campaign.WriteTerritory();
+  Check();
+  EXPECT_TRUE(campaign.LogHolds("Checking for campaign transfer (2/0)."));
+  EXPECT_EQ(Form().ErrorWarning, "");
+  campaign.SetOwner("Shuri", "1");
+  Check();
+  EXPECT_TRUE(campaign.LogHolds("Side 2 has lost its airfields: side 1 holds Shuri."));
+  EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
+}
+
 TEST_F(EndChecksTest, ARunDecidesTheBattleOnlyOnce) {
   SetRecord("[Date]", "30/06/1945");
   campaign.SetOwner("Kiyan", "1");

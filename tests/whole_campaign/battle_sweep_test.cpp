@@ -471,15 +471,35 @@ void NoteFallenPlaces(const BattleCourse& course, const std::map<std::string, st
   }
 }
 
+// The places the deciding start's run log says the Allies held when Japan lost its ground. A
+// place may be taken within that start, after the territory the sweep last read.
+std::set<std::string> HeldAtTheDecision(const std::string& log) {
+  const size_t loss = log.find("Side 2 has lost its ");
+  if (loss == std::string::npos) return {};
+  const std::string mark = ": side 1 holds ";
+  const size_t from = log.find(mark, loss);
+  if (from == std::string::npos || from > log.find_first_of("\r\n", loss)) return {};
+  const size_t begin = from + mark.size();
+  const size_t end = log.find_first_of(".\r\n", begin);
+  std::set<std::string> places;
+  std::stringstream list(log.substr(begin, end - begin));
+  for (std::string place; std::getline(list, place, ',');) {
+    places.insert(place.substr(place.find_first_not_of(' ')));
+  }
+  return places;
+}
+
 // The front decides a battle only once the Allies hold the Japanese zone and every key place:
-// `owners` is the territory the deciding start found.
+// `owners` is the territory the deciding start found, `log` its run log.
 void CheckDecidingPlacesHeld(const BattleCourse& course,
-                             const std::map<std::string, std::string>& owners, SeedCourse& result) {
+                             const std::map<std::string, std::string>& owners,
+                             const std::string& log, SeedCourse& result) {
   if (result.decided_by != "front") return;
+  const std::set<std::string> taken_since = HeldAtTheDecision(log);
   for (const std::string& place : DecidingPlaces(course.battle)) {
     const auto owner = owners.find(place);
     const std::string held = owner == owners.end() ? "no place of the map" : owner->second;
-    if (held != "1") {
+    if (held != "1" && !taken_since.contains(place)) {
       result.problems.push_back(DateText(result.decided_on) + ": decided by the front while " +
                                 place + " is held by " + held);
     }
@@ -487,25 +507,34 @@ void CheckDecidingPlacesHeld(const BattleCourse& course,
 }
 
 // The check itself: a decision by the front is held against the territory the deciding start
-// found; one by the end date is not.
+// found, and the places its run log says the Allies held by the decision; one by the end date
+// is not held against them.
 TEST(CheckDecidingPlacesHeld, FlagsADecisionByTheFrontBeforeTheZoneAndShuriAreAllied) {
   struct Case {
     const char* kiyan;
     const char* shuri;
     const char* decided_by;
+    std::string log;
     std::vector<std::string> problems;
   };
+  const std::string lost = "Side 2 has lost its ground: side 1 holds Kiyan, Shuri.\r\n";
   const Case cases[] = {
-      {"1", "1", "front", {}},
-      {"0", "1", "front", {"28/05/1945: decided by the front while Kiyan is held by 0"}},
-      {"1", "2", "front", {"28/05/1945: decided by the front while Shuri is held by 2"}},
-      {"0", "0", "end date", {}},
+      {"1", "1", "front", "", {}},
+      {"0", "1", "front", "", {"28/05/1945: decided by the front while Kiyan is held by 0"}},
+      {"1", "2", "front", "", {"28/05/1945: decided by the front while Shuri is held by 2"}},
+      {"0", "0", "end date", "", {}},
+      {"0", "2", "front", "Territory Capture Check.\r\n" + lost, {}},
+      {"1",
+       "0",
+       "front",
+       "Side 2 has lost its ground: side 1 holds Kiyan.\r\n",
+       {"28/05/1945: decided by the front while Shuri is held by 0"}},
   };
   for (const Case& c : cases) {
     SeedCourse seed;
     seed.decided_on = 19450528;
     seed.decided_by = c.decided_by;
-    CheckDecidingPlacesHeld(kOkinawa, {{"Kiyan", c.kiyan}, {"Shuri", c.shuri}}, seed);
+    CheckDecidingPlacesHeld(kOkinawa, {{"Kiyan", c.kiyan}, {"Shuri", c.shuri}}, c.log, seed);
     EXPECT_EQ(seed.problems, c.problems) << c.kiyan << " " << c.shuri << " " << c.decided_by;
   }
 }
@@ -543,7 +572,7 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
       } else {
         result.decided_by = "front";
       }
-      CheckDecidingPlacesHeld(course, owners_found, result);
+      CheckDecidingPlacesHeld(course, owners_found, log, result);
       break;
     }
     record = career->Read("campaign.tavrek");
