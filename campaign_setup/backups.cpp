@@ -13,6 +13,7 @@
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
@@ -132,10 +133,17 @@ constexpr std::array<std::string_view, 8> kFilesEveryPassRewrites{
     "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
     "pilot.tavrek",     "paints.tavrek",   "noseart.tavrek", "territory.tavrek"};
 
-// The first of those files that is damaged as it stands, with what is wrong with it: its text
-// not whole or not clean (file_read_report.h), or the campaign record without a part that the
-// program writes. Empty when none is.
+// The first of those files that is damaged as it stands, with what is wrong with it: a file
+// missing that the campaign record counts records of, its text not whole or not clean
+// (file_read_report.h), or the campaign record without a part that the program writes. Empty
+// when none is.
 std::string DamagedCampaignFile(TMainForm& form) {
+  for (const RecordFile counted : kEveryRecordFile) {
+    const std::string name = RecordFileName(counted);
+    if (!FileExists(form.CampaignFolder + name) && RecordedCount(form, counted).value_or(0) > 0) {
+      return name + " (missing, though campaign.tavrek counts its records)";
+    }
+  }
   for (std::string_view file : kFilesEveryPassRewrites) {
     const std::string path = form.CampaignFolder + std::string(file);
     if (!FileExists(path)) continue;
