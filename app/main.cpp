@@ -5,17 +5,6 @@
 
 #include "app/program.h"
 #include "platform/process.h"
-#include "platform/process_memory.h"
-
-namespace {
-
-// Run before the constructors of the program's and the C++ library's variables, whose blocks
-// then come from the prepared heap too instead of small pages below it.
-__attribute__((constructor(101))) void PrepareMemoryBeforeConstructors() {
-  PrepareProcessMemory();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   ProgramParts parts;

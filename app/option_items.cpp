@@ -120,6 +120,18 @@ void SetItems(MainWindowControls& c) {
   c.DESupplyComboBox.Items = kSupplyRates;
 }
 
+// Boxes whose every choice is a word of their list, read by that word: a text the player types
+// that is none of them would be saved and read as nothing the program knows.
+void KeepToItems(MainWindowControls& c) {
+  for (TComboBox* box :
+       {&c.FlightBox, &c.DeSchwarm, &c.RuSchwarm, &c.BASchwarm, &c.SquadronDensity,
+        &c.ColumnDensity, &c.SObjectD, &c.GenSkillBox, &c.TimeSettingsBox, &c.BalanceBox,
+        &c.DeShipSkillBox, &c.RuShipSkillBox, &c.TOCircle, &c.IECoordinates, &c.RadioBox,
+        &c.FBDActiveBox, &c.SCUseBox, &c.SCPlaneLimitBox, &c.StaticPlaneCountBox}) {
+    box->ItemsOnly = true;
+  }
+}
+
 // The boxes that the window's creation leaves alone start with these texts.
 void SetDesignTexts(MainWindowControls& c) {
   c.TransitAltBox.Text = "Default";
@@ -194,6 +206,7 @@ void SetDialogs(MainWindowControls& c) {
 
 void SetOptionDesignValues(MainWindowControls& controls) {
   SetItems(controls);
+  KeepToItems(controls);
   SetDesignTexts(controls);
   SetMenus(controls);
   SetDialogs(controls);

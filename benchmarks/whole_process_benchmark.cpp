@@ -3,8 +3,9 @@
 // pass at the pace "Normal"), and the same after a flown mission (the last mission generated,
 // flown in an event log of 10,000 lines written by the tests' event-log writer, which the pass
 // scores first), on the shipped sample and on generated campaigns of 1,000, 10,000 and 50,000
-// locations. Each run is a process of its own, timed from its start to its end, with its CPU time
-// and peak resident memory.
+// locations. Each run is a process of its own, timed from its start to its end, with its CPU time,
+// peak resident memory and minor page faults (each a page touched for the first time, which on a
+// virtual machine costs tens of microseconds).
 //
 // The floor of a run is whole_process_floor (benchmarks/floor), linked as the program is, doing
 // the file work of that run with the least work there is: every file the run read, read once;
@@ -112,6 +113,7 @@ struct Measured {
   double seconds = 0;
   long peak_kib = 0;
   double cpu_seconds = 0;  // user and system time
+  long page_faults = 0;    // minor page faults
 };
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -148,7 +150,7 @@ int Wait(pid_t child) {
   return status;
 }
 
-// One run through process_launcher, which reports the run's own time and peak.
+// One run through process_launcher, which reports the run's own time, peak and page faults.
 Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
                  const fs::path& input) {
   arguments.insert(arguments.begin(), {TAVREK_LAUNCHER_FILE, input.string()});
@@ -170,7 +172,8 @@ Measured Measure(const fs::path& folder, std::vector<std::string> arguments,
   int status = -1;
   Measured measured;
   long long cpu_nanoseconds = 0;
-  if (!(fields >> measured.peak_kib >> nanoseconds >> status >> cpu_nanoseconds)) {
+  if (!(fields >> measured.peak_kib >> nanoseconds >> status >> cpu_nanoseconds >>
+        measured.page_faults)) {
     throw std::runtime_error("the launcher reported nothing for " + arguments[2]);
   }
   if (!WIFEXITED(status)) throw std::runtime_error(arguments[2] + " did not end by itself");
@@ -553,6 +556,8 @@ void RunPair(benchmark::State& state, Job job, int size) {
   state.counters["floor_ms"] = least.seconds * 1000.0;
   state.counters["floor_cpu_ms"] = least.cpu_seconds * 1000.0;
   state.counters["floor_peak_MiB"] = static_cast<double>(least.peak_kib) / 1024.0;
+  state.counters["faults"] = static_cast<double>(ours.page_faults);
+  state.counters["floor_faults"] = static_cast<double>(least.page_faults);
   state.counters["pair_ratio"] = ours.seconds / least.seconds;
 }
 
@@ -561,6 +566,7 @@ void RunPair(benchmark::State& state, Job job, int size) {
 struct Figures {
   double ms = 0, cpu_ms = 0, peak_mib = 0;
   double floor_ms = 0, floor_cpu_ms = 0, floor_peak_mib = 0;
+  double faults = 0, floor_faults = 0;
   double pair_ratio = 0;
 };
 
@@ -580,25 +586,30 @@ class RatioTable : public benchmark::ConsoleReporter {
       figures_[run.run_name.function_name] =
           Figures{run.GetAdjustedRealTime(), counter("cpu_ms"),       counter("peak_MiB"),
                   counter("floor_ms"),       counter("floor_cpu_ms"), counter("floor_peak_MiB"),
-                  counter("pair_ratio")};
+                  counter("faults"),         counter("floor_faults"), counter("pair_ratio")};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nMedians of the pairs, whole processes (wall and CPU ms; peak resident MiB)\n");
-    std::printf("%-6s %-9s %9s %9s %7s %7s %6s %9s %9s %7s %8s %8s\n", "job", "campaign", "program",
-                "floor", "ratio", "pairs", "target", "prog CPU", "floor CPU", "ratio", "prog MiB",
-                "floor MiB");
+    std::printf(
+        "\nMedians of the pairs, whole processes (wall and CPU ms; peak resident MiB; minor page "
+        "faults)\n");
+    std::printf("%-6s %-9s %9s %9s %7s %7s %6s %9s %9s %7s %8s %8s %7s %8s %8s %7s\n", "job",
+                "campaign", "program", "floor", "ratio", "pairs", "target", "prog CPU", "floor CPU",
+                "ratio", "prog MiB", "floor MiB", "ratio", "prog flt", "floor flt", "ratio");
     for (const Job job : kJobs) {
       for (const int size : kSizes) {
         const auto found = figures_.find(std::string(JobName(job)) + "/" + CampaignName(size));
         if (found == figures_.end()) continue;
         const Figures& f = found->second;
-        std::printf("%-6s %-9s %9.2f %9.2f %6.2fx %6.2fx %6s %9.2f %9.2f %6.2fx %8.1f %8.1f\n",
-                    JobName(job), CampaignName(size).c_str(), f.ms, f.floor_ms, f.ms / f.floor_ms,
-                    f.pair_ratio, Target(size), f.cpu_ms, f.floor_cpu_ms, f.cpu_ms / f.floor_cpu_ms,
-                    f.peak_mib, f.floor_peak_mib);
+        std::printf(
+            "%-6s %-9s %9.2f %9.2f %6.2fx %6.2fx %6s %9.2f %9.2f %6.2fx %8.1f %8.1f %6.2fx %8.0f "
+            "%8.0f %6.2fx\n",
+            JobName(job), CampaignName(size).c_str(), f.ms, f.floor_ms, f.ms / f.floor_ms,
+            f.pair_ratio, Target(size), f.cpu_ms, f.floor_cpu_ms, f.cpu_ms / f.floor_cpu_ms,
+            f.peak_mib, f.floor_peak_mib, f.peak_mib / f.floor_peak_mib, f.faults, f.floor_faults,
+            f.faults / f.floor_faults);
       }
     }
   }

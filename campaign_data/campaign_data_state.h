@@ -81,6 +81,10 @@ struct CampaignDataState {
   std::string CampaignDataFolder;
   std::string GameCampaignFolder;
   std::string BackupFolder;
+  // The program folder that the settings named, when this program runs from another one (the
+  // program folder was copied or moved since): folders read inside it are taken inside
+  // ProgramFolder. Empty when the settings named this one.
+  std::string FormerProgramFolder;
 
   // Settings outside the controls (IniSettings).
   int ActionRadiusKm = 250;

@@ -16,6 +16,7 @@
 #include "campaign_data/line_cursor.h"
 #include "campaign_data/messages.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
@@ -64,17 +65,17 @@ Section SupplySection(std::string_view header, TComboBox MainWindowControls::*bo
 enum class FolderValue { kAsWritten, kInProgramFolder };
 
 // The data and backup folders: the text after a "=" when the line has one. The backup folder is
-// kept relative to the program folder when it lies there (older files name it whole). The
-// aircraft types of the data folder are loaded once the whole file is read.
+// kept relative to the program folder when it lies there (older files name it whole). Either,
+// named whole inside the program folder before that was copied or moved, lies inside the program
+// folder now. The aircraft types of the data folder are loaded once the whole file is read.
 Section FolderSection(std::string_view header, std::string CampaignDataState::*folder,
                       std::string_view log_text, FolderValue value) {
   return {header,
           [folder, log_text, value](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
-            form.*folder = ValueAfterEquals(line);
-            if (value == FolderValue::kInProgramFolder) {
-              form.*folder = StoredFolderPlace(form, form.*folder);
-            }
+            form.*folder = value == FolderValue::kInProgramFolder
+                               ? StoredFolderPlace(form, ValueAfterEquals(line))
+                               : InProgramFolderNow(form, ValueAfterEquals(line));
             ErrorLog(form, std::string(log_text) + ShownPathText(form.*folder));
           }};
 }
@@ -327,7 +328,7 @@ void CampaignInfo(TMainForm& form) {
 
   if (form.CampaignDataFolder.empty()) {
     form.CampaignDataFolder =
-        form.DataFilesFolder.empty() ? form.ProgramFolder + "Data\\" : form.DataFilesFolder;
+        form.DataFilesFolder.empty() ? ProgramDataFolder(form) : form.DataFilesFolder;
   }
   LoadPlaneInfo(form);
   GetMessages(form);
@@ -429,4 +430,41 @@ void UpDateCampaignInfo(TMainForm& form) {
   const std::string path = form.CampaignFolder + std::string(kFileName);
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
   form.KeptWrites.Write(path, std::move(text));
+}
+
+std::string ReplacedSectionValues(std::string_view text, std::string_view header,
+                                  const std::function<std::string(const std::string&)>& value) {
+  std::string result;
+  result.reserve(text.size());
+  bool after_header = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    const std::string_view line = text.substr(start, end - start);
+    start = end;
+    size_t length = line.size();
+    while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r')) --length;
+    const std::string_view content = line.substr(0, length);
+    const bool value_line = after_header;
+    after_header = content == header;
+    if (!value_line) {
+      result += line;
+      continue;
+    }
+    const std::string old_value = ValueAfterEquals(content);
+    const std::string new_value = value(old_value);
+    result += new_value == old_value ? content : std::string_view(new_value);
+    result += line.substr(length);
+  }
+  return result;
+}
+
+std::optional<std::string> SectionValue(std::string_view text, std::string_view header) {
+  std::optional<std::string> found;
+  ReplacedSectionValues(text, header, [&found](const std::string& value) {
+    if (!found) found = value;
+    return value;
+  });
+  return found;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -20,6 +23,16 @@ std::string CampaignFileText(const TMainForm& form);
 // does (CampaignInfo sets the flag where it finds the mark); the end of the first generation
 // takes it off.
 void KeepNewCampaignMark(TMainForm& form);
+
+// The value of the first section `header` of a campaign file's text, as the reader takes it;
+// none when the text has no such section.
+std::optional<std::string> SectionValue(std::string_view text, std::string_view header);
+// The text of a campaign file with the value line of every section `header` ("[BackUp]") holding
+// what `value` answers for the value it holds (the line's text after a "=", when it has one, as
+// the reader takes it). A line whose value stays the same keeps its bytes, as do the other lines
+// and every line end.
+std::string ReplacedSectionValues(std::string_view text, std::string_view header,
+                                  const std::function<std::string(const std::string&)>& value);
 
 // A supply or oil bonus as read: above one hundred per cent it becomes "+100%"; "Default" and
 // texts that are no percentage stay as they are.

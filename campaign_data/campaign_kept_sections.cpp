@@ -22,8 +22,9 @@ struct KeptSectionLayout {
   bool values_up_to_blank;
 };
 
-constexpr std::array<KeptSectionLayout, 3> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 4> kKeptSections{{
     {kLogFileDateSection, 1, false},
+    {kScoredBySection, 3, false},
     {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
 }};

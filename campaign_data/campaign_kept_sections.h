@@ -11,6 +11,8 @@ class TMainForm;
 // Sections of campaign.tavrek that are no part of the campaign record in memory: the parts of
 // the program that own them set them in the file themselves, each when its own files change.
 //   [LogFileDate]  the stamp of the mission scored last (one value line)
+//   [ScoredBy]     what scored that mission and when: its stamp, the operation (such as "the
+//                  Squadron Editor") and the campaign's date then (three value lines)
 //   [Records]      how many records the campaign's record files hold (record_counts.h)
 //   [NewCampaign]  a campaign made by an import whose first mission is still to be generated
 //                  (campaign_file.h)
@@ -21,6 +23,7 @@ class TMainForm;
 // passes over their lines, none of which is a section header or a "[Mission]" key. The values
 // of "[Records]" are its lines up to the first empty one, as an older program wrote fewer.
 inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
+inline constexpr std::string_view kScoredBySection = "[ScoredBy]";
 inline constexpr std::string_view kRecordsSection = "[Records]";
 // "[Records]" holds a line for each record file it counts.
 inline constexpr size_t kRecordsValueLines = 7;

@@ -13,6 +13,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/map_box.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/reference_tables.h"
@@ -389,6 +390,7 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
   // Columns so far of each side that stand at the side's patrol area, the placed ships among
   // them: a placed ship's slot in the formation counts only those.
   std::array<int, 3> at_patrol_area{0, 0, 0};
+  const std::optional<MapBox> map = PlacesBox(form);
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     column.ColumnRoute.Clear();
@@ -414,8 +416,12 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
     const long long dx = 500LL * slot.ring * slot.b + 1LL * spacing * slot.ring * slot.a;
     const long long dy = 500LL * slot.ring * slot.a + 1LL * spacing * slot.ring * slot.b;
     for (int point = 0; point < 4; ++point) {
-      const long long x = StrToInt(form.PatrolText[area + 2 + point * 2]) + dx;
-      const long long y = StrToInt(form.PatrolText[area + 3 + point * 2]) + dy;
+      WholeMetrePoint corner{StrToInt(form.PatrolText[area + 2 + point * 2]) + dx,
+                             StrToInt(form.PatrolText[area + 3 + point * 2]) + dy};
+      // A ship of a ring far out on an area at the map's edge patrols at the edge.
+      if (map) corner = WithinBox(*map, corner);
+      const long long x = corner.x;
+      const long long y = corner.y;
       // "x.00 y.00 20.00 ", written into the point's own text.
       std::string& route = column.ColumnRoute[point];
       route.assign(IntToStr(x)).append(".00 ", 4).append(IntToStr(y)).append(".00 20.00 ", 10);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/table_memory.h"
 
 // A table of the campaign: a fixed number of entries sharing one index, as the data files
 // number them. An index outside the table is an error, never a write past its end.
@@ -21,17 +20,10 @@
 // ForEachEntry changed it), so a table reads as if all of its entries were there. The address
 // space for the whole capacity is set aside at the first write, so stored entries never move: a
 // reference to an entry stays valid while the table grows, as it did when every entry existed,
-// and the machine backs only the pages that hold entries (large pages for a large table:
-// platform/table_memory.h).
+// and the machine backs only the pages that hold entries.
 //
 // Reads through the non-const operator[] store the entry they reach; loops that only read use a
 // const table (std::as_const) so that reading far past the used entries costs nothing.
-//
-// How far the smallest campaign fills a table of these entries (platform/table_memory.h); a
-// table that every campaign fills far sets this for its entry type.
-template <typename Entry>
-inline constexpr TableFill kTableFillOf = TableFill::kFirstFew;
-
 template <typename Entry, int Capacity>
 class FixedTable {
  public:
@@ -219,7 +211,7 @@ class FixedTable {
     }
   }
 
-  std::vector<Entry, TableAllocator<Entry, kTableFillOf<Entry>>> entries_;
+  std::vector<Entry> entries_;
   Entry blank_{};
   bool blank_is_empty_ = true;       // blank_ is Entry{}: no ForEachEntry changed it
   BlankMaker make_blank_ = nullptr;  // makes blank_ out of Entry{}, when one is known

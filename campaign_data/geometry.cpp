@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <numbers>
@@ -18,7 +19,6 @@
 #include "campaign_data/text.h"
 #include "mission_generation/flight_range.h"
 #include "platform/errors.h"
-#include "platform/math_library.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ bool HasTwoNumbers(std::string_view position) {
 
 // Whole metres, cut down; two equal points are 0 m apart.
 long long TruncatedLength(long long dx, long long dy) {
-  return static_cast<long long>(SquareRoot(static_cast<double>(dx) * static_cast<double>(dx) +
-                                           static_cast<double>(dy) * static_cast<double>(dy)));
+  return static_cast<long long>(std::sqrt(static_cast<double>(dx) * static_cast<double>(dx) +
+                                          static_cast<double>(dy) * static_cast<double>(dy)));
 }
 
 [[noreturn]] void BadCoordinates(TMainForm& form) {
@@ -322,7 +322,7 @@ long long AngleDegrees(const WholeMetrePoint& from, const WholeMetrePoint& to) {
     angle = from.x > to.x ? 90 : 270;
   } else {
     const long double degrees =
-        ArcTangent(static_cast<long double>(dx) / static_cast<long double>(dy)) * 180.0L /
+        std::atan(static_cast<long double>(dx) / static_cast<long double>(dy)) * 180.0L /
         std::numbers::pi_v<long double>;
     angle = static_cast<long long>(degrees) + 90;
   }

@@ -15,6 +15,7 @@
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -58,6 +59,17 @@ std::string_view ChosenLanguageFile(TMainForm& form) {
   form.DescLabel.Caption = label;
   ErrorLog(form, log_line);
   throw ProgramError("No Message File Found.");
+}
+
+// Without the program's data folder no language has texts: choosing another cannot help, and
+// the player is told what is missing.
+[[noreturn]] void MissingDataFolder(TMainForm& form) {
+  const std::string text = "The data folder " + ShownPathText(ProgramDataFolder(form)) +
+                           " is missing: Tavrek keeps its texts, maps and aircraft there. Put "
+                           "the data folder that came with Tavrek beside the program.";
+  form.DescLabel.Caption = text;
+  ErrorLog(form, text);
+  throw ProgramError(text);
 }
 
 // Stores every text line of the file at its section and line number in the table.
@@ -146,6 +158,7 @@ void ReadEnglishAndChosenLanguage(TMainForm& form, std::string_view language_fil
   for (const std::string_view file_name : {kEnglishFile, language_file}) {
     const std::string path = ExistingReferenceFile(form, std::string(file_name));
     if (path.empty()) {
+      if (!DirectoryExists(ProgramDataFolder(form))) MissingDataFolder(form);
       MissingMessageFile(
           form, "No Messages file found for " + form.Language + ". Select another language.",
           "No Message File Found for " + form.Language + ".");

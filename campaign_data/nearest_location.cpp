@@ -1,11 +1,11 @@
 #include "campaign_data/nearest_location.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign_data/point_grid.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
-#include "platform/math_library.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void NearestLocationIndex::BuildGrid() {
   const double cells = std::max(1.0, static_cast<double>(points_.size()) / kPointsPerCell);
   // A map drawn along a line gets cells along its length.
   const double side =
-      std::max({SquareRoot(width * height / cells), std::max(width, height) / cells, 1.0});
-  cell_size_ = static_cast<long long>(Ceiling(side));
+      std::max({std::sqrt(width * height / cells), std::max(width, height) / cells, 1.0});
+  cell_size_ = static_cast<long long>(std::ceil(side));
   columns_ = static_cast<int>((max_x - min_x_) / cell_size_) + 1;
   rows_ = static_cast<int>((max_y - min_y_) / cell_size_) + 1;
 
@@ -95,7 +95,7 @@ void NearestLocationIndex::SearchCell(int column, int row, const WholeMetrePoint
   const double gap_y = Outside(from.y, bottom, bottom + cell_size_ - 1);
   // A whole-metre distance equal to the best may still win on its lower index, so only a
   // clear margin (of a metre more than rounding could hide) skips the cell.
-  if (SquareRoot(gap_x * gap_x + gap_y * gap_y) >= static_cast<double>(best.distance) + 2) return;
+  if (std::sqrt(gap_x * gap_x + gap_y * gap_y) >= static_cast<double>(best.distance) + 2) return;
   const size_t cell = static_cast<size_t>(row) * columns_ + column;
   for (int i = cell_starts_[cell]; i < cell_starts_[cell + 1]; ++i) {
     const Point& point = points_[static_cast<size_t>(i)];

@@ -1,8 +1,7 @@
 #include "campaign_data/point_grid.h"
 
+#include <cmath>
 #include <cstdlib>
-
-#include "platform/math_library.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ long long FarGap(long long at, long long first, long long last) {
 
 // The largest whole number whose square is at most `value` (0 or more).
 long long WholeRoot(long long value) {
-  long long root = static_cast<long long>(SquareRoot(static_cast<double>(value)));
+  long long root = static_cast<long long>(std::sqrt(static_cast<double>(value)));
   while (root > 0 && root * root > value) --root;
   while ((root + 1) * (root + 1) <= value) ++root;
   return root;
@@ -51,8 +50,7 @@ PointGrid::PointGrid(const std::vector<WholeMetrePoint>& points)
   if (max_x - min_x_ >= kExactAxis || max_y - min_y_ >= kExactAxis) return;
   measured_one_by_one_ = false;
 
-  const int side = std::max(
-      1, static_cast<int>(SquareRoot(static_cast<double>(points.size() / kPointsPerCell))));
+  const int side = std::max(1, static_cast<int>(std::sqrt(points.size() / kPointsPerCell)));
   const long long span = std::max(max_x - min_x_, max_y - min_y_) + 1;
   cell_metres_ = (span + side - 1) / side;
   columns_ = static_cast<int>((max_x - min_x_) / cell_metres_) + 1;
@@ -90,7 +88,7 @@ PointGrid::ColumnSpan PointGrid::ColumnsNotBeyond(const WholeMetrePoint& centre,
   if (row_gap > surely_beyond) return {0, -1};
   // A metre more than the root of what is left, so that no column that may count is missed.
   const long long reach =
-      static_cast<long long>(SquareRoot(static_cast<double>(surely_beyond - row_gap))) + 1;
+      static_cast<long long>(std::sqrt(static_cast<double>(surely_beyond - row_gap))) + 1;
   const long long first = std::max(centre.x - reach - min_x_, 0LL) / cell_metres_;
   const long long last = centre.x + reach - min_x_;
   if (last < 0) return {0, -1};

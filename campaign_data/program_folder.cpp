@@ -1,6 +1,5 @@
 #include "campaign_data/program_folder.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -53,31 +52,66 @@ bool IsRelativeText(std::string_view path) {
   return !path.empty() && !IsSeparator(path[0]) && (path.size() < 2 || path[1] != ':');
 }
 
+// The two texts name one folder by the rule the host finds names by, whether it exists or not.
+bool SameFolderText(std::string_view a, std::string_view b) {
+  const auto key = [](std::string_view text) {
+    std::string key_text = PathKeyText(text);
+    while (key_text.size() > 1 && (key_text.back() == '/' || key_text.back() == '\\')) {
+      key_text.pop_back();
+    }
+    return key_text;
+  };
+  return key(a) == key(b);
+}
+
 }  // namespace
 
-std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
+std::optional<std::string> PartBelow(std::string_view folder, std::string_view path) {
+  const size_t folder_parts = PartStarts(folder).size();
+  const std::vector<size_t> starts = PartStarts(path);
+  if (folder_parts == 0 || starts.size() <= folder_parts) return std::nullopt;
+  const size_t below = starts[folder_parts];
+  // The path's first parts name the folder.
+  if (!SameFolderText(path.substr(0, below), folder)) return std::nullopt;
+  return std::string(path.substr(below));
+}
+
+std::string InProgramFolderNow(const TMainForm& form, const std::string& folder) {
+  const std::string& former = form.FormerProgramFolder;
+  if (former.empty() || form.ProgramFolder.empty() || IsRelativeText(folder)) return folder;
+  const std::optional<std::string> below_former = PartBelow(former, folder);
+  if (!below_former) return SameFolderText(folder, former) ? form.ProgramFolder : folder;
+  // A folder inside both lies inside the deeper of the two, which is the one it was made in.
+  const std::optional<std::string> below_now = PartBelow(form.ProgramFolder, folder);
+  if (below_now && below_now->size() <= below_former->size()) return folder;
   const std::string& program = form.ProgramFolder;
-  if (folder.empty() || program.empty() || IsRelativeText(folder)) return folder;
-  const size_t program_parts = PartStarts(program).size();
-  const std::vector<size_t> starts = PartStarts(folder);
-  if (program_parts == 0 || starts.size() <= program_parts) return folder;
-  const size_t below = starts[program_parts];
-  // The folder's first parts name the program folder, by the rule the host finds names by.
-  const auto key = [](std::string_view path) {
-    std::string text = PathKeyText(path);
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-  };
-  if (key(std::string_view(folder).substr(0, below)) != key(program)) return folder;
-  std::string stored = folder.substr(below);
-  std::replace(stored.begin(), stored.end(), '/', '\\');
-  return stored;
+  return (IsSeparator(program.back()) ? program : program + WithSystemSeparators("/")) +
+         *below_former;
+}
+
+std::string FolderAsStored(const TMainForm& form, const std::string& folder) {
+  if (folder.empty() || form.ProgramFolder.empty() || IsRelativeText(folder)) return folder;
+  const std::optional<std::string> stored = PartBelow(form.ProgramFolder, folder);
+  return stored ? *stored : folder;
+}
+
+std::string NewCampaignFolder(const TMainForm& form, const std::string& battle,
+                              const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + battle + "_" + folder_code + "/");
+}
+
+std::string NewBackupFolder(const TMainForm& form, const std::string& battle,
+                            const std::string& folder_code) {
+  return WithSystemSeparators(form.ProgramFolder + "Backup/" + battle + "_" + folder_code + "/");
 }
 
 std::string StoredFolderPlace(const TMainForm& form, const std::string& stored) {
-  if (!IsRelativeText(stored) || form.ProgramFolder.empty()) return stored;
+  if (!IsRelativeText(stored) || form.ProgramFolder.empty()) {
+    return InProgramFolderNow(form, stored);
+  }
   const std::string& program = form.ProgramFolder;
-  return IsSeparator(program.back()) ? program + stored : program + "\\" + stored;
+  return IsSeparator(program.back()) ? program + stored
+                                     : program + WithSystemSeparators("/") + stored;
 }
 
 namespace {

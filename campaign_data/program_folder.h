@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,32 @@ bool ProgramFolderHoldsProgram(const TMainForm& form);
 // of existing parts do not count, nor another spelling of a folder that exists).
 bool SameFolder(std::string_view a, std::string_view b);
 
-// A folder as a campaign file keeps it: relative to the program folder when it lies there, with
-// "\" between its parts on every system ("Backup\Okinawa45_UM\"), so that it goes with the
-// program folder when that is moved or copied; any other as it is.
+// The part of `path` below `folder`, as `path` writes it ("Backup/Okinawa45_UM/" of
+// "/home/jo/Tavrek/Backup/Okinawa45_UM/" below "/home/jo/Tavrek/"); none when the path does not
+// lie there, or is the folder itself. Parts are compared by the rule the host finds names by.
+std::optional<std::string> PartBelow(std::string_view folder, std::string_view path);
+
+// A folder text read from the settings or a campaign file written before the program folder was
+// copied or moved (FormerProgramFolder names where it was): one that lay inside the former
+// program folder lies at the same place inside the program folder now; any other (the game's
+// folder elsewhere, a third-party data folder) as it stands.
+std::string InProgramFolderNow(const TMainForm& form, const std::string& folder);
+
+// A folder as a campaign file keeps it: relative to the program folder when it lies there
+// ("Backup/Okinawa45_UM/" for the folder a new campaign gets on Linux; the separators stay as
+// the folder was written), so that it goes with the program folder when that is moved or
+// copied; any other as it is.
 std::string FolderAsStored(const TMainForm& form, const std::string& folder);
+// The folder a new campaign of the program folder is made in ("Okinawa45_UM/"), and the one its
+// backups go to ("Backup/Okinawa45_UM/"), named after the battle and the service's folder code,
+// with the system's separators.
+std::string NewCampaignFolder(const TMainForm& form, const std::string& battle,
+                              const std::string& folder_code);
+std::string NewBackupFolder(const TMainForm& form, const std::string& battle,
+                            const std::string& folder_code);
 // Where a folder a campaign file names lies: a relative one in the program folder; a whole one
-// (as older versions kept every folder) as it stands.
+// (as older versions kept every folder) as it stands, or inside the program folder now when it
+// lay inside the former one.
 std::string StoredFolderPlace(const TMainForm& form, const std::string& stored);
 
 // Claims the program folder (ProgramFolder, else the running program's folder) for this run,

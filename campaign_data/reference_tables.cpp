@@ -184,10 +184,14 @@ std::optional<std::string> CampaignCopy(const TMainForm& form, const std::string
 }
 
 std::string ProgramCopy(const TMainForm& form, const std::string& file_name) {
-  return form.ProgramFolder + "data\\" + file_name;
+  return ProgramDataFolder(form) + file_name;
 }
 
 }  // namespace
+
+std::string ProgramDataFolder(const TMainForm& form) {
+  return WithSystemSeparators(form.ProgramFolder + "data/");
+}
 
 std::string ReferenceFilePath(const TMainForm& form, const std::string& file_name) {
   std::optional<std::string> campaign_copy = CampaignCopy(form, file_name);

@@ -6,8 +6,11 @@ class TMainForm;
 
 // Reference tables of the data folder.
 
+// The program's own data folder, beside it: "data" as the folder is named on the disk, with the
+// system's separators.
+std::string ProgramDataFolder(const TMainForm& form);
 // Where a reference file is read and written: the campaign data folder's copy when that folder
-// is set and holds the file, otherwise the program's data folder (ProgramFolder + "data\").
+// is set and holds the file, otherwise the program's data folder.
 std::string ReferenceFilePath(const TMainForm& form, const std::string& file_name);
 // The same, for an optional file: empty when neither folder holds it.
 std::string ExistingReferenceFile(const TMainForm& form, const std::string& file_name);

@@ -8,7 +8,9 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/moved_program_folder.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
@@ -24,10 +26,6 @@ namespace {
 
 constexpr const char* kSettingsFileName = "tavrek.ini";
 constexpr int kProgramFolderQuestions = 3;
-
-std::string StockDataFolder(const TMainForm& form) {
-  return form.ProgramFolder + "Data\\";
-}
 
 // The lines of the settings file; none when it is missing or cannot be read.
 std::vector<std::string> ReadSettingsFile(TMainForm& form, bool& found) {
@@ -71,9 +69,13 @@ void ApplySettingsLines(TMainForm& form, const std::vector<std::string>& lines,
   }
 }
 
+// The program's own data folder is named as it stands on the disk, however an older settings
+// file spelt it.
 void SettleDataFilesFolder(TMainForm& form) {
-  if (form.DataFilesFolder.empty()) form.DataFilesFolder = StockDataFolder(form);
-  if (!SameFolder(form.DataFilesFolder, StockDataFolder(form))) {
+  const std::string stock = ProgramDataFolder(form);
+  if (form.DataFilesFolder.empty() || SameFolder(form.DataFilesFolder, stock)) {
+    form.DataFilesFolder = stock;
+  } else {
     form.ThirdPartyPathMenu.SetChecked(true);
   }
 }
@@ -158,9 +160,12 @@ void ReadIni(TMainForm& form) {
   bool found = false;
   const std::vector<std::string> lines = ReadSettingsFile(form, found);
   SettingsReadLeftovers leftovers;
+  const std::string former_program_folder = form.FormerProgramFolder;
   if (found) ApplySettingsLines(form, lines, leftovers);
   if (form.ProgramFolderInUse) return;
   LogIncompleteRead(form, form.SettingsFileRead);
+  // Before the settings are saved naming this program folder alone.
+  if (form.FormerProgramFolder != former_program_folder) AdoptCampaignsOfMovedProgramFolder(form);
 
   SettleDataFilesFolder(form);
   if (found) form.BornPlaceTrackBar.SetPosition(leftovers.BornPlaceRadius);
@@ -230,7 +235,7 @@ void ThirdPartyPathMenuClick(TMainForm& form) {
     return;
   }
   form.ThirdPartyPathMenu.SetChecked(false);
-  form.DataFilesFolder = StockDataFolder(form);
+  form.DataFilesFolder = ProgramDataFolder(form);
   CleanUpPanels(form);
   form.InfoLabel.Caption = "Stock Grand Campaign Data Folder";
   form.DescLabel.Caption.clear();
@@ -240,7 +245,7 @@ void ThirdPartyPathMenuClick(TMainForm& form) {
 void Set3rdPartyPathCanClose(TMainForm& form, bool&) {
   form.DataFilesFolder = ExtractFilePath(form.Set3rdPartyPath.FileName);
   form.InfoLabel.Caption = "Optional Third Party Grand Campaign Data Folder";
-  if (!SameFolder(form.DataFilesFolder, StockDataFolder(form))) {
+  if (!SameFolder(form.DataFilesFolder, ProgramDataFolder(form))) {
     form.DescLabel.Caption =
         "In the future, should you ever wish to start a stock Tavrek campaign, uncheck the Third "
         "Party option.";

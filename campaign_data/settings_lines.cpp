@@ -9,6 +9,7 @@
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/game_editions.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 
@@ -40,15 +41,26 @@ std::string Quoted(std::string_view line) {
   return "\"" + Excerpt(line) + "\"";
 }
 
-LineFormat FolderLine(Folder folder) {
-  return {[folder](TMainForm& f) { return f.*folder; },
-          [folder](TMainForm& f, const std::string& line, Leftovers&) { f.*folder = line; }};
-}
-
-// Lines 4-14: the whole line is the box's text.
+// Lines 4-14: the whole line is the box's text. A box of items only takes one of them; any
+// other text (a file written by hand, or by a version that let it be typed) leaves the box as
+// it was.
 LineFormat BareText(Box box) {
   return {[box](TMainForm& f) { return (f.*box).Text; },
-          [box](TMainForm& f, const std::string& line, Leftovers&) { (f.*box).Text = Trim(line); }};
+          [box](TMainForm& f, const std::string& line, Leftovers&) {
+            TComboBox& combo = f.*box;
+            const std::string text = Trim(line);
+            if (!combo.ItemsOnly) {
+              combo.Text = text;
+              return;
+            }
+            const int item = combo.IndexOfItemText(text);
+            if (item < 0) {
+              ErrorLog(f, "tavrek.ini: " + Quoted(text) + " is none of the choices of " +
+                              combo.Name() + "; it stays \"" + combo.Text + "\".");
+              return;
+            }
+            combo.SetItemIndex(item);
+          }};
 }
 
 // The value of a key=value line goes to the box at its position whatever key the line carries.
@@ -107,20 +119,44 @@ bool NamesExistingFolder(const std::string& line) {
 }
 
 std::string WithFinalSeparator(const std::string& folder) {
-  return IsFolderSeparator(folder.back()) ? folder : folder + "\\";
+  return IsFolderSeparator(folder.back()) ? folder : folder + WithSystemSeparators("/");
 }
 
+// The game starts the copy of the program that stands in for its career or co-op generator in
+// the game's folder, where it finds the game's copy of the settings: that copy names the program
+// folder. Any other program runs from its program folder, whatever folder the settings name: one
+// copied or moved since, which the settings name as it was, takes its own (FormerProgramFolder).
 LineFormat ProgramFolderLine() {
   return {[](TMainForm& f) { return f.ProgramFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
-            if (!NamesExistingFolder(line)) {
+            if (!line.empty() && IsAbsolutePath(line) && SameFolder(line, f.ProgramFolder)) {
+              return;
+            }
+            const bool games_copy = HoldsGameExecutable(f.ProgramFolder);
+            if (!NamesExistingFolder(line) && (games_copy || !IsAbsolutePath(line))) {
               const std::string named = line.empty() ? "" : " (" + Quoted(line) + ")";
               ErrorLog(f, "tavrek.ini line 1 names no program folder" + named + "; " +
                               f.ProgramFolder + " is kept.");
               return;
             }
-            f.ProgramFolder = WithFinalSeparator(line);
-            ClaimProgramFolder(f);
+            if (games_copy) {
+              f.ProgramFolder = WithFinalSeparator(line);
+              ClaimProgramFolder(f);
+              return;
+            }
+            f.FormerProgramFolder = WithFinalSeparator(line);
+            ErrorLog(f, "tavrek.ini names the program folder " + Quoted(line) +
+                            ", but the program runs from " + f.ProgramFolder +
+                            ": the program folder was copied or moved, and the folders the "
+                            "settings name inside the old one are taken inside this one.");
+          }};
+}
+
+// The campaign folder, and a data folder, inside the program folder as it was.
+LineFormat MovedFolderLine(Folder folder) {
+  return {[folder](TMainForm& f) { return f.*folder; },
+          [folder](TMainForm& f, const std::string& line, Leftovers&) {
+            f.*folder = InProgramFolderNow(f, line);
           }};
 }
 
@@ -129,12 +165,13 @@ LineFormat GameFolderLine() {
   return {[](TMainForm& f) { return f.GameFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
             if (line.empty()) return;
-            if (!NamesExistingFolder(line)) {
+            const std::string folder = InProgramFolderNow(f, line);
+            if (!NamesExistingFolder(folder)) {
               ErrorLog(f, "tavrek.ini line 3 names no game folder (" + Quoted(line) +
                               "); the game folder is looked for anew.");
               return;
             }
-            f.GameFolder = WithFinalSeparator(line);
+            f.GameFolder = WithFinalSeparator(folder);
           }};
 }
 
@@ -233,7 +270,7 @@ LineFormat DataFilesLine() {
   return {[](TMainForm& f) { return "DataFiles=" + f.DataFilesFolder; },
           [](TMainForm& f, const std::string& line, Leftovers&) {
             if (Contains(line, "DataFiles=")) {
-              f.DataFilesFolder = ValueAfterEquals(line);
+              f.DataFilesFolder = InProgramFolderNow(f, ValueAfterEquals(line));
             } else {
               f.DataFilesFolder.clear();
             }
@@ -286,7 +323,7 @@ using S = CampaignDataState;
 std::vector<LineFormat> BuildLayout() {
   return {
       ProgramFolderLine(),                                                         // 1
-      FolderLine(&S::CampaignFolder),                                              // 2
+      MovedFolderLine(&S::CampaignFolder),                                         // 2
       GameFolderLine(),                                                            // 3
       BareText(&C::FlightBox),                                                     // 4
       BareText(&C::DeSchwarm),                                                     // 5

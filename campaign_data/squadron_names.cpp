@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
@@ -439,7 +440,7 @@ std::string FullSquadronName(const std::string& name, const SquadronNameOverride
 std::vector<std::string> ReadSquadronIds(TMainForm& form) {
   std::string path = form.DataFilesFolder + "squadids.tavrek";
   if (form.DataFilesFolder.empty() || !FileExists(path)) {
-    path = form.ProgramFolder + "data\\squadids.tavrek";
+    path = ProgramDataFolder(form) + "squadids.tavrek";
   }
   if (!FileExists(path)) {
     const std::string message = "No squadids.tavrek file found.";

@@ -187,7 +187,7 @@ std::vector<std::string> WrittenSubfolders(const TMainForm& form) {
 
 // Temporaries that a save killed half-way left in the folders this program writes to.
 void RemoveInterruptedSaves(TMainForm& form) {
-  std::vector<std::string> folders{form.ProgramFolder,   form.ProgramFolder + "data\\",
+  std::vector<std::string> folders{form.ProgramFolder,   ProgramDataFolder(form),
                                    form.DataFilesFolder, form.CampaignDataFolder,
                                    form.CampaignFolder,  form.GameFolder};
   for (std::string& folder : WrittenSubfolders(form)) folders.push_back(std::move(folder));

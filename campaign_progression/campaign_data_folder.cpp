@@ -10,13 +10,10 @@
 
 namespace {
 
-std::string ProgramDataFolder(const TMainForm& form) {
-  return form.ProgramFolder + "data\\";
-}
-
 void CopyInto(TMainForm& form, const std::string& from, const std::string& to) {
   if (!CopyFile(from, to, true)) {
-    const std::string message = "Could not copy " + from + " to " + to + ".";
+    const std::string message =
+        "Could not copy " + ShownPathText(from) + " to " + ShownPathText(to) + ".";
     ErrorLog(form, message);
     throw FileError(message);
   }
@@ -25,9 +22,10 @@ void CopyInto(TMainForm& form, const std::string& from, const std::string& to) {
 // A data folder of the campaign's own, holding what the shared one held.
 void MoveToOwnDataFolder(TMainForm& form) {
   const std::string shared = form.CampaignDataFolder;
-  const std::string own = form.CampaignFolder + "data\\";
+  const std::string own = WithSystemSeparators(form.CampaignFolder + "data/");
   if (!DirectoryExists(own) && !CreateDir(own)) {
-    const std::string message = "Could not create the campaign data folder " + own + ".";
+    const std::string message =
+        "Could not create the campaign data folder " + ShownPathText(own) + ".";
     ErrorLog(form, message);
     throw FileError(message);
   }
@@ -40,7 +38,7 @@ void MoveToOwnDataFolder(TMainForm& form) {
   }
   form.CampaignDataFolder = own;
   UpDateCampaignInfo(form);
-  ErrorLog(form, "The campaign keeps its own data files in " + own + ".");
+  ErrorLog(form, "The campaign keeps its own data files in " + ShownPathText(own) + ".");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "campaign_progression/campaign_end.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "campaign_progression/campaign_date.h"
 #include "campaign_progression/campaign_transfer.h"
 #include "campaign_progression/final_mission.h"
+#include "campaign_progression/lost_ground.h"
 #include "campaign_progression/territory.h"
 #include "mission_generation/pass_guard.h"
 #include "mission_results/event_log.h"
@@ -65,8 +67,7 @@ class BattleDecision {
   void End(const std::string& message) {
     if (Made()) return;
     made_ = true;
-    CampaignEnd(form_, message);
-    ErrorTrap(form_, message);
+    FinishCampaign(form_, message);
   }
 
  private:
@@ -91,6 +92,14 @@ bool ReloadCampaign(TMainForm& form) {
   SavePilot(form, 0);
   LoadStationary(form);
   return true;
+}
+
+// An airfield or airstrip fought over is not lost yet: it keeps both sides a base, if no more.
+void RaiseBaseStatesOfContestedField(BaseStates& bases, const LocationEntry& place) {
+  const std::string& name = place.LocationName;
+  if (!Contains(name, "Airstrip") && !Contains(name, "Airfield")) return;
+  bases.allied = std::max(bases.allied, 1);
+  bases.axis = std::max(bases.axis, 1);
 }
 
 void RaiseBaseState(int& state, const LocationEntry& place, TMainForm& form) {
@@ -141,12 +150,12 @@ void QuotaReached(TMainForm& form, BattleDecision& decision, const std::string& 
                   const std::string& log_line) {
   if (decision.Made()) return;
   const std::string victor = loser == "1" ? "Blue" : "Red";
+  ErrorLog(form, log_line);
   if (form.SingleMapCampaign.Checked) {
     // The message names the side whose targets were destroyed.
     decision.End(
         ReplaceArmy(form, form.Messages.Text(MessageSection::kNews, kNewsVitalTargetsLine), loser));
   }
-  ErrorLog(form, log_line);
   decision.Transfer(victor, "Destroy");
 }
 
@@ -220,6 +229,11 @@ void CampaignEnd(TMainForm& form, const std::string& message) {
   ErrorLog(form, "Campaign ended: " + message);
 }
 
+void FinishCampaign(TMainForm& form, const std::string& message) {
+  CampaignEnd(form, message);
+  throw CampaignOver(message);
+}
+
 void GrandCampaign(TMainForm& form) {
   ErrorLog(form, "Grand Campaign Trigger Check.");
   if (!ReloadCampaign(form)) return;
@@ -240,7 +254,8 @@ void GrandCampaign(TMainForm& form) {
     if (name == form.RuTrigger && place.LocationArmy == "2") allied_trigger_taken = true;
     if (place.LocationArmy == "1") RaiseBaseState(bases.allied, place, form);
     if (place.LocationArmy == "2") RaiseBaseState(bases.axis, place, form);
-    // A lost zone becomes the front.
+    if (place.LocationArmy == "0") RaiseBaseStatesOfContestedField(bases, place);
+    // A zone its side does not hold, fought over or lost, becomes the front.
     if (place.LocationName == form.RuZoneText && name.size() >= 2 && place.LocationArmy != "1") {
       form.FrontCenterName = form.RuZoneText;
     }
@@ -270,10 +285,13 @@ void GrandCampaign(TMainForm& form) {
   ErrorLog(form, "Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
                      IntToStr(bases.axis) + ").");
 
+  // A zone fought over is the front, but it decides the battle only once the enemy holds it and
+  // the key places behind it. When both zones are lost the one that is the front decides.
   BattleDecision decision(form);
-  if (bases.allied == 0 || form.RuZoneText == form.FrontCenterName) {
+  if (bases.allied == 0 || (form.RuZoneText == form.FrontCenterName && GroundLost(form, "1"))) {
     decision.Transfer("Blue", reason);
-  } else if (bases.axis == 0 || form.DeZoneText == form.FrontCenterName) {
+  } else if (bases.axis == 0 ||
+             (form.DeZoneText == form.FrontCenterName && GroundLost(form, "2"))) {
     decision.Transfer("Red", reason);
   }
   if (axis_trigger_taken) decision.Transfer("Red", reason);

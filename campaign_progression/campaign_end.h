@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/errors.h"
+
 class TMainForm;
 
 // End of a battle: the checks made before every between-mission run, and the end of a
@@ -10,6 +12,16 @@ class TMainForm;
 // Ends the campaign: writes the final mission, whose briefing is the message, into the game's
 // campaign folder and leaves the message pending (ErrorWarning), so no plan is drawn.
 void CampaignEnd(TMainForm& form, const std::string& message);
+
+// The run stops because the campaign has come to its end, which is no failure: what the run
+// changed is put back, but for the final mission, and the run ends as one that did its work.
+class CampaignOver : public ProgramError {
+ public:
+  using ProgramError::ProgramError;
+};
+// The battle is decided and the campaign goes no further: CampaignEnd, then the run stops
+// (CampaignOver, whose text is the message).
+[[noreturn]] void FinishCampaign(TMainForm& form, const std::string& message);
 // Before the passes: scores the flown mission and tests end and transfer: lost bases, zones
 // and key places, the end date and the destruction quotas. A run transfers or ends at most once.
 void GrandCampaign(TMainForm& form);

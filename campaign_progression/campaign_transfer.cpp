@@ -79,7 +79,7 @@ std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& li
 // the program's Masters folder. A campaign that keeps data files of its own still finds the
 // battles the program ships in its data folder, as it finds every other reference file there.
 std::string MasterMissionPath(const TMainForm& form, const TransferRecord& record) {
-  const std::string program_data = form.ProgramFolder + "data\\";
+  const std::string program_data = ProgramDataFolder(form);
   const std::vector<std::string> candidates{
       form.CampaignDataFolder + record.next_battle + ".mis",
       form.CampaignDataFolder + record.map + ".mis",
@@ -366,9 +366,7 @@ void EndCampaign(TMainForm& form, const std::string& old_map, const std::string&
   form.MapDescription = "a new front";
   MapList(form, form.MapName);
   form.SquadronTable[0].SquadronMissionType = form.Messages.Text(MessageSection::kBriefs, 11);
-  const std::string message = EndMessage(form, victor, reason);
-  CampaignEnd(form, message);
-  ErrorTrap(form, message);
+  FinishCampaign(form, EndMessage(form, victor, reason));
 }
 
 // The new battle opens seven days later, unless the transfer record moves the date further on.

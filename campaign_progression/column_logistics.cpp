@@ -424,18 +424,26 @@ class ColumnLogistics {
     }
   }
 
+  // A side's reserve comes up in its zone only while the side holds it: a zone fought over or
+  // lost takes no new column, or the enemy could never take it.
   void DeployInZone(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnPlace != "Reserve"sv || IsTrainOrShip(column)) return;
     const std::string& allied_zone = form_.RuZoneText;
     if (column.ColumnArmy == "1"sv && !allied_zone.empty() && !Contains(allied_zone, "English_") &&
-        !places_.OffMap(allied_zone)) {
+        !places_.OffMap(allied_zone) && HeldBy(allied_zone, "1")) {
       Deploy(column, allied_zone);
     }
     if (column.ColumnArmy == "2"sv && column.ColumnPlace == "Reserve"sv &&
-        !form_.DeZoneText.empty() && !places_.OffMap(form_.DeZoneText)) {
+        !form_.DeZoneText.empty() && !places_.OffMap(form_.DeZoneText) &&
+        HeldBy(form_.DeZoneText, "2")) {
       Deploy(column, form_.DeZoneText);
     }
+  }
+
+  bool HeldBy(const std::string& place, std::string_view side) const {
+    const int at = places_.Find(place);
+    return at >= 0 && std::as_const(form_.LocationTable)[at].LocationArmy == side;
   }
 
   TMainForm& form_;

@@ -1,6 +1,7 @@
 // What may move, which enemies are engaged, and the route points of every move.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -19,7 +20,6 @@
 #include "campaign_progression/front_objects.h"
 #include "campaign_progression/location_kinds.h"
 #include "platform/ascii.h"
-#include "platform/math_library.h"
 
 using namespace std::string_view_literals;
 
@@ -430,7 +430,7 @@ void ColumnRouting::StretchShortRoutes() {
     const WholeMetrePoint b = ReadWholeMetres(second);
     long long d2 = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
     if (d2 == 0) d2 = 1;
-    const long long d = static_cast<long long>(SquareRoot(static_cast<double>(d2)));
+    const long long d = static_cast<long long>(std::sqrt(static_cast<double>(d2)));
     if (d >= kShortRoute) continue;
     const double f = static_cast<double>(kShortRoute - d) / 10.0 + 1.0;
     const long long x = static_cast<long long>(static_cast<double>(b.x) + (b.x - a.x) * f);

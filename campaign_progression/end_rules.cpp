@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kFullQuota = 100;
+constexpr const char* kKeyPlaceKey = "KeyPlace=";
 
 void SetDefaults(TMainForm& form) {
   form.EndDate = "31/12/1945";
@@ -64,6 +65,13 @@ QuotaRule ReadQuota(TMainForm& form, const std::string& value) {
   return rule;
 }
 
+// Whether the block whose "[battle]" header is line `at` is one of the current battle and its
+// campaign type.
+bool OpensCurrentBattle(const TMainForm& form, const std::vector<std::string>& lines, size_t at) {
+  return Contains(lines[at], "[") && HeaderBattle(lines[at]) == form.BattleName &&
+         at + 1 < lines.size() && Trim(lines[at + 1]) == "Campaign=" + form.CampaignType;
+}
+
 class RuleReader {
  public:
   RuleReader(TMainForm& form, std::vector<std::string> lines)
@@ -100,6 +108,8 @@ class RuleReader {
 
   void ReadRule() {
     const std::string rule = Current();
+    // Key places are asked for when the battle is decided (KeyPlaces).
+    if (Contains(rule, kKeyPlaceKey)) return;
     if (!Contains(rule, "EndDate=") && !Contains(rule, "EndLocation=") &&
         !Contains(rule, "Destroy=") && !Contains(rule, "Sunk=")) {
       ErrorLog(form_,
@@ -142,6 +152,20 @@ class RuleReader {
 };
 
 }  // namespace
+
+std::vector<std::string> KeyPlaces(TMainForm& form, const std::string& side) {
+  std::vector<std::string> places;
+  const std::string path = ExistingReferenceFile(form, "endcampaign.tavrek");
+  if (path.empty()) return places;
+  const std::vector<std::string> lines = ReadTextLines(path);
+  const std::string victor = side == "2" ? "Victor=Red" : "Victor=Blue";
+  for (size_t at = 0; at + 3 < lines.size(); ++at) {
+    if (!OpensCurrentBattle(form, lines, at) || !Contains(lines[at + 2], kKeyPlaceKey)) continue;
+    const std::string place = ValueAfterKey(lines[at + 2], kKeyPlaceKey);
+    if (!place.empty() && Trim(lines[at + 3]) == victor) places.push_back(place);
+  }
+  return places;
+}
 
 void ReadEndCampaignRules(TMainForm& form) {
   SetDefaults(form);

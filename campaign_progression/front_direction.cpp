@@ -1,10 +1,10 @@
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <string>
 
 #include "campaign_data/geometry.h"
 #include "campaign_progression/front_objects.h"
-#include "platform/math_library.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ std::string FrontDirection(const std::string& from, const std::string& toward,
   if (dy == 0) angle += 90;
   const double radians = static_cast<double>(angle) * std::numbers::pi / 180.0;
   const double reach = static_cast<double>(kStepMetres) * steps;
-  const SineAndCosine turn = SinCos(radians);
-  const long long x = static_cast<long long>(static_cast<double>(a.x) + turn.sine * reach);
-  const long long y = static_cast<long long>(static_cast<double>(a.y) + turn.cosine * reach);
+  const long long x = static_cast<long long>(static_cast<double>(a.x) + std::sin(radians) * reach);
+  const long long y = static_cast<long long>(static_cast<double>(a.y) + std::cos(radians) * reach);
   long long heading = angle;
   if (mode == 0 && dy < 0) heading += 180;
   if (mode > 0) heading -= 90;

@@ -15,8 +15,9 @@
 #include "campaign_progression/ground_war_editor.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_setup/panels.h"
-#include "mission_results/event_log.h"
+#include "mission_results/editor_scoring.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -103,7 +104,7 @@ void ShowKeyPlace(TComboBox& box, const std::string& trigger) {
 std::string GroundObjectFile(const TMainForm& form) {
   const std::string own = form.CampaignDataFolder + "gobjects.tavrek";
   if (!form.CampaignDataFolder.empty() && FileExists(own)) return own;
-  return form.ProgramFolder + "data\\gobjects.tavrek";
+  return ProgramDataFolder(form) + "gobjects.tavrek";
 }
 
 std::vector<std::string> UnitTypes(TMainForm& form) {
@@ -178,6 +179,7 @@ void GroundButtonClick(TMainForm& form) {
   form.DescLabel.Caption =
       "On this panel, the front and other objectives and supply zones can be set. Note: resetting "
       "the front will reset all ground and air units as well.";
+  ShowScoringOutcome(form);
 }
 
 void SetGround(TMainForm& form) {
@@ -203,7 +205,7 @@ void SetGround(TMainForm& form) {
   form.LNationBox.Text = OwnerWord(
       form.LastLocation >= 0 ? std::as_const(form.LocationTable)[0].LocationArmy : std::string());
   form.LNationBox.Enabled = true;
-  MasterLog(form);
+  ScoreFlightForEditor(form, "the Ground War Editor");
   CleanUpPanels(form);
   CleanUpCampChk(form);
   ShowPanel(form.GroundPanel);
@@ -217,11 +219,12 @@ void GroundObjectSettingsClick(TMainForm& form) {
   form.DescLabel.Caption =
       "On this panel, all columns and static objects can be reviewed and edited to a limited "
       "degree.";
+  ShowScoringOutcome(form);
 }
 
 void SetGroundObjects(TMainForm& form) {
   LoadForEditing(form);
-  MasterLog(form);
+  ScoreFlightForEditor(form, "the Ground Objects Editor");
   CleanUpPanels(form);
   CleanUpCampChk(form);
   ShowPanel(form.ObjectPanel);

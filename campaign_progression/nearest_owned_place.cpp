@@ -1,8 +1,7 @@
 #include "campaign_progression/nearest_owned_place.h"
 
 #include <algorithm>
-
-#include "platform/math_library.h"
+#include <cmath>
 
 namespace {
 
@@ -19,7 +18,7 @@ bool SplitsOnX(int depth) {
 long long NearestOwnedPlace::Distance(long long x1, long long y1, long long x2, long long y2) {
   const double dx = static_cast<double>(x2 - x1);
   const double dy = static_cast<double>(y2 - y1);
-  return static_cast<long long>(SquareRoot(dx * dx + dy * dy));
+  return static_cast<long long>(std::sqrt(dx * dx + dy * dy));
 }
 
 void NearestOwnedPlace::Add(long long x, long long y, int index, bool on) {

@@ -15,6 +15,7 @@
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/column_places.h"
 #include "campaign_progression/location_kinds.h"
+#include "campaign_progression/lost_ground.h"
 #include "campaign_progression/news_items.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/troop_cap.h"
@@ -158,16 +159,6 @@ bool HasBase(const TMainForm& form, const std::string& side) {
   return false;
 }
 
-bool OwnerIsNot(const TMainForm& form, const std::string& name, const std::string& side,
-                bool trimmed) {
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    const LocationEntry& location = std::as_const(form.LocationTable)[i];
-    const std::string location_name = trimmed ? Trim(location.LocationName) : location.LocationName;
-    if (location_name == name && location.LocationArmy != side) return true;
-  }
-  return false;
-}
-
 bool OwnerIs(const TMainForm& form, const std::string& name, const std::string& side) {
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = std::as_const(form.LocationTable)[i];
@@ -176,8 +167,8 @@ bool OwnerIs(const TMainForm& form, const std::string& name, const std::string& 
   return false;
 }
 
-// A single-map campaign ends when a side has lost its last base, its zone or the other side's
-// trigger place. The first end found ends it.
+// A single-map campaign ends when a side has lost its last base, its zone with its key places,
+// or the other side's trigger place. The first end found ends it.
 void SingleMapEndTests(TMainForm& form) {
   struct EndTest {
     bool holds;
@@ -187,17 +178,14 @@ void SingleMapEndTests(TMainForm& form) {
   const EndTest tests[] = {
       {!HasBase(form, "1"), kLastAirfieldNews, "1"},
       {!HasBase(form, "2"), kLastAirfieldNews, "2"},
-      {OwnerIsNot(form, form.DeZoneText, "2", false), kBattleLostNews, "2"},
-      {OwnerIsNot(form, form.RuZoneText, "1", false), kBattleLostNews, "1"},
+      {GroundLost(form, "2"), kBattleLostNews, "2"},
+      {GroundLost(form, "1"), kBattleLostNews, "1"},
       {OwnerIs(form, form.DeTrigger, "1"), kBattleLostNews, "2"},
       {OwnerIs(form, form.RuTrigger, "2"), kBattleLostNews, "1"},
   };
   for (const EndTest& test : tests) {
     if (!test.holds) continue;
-    const std::string message = ReplaceArmy(form, News(form, test.news).text, test.side);
-    CampaignEnd(form, message);
-    ErrorTrap(form, message);
-    return;
+    FinishCampaign(form, ReplaceArmy(form, News(form, test.news).text, test.side));
   }
 }
 

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The campaign's tables and lists, whose copies a restore reads as the loaders do.
+bool IsCampaignListOrTable(std::string_view file) {
+  return file.ends_with(".tavrek") || file.ends_with(".dat");
+}
+
 constexpr std::string_view kRecordTitle = "Tavrek backup";
 constexpr std::string_view kPreviousInfix = ".previous";
 
@@ -185,6 +190,7 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
   if (mark_cut()) return state;
   for (const RecordedCopy& copy : record->copies) {
     if (!read_texts) break;
+    if (!IsCampaignListOrTable(copy.file)) continue;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     try {
       const FileReadReport report = InspectFileText(reads.Bytes(path));
@@ -205,7 +211,11 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
 
 std::string BackupCopyName(std::string_view file, std::string_view extension,
                            Generation generation) {
-  std::string name(file.substr(0, file.rfind('.')));
+  const size_t dot = file.rfind('.');
+  std::string name(file.substr(0, dot));
+  if (!IsCampaignListOrTable(file) && dot != std::string_view::npos && dot + 1 < file.size()) {
+    name += "_" + std::string(file.substr(dot + 1));
+  }
   if (generation == Generation::kPrevious) name += kPreviousInfix;
   return name + std::string(extension);
 }

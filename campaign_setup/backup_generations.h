@@ -13,7 +13,10 @@
 // have no record.
 enum class Generation { kNewest, kPrevious };
 
-// "squadrons.tavrek" in the set ".bkl": "squadrons.bkl", or "squadrons.previous.bkl".
+// "squadrons.tavrek" in the set ".bkl": "squadrons.bkl", or "squadrons.previous.bkl". A file
+// other than the campaign's tables (".tavrek") and lists (".dat") keeps its own extension in the
+// name, so that a mission and its briefing have a copy each: "tavrekmission_mis.bkl",
+// "tavrekmission_properties.bkl".
 std::string BackupCopyName(std::string_view file, std::string_view extension,
                            Generation generation);
 std::string ContentsName(std::string_view extension, Generation generation);
@@ -29,7 +32,9 @@ struct DamagedOriginal {
 struct GenerationState {
   bool recorded = false;  // its record is there
   bool whole = false;     // recorded, and every copy it names is there at its size
-  bool clean = false;     // whole, and no copy's text is damaged (file_read_report.h)
+  // Whole, and no copy of the campaign's tables and lists has damaged text (file_read_report.h);
+  // the mission's copies are the game's texts, taken as they are.
+  bool clean = false;
   bool any_copy = false;  // a copy of one of `files` is there
   // A copy holds less than the campaign did: the copy of the campaign record lacks a part that
   // the program writes (campaign_file_layout.h), or a record file's copy holds fewer records than

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -13,8 +14,11 @@
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/game_campaign_folder.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/text.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/open_editors.h"
 #include "campaign_setup/setup_errors.h"
@@ -27,15 +31,34 @@
 namespace {
 
 // The files of the backup, in the order every operation takes them: the campaign folder's, then
-// the player's log book in the game-side career folder.
-constexpr std::array<std::string_view, 15> kBackedUpFiles{
-    "squadrons.tavrek", "campaign.tavrek",  "columns.tavrek", "stationary.tavrek",
-    "pilot.tavrek",     "paints.tavrek",    "noseart.tavrek", "territory.tavrek",
-    "locations.tavrek", "buildings.tavrek", "cameras.tavrek", "houses.tavrek",
-    "rockets.tavrek",   "events.dat",       "logbook.dat"};
+// those of the game-side career folder: the player's log book and the mission installed for the
+// game to fly next, with its briefing.
+constexpr size_t kCampaignFileCount = 14;
+constexpr std::array<std::string_view, kCampaignFileCount + 3> kBackedUpFiles{
+    "squadrons.tavrek",
+    "campaign.tavrek",
+    "columns.tavrek",
+    "stationary.tavrek",
+    "pilot.tavrek",
+    "paints.tavrek",
+    "noseart.tavrek",
+    "territory.tavrek",
+    "locations.tavrek",
+    "buildings.tavrek",
+    "cameras.tavrek",
+    "houses.tavrek",
+    "rockets.tavrek",
+    "events.dat",
+    "logbook.dat",
+    "tavrekmission.mis",
+    "tavrekmission.properties"};
 constexpr std::string_view kLogBook = "logbook.dat";
 constexpr std::span<const std::string_view> kCampaignFiles(kBackedUpFiles.data(),
-                                                           kBackedUpFiles.size() - 1);
+                                                           kCampaignFileCount);
+constexpr std::span<const std::string_view> kCareerFiles(kBackedUpFiles.data() + kCampaignFileCount,
+                                                         kBackedUpFiles.size() -
+                                                             kCampaignFileCount);
+constexpr std::span<const std::string_view> kMissionFiles = kCareerFiles.subspan(1);
 
 std::string NewestCopy(TMainForm& form, std::string_view file, std::string_view extension) {
   return form.BackupFolder + BackupCopyName(file, extension, Generation::kNewest);
@@ -101,11 +124,23 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
   }
 }
 
+// The game-side career folder where the campaign's mission is installed, found as a pass finds
+// it when the campaign's tables tell the player's nation: a backup or a restore never loads the
+// campaign to find it, since a restore must work on a campaign that does not load.
+void FindGameCampaignFolder(TMainForm& form) {
+  if (!form.GameCampaignFolder.empty() || form.GameFolder.empty() ||
+      std::as_const(form.SquadronTable)[0].SquadronNation.empty()) {
+    return;
+  }
+  DetermineCampFolder(form);
+}
+
 // A new generation of the set, the one before it kept beside it (backup_generations.h): the
-// campaign files when there is a campaign folder, the log book when there is a game-side career
-// folder. All or nothing, as one unit of work or within the one running.
+// campaign files when there is a campaign folder, the log book and the installed mission when
+// there is a game-side career folder. All or nothing, as one unit of work or within the one
+// running.
 void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool campaign_files,
-               bool log_book) {
+               bool career_files) {
   const std::string unit = extension == ".bkl" ? "Last Mission Backup" : "Backup Campaign";
   RunAsUnit(form, unit, [&](PassGuard& guard) {
     MakeBackupFolder(form, guard, extension);
@@ -119,7 +154,11 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
         BackUpFile(form, form.CampaignFolder, file, extension);
       }
     }
-    if (log_book) BackUpFile(form, form.GameCampaignFolder, kLogBook, extension);
+    if (career_files) {
+      for (std::string_view file : kCareerFiles) {
+        BackUpFile(form, form.GameCampaignFolder, file, extension);
+      }
+    }
     RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles);
   });
 }
@@ -176,35 +215,107 @@ std::string RestoredState(const TMainForm& form, std::string_view extension,
          " in " + ShownBackupFolder(form) + ").";
 }
 
+// What a restore did to the mission installed in the game.
+enum class MissionRestore {
+  kNoCareerFolder,  // the game-side career folder is not known: the mission was left alone
+  kPutBack,         // the backup's mission is installed again
+  kRemoved,         // the backup holds none: the later mission was removed
+  kNone,            // the backup holds none, and none was installed
+};
+
+void CopyBackFile(TMainForm& form, const std::string& backup, const std::string& target) {
+  if (!CopyFile(backup, target, false)) {
+    LogAndStop(form, "Restore of " + ShownPathText(backup) + " failed.",
+               "The backup " + ShownPathText(backup) + " could not be copied back to " +
+                   ShownPathText(target) + "; nothing was restored.");
+  }
+}
+
+// The mission the game flies next goes with the campaign: the backup's own with its briefing, or
+// none when the backup holds none (one made before any mission, or by an older program), since a
+// later mission would be flown on a campaign that is not at its date.
+MissionRestore CopyBackMission(TMainForm& form, std::string_view extension, Generation generation) {
+  const auto backup = [&](std::string_view file) {
+    return form.BackupFolder + BackupCopyName(file, extension, generation);
+  };
+  const auto installed = [&form](std::string_view file) {
+    return form.GameCampaignFolder + std::string(file);
+  };
+  if (FileExists(backup(kMissionFiles.front()))) {
+    for (std::string_view file : kMissionFiles) {
+      if (FileExists(backup(file))) {
+        CopyBackFile(form, backup(file), installed(file));
+      } else {
+        DeleteFile(installed(file));
+      }
+    }
+    return MissionRestore::kPutBack;
+  }
+  bool removed = false;
+  for (std::string_view file : kMissionFiles) {
+    if (FileExists(installed(file))) removed = DeleteFile(installed(file)) || removed;
+  }
+  return removed ? MissionRestore::kRemoved : MissionRestore::kNone;
+}
+
 // Copies the generation's copies back, all or nothing, as one unit of work.
-void CopyBack(TMainForm& form, std::string_view extension, Generation generation,
-              const std::string& unit) {
+MissionRestore CopyBack(TMainForm& form, std::string_view extension, Generation generation,
+                        const std::string& unit) {
+  MissionRestore mission = MissionRestore::kNoCareerFolder;
   RunAsUnit(form, unit, [&](PassGuard& guard) {
     const WriteThrough replaced_files(form.KeptWrites);
-    if (!form.GameCampaignFolder.empty()) {
-      guard.CoverFile(form.GameCampaignFolder + std::string(kLogBook));
-    }
-    for (std::string_view file : kBackedUpFiles) {
-      const bool log_book = file == kLogBook;
-      if (log_book && form.GameCampaignFolder.empty()) continue;
-      const std::string backup = form.BackupFolder + BackupCopyName(file, extension, generation);
-      if (!FileExists(backup)) continue;
-      const std::string target =
-          (log_book ? form.GameCampaignFolder : form.CampaignFolder) + std::string(file);
-      if (!CopyFile(backup, target, false)) {
-        LogAndStop(form, "Restore of " + ShownPathText(backup) + " failed.",
-                   "The backup " + ShownPathText(backup) + " could not be copied back to " +
-                       ShownPathText(target) + "; nothing was restored.");
+    FindGameCampaignFolder(form);
+    const bool career_folder = !form.GameCampaignFolder.empty();
+    if (career_folder) {
+      std::vector<std::string> career_paths;
+      for (std::string_view file : kCareerFiles) {
+        career_paths.push_back(form.GameCampaignFolder + std::string(file));
       }
+      guard.CoverFiles(career_paths);
+    }
+    for (std::string_view file : kCampaignFiles) {
+      const std::string backup = form.BackupFolder + BackupCopyName(file, extension, generation);
+      if (FileExists(backup)) CopyBackFile(form, backup, form.CampaignFolder + std::string(file));
+    }
+    if (career_folder) {
+      const std::string log_book =
+          form.BackupFolder + BackupCopyName(kLogBook, extension, generation);
+      if (FileExists(log_book)) {
+        CopyBackFile(form, log_book, form.GameCampaignFolder + std::string(kLogBook));
+      }
+      mission = CopyBackMission(form, extension, generation);
     }
     // The campaign record in memory is the one the restore replaced: read the restored one, so
     // that the next save of the record does not put the replaced one back.
     if (FileExists(form.CampaignFolder + "campaign.tavrek")) CampaignInfo(form);
   });
+  return mission;
 }
 
+// What the restore did to the mission the game flies next, for the player; empty when it changed
+// nothing the player needs to know of.
+std::string MissionOutlook(const TMainForm& form, MissionRestore mission) {
+  const std::string installed =
+      ShownPathText(form.GameCampaignFolder + std::string(kMissionFiles.front()));
+  switch (mission) {
+    case MissionRestore::kPutBack:
+      return "The mission of that date is installed again: " + installed + ".";
+    case MissionRestore::kRemoved:
+      return "The backup holds no mission, so the later mission " + installed +
+             " was removed: generate a mission before flying.";
+    case MissionRestore::kNone:
+      return std::string();
+    case MissionRestore::kNoCareerFolder:
+      break;
+  }
+  if (form.GameFolder.empty()) return std::string();
+  return "The game's career folder of this campaign is not known, so the mission installed there "
+         "was left as it is: generate a mission before flying.";
+}
+
+// `backups` names the copies of the extension as the player knows them.
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
-             const std::string& description) {
+             std::string_view backups, const std::string& description) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : ShownBackupFolder(form);
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
@@ -214,18 +325,22 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
   const std::optional<Generation> generation = GenerationToRestore(
       form.BackupFolder, extension, kBackedUpFiles, why, DamagedOriginals(form));
   if (!generation) {
-    const std::string text = "No whole backup (" + std::string(extension) + ") is in " +
+    const std::string text = "There is no complete " + std::string(backups) + " in " +
                              ShownBackupFolder(form) + ". " + why + "Nothing was restored.";
     LogAndStop(form, text, text);
   }
   if (!why.empty()) ErrorLog(form, unit + ": " + why);
-  CopyBack(form, extension, *generation, unit);
+  const MissionRestore mission = CopyBack(form, extension, *generation, unit);
   ErrorLog(form, unit + ": " +
                      (*generation == Generation::kNewest ? "the newest backup"
                                                          : "the backup before the newest") +
                      " in " + ShownBackupFolder(form) + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
   form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
+  if (const std::string mission_outlook = MissionOutlook(form, mission); !mission_outlook.empty()) {
+    ErrorLog(form, unit + ": " + mission_outlook);
+    form.DescLabel.Caption += "\r\n" + mission_outlook;
+  }
   // The restored campaign's own mark of the flight it scored last decides what is scored next.
   const std::string outlook = LastFlightOutlook(form);
   ErrorLog(form, unit + ": " + outlook);
@@ -258,10 +373,99 @@ void LastBackup(TMainForm& form) {
 }
 
 void BackupCampaign(TMainForm& form) {
-  if (HasBackupFolder(form) && (!form.CampaignFolder.empty() || !form.GameCampaignFolder.empty())) {
-    BackUpSet(form, ".bak", true, !form.CampaignFolder.empty(), !form.GameCampaignFolder.empty());
+  if (HasBackupFolder(form)) {
+    FindGameCampaignFolder(form);
+    if (!form.CampaignFolder.empty() || !form.GameCampaignFolder.empty()) {
+      BackUpSet(form, ".bak", true, !form.CampaignFolder.empty(), !form.GameCampaignFolder.empty());
+    }
   }
   UpDateCampaignInfo(form);
+}
+
+namespace {
+
+// The program's copies and records of both sets that lie in the backup folder, by name.
+std::vector<std::string> BackupFilesIn(const TMainForm& form) {
+  std::vector<std::string> names;
+  for (const std::string_view extension : {".bak", ".bkl"}) {
+    for (const std::string& path : SetPaths(form, extension)) {
+      if (FileExists(path)) names.push_back(path.substr(form.BackupFolder.size()));
+    }
+  }
+  return names;
+}
+
+// A folder beside the backup folder that is not there yet: "Okinawa45_UM_earlier1/".
+std::string FolderForEarlierBackups(const TMainForm& form) {
+  std::string base = form.BackupFolder;
+  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  for (int number = 1;; ++number) {
+    const std::string folder = base + "_earlier" + IntToStr(number);
+    if (!DirectoryExists(folder) && !FileExists(folder)) {
+      return folder + WithSystemSeparators("/");
+    }
+  }
+}
+
+// The campaign in `campaign_folder`, whose backups were moved to `kept_in`, names that folder as
+// its backup folder when it named the one they were moved from.
+void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
+                            const std::string& kept_in) {
+  if (campaign_folder.empty() || SameFolder(campaign_folder, form.CampaignFolder)) return;
+  const std::string record = campaign_folder + "campaign.tavrek";
+  if (!FileExists(record)) return;
+  const std::string text = ReadFileBytes(record);
+  const std::optional<std::string> named = SectionValue(text, "[BackUp]");
+  if (!named || named->empty() || !SameFolder(StoredFolderPlace(form, *named), form.BackupFolder)) {
+    return;
+  }
+  WriteTextFile(record, ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
+                  return FolderAsStored(form, kept_in);
+                }));
+  ErrorLog(form, "The campaign in " + ShownPathText(campaign_folder) + " keeps its backups in " +
+                     ShownPathText(kept_in) + " from now on.");
+}
+
+// Moves the backups of an earlier campaign out of the backup folder, all or nothing; answers
+// where they went, empty when there were none.
+std::string KeepEarlierBackups(TMainForm& form, PassGuard& guard) {
+  const std::vector<std::string> names = BackupFilesIn(form);
+  if (names.empty()) return std::string();
+  const std::string kept_in = FolderForEarlierBackups(form);
+  if (!guard.MakeFolder(kept_in)) {
+    LogAndStop(form, "Folder " + ShownPathText(kept_in) + " cannot be created.",
+               "The backups of an earlier campaign in " + ShownBackupFolder(form) +
+                   " could not be kept in " + ShownPathText(kept_in) +
+                   "; the new campaign was not made.");
+  }
+  for (const std::string& name : names) {
+    if (!RenameFile(form.BackupFolder + name, kept_in + name)) {
+      LogAndStop(form, "Backup " + name + " could not be moved to " + ShownPathText(kept_in) + ".",
+                 "The backup " + ShownPathText(form.BackupFolder + name) +
+                     " of an earlier campaign could not be moved to " + ShownPathText(kept_in) +
+                     "; the new campaign was not made.");
+    }
+  }
+  ErrorLog(form, "The backups of an earlier campaign in " + ShownBackupFolder(form) +
+                     " are kept in " + ShownPathText(kept_in) + ".");
+  return kept_in;
+}
+
+}  // namespace
+
+std::string BeginNewCampaignBackups(TMainForm& form, const std::string& earlier_campaign_folder) {
+  if (!HasBackupFolder(form)) {
+    UpDateCampaignInfo(form);
+    return std::string();
+  }
+  std::string kept_in;
+  RunAsUnit(form, "New Campaign Backup", [&](PassGuard& guard) {
+    kept_in = KeepEarlierBackups(form, guard);
+    if (!kept_in.empty()) RepointEarlierCampaign(form, earlier_campaign_folder, kept_in);
+    BackupCampaign(form);
+    BackUpSet(form, ".bkl", true, !form.CampaignFolder.empty(), !form.GameCampaignFolder.empty());
+  });
+  return kept_in;
 }
 
 void BackupCampaignOptionClick(TMainForm& form) {
@@ -283,12 +487,12 @@ void BackupCampaignOptionClick(TMainForm& form) {
 }
 
 void RestoreCampaignClick(TMainForm& form) {
-  Restore(form, ".bak", "Restore From Backup",
+  Restore(form, ".bak", "Restore From Backup", "campaign backup",
           "All settings have been restored as per the campaign backup files\r\n"
-          "(or start of campaign if no backups made).");
+          "(made when the campaign or its battle began, and at each Backup Campaign since).");
 }
 
 void RestoreFromLastMissionClick(TMainForm& form) {
-  Restore(form, ".bkl", "Restore From Last Mission",
+  Restore(form, ".bkl", "Restore From Last Mission", "backup of the previous mission",
           "All settings have been restored as per the previous mission's backup files.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TMainForm;
 
 // Backups of the campaign files: the campaign backup (".bak" copies, made when a campaign is
@@ -14,6 +16,14 @@ class TMainForm;
 void LastBackup(TMainForm& form);
 // Copies the campaign files to the campaign backup and saves the campaign record.
 void BackupCampaign(TMainForm& form);
+// A new campaign's first backups, in its backup folder (BackupFolder). The backups an earlier
+// campaign left there are moved to a folder of their own beside it ("Okinawa45_UM_earlier1"),
+// where the player can still restore them on purpose, and the campaign in
+// `earlier_campaign_folder` (the one active before), when it named that backup folder, names
+// theirs from then on. Then the new campaign is backed up in both sets, so that either restore
+// brings back its start. Answers the folder the earlier backups went to; empty when there were
+// none.
+std::string BeginNewCampaignBackups(TMainForm& form, const std::string& earlier_campaign_folder);
 // Files menu: Backup Campaign.
 void BackupCampaignOptionClick(TMainForm& form);
 // Files menu: Restore From Backup / Restore From Last Mission. Refused without a backup folder.

@@ -1,5 +1,6 @@
 #include "campaign_setup/campaign_creation.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
@@ -46,9 +49,9 @@ namespace {
 constexpr const char* kCampaignFileMarks[] = {".tavrek", ".properties", ".mis", ".rds", ".dat",
                                               ".rls",    ".srd",        ".bak", ".jpg"};
 
-void DeleteMarkedFiles(const std::string& folder, bool with_ini) {
+void DeleteMarkedFiles(const std::string& folder) {
   for (const std::string& name : ListDirectory(folder, "*")) {
-    bool marked = with_ini && Contains(name, ".ini");
+    bool marked = false;
     for (const char* mark : kCampaignFileMarks) marked = marked || Contains(name, mark);
     if (marked) DeleteFile(folder + name);
   }
@@ -172,19 +175,80 @@ void ShowCampaignPicture(TMainForm& form, const std::string& master_mission) {
   }
 }
 
-// The game-side career folder of the mode (DetermineCampFolder) is emptied only when it is the
-// campaign's own: a shared co-op or dogfight folder keeps the files of other campaigns.
+// The files this program writes in the game's folder of a career: the career list, the game's
+// career start, status and introduction files, the installed mission and its briefing, the
+// player's log book and archive, the campaign picture and, where a career of the game's own
+// generator was played in the folder, the campaign's files.
+constexpr const char* kCareerFolderFiles[] = {"campaign.ini",
+                                              "conf.dat",
+                                              "status.dat",
+                                              "info.mis",
+                                              "info.properties",
+                                              "tavrekmission.mis",
+                                              "tavrekmission.properties",
+                                              "logbook.dat",
+                                              "archive.dat",
+                                              "cimage.jpg",
+                                              "events.dat",
+                                              "aces.dat",
+                                              "documents.dat",
+                                              "recons.dat",
+                                              "squadron.dat",
+                                              "supply.dat"};
+
+// A dated copy of a mission: the campaign date's eight digits and the mission of the day
+// ("194504061.mis"), with its briefing.
+bool IsDatedMissionCopy(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < 8) return false;
+  const std::string extension = AsciiLowerCase(name.substr(dot));
+  if (extension != ".mis" && extension != ".properties") return false;
+  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool WrittenInCareerFolder(const std::string& name) {
+  if (EndsWith(AsciiLowerCase(name), ".tavrek") || IsDatedMissionCopy(name)) return true;
+  for (const char* file : kCareerFolderFiles) {
+    if (EqualsIgnoreCase(name, file)) return true;
+  }
+  return false;
+}
+
+// The game-side career folder of the mode (DetermineCampFolder) is cleared of the files this
+// program wrote there only when it is the campaign's own: a shared co-op or dogfight folder keeps
+// the files of other campaigns. The player's own files (his missions, notes) stay, named in the
+// run log.
 void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
   DetermineCampFolder(form);
   if (AsciiLowerCase(form.GameCampaignFolder) != AsciiLowerCase(own_folder)) return;
-  DeleteMarkedFiles(form.GameCampaignFolder, true);
-  DeleteFile(form.GameCampaignFolder + "campaign.ini");
+  std::vector<std::string> kept;
+  int removed = 0;
+  for (const std::string& name : ListDirectory(form.GameCampaignFolder, "*")) {
+    if (!WrittenInCareerFolder(name)) {
+      kept.push_back(name);
+    } else if (DeleteFile(form.GameCampaignFolder + name)) {
+      ++removed;
+    }
+  }
+  const std::string folder = ShownPathText(form.GameCampaignFolder);
+  if (removed > 0) {
+    ErrorLog(form,
+             "Removed " + IntToStr(removed) + " files of an earlier campaign from " + folder + ".");
+  }
+  for (const std::string& name : kept) {
+    ErrorLog(form, "Kept " + name + " in " + folder + ": Tavrek did not write it.");
+  }
 }
 
 // Everything a new campaign is made of, in its campaign folder (the active one by now), the
-// game's folders, the backup folder and the settings.
-void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::string& folder_code) {
-  DeleteMarkedFiles(form.CampaignFolder, false);
+// game's folders, the backup folder and the settings. The campaign is backed up once it is
+// whole. Answers where the backups of an earlier campaign of the backup folder were kept; empty
+// when there were none.
+std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
+                             const std::string& folder_code,
+                             const std::string& earlier_campaign_folder) {
+  DeleteMarkedFiles(form.CampaignFolder);
   ImportBattle(form, plan.section, plan.master_mission);
   ShowCampaignPicture(form, plan.master_mission);
 
@@ -202,8 +266,9 @@ void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::stri
   SetUpCampIni(form);
   WriteIni(form);
   CampaignTweaks(form);
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" + folder_code + "\\";
-  BackupCampaign(form);
+  // Named in the campaign record at once; the campaign is backed up once it is whole.
+  form.BackupFolder = NewBackupFolder(form, form.BattleName, folder_code);
+  UpDateCampaignInfo(form);
 
   PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
   ApplyUniversalPaints(form);
@@ -213,10 +278,12 @@ void BuildNewCampaign(TMainForm& form, const CreationPlan& plan, const std::stri
   SavePilot(form, 0);
   SaveSquadrons(form, 0);
   SetLogDate(form);
+  const std::string earlier_backups = BeginNewCampaignBackups(form, earlier_campaign_folder);
 
   CleanUpPanels(form);
   CleanUpCampChk(form);
   SetUpCampIni(form);
+  return earlier_backups;
 }
 
 }  // namespace
@@ -267,7 +334,7 @@ void CampStartButtonClick(TMainForm& form) {
   const std::string folder_code =
       service != nullptr ? std::string(service->folder_code)
                          : AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation);
-  const std::string campaign_folder = form.ProgramFolder + battle + "_" + folder_code + "\\";
+  const std::string campaign_folder = NewCampaignFolder(form, battle, folder_code);
 
   // Everything that can fail is checked while the active campaign is still whole.
   const std::string active_data_folder = form.CampaignDataFolder;
@@ -291,6 +358,8 @@ void CampStartButtonClick(TMainForm& form) {
   }
   // The campaign is made whole or not at all: stopped or killed anywhere, the campaign folders,
   // the game's folders, the backups and the settings are left as they were before.
+  const std::string earlier_campaign_folder = form.CampaignFolder;
+  std::string earlier_backups;
   try {
     RunAsUnit(form, "New Campaign", [&](PassGuard& guard) {
       // The folders' flushes wait for the end of the unit, each folder once.
@@ -302,7 +371,7 @@ void CampStartButtonClick(TMainForm& form) {
       }
       form.CampaignFolder = campaign_folder;
       guard.CoverCampaignAndSettings();
-      BuildNewCampaign(form, plan, folder_code);
+      earlier_backups = BuildNewCampaign(form, plan, folder_code, earlier_campaign_folder);
     });
   } catch (...) {
     form.CampaignDataFolder = active_data_folder;
@@ -316,6 +385,12 @@ void CampStartButtonClick(TMainForm& form) {
       "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
       "\"Auto-Generation\" mode as well as modify any settings. Click \"Generate Mission\" when "
       "all changes have been made.";
+  if (!earlier_backups.empty()) {
+    form.DescLabel.Caption += "\r\nThe backups of an earlier " + battle + "_" + folder_code +
+                              " campaign were kept in " + ShownPathText(earlier_backups) +
+                              "; this campaign's own are in " + ShownPathText(form.BackupFolder) +
+                              ".";
+  }
   form.Controls.DialogService().MessageBox("Manual Campaign Created", form.Application.Title,
                                            MessageButtons::kOk);
 }
@@ -410,6 +485,7 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   const std::string list = CampaignListPath(form, &data_folder);
   if (list.empty())
     Fail(form, "Error: No allcampaigns.tavrek found.", "No allcampaigns.tavrek found.");
+  const std::string earlier_campaign_folder = form.CampaignFolder;
   form.CampaignFolder = form.GameCampaignFolder;
   CoverCampaignOfUnit(form);
   form.CampaignDataFolder = data_folder;
@@ -441,9 +517,10 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   SquadronList(form, "OFF");
 
   CampaignTweaks(form);
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
-  BackupCampaign(form);
+  // Named in the campaign record at once; the campaign is backed up once it is whole.
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
+  UpDateCampaignInfo(form);
   GetColumnStartLocation(form, master);
   AlternateSquadron(form);
   PresetPlayerBase(form);
@@ -463,6 +540,7 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   SavePilot(form, 0);
   ApplyUniversalPaints(form);
   TimeTable(form);
+  BeginNewCampaignBackups(form, earlier_campaign_folder);
   WriteIni(form);
   ErrorLog(form, "Campaign Created.");
 }

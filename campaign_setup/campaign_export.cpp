@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/startup.h"
@@ -93,7 +94,7 @@ void ExportCampaignClick(TMainForm& form) {
   }
   const std::string settings = form.ProgramFolder + "tavrek.ini";
   if (FileExists(settings)) Copy(form, settings, folder + std::string(kSettingsCopy));
-  if (!SameFolder(form.CampaignDataFolder, form.ProgramFolder + "Data\\")) {
+  if (!SameFolder(form.CampaignDataFolder, ProgramDataFolder(form))) {
     for (const std::string& name : ListDirectory(form.CampaignDataFolder, "*")) {
       Copy(form, form.CampaignDataFolder + name, folder + name);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_form.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -112,8 +113,8 @@ std::string SectionProblem(const CampaignListEntry& entry) {
 std::string CampaignListPath(const TMainForm& form, std::string* data_folder) {
   std::string path;
   std::string folder;
-  if (FileExists(form.ProgramFolder + "data\\" + std::string(kFileName))) {
-    folder = form.ProgramFolder + "data\\";
+  if (FileExists(ProgramDataFolder(form) + std::string(kFileName))) {
+    folder = ProgramDataFolder(form);
     path = folder + std::string(kFileName);
   }
   if (!form.DataFilesFolder.empty() && FileExists(form.DataFilesFolder + std::string(kFileName))) {

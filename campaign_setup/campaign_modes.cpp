@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
@@ -110,8 +111,10 @@ std::string GeneratorPath(const TMainForm& form) {
   return form.GameFolder + "dgen.exe";
 }
 
+// Spelt as the game spells its generator, and as the player is told; a backup an older version
+// made as "dgen_bak.exe" is the same file to the game folder's look-ups.
 std::string GeneratorBackupPath(const TMainForm& form) {
-  return form.GameFolder + "dgen_bak.exe";
+  return form.GameFolder + "DGen_bak.exe";
 }
 
 // Why the program cannot take the career generator's place; empty when it can.
@@ -154,7 +157,7 @@ bool PutProgramInPlaceOfGenerator(TMainForm& form) {
   form.DGENBoot.SetChecked(true);
   if (form.AutoGeneration.Checked) form.NewCampaign.ImageIndex = 11;
   const std::string failed =
-      CopyPlainFiles(form.ProgramFolder + "data\\dgen\\", form.GameFolder + "dgen\\");
+      CopyPlainFiles(ProgramDataFolder(form) + "dgen\\", form.GameFolder + "dgen\\");
   if (!failed.empty()) ErrorLog(form, "Not copied into the game's dgen folder: " + failed + ".");
   return true;
 }

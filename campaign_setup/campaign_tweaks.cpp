@@ -97,7 +97,7 @@ namespace {
 void TakeEndRules(TMainForm& form) {
   std::string path = form.CampaignDataFolder + "endcampaign.tavrek";
   if (form.CampaignDataFolder.empty() || !FileExists(path)) {
-    path = form.ProgramFolder + "data\\endcampaign.tavrek";
+    path = ProgramDataFolder(form) + "endcampaign.tavrek";
   }
   std::vector<std::string> lines;
   if (FileExists(path)) lines = ReadTextLines(path);

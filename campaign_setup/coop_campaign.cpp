@@ -5,6 +5,8 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_file.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
@@ -175,9 +177,10 @@ void CreateCoopCampaign(TMainForm& form) {
   SaveSquadrons(form, 0);
   CampaignTweaks(form);
 
-  form.BackupFolder = form.ProgramFolder + "Backup\\" + form.BattleName + "_" +
-                      AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation) + "\\";
-  BackupCampaign(form);
+  // Named in the campaign record at once; the campaign is backed up once it is whole.
+  form.BackupFolder = NewBackupFolder(
+      form, form.BattleName, AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation));
+  UpDateCampaignInfo(form);
 
   PlaceCampaignStart(form, source.master_mission, PlayerMerge::kNone);
   WriteIni(form);
@@ -188,6 +191,8 @@ void CreateCoopCampaign(TMainForm& form) {
     ApplySpawnChoices(form, ReadCoopConf(ReadTextLines(conf_path), false).select_lines);
     SaveSquadrons(form, 0);
   }
+  // The co-op campaign is made in the folder the game named, which no other campaign names.
+  BeginNewCampaignBackups(form, std::string());
   ErrorLog(form, "NGen Campaign created in " + folder + ".");
 }
 

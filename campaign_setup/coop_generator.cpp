@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_names.h"
@@ -68,7 +69,7 @@ std::vector<ListedBattle> ListedBattles(const std::vector<std::string>& lines) {
 std::string CoopMasterMission(const TMainForm& form, const ListedBattle& battle) {
   const std::string masters = form.ProgramFolder + "Masters\\";
   const std::string data =
-      form.DataFilesFolder.empty() ? form.ProgramFolder + "data\\" : form.DataFilesFolder;
+      form.DataFilesFolder.empty() ? ProgramDataFolder(form) : form.DataFilesFolder;
   std::string found;
   for (const std::string& candidate :
        {masters + battle.map + ".mis", masters + battle.header + ".mis", data + battle.map + ".mis",

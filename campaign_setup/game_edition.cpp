@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
@@ -109,13 +110,15 @@ void TakeServerInstallation(TMainForm& form) {
 // The pilots' portraits and aces pictures of the later editions' career generator.
 void CopyAcesFiles(TMainForm& form) {
   const std::string failed =
-      CopyPlainFiles(form.ProgramFolder + "data\\aces\\", form.GameFolder + "DGen\\aces\\");
-  if (!failed.empty())
-    ErrorLog(form, "Not copied into the game's DGen\\aces folder: " + failed + ".");
+      CopyPlainFiles(ProgramDataFolder(form) + "aces\\", form.GameFolder + "DGen\\aces\\");
+  if (!failed.empty()) {
+    ErrorLog(form, "Not copied into the game's " + WithSystemSeparators("DGen\\aces") +
+                       " folder: " + failed + ".");
+  }
 }
 
 void RefreshPaintList(TMainForm& form) {
-  const bool program_list_missing = !FileExists(form.ProgramFolder + "data/allpaints.tavrek");
+  const bool program_list_missing = !FileExists(ProgramDataFolder(form) + "allpaints.tavrek");
   const bool data_list_missing = !form.DataFilesFolder.empty() &&
                                  FileExists(form.DataFilesFolder + "class.tavrek") &&
                                  !FileExists(form.DataFilesFolder + "allpaints.tavrek");
@@ -164,6 +167,18 @@ void GameIDCheck(TMainForm& form) {
 }
 
 void SetGamePathCanClose(TMainForm& form, bool& can_close) {
+  // Another program's folder would be taken for the game's: the game could no longer be found
+  // and every start would greet a first-time user.
+  const std::string chosen = form.SetGamePath.FileName;
+  if (!IsGameExecutableName(ExtractFileName(chosen))) {
+    can_close = false;
+    const std::string kept = form.GameFolder.empty()
+                                 ? "No game folder is chosen yet."
+                                 : "The game folder stays " + ShownPathText(form.GameFolder) + ".";
+    LogAndStop(form, "Game Program Location: " + chosen + " is no game program; refused.",
+               ShownPathText(chosen) + " is not one of the game's programs (" +
+                   GameExecutableNames() + "). " + kept);
+  }
   can_close = true;
   form.GameFolder = WithSystemSeparators(ExtractFilePath(form.SetGamePath.FileName));
   WriteIni(form);

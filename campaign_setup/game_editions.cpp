@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -63,14 +64,24 @@ bool HoldsGameExecutable(const std::string& game_folder) {
   return GameFileExists(game_folder, "il2.exe") || AnyExists(game_folder, kLaterExecutables);
 }
 
+bool IsGameExecutableName(std::string_view file_name) {
+  return EqualsIgnoreCase(file_name, "il2.exe") ||
+         std::any_of(kLaterExecutables.begin(), kLaterExecutables.end(),
+                     [&](std::string_view name) { return EqualsIgnoreCase(file_name, name); });
+}
+
+std::string GameExecutableNames() {
+  std::string programs = "il2.exe";
+  for (std::string_view name : kLaterExecutables) programs += ", " + std::string(name);
+  return programs;
+}
+
 std::string GameFolderFault(const std::string& game_folder) {
   if (HoldsGameExecutable(game_folder)) return std::string();
   if (game_folder.empty()) return "No game folder is chosen.";
   const std::string folder = ShownPathText(game_folder);
   if (!DirectoryExists(game_folder)) return "The game folder " + folder + " does not exist.";
-  std::string programs = "il2.exe";
-  for (std::string_view name : kLaterExecutables) programs += ", " + std::string(name);
-  return "The folder " + folder + " holds no game program (" + programs +
+  return "The folder " + folder + " holds no game program (" + GameExecutableNames() +
          "), so it is not the game's folder.";
 }
 

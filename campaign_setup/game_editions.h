@@ -24,6 +24,11 @@ bool EditionHasGenerators(std::string_view tag);
 
 // Any of the game's executables, the server's included, lies in the folder.
 bool HoldsGameExecutable(const std::string& game_folder);
+// Whether a file name (without its folder) is one of the game's executables, the server's
+// included, in any letter case.
+bool IsGameExecutableName(std::string_view file_name);
+// The game's executables as a list for the user: "il2.exe, il2fb.exe, ...".
+std::string GameExecutableNames();
 // What keeps the folder from being a game folder, as a sentence for the user ("The folder ...
 // holds no game program (...)"); empty when it holds one of the game's programs.
 std::string GameFolderFault(const std::string& game_folder);

@@ -1,12 +1,12 @@
 #include "campaign_setup/insignia_pictures.h"
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
 
 #include "campaign_setup/point_in_polygon.h"
-#include "platform/math_library.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ Shape Star(double radius, double centre_y = 0.5) {
   for (int i = 0; i < 10; ++i) {
     const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 == 0 ? radius : radius * 0.382;
-    const SineAndCosine turn = SinCos(angle);
-    corners.emplace_back(0.5 + r * turn.cosine, centre_y + r * turn.sine);
+    corners.emplace_back(0.5 + r * std::cos(angle), centre_y + r * std::sin(angle));
   }
   return Polygon(std::move(corners));
 }

@@ -1,8 +1,7 @@
 #include "campaign_setup/location_grid.h"
 
 #include <algorithm>
-
-#include "platform/math_library.h"
+#include <cmath>
 
 LocationGrid::LocationGrid(const std::vector<std::optional<WholeMetrePoint>>& points,
                            long long cell_size)
@@ -27,5 +26,5 @@ std::uint64_t LocationGrid::Key(long long cx, long long cy) {
 long long StraightDistance(const WholeMetrePoint& a, const WholeMetrePoint& b) {
   const double dx = static_cast<double>(a.x - b.x);
   const double dy = static_cast<double>(a.y - b.y);
-  return static_cast<long long>(SquareRoot(dx * dx + dy * dy));
+  return static_cast<long long>(std::sqrt(dx * dx + dy * dy));
 }

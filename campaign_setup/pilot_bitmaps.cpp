@@ -12,7 +12,6 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
-#include "campaign_data/text_fill.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -280,36 +279,25 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  // The values are nearly always those the text's lines hold, each on a line of more bytes: room
-  // for the text's bytes holds them. The last load's values go first.
+  // The values are nearly always shorter than the text's lines that hold them: room for the
+  // text's bytes holds them, and only the room the values fill is ever touched. The last load's
+  // values go first.
   std::string& values = last.values;
   values = std::string();
-  values.resize(last.text->Bytes().size());
+  values.reserve(last.text->Bytes().size());
   last.value_ends.resize(static_cast<size_t>(slots));
   std::uint32_t* end = last.value_ends.data();
-  char* begin = values.data();
-  char* out = begin;
-  char* room_end = begin + values.size();
   if (slots > 0) {
     // The whole roster read as one run: one look-up for every pilot of the campaign.
     const auto roster = std::as_const(form.PilotRoster)
                             .ReadRun(0, RosterIndex(form.LastSquadron, kPaintedPilots - 1) + 1);
     for (int s = 0; s <= form.LastSquadron; ++s) {
       for (int slot = 0; slot < kPaintedPilots; ++slot) {
-        const std::string& value = roster[static_cast<size_t>(RosterIndex(s, slot))].*field;
-        if (value.size() > static_cast<size_t>(room_end - out)) {
-          const size_t at = static_cast<size_t>(out - begin);
-          values.resize(2 * (at + value.size()));
-          begin = values.data();
-          out = begin + at;
-          room_end = begin + values.size();
-        }
-        out = PutText(out, value);
-        *end++ = static_cast<std::uint32_t>(out - begin);
+        values.append(roster[static_cast<size_t>(RosterIndex(s, slot))].*field);
+        *end++ = static_cast<std::uint32_t>(values.size());
       }
     }
   }
-  values.resize(static_cast<size_t>(out - begin));
   NoteBlocksLeft(form, file, last);
 }
 

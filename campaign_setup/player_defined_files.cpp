@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_date.h"
@@ -83,7 +84,7 @@ void WritePlayerDefinedFiles(TMainForm& form) {
                              " has no DGen folder for the Player Defined campaign files.";
     LogAndStop(form, text, text);
   }
-  std::string squadron_list = form.ProgramFolder + "data\\squadids.tavrek";
+  std::string squadron_list = ProgramDataFolder(form) + "squadids.tavrek";
   if (FileExists(data_folder + "squadids.tavrek")) squadron_list = data_folder + "squadids.tavrek";
   if (!FileExists(squadron_list)) {
     LogAndStop(form, "No squadids.tavrek found.", "No squadids.tavrek found.");

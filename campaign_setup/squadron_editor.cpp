@@ -21,10 +21,11 @@
 #include "campaign_setup/squadron_editor_lists.h"
 #include "campaign_setup/squadron_list_changes.h"
 #include "mission_generation/column_targets.h"
-#include "mission_results/event_log.h"
+#include "mission_results/editor_scoring.h"
 #include "mission_results/pilot_editor.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -199,7 +200,7 @@ void QuickEditClick(TMainForm& form) {
 
   form.SkinImage.Visible = false;
   LoadStationary(form);
-  MasterLog(form);
+  ScoreFlightForEditor(form, "the Squadron Editor");
 
   ManualSquadron(form, 0);
   RankAwardSetup(form, 0);
@@ -210,6 +211,7 @@ void QuickEditClick(TMainForm& form) {
   form.ActiveBox.Checked = std::as_const(form.SquadronTable)[0].SquadronActive == "Active True ";
   SetPilotListHint(form, 0);
   SkinBoxSelection(form);
+  ShowScoringOutcome(form);
 }
 
 void ManualSquadron(TMainForm& form, int s) {

@@ -24,22 +24,6 @@ if(TAVREK_FUZZ)
   target_compile_definitions(tavrek_options INTERFACE TAVREK_SANITIZED)
 endif()
 
-# The program is started anew for every mission. Built position-dependent, it needs none of the
-# thousands of address fix-ups a position-independent one gets from the loader at each start
-# (each writing into, and so copying, a page of the program). The sanitizers keep the default.
-set(TAVREK_POSITION_DEPENDENT OFF)
-if(NOT WIN32 AND NOT TAVREK_SANITIZE AND NOT TAVREK_FUZZ)
-  set(TAVREK_POSITION_DEPENDENT ON)
-  target_compile_options(tavrek_options INTERFACE -fno-pie)
-  target_link_options(tavrek_options INTERFACE -no-pie)
-endif()
-
-# Each function in a section of its own, so that the program's link can lay out the functions a
-# start and a pass run side by side (app/CMakeLists.txt); the code itself is the same.
-if(TAVREK_POSITION_DEPENDENT)
-  target_compile_options(tavrek_options INTERFACE -ffunction-sections)
-endif()
-
 # Most sources include the main window's header, which brings in every campaign table and much
 # of the standard library; parsing it is most of a file's compile time under clang. The subsystem
 # libraries share one precompiled copy of it, made by a target of its own so that no library

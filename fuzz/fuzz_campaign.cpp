@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/messages.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/startup.h"
 #include "mission_results/human_gunners.h"
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ void PointAtSample(TMainForm& form, const FuzzProgramFolder& folder) {
   form.ProgramFolder = folder.Path();
   form.CampaignFolder = folder.CampaignFolder();
   form.GameFolder = folder.GameFolder();
-  form.DataFilesFolder = form.ProgramFolder + "Data\\";
+  form.DataFilesFolder = ProgramDataFolder(form);
   form.GameID = "1946";
   form.GameIncludesAEP = "True";
   form.Tracking.Checked = true;

@@ -51,5 +51,6 @@ BaseDirectory ReadBaseDirectory(const TMainForm& form) {
     bases.carriers_by_location_name[std::as_const(form.LocationTable)[nearest].LocationName]
         .push_back(j);
   }
+  bases.map = PlacesBox(form);
   return bases;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "campaign_data/map_box.h"
 
 class TMainForm;
 
@@ -14,6 +17,8 @@ class TMainForm;
 struct BaseDirectory {
   std::unordered_set<std::string> off_map_names;
   std::unordered_map<std::string, std::vector<int>> carriers_by_location_name;
+  // The map as its places span it, for the flights that leave it.
+  std::optional<MapBox> map;
 
   bool OffMap(const std::string& name) const;
   // The name of the first carrier beside the base that is still afloat, "" when none.

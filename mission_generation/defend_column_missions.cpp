@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/map_box.h"
 #include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -231,12 +232,18 @@ class ColumnDefence {
     return false;
   }
 
+  // The circuit's points stay over the map: a column near its edge is circled on the map's side.
   template <size_t N>
   void Circle(std::string& leg, LocationEntry& target, const std::string& centre,
-              const std::array<Offset, N>& offsets) {
+              const std::array<Offset, N>& offsets, const std::optional<MapBox>& map) {
     target.LocationPosition = centre;
     for (const Offset& offset : offsets) {
-      leg += PlannedLine(kNormFly, MoveCoordinates(form_, centre, offset.dx, offset.dy), speed_);
+      std::string point = MoveCoordinates(form_, centre, offset.dx, offset.dy);
+      if (map) {
+        const WholeMetrePoint within = WithinBox(*map, ReadWholeMetres(point));
+        point = IntToStr(within.x) + ".00 " + IntToStr(within.y) + ".00";
+      }
+      leg += PlannedLine(kNormFly, point, speed_);
     }
   }
 
@@ -254,9 +261,10 @@ class ColumnDefence {
     const std::string start = FirstTwoFields(column.ColumnRoute[0]);
     target.LocationPosition = start;
     std::string leg = PlannedLine(kNormFly, MoveCoordinates(form_, start, 0, 0), speed_);
-    Circle(leg, target, FirstTwoFields(column.ColumnRoute[1]), kAroundFirst);
-    Circle(leg, target, FirstTwoFields(column.ColumnRoute[2]), kAroundSecond);
-    Circle(leg, target, FirstTwoFields(column.ColumnRoute[3]), kAroundThird);
+    const std::optional<MapBox> map = PlacesBox(form_);
+    Circle(leg, target, FirstTwoFields(column.ColumnRoute[1]), kAroundFirst, map);
+    Circle(leg, target, FirstTwoFields(column.ColumnRoute[2]), kAroundSecond, map);
+    Circle(leg, target, FirstTwoFields(column.ColumnRoute[3]), kAroundThird, map);
     entry_.SquadronTargetLeg = leg;
     target.LocationName = column.ColumnPlace;
     // The column is the squadron's own side's.

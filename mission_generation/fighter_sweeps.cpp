@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_generation/column_targets.h"
@@ -45,7 +46,9 @@ void FighterSweep(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i)
                   RouteSummaryText(form, 30, target.LocationName, column.ColumnDestination));
   squadron.SquadronTaskCode = "33";
   squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
-  target.LocationPosition = Trim(column.ColumnRoute[1]);
+  // The place is where the column is seen: x and y of its route point, without the point's
+  // height, as every position of the map is read back.
+  target.LocationPosition = FirstTwoFields(column.ColumnRoute[1]);
   target.LocationArmy = EnemySide(squadron);
   CreateHalfWay(form, i, 0);
   squadron.SquadronTargetLeg = SweepLeg(column, speed);

@@ -196,7 +196,7 @@ std::string AppearanceLines(TMainForm& form, const SquadronRun& run) {
 }
 
 // Later editions: one skill line per plane, sorties counted, the player's roster lines.
-std::string PilotSkillLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
+std::string PilotSkillLines(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const int i = run.squadron;
   const SquadronEntry& squadron = form.SquadronTable[i];
   ErrorLog(form, "Determine Pilot Skills for " + squadron.SquadronName + ".");
@@ -215,6 +215,7 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, const Squadron
     const int ground_kills = StrToInt(pilot.RosterGroundKills);
     if (!sorties) sorties = StrToInt(pilot.RosterSorties);
     const int skill = PilotSkill(squadron_skill, squadron_defaults, kills, ground_kills, *sorties);
+    run.plane_skills.push_back(skill);
     AppendPieces(lines, {"  Skill", PlaneDigit(slot - first), " ", PlaneDigit(skill), "\r\n"});
     if (i == 0)
       build.roster_block += "   " + RankName(form, pilot) + " " + pilot.RosterName + "\\n";
@@ -266,6 +267,27 @@ int LastSlotOfFlight(SquadronEntry& squadron, const SquadronRun& run) {
 // A leg with its first line end taken out, trimmed: its first line when it has one.
 std::string WithoutFirstLineEnd(const std::string& leg) {
   return Trim(ReplaceTextProcedure(leg, "\r\n", ""));
+}
+
+// A companion flies with its mother flight's skill: plane by plane where the edition writes a
+// skill per plane (a companion plane beyond the flight's last takes the last one's), else the
+// squadron's skill line.
+std::string CompanionSkillLines(const SquadronEntry& squadron, const SquadronRun& run, int planes) {
+  if (run.plane_skills.empty()) return "  " + squadron.SquadronSkill + "\r\n";
+  std::string lines;
+  for (int plane = 0; plane < std::min(planes, kSlotsPerFlight); ++plane) {
+    const size_t mother = std::min(static_cast<size_t>(plane), run.plane_skills.size() - 1);
+    AppendPieces(lines,
+                 {"  Skill", PlaneDigit(plane), " ", PlaneDigit(run.plane_skills[mother]), "\r\n"});
+  }
+  return lines;
+}
+
+// The lines of a companion's section from its Planes line to its class.
+std::string CompanionHead(const SquadronEntry& squadron, const SquadronRun& run, int planes,
+                          const std::string& only_ai) {
+  return "  Planes " + IntToStr(planes) + "\r\n" + CompanionSkillLines(squadron, run, planes) +
+         only_ai;
 }
 
 void AddCompanion(MissionBuild& build, const std::string& name, const std::string& section,
@@ -384,6 +406,7 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
   std::string skill_lines;
   std::string detail_lines = "  " + squadron.SquadronSkill + "\r\n";
   run.last_slot = LastSlotOfFlight(squadron, run);
+  run.plane_skills.clear();
   if (form.GameID == "IL2"sv) CountFirstEditionSorties(form, build, run);
   if (squadron.SquadronTaskCode == "33"sv) squadron.SquadronTaskCode = "3";
   if (IsLaterEdition(form.GameID)) {
@@ -405,8 +428,12 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
       squadron.SquadronRole == "2"sv && !form.Paras.Checked && i != 0) {
     text += "  Parachute 0\r\n";
   }
+  // A glider tow's weapons text names its glider, no loadout: the tow flies its default one.
+  const std::string_view weapons = TowsGlider(squadron)
+                                       ? std::string_view("default")
+                                       : std::string_view(squadron.SquadronWeapons);
   AppendPieces(text, {OnlyAiLine(squadron, i), "  ", squadron.SquadronClass, "\r\n  ",
-                      squadron.SquadronFuel, "\r\n  weapons ", squadron.SquadronWeapons, "\r\n"});
+                      squadron.SquadronFuel, "\r\n  weapons ", weapons, "\r\n"});
   if (ContainsAnyOf(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
     run.start_delay_flag = 1;
   }
@@ -427,15 +454,15 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
             : "";
     squadron.SquadronTargetLeg =
         "  GATTACK " + target_position + " " + IntToStr(run.alt2) + ".0 " + run.speed + " \r\n";
-    AddCompanion(
-        build, companion,
-        "  Planes 1\r\n" + only_ai + "  Class air.JU_88MSTL\r\n  Fuel 50\r\n  weapons default\r\n",
-        squadron.SquadronTakeOffLeg + squadron.SquadronJoinLeg + squadron.SquadronRendezvousLeg +
-            squadron.SquadronHalfWayLeg + squadron.SquadronTargetLeg + squadron.SquadronReturnLeg);
+    AddCompanion(build, companion,
+                 CompanionHead(squadron, run, 1, only_ai) +
+                     "  Class air.JU_88MSTL\r\n  Fuel 50\r\n  weapons default\r\n",
+                 squadron.SquadronTakeOffLeg + squadron.SquadronJoinLeg +
+                     squadron.SquadronRendezvousLeg + squadron.SquadronHalfWayLeg +
+                     squadron.SquadronTargetLeg + squadron.SquadronReturnLeg);
   }
   if (Contains(squadron.SquadronClass, "TB_3_4M_34R_SPB")) {
-    const std::string planes =
-        StrToInt(squadron.PlanesFlight) > 1 ? IntToStr(2 * squadron.PlanesExtra) : "2";
+    const int planes = StrToInt(squadron.PlanesFlight) > 1 ? 2 * squadron.PlanesExtra : 2;
     std::string waypoints;
     if (!squadron.SquadronTakeOffLeg.empty()) {
       squadron.SquadronTakeOffLeg = run.saved_takeoff;
@@ -446,7 +473,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
       waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
     }
     AddCompanion(build, companion,
-                 "  Planes " + planes + "\r\n" + only_ai +
+                 CompanionHead(squadron, run, planes, only_ai) +
                      "  Class air.I_16TYPE24DRONE\r\n  Fuel 100\r\n  weapons 2fab250\r\n",
                  waypoints);
   }
@@ -454,7 +481,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
     const int planes = run.last_slot + 1 - run.flight * kSlotsPerFlight;
     AddCompanion(
         build, companion,
-        "  Planes " + IntToStr(planes) + "\r\n" + only_ai +
+        CompanionHead(squadron, run, planes, only_ai) +
             "  Class air.MXY_7\r\n  Fuel 100\r\n  weapons default\r\n  StartTime " +
             run.start_time_text + "\r\n",
         ReplaceTextProcedure(squadron.SquadronTakeOffLeg, " 0 0", " 0 0 " + parent + " 0") +
@@ -474,8 +501,8 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
       waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
     }
     AddCompanion(build, companion,
-                 "  Planes 1\r\n" + only_ai + "  Class air." + glider_class + "\r\n  " +
-                     squadron.SquadronFuel + "\r\n  weapons default\r\n  StartTime " +
+                 CompanionHead(squadron, run, 1, only_ai) + "  Class air." + glider_class +
+                     "\r\n  " + squadron.SquadronFuel + "\r\n  weapons default\r\n  StartTime " +
                      run.start_time_text + "\r\n",
                  waypoints);
   }

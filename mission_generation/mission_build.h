@@ -76,6 +76,7 @@ struct SquadronRun {
   // The flight being written.
   int flight = 0;
   int last_slot = 0;          // the flight's last roster slot
+  std::vector<int> plane_skills;  // each plane's skill, where the edition writes one per plane
   std::string saved_target;   // the target leg as the flight found it
   std::string follow_suffix;  // later flights follow the first one
   std::string takeoff_position;

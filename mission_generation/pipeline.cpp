@@ -326,26 +326,21 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 }
 
 // Beside the title line and below the briefing: whether the flown mission was scored and what
-// it came to, or why nothing was; without a flight scored, the date the campaign moved on to
-// all the same.
-void ShowScoringOutcome(TMainForm& form, const std::string& date_before) {
-  const std::string title = ScoringTitle(form.FlownMissionScoring);
-  if (title.empty()) return;
-  form.InfoLabel.Caption += " - " + title;
-  form.DescLabel.Caption += "\r\n\r\n" + form.FlownMissionScoring.text;
-  if (form.FlownMissionScoring.scored || date_before.empty() ||
-      date_before == form.CampaignDateText) {
-    return;
-  }
+// it came to, or why nothing was; then the date the campaign moved on to, with a flight scored
+// or without one.
+void ShowScoringAndTheDate(TMainForm& form, const std::string& date_before) {
+  if (!ShowScoringOutcome(form)) return;
+  if (date_before.empty() || date_before == form.CampaignDateText) return;
   form.DescLabel.Caption += "\r\nThe campaign moved on from " + date_before + " to " +
-                            form.CampaignDateText + " all the same.";
+                            form.CampaignDateText +
+                            (form.FlownMissionScoring.scored ? "." : " all the same.");
 }
 
 // Below the briefing: the file the game will load, as it lies on this machine, and a word when
 // no backup of the campaign before this mission was made.
 void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
   if (form.MissionPath.empty() || !FileExists(form.MissionPath)) return;
-  ShowScoringOutcome(form, date_before);
+  ShowScoringAndTheDate(form, date_before);
   form.DescLabel.Caption += "\r\n\r\nMission written to " + ShownPathText(form.MissionPath) + ".";
   if (form.BackupFolder.empty()) {
     form.DescLabel.Caption +=
@@ -354,37 +349,11 @@ void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
   }
 }
 
-}  // namespace
-
-void MissionButtonClick(TMainForm& form) {
-  DeleteFile(form.ProgramFolder + "tavrekerror.txt");
-  if (form.CampaignFolder.empty()) LogAndRaise(form, 11);
-  form.ErrorWarning.clear();
-  form.ErrorText.clear();
-  form.DayStep = (!form.CommandLineRun() && GeneratorReplacementOn(form)) ? 0 : 1;
-  BetweenMissionCompiler(form);
-}
-
-void BetweenMissionCompiler(TMainForm& form) {
-  form.BriefingNewsText.clear();
-  form.FlownMissionScoring = ScoringOutcome{};
-  form.MissionBackupTurned = false;
-  int passes = PassCount(form.TimeSettingsBox.Text);
-  const bool career_generator_without_arguments =
-      form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();
-  if (career_generator_without_arguments || form.NewCampaignFlag == "Y") passes = 1;
-
-  // A file the run reads again unchanged (the reload before the passes and every pass read the
-  // same reference and campaign files) is read once, a route file parsed once and the location
-  // table built from the route files once; all are forgotten when the run ends.
-  const FileReadScope read_once(form.FileReads);
-  const RouteFileScope route_files(form.ParsedRouteFiles);
-  const RouteLocationScope route_locations(form.RouteLocations);
-  // The campaign's date before the first pass moved it.
-  std::string date_before;
-  // The passes are all or nothing together, with the work before them (the grand-campaign
-  // check), between them (the ground war) and after them (the rebuilds): a run killed or
-  // failing after any pass leaves the campaign as it was before the first.
+// The passes are all or nothing together, with the work before them (the grand-campaign check),
+// between them (the ground war) and after them (the rebuilds): a run killed or failing after any
+// pass leaves the campaign as it was before the first. `date_before` is set to the campaign's
+// date before the first pass moved it.
+void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
   RunGuarded(form, "Generate Mission", [&form, passes, &date_before](PassGuard& guard) {
     for (int pass = passes; pass >= 1; --pass) {
       // Files the game or a user wrote before this pass are seen: nothing is known of the
@@ -412,6 +381,54 @@ void BetweenMissionCompiler(TMainForm& form) {
       campaign_files.Complete();
     }
   });
+}
+
+// The campaign came to its end in this run: the game has the final mission, which tells the
+// player so, and the campaign stays as it was, so that every later start ends it the same way.
+void TellCampaignOver(TMainForm& form, const std::string& message) {
+  ErrorLog(form, "The campaign has ended: no further mission is generated.");
+  form.InfoLabel.Caption = "Campaign Ended";
+  form.DescLabel.Caption = message;
+  form.GMMenu.Enabled = false;
+}
+
+}  // namespace
+
+void MissionButtonClick(TMainForm& form) {
+  DeleteFile(form.ProgramFolder + "tavrekerror.txt");
+  if (form.CampaignFolder.empty()) LogAndRaise(form, 11);
+  form.ErrorWarning.clear();
+  form.ErrorText.clear();
+  form.DayStep = (!form.CommandLineRun() && GeneratorReplacementOn(form)) ? 0 : 1;
+  BetweenMissionCompiler(form);
+}
+
+void BetweenMissionCompiler(TMainForm& form) {
+  form.BriefingNewsText.clear();
+  form.FlownMissionScoring = ScoringOutcome{};
+  const ScoringOperationScope scoring(form, "Generate Mission");
+  form.MissionBackupTurned = false;
+  int passes = PassCount(form.TimeSettingsBox.Text);
+  const bool career_generator_without_arguments =
+      form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();
+  if (career_generator_without_arguments || form.NewCampaignFlag == "Y") passes = 1;
+
+  // A file the run reads again unchanged (the reload before the passes and every pass read the
+  // same reference and campaign files) is read once, a route file parsed once and the location
+  // table built from the route files once; all are forgotten when the run ends.
+  const FileReadScope read_once(form.FileReads);
+  const RouteFileScope route_files(form.ParsedRouteFiles);
+  const RouteLocationScope route_locations(form.RouteLocations);
+  // The campaign's date before the first pass moved it.
+  std::string date_before;
+  try {
+    GenerateMissions(form, passes, date_before);
+  } catch (const CampaignOver& end) {
+    TellCampaignOver(form, end.what());
+    return;
+  }
+  // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
+  form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {
     ShowWhereTheMissionWent(form, date_before);
     ShowCampaignAgainInOpenEditors(form);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_generation/column_targets.h"
@@ -70,7 +71,9 @@ void RouteReconnaissance(TMainForm& form, PlanRun& run, ColumnPresence& columns,
     SetMissionTexts(form, i, 22,
                     RouteSummaryText(form, 24, target.LocationName, column.ColumnDestination));
   }
-  target.LocationPosition = Trim(column.ColumnRoute[1]);
+  // The place is where the column is seen: x and y of its route point, without the point's
+  // height, as every position of the map is read back.
+  target.LocationPosition = FirstTwoFields(column.ColumnRoute[1]);
   target.LocationArmy = EnemySide(squadron);
   CreateHalfWay(form, i, 0);
   squadron.SquadronTargetLeg = RouteLeg(column, speed, armed);
@@ -129,8 +132,7 @@ void SeaReconnaissance(TMainForm& form, PlanRun& run, int i, bool carriers_found
   const size_t word = from.find("TAKEOFF");
   if (word != std::string::npos) from.erase(word, 7);
   int& step = run.SeaSearchStep(side);
-  const std::string position =
-      GetDirection(form, Trim(from), area.point, i, step) + " <ALTITUDE> " + speed + "\r\n";
+  const std::string point = GetDirection(form, Trim(from), area.point, i, step);
 
   const std::optional<int> n = TakeScratchLocation(form, i);
   if (!n) return;
@@ -138,8 +140,8 @@ void SeaReconnaissance(TMainForm& form, PlanRun& run, int i, bool carriers_found
   LocationEntry& target = form.LocationTable[*n];
   target.LocationArmy = "0";
   target.LocationName = area.name;
-  target.LocationPosition = position;
-  squadron.SquadronTargetLeg = "  NORMFLY " + position;
+  target.LocationPosition = Trim(point);
+  squadron.SquadronTargetLeg = "  NORMFLY " + point + " <ALTITUDE> " + speed + "\r\n";
   CreateHalfWay(form, i, 0);
   SetMissionTexts(form, i, 23, SummaryText(form, kReconnaissanceSummary, target.LocationName));
   squadron.SquadronTaskCode = "3";

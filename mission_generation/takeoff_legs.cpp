@@ -189,12 +189,14 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
     leg = CompletedTakeOffLine(leg);
     completed = true;
   }
+  // The take-off line links to one ship at most: the column the flight takes off from, else a
+  // carrier beside its airfield.
   const int column = ShipColumnOfBase(form, base);
   if (column >= 0) {
-    leg = "  " + leg + " 0 0 " + form.ColumnTable[column].ColumnName + " 0";
+    const std::string& ship = form.ColumnTable[column].ColumnName;
+    leg = completed ? leg + " " + ship + " 0" : "  " + leg + " 0 0 " + ship + " 0";
     completed = true;
-  }
-  if (!carrier.empty()) {
+  } else if (!carrier.empty()) {
     // A carrier's name follows the altitude and speed of the take-off line.
     if (!completed) leg = CompletedTakeOffLine(leg);
     leg.append(" ").append(carrier).append(" 0");

@@ -1,6 +1,7 @@
 #include "mission_generation/waypoint_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 
@@ -8,13 +9,12 @@
 #include "campaign_data/text.h"
 #include "mission_generation/flight_range.h"
 #include "mission_generation/waypoint_text.h"
-#include "platform/math_library.h"
 
 namespace {
 
 // Whole degrees of an arc tangent, cut toward zero.
 long long WholeDegrees(long double tangent) {
-  return static_cast<long long>(ArcTangent(tangent) * 180.0L / std::numbers::pi_v<long double>);
+  return static_cast<long long>(std::atan(tangent) * 180.0L / std::numbers::pi_v<long double>);
 }
 
 long double Radians(long long degrees) {
@@ -43,9 +43,10 @@ std::string GetDirection(TMainForm& form, const std::string& from, const std::st
       std::min(RangeTest(form, squadron) * 1000LL, form.ActionRadiusKm * 1250LL);
 
   const long long spread = step * 20000LL;
-  const LongSineAndCosine turn = SinCos(Radians(theta));
-  const long long x = static_cast<long long>(a.x + turn.sine * distance * sx) + spread * sx;
-  const long long y = static_cast<long long>(a.y + turn.cosine * distance * sy) + spread * sy;
+  const long long x =
+      static_cast<long long>(a.x + std::sin(Radians(theta)) * distance * sx) + spread * sx;
+  const long long y =
+      static_cast<long long>(a.y + std::cos(Radians(theta)) * distance * sy) + spread * sy;
   // A search never flies past the point it heads for, which lies over the map: a flight that
   // would searches at that point, each later flight of the side 20 km short of it on both axes.
   const long double run = static_cast<long double>(b.x - a.x) * (x - a.x) +
@@ -56,21 +57,15 @@ std::string GetDirection(TMainForm& form, const std::string& from, const std::st
   return PositionAnswer(x, y);
 }
 
-std::string GetOffMapPath(TMainForm& form, const std::string& from, const std::string& away,
-                          int step) {
-  const MapMetres a = ReadPosition(from);
-  const MapMetres b = ReadPosition(away);
-  const long long dx = a.x - b.x;
-  const long long dy = a.y - b.y == 0 ? 1 : a.y - b.y;
-
-  long long theta = WholeDegrees(static_cast<long double>(dx) / dy);
-  if (a.y < b.y) theta += 180;
-  if (theta > 360) theta -= 360;
-  if (theta < 0) theta += 360;
-  const long long distance = form.ActionRadiusKm * 10000LL;
-
-  const LongSineAndCosine turn = SinCos(Radians(theta));
-  const long long x = static_cast<long long>(a.x + turn.sine * distance + step * 1000LL);
-  const long long y = static_cast<long long>(a.y + turn.cosine * distance + step * 1000LL);
-  return PositionAnswer(x, y);
+std::string GetOffMapPath(const std::optional<MapBox>& map, const std::string& from,
+                          const std::string& away, int step) {
+  const MapMetres base = ReadPosition(from);
+  const MapMetres target = ReadPosition(away);
+  const WholeMetrePoint a{base.x, base.y};
+  const WholeMetrePoint b{target.x, target.y};
+  const MapBox box =
+      map ? *map
+          : MapBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  const WholeMetrePoint exit = ExitBeyondBox(box, b, a);
+  return PositionAnswer(exit.x + step * 1000LL, exit.y + step * 1000LL);
 }

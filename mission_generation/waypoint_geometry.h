@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "campaign_data/map_box.h"
 
 class TMainForm;
 
@@ -16,7 +19,9 @@ class TMainForm;
 std::string GetDirection(TMainForm& form, const std::string& from, const std::string& toward,
                          int squadron, int step);
 
-// A point far beyond `from` on the line from `away` through `from` (ActionRadiusKm x 10 km
-// out, off any map), moved step x 1000 m in +x and +y for each further flight.
-std::string GetOffMapPath(TMainForm& form, const std::string& from, const std::string& away,
-                          int step);
+// Where a flight bound for the base beyond the map at `from` is done with the map: on the line
+// from `away` through `from`, a short way past the map's edge (ExitBeyondBox), moved step x
+// 1000 m in +x and +y for each further flight. Without a map the box is the one of the two
+// points, so the flight ends its way beyond `from`.
+std::string GetOffMapPath(const std::optional<MapBox>& map, const std::string& from,
+                          const std::string& away, int step);

@@ -191,20 +191,38 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   const std::string target = Trim(LocationPosition(form, squadron.SquadronTargetLocation));
   // The flight leaves on the far side of the base it flies to: its own base, away from the
   // target it comes back from, or the new base, away from where it took off.
-  const std::string exit = returns_off_map ? GetOffMapPath(form, takeoff, target, run.flight)
-                                           : GetOffMapPath(form, target, takeoff, run.flight);
+  const std::string exit = returns_off_map
+                               ? GetOffMapPath(build.bases.map, takeoff, target, run.flight)
+                               : GetOffMapPath(build.bases.map, target, takeoff, run.flight);
   squadron.SquadronReturnLeg = "  NORMFLY " + exit + "<ALTITUDE> " + run.speed + "\r\n";
   squadron.SquadronLandingLeg.clear();
 }
 
-// Every line of `leg` ends with `link`, parted by one blank from what is before it.
+// The number of blank-parted fields of a line.
+size_t FieldCount(std::string_view line) {
+  size_t count = 0;
+  bool in_field = false;
+  for (const char c : line) {
+    if (c != ' ' && !in_field) ++count;
+    in_field = c != ' ';
+  }
+  return count;
+}
+
+// Every line of `leg` ends with `link`, parted by one blank from what is before it; a line that
+// links to a wing or object of its own already (an attack on a column) keeps that one, as a
+// waypoint takes one link.
 std::string LinkEveryLine(const std::string& leg, const std::string& link) {
   std::string linked;
   size_t start = 0;
   for (size_t end = leg.find("\r\n"); end != std::string::npos; end = leg.find("\r\n", start)) {
     std::string line = leg.substr(start, end - start);
-    if (!line.empty() && line.back() != ' ') line += ' ';
-    linked += line + link + "\r\n";
+    if (FieldCount(line) > kWaypointFields) {
+      linked += line + "\r\n";
+    } else {
+      if (!line.empty() && line.back() != ' ') line += ' ';
+      linked += line + link + "\r\n";
+    }
     start = end + 2;
   }
   return linked + leg.substr(start);
@@ -289,9 +307,10 @@ void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run)
   std::string& text = build.flights_text;
   text.append("[").append(FlightName(form, i, run.flight)).append("_Way]\r\n");
   if (Contains(squadron.SquadronClass, "FW_190A8MSTL")) {
-    squadron.SquadronTargetLeg =
-        "  NORMFLY " + LocationPosition(form, squadron.SquadronTargetLocation) + " " +
-        IntToStr(run.alt2) + ".0 " + run.speed + " " + FlightName(form, i, run.flight + 1) + "\r\n";
+    squadron.SquadronTargetLeg = "  NORMFLY " +
+                                 LocationPosition(form, squadron.SquadronTargetLocation) + " " +
+                                 IntToStr(run.alt2) + ".0 " + run.speed + " " +
+                                 FlightName(form, i, run.flight + 1) + " 0\r\n";
     AppendWithRadio(text, form, i, squadron.SquadronTargetLeg);
     squadron.SquadronLandingLeg.clear();
     return;
@@ -338,14 +357,16 @@ void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun&
                " 0\r\n";
     }
   }
-  std::string landing = landing_leg;
+  // A landing on an airfield beside a carrier lands on the carrier: its name and waypoint 0
+  // follow the altitude and speed.
+  std::string landing = landing_leg + " 0 0";
   if (airstrip_or_field) {
     const std::string carrier = build.bases.IntactCarrier(form, base);
-    if (!carrier.empty()) landing += " 0 0 " + carrier;
+    if (!carrier.empty()) landing += " " + carrier + " 0";
   }
   if (harbor) lines += over_base();
   if (port) lines += over_base();
-  if (seaplane_base || airstrip_or_field) lines += "  " + landing + " 0 0\r\n";
+  if (seaplane_base || airstrip_or_field) lines += "  " + landing + "\r\n";
   if (!lines.empty()) build.flights_text += SetRadio(form, i, lines);
 }
 

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
@@ -49,7 +50,7 @@ bool CareerGeneratorMode(const TMainForm& form) {
 void LoadCrewSeats(TMainForm& form) {
   CrewPositionTableType& crew = form.CrewPositionTable;
   crew.CrewSeatLabel.fill(std::string());
-  const std::string path = form.ProgramFolder + "data\\crewseats.tavrek";
+  const std::string path = ProgramDataFolder(form) + "crewseats.tavrek";
   if (!FileExists(path)) {
     ErrorLog(form, "No crewseats.tavrek found.");
     return;

@@ -12,6 +12,7 @@
 #include "campaign_progression/territory.h"
 #include "mission_results/event_log.h"
 #include "mission_results/pilot_roster.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/file_system.h"
 
 void LoadCampaignForScoring(TMainForm& form) {
@@ -40,5 +41,6 @@ void DebriefText(TMainForm& form) {
   }
   LoadCampaignForScoring(form);
   SaveStationary(form);
+  const ScoringOperationScope scoring(form, "a debriefing run");
   MasterLog(form);
 }

@@ -339,6 +339,20 @@ ReadingPasses ScoreBlock(TMainForm& form, const TextLines& lines, const MissionB
   return reading;
 }
 
+// What scored the block of `stamp` and when, as the campaign notes it; a campaign file of an
+// older program notes nothing, and the mark that holds tells what it can.
+std::string WhoScored(TMainForm& form, const std::string& stamp, ScoredMark mark) {
+  const bool elsewhere = mark == ScoredMark::kCampaign;
+  if (const std::optional<ScoringNote> note = ScoringNoteOf(form, stamp)) {
+    const std::string by = note->operation.empty() ? "an earlier run" : note->operation;
+    return "by " + by + (elsewhere ? " of a Tavrek of another program folder" : "") +
+           (note->campaign_date.empty() ? "" : " on the campaign's " + note->campaign_date);
+  }
+  return elsewhere ? "as the campaign's campaign.tavrek marks it: by a Tavrek of another "
+                     "program folder, most likely"
+                   : "by an earlier Generate Mission or by an editor opened since the flight";
+}
+
 // Scores the log's last mission block when it is the campaign's and new; answers the block to
 // wrap the pass up on, none when the block is not to be scored.
 std::optional<ScoredBlock> ScoreLastBlock(TMainForm& form, const TextLines& lines) {
@@ -351,13 +365,9 @@ std::optional<ScoredBlock> ScoreLastBlock(TMainForm& form, const TextLines& line
   }
   if (const ScoredMark mark = MarkHolding(form, block.stamp); mark != ScoredMark::kNone) {
     ErrorLog(form, "The last mission of the event log is scored already: " + block.stamp);
-    TellNothingScored(
-        form, "the last mission of the event log (" + block.stamp + ") was scored already, " +
-                  (mark == ScoredMark::kSettings
-                       ? "by an earlier Generate Mission or by an editor opened since the flight "
-                         "(see its debriefing)."
-                       : "as the campaign's campaign.tavrek marks it: by a Tavrek of another "
-                         "program folder, most likely (see its debriefing)."));
+    TellNothingScored(form, "the last mission of the event log (" + block.stamp +
+                                ") was scored already, " + WhoScored(form, block.stamp, mark) +
+                                " (see its debriefing).");
     return std::nullopt;
   }
   if (!AcceptBlock(form, lines[block.first_line], block.stamp)) {

@@ -5,27 +5,28 @@
 
 #include "mission_results/pilot_roster_table.h"
 
-// The exchange pass that orders a squadron's pilots before its flights are formed.
+// The order of a squadron's pilots before its flights are formed.
 
-// What the pass compares of a pilot: his rank code and victories, which make his seniority,
-// and his on-line marker (computer " ", human "^", lost "d").
+// What the order compares of a pilot: his rank code and victories, which make his seniority,
+// and his on-line marker (computer " ", human "^", lost "d"); and, for pilots equal in all
+// that, his place in the squadron as it stands (distinct for every slot, the lower first).
 struct PilotStanding {
   std::string_view rank;
   std::string_view kills;
   std::string_view marker;
+  int place = 0;
 };
 using SquadronStandings = std::array<PilotStanding, kPilotSlotsPerSquadron>;
 
 // Slot k of the squadron takes the pilot of slot order[k].
 using SlotOrder = std::array<int, kPilotSlotsPerSquadron>;
 
-// What the exchanges look at: off-line the seniority alone, in co-op the marker alone, in a
-// dogfight both, the seniority first at every step.
+// What the order looks at: off-line the seniority alone, in co-op the marker alone, in a
+// dogfight the marker first and the seniority within each marker.
 enum class ExchangeRule { kSeniority, kMarker, kSeniorityThenMarker };
 
-// For every slot i in turn, every other slot j in turn changes places with it when the pilot
-// now at j ranks below the one now at i (rank code, then victories, compared as text) or has
-// the later marker (compared as text). The most senior come first, the markers in their order;
-// pilots of equal standing end in the order these exchanges leave them, which is not that of a
-// stable sort and which the game's flights rely on.
+// The most senior first (rank code, then victories, compared as text), the markers in their
+// order (" " before "^" before "d"). Pilots the rule does not tell apart keep the order of their
+// places: a squadron that stands in order already is left as it is, and a pilot whose standing
+// changed moves past the others without changing their order.
 SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule);

@@ -83,6 +83,10 @@ void RecordLostPilot(TMainForm& form, const RosterSlot& at, const LossTexts& tex
     event_text = "EVENT: " + form.CampaignDateText + ": " +
                  form.Messages.Text(MessageSection::kEvents, texts.event_line) + std::string(kCrLf);
     form.Events.Caption += pilot.RosterName + " - " + event_text;
+    form.ResultsPass.ToldLosses.push_back(
+        {RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName,
+         texts.debrief_line == kKilled.debrief_line,
+         at.squadron == 0 && pilot.RosterName == form.PlayerName});
   }
   if (kills > 4 && !posted) {
     RankAwardSetup(form, at.squadron);

@@ -54,8 +54,11 @@ struct MissionResultsState {
   std::string PlayerAircraftId;
   int PlayerLossStatus = 0;
   ResultsPassState ResultsPass;
-  // What the scoring of this Generate Mission came to, for the window.
+  // What the scoring of this Generate Mission or editor came to, for the window.
   ScoringOutcome FlownMissionScoring;
+  // The operation that runs the results pass ("the Squadron Editor"), for the campaign's note
+  // of what scored a flight.
+  std::string ScoringOperation;
 
   // The dogfight-server tool's loss figures of its last mission log, entry 1 Allied, 2 Axis:
   // planes, pilots, wagons, AAA, tanks, artillery, cars, ships.

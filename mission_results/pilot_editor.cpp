@@ -68,8 +68,8 @@ std::string RosterTextRefusal(const std::string& what, const std::string& typed)
 std::string PlayersNameRefusal(TMainForm& form) {
   const std::optional<std::string> game_user = GameUserName(form);
   if (!game_user) return std::string();
-  return "the player flies as the game's pilot \"" + *game_user +
-         "\" (the game's Users\\all.ini); choose or rename the pilot in the game.";
+  return "the player flies as the game's pilot \"" + *game_user + "\" (the game's " +
+         ShownGameUsersFile() + "); choose or rename the pilot in the game.";
 }
 
 // Pilots are told apart by their names in the game's event log.

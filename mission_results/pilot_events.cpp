@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
@@ -44,7 +45,7 @@ std::unordered_set<std::string_view> PilotsKeepingLines(TMainForm& form) {
 class BridgeSection {
  public:
   explicit BridgeSection(TMainForm& form) {
-    const std::string path = form.ProgramFolder + "Data\\bridges.tavrek";
+    const std::string path = ProgramDataFolder(form) + "bridges.tavrek";
     if (FileExists(path)) {
       reference_ = MapBridgeReference(ReadTextLines(path), form.MapName, form.MapLoadPath);
     }

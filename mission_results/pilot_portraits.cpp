@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
@@ -28,7 +29,7 @@ std::string WithBackslashes(std::string path) {
 
 void ShowNoPilotPicture(TMainForm& form) {
   try {
-    form.PilotPhoto.LoadFromFile(form.ProgramFolder + "Data\\Aces\\nopilot.bmp");
+    form.PilotPhoto.LoadFromFile(ProgramDataFolder(form) + "aces\\nopilot.bmp");
   } catch (const FileError& error) {
     form.PilotPhoto.Clear();
     ErrorLog(form, std::string("The \"no pilot\" picture cannot be shown: ") + error.what());
@@ -53,7 +54,8 @@ void StepPortrait(TMainForm& form, int step) {
   if (stepped.empty()) {
     const std::string lower = AsciiLowerCase(portrait);
     if (lower != "dgen\\photo" && !StartsWith(lower, "dgen\\ace")) {
-      ErrorLog(form, "The portrait " + portrait + " ends in no number; there is none to step to.");
+      ErrorLog(form, "The portrait " + WithSystemSeparators(portrait) +
+                         " ends in no number; there is none to step to.");
     }
     return;
   }
@@ -97,17 +99,19 @@ void LoadPilotPhoto(TMainForm& form, int squadron, int slot) {
       std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string file = form.GameFolder + portrait + ".bmp";
   if (!FileExists(file)) return;
-  form.PhotoLabel.Caption = portrait + ".bmp";
+  // The portrait below the game folder, as the roster names it for the game, shown as this
+  // system writes paths.
+  const std::string shown = WithSystemSeparators(portrait + ".bmp");
+  form.PhotoLabel.Caption = shown;
   try {
     form.PilotPhoto.LoadFromFile(file);
   } catch (const FileError& error) {
-    ErrorLog(form, "The portrait " + portrait + ".bmp cannot be shown: " + error.what());
+    ErrorLog(form, "The portrait " + shown + " cannot be shown: " + error.what());
     ShowNoPilotPicture(form);
     try {
       ShowRepairedBitmap(form, file);
     } catch (const FileError& repair_error) {
-      ErrorLog(form,
-               "The portrait " + portrait + ".bmp cannot be repaired: " + repair_error.what());
+      ErrorLog(form, "The portrait " + shown + " cannot be repaired: " + repair_error.what());
     }
   }
 }
@@ -126,7 +130,7 @@ void OpenPilotPhotoCanClose(TMainForm& form, bool& can_close) {
   if (!portrait.empty() && FileExists(form.GameFolder + portrait + ".bmp")) {
     form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto = portrait;
   } else {
-    ErrorLog(form, "The file " + form.OpenPilotPhoto.FileName +
+    ErrorLog(form, "The file " + ShownPathText(form.OpenPilotPhoto.FileName) +
                        " is no portrait of the game folder; the portrait stays.");
   }
   LoadPilotPhoto(form, squadron, slot);

@@ -29,11 +29,6 @@ struct PilotEntry {
   bool operator==(const PilotEntry&) const = default;
 };
 
-// Every campaign's roster holds sixteen pilots for each of its squadrons: even the smallest fills
-// more of the table than its first few pages.
-template <>
-inline constexpr TableFill kTableFillOf<PilotEntry> = TableFill::kMany;
-
 // The sixteen pilots of a squadron, slots 0..15.
 inline constexpr int kPilotSlotsPerSquadron = 16;
 inline constexpr int kRosterSlotsPerSquadron = 17;

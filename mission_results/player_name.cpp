@@ -16,6 +16,9 @@
 
 namespace {
 
+// Below the game folder; the game's own path.
+constexpr const char* kGameUsersFile = "Users\\all.ini";
+
 // The text after the first blank (all of it without a blank), at most 99 characters, trimmed.
 std::string AfterFirstBlank(const std::string& text) {
   return Trim(Copy(text, Pos(" ", text) + 1, 99));
@@ -30,7 +33,7 @@ int CurrentUser(TMainForm& form, const std::vector<std::string>& lines) {
     const std::string number = index + 1 < lines.size() ? Trim(lines[index + 1]) : std::string();
     user = StrToIntDef(number, -1);
     if (user < 0) {
-      ErrorLog(form, "Users\\all.ini: the current user \"" + number +
+      ErrorLog(form, ShownGameUsersFile() + ": the current user \"" + number +
                          "\" is no user number; no current user is taken.");
     }
   }
@@ -61,13 +64,17 @@ int LastMarkedPlayerSlot(const TMainForm& form) {
   return -1;
 }
 
+std::string ShownGameUsersFile() {
+  return WithSystemSeparators(kGameUsersFile);
+}
+
 std::string RosterPlayerName(const TMainForm& form) {
   const int marked = form.Coop.Checked || form.Dogfight.Checked ? -1 : LastMarkedPlayerSlot(form);
   return form.PilotRoster[RosterIndex(0, marked >= 0 ? marked : 15)].RosterName;
 }
 
 std::optional<std::string> GameUserName(TMainForm& form) {
-  const std::string path = form.GameFolder + "Users\\all.ini";
+  const std::string path = form.GameFolder + kGameUsersFile;
   if (form.Coop.Checked || form.Dogfight.Checked || !FileExists(path)) return std::nullopt;
   const std::vector<std::string> lines = ReadTextLines(path);
   const int user = CurrentUser(form, lines);

@@ -7,6 +7,9 @@ class TMainForm;
 
 // The player's pilot name, quick renaming of a pilot and the tracking of on-line ranks.
 
+// The game's list of its pilots and its current one, as messages name it below the game folder
+// ("Users/all.ini" with the system's separator).
+std::string ShownGameUsersFile();
 // Sets PlayerName: off-line the game's current user of Users\all.ini; without one, the pilot
 // the roster holds as the player (RosterPlayerName). Answers the game's user when he named it.
 std::optional<std::string> PlayerNameCheck(TMainForm& form);

@@ -28,6 +28,16 @@ int LastSlotNamed(TMainForm& form, const std::string& name) {
   return found;
 }
 
+// The last slot of squadron 0 marked as the player that holds `name`, or -1.
+int LastMarkedSlotNamed(TMainForm& form, const std::string& name) {
+  int found = -1;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const PilotEntry& pilot = SquadronPilot(form, slot);
+    if (pilot.RosterMarker == "^" && pilot.RosterName == name) found = slot;
+  }
+  return found;
+}
+
 // A change of the roster the player did not ask for: always in the run log, and in a message
 // box when someone sits at the window and the roster is not one made a moment ago.
 void TellSeatChange(TMainForm& form, bool roster_built, const std::string& text) {
@@ -75,7 +85,7 @@ void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, 
   player.RosterName = name;
   const std::string renamed = RenameNamesakes(form, slot);
   TellSeatChange(form, roster_built,
-                 "The game's current pilot (its Users\\all.ini) is " + name +
+                 "The game's current pilot (its " + ShownGameUsersFile() + ") is " + name +
                      ": the player's pilot " + old_name + " of " +
                      form.SquadronTable[0].SquadronName + " takes that name and keeps his career." +
                      renamed);
@@ -149,11 +159,15 @@ void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bo
   if (name.empty()) name = RosterPlayerName(form);
   name = Trim(name);
   form.PlayerName = name;
-  int player_slot = name.empty() ? -1 : LastSlotNamed(form, name);
+  // A pilot marked as the player is the player, whose own record keeps his career: under
+  // another name than the game's he takes that name, and a namesake of any squadron, his own
+  // included, is renamed. Only a roster without him seats a pilot found by the name.
+  int player_slot = name.empty() ? -1 : LastMarkedSlotNamed(form, name);
   if (player_slot < 0 && marked >= 0 && !name.empty()) {
     GivePlayerTheGamesName(form, marked, name, roster_built);
     player_slot = marked;
   }
+  if (player_slot < 0 && !name.empty()) player_slot = LastSlotNamed(form, name);
   if (player_slot >= 0) {
     MarkPlayer(form, player_slot);
   } else {

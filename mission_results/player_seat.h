@@ -10,9 +10,10 @@ class TMainForm;
 // - the name is the game's current pilot (`game_user`, from Users\all.ini), else the pilot the
 //   roster marks as the player, else, in a roster made just now, the name PlayerName held
 //   before, else the pilot of slot 15;
-// - a pilot of squadron 0 bearing that name is the player; another marked as the player before
-//   flies on as a squadron pilot;
-// - otherwise the pilot marked as the player takes the game's name, his career kept;
+// - a pilot marked as the player is the player: the one bearing that name, else the last marked,
+//   who takes the name, his career kept, while any other pilot bearing it (of his squadron too)
+//   is given a new one; another marked as the player before flies on as a squadron pilot;
+// - without a pilot so marked, a pilot of squadron 0 bearing that name is the player;
 // - otherwise the player takes slot 15 with a career of his own, in place of its pilot.
 // Every pilot that loses his place or his mark is named in the run log and, in a run with a
 // window on a roster that was not made just now, in a message box.

@@ -62,8 +62,9 @@ std::string CareerFile(const TMainForm& form, const std::string& nation, const s
 
 void ReportMissingFile(TMainForm& form, const std::string& nation, const std::string& kind) {
   if (!form.MissingCareerFilesReported.insert(nation + " " + kind).second) return;
-  ErrorLog(form, "No " + kind + ".properties in the game's Missions\\Campaign\\" + nation +
-                     "\\ folder: the built-in " + kind + " names are used for this nation.");
+  ErrorLog(form, "No " + kind + ".properties in the game's " +
+                     WithSystemSeparators("Missions\\Campaign\\" + nation + "\\") +
+                     " folder: the built-in " + kind + " names are used for this nation.");
 }
 
 // The name a line of a property file gives: what follows its code and separator.

@@ -65,6 +65,13 @@ struct ResultsPassState {
   PassNameSet CreditedVictims;                         // aircraft whose victory is credited
   PassNameSet DestroyedObjects;                        // static objects, vehicles, bridges
   std::unordered_set<int> LostPilots;                  // roster entries killed or captured
+  // The pilots whose loss the debriefing tells, in the order it tells them, for the window.
+  struct ToldLoss {
+    std::string name;  // rank and name
+    bool killed;       // else taken prisoner
+    bool player;       // the player's own pilot
+  };
+  std::vector<ToldLoss> ToldLosses;
   std::unordered_set<std::string> PostedDebriefLines;  // seat lines already in the debriefing
 
   // File writes of the handlers, made in order when the pass wraps up.

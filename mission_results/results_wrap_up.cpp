@@ -39,9 +39,12 @@ std::string Text(const TMainForm& form, MessageSection section, int line) {
   return form.Messages.Text(section, line);
 }
 
-// A section of the debriefing: the two characters "\n", its title and its lines.
-std::string Section(const TMainForm& form, int title, const std::string& lines) {
-  return kNewLine + "\\n" + Text(form, MessageSection::kTitles, title) + ":" + kNewLine + lines;
+// A section of the debriefing: a blank line, its title and its lines. The file is plain text
+// read line by line, by the player and by the briefing that quotes it: a break is a line end.
+std::string Section(const TMainForm& form, int title, const std::string& lines,
+                    std::string_view colon = ":") {
+  return kNewLine + Text(form, MessageSection::kTitles, title) + std::string(colon) + kNewLine +
+         lines;
 }
 
 // A squadron loses a handful of pilots at most: each new pilot's name is looked for in the
@@ -149,10 +152,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.ResultsPass.TerritorySaveHeld = false;
   for (const auto& write : pending) write(form);
 
-  if (!form.NewsText.empty()) {
-    form.NewsText =
-        "\\n" + Text(form, MessageSection::kTitles, 22) + ": " + kNewLine + form.NewsText;
-  }
+  if (!form.NewsText.empty()) form.NewsText = Section(form, 22, form.NewsText, ": ");
   if (Contains(form.ParamStr(1), "debri")) {
     if (block.begin_seconds && block.end_seconds && form.PlayerLossStatus == 0) {
       form.PlayerLogText +=
@@ -182,7 +182,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.Events.Caption.clear();
   SaveCampaignFiles(form, !block.stamp.empty());
 
-  if (!block.stamp.empty()) MarkScored(form, block.stamp);
+  if (!block.stamp.empty()) MarkScoredNow(form, block.stamp);
   WriteIni(form);
   ErrorLog(form, "Log Parsed.");
 }

@@ -71,13 +71,14 @@ ExchangeRule RuleOf(const TMainForm& form) {
   return ExchangeRule::kSeniority;
 }
 
-// The exchange pass on the squadron's pilots as they stand; no pilot moves yet.
-SlotOrder ExchangeOrder(const TMainForm& form, int squadron) {
+// The order of the squadron's pilots as they stand, pilots of equal standing by `places`; no
+// pilot moves yet.
+SlotOrder ExchangeOrder(const TMainForm& form, int squadron, const SlotOrder& places) {
   const auto pilots = form.PilotRoster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
   SquadronStandings standings;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
-    standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker};
+    standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker, places[slot]};
   }
   return ExchangeOrder(standings, RuleOf(form));
 }
@@ -134,6 +135,21 @@ int PlayerSlot(TMainForm& form) {
     if (Pilot(form, 0, slot).RosterName == form.PlayerName) found = slot;
   }
   return found;
+}
+
+// Where each slot's pilot stands among the pilots of equal standing, the lower place first, so
+// that they keep their order. Off-line the flights were formed from the order of seniority: a
+// slot's place is the place in that order its pilot was taken from. The player leads his
+// equals, so that the slot he flies in follows from the standings alone and a squadron in order
+// stays so. On-line the flights are the order itself.
+SlotOrder PlacesAmongEquals(TMainForm& form, int squadron, bool online) {
+  SlotOrder places = UnchangedOrder();
+  if (online) return places;
+  FormFlights(form, squadron, places);
+  if (squadron == 0) {
+    if (const int player_slot = PlayerSlot(form); player_slot >= 0) places[player_slot] = -1;
+  }
+  return places;
 }
 
 bool MessageIs(const TMainForm& form, const std::string& text, int briefs_line) {
@@ -264,7 +280,7 @@ void SortInto(TMainForm& form, RosterSave& save) {
     if (squadron == 0) unsorted.emplace(form);
     if (squadron >= first) {
       if (form.SquadronTable[squadron].PlanesExtra < 1) FlightSizeCheck(form, squadron);
-      SlotOrder order = ExchangeOrder(form, squadron);
+      SlotOrder order = ExchangeOrder(form, squadron, PlacesAmongEquals(form, squadron, online));
       // The player's slot is read from squadron 0 as the exchanges left it.
       if (squadron == 0) {
         PutInOrder(form, squadron, order);

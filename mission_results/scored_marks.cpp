@@ -1,6 +1,7 @@
 #include "mission_results/scored_marks.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/main_form.h"
@@ -23,6 +24,21 @@ void MarkScored(TMainForm& form, const std::string& stamp) {
   KeepCampaignSection(form, kLogFileDateSection, std::vector<std::string>{stamp});
 }
 
+void MarkScoredNow(TMainForm& form, const std::string& stamp) {
+  MarkScored(form, stamp);
+  KeepCampaignSection(
+      form, kScoredBySection,
+      std::vector<std::string>{stamp, form.ScoringOperation, form.CampaignDateText});
+}
+
+std::optional<ScoringNote> ScoringNoteOf(TMainForm& form, const std::string& stamp) {
+  if (stamp.empty()) return std::nullopt;
+  const std::optional<std::vector<std::string>> note = KeptCampaignSection(form, kScoredBySection);
+  if (!note || note->size() < 3 || Trim((*note)[0]) != Trim(stamp)) return std::nullopt;
+  return ScoringNote{Trim((*note)[1]), Trim((*note)[2])};
+}
+
 void ForgetCampaignScoredMark(TMainForm& form) {
   KeepCampaignSection(form, kLogFileDateSection, std::nullopt);
+  KeepCampaignSection(form, kScoredBySection, std::nullopt);
 }

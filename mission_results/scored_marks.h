@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class TMainForm;
@@ -22,6 +23,19 @@ ScoredMark MarkHolding(TMainForm& form, const std::string& stamp);
 // Sets both marks to the stamp: LogFileDate in memory, for the caller to save with the settings,
 // and the campaign file's mark, written with the campaign's files.
 void MarkScored(TMainForm& form, const std::string& stamp);
+// The block of `stamp` was scored just now: both marks, and the campaign file's note of the
+// operation that scored it (ScoringOperation) and the campaign's date then, for a later run that
+// finds it scored to tell. The date is the campaign's, not the clock's: one seed still gives one
+// campaign history, file for file.
+void MarkScoredNow(TMainForm& form, const std::string& stamp);
+
+// What scored a block and when, as the campaign file notes it.
+struct ScoringNote {
+  std::string operation;      // "the Squadron Editor"; empty when not known
+  std::string campaign_date;  // "06/04/1945", the campaign's date when it was scored
+};
+// The note of the block of `stamp`; none when the campaign file notes another block, or none.
+std::optional<ScoringNote> ScoringNoteOf(TMainForm& form, const std::string& stamp);
 // The campaign's files are replaced by an import: its mark goes with them, and the record's next
 // rewrite gives the new one the program folder's.
 void ForgetCampaignScoredMark(TMainForm& form);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/text.h"
@@ -56,12 +58,45 @@ std::string PlayersResult(const TMainForm& form, const PlayerTally& before) {
   return result + ".";
 }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) text += k + 1 == items.size() ? " and " : ", ";
+    text += items[k];
+  }
+  return text;
+}
+
+// The pilots the debriefing reports lost, by name: off-line those of the player's squadron but
+// the player, whose fate is told on its own; on-line the human pilots whose careers are tracked.
+std::string LostPilots(const TMainForm& form, bool online) {
+  std::vector<std::string> named;
+  for (const ResultsPassState::ToldLoss& loss : form.ResultsPass.ToldLosses) {
+    if (loss.player && !online) continue;
+    named.push_back(loss.name + (loss.killed ? " (killed in action)" : " (taken prisoner)"));
+  }
+  if (!named.empty()) {
+    return (online ? "Human pilots lost: " : "Lost from his squadron: ") + Listed(named) + ".";
+  }
+  if (online || form.PlayerLossStatus == kMissionScrubbed) return std::string();
+  return form.PlayerLossStatus == kPlayerLost ? "No other pilot of his squadron was lost."
+                                              : "No pilot of his squadron was lost.";
+}
+
 void Tell(TMainForm& form, bool scored, const std::string& text) {
   if (form.FlownMissionScoring.told) return;
   form.FlownMissionScoring = ScoringOutcome{true, scored, text};
 }
 
 }  // namespace
+
+ScoringOperationScope::ScoringOperationScope(TMainForm& form, const std::string& operation)
+    : form_(form), before_(std::exchange(form.ScoringOperation, operation)) {}
+
+ScoringOperationScope::~ScoringOperationScope() {
+  form_.ScoringOperation = std::move(before_);
+}
 
 PlayerTally PlayersTally(const TMainForm& form) {
   const PilotEntry* pilot = PlayersPilot(form);
@@ -89,10 +124,20 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before) {
            " destroyed, both sides counted.";
   // On-line the players are the humans of the log, each scored in the debriefing.
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
-  Tell(form, true, online ? tally : tally + "\r\n" + PlayersResult(form, before));
+  std::string text = online ? tally : tally + "\r\n" + PlayersResult(form, before);
+  if (const std::string lost = LostPilots(form, online); !lost.empty()) text += "\r\n" + lost;
+  Tell(form, true, text);
 }
 
 std::string ScoringTitle(const ScoringOutcome& outcome) {
   if (!outcome.told) return std::string();
   return outcome.scored ? "Flight scored" : "No flight scored";
+}
+
+bool ShowScoringOutcome(TMainForm& form) {
+  const std::string title = ScoringTitle(form.FlownMissionScoring);
+  if (title.empty()) return false;
+  form.InfoLabel.Caption += " - " + title;
+  form.DescLabel.Caption += "\r\n\r\n" + form.FlownMissionScoring.text;
+  return true;
 }

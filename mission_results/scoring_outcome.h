@@ -12,6 +12,20 @@ struct ScoringOutcome {
   std::string text;  // one sentence or two, lines joined by CR LF
 };
 
+// Names the operation that runs the results pass (TMainForm::ScoringOperation) while it lives,
+// for the campaign's note of what scored a flight.
+class ScoringOperationScope {
+ public:
+  ScoringOperationScope(TMainForm& form, const std::string& operation);
+  ~ScoringOperationScope();
+  ScoringOperationScope(const ScoringOperationScope&) = delete;
+  ScoringOperationScope& operator=(const ScoringOperationScope&) = delete;
+
+ private:
+  TMainForm& form_;
+  std::string before_;
+};
+
 // The player's tally before the event log is read, to tell what this mission added to it.
 struct PlayerTally {
   bool found = false;
@@ -30,3 +44,6 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before);
 // The title-line word and the text the window shows after Generate Mission; both empty when no
 // scoring ran.
 std::string ScoringTitle(const ScoringOutcome& outcome);
+// Beside the window's title and below its description: whether the flown mission was scored and
+// what it came to, or why nothing was. Answers false, showing nothing, when no scoring was told.
+bool ShowScoringOutcome(TMainForm& form);

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <iterator>
 
+#include "platform/ascii.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 void ControlRegistry::Remove(const TControl& control) {
@@ -104,8 +106,37 @@ void TComboBox::SetItemIndex(int index) {
   Text = valid ? Items[index] : std::string();
 }
 
+int TComboBox::IndexOfItemText(const std::string& text) const {
+  const auto exact = std::find(Items.begin(), Items.end(), text);
+  if (exact != Items.end()) return static_cast<int>(exact - Items.begin());
+  const auto alike = std::find_if(Items.begin(), Items.end(), [&text](const std::string& item) {
+    return EqualsIgnoreCase(item, text);
+  });
+  return alike == Items.end() ? -1 : static_cast<int>(alike - Items.begin());
+}
+
+namespace {
+
+std::string QuotedItems(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "\"" : ", \"") + item + "\"";
+  return list;
+}
+
+}  // namespace
+
 bool TComboBox::UserChoose(const std::string& text) {
   if (!Reachable()) return false;
+  if (ItemsOnly) {
+    const int index = IndexOfItemText(text);
+    if (index < 0) {
+      throw ProgramError("\"" + text + "\" is not one of the choices (" + QuotedItems(Items) +
+                         "): the box keeps \"" + Text + "\", and nothing was changed.");
+    }
+    SetItemIndex(index);
+    if (OnChange) OnChange();
+    return true;
+  }
   selected_ = -1;
   Text = text;
   if (OnChange) OnChange();
@@ -211,7 +242,7 @@ void TImage::LoadFromFile(const std::string& path) {
   }
   picture_ = std::move(loaded);
   undecoded_ = bmp ? std::string() : std::move(bytes);
-  PictureFile = path;
+  PictureFile = ShownPathText(path);
 }
 
 void TImage::SetPicture(Bitmap picture) {

@@ -166,13 +166,21 @@ class TComboBox : public TControl {
   // Selects an item by index (-1 empties the text).
   void SetItemIndex(int index);
   // What the user typing a text, or choosing an item by its text, does: the text changes, then
-  // OnChange.
+  // OnChange. A box of items only takes the text of one of its items (in any letter case, as
+  // that item writes it); any other is refused with a ProgramError that says so, and the box
+  // keeps its text.
   bool UserChoose(const std::string& text);
   // What the user choosing the item at `index` of the list does; false for no such item.
   bool UserChooseItem(int index);
 
+  // The index of the item the text names, as ItemIndex, else of the one that names it in another
+  // letter case; -1 when it names none.
+  int IndexOfItemText(const std::string& text) const;
+
   std::vector<std::string> Items;
   std::string Text;
+  // The box holds one of its items or nothing: the user cannot type a text of his own.
+  bool ItemsOnly = false;
   std::function<void()> OnChange;
 
  private:
@@ -303,6 +311,8 @@ class TImage : public TControl {
   int PictureHeight() const { return picture_.height; }
   // The pixels shown. A JPEG whose body turns out broken shows black at its header's size.
   const Bitmap& Picture() const;
+  // The file shown, as the system names it to its user (its separators, the letter case of its
+  // name on the disk).
   std::string PictureFile;
 
  private:

@@ -97,8 +97,10 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 std::string ExtractFilePath(std::string_view path);  // up to and including the last "\", "/" or ":"
 std::string ExtractFileName(std::string_view path);
 
-// The path with the separator this system writes between the parts: "\" on Windows, as the
-// game and its settings give paths there; on POSIX it stays as it is.
+// The path with the separator this system writes between the parts, either separator of the
+// text taken for one: "\" on Windows, "/" elsewhere. Paths the program keeps for itself (its
+// settings, a campaign's folders) and shows to the user are written so; paths for the game keep
+// the game's "\". Nothing is looked up: a relative path stays relative.
 std::string WithSystemSeparators(std::string path);
 
 // Full path of the running program and its folder (ending in a separator).

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -41,5 +42,6 @@ bool FlushResolvedFolder(const fs::path& resolved) {
 }
 
 std::string WithSystemSeparators(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
-#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -32,14 +30,9 @@ std::optional<std::vector<FolderEntry>> ReadFolderEntries(const fs::path& folder
                         O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::vector<FolderEntry> entries;
-  // On the heap, not the stack: a stack this deep is fresh memory early in a run, and its first
-  // touch costs a page fault or two.
-  constexpr std::size_t kRecordBytes = 32768;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kRecordBytes);
-  char* const records = buffer.get();
-  static_assert(alignof(dirent64) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  alignas(dirent64) char records[32768];
   for (;;) {
-    const ssize_t got = ::getdents64(fd, records, kRecordBytes);
+    const ssize_t got = ::getdents64(fd, records, sizeof records);
     if (got < 0 && errno == EINTR) continue;
     // A read that fails ends the listing, as the end of the folder does.
     if (got <= 0) break;

@@ -56,13 +56,15 @@ list_files() {
 list_files "$linux_dir" "$work/linux-files"
 list_files "$windows_dir" "$work/windows-files"
 
-# A file that names the program folder (the settings, the campaign's backup folder) names it as
+# A file that names the program folder (the settings, the campaign's data folder) names it as
 # each system writes it; that name, and the separators of the path it starts, are put the same
-# way in both before the bytes are compared.
+# way in both before the bytes are compared. So are the separators of the campaign's backup
+# folder, which campaign.tavrek keeps relative to the program folder as each system writes it.
 linux_folder="$linux_dir/"
 windows_folder="Z:${work//\//\\}\\windows\\"
 same_folder_name() {
-  FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge' "$2"
+  FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge;
+    s/(\[BackUp\]\r?\n)([^\r\n]*)/$1 . ($2 =~ tr{\/}{\\}r)/ge' "$2"
 }
 status=0
 compared=0

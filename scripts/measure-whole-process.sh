@@ -3,7 +3,7 @@
 # them: whole_process_benchmark's pairs (the program and its floor one right after the other), at
 # least 15 of each job, interleaved at random, all on one core, on the shipped sample and the
 # generated campaigns of 1,000 and 10,000 locations. Prints the table of medians: wall and CPU
-# time of program and floor, and their ratios.
+# time, peak resident memory and minor page faults of program and floor, and their ratios.
 #
 #   scripts/measure-whole-process.sh <build folder> [pairs]     (default: 15 pairs)
 #

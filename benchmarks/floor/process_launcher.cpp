@@ -1,9 +1,11 @@
-// Runs one process and tells what it took: its wall and CPU time and its peak resident memory.
+// Runs one process and tells what it took: its wall and CPU time, its peak resident memory and
+// the pages it touched for the first time (minor page faults).
 //
 //   process_launcher <input file> <program> [arguments...]
 //
 // The program's standard input is the input file, its output goes nowhere, and the launcher
-// prints one line: "<peak KiB> <wall nanoseconds> <wait status> <cpu nanoseconds>". The peak is
+// prints one line: "<peak KiB> <wall nanoseconds> <wait status> <cpu nanoseconds> <minor page
+// faults>". The peak is
 // taken from the launcher because a process started by fork counts the memory of the process it was
 // forked from as its own until it starts its program; this launcher is too small to hide anything.
 
@@ -50,6 +52,6 @@ int main(int argc, char** argv) {
   const long long cpu =
       (static_cast<long long>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000000LL +
       (static_cast<long long>(usage.ru_utime.tv_usec) + usage.ru_stime.tv_usec) * 1000LL;
-  std::printf("%ld %lld %d %lld\n", usage.ru_maxrss, wall, status, cpu);
+  std::printf("%ld %lld %d %lld %ld\n", usage.ru_maxrss, wall, status, cpu, usage.ru_minflt);
   return 0;
 }

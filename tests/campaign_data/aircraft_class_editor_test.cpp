@@ -58,7 +58,7 @@ TEST(AircraftClassEditor, OpensOnTheFirstTypeFromTheMenuOrTheToolBar) {
   EXPECT_EQ(form.DescLabel.Caption,
             "Changes will impact all campaigns using the class and payload data files located "
             "in:\r\n" +
-                editor.world.program_folder.Path() + "data\\");
+                editor.world.program_folder.Path() + "data/");
 
   const Items names{"Bf-109E-4",
                     "Bf-109F-2",

@@ -335,7 +335,7 @@ TEST(AircraftClasses, CampaignDataFolderCopiesComeFirst) {
   EXPECT_EQ(form.AircraftClassTable[0].Payload2, "shared_bombs");
   EXPECT_EQ(ReferenceFilePath(form, "class.tavrek"), campaign_data.Path() + "class.tavrek");
   EXPECT_EQ(ReferenceFilePath(form, "payloads.tavrek"),
-            world.program_folder.Path() + "data\\payloads.tavrek");
+            world.program_folder.Path() + "data/payloads.tavrek");
 
   form.AircraftClassTable[0].ClassDescription = "Edited";
   form.AircraftClassTable[0].Payload2 = "own_bombs";

@@ -130,7 +130,7 @@ TEST(CampaignInfo, MapFrontAndDateAloneTakeTheDefaults) {
     EXPECT_EQ(campaign.form.EndDate, "31/12/1946");
     EXPECT_EQ(campaign.form.EndDateVictor, "Red");
     const std::string expected_data_folder =
-        data_files_folder.empty() ? campaign.form.ProgramFolder + "Data\\" : data_files_folder;
+        data_files_folder.empty() ? campaign.form.ProgramFolder + "data/" : data_files_folder;
     EXPECT_EQ(campaign.form.CampaignDataFolder, expected_data_folder);
   }
 }
@@ -233,6 +233,7 @@ TEST(CampaignInfo, SectionValuesAsRead) {
 // with the program folder when that is moved or copied: a copy must not back up over the
 // original's backups. A relative value lies in the program folder; a whole one, as older versions
 // wrote every folder, is read as it stands and saved relative when it lies in the program folder.
+// The separators stay as the folder was written.
 TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   struct Case {
     const char* name;
@@ -242,8 +243,10 @@ TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   };
   const Case cases[] = {
       {"relative", "Backup\\Okinawa45_UM\\", "@Backup\\Okinawa45_UM\\", "Backup\\Okinawa45_UM\\"},
+      {"relative, as this system writes it", "Backup/Okinawa45_UM/", "@Backup/Okinawa45_UM/",
+       "Backup/Okinawa45_UM/"},
       {"whole, in the program folder", "@Backup/Deep/Okinawa45_UM/", "@Backup/Deep/Okinawa45_UM/",
-       "Backup\\Deep\\Okinawa45_UM\\"},
+       "Backup/Deep/Okinawa45_UM/"},
       {"whole, elsewhere", "/var/saves/Okinawa45/", "/var/saves/Okinawa45/",
        "/var/saves/Okinawa45/"},
       {"on a drive", "D:\\Saves\\", "D:\\Saves\\", "D:\\Saves\\"},
@@ -270,6 +273,89 @@ TEST(CampaignInfo, TheBackupFolderInTheProgramFolderIsKeptRelativeToIt) {
   campaign.form.BackupFolder = beside + "Backup\\";
   EXPECT_NE(CampaignFileText(campaign.form).find("[BackUp]\r\n" + beside + "Backup\\\r\n"),
             std::string::npos);
+}
+
+// A campaign file written before the program folder was copied or moved names its folders whole
+// in the program folder as it was (FormerProgramFolder): each is read at its place in the program
+// folder now; a folder elsewhere stays. A folder inside both folders, where one lies inside the
+// other, is the deeper one's.
+TEST(CampaignInfo, FoldersOfTheFormerProgramFolderAreReadInThisOne) {
+  struct Case {
+    const char* name;
+    std::string former;  // "@": the program folder now; "%": a folder elsewhere
+    std::string stored_backup;
+    std::string stored_data;
+    std::string read_backup;
+    std::string read_data;
+  };
+  const Case cases[] = {
+      {"whole in the old one", "%Tavrek/", "%Tavrek/Backup/Okinawa45_UM/", "%Tavrek/data\\",
+       "@Backup/Okinawa45_UM/", "@data\\"},
+      {"relative", "%Tavrek/", "Backup\\Okinawa45_UM\\", "%Tavrek/data\\",
+       "@Backup\\Okinawa45_UM\\", "@data\\"},
+      {"elsewhere", "%Tavrek/", "%Saves/Okinawa45/", "%Data/", "%Saves/Okinawa45/", "%Data/"},
+      {"the old one itself", "%Tavrek/", "%Tavrek/", "%Tavrek", "@", "@"},
+      {"the old one inside this one", "@old/", "@old/Backup/X/", "@data\\", "@Backup/X/",
+       "@data\\"},
+      {"this one inside the old one", "%", "@Backup/X/", "%data\\", "@Backup/X/", "@data\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordWorld campaign;
+    const TempFolder elsewhere;
+    const std::string program = campaign.form.ProgramFolder;
+    const auto placed = [&](const std::string& folder) {
+      if (folder.starts_with("@")) return program + folder.substr(1);
+      if (folder.starts_with("%")) return elsewhere.Path() + folder.substr(1);
+      return folder;
+    };
+    // The program folder now inside the old one: the old one is its parent.
+    campaign.form.FormerProgramFolder =
+        c.former == "%" ? ExtractFilePath(program.substr(0, program.size() - 1)) : placed(c.former);
+    const auto named = [&](const std::string& folder) {
+      if (c.former == "%" && folder.starts_with("%")) {
+        return campaign.form.FormerProgramFolder + folder.substr(1);
+      }
+      return placed(folder);
+    };
+    campaign.WriteCampaign("[Map]\r\nKursk\r\n[Data]\r\n" + named(c.stored_data) +
+                           "\r\n[BackUp]\r\n" + named(c.stored_backup) + "\r\n");
+    CampaignInfo(campaign.form);
+    EXPECT_EQ(campaign.form.BackupFolder, named(c.read_backup));
+    EXPECT_EQ(campaign.form.CampaignDataFolder, named(c.read_data));
+  }
+}
+
+// A section's value line is replaced as the reader takes it, and nothing else of the file.
+TEST(ReplacedSectionValues, ReplaceTheValueLineOfEachSectionAndKeepEveryOtherByte) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string replaced;  // with every value of [BackUp] made "NEW"
+  };
+  const Case cases[] = {
+      {"a value line", "[Data]\r\nD\r\n[BackUp]\r\nC:\\Old\\\r\n\r\n[Mission]\r\n",
+       "[Data]\r\nD\r\n[BackUp]\r\nNEW\r\n\r\n[Mission]\r\n"},
+      {"a key before the value", "[BackUp]\r\nBackUp= C:\\Old\\ \r\nx\r\n",
+       "[BackUp]\r\nNEW\r\nx\r\n"},
+      {"lines ended by LF, the last by none", "[BackUp]\nold", "[BackUp]\nNEW"},
+      {"the header last, without a value line", "x\r\n[BackUp]\r\n", "x\r\n[BackUp]\r\n"},
+      {"two sections", "[BackUp]\r\na\r\n[BackUp]\r\nb\r\n",
+       "[BackUp]\r\nNEW\r\n[BackUp]\r\nNEW\r\n"},
+      {"a header with more on its line", "[BackUp] \r\nold\r\n", "[BackUp] \r\nold\r\n"},
+      {"none", "[Data]\r\nold\r\n", "[Data]\r\nold\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReplacedSectionValues(c.text, "[BackUp]", [](const std::string&) { return "NEW"; }),
+              c.replaced);
+    // A value that stays leaves the line as it was, blanks and key included.
+    EXPECT_EQ(ReplacedSectionValues(c.text, "[BackUp]", [](const std::string& v) { return v; }),
+              c.text);
+  }
+  EXPECT_EQ(SectionValue("[Map]\r\nKursk\r\n[BackUp]\r\nBackUp= D:\\Saves\\ \r\n", "[BackUp]"),
+            "D:\\Saves\\");
+  EXPECT_EQ(SectionValue("[Map]\r\nKursk\r\n", "[BackUp]"), std::nullopt);
 }
 
 TEST(CampaignInfo, StartOrEndTimeMakesTheDayFollowThem) {

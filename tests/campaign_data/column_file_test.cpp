@@ -240,7 +240,7 @@ TEST(ColumnList, PlacesShipsOnTheirSidesPatrolAreaInFormation) {
   ColumnList(form);
 
   // Patrol points of the Allied area: (400000, 12000), (400000, -8000), (420000, -8000),
-  // (420000, -28000); spacing 1750 m.
+  // (420000, -28000); spacing 1750 m. The map begins at y 0: the ships patrol at its edge.
   const ColumnEntry& first = form.ColumnTable[0];
   EXPECT_EQ(first.ColumnPlace, "Allied_Patrol");
   EXPECT_EQ(first.ColumnDestination, "Allied_Patrol");
@@ -248,15 +248,15 @@ TEST(ColumnList, PlacesShipsOnTheirSidesPatrolAreaInFormation) {
   EXPECT_EQ(first.ColumnDestinationOwner, "1");
   EXPECT_EQ(first.ColumnLastRoutePoint, 3);
   EXPECT_EQ(first.ColumnRoute[0], "400000.00 12000.00 20.00 ");
-  EXPECT_EQ(first.ColumnRoute[1], "400000.00 -8000.00 20.00 ");
-  EXPECT_EQ(first.ColumnRoute[2], "420000.00 -8000.00 20.00 ");
-  EXPECT_EQ(first.ColumnRoute[3], "420000.00 -28000.00 20.00 ");
+  EXPECT_EQ(first.ColumnRoute[1], "400000.00 0.00 20.00 ");
+  EXPECT_EQ(first.ColumnRoute[2], "420000.00 0.00 20.00 ");
+  EXPECT_EQ(first.ColumnRoute[3], "420000.00 0.00 20.00 ");
   // The second ship: 500 m towards smaller x, the spacing towards smaller y.
   EXPECT_EQ(form.ColumnTable[1].ColumnRoute[0], "399500.00 10250.00 20.00 ");
   // The 25th: third ring, direction (-1, 1).
   EXPECT_EQ(form.ColumnTable[24].ColumnRoute[0], "396250.00 15750.00 20.00 ");
   // The 26th and later stand on the points again.
-  EXPECT_EQ(form.ColumnTable[25].ColumnRoute[3], "420000.00 -28000.00 20.00 ");
+  EXPECT_EQ(form.ColumnTable[25].ColumnRoute[3], "420000.00 0.00 20.00 ");
   // The first transport ship and the ships after it keep their place.
   for (const int c : {26, 27}) {
     EXPECT_EQ(form.ColumnTable[c].ColumnPlace, "Eastport_Harbor") << c;

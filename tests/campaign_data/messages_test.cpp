@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -237,12 +238,35 @@ TEST(GetMessages, MissingLanguageFileReportsAndKeepsTheEnglishTexts) {
 
 TEST(GetMessages, MissingEnglishFileReportsTheChosenLanguage) {
   TestWorld world;
+  ASSERT_TRUE(ForceDirectories(world.program_folder.Path() + "data"));
   world.form->Language = "German";
   EXPECT_THROW(GetMessages(*world.form), ProgramError);
   EXPECT_EQ(world.form->DescLabel.Caption,
             "No Messages file found for German. Select another language.");
   EXPECT_NE(world.form->ErrorText.find("] No Message File Found for German.\r\n"),
             std::string::npos);
+}
+
+// Without the data folder beside the program no language has texts: the player is told the
+// folder is missing, not to choose another language, in the window and in the message.
+TEST(GetMessages, AMissingDataFolderIsNamed) {
+  for (const char* language : {"English", "German"}) {
+    SCOPED_TRACE(language);
+    TestWorld world;
+    world.form->Language = language;
+    const std::string told = "The data folder " + world.program_folder.Path() +
+                             "data/ is missing: Tavrek keeps its texts, maps and aircraft there. "
+                             "Put the data folder that came with Tavrek beside the program.";
+    try {
+      GetMessages(*world.form);
+      ADD_FAILURE() << "no exception";
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(error.what(), told);
+    }
+    EXPECT_EQ(world.form->DescLabel.Caption, told);
+    EXPECT_NE(world.form->ErrorText.find("] " + told + "\r\n"), std::string::npos)
+        << world.form->ErrorText;
+  }
 }
 
 TEST(GetMessages, MissingRussianFileReportsItsOwnText) {

@@ -30,13 +30,13 @@ TEST(ReferenceTables, ReferenceFilesComeFromTheCampaignDataFolderFirst) {
   TMainForm& form = *world.form;
   TempFolder campaign_data;
   campaign_data.Write("armor.tavrek", "");
-  const std::string program_copy = world.program_folder.Path() + "data\\armor.tavrek";
+  const std::string program_copy = world.program_folder.Path() + "data/armor.tavrek";
 
   EXPECT_EQ(ReferenceFilePath(form, "armor.tavrek"), program_copy);
   form.CampaignDataFolder = campaign_data.Path();
   EXPECT_EQ(ReferenceFilePath(form, "armor.tavrek"), campaign_data.Path() + "armor.tavrek");
   EXPECT_EQ(ReferenceFilePath(form, "maps.tavrek"),
-            world.program_folder.Path() + "data\\maps.tavrek");
+            world.program_folder.Path() + "data/maps.tavrek");
 }
 
 TEST(ReferenceTables, ArmorColumnsAndStrengths) {

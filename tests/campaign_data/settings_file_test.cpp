@@ -167,7 +167,7 @@ TEST(SettingsFile, AnOlderShorterFileKeepsTheDefaultsOfWhatItLacks) {
   EXPECT_EQ(form.FlightBox.Text, "Three");
   EXPECT_EQ(form.FlightsPerSquadron, 3);
   EXPECT_EQ(form.ActionRadiusKm, 100);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
   EXPECT_EQ(form.ServerInfo.Text, "Welcome to our Tavrek server!");
   EXPECT_EQ(form.BornPlaceTrackBar.Position, 3000);
@@ -259,13 +259,27 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"GeneratorReplacementComesOutUnchecked", 33, "DGEN_Replacement=True",
                  [](TMainForm& f) { f.DGENBoot.Checked = true; },
                  [](const TMainForm& f) { return OnOff(f.DGENBoot.Checked); }, "off"},
+        // A box of a fixed list takes only one of its items, whatever the file holds.
+        LineCase{"FlightsOutsideTheListLeaveTheBoxAsItWas", 4, "7",
+                 [](TMainForm& f) { f.FlightBox.Text = "Four"; },
+                 [](const TMainForm& f) {
+                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                 },
+                 "Four 4"},
+        LineCase{"FlightsInAnotherCaseAreTheirItem", 4, "three", nullptr,
+                 [](const TMainForm& f) {
+                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                 },
+                 "Three 3"},
+        LineCase{"DensityOutsideTheListLeavesTheBoxAsItWas", 8, "Packed", nullptr,
+                 [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Moderate"},
         LineCase{"ShipSkillWithoutItsKeyIsAverage", 60, "Skill=Ace", nullptr,
                  [](const TMainForm& f) { return f.DeShipSkillBox.Text; }, "Average"},
         LineCase{"DataFilesWithoutItsKeyIsTheStockFolder", 59, "Data=/elsewhere/", nullptr,
                  [](const TMainForm& f) {
                    return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
                  },
-                 "<PROGRAM>Data\\ off"},
+                 "<PROGRAM>data/ off"},
         LineCase{"DataFilesElsewhereChecksThirdParty", 59, "DataFiles=/elsewhere/", nullptr,
                  [](const TMainForm& f) {
                    return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
@@ -309,12 +323,29 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
         LineCase{"ProgramFolderLineThatIsNoFolderKeepsTheFolder", 1, "[]", nullptr,
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
-        LineCase{"ExistingProgramFolderLineIsTaken", 1, "<PROGRAM>data/",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "data"); },
+        // The copy of the program that the game starts in its own folder, in place of its
+        // generator, finds the program folder through the game's copy of the settings.
+        LineCase{"ExistingProgramFolderLineIsTakenByTheGamesCopy", 1, "<PROGRAM>data/",
+                 [](TMainForm& f) {
+                   ForceDirectories(f.ProgramFolder + "data");
+                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                 },
                  [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>data/"},
-        LineCase{"ProgramFolderWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
+        LineCase{"ProgramFolderOfTheGamesCopyWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
+                 [](TMainForm& f) {
+                   ForceDirectories(f.ProgramFolder + "Backup");
+                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                 },
+                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup/"},
+        // Any other program runs from its own folder: one the settings name otherwise is the
+        // folder it was copied or moved from.
+        LineCase{"AnotherExistingProgramFolderIsTheOneItWasCopiedFrom", 1, "<PROGRAM>Backup/",
                  [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup\\"},
+                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+                 "<PROGRAM> <PROGRAM>Backup/"},
+        LineCase{"AMissingProgramFolderIsTheOneItWasMovedFrom", 1, "<PROGRAM>gone", nullptr,
+                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+                 "<PROGRAM> <PROGRAM>gone/"},
         LineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
                  [](const TMainForm& f) { return f.GameFolder; }, ""},
         LineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
@@ -323,6 +354,42 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
                  [](const TMainForm& f) { return f.GameFolder; }, "<PROGRAM>Backup/"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A program folder copied or moved with its campaign, game folder and data inside it: the
+// settings name the folders where they were, and each inside the old program folder is read at
+// its place inside this one; a folder outside it (a game folder elsewhere, a third-party data
+// folder) stays as it is. The next save names them all where they are now.
+TEST(SettingsFile, FoldersInsideTheOldProgramFolderAreReadInsideThisOne) {
+  for (const bool old_folder_exists : {true, false}) {
+    SCOPED_TRACE(old_folder_exists ? "copied" : "moved");
+    TestWorld world;
+    const TempFolder elsewhere;
+    const std::string old_program = elsewhere.Path() + "Tavrek/";
+    if (old_folder_exists) ForceDirectories(old_program + "game");
+    const std::string now = world.program_folder.Path();
+    ForceDirectories(now + "game");
+    for (const bool game_inside : {true, false}) {
+      SCOPED_TRACE(game_inside ? "game inside" : "game elsewhere");
+      std::vector<std::string> lines = GoldenLines(world);
+      lines[0] = old_program;
+      lines[1] = old_program + "Okinawa45_UM\\";
+      lines[2] = game_inside ? old_program + "game/" : elsewhere.Path();
+      lines[58] = "DataFiles=" + (game_inside ? old_program + "Data\\" : elsewhere.Path());
+      WriteSettingsFile(world, lines);
+      TMainForm& form = DefaultWindow(world);
+      ReadIni(form);
+      EXPECT_EQ(form.ProgramFolder, now);
+      EXPECT_EQ(form.CampaignFolder, now + "Okinawa45_UM\\");
+      EXPECT_EQ(form.GameFolder, game_inside ? now + "game/" : elsewhere.Path());
+      // The program's own data folder, as it is named on the disk.
+      EXPECT_EQ(form.DataFilesFolder, game_inside ? now + "data/" : elsewhere.Path());
+      WriteIni(form);
+      const std::vector<std::string> saved = ReadTextLines(ProgramFile(world, "tavrek.ini"));
+      EXPECT_EQ(saved[0], now);
+      EXPECT_EQ(saved[1], now + "Okinawa45_UM\\");
+    }
+  }
+}
 
 TEST(SettingsFile, ARepairedLineIsSavedDuringTheRead) {
   TestWorld world;
@@ -390,13 +457,15 @@ TEST(SettingsFile, HugeLinesAreTakenAsTheLayoutSays) {
   TestWorld world;
   const std::string huge(2'000'000, 'w');
   std::vector<std::string> lines = GoldenLines(world);
-  lines[3] = huge;                   // a bare option text: the whole line
+  lines[12] = huge;                  // a bare option text: the whole line
+  lines[3] = huge;                   // a bare option text of a box of items only: none of them
   lines[25] = "ShipRoF=" + huge;     // a value: 99 characters
   lines[11] = huge + " Kilometers";  // no whole number
   WriteSettingsFile(world, lines);
   TMainForm& form = DefaultWindow(world);
   ReadIni(form);
-  EXPECT_EQ(form.FlightBox.Text.size(), huge.size());
+  EXPECT_EQ(form.GAltitudeBox.Text.size(), huge.size());
+  EXPECT_EQ(form.FlightBox.Text, "Two");
   EXPECT_EQ(form.FlightsPerSquadron, 2);
   EXPECT_EQ(form.RoFBox.Text, huge.substr(0, 99));
   EXPECT_EQ(form.ActionRadiusKm, 250);
@@ -560,11 +629,11 @@ TEST(SettingsFile, TheThirdPartyDataFolderIsSwitchedOnAndOff) {
 
   form.ThirdPartyPathMenu.UserClick();
   EXPECT_FALSE(form.ThirdPartyPathMenu.Checked);
-  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(form.DataFilesFolder, world.program_folder.Path() + "data/");
   EXPECT_EQ(form.InfoLabel.Caption, "Stock Grand Campaign Data Folder");
   EXPECT_EQ(form.DescLabel.Caption, "");
   EXPECT_EQ(ReadTextLines(ProgramFile(world, "tavrek.ini"))[58],
-            "DataFiles=" + world.program_folder.Path() + "Data\\");
+            "DataFiles=" + world.program_folder.Path() + "data/");
   EXPECT_TRUE(world.dialogs->AllAnswered());
 }
 

@@ -67,7 +67,7 @@ TEST(StartUp, AnInteractiveStartLogsItsStepsInOrder) {
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), expected + "\r\n");
   EXPECT_TRUE(world.form->MissionButton.Enabled);
   EXPECT_EQ(world.form->DayStep, 1);
-  EXPECT_EQ(world.form->CampaignDataFolder, world.program_folder.Path() + "Data\\");
+  EXPECT_EQ(world.form->CampaignDataFolder, world.program_folder.Path() + "data/");
   EXPECT_FALSE(world.form->Application.Terminated());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/random_generator.h"
@@ -96,12 +98,107 @@ TEST_F(EndChecksTest, LosingTheKeyPlaceLosesTheBattle) {
   EXPECT_EQ(Form().ErrorWarning, "American forces have lost the battle. The campaign is over.");
 }
 
-TEST_F(EndChecksTest, ALostZoneBecomesTheFrontAndEndsTheBattle) {
+TEST_F(EndChecksTest, AZoneFoughtOverBecomesTheFrontAndEndsNothingYet) {
   Form().SingleMapCampaign.Checked = true;
   campaign.SetOwner("Hagushi", "0");
   Check();
   EXPECT_EQ(Form().FrontCenterName, "Hagushi");
+  EXPECT_EQ(Form().ErrorWarning, "");
+  campaign.SetOwner("Hagushi", "2");
+  Check();
+  EXPECT_EQ(Form().FrontCenterName, "Hagushi");
   EXPECT_EQ(Form().ErrorWarning, "American forces have lost the battle. The campaign is over.");
+}
+
+// The end rules of Okinawa45 with the key places given, each a block "KeyPlace=<place>" with
+// its side line.
+std::string EndRulesWithKeyPlaces(const std::vector<std::pair<std::string, std::string>>& places) {
+  std::vector<std::string> lines{"[Okinawa45]", "Campaign=GrandCampaign", "EndDate=30/06/1945",
+                                 "Victor=Red"};
+  for (const auto& [place, victor] : places) {
+    lines.insert(lines.end(), {"", "[Okinawa45]", "Campaign=GrandCampaign", "KeyPlace=" + place,
+                               "Victor=" + victor});
+  }
+  return JoinLinesCrLf(lines);
+}
+
+// A zone decides the battle once the enemy holds it and every key place the end rules name for
+// it; a zone fought over does not. The shipped rules name Shuri for the Japanese.
+TEST(GroundDecision, TheEnemyMustHoldTheZoneAndItsKeyPlaces) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> owners;
+    std::optional<std::string> end_rules;  // the shipped rules when none
+    const char* outcome;                   // the end message's start; empty: the battle goes on
+  };
+  const std::string allied_victory = "The enemy has surrendered unconditionally.";
+  const std::string japanese_victory = "American forces have lost the battle.";
+  const std::string zone_alone = EndRulesWithKeyPlaces({});
+  const Case cases[] = {
+      {"the Japanese zone fought over", {{"Kiyan", "0"}, {"Shuri", "1"}}, {}, ""},
+      {"the Japanese zone held, Shuri Japanese", {{"Kiyan", "1"}, {"Shuri", "2"}}, {}, ""},
+      {"the Japanese zone held, Shuri fought over", {{"Kiyan", "1"}, {"Shuri", "0"}}, {}, ""},
+      {"the Japanese zone and Shuri held",
+       {{"Kiyan", "1"}, {"Shuri", "1"}},
+       {},
+       allied_victory.c_str()},
+      {"rules without key places: the zone alone",
+       {{"Kiyan", "1"}, {"Shuri", "2"}},
+       zone_alone,
+       allied_victory.c_str()},
+      {"rules without key places, the zone fought over",
+       {{"Kiyan", "0"}, {"Shuri", "1"}},
+       zone_alone,
+       ""},
+      {"two key places, one still Japanese",
+       {{"Kiyan", "1"}, {"Shuri", "1"}, {"Naha", "2"}},
+       EndRulesWithKeyPlaces({{"Shuri", "Red"}, {"Naha", "Red"}}),
+       ""},
+      {"two key places held",
+       {{"Kiyan", "1"}, {"Shuri", "1"}, {"Naha", "1"}},
+       EndRulesWithKeyPlaces({{"Shuri", "Red"}, {"Naha", "Red"}}),
+       allied_victory.c_str()},
+      {"a key place of no place of the map is passed over",
+       {{"Kiyan", "1"}, {"Shuri", "2"}},
+       EndRulesWithKeyPlaces({{"Atlantis", "Red"}}),
+       allied_victory.c_str()},
+      {"an Allied key place does not hold the Allies back",
+       {{"Kiyan", "1"}, {"Shuri", "2"}},
+       EndRulesWithKeyPlaces({{"Shuri", "Blue"}}),
+       allied_victory.c_str()},
+      {"the Allied zone fought over", {{"Hagushi", "0"}}, {}, ""},
+      {"the Allied zone held by the Japanese", {{"Hagushi", "2"}}, {}, japanese_victory.c_str()},
+      {"the Allied zone held, its key place Allied",
+       {{"Hagushi", "2"}, {"Kadena_Airfield", "1"}},
+       EndRulesWithKeyPlaces({{"Kadena_Airfield", "Blue"}}),
+       ""},
+      {"the Allied zone and its key place held by the Japanese",
+       {{"Hagushi", "2"}, {"Kadena_Airfield", "2"}},
+       EndRulesWithKeyPlaces({{"Kadena_Airfield", "Blue"}}),
+       japanese_victory.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CourseCampaign campaign;
+    TMainForm& form = campaign.Form();
+    form.GameCampaignFolder = campaign.world.program_folder.Path() + "career/";
+    form.SingleMapCampaign.Checked = true;
+    if (c.end_rules) campaign.WriteData("endcampaign.tavrek", *c.end_rules);
+    for (const auto& [place, owner] : c.owners) {
+      form.LocationTable[campaign.Location(place)].LocationArmy = owner;
+    }
+    campaign.WriteTerritory();
+    try {
+      GrandCampaign(form);
+    } catch (const CampaignOver&) {
+    }
+    const std::string outcome = c.outcome;
+    EXPECT_EQ(campaign.LogHolds("Checking campaign transfer options"), !outcome.empty());
+    EXPECT_EQ(form.ErrorWarning.substr(0, outcome.size()), outcome);
+    EXPECT_EQ(form.ErrorWarning.empty(), outcome.empty());
+    EXPECT_EQ(campaign.LogHolds("The key place Atlantis of Okinawa45 is no place of the map"),
+              std::string(c.name).find("no place of the map") != std::string::npos);
+  }
 }
 
 TEST_F(EndChecksTest, BasesDecideByKind) {
@@ -161,9 +258,31 @@ TEST_F(EndChecksTest, BasesDecideByKind) {
   }
 }
 
+// An airfield fought over is not lost yet: the side whose last field it is keeps a base there.
+TEST_F(EndChecksTest, AnAirfieldFoughtOverKeepsTheSideABase) {
+  Form().SingleMapCampaign.Checked = true;
+  SetRecord("[RuTrigger]", "None");
+  for (int l = 0; l <= Form().LastLocation; ++l) {
+    LocationEntry& place = Form().LocationTable[l];
+    const bool base =
+        Contains(place.LocationName, "Airfield") || Contains(place.LocationName, "Airstrip");
+    if (base && place.LocationArmy == "1") place.LocationArmy = "2";
+  }
+  Form().LocationTable[campaign.Location("Kadena_Airfield")].LocationArmy = "0";
+  campaign.WriteTerritory();
+  Check();
+  EXPECT_TRUE(campaign.LogHolds("Checking for campaign transfer (1/2)."));
+  EXPECT_EQ(Form().ErrorWarning, "");
+  campaign.SetOwner("Kadena_Airfield", "2");
+  Check();
+  EXPECT_TRUE(campaign.LogHolds("Checking for campaign transfer (0/2)."));
+  EXPECT_EQ(Form().ErrorWarning, "American forces have lost the battle. The campaign is over.");
+}
+
 TEST_F(EndChecksTest, ARunDecidesTheBattleOnlyOnce) {
   SetRecord("[Date]", "30/06/1945");
   campaign.SetOwner("Kiyan", "1");
+  campaign.SetOwner("Shuri", "1");
   campaign.SetOwner("Hagushi", "2");
   Form().SingleMapCampaign.Checked = true;
   Check();
@@ -396,6 +515,58 @@ TEST(ReadEndCampaignRules, TheShippedRulesMatchTheSampleCampaign) {
   ReadEndCampaignRules(form);
   EXPECT_EQ(form.EndDate, "31/12/1945");
   EXPECT_EQ(form.DeTrigger, "None");
+}
+
+TEST(KeyPlaces, AreTheOnesTheRulesNameForTheBattleAndTheSide) {
+  CourseCampaign campaign;
+  TMainForm& form = campaign.Form();
+  campaign.WriteData("endcampaign.tavrek", JoinLinesCrLf({"[Okinawa45]",
+                                                          "Campaign=GrandCampaign",
+                                                          "KeyPlace=Shuri",
+                                                          "Victor=Red",
+                                                          "",
+                                                          "[Okinawa45]",
+                                                          "Campaign=GrandCampaign",
+                                                          "KeyPlace=Kadena_Airfield",
+                                                          "Victor=Blue",
+                                                          "",
+                                                          "[Kyushu45]",
+                                                          "Campaign=GrandCampaign",
+                                                          "KeyPlace=Kagoshima",
+                                                          "Victor=Red",
+                                                          "",
+                                                          "[Okinawa45]",
+                                                          "Campaign=Pacific_Campaign",
+                                                          "KeyPlace=Itoman",
+                                                          "Victor=Red",
+                                                          "",
+                                                          "[Okinawa45]",
+                                                          "Campaign=GrandCampaign",
+                                                          "KeyPlace=Maeda",
+                                                          "Victor=Green",
+                                                          "",
+                                                          "[Okinawa45]",
+                                                          "Campaign=GrandCampaign",
+                                                          "KeyPlace= Naha ",
+                                                          "Victor=Red"}));
+  EXPECT_EQ(KeyPlaces(form, "2"), (std::vector<std::string>{"Shuri", "Naha"}));
+  EXPECT_EQ(KeyPlaces(form, "1"), std::vector<std::string>{"Kadena_Airfield"});
+  // The campaign's other rules are read around them, none of them taken for an unknown rule.
+  form.ErrorText.clear();
+  ReadEndCampaignRules(form);
+  EXPECT_FALSE(campaign.LogHolds("unknown rule"));
+  EXPECT_EQ(form.DeTrigger, "None");
+}
+
+TEST(KeyPlaces, TheShippedBattlesNameTheirsForTheJapanese) {
+  CourseCampaign campaign;
+  TMainForm& form = campaign.Form();
+  EXPECT_EQ(KeyPlaces(form, "2"), std::vector<std::string>{"Shuri"});
+  EXPECT_THAT(KeyPlaces(form, "1"), ::testing::IsEmpty());
+  form.BattleName = "Kyushu45";
+  EXPECT_EQ(KeyPlaces(form, "2"), std::vector<std::string>{"Kagoshima"});
+  form.BattleName = "Iwo45";
+  EXPECT_THAT(KeyPlaces(form, "2"), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -58,6 +58,32 @@ TEST(ColumnLocation, DestroyedArmourIsRefilledAndDeployedFromTheReserve) {
   }
 }
 
+// A side's reserve comes up in its zone only while it holds the zone: into a zone fought over or
+// lost it would come up among the enemy, and the enemy could never take the zone.
+TEST(ColumnLocation, TheReserveComesUpInTheZoneOnlyWhileTheSideHoldsIt) {
+  for (const char* zone_owner : {"1", "0", "2"}) {
+    for (std::uint32_t n = 1; n <= 4; ++n) {
+      const std::uint32_t seed = n * 2654435761u;
+      SCOPED_TRACE(std::string("zone held by \"") + zone_owner + "\", seed " +
+                   std::to_string(seed));
+      LogisticsWorld world;
+      TMainForm& form = *world.form;
+      world.At("Alden").LocationArmy = zone_owner;
+      const int tanks = world.AddColumn("Armor.0-Sherman", "1", "Alden");
+      form.Rand.SetSeed(seed);
+      RandomGenerator replay;
+      replay.SetSeed(seed);
+      replay.Random(100);                           // the reinforcement draw
+      const bool at_depot = replay.Random(3) == 0;  // the depot draw
+      ColumnLocation(form, "No");
+      // Not brought up, the column waits off the map ("Blank") for a later pass.
+      const std::string expected =
+          at_depot ? "Alden_Depot" : (zone_owner == std::string("1") ? "Alden" : "Blank");
+      EXPECT_EQ(world.Column(tanks).ColumnPlace, expected);
+    }
+  }
+}
+
 // Gliders of the column's side lift a reserve column to their base; every squadron of the side
 // draws for it, and a base the map does not know sends the column back to the reserve.
 TEST(ColumnLocation, GlidersOfTheSideLiftAReserveColumnToAKnownBase) {

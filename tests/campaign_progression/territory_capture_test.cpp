@@ -10,6 +10,7 @@
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/campaign_end.h"
 #include "campaign_progression/place_index.h"
 #include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
@@ -21,6 +22,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 // An Axis town held by 7 troops with one Allied armour column in it: the column kills 0 to 15
 // of them. With none left the town is Allied; otherwise both sides are there and it is
@@ -110,17 +112,14 @@ TEST(TerritoryCapture, ASingleMapCampaignEndsAtTheFirstEndFound) {
     world.Hold({{"Alden_Airfield", "2", 0, 0}, {"Bexley_Airstrip", "2", 0, 0}});
     form.DeZoneText = "Bexley";
     SCOPED_TRACE(command_line ? "command line" : "interactive");
-    if (command_line) {
+    // Either way the run stops there, as one that reached the campaign's end.
+    try {
       TerritoryCapture(form);
-      EXPECT_TRUE(form.Closed);
-    } else {
-      try {
-        TerritoryCapture(form);
-        FAIL() << "the campaign did not end";
-      } catch (const ProgramError& error) {
-        EXPECT_EQ(std::string(error.what()), "5: Allied army lost its last airfield.");
-      }
+      FAIL() << "the campaign did not end";
+    } catch (const CampaignOver& end) {
+      EXPECT_EQ(std::string(end.what()), "5: Allied army lost its last airfield.");
     }
+    EXPECT_FALSE(form.Application.Failed());
     EXPECT_THAT(form.ErrorText, HasSubstr("5: Allied army lost its last airfield.\r\n"));
     EXPECT_THAT(form.ErrorText, Not(HasSubstr("lost the battle")));
   }
@@ -135,6 +134,33 @@ TEST(TerritoryCapture, ASingleMapCampaignEndsAtTheFirstEndFound) {
   form.SingleMapCampaign.Checked = false;
   form.ColumnTable[0].ColumnType = "0_Chief Ships.LCVP 2";
   EXPECT_NO_THROW(TerritoryCapture(form));
+}
+
+// A single-map campaign is decided by a zone only once the enemy holds it: fought over, it
+// ends nothing.
+TEST(TerritoryCapture, ASingleMapCampaignEndsWhenTheEnemyHoldsAZone) {
+  struct Case {
+    const char* zone_owner;
+    bool ended;
+  };
+  for (const Case& c : {Case{"2", false}, Case{"0", false}, Case{"1", true}}) {
+    SCOPED_TRACE(std::string("Axis zone held by \"") + c.zone_owner + "\"");
+    RiverlandWorld world;
+    TMainForm& form = *world.form;
+    form.SingleMapCampaign.Checked = true;
+    world.Hold({{"Alden_Airfield", "1", 0, 0},
+                {"Bexley_Airstrip", "2", 0, 0},
+                {"Bexley", c.zone_owner, 0, 0}});
+    form.DeZoneText = "Bexley";
+    bool ended = false;
+    try {
+      TerritoryCapture(form);
+    } catch (const CampaignOver& end) {
+      ended = true;
+      EXPECT_THAT(end.what(), StartsWith("6: "));
+    }
+    EXPECT_EQ(ended, c.ended);
+  }
 }
 
 TEST(TroopBuildup, ColumnsBringTroopsToTheTownTheyStandAtOrBeside) {

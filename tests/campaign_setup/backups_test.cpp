@@ -259,7 +259,8 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
     GetParam().restore(Form());
     ADD_FAILURE() << "a broken backup was restored";
   } catch (const ProgramError& error) {
-    EXPECT_NE(std::string(error.what()).find("No whole backup"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("There is no complete "), std::string::npos)
+        << error.what();
     EXPECT_NE(std::string(error.what()).find("is not of the size it was backed up with"),
               std::string::npos)
         << error.what();

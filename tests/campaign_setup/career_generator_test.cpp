@@ -55,7 +55,7 @@ TEST_F(CareerGeneratorTest, SwitchingOnBacksUpTheGeneratorAndPutsTheProgramInIts
   form.AutoGeneration.Checked = true;
   Toggle(ModalResult::kYes);
   EXPECT_TRUE(form.DGENBoot.Checked);
-  EXPECT_EQ(game.Read("dgen_bak.exe"), kGameGenerator);
+  EXPECT_EQ(game.Read("DGen_bak.exe"), kGameGenerator);
   EXPECT_EQ(game.Read("DGen.exe"), kProgram);
   EXPECT_EQ(game.Read("DGen/confUM.ini"), "the program's start file");
   EXPECT_EQ(game.Read("DGen/planes.dat"), "planes");
@@ -69,14 +69,36 @@ TEST_F(CareerGeneratorTest, SwitchingOffRestoresTheFirstBackupAndKeepsIt) {
   Toggle(ModalResult::kYes);
   // A second switch-on keeps the backup of the game's own generator.
   Toggle(ModalResult::kYes);
-  EXPECT_EQ(game.Read("dgen_bak.exe"), kGameGenerator);
+  EXPECT_EQ(game.Read("DGen_bak.exe"), kGameGenerator);
   Toggle(ModalResult::kYes);
   EXPECT_FALSE(form.DGENBoot.Checked);
   EXPECT_EQ(game.Read("DGen.exe"), kGameGenerator);
-  EXPECT_EQ(game.Read("dgen_bak.exe"), kGameGenerator);
+  EXPECT_EQ(game.Read("DGen_bak.exe"), kGameGenerator);
   EXPECT_TRUE(form.MissionButton.Enabled);
   EXPECT_THAT(ReadTextLines(world.program_folder.Path() + "tavrek.ini"),
               Contains("DGEN_Replacement=False"));
+}
+
+// The backup has one spelling, the one the question and the README give: a new one is made as
+// "DGen_bak.exe"; one an older version made as "dgen_bak.exe" is the same file to the game
+// folder's look-ups, kept and put back, and no second backup is made beside it.
+TEST_F(CareerGeneratorTest, TheBackupHasTheSpellingThePlayerIsGiven) {
+  for (const char* older : {"", "dgen_bak.exe"}) {
+    SCOPED_TRACE(older);
+    for (const std::string& backup : ListDirectory(game.Path(), "dgen_bak.exe")) {
+      DeleteFile(game.Path() + backup);
+    }
+    game.Write("DGen.exe", kGameGenerator);
+    form.DGENBoot.Checked = false;
+    const std::string kept = *older == '\0' ? "DGen_bak.exe" : older;
+    if (*older != '\0') game.Write(older, kGameGenerator);
+    Toggle(ModalResult::kYes);
+    EXPECT_EQ(ListDirectory(game.Path(), "*_bak.exe"), std::vector<std::string>{kept});
+    EXPECT_EQ(game.Read(kept), kGameGenerator);
+    Toggle(ModalResult::kYes);
+    EXPECT_EQ(game.Read("DGen.exe"), kGameGenerator);
+    EXPECT_EQ(ListDirectory(game.Path(), "*_bak.exe"), std::vector<std::string>{kept});
+  }
 }
 
 TEST_F(CareerGeneratorTest, AnsweringNoChangesNothing) {

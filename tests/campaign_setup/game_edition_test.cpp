@@ -245,19 +245,19 @@ TEST_F(GamePromptTest, WelcomesTheUserAndTakesTheChosenGame) {
   EXPECT_THAT(ReadTextLines(program.Path() + "tavrek.ini"), Contains("GameID=1946"));
 }
 
-// The first choice holds no game and no event log: the trouble is shown (no game program, no
-// conf.ini, not a call to switch on an event log in a conf.ini that is not there), the choice
-// is taken all the same, nothing is written into it, and the user is asked once more; the
-// check that the choice ran asks nothing.
-TEST_F(GamePromptTest, AsksASecondTimeWhenTheFirstChoiceHoldsNoGame) {
+// The first choice is no program of the game: it is refused with the reason, nothing is
+// written into its folder, the folder chosen before stays, and the user is asked once more; the
+// check that the second choice ran asks nothing.
+TEST_F(GamePromptTest, AsksASecondTimeWhenTheFirstChoiceIsNoGameProgram) {
   const TempFolder other;
   other.Write("setup.txt", "");
   dialogs->ExpectMessage("Welcome to Tavrek.", ModalResult::kOk);
   dialogs->ExpectOpenFile(kGameDialog, other.Path() + "setup.txt");
-  dialogs->ExpectMessage("The folder " + other.Path() +
-                             " holds no game program (il2.exe, il2fb.exe, pf.exe, il2_new.exe, "
-                             "pf_new.exe, il2server_new.exe, il2server.exe), so it is not the "
-                             "game's folder. Nor does it hold the game's conf.ini",
+  dialogs->ExpectMessage(other.Path() +
+                             "setup.txt is not one of the game's programs (il2.exe, il2fb.exe, "
+                             "pf.exe, il2_new.exe, pf_new.exe, il2server_new.exe, il2server.exe). "
+                             "The game folder stays " +
+                             no_game.Path() + ".",
                          ModalResult::kOk);
   dialogs->ExpectOpenFile(kGameDialog, game.Path() + "il2fb.exe");
   GameIDCheck(*form);
@@ -268,6 +268,50 @@ TEST_F(GamePromptTest, AsksASecondTimeWhenTheFirstChoiceHoldsNoGame) {
   EXPECT_EQ(form->GameFolder, game.Path());
   EXPECT_EQ(form->GameID, "1946");
   EXPECT_FALSE(form->GamePathPromptOpen);
+}
+
+// Game Program Location takes one of the game's programs, in any letter case; another program,
+// in another folder or in the game's own, is refused and the game folder and settings stay.
+TEST_F(GamePromptTest, GameProgramLocationTakesOnlyTheGamesPrograms) {
+  struct Case {
+    const char* label;
+    bool in_game_folder;
+    const char* file;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"another program elsewhere", false, "setup.exe", false},
+      {"the game's career generator", true, "DGen.exe", false},
+      {"a file that is no program", false, "readme.txt", false},
+      {"the game, in capitals", true, "IL2FB.EXE", true},
+      {"the server", true, "il2server.exe", true},
+  };
+  const TempFolder other;
+  for (const Case& c : cases) {
+    form->GameFolder = no_game.Path();
+    const std::string chosen = (c.in_game_folder ? game.Path() : other.Path()) + c.file;
+    dialogs->ExpectOpenFile(kGameDialog, chosen);
+    if (c.taken) {
+      SelectIL2Click(*form);
+    } else {
+      EXPECT_THROW(
+          {
+            try {
+              SelectIL2Click(*form);
+            } catch (const ProgramError& error) {
+              EXPECT_THAT(error.what(), HasSubstr(chosen + " is not one of the game's programs"))
+                  << c.label;
+              throw;
+            }
+          },
+          ProgramError)
+          << c.label;
+    }
+    EXPECT_TRUE(dialogs->AllAnswered()) << c.label;
+    EXPECT_EQ(form->GameFolder, c.taken ? game.Path() : no_game.Path()) << c.label;
+    EXPECT_EQ(FileExists(program.Path() + "tavrek.ini"), c.taken) << c.label;
+    DeleteFile(program.Path() + "tavrek.ini");
+  }
 }
 
 TEST_F(GamePromptTest, BothDialogsCancelledGoOnWithTheOldFolder) {

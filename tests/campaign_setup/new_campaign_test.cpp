@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
@@ -49,7 +50,7 @@ class NewCampaignTest : public ::testing::Test {
   }
 
   std::string NewFolder(const std::string& code, const std::string& battle = "Okinawa45") {
-    return Form().ProgramFolder + battle + "_" + code + "\\";
+    return Form().ProgramFolder + battle + "_" + code + "/";
   }
 
   const LocationEntry* Location(const std::string& name) {
@@ -176,7 +177,7 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
     ASSERT_TRUE(fresh.form->DefaultNation.UserChoose("US Marines"));
     fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
     CampStartButtonClick(*fresh.form);
-    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM\\";
+    const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM/";
     ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
 
     for (int mission = 1; mission <= 2; ++mission) {
@@ -195,32 +196,33 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
   }
 }
 
-// The folders a new campaign gets are made by the program; the window and the run log name
-// them as this system writes paths, so that a path can be pasted into its shell: the status
+// The folders a new campaign gets are made by the program, with this system's separator, and
+// the window and the run log name them so, that a path can be pasted into its shell: the status
 // bar, the backup and restore messages and the lines of the run log that name them.
 TEST_F(NewCampaignTest, ItsFoldersAreShownWithTheSystemsSeparators) {
   Choose("Okinawa45", "US Marines");
   world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
-  ASSERT_NE(Form().BackupFolder.find('\\'), std::string::npos) << "made with backslashes";
+  const std::string program = world.program_folder.Path();
+  EXPECT_EQ(Form().CampaignFolder, program + "Okinawa45_UM/");
+  EXPECT_EQ(Form().BackupFolder, program + "Backup/Okinawa45_UM/");
+  EXPECT_EQ(Form().CampaignDataFolder, program + "data/");
   const std::string status = Form().StatusBar.SimpleText;
   BackupCampaignOptionClick(Form());
   const std::string backed_up = Form().DescLabel.Caption;
   RestoreCampaignClick(Form());
   const std::string restored = Form().DescLabel.Caption;
-  std::string backup = Form().BackupFolder;
-  std::replace(backup.begin(), backup.end(), '\\', '/');
-  std::string folder = Form().CampaignFolder;
-  std::replace(folder.begin(), folder.end(), '\\', '/');
-  EXPECT_EQ(status, folder);
+  const std::string backup = Form().BackupFolder;
+  EXPECT_EQ(status, Form().CampaignFolder);
   EXPECT_NE(backed_up.find("backed up to " + backup + " ("), std::string::npos) << backed_up;
   EXPECT_NE(restored.find("(the newest backup in " + backup + ")"), std::string::npos) << restored;
   for (const std::string& line : RunLogMessages(Form())) {
-    for (const std::string& path : {Form().BackupFolder, Form().CampaignFolder}) {
-      EXPECT_EQ(line.find(path), std::string::npos) << line;
-    }
+    EXPECT_EQ(line.find('\\'), std::string::npos) << line;
   }
   EXPECT_THAT(RunLogMessages(Form()), ::testing::Contains("Campaign Backup Files = " + backup));
+  const std::string record = ReadFileBytes(Form().CampaignFolder + "campaign.tavrek");
+  EXPECT_NE(record.find("[Data]\r\n" + program + "data/\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("[BackUp]\r\nBackup/Okinawa45_UM/\r\n"), std::string::npos) << record;
 }
 
 TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
@@ -351,6 +353,126 @@ TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
   EXPECT_EQ(ReadFileBytes(folder + "my notes.txt"), note);
   EXPECT_FALSE(FileExists(folder + "old.rds"));
 }
+
+// The game's folder of the career keeps what the player put there: his own missions, notes and
+// folders stay byte for byte, each named in the run log; what an earlier campaign of this program
+// wrote there goes, or is written anew.
+TEST_F(NewCampaignTest, TheGamesCareerFolderKeepsWhatThePlayerPutThere) {
+  const std::string career = "game/Missions/Campaign/UM/Tavrek/";
+  const std::vector<std::pair<std::string, std::string>> players{
+      {"my.mis", "[MAIN]\r\n  MAP Okinawa/load.ini\r\n"},
+      {"my.properties", "Name My own mission\r\n"},
+      {"notes.txt", "fly low over Naha\r\n"},
+      {"my settings.ini", "[game]\r\n"},
+      {"1945.mis", "a year, not a date\r\n"},
+      {"tavrekmission.mis.mine", "a copy of my own\r\n"},
+      {"old missions/194504061.mis", "kept in a folder of my own\r\n"}};
+  const std::vector<std::string> earlier_campaigns{"tavrekmission.mis", "tavrekmission.properties",
+                                                   "194504061.mis",     "194504061.properties",
+                                                   "campaign.ini",      "info.mis",
+                                                   "conf.dat",          "logbook.dat",
+                                                   "squadrons.tavrek"};
+  const std::string left = "left by an earlier campaign\r\n";
+  for (const auto& [name, bytes] : players) world.program_folder.Write(career + name, bytes);
+  for (const std::string& name : earlier_campaigns) world.program_folder.Write(career + name, left);
+
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(Form());
+  ASSERT_TRUE(world.dialogs->AllAnswered());
+
+  for (const auto& [name, bytes] : players) {
+    EXPECT_EQ(world.program_folder.Read(career + name), bytes) << name;
+  }
+  for (const std::string& name : earlier_campaigns) {
+    const std::string path = world.program_folder.Path() + career + name;
+    EXPECT_FALSE(FileExists(path) && ReadFileBytes(path) == left) << name;
+  }
+  EXPECT_THAT(Form().ErrorText, HasSubstr("Kept my.mis in "));
+  EXPECT_THAT(Form().ErrorText, HasSubstr("Kept my settings.ini in "));
+}
+
+// A new campaign of the battle and service of one backed up already (the sample's Okinawa45
+// Marines, backed up in Backup\Okinawa45_UM\) starts a backup history of its own: either restore
+// on it brings back its own start. The earlier campaign's backups are kept whole in a folder of
+// their own, named in the window and the run log, which that campaign names from then on: its
+// own restore still brings back its own files.
+struct NewCampaignRestore {
+  const char* name;
+  void (*click)(TMainForm&);
+};
+
+void PrintTo(const NewCampaignRestore& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NewCampaignBackups : public ::testing::TestWithParam<NewCampaignRestore> {};
+
+TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
+  const NewCampaignRestore& restore = GetParam();
+  TestWorld world;
+  TMainForm& form = *world.form;
+  SetOptionDefaults(form);
+  InstallSample(world);
+  form.Rand.SetSeed(19450401);
+  const std::string program = world.program_folder.Path();
+  const std::string backups = program + "Backup/Okinawa45_UM/";
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = backups;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  BackupCampaignOptionClick(form);
+  const std::string sample_date = form.CampaignDateText;
+  const FileTree sample_backups = FilesBelow(backups);
+  ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+
+  NewCampaignClick(form);
+  ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+  ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  ASSERT_EQ(form.CampaignFolder, program + WithSystemSeparators("Okinawa45_UM\\"));
+  const std::string created = program + "Okinawa45_UM/";
+  const FileTree made = FilesBelow(created);
+  const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("The backups of an earlier Okinawa45_UM campaign were kept in " +
+                        ShownPathText(kept)));
+
+  restore.click(form);
+  EXPECT_EQ(form.CampaignDateText, "01/04/1945");
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("at its mission of 01/04/1945"));
+  const FileTree restored = FilesBelow(created);
+  for (const char* file :
+       {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+        "pilot.tavrek", "paints.tavrek", "noseart.tavrek", "territory.tavrek", "locations.tavrek",
+        "buildings.tavrek", "cameras.tavrek", "houses.tavrek", "rockets.tavrek", "events.dat"}) {
+    if (made.count(file) == 0) continue;
+    ASSERT_EQ(restored.count(file), 1u) << file;
+    EXPECT_EQ(restored.at(file), made.at(file)) << file;
+  }
+
+  // The earlier campaign's backups are kept whole, and that campaign, chosen again, restores
+  // its own.
+  EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
+  ASSERT_TRUE(DirectoryExists(kept));
+  EXPECT_EQ(FilesBelow(kept), sample_backups);
+  EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
+            WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
+  form.CampaignFolder = sample;
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+  EXPECT_EQ(ShownPathText(form.BackupFolder), ShownPathText(kept));
+  RestoreCampaignClick(form);
+  EXPECT_EQ(form.CampaignDateText, sample_date);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restores, NewCampaignBackups,
+                         ::testing::Values(NewCampaignRestore{"FromBackup", RestoreCampaignClick},
+                                           NewCampaignRestore{"FromLastMission",
+                                                              RestoreFromLastMissionClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ServiceCase {
   const char* service;

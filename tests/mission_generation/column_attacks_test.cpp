@@ -648,11 +648,13 @@ TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
   auto at = [](int x, int y) {
     return "  NORMFLY " + IntToStr(x) + ".00 " + IntToStr(y) + ".00 <ALTITUDE> 300.00";
   };
+  // The circuit stays over the map, which begins at x 0: the points 12 km west of the column's
+  // first point would lie beyond it.
   EXPECT_EQ(
       Lines(squadron.SquadronTargetLeg),
       (std::vector<std::string>{
-          at(10000, 20000), at(11000, 32000), at(-1000, 20000), at(11000, 8000), at(23000, 20000),
-          at(11000, 32000), at(-1000, 20000), at(24000, 20000), at(12000, 32000), at(12000, 32000),
+          at(10000, 20000), at(11000, 32000), at(0, 20000), at(11000, 8000), at(23000, 20000),
+          at(11000, 32000), at(0, 20000), at(24000, 20000), at(12000, 32000), at(12000, 32000),
           at(0, 20000), at(12000, 8000), at(24000, 20000), at(12000, 32000), at(13000, 32000),
           at(1000, 20000), at(13000, 8000), at(25000, 20000), at(13000, 32000)}));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/position_fields.h"
 #include "campaign_data/text.h"
 #include "mission_generation/bridge_strikes.h"
 #include "mission_generation/fighter_sweeps.h"
@@ -76,7 +77,8 @@ TEST_P(RouteReconnaissanceTest, FollowsEveryFourthPointOfTheRoute) {
   const LocationEntry& target = world.form().LocationTable[world.flight().SquadronTargetLocation];
   EXPECT_GT(world.flight().SquadronTargetLocation, world.form().LastLocation);
   EXPECT_EQ(target.LocationName, "Axis_Town");
-  EXPECT_EQ(target.LocationPosition, "71000.00 30000.00 120.00");
+  // x and y alone: the point's height is no part of a place's position, which waypoints copy.
+  EXPECT_EQ(target.LocationPosition, "71000.00 30000.00");
   EXPECT_EQ(target.LocationArmy, "2");
   EXPECT_FALSE(world.flight().SquadronHalfWayLeg.empty());
 }
@@ -191,6 +193,9 @@ TEST_P(FighterSweepTest, SweepsSeaLanesOnly) {
                                       "  NORMFLY 60000.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 50000.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 40000.00 5000.00 <ALTITUDE> 300.00"}));
+  // The place swept is where the ship is seen, x and y of its route point.
+  EXPECT_EQ(world.form().LocationTable[world.flight().SquadronTargetLocation].LocationPosition,
+            "40100.00 5000.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,6 +250,11 @@ TEST(SeaReconnaissance, EachSideSearchesTheEnemyPatrolAreaItFliesTo) {
   EXPECT_EQ(second_point.y - first_point.y, 20000);  // the base lies north of the point
   EXPECT_THAT(form.SquadronTable[world.squadron].SquadronTargetLeg,
               HasSubstr(".00  <ALTITUDE> 300.00\r\n"));
+  // The place searched is a position alone, with no altitude or speed of the search's leg.
+  for (const int s : {second, world.squadron, axis}) {
+    const std::string& position = target_of(s).LocationPosition;
+    EXPECT_EQ(position, FirstTwoFields(position)) << s;
+  }
 }
 
 TEST(SeaReconnaissance, ASideThatKnowsEnoughSendsOnlySeaplanes) {

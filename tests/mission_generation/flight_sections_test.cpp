@@ -218,11 +218,62 @@ TEST_F(FlightSectionsTest, MistelAndGliderTowFlyOneFlightWithTheirCompanion) {
   const ParsedMission mission = Generate();
   EXPECT_THAT(Wing(), ElementsAre("VMF_10", "KG_2000", "KG_2001", "TG_10", "TG_11"));
   EXPECT_THAT(mission.Rows("KG_2001"),
-              ElementsAre(ElementsAre("Planes", "1"), ElementsAre("OnlyAI", "1"),
-                          ElementsAre("Class", "air.JU_88MSTL"), ElementsAre("Fuel", "50"),
-                          ElementsAre("weapons", "default")));
-  EXPECT_THAT(mission.Rows("TG_11")[2], ElementsAre("Class", "air.CG4A"));
+              ElementsAre(ElementsAre("Planes", "1"), mission.Rows("KG_2000")[1],
+                          ElementsAre("OnlyAI", "1"), ElementsAre("Class", "air.JU_88MSTL"),
+                          ElementsAre("Fuel", "50"), ElementsAre("weapons", "default")));
+  EXPECT_THAT(mission.Rows("TG_11")[3], ElementsAre("Class", "air.CG4A"));
   EXPECT_THAT(mission.Find("TG_11_Way")->lines.front(), HasSubstr("TG_10 0"));
+}
+
+// The skill lines of a flight section, in their order.
+std::vector<std::vector<std::string>> SkillRows(const ParsedMission& mission,
+                                                const std::string& flight) {
+  std::vector<std::vector<std::string>> skills;
+  for (const auto& row : mission.Rows(flight)) {
+    if (!row.empty() && row[0].rfind("Skill", 0) == 0) skills.push_back(row);
+  }
+  return skills;
+}
+
+// Every companion flies with the skill of the flight it belongs to, plane by plane, in each
+// edition's form: the Mistel's lower component, the Ohka of each G4M2E and the glider.
+TEST(CompanionFlights, FlyWithTheirMotherFlightsSkill) {
+  struct Case {
+    const char* game;
+    std::vector<std::vector<std::string>> mother_skills;  // the Ohka carriers' flight
+  };
+  const Case cases[] = {
+      // The pilot with a victory leads the flight.
+      {"1946", {{"Skill0", "2"}, {"Skill1", "1"}}},
+      {"IL2", {{"Skill", "1"}}},
+  };
+  for (const Case& c : cases) {
+    BuilderCampaign campaign;
+    TMainForm& form = campaign.form();
+    form.GameID = c.game;
+    campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1, 4, 4);
+    const int ohka = campaign.AddFlyingSquadron("AG_721", "2", "2", 4, 0, 8, 2);
+    form.SquadronTable[ohka].SquadronClass = "Class air.G4M2E";
+    form.SquadronTable[ohka].SquadronBaseClass = "Class air.G4M2E";
+    form.PilotRoster[RosterIndex(ohka, 1)].RosterKills = "1";
+    const int mistel = campaign.AddFlyingSquadron("KG_200", "2", "2", 4, 0);
+    form.SquadronTable[mistel].SquadronClass = "Class air.FW_190A8MSTL";
+    form.SquadronTable[mistel].SquadronBaseClass = "Class air.FW_190A8MSTL";
+    const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
+    form.SquadronTable[tow].SquadronWeapons = "glider CG4A";
+    form.SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+    GenerateMission(form);
+    ExpectLoadableMission(form);
+    const ParsedMission mission = ParseMission(form.MissionFileText);
+    EXPECT_EQ(SkillRows(mission, "AG_7210"), c.mother_skills) << c.game;
+    EXPECT_EQ(SkillRows(mission, "AG_7211"), c.mother_skills) << c.game;
+    for (const char* pair : {"KG_200", "TG_1"}) {
+      const std::string mother = std::string(pair) + "0";
+      ASSERT_EQ(SkillRows(mission, mother).size(), 1u) << pair << " " << c.game;
+      EXPECT_EQ(SkillRows(mission, std::string(pair) + "1"), SkillRows(mission, mother))
+          << pair << " " << c.game;
+    }
+  }
 }
 
 }  // namespace

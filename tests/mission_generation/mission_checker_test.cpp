@@ -20,7 +20,8 @@ const std::string kMain =
     "[MAIN]\r\n  MAP Lakeland/load.ini\r\n  TIME 12.50\r\n  CloudType 2\r\n  CloudHeight 1000\r\n"
     "  player A0\r\n  army 1\r\n  playerNum 1\r\n";
 const std::string kFlight =
-    "[A0]\r\n  Planes 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n  weapons default\r\n";
+    "[A0]\r\n  Planes 2\r\n  Skill0 1\r\n  Skill1 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
+    "  weapons default\r\n";
 const std::string kRoute =
     "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n  NORMFLY 20000.00 100.00 3000.0 300.00 &0\r\n"
     "  NORMFLY 5000.00 100.00 3000.0 300.00 &0\r\n  LANDING 100.00 100.00 0 0 &0\r\n";
@@ -53,7 +54,8 @@ TEST(MissionChecker, AcceptsASeaplaneFlightEndingOverANearbyHarbour) {
 // and is not expected back; the bomber itself still must land.
 TEST(MissionChecker, AcceptsARocketBombThatDoesNotComeBack) {
   const std::string ohka =
-      "[A1]\r\n  Planes 1\r\n  Class air.MXY_7\r\n  Fuel 100\r\n  weapons default\r\n"
+      "[A1]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.MXY_7\r\n  Fuel 100\r\n"
+      "  weapons default\r\n"
       "[A1_Way]\r\n  TAKEOFF 0.00 0.00 0 0 A0 0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00\r\n"
       "  GATTACK 5000.00 3000.00 500.0 300.00 8_Chief 0\r\n";
   EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n  A1\r\n", kFlight, kRoute) + ohka),
@@ -121,6 +123,122 @@ TEST(MissionChecker, FindsEachFault) {
     for (const std::string& problem : MissionProblems(c.text)) all += problem + "\n";
     EXPECT_THAT(all, HasSubstr(c.problem)) << c.text;
   }
+}
+
+// The sections of the ground war as the game reads them, each line with its fields.
+TEST(MissionChecker, AcceptsTheGroundSectionsTheGameReads) {
+  const std::string ground =
+      "[SEASON]\r\n  Year 1945\r\n[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n"
+      "  1_Chief Ships.USSEssexCV9 1 0 2 0\r\n  2_Chief_Ferry Ships.LCVP 1 0 0 1.0\r\n"
+      "[2_Chief_Ferry_Road]\r\n  1.00 2.00 20.00 0 2 1.0\r\n  3.00 4.00 20.00\r\n[0_Chief_Road]\r\n"
+      "  72000.00 70000.00 20.00 0 13 2.50\r\n  73630.00 70131.00 20.00 \r\n"
+      "[NStationary]\r\n  0_Static vehicles.artillery.Artillery$M16_US 1 1.00 2.00 360.00 0.0\r\n"
+      "  1_Static vehicles.planes.Plane$C_47 1 1.00 2.00 135.00 0.0 us\r\n"
+      "  2_Static ships.Ship$Tramp 1 1.00 2.00 270.00 0.0 0 0 10.0\r\n"
+      "[Buildings]\r\n  0_bld House$Hut 1 1.00 2.00 45.00\r\n[Bridge]\r\n  1 10\r\n"
+      "[House]\r\n  0_House Okinawa_Farmhouse 1 1.00 2.00 45.00\r\n"
+      "[Rocket]\r\n  0_Rocket Fi103_V1_ramp 2 1.00 2.00 270.00 60.0 0 1 1.00 2.00\r\n"
+      "[Stationary]\r\n[FrontMarker]\r\n  FrontMarker0 22000.00 128000.00 1\r\n"
+      "[BornPlace]\r\n  1 3000 48000 94000\r\n[BornPlace0]\r\n  F4U-1C\r\n"
+      "[RespawnTime]\r\n  Ship 1000000\r\n";
+  EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, kRoute) + ground),
+              IsEmpty());
+}
+
+// Each line of the wrong field count, each flight without its skill, each section the game does
+// not know.
+TEST(MissionChecker, FindsLinesTheGameDoesNotRead) {
+  struct Case {
+    const char* name;
+    std::string added;  // a section added to a loadable mission, or a replaced route or flight
+    std::string route;
+    std::string flight;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"road point in a flight's way", "",
+       "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n"
+       "  NORMFLY 126459.00 70607.00 20.00 3000.0 300.00 &0\r\n  LANDING 100.00 100.00 0 0 &0\r\n",
+       kFlight, "has 6 fields, not a waypoint's 5 or 7"},
+      {"two links on one waypoint", "",
+       "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n"
+       "  GATTACK 1.00 2.00 3025.0 250.00 20_Chief 1 B0 1 &0\r\n  LANDING 100.00 100.00 0 0\r\n",
+       kFlight, "has 9 fields, not a waypoint's 5 or 7"},
+      {"link without its number", "",
+       "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 20_Chief x\r\n  LANDING 100.00 100.00 0 0\r\n",
+       kFlight, "has 7 fields, not a waypoint's 5 or 7"},
+      {"flight without a skill", "", kRoute,
+       "[A0]\r\n  Planes 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n  weapons default\r\n",
+       "[A0] has no skill line"},
+      {"skill out of range", "", kRoute,
+       "[A0]\r\n  Planes 2\r\n  Skill 4\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
+       "  weapons default\r\n",
+       "[A0] Skill is no skill 0..3"},
+      {"flight key the game does not know", "", kRoute,
+       "[A0]\r\n  Planes 2\r\n  Skill 1\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
+       "  weapons default\r\n  Speed 300\r\n",
+       "\"Speed 300\" is no key and value"},
+      {"flight key with two values", "", kRoute,
+       "[A0]\r\n  Planes 2\r\n  Skill 1\r\n  Class air.F4U1C\r\n  Fuel 100 50\r\n"
+       "  weapons default\r\n",
+       "\"Fuel 100 50\" is no key and value"},
+      {"chief without its army", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US\r\n", kRoute, kFlight,
+       "[Chiefs] line \"  0_Chief Armor.3-M4A2_US\" of 2 fields"},
+      {"vehicle with a ship's fields", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1 0 2 0\r\n", kRoute,
+       kFlight, "of 6 fields is not one the game reads there"},
+      {"road point of four fields",
+       "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[0_Chief_Road]\r\n  1.00 2.00 20.00 0\r\n",
+       kRoute, kFlight, "[0_Chief_Road] line"},
+      {"static object without its heading", "[NStationary]\r\n  0_Static X 1 1.00 2.00\r\n", kRoute,
+       kFlight, "[NStationary] line"},
+      {"lines under [Stationary]", "[Stationary]\r\n  0_Static X 1 1.00 2.00 0 0\r\n", kRoute,
+       kFlight, "[Stationary] line"},
+      {"header line of three fields", "[SEASON]\r\n  Year 1945 4\r\n", kRoute, kFlight,
+       "[SEASON] line"},
+      {"section the game does not know", "[Trains]\r\n  1 2\r\n", kRoute, kFlight,
+       "[Trains] is no section the game reads"},
+      {"road of no chief", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[1_Chief_Road]\r\n",
+       kRoute, kFlight, "[1_Chief_Road] is no section the game reads"},
+  };
+  for (const Case& c : cases) {
+    std::string all;
+    for (const std::string& problem :
+         MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", c.flight, c.route) + c.added)) {
+      all += problem + "\n";
+    }
+    EXPECT_THAT(all, HasSubstr(c.problem)) << c.name;
+  }
+}
+
+TEST(MissionChecker, FindsFlightWaypointsBeyondTheMapByMoreThanTheMargin) {
+  const MapBounds map{0, 0, 100000, 80000};
+  const std::string route =
+      "[A0_Way]\r\n  NORMFLY -39000.00 100.00 3000.0 300.00 &1\r\n"  // within the margin
+      "  NORMFLY 20000.00 119000.00 3000.0 300.00 &1\r\n"            // within the margin
+      "  NORMFLY -41000.00 100.00 3000.0 300.00 &1\r\n"
+      "  NORMFLY 2848417.00 1337603.00 3000.0 300.00 &1\r\n"
+      "  NORMFLY 50000.00 -40001.00 3000.0 300.00 &1\r\n"
+      "  LANDING 140001.00 100.00 0 0 &1\r\n";
+  const std::string mission = Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, route);
+  EXPECT_THAT(WaypointsBeyondTheMap(mission, map),
+              ElementsAre("A0 at -41000 100", "A0 at 2848417 1337603", "A0 at 50000 -40001",
+                          "A0 at 140001 100"));
+  EXPECT_THAT(MissionProblems(mission, map),
+              ::testing::Contains("Waypoint beyond the map: A0 at 2848417 1337603."));
+  EXPECT_THAT(WaypointsBeyondTheMap(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, kRoute), map),
+              IsEmpty());
+}
+
+// The map of a campaign: its places less those beyond the map's edge.
+TEST(MissionChecker, ReadsTheMapOfACampaignFromItsPlaces) {
+  const MapBounds map = CampaignMapBounds(
+      "Naha_Airfield 2 60000.00 40000.00 x\r\nKikai_Airfield 2 186000.00 150000.00\r\n"
+      "East_China_Sea 0 2000.00 80000.00\r\nBroken line\r\nPacific_Ocean 0 168000.00 9000.00\r\n",
+      "Kikai_Airfield\r\nKikai_Harbor\r\n");
+  EXPECT_EQ(map.min_x, 2000);
+  EXPECT_EQ(map.max_x, 168000);
+  EXPECT_EQ(map.min_y, 9000);
+  EXPECT_EQ(map.max_y, 80000);
 }
 
 TEST(MissionChecker, NamesTheFlightsOfNoGameRegiment) {

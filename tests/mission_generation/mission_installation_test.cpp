@@ -166,7 +166,7 @@ FileTree CareerDescription(const std::string& folder, bool with_note) {
         "\\n\\nFor Manual or Auto-Generation modes only. If using Full Auto-Generation mode and "
         "have replaced DGEN with Tavrek, do not select this campaign.\\n\\nBefore clicking the "
         "campaign \"Start\" button return to Tavrek. At this time, you can activate the Tavrek "
-        "\"On-Line Career (Auto-Generation)\" mode as well as modify any of the campaign "
+        "\"Off-Line Career (Auto-Generation)\" mode as well as modify any of the campaign "
         "settings. \\n\\nClick the Tavrek mission generation button when all changes have been "
         "made.";
   }

@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/settings_lines.h"
+#include "campaign_data/startup.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -177,19 +178,75 @@ TEST(Pipeline, TheWindowTellsWhatTheScoringOfTheFlownMissionCameTo) {
   log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim);
   log.StaticDestroyed(log.StaticObjects().front(), player).Landed(player);
   WriteTextFile(event_log, log.Text());
+  const std::string flown_date = form.CampaignDateText;  // the flight's, the campaign's then
   EXPECT_EQ(generate("flown"), " - Flight scored");
   EXPECT_THAT(form.DescLabel.Caption,
               HasSubstr("\r\n\r\nThe flown mission was scored: 1 aircraft lost (1 shot down) "
                         "and 1 ground target destroyed, both sides counted.\r\n" +
                         form.PlayerName + " scored 1 air victory and 0 ground victories.\r\n"));
-  EXPECT_THAT(form.DescLabel.Caption, Not(HasSubstr("moved on from")));
+  // With a flight scored the date the campaign moved on to is named as well.
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr(" ground victories.\r\nNo pilot of his squadron was lost.\r\nThe campaign "
+                        "moved on from 10/04/1945 to "
+                        "12/04/1945.\r\n\r\nMission written to "));
 
+  // The campaign notes what scored the flight and when: the campaign's date then.
   EXPECT_EQ(generate("scored before"), " - No flight scored");
-  EXPECT_THAT(
-      form.DescLabel.Caption,
-      HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
-                "14:00:00]) was scored already, by an earlier Generate Mission or by an editor "
-                "opened since the flight (see its debriefing)."));
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("No flight was scored: the last mission of the event log ([Dec 8, 2026 "
+                        "14:00:00]) was scored already, by Generate Mission on the campaign's " +
+                        flown_date + " (see its debriefing)."));
+}
+
+// A refusal (the game writes no event log) stops Generate Mission and disables its menu item;
+// a later Generate Mission that succeeds, by the button or by the hot key, enables it again.
+TEST(Pipeline, AGenerateMissionThatSucceedsEnablesTheMenuItemAgain) {
+  for (const bool hot_key : {false, true}) {
+    TestWorld world;
+    InstallSample(world);
+    TMainForm& form = *world.form;
+    const std::string conf = SampleGameFolder(world) + "conf.ini";
+    const std::string good = ReadFileBytes(conf);
+    WriteTextFile(conf, "[game]\r\n");
+    EXPECT_THROW(MissionButtonClick(form), ProgramError) << hot_key;
+    ASSERT_FALSE(form.GMMenu.Enabled) << hot_key;
+    WriteTextFile(conf, good);
+    if (hot_key) {
+      WMHotKey(form, form.HotKeyId);
+    } else {
+      form.MissionButton.UserClick();
+    }
+    EXPECT_THAT(form.InfoLabel.Caption, ::testing::StartsWith("Mission Generated  [")) << hot_key;
+    EXPECT_TRUE(form.GMMenu.Enabled) << hot_key;
+  }
+}
+
+// The sample's battle lost on its end date: with no battle after it the campaign ends. In the
+// window that is no error either: the title says so, the description gives the end, Generate
+// Mission is greyed, and the campaign stays as it was for the final mission the game is given.
+TEST(Pipeline, TheEndOfTheCampaignIsShownInTheWindowAndIsNoError) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  std::vector<std::string> record = ReadTextLines(form.CampaignFolder + "campaign.tavrek");
+  for (size_t i = 0; i + 1 < record.size(); ++i) {
+    if (record[i] == "[EndDate]") record[i + 1] = "01/04/1945";
+    if (record[i] == "[EndDateVictor]") record[i + 1] = "Blue";
+  }
+  WriteTextFile(form.CampaignFolder + "campaign.tavrek", JoinLinesCrLf(record));
+  const FileTree before = FilesBelow(form.CampaignFolder);
+  const std::string end = "American forces have lost the battle. The campaign is over.";
+  EXPECT_NO_THROW(MissionButtonClick(form));
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Ended");
+  EXPECT_EQ(form.DescLabel.Caption, end);
+  EXPECT_FALSE(form.GMMenu.Enabled);
+  EXPECT_THAT(RunLogMessages(form), Contains("Campaign ended: " + end));
+  EXPECT_EQ(RunLogMessages(form).back(),
+            "The campaign has ended: no further mission is generated.");
+  EXPECT_FALSE(form.Application.Failed());
+  EXPECT_THAT(ChangedPaths(before, FilesBelow(form.CampaignFolder)), ::testing::IsEmpty());
+  const std::string mission = world.program_folder.Path() + kSampleMission;
+  EXPECT_THAT(ReadFileBytes(mission.substr(0, mission.size() - 4) + ".properties"), HasSubstr(end));
 }
 
 struct PaceCase {

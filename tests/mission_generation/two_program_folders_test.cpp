@@ -66,11 +66,15 @@ TEST(TwoProgramFolders, AFlightIsScoredOnceWhicheverGeneratesFirst) {
   Generate(*first.form);
 
   FlyTheLastMission(first, 14 * 3600);
+  const std::string scored_on = first.form->CampaignDateText;
   EXPECT_EQ(Generate(*first.form), " - Flight scored");
   EXPECT_EQ(PlayersTally(*first.form).victories, 1);
   EXPECT_EQ(Generate(*second.form), " - No flight scored");
+  // The campaign's note says what scored it, and on which of its days.
   EXPECT_THAT(second.form->DescLabel.Caption,
-              HasSubstr("was scored already, as the campaign's campaign.tavrek marks it"));
+              HasSubstr("was scored already, by Generate Mission of a Tavrek of another program "
+                        "folder on the campaign's " +
+                        scored_on + " (see its debriefing)."));
   EXPECT_EQ(PlayersTally(*second.form).victories, 1);
 
   // The mission the second generated, flown: scored by the second, and not by the first after.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "mission_generation/waypoint_text.h"
 #include "platform/errors.h"
 #include "tests/support/test_world.h"
@@ -70,23 +72,45 @@ TEST_F(RouteGeometry, DirectionStopsAtAPatrolPointWithinReach) {
     EXPECT_EQ(GetDirection(form, "10000.00 10000.00", c.toward, 0, c.step), c.point) << c.name;
   }
 }
-TEST_F(RouteGeometry, OffMapPathLeadsAwayFromTheTarget) {
-  form.ActionRadiusKm = 25;
-  EXPECT_EQ(GetOffMapPath(form, "10000.00 10000.00", "40000.00 50000.00", 0),
-            "-136946.00 -192254.00 ");
-  EXPECT_EQ(GetOffMapPath(form, "10000.00 10000.00", "40000.00 50000.00", 1),
-            "-135946.00 -191254.00 ");
-  EXPECT_EQ(GetOffMapPath(form, "10000.00 10000.00", "-20000.00 50000.00", 0),
-            "156946.00 -192254.00 ");
-  // Level in y: the angle is cut to -89 and brought to 271 degrees.
-  EXPECT_EQ(GetOffMapPath(form, "10000.00 10000.00", "40000.00 10000.00", 0),
-            "-239961.00 14363.00 ");
+// A flight bound for a base beyond the map ends its way a short, fixed distance past the map's
+// edge on the line from its target through the base, each further flight 1 km on in x and y.
+TEST(OffMapPath, EndsJustBeyondTheMapsEdgeOnTheWayToTheBase) {
+  struct Case {
+    const char* name;
+    std::optional<MapBox> map;
+    const char* base;
+    const char* target;
+    int step;
+    const char* point;
+  };
+  const MapBox map{0, 0, 100000, 80000};
+  const Case cases[] = {
+      {"base east of the map", map, "150000.00 40000.00", "50000.00 40000.00", 0,
+       "110000.00 40000.00 "},
+      {"its second flight", map, "150000.00 40000.00", "50000.00 40000.00", 1,
+       "111000.00 41000.00 "},
+      {"base far off north-east", map, "200000.00 190000.00", "50000.00 40000.00", 0,
+       "97071.00 87071.00 "},
+      {"base off south-west", map, "-70000.00 -50000.00", "50000.00 40000.00", 0,
+       "-8000.00 -3500.00 "},
+      {"base inside the box", map, "90000.00 40000.00", "50000.00 40000.00", 0,
+       "110000.00 40000.00 "},
+      {"target beyond the map", map, "150000.00 40000.00", "120000.00 40000.00", 0,
+       "130000.00 40000.00 "},
+      {"base and target at one point", map, "50000.00 40000.00", "50000.00 40000.00", 0,
+       "50000.00 90000.00 "},
+      {"no map: beyond the base", std::nullopt, "10000.00 10000.00", "40000.00 50000.00", 0,
+       "4000.00 2000.00 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetOffMapPath(c.map, c.base, c.target, c.step), c.point) << c.name;
+  }
 }
 
 TEST_F(RouteGeometry, UnreadablePositionsAreErrorsNotCrashes) {
   EXPECT_THROW(GetDirection(form, "", "40000.00 50000.00", 0, 0), ConversionError);
   EXPECT_THROW(GetDirection(form, "10000 10000", "40000.00 50000.00", 0, 0), ConversionError);
-  EXPECT_THROW(GetOffMapPath(form, "10000.00 10000.00", "40000.00", 0), ConversionError);
+  EXPECT_THROW(GetOffMapPath(std::nullopt, "10000.00 10000.00", "40000.00", 0), ConversionError);
   // The same point twice: no division by zero, and no search past the point.
   EXPECT_EQ(GetDirection(form, "10000.00 10000.00", "10000.00 10000.00", 0, 0),
             "10000.00 10000.00 ");

@@ -141,24 +141,6 @@ TEST_F(WaypointSectionsTest, TransfersLandAtTheNewBaseOrLeaveTheMap) {
   EXPECT_THAT(away.form().MissionFileText, Not(HasSubstr("LANDING 60000.00")));
 }
 
-// Where a flight's last point lies when it leaves the map: beyond `beyond` as seen from `from`,
-// on the line through both, ActionRadiusKm x 10 km out.
-void ExpectLeavesBeyond(const std::string& last_line, const std::string& from,
-                        const std::string& beyond, long long distance) {
-  SCOPED_TRACE(last_line);
-  ASSERT_THAT(last_line, HasSubstr("NORMFLY "));
-  const MapMetres exit = ReadPosition(PositionAfter(last_line, "NORMFLY "));
-  const MapMetres a = ReadPosition(from);
-  const MapMetres b = ReadPosition(beyond);
-  const double ux = static_cast<double>(b.x - a.x);
-  const double uy = static_cast<double>(b.y - a.y);
-  const double length = std::hypot(ux, uy);
-  const double along = ((exit.x - b.x) * ux + (exit.y - b.y) * uy) / length;
-  const double aside = ((exit.x - b.x) * uy - (exit.y - b.y) * ux) / length;
-  EXPECT_NEAR(along, static_cast<double>(distance), distance / 100.0);
-  EXPECT_NEAR(aside, 0.0, distance / 50.0);
-}
-
 TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
   constexpr int kAlpha = WaypointCampaign::kAlphaAirfield;
   constexpr int kBravo = WaypointCampaign::kBravoTown;
@@ -168,12 +150,14 @@ TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
     int base;    // where the flight takes off, or starts in the air
     int target;  // the target, or the new base of a move
     bool moves;
-    int from;  // the exit lies beyond `beyond` on the line from `from`
-    int beyond;
+    // The exit: 10 km beyond the map's edge (x 0 here) on the line from the take-off point to
+    // the new base, or from the target to the flight's own base.
+    const char* exit;
   };
   const Case cases[] = {
-      {"a move to a base off the map", kAlpha, kFar, true, kAlpha, kFar},
-      {"a flight that returns to its base off the map", kFar, kBravo, false, kBravo, kFar},
+      {"a move to a base off the map", kAlpha, kFar, true, "  NORMFLY -10000.00 10000.00 "},
+      {"a flight that returns to its base off the map", kFar, kBravo, false,
+       "  NORMFLY -9971.00 16156.00 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,9 +173,7 @@ TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
     const ParsedMission parsed = ParseMission(form.MissionFileText);
     const MissionSection* route = parsed.Find("FS_20_Way");
     ASSERT_NE(route, nullptr);
-    ExpectLeavesBeyond(route->lines.back(), form.LocationTable[c.from].LocationPosition,
-                       form.LocationTable[c.beyond].LocationPosition,
-                       form.ActionRadiusKm * 10000LL);
+    EXPECT_THAT(route->lines.back(), ::testing::StartsWith(c.exit));
   }
 }
 
@@ -204,7 +186,7 @@ TEST_F(WaypointSectionsTest, LandingLinesByKindOfBase) {
   GenerateMission(Form());
   ExpectLoadableMission(Form());
   EXPECT_EQ(Route("SEA_20").back(), "  NORMFLY 5000.00 30000.00 3000.0 300.00 &0");
-  EXPECT_EQ(Route("CV_30").back(), "  LANDING 30000.00 70000.00 0 0 9_Static 0 0 &0");
+  EXPECT_EQ(Route("CV_30").back(), "  LANDING 30000.00 70000.00 0 0 9_Static 0 &0");
 }
 
 }  // namespace

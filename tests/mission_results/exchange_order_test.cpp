@@ -42,7 +42,8 @@ struct Choices {
 };
 
 // Codes as the roster holds them, and what a hand-edited file may: empty texts, bytes above
-// 127 (compared as unsigned), a zero byte, texts that begin another, and long texts.
+// 127 (compared as unsigned), a zero byte, texts that begin another, and texts too long for a
+// short key.
 Choices AllChoices() {
   return {{"0", "1", "2", "6", "10", "", " ", "\xE9", std::string("1\0", 2), "1234", "12345678"},
           {"000", "001", "010", "999", "7", "", "\xFF", "0a", std::string("00\0", 3), "0000"},
@@ -57,17 +58,48 @@ Choices FirstChoices(const Choices& all, size_t count) {
   return {first(all.ranks), first(all.kills), first(all.markers)};
 }
 
-TEST(ExchangeOrder, LeavesEveryPilotWhereThePlainExchangesLeaveHim) {
+// Only the texts of three bytes or fewer, which are compared by their short keys.
+Choices ShortChoices(const Choices& all) {
+  const auto short_only = [](const std::vector<std::string>& list) {
+    std::vector<std::string> kept;
+    for (const std::string& text : list) {
+      if (text.size() <= 3) kept.push_back(text);
+    }
+    return kept;
+  };
+  return {short_only(all.ranks), short_only(all.kills), short_only(all.markers)};
+}
+
+const std::pair<const char*, ExchangeRule> kRules[] = {
+    {"off-line", ExchangeRule::kSeniority},
+    {"co-op", ExchangeRule::kMarker},
+    {"dogfight", ExchangeRule::kSeniorityThenMarker},
+};
+
+// What the rule compares of a pilot.
+std::string Compared(const PilotStanding& pilot, ExchangeRule rule) {
+  const std::string seniority = std::string(pilot.rank) + "|" + std::string(pilot.kills);
+  switch (rule) {
+    case ExchangeRule::kSeniority:
+      return seniority;
+    case ExchangeRule::kMarker:
+      return std::string(pilot.marker);
+    case ExchangeRule::kSeniorityThenMarker:
+      return std::string(pilot.marker) + "|" + seniority;
+  }
+  return std::string();
+}
+
+// Squadrons drawn at random from every kind of choices, for every rule: each with its pilots'
+// places a random order of the slots.
+template <typename Check>
+void ForRandomSquadrons(Check check) {
   const Choices all = AllChoices();
   const std::pair<const char*, Choices> kinds[] = {
       {"any texts", all},
+      {"short texts", ShortChoices(all)},
       {"many ties", FirstChoices(all, 2)},
-      {"some ties", FirstChoices(all, 3)},
-  };
-  const std::pair<const char*, ExchangeRule> rules[] = {
-      {"off-line", ExchangeRule::kSeniority},
-      {"co-op", ExchangeRule::kMarker},
-      {"dogfight", ExchangeRule::kSeniorityThenMarker},
+      {"short texts, many ties", FirstChoices(ShortChoices(all), 3)},
   };
   std::mt19937 random(2024);
   const auto draw = [&random](const std::vector<std::string>& list) -> const std::string& {
@@ -75,59 +107,100 @@ TEST(ExchangeOrder, LeavesEveryPilotWhereThePlainExchangesLeaveHim) {
   };
   const std::string blank;
   for (const auto& [kind, choices] : kinds) {
-    for (const auto& [rule_name, rule] : rules) {
+    for (const auto& [rule_name, rule] : kRules) {
       for (int round = 0; round < 600; ++round) {
         SquadronStandings standings;
+        SlotOrder places;
+        std::iota(places.begin(), places.end(), 0);
+        std::shuffle(places.begin(), places.end(), random);
         // Every fourth round some slots are blank, as a squadron short of pilots leaves them.
         const bool with_blanks = round % 4 == 3;
-        for (PilotStanding& pilot : standings) {
+        for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+          PilotStanding& pilot = standings[slot];
           if (with_blanks && random() % 3 == 0) {
             pilot = {blank, blank, blank};
           } else {
             pilot = {draw(choices.ranks), draw(choices.kills), draw(choices.markers)};
           }
+          pilot.place = places[slot];
         }
-        ASSERT_EQ(ExchangeOrder(standings, rule), PlainExchangeOrder(standings, rule))
-            << kind << ", " << rule_name << ", round " << round;
+        check(standings, rule,
+              std::string(kind) + ", " + rule_name + ", round " + std::to_string(round));
       }
     }
   }
 }
 
-// The order a stable sort would give: equal pilots in the order of their slots.
-SlotOrder StableOrder(const SquadronStandings& standings, ExchangeRule rule) {
-  SlotOrder order;
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const PilotStanding& x = standings[a];
-    const PilotStanding& y = standings[b];
-    if (rule == ExchangeRule::kMarker) return x.marker < y.marker;
-    return x.rank > y.rank || (x.rank == y.rank && x.kills > y.kills);
+// Every slot gets a pilot of the standing the exchange pass, step by step, leaves there.
+TEST(ExchangeOrder, GivesEverySlotTheStandingTheExchangesGiveIt) {
+  ForRandomSquadrons([](const SquadronStandings& standings, ExchangeRule rule,
+                        const std::string& round) {
+    const SlotOrder order = ExchangeOrder(standings, rule);
+    const SlotOrder exchanged = PlainExchangeOrder(standings, rule);
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      ASSERT_EQ(Compared(standings[order[slot]], rule), Compared(standings[exchanged[slot]], rule))
+          << round << ", slot " << slot;
+    }
   });
-  return order;
 }
 
-// Equal pilots are not left in the order of their slots, off-line nor in co-op: a stable sort
-// in place of the exchanges would form other flights.
-TEST(ExchangeOrder, EqualPilotsDoNotKeepTheOrderOfTheirSlots) {
-  SquadronStandings standings;
-  const char* const ranks[] = {"1", "1", "2", "0"};
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    standings[slot] = {ranks[slot % 4], "000", slot % 3 == 0 ? "^" : " "};
-  }
-  for (const ExchangeRule rule : {ExchangeRule::kSeniority, ExchangeRule::kMarker}) {
+// Every pilot once, and pilots the rule does not tell apart in the order of their places.
+TEST(ExchangeOrder, PilotsOfEqualStandingKeepTheOrderOfTheirPlaces) {
+  ForRandomSquadrons(
+      [](const SquadronStandings& standings, ExchangeRule rule, const std::string& round) {
+        const SlotOrder order = ExchangeOrder(standings, rule);
+        SlotOrder sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        SlotOrder slots;
+        std::iota(slots.begin(), slots.end(), 0);
+        ASSERT_EQ(sorted, slots) << round;
+        for (int first = 0; first < kPilotSlotsPerSquadron; ++first) {
+          for (int later = first + 1; later < kPilotSlotsPerSquadron; ++later) {
+            const PilotStanding& a = standings[order[first]];
+            const PilotStanding& b = standings[order[later]];
+            if (Compared(a, rule) != Compared(b, rule)) continue;
+            ASSERT_LT(a.place, b.place) << round << ", slots " << first << " and " << later;
+          }
+        }
+      });
+}
+
+// A squadron put in order, its places those of its new slots, is in order: ordering it again
+// moves no one.
+TEST(ExchangeOrder, ASquadronInOrderStaysAsItIs) {
+  SlotOrder unchanged;
+  std::iota(unchanged.begin(), unchanged.end(), 0);
+  ForRandomSquadrons([&unchanged](const SquadronStandings& standings, ExchangeRule rule,
+                                  const std::string& round) {
     const SlotOrder order = ExchangeOrder(standings, rule);
-    EXPECT_EQ(order, PlainExchangeOrder(standings, rule));
-    const SlotOrder stable = StableOrder(standings, rule);
-    EXPECT_NE(order, stable);
-    // The same standing in every slot all the same.
+    SquadronStandings ordered;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotStanding& got = standings[order[slot]];
-      const PilotStanding& sorted = standings[stable[slot]];
-      EXPECT_EQ(rule == ExchangeRule::kMarker ? got.marker : got.rank,
-                rule == ExchangeRule::kMarker ? sorted.marker : sorted.rank)
-          << "slot " << slot;
+      ordered[slot] = standings[order[slot]];
+      ordered[slot].place = slot;
     }
+    ASSERT_EQ(ExchangeOrder(ordered, rule), unchanged) << round;
+  });
+}
+
+// The reported case in small: one pilot's victories rise past three pilots of his rank. He
+// moves ahead of them, and they keep their order among themselves, in every mode.
+TEST(ExchangeOrder, APilotWhoRisesPassesHisEqualsWithoutReorderingThem) {
+  const char* const kills[kPilotSlotsPerSquadron] = {"009", "005", "000", "000", "000", "001",
+                                                     "000", "000", "000", "000", "000", "000",
+                                                     "000", "000", "000", "000"};
+  SquadronStandings standings;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    standings[slot] = {slot < 2 ? "3" : "0", kills[slot], " ", slot};
+  }
+  for (const auto& [rule_name, rule] : kRules) {
+    const SlotOrder order = ExchangeOrder(standings, rule);
+    SlotOrder expected;
+    std::iota(expected.begin(), expected.end(), 0);
+    if (rule != ExchangeRule::kMarker) {
+      // Slot 5 (one victory) moves up to slot 2; slots 2 to 4 move down by one.
+      expected = {0, 1, 5, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    }
+    EXPECT_EQ(order, expected) << rule_name;
   }
 }
 

@@ -553,7 +553,10 @@ TEST(MasterLogWithoutEventLog, AwardsDueAreGivenAndTheBlockOfTheNextLogIsScored)
   const std::string roster = campaign.RosterDump();
   MasterLog(campaign.form());
   EXPECT_NE(campaign.RosterDump(), roster);  // the pilots due a promotion or medal get it
-  EXPECT_NE(campaign.CampaignFile("debriefing.txt").find("\\n"), std::string::npos);
+  // The awards make a section of the debriefing: its title after a blank line, no "\n" in it.
+  const std::string debriefing = campaign.CampaignFile("debriefing.txt");
+  EXPECT_NE(debriefing.find("\r\n\r\nPromotions and Awards:\r\n"), std::string::npos) << debriefing;
+  EXPECT_EQ(debriefing.find("\\n"), std::string::npos) << debriefing;
   EXPECT_EQ(campaign.form().LogFileDate, "[Dec 1, 2026 10:00:00]");
 
   // The game writes its log later: its mission is scored as usual.

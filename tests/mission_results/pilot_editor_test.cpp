@@ -63,8 +63,8 @@ TEST(PilotEditor, ListOpenEditChooseAPortraitAndSaveThroughTheTerminal) {
   EXPECT_NE(shown.find("Info: \"Pilot Editor\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("PilotPhoto  picture"), std::string::npos) << shown;
   EXPECT_NE(shown.find("(64x80)"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("PhotoLabel  label \"DGen\\US\\05.bmp\""), std::string::npos) << shown;
-  EXPECT_NE(shown.find("PhotoLabel  label \"DGen\\US\\02.bmp\""), std::string::npos) << shown;
+  EXPECT_NE(shown.find("PhotoLabel  label \"DGen/US/05.bmp\""), std::string::npos) << shown;
+  EXPECT_NE(shown.find("PhotoLabel  label \"DGen/US/02.bmp\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("Info: \"Squadron Editor\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("Captain Hank Red Miller"), std::string::npos) << shown;
 }
@@ -164,7 +164,7 @@ TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
     EXPECT_EQ(w.Pilot(0, 15).RosterName, "Gregory Hale");
     EXPECT_EQ(w.form.DescLabel.Caption,
               "The name \"Jack Testpilot\" is not saved: the player flies as the game's pilot "
-              "\"Gregory Hale\" (the game's Users\\all.ini); choose or rename the pilot in the "
+              "\"Gregory Hale\" (the game's Users/all.ini); choose or rename the pilot in the "
               "game.\r\nClose the panel to save your other changes.");
     const std::string town = w.Pilot(0, 15).RosterHomeTown;
     w.form.Coop.Checked = true;

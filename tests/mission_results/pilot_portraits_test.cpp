@@ -64,7 +64,7 @@ TEST(PortraitButtons, StepToTheNextPortraitTheGameHas) {
   EXPECT_EQ(w.Pilot(0, 4).RosterPhoto, "DGen\\US\\05");
   LPicButtonClick(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterPhoto, "DGen\\US\\04");
-  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen\\US\\04.bmp");
+  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen/US/04.bmp");
   EXPECT_EQ(w.form.PilotPhoto.PictureWidth(), 64);
 
   w.Pilot(0, 4).RosterPhoto = "DGen\\Photo";
@@ -73,7 +73,7 @@ TEST(PortraitButtons, StepToTheNextPortraitTheGameHas) {
   w.Pilot(0, 4).RosterPhoto = "DGen\\US\\smith";
   LPicButtonClick(w.form);
   EXPECT_EQ(w.Pilot(0, 4).RosterPhoto, "DGen\\US\\smith");
-  EXPECT_TRUE(w.Logged("The portrait DGen\\US\\smith ends in no number"));
+  EXPECT_TRUE(w.Logged("The portrait DGen/US/smith ends in no number"));
 }
 
 TEST(OpenPilotPhotoCanClose, OnlyAPortraitOfTheGameFolderIsTaken) {
@@ -90,7 +90,7 @@ TEST(OpenPilotPhotoCanClose, OnlyAPortraitOfTheGameFolderIsTaken) {
   w.world.dialogs->ExpectOpenFile("", w.game.Path() + "dgen/us/01.bmp");
   PilotPhotoClick(w.form);
   EXPECT_EQ(w.Pilot(0, 2).RosterPhoto, "dgen\\us\\01");
-  EXPECT_EQ(w.form.PhotoLabel.Caption, "dgen\\us\\01.bmp");
+  EXPECT_EQ(w.form.PhotoLabel.Caption, "dgen/us/01.bmp");
 }
 
 TEST(LoadPilotPhoto, APortraitThatIsNoPictureShowsTheNoPilotPictureAndIsLogged) {
@@ -99,15 +99,15 @@ TEST(LoadPilotPhoto, APortraitThatIsNoPictureShowsTheNoPilotPictureAndIsLogged) 
   w.Pilot(0, 6).RosterPhoto = "DGen\\US\\09";
   w.Select(0, 6);
   PilotListBoxDClick(w.form);
-  EXPECT_TRUE(w.Logged("The portrait DGen\\US\\09.bmp cannot be shown"));
+  EXPECT_TRUE(w.Logged("The portrait DGen/US/09.bmp cannot be shown"));
   EXPECT_NE(w.form.PilotPhoto.PictureFile.find("nopilot.bmp"), std::string::npos);
-  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen\\US\\09.bmp");
+  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen/US/09.bmp");
   EXPECT_EQ(w.Pilot(0, 6).RosterPhoto, "DGen\\US\\09");
 
   // A missing portrait changes nothing of what the panel shows.
   w.Pilot(0, 6).RosterPhoto = "DGen\\US\\29";
   LoadPilotPhoto(w.form, 0, 6);
-  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen\\US\\09.bmp");
+  EXPECT_EQ(w.form.PhotoLabel.Caption, "DGen/US/09.bmp");
 }
 
 TEST(ShippedPortraits, AreSmallJpegPictures) {

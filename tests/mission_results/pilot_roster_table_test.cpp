@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/memory_mappings.h"
-
 namespace {
 
 // An access to a roster of four squadrons and the squadrons it counts as changed.
@@ -87,18 +85,5 @@ INSTANTIATE_TEST_SUITE_P(
         RosterAccess{"an empty roster moved in",
                      [](PilotRosterType& roster) { roster = PilotRosterType{}; },
                      {true, true, true, true}}));
-
-#if !defined(_WIN32) && !defined(TAVREK_SANITIZED)
-// Even the smallest campaign fills more of the roster than a few small pages: the roster lies on
-// large pages from its first pilot, where a small-paged start would only add page faults.
-TEST(PilotRosterType, LiesOnLargePagesFromItsFirstPilot) {
-  if (!SystemHasLargePages()) GTEST_SKIP() << "no large pages here";
-  PilotRosterType roster;
-  roster[RosterIndex(0, 0)].RosterName = "First";
-  const auto* first = &std::as_const(roster)[RosterIndex(0, 0)];
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % (std::uintptr_t{2} << 20), 0u);
-  EXPECT_TRUE(MappingAt(first).AdvisedForLargePages()) << MappingAt(first).flags;
-}
-#endif
 
 }  // namespace

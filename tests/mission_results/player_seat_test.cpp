@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  w.WriteGameUserNamed(name);
                                },
                                [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
-                               "flies on as a pilot",
+                               "takes that name",
                                true},
                       SeatPath{"TheGameNamesAPilotOfAnotherSquadron",
                                {"tavrek"},
@@ -309,7 +309,7 @@ TEST(PlayerSeat, TheGamesPilotNameIsTakenByThePlayersOwnRecord) {
   const std::set<std::string> pilots = w.SquadronPilots();
   w.WriteGameUser("u1 Hans x Schmidt");
   w.world.dialogs->ExpectMessage(
-      "The game's current pilot (its Users\\all.ini) is Hans Schmidt: "
+      "The game's current pilot (its Users/all.ini) is Hans Schmidt: "
       "the player's pilot " +
           before.RosterName,
       ModalResult::kOk);
@@ -328,6 +328,55 @@ TEST(PlayerSeat, TheGamesPilotNameIsTakenByThePlayersOwnRecord) {
   // The next opening finds him under that name, and tells nothing more.
   w.Form().QEButton.OnClick();
   EXPECT_EQ(w.Pilot(w.PlayerSlot()).RosterName, "Hans Schmidt");
+}
+
+// The reported case: the game's current pilot bears the name of another pilot of the player's
+// squadron. The player's own record takes the name and keeps his career; the namesake keeps
+// his own career under a new name, as a namesake of another squadron does, and both changes
+// are told.
+TEST(PlayerSeat, AGamesPilotNamedAsASquadronPilotIsTakenByThePlayersOwnRecord) {
+  SeatWorld w;
+  const int player_slot = w.PlayerSlot();
+  ASSERT_GE(player_slot, 0);
+  const int namesake_slot = (player_slot + 1) % kPilotSlotsPerSquadron;
+  const PilotEntry player_before = w.Pilot(player_slot);
+  const PilotEntry namesake_before = w.Pilot(namesake_slot);
+  ASSERT_NE(player_before.RosterName, namesake_before.RosterName);
+  w.WriteGameUserNamed(namesake_before.RosterName);
+  w.world.dialogs->ExpectMessage("the player's pilot " + player_before.RosterName + " of " +
+                                     w.Form().SquadronTable[0].SquadronName +
+                                     " takes that name and keeps his career. " +
+                                     namesake_before.RosterName + " of ",
+                                 ModalResult::kOk);
+  w.Form().QEButton.OnClick();
+  EXPECT_TRUE(w.world.dialogs->AllAnswered());
+
+  // Find both by their careers: the sort may have moved them.
+  const auto career = [](const PilotEntry& pilot) {
+    return pilot.RosterKills + pilot.RosterGroundKills + pilot.RosterSorties + pilot.RosterPhoto +
+           pilot.RosterBirthDate + pilot.RosterHomeTown;
+  };
+  ASSERT_GE(w.PlayerSlot(), 0);
+  const PilotEntry& player = w.Pilot(w.PlayerSlot());
+  EXPECT_EQ(player.RosterName, namesake_before.RosterName);
+  EXPECT_EQ(career(player), career(player_before)) << "the player's own career";
+  EXPECT_EQ(w.Form().PlayerName, namesake_before.RosterName);
+  int namesakes = 0;
+  const PilotEntry* renamed = nullptr;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (w.Pilot(slot).RosterName == namesake_before.RosterName) ++namesakes;
+    if (slot != w.PlayerSlot() && career(w.Pilot(slot)) == career(namesake_before)) {
+      renamed = &w.Pilot(slot);
+    }
+  }
+  EXPECT_EQ(namesakes, 1);
+  ASSERT_NE(renamed, nullptr) << "the namesake's career is still in the squadron";
+  EXPECT_EQ(renamed->RosterMarker, " ");
+  EXPECT_NE(renamed->RosterName, namesake_before.RosterName);
+  EXPECT_NE(renamed->RosterName, player_before.RosterName) << "his name is not the player's old";
+  EXPECT_TRUE(w.Logged(namesake_before.RosterName + " of " +
+                       w.Form().SquadronTable[0].SquadronName + " is now called " +
+                       renamed->RosterName + "."));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(RankAwardSetup, WithoutCareerFilesTheBuiltInNamesStandAndTheLackIsLoggedOnc
                             return line.find("No rank.properties") != std::string::npos;
                           }),
             1);
-  EXPECT_TRUE(w.Logged("No award.properties in the game's Missions\\Campaign\\XX\\ folder"));
+  EXPECT_TRUE(w.Logged("No award.properties in the game's Missions/Campaign/XX/ folder"));
 }
 
 TEST(RankAwardSetup, TheLanguagesFileElseThePlainOne) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
@@ -200,16 +202,24 @@ std::vector<std::string> AllFields(RosterWorld& w, int squadron) {
   return fields;
 }
 
-// On-line the sort is the exchange pass alone. Many pilots of equal standing, in shuffled
-// slots, must end where the exchanges one by one would leave them, every field moving with its
-// pilot but the seat, which stays with the slot.
-TEST(PilotSort, EqualPilotsEndWhereTheExchangesOneByOneLeaveThem) {
+// What the sort compares of a pilot: on-line his marker, and in a dogfight his seniority too.
+std::string Compared(const PilotEntry& pilot, bool coop) {
+  if (coop) return pilot.RosterMarker;
+  return pilot.RosterMarker + "|" + pilot.RosterRank + "|" + pilot.RosterKills;
+}
+
+// On-line the sort is the order of the markers (and in a dogfight of seniority within them)
+// alone. Many pilots of equal standing, in shuffled slots: each slot gets the standing the
+// exchanges one by one would leave there, the pilots of equal standing keep the order of their
+// slots, and every field moves with its pilot but the seat, which stays with the slot.
+TEST(PilotSort, OnLineEqualPilotsKeepTheOrderOfTheirSlots) {
   const char* const ranks[] = {"1", "2", "2", "0"};
   const char* const kills[] = {"000", "001", "001"};
   const char* const markers[] = {" ", "^", "d", " ", "^"};
   for (const bool coop : {false, true}) {
     RosterWorld sorted;
     RosterWorld reference;
+    std::map<std::pair<int, std::string>, int> first_slot;  // by squadron and name
     for (RosterWorld* w : {&sorted, &reference}) {
       w->form.Coop.Checked = coop;
       w->form.Dogfight.Checked = !coop;
@@ -223,21 +233,36 @@ TEST(PilotSort, EqualPilotsEndWhereTheExchangesOneByOneLeaveThem) {
                             markers[(n * 3 + squadron) % 5]);
           pilot.RosterPhoto = "DGen\\Photo" + IntToStr(n);
           pilot.RosterSeat = IntToStr(slot);
+          first_slot[{squadron, pilot.RosterName}] = slot;
         }
       }
     }
     PilotSort(sorted.form);
+    const std::string mode = coop ? "co-op" : "dogfight";
     for (int squadron = 0; squadron < 4; ++squadron) {
       ExchangeInPlace(reference, squadron, coop);
-      EXPECT_EQ(AllFields(sorted, squadron), AllFields(reference, squadron))
-          << (coop ? "co-op" : "dogfight") << ", squadron " << squadron;
+      for (int slot = 0; slot < 16; ++slot) {
+        const PilotEntry& got = sorted.Pilot(squadron, slot);
+        EXPECT_EQ(Compared(got, coop), Compared(reference.Pilot(squadron, slot), coop))
+            << mode << ", squadron " << squadron << ", slot " << slot;
+        EXPECT_EQ(got.RosterPhoto, "DGen\\Photo" + got.RosterName.substr(1));
+        EXPECT_EQ(got.RosterSeat, IntToStr(slot));
+        for (int later = slot + 1; later < 16; ++later) {
+          const PilotEntry& next = sorted.Pilot(squadron, later);
+          if (Compared(got, coop) != Compared(next, coop)) continue;
+          EXPECT_LT(first_slot.at({squadron, got.RosterName}),
+                    first_slot.at({squadron, next.RosterName}))
+              << mode << ", squadron " << squadron << ": " << got.RosterName << " and "
+              << next.RosterName;
+        }
+      }
     }
   }
 }
 
 // The same on standings drawn at random: codes of any length, bytes above 127 (compared as
 // unsigned), empty texts and many ties.
-TEST(PilotSort, RandomStandingsEndWhereTheExchangesOneByOneLeaveThem) {
+TEST(PilotSort, RandomStandingsGetTheExchangesStandingsAndEqualsKeepTheirOrder) {
   const char* const ranks[] = {"0", "1", "2", "6", "10", "", " ", "x", "\xE9"};
   const char* const kills[] = {"000", "001", "010", "999", "7", "", "\xFF", "0a"};
   const char* const markers[] = {" ", "^", "d", "", "^^", "\x80", "D"};
@@ -250,6 +275,7 @@ TEST(PilotSort, RandomStandingsEndWhereTheExchangesOneByOneLeaveThem) {
     RosterWorld sorted;
     RosterWorld reference;
     std::vector<PilotEntry> pilots;
+    std::map<std::string, int> drawn;  // each pilot's place in `pilots`, by name
     for (int n = 0; n < 3 * 16; ++n) {
       // Few distinct values in some rounds, so that ties are common.
       const int spread = round % 4 == 0 ? 2 : 100;
@@ -259,6 +285,7 @@ TEST(PilotSort, RandomStandingsEndWhereTheExchangesOneByOneLeaveThem) {
         pilot.RosterKills = pilots.back().RosterKills;
       }
       pilot.RosterSeat = IntToStr(n % 16);
+      drawn[pilot.RosterName] = n;
       pilots.push_back(pilot);
     }
     for (RosterWorld* w : {&sorted, &reference}) {
@@ -275,8 +302,21 @@ TEST(PilotSort, RandomStandingsEndWhereTheExchangesOneByOneLeaveThem) {
     for (int squadron = 0; squadron < 3; ++squadron) {
       ExchangeInPlace(reference, squadron, coop);
       // By the names alone: the save that ends the sort repairs the codes it finds broken.
-      EXPECT_EQ(Order(sorted, squadron), Order(reference, squadron))
-          << "round " << round << ", squadron " << squadron;
+      const auto as_drawn = [&](int slot) -> const PilotEntry& {
+        return pilots[drawn.at(sorted.Pilot(squadron, slot).RosterName)];
+      };
+      for (int slot = 0; slot < 16; ++slot) {
+        const PilotEntry& expected = pilots[drawn.at(reference.Pilot(squadron, slot).RosterName)];
+        EXPECT_EQ(Compared(as_drawn(slot), coop), Compared(expected, coop))
+            << "round " << round << ", squadron " << squadron << ", slot " << slot;
+        for (int later = slot + 1; later < 16; ++later) {
+          if (Compared(as_drawn(slot), coop) != Compared(as_drawn(later), coop)) continue;
+          EXPECT_LT(drawn.at(sorted.Pilot(squadron, slot).RosterName),
+                    drawn.at(sorted.Pilot(squadron, later).RosterName))
+              << "round " << round << ", squadron " << squadron << ", slots " << slot << " and "
+              << later;
+        }
+      }
     }
   }
 }
@@ -296,10 +336,12 @@ void ExchangeBySeniorityInPlace(RosterWorld& w, int squadron) {
   }
 }
 
-// Off-line the sort is the exchange pass, then the flights: slot k takes the pilot the
-// exchanges left at place seniority[k] - 1 (the four-plane flights of the first test). On
-// standings drawn at random, with many ties and blank slots, every pilot must end there.
-TEST(PilotSort, OffLineRandomStandingsEndWhereTheExchangesAndTheFlightsLeaveThem) {
+// Off-line the sort orders by seniority, then forms the flights: slot k takes the pilot of
+// place seniority[k] - 1 in that order (the four-plane flights of the first test). On standings
+// drawn at random, with many ties and blank slots, every slot must get the standing the
+// exchanges leave at that place, and pilots of equal standing keep the order of the places they
+// held in the flights before.
+TEST(PilotSort, OffLineRandomStandingsGetTheExchangesStandingsAndEqualsKeepTheirOrder) {
   const int four_plane_flights[16] = {1, 9, 5, 13, 2, 11, 6, 10, 3, 16, 7, 12, 4, 14, 8, 15};
   const char* const ranks[] = {"0", "1", "2", "6", "10", "", " ", "\xE9"};
   const char* const kills[] = {"000", "001", "010", "999", "7", "", "\xFF", "0a", "0000"};
@@ -313,12 +355,14 @@ TEST(PilotSort, OffLineRandomStandingsEndWhereTheExchangesAndTheFlightsLeaveThem
     RosterWorld sorted;
     RosterWorld reference;
     std::vector<PilotEntry> pilots;
+    std::map<std::string, int> drawn;  // each pilot's place in `pilots`, by skin
     for (int n = 0; n < 3 * 16; ++n) {
       PilotEntry pilot = MakePilot("P" + IntToStr(n), draw(ranks, spread), draw(kills, spread));
       // A blank slot has no name and no standing; the save draws a pilot for it.
       if (round % 2 == 1 && random() % 4 == 0) pilot = MakePilot("", "", "", "");
       pilot.RosterSkin = "Skin" + IntToStr(n) + ".bmp";
       pilot.RosterSeat = IntToStr(n % 16);
+      drawn[pilot.RosterSkin] = n;
       pilots.push_back(pilot);
     }
     for (RosterWorld* w : {&sorted, &reference}) {
@@ -331,17 +375,62 @@ TEST(PilotSort, OffLineRandomStandingsEndWhereTheExchangesAndTheFlightsLeaveThem
       }
     }
     PilotSort(sorted.form);
+    const auto seniority = [](const PilotEntry& pilot) {
+      return pilot.RosterRank + "|" + pilot.RosterKills;
+    };
     for (int squadron = 0; squadron < 3; ++squadron) {
       ExchangeBySeniorityInPlace(reference, squadron);
+      // By the skins: the save draws new pilots for the blank slots and repairs the codes.
+      std::vector<const PilotEntry*> by_place(16);  // as drawn, in the order of seniority
+      std::vector<int> place_before(16);            // the place each held in the flights before
       for (int slot = 0; slot < 16; ++slot) {
         const PilotEntry& got = sorted.Pilot(squadron, slot);
         const PilotEntry& expected = reference.Pilot(squadron, four_plane_flights[slot] - 1);
-        // By the skins: the save draws new pilots for the blank slots and repairs the codes.
-        EXPECT_EQ(got.RosterSkin, expected.RosterSkin)
+        const int n = drawn.at(got.RosterSkin);
+        EXPECT_EQ(seniority(pilots[n]), seniority(pilots[drawn.at(expected.RosterSkin)]))
             << "round " << round << ", squadron " << squadron << ", slot " << slot;
         EXPECT_EQ(got.RosterSeat, IntToStr(slot));
+        by_place[four_plane_flights[slot] - 1] = &pilots[n];
+        place_before[four_plane_flights[slot] - 1] = four_plane_flights[n % 16] - 1;
+      }
+      for (int place = 0; place + 1 < 16; ++place) {
+        if (seniority(*by_place[place]) != seniority(*by_place[place + 1])) continue;
+        EXPECT_LT(place_before[place], place_before[place + 1])
+            << "round " << round << ", squadron " << squadron << ", place " << place;
       }
     }
+  }
+}
+
+// Off-line, a roster the sort has put in order and the player placed in is in order: sorting it
+// again moves no one, however many pilots tie, wherever the player stood and whatever his
+// standing, with flights of four and of three.
+TEST(PilotSort, ASecondSortMovesNoOne) {
+  const char* const ranks[] = {"0", "0", "1", "2"};
+  const char* const kills[] = {"000", "000", "001"};
+  std::mt19937 random(1945);
+  for (int round = 0; round < 60; ++round) {
+    RosterWorld w;
+    const int planes_extra = round % 2 == 0 ? 4 : 3;
+    w.AddSquadron({.name = "Player0",
+                   .nation = "us",
+                   .planes_extra = planes_extra,
+                   .planes_flight = round % 3 == 0 ? "16" : "8"});
+    w.AddSquadron({.name = "Other0", .nation = "us", .planes_extra = planes_extra});
+    w.form.FlightsPerSquadron = round % 4 == 1 ? 4 : 2;
+    for (int squadron = 0; squadron < 2; ++squadron) {
+      for (int slot = 0; slot < 16; ++slot) {
+        w.Pilot(squadron, slot) =
+            MakePilot("P" + IntToStr(squadron * 16 + slot), ranks[random() % std::size(ranks)],
+                      kills[random() % std::size(kills)]);
+      }
+    }
+    w.form.PlayerName = w.Pilot(0, static_cast<int>(random() % 16)).RosterName;
+    PilotSort(w.form);
+    const std::vector<std::string> first[2] = {AllFields(w, 0), AllFields(w, 1)};
+    PilotSort(w.form);
+    EXPECT_EQ(AllFields(w, 0), first[0]) << "round " << round << ", the player's squadron";
+    EXPECT_EQ(AllFields(w, 1), first[1]) << "round " << round;
   }
 }
 

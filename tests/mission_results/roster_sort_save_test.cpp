@@ -12,6 +12,7 @@
 
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
+#include "mission_results/exchange_order.h"
 #include "mission_results/pilot_roster.h"
 #include "tests/mission_results/roster_world.h"
 
@@ -45,31 +46,50 @@ class SortAllFirst {
   }
   void Swap(int squadron, int a, int b) { PilotSwap(form_, squadron, squadron, a, b); }
 
+  // The squadron in the order of its mode's rule, pilots of equal standing by their places:
+  // off-line the place in the order of seniority each slot's flight place was formed from, the
+  // player leading his equals; on-line the slot. Every field moves but the seat.
   void Exchange(int squadron) {
     const bool coop = form_.Coop.Checked;
     const bool online = coop || form_.Dogfight.Checked;
-    for (int i = 0; i < 16; ++i) {
-      for (int j = 0; j < 16; ++j) {
-        if (j == i) continue;
-        const PilotEntry& a = Pilot(squadron, i);
-        const PilotEntry& b = Pilot(squadron, j);
-        if (!coop && (b.RosterRank < a.RosterRank ||
-                      (b.RosterRank == a.RosterRank && b.RosterKills < a.RosterKills))) {
-          Swap(squadron, i, j);
-        }
-        if (online && Pilot(squadron, j).RosterMarker > Pilot(squadron, i).RosterMarker) {
-          Swap(squadron, i, j);
-        }
+    std::array<int, 16> places;
+    for (int slot = 0; slot < 16; ++slot) places[slot] = slot;
+    if (!online) {
+      for (const auto& [a, b] : FlightExchanges(squadron)) std::swap(places[a], places[b]);
+      if (const int player_slot = PlayerSlot(); squadron == 0 && player_slot >= 0) {
+        places[player_slot] = -1;
       }
+    }
+    SquadronStandings standings;
+    for (int slot = 0; slot < 16; ++slot) {
+      const PilotEntry& pilot = Pilot(squadron, slot);
+      standings[slot] = {pilot.RosterRank, pilot.RosterKills, pilot.RosterMarker, places[slot]};
+    }
+    const SlotOrder order = ExchangeOrder(
+        standings, coop ? ExchangeRule::kMarker
+                        : (online ? ExchangeRule::kSeniorityThenMarker : ExchangeRule::kSeniority));
+    std::vector<PilotEntry> before;
+    for (int slot = 0; slot < 16; ++slot) before.push_back(Pilot(squadron, slot));
+    for (int slot = 0; slot < 16; ++slot) {
+      PilotEntry& pilot = Pilot(squadron, slot);
+      const std::string seat = pilot.RosterSeat;
+      pilot = before[static_cast<size_t>(order[slot])];
+      pilot.RosterSeat = seat;
     }
   }
 
+  // The exchanges that form the flights from the order of seniority.
+  std::vector<std::pair<int, int>> FlightExchanges(int squadron) {
+    std::vector<std::pair<int, int>> exchanges = {{1, 4},   {2, 8},  {3, 12}, {7, 9}, {6, 5},
+                                                  {14, 15}, {5, 10}, {9, 14}, {1, 2}};
+    if (form_.SquadronTable[squadron].PlanesExtra == 3) {
+      exchanges.insert(exchanges.end(), {{2, 3}, {6, 7}, {10, 11}, {14, 15}});
+    }
+    return exchanges;
+  }
+
   void FormFlights(int squadron) {
-    const std::pair<int, int> exchanges[] = {{1, 4},   {2, 8},  {3, 12}, {7, 9}, {6, 5},
-                                             {14, 15}, {5, 10}, {9, 14}, {1, 2}};
-    for (const auto& [a, b] : exchanges) Swap(squadron, a, b);
-    if (form_.SquadronTable[squadron].PlanesExtra != 3) return;
-    for (const auto& [a, b] : {std::pair{2, 3}, {6, 7}, {10, 11}, {14, 15}}) Swap(squadron, a, b);
+    for (const auto& [a, b] : FlightExchanges(squadron)) Swap(squadron, a, b);
   }
 
   int PlayerSlot() {

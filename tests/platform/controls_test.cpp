@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -127,6 +129,48 @@ TEST_F(Window, ComboBoxesKeepTextAndItemsTogether) {
   flights.Enabled = false;
   EXPECT_FALSE(flights.UserChoose("One"));
   EXPECT_EQ(flights.Text, "Four");
+}
+
+// A box of items only takes what the user types when it names one of its items, in the letter
+// case of its list whatever he typed; any other text is refused with the choices named, and
+// the box keeps its text and runs no handler.
+TEST_F(Window, ABoxOfItemsOnlyRefusesATextThatIsNoneOfThem) {
+  TComboBox flights{window, "FlightBox"};
+  flights.Items = {"One", "Two", "Three", "Four"};
+  flights.ItemsOnly = true;
+  flights.SetItemIndex(1);
+  std::vector<std::string> seen;
+  flights.OnChange = [&] { seen.push_back(flights.Text); };
+
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* kept;
+    int item;
+  };
+  for (const Case& c :
+       {Case{"Three", true, "Three", 2}, Case{"four", true, "Four", 3}, Case{"7", false, "Four", 3},
+        Case{"", false, "Four", 3}, Case{"Fourth", false, "Four", 3}}) {
+    if (c.taken) {
+      EXPECT_TRUE(flights.UserChoose(c.typed)) << c.typed;
+    } else {
+      try {
+        flights.UserChoose(c.typed);
+        ADD_FAILURE() << "\"" << c.typed << "\" was taken";
+      } catch (const ProgramError& refusal) {
+        EXPECT_EQ(refusal.what(), "\"" + std::string(c.typed) +
+                                      "\" is not one of the choices (\"One\", \"Two\", "
+                                      "\"Three\", \"Four\"): the box keeps \"Four\", and "
+                                      "nothing was changed.");
+      }
+    }
+    EXPECT_EQ(flights.Text, c.kept) << c.typed;
+    EXPECT_EQ(flights.ItemIndex(), c.item) << c.typed;
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Three", "Four"}));
+  // The program itself may still set any text, as a settings file of an older version gives.
+  flights.Text = "7";
+  EXPECT_EQ(flights.ItemIndex(), -1);
 }
 
 TEST_F(Window, TypingPassesEachKeyThroughTheFilter) {

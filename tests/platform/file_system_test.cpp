@@ -551,6 +551,21 @@ TEST(PathTexts, AFileAsAWebAddress) {
   }
 }
 
+// Paths the program keeps and shows for itself are written as this system writes them: "/"
+// between the parts, whichever separator the text was made with; nothing is looked up.
+TEST(PathTexts, APathGetsTheSystemsSeparators) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  for (const Case& c : {Case{"/opt/tavrek/Okinawa45_UM\\", "/opt/tavrek/Okinawa45_UM/"},
+                        Case{"Backup\\Okinawa45_UM\\", "Backup/Okinawa45_UM/"},
+                        Case{"/opt/tavrek/data/", "/opt/tavrek/data/"},
+                        Case{"Users\\all.ini", "Users/all.ini"}, Case{"", ""}}) {
+    EXPECT_EQ(WithSystemSeparators(c.given), c.written) << c.given;
+  }
+}
+
 TEST(PathTexts, FolderAndFileParts) {
   EXPECT_EQ(ExtractFilePath("C:\\Games\\IL2\\il2fb.exe"), "C:\\Games\\IL2\\");
   EXPECT_EQ(ExtractFilePath("/opt/tavrek/data\\class.tavrek"), "/opt/tavrek/data\\");

@@ -182,7 +182,8 @@ TEST(Pictures, AnImageLoadsAFileOrKeepsWhatItShowed) {
 
   image.LoadFromFile(folder.Path() + "camp\\CImage.jpg");
   EXPECT_EQ(image.PictureWidth(), 16);
-  EXPECT_EQ(image.PictureFile, folder.Path() + "camp\\CImage.jpg");
+  // The file is named as the system shows it: its separators, its name as it lies on the disk.
+  EXPECT_EQ(image.PictureFile, folder.Path() + "Camp/cimage.jpg");
   EXPECT_THROW(image.LoadFromFile(folder.Path() + "camp\\garbage.jpg"), FileError);
   EXPECT_THROW(image.LoadFromFile(folder.Path() + "camp\\missing.jpg"), FileError);
   EXPECT_EQ(image.PictureHeight(), 9);

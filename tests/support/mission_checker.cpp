@@ -49,6 +49,33 @@ std::vector<std::string> SplitCrLf(const std::string& text, std::vector<std::str
   return lines;
 }
 
+// "Skill" for the whole flight, or "Skill0".."Skill3" for one plane.
+bool IsSkillKey(const std::string& key) {
+  return key == "Skill" ||
+         (key.size() == 6 && key.compare(0, 5, "Skill") == 0 && key[5] >= '0' && key[5] <= '3');
+}
+
+// The keys of a flight section; the per-plane keys end in the plane's number.
+bool IsFlightKey(const std::string& key) {
+  static const std::set<std::string> kKeys{"Planes", "Skill", "Parachute", "OnlyAI",
+                                           "Class",  "Fuel",  "weapons",   "StartTime"};
+  if (kKeys.count(key)) return true;
+  for (const char* per_plane : {"Skill", "skin", "NoseArt", "numberOn", "pilot"}) {
+    const std::string prefix = per_plane;
+    if (key.size() == prefix.size() + 1 && key.compare(0, prefix.size(), prefix) == 0 &&
+        key.back() >= '0' && key.back() <= '3') {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string JoinWords(const std::vector<std::string>& row) {
+  std::string joined;
+  for (const std::string& word : row) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
 struct Waypoint {
   std::string keyword;
   double x = 0;
@@ -83,8 +110,20 @@ int PlanesOf(const ParsedMission& mission, const std::string& flight,
   bool has_class = false;
   bool has_fuel = false;
   bool has_weapons = false;
+  bool has_skill = false;
   for (const auto& row : mission.Rows(flight)) {
     if (row.empty()) continue;
+    if (!IsFlightKey(row[0]) || row.size() != 2) {
+      problems.push_back("[" + flight + "] line \"" + JoinWords(row) +
+                         "\" is no key and value the " + "game reads in a flight.");
+    }
+    if (IsSkillKey(row[0])) {
+      if (row.size() == 2 && IsWholeNumber(row[1]) && std::stoi(row[1]) <= 3) {
+        has_skill = true;
+      } else {
+        problems.push_back("[" + flight + "] " + row[0] + " is no skill 0..3.");
+      }
+    }
     if (row[0] == "Planes") {
       if (row.size() != 2 || !IsWholeNumber(row[1]) || std::stoi(row[1]) < 1) {
         problems.push_back("[" + flight + "] has no whole number of planes.");
@@ -108,6 +147,7 @@ int PlanesOf(const ParsedMission& mission, const std::string& flight,
   if (!has_class) problems.push_back("[" + flight + "] names no aircraft class.");
   if (!has_fuel) problems.push_back("[" + flight + "] has no fuel line.");
   if (!has_weapons) problems.push_back("[" + flight + "] has no weapons line.");
+  if (!has_skill) problems.push_back("[" + flight + "] has no skill line.");
   return planes;
 }
 
@@ -135,6 +175,13 @@ void CheckRoute(const ParsedMission& mission, const std::string& flight,
     static const std::set<std::string> kKeywords{"TAKEOFF", "NORMFLY", "GATTACK", "LANDING"};
     if (words.size() < 5 || !kKeywords.count(words[0])) {
       problems.push_back("[" + name + "] line \"" + line + "\" is no waypoint.");
+      continue;
+    }
+    // Keyword, x, y, altitude and speed, and at most one link: a wing or object and a number.
+    if ((words.size() != 5 && words.size() != 7) ||
+        (words.size() == 7 && !IsWholeNumber(words[6]))) {
+      problems.push_back("[" + name + "] line \"" + line + "\" has " +
+                         std::to_string(words.size()) + " fields, not a waypoint's 5 or 7.");
       continue;
     }
     bool numbers = true;
@@ -201,6 +248,89 @@ void CheckCameras(const ParsedMission& mission, std::vector<std::string>& proble
     if (!numbers) {
       problems.push_back("[StaticCamera] line of " + std::to_string(row.size()) +
                          " fields is no x, y, height and army.");
+    }
+  }
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool AllNumbers(const std::vector<std::string>& row, size_t from, size_t to) {
+  for (size_t f = from; f < to && f < row.size(); ++f) {
+    if (!IsNumber(row[f])) return false;
+  }
+  return true;
+}
+
+// Whether a line of a ground or header section has the fields the game reads there. Flight,
+// waypoint, target and camera lines are checked on their own.
+bool GroundLineReads(const std::string& section, const std::vector<std::string>& row) {
+  const size_t n = row.size();
+  static const std::set<std::string> kKeyValues{"MAIN", "SEASON", "WEATHER", "MDS", "RespawnTime"};
+  if (kKeyValues.count(section)) return n == 2;
+  if (section == "Chiefs") {
+    // Name, class and army; a ship may add its sleep, skill and slow fire.
+    const bool ship = row.size() > 1 && row[1].rfind("Ships.", 0) == 0;
+    return (n == 3 || (ship && n <= 6)) && IsWholeNumber(row[2]) && AllNumbers(row, 3, n);
+  }
+  // A road point: x, y and height; the first point of a stretch adds its time, point count and
+  // speed.
+  if (EndsWith(section, "_Road")) return (n == 3 || n == 6) && AllNumbers(row, 0, n);
+  // Name, class, army, x, y, heading and delay; aircraft and ships add their own fields.
+  if (section == "NStationary") {
+    return n >= 7 && n <= 10 && IsWholeNumber(row[2]) && AllNumbers(row, 3, 7);
+  }
+  if (section == "Buildings" || section == "House") {
+    return n == 6 && IsWholeNumber(row[2]) && AllNumbers(row, 3, 6);
+  }
+  if (section == "Rocket") return (n == 9 || n == 11) && AllNumbers(row, 2, n);
+  if (section == "Bridge") return n == 2 && AllNumbers(row, 0, 2);
+  if (section == "FrontMarker") return n == 4 && AllNumbers(row, 1, 4);
+  if (section == "BornPlace") return n == 4 && AllNumbers(row, 0, 4);
+  if (section.rfind("BornPlace", 0) == 0) return n == 1;
+  return false;
+}
+
+// The names of the columns of "[Chiefs]"; each has its route in "[<name>_Road]".
+std::set<std::string> ChiefNames(const ParsedMission& mission) {
+  std::set<std::string> names;
+  for (const auto& row : mission.Rows("Chiefs")) {
+    if (!row.empty()) names.insert(row[0]);
+  }
+  return names;
+}
+
+bool IsGroundSection(const std::string& section, const std::set<std::string>& chiefs) {
+  if (EndsWith(section, "_Road")) return chiefs.count(section.substr(0, section.size() - 5)) != 0;
+  static const std::set<std::string> kSections{
+      "MAIN",      "SEASON", "WEATHER", "MDS",    "RespawnTime", "Chiefs",    "NStationary",
+      "Buildings", "House",  "Rocket",  "Bridge", "FrontMarker", "BornPlace", "Stationary"};
+  if (kSections.count(section)) return true;
+  return section.rfind("BornPlace", 0) == 0 && IsWholeNumber(section.substr(9));
+}
+
+// Every section is one the game reads, and every line of a ground or header section has the
+// fields the game reads there.
+void CheckSectionLines(const ParsedMission& mission, const std::set<std::string>& flights,
+                       std::vector<std::string>& problems) {
+  static const std::set<std::string> kOwnChecks{"Wing", "Target", "StaticCamera"};
+  const std::set<std::string> chiefs = ChiefNames(mission);
+  for (const MissionSection& section : mission.sections) {
+    const std::string& name = section.name;
+    if (kOwnChecks.count(name) || flights.count(name)) continue;
+    if (EndsWith(name, "_Way") && flights.count(name.substr(0, name.size() - 4))) continue;
+    if (!IsGroundSection(name, chiefs)) {
+      if (!EndsWith(name, "_Way") && !EqualsIgnoreCase(name, "Wing")) {
+        problems.push_back("[" + name + "] is no section the game reads.");
+      }
+      continue;
+    }
+    for (const std::string& line : section.lines) {
+      const std::vector<std::string> row = Words(line);
+      if (row.empty() || GroundLineReads(name, row)) continue;
+      problems.push_back("[" + name + "] line \"" + line + "\" of " + std::to_string(row.size()) +
+                         " fields is not one the game reads there.");
     }
   }
 }
@@ -305,8 +435,66 @@ std::vector<std::string> MissionProblems(const std::string& text) {
       problems.push_back("[" + name + "] belongs to no flight of [Wing].");
     }
   }
+  CheckSectionLines(mission, flights, problems);
   CheckPlayer(mission, planes, problems);
   CheckTargets(mission, problems);
   CheckCameras(mission, problems);
   return problems;
+}
+
+std::vector<std::string> WaypointsBeyondTheMap(const std::string& text, const MapBounds& map) {
+  std::vector<std::string> strays;
+  for (const MissionSection& section : ParseMission(text).sections) {
+    const std::string& name = section.name;
+    if (!EndsWith(name, "_Way")) continue;
+    for (const std::string& line : section.lines) {
+      const std::vector<std::string> words = Words(line);
+      if (words.size() < 3 || !IsNumber(words[1]) || !IsNumber(words[2])) continue;
+      const double x = std::stod(words[1]);
+      const double y = std::stod(words[2]);
+      if (x >= map.min_x - kWaypointMapMargin && x <= map.max_x + kWaypointMapMargin &&
+          y >= map.min_y - kWaypointMapMargin && y <= map.max_y + kWaypointMapMargin) {
+        continue;
+      }
+      std::ostringstream stray;
+      stray << name.substr(0, name.size() - 4) << " at " << static_cast<long long>(x) << " "
+            << static_cast<long long>(y);
+      strays.push_back(stray.str());
+    }
+  }
+  return strays;
+}
+
+std::vector<std::string> MissionProblems(const std::string& text, const MapBounds& map) {
+  std::vector<std::string> problems = MissionProblems(text);
+  for (const std::string& stray : WaypointsBeyondTheMap(text, map)) {
+    problems.push_back("Waypoint beyond the map: " + stray + ".");
+  }
+  return problems;
+}
+
+MapBounds CampaignMapBounds(const std::string& locations_text, const std::string& off_map_text) {
+  std::set<std::string> off_map;
+  std::istringstream off_map_lines(off_map_text);
+  for (std::string line; std::getline(off_map_lines, line);) {
+    const std::vector<std::string> words = Words(line);
+    if (!words.empty()) off_map.insert(words[0]);
+  }
+  bool any = false;
+  MapBounds map;
+  std::istringstream location_lines(locations_text);
+  for (std::string line; std::getline(location_lines, line);) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || off_map.count(words[0]) || !IsNumber(words[2]) || !IsNumber(words[3])) {
+      continue;
+    }
+    const double x = std::stod(words[2]);
+    const double y = std::stod(words[3]);
+    map.min_x = any ? std::min(map.min_x, x) : x;
+    map.max_x = any ? std::max(map.max_x, x) : x;
+    map.min_y = any ? std::min(map.min_y, y) : y;
+    map.max_y = any ? std::max(map.max_y, y) : y;
+    any = true;
+  }
+  return map;
 }

@@ -34,6 +34,36 @@ ParsedMission ParseMission(const std::string& text);
 //   is left as a placeholder; a landing comes last; a flight that takes off and comes back
 //   near its base ends with a landing or over its base (a harbour or port);
 // - the "player" line names a flight of "[Wing]" and "playerNum" a plane of that flight;
+// - every flight has a skill line ("Skill", or "Skill0".. per plane) and only keys the game reads
+//   in a flight, each with one value;
+// - every waypoint line has keyword, x, y, altitude and speed and at most one link (a wing or
+//   object and a number), besides its radio mark;
 // - every "[Target]" line has the game's eight fields (twelve for a target named by object) and
-//   every "[StaticCamera]" line its x, y, height and army.
+//   every "[StaticCamera]" line its x, y, height and army;
+// - every other section is one the game reads ([MAIN], [Chiefs] and the columns' "_Road"
+//   sections, [NStationary], [Buildings], [Bridge] and the others), each line with the fields
+//   the game reads there.
 std::vector<std::string> MissionProblems(const std::string& text);
+
+// The map a mission is flown over, in metres.
+struct MapBounds {
+  double min_x = 0;
+  double min_y = 0;
+  double max_x = 0;
+  double max_y = 0;
+};
+
+// How far beyond the map a flight waypoint may lie: a target run-in at the map's edge (25 km)
+// and the turn after it, or a flight's way out to a base beyond the map.
+inline constexpr double kWaypointMapMargin = 40000;
+
+// The flight waypoints that lie beyond `map` by more than kWaypointMapMargin, as
+// "<flight> at <x> <y>".
+std::vector<std::string> WaypointsBeyondTheMap(const std::string& text, const MapBounds& map);
+
+// MissionProblems, and every flight waypoint within the margin of the map.
+std::vector<std::string> MissionProblems(const std::string& text, const MapBounds& map);
+
+// A campaign's map as its places span it: the positions of locations.tavrek ("name owner x y
+// ...") but for the places beyond the map's edge that offmap.tavrek names.
+MapBounds CampaignMapBounds(const std::string& locations_text, const std::string& off_map_text);

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/messages.h"
+#include "campaign_data/reference_tables.h"
 #include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ void InstallSample(TestWorld& world) {
   TMainForm& form = *world.form;
   form.CampaignFolder = SampleCampaignFolder(world);
   form.GameFolder = SampleGameFolder(world);
-  form.DataFilesFolder = form.ProgramFolder + "Data\\";
+  form.DataFilesFolder = ProgramDataFolder(form);
   form.GameID = "1946";
   form.GameIncludesAEP = "True";
   form.Tracking.Checked = true;

@@ -63,6 +63,15 @@ constexpr unsigned kSeeds = 20;
 constexpr unsigned kDecidedInTime = 8;
 constexpr int kMostMissions = 150;
 
+// The places the Allies must hold before the front decides a battle: the Japanese zone first,
+// then the key places of its defence (Shuri's castle line on Okinawa; on Kyushu the city and
+// port of Kagoshima at the mouth of the bay).
+std::vector<std::string> DecidingPlaces(const std::string& battle) {
+  if (battle == "Okinawa45") return {"Kiyan", "Shuri"};
+  if (battle == "Kyushu45") return {"Kokubu_Airfield", "Kagoshima"};
+  return {};
+}
+
 // How the program is started: by the game in place of its career generator, or from the
 // window; with the player's flights scored after each mission or none.
 struct Way {
@@ -368,6 +377,12 @@ TEST(WaypointsOffTheMap, AreThoseNeitherOverTheMapNorOnTheWayOutBeyondAnOffMapBa
       ::testing::ElementsAre("IJN_AG_252z00 at -1571826 -1801862", "USN_VF_83A00 at 400000 46077"));
 }
 
+// Every line of a mission is one the game reads, every air flight has its skill and no flight
+// waypoint lies beyond the map by more than the reader's margin.
+std::vector<std::string> MissionLineProblems(const std::string& mission, const MapArea& area) {
+  return MissionProblems(mission, MapBounds{area.min_x, area.min_y, area.max_x, area.max_y});
+}
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
@@ -379,6 +394,7 @@ struct SeedCourse {
   int land_changes = 0;
   int other_changes = 0;
   int opening_land_changes = 0;
+  std::map<std::string, int> fell_on;  // the day each deciding place was first Allied-held
   std::vector<std::string> problems;
 };
 
@@ -403,6 +419,54 @@ class Holders {
   std::map<std::string, std::string> last_;
 };
 
+// Notes the day each of the battle's deciding places first stands in Allied hands.
+void NoteFallenPlaces(const BattleCourse& course, const std::map<std::string, std::string>& owners,
+                      int day, SeedCourse& result) {
+  for (const std::string& place : DecidingPlaces(course.battle)) {
+    const auto owner = owners.find(place);
+    if (owner != owners.end() && owner->second == "1") result.fell_on.emplace(place, day);
+  }
+}
+
+// The front decides a battle only once the Allies hold the Japanese zone and every key place:
+// `owners` is the territory the deciding start found.
+void CheckDecidingPlacesHeld(const BattleCourse& course,
+                             const std::map<std::string, std::string>& owners, SeedCourse& result) {
+  if (result.decided_by != "front") return;
+  for (const std::string& place : DecidingPlaces(course.battle)) {
+    const auto owner = owners.find(place);
+    const std::string held = owner == owners.end() ? "no place of the map" : owner->second;
+    if (held != "1") {
+      result.problems.push_back(DateText(result.decided_on) + ": decided by the front while " +
+                                place + " is held by " + held);
+    }
+  }
+}
+
+// The check itself: a decision by the front is held against the territory the deciding start
+// found; one by the end date is not.
+TEST(CheckDecidingPlacesHeld, FlagsADecisionByTheFrontBeforeTheZoneAndShuriAreAllied) {
+  struct Case {
+    const char* kiyan;
+    const char* shuri;
+    const char* decided_by;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {"1", "1", "front", {}},
+      {"0", "1", "front", {"28/05/1945: decided by the front while Kiyan is held by 0"}},
+      {"1", "2", "front", {"28/05/1945: decided by the front while Shuri is held by 2"}},
+      {"0", "0", "end date", {}},
+  };
+  for (const Case& c : cases) {
+    SeedCourse seed;
+    seed.decided_on = 19450528;
+    seed.decided_by = c.decided_by;
+    CheckDecidingPlacesHeld(kOkinawa, {{"Kiyan", c.kiyan}, {"Shuri", c.shuri}}, seed);
+    EXPECT_EQ(seed.problems, c.problems) << c.kiyan << " " << c.shuri << " " << c.decided_by;
+  }
+}
+
 SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   SeedCourse result;
   result.seed = seed;
@@ -418,6 +482,8 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   const int first_day = CampaignDateKey(record);
   const MapArea area = ReadMapArea(*career, CampaignValue(record, "Map"));
   Holders holders;
+  std::map<std::string, std::string> owners_found =
+      TerritoryOwners(career->Read("territory.tavrek"));
   holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
   std::map<std::string, std::set<std::string>> sea_sides;  // sea place -> sides of ships there
   for (int mission = 1; mission <= kMostMissions; ++mission) {
@@ -434,6 +500,7 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
       } else {
         result.decided_by = "front";
       }
+      CheckDecidingPlacesHeld(course, owners_found, result);
       break;
     }
     record = career->Read("campaign.tavrek");
@@ -441,6 +508,8 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
     const std::string date = DateText(today);
     const std::map<std::string, std::string> owners =
         TerritoryOwners(career->Read("territory.tavrek"));
+    NoteFallenPlaces(course, owners, today, result);
+    owners_found = owners;
     const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
     if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
     for (const std::string& place : holders.Update(owners)) {
@@ -474,6 +543,9 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
              career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {
       result.problems.push_back(date + ": waypoint off the map: " + stray);
     }
+    for (const std::string& problem : MissionLineProblems(career->InstalledMission(), area)) {
+      result.problems.push_back(date + ": " + problem);
+    }
   }
   return result;
 }
@@ -494,18 +566,32 @@ void PrintTo(const SweepCase& c, std::ostream* os) {
   *os << Name(c);
 }
 
-// One row per seed: the way, the day and manner of the decision, the land places that changed
-// hands in each week and in all, and the other places that did.
-std::string Table(const std::vector<SeedCourse>& seeds) {
+// One row per seed: the way, the day and manner of the decision, the day each of the battle's
+// deciding places fell, the land places that changed hands in each week and in all, and the
+// other places that did.
+std::string Table(const BattleCourse& course, const std::vector<SeedCourse>& seeds) {
+  const std::vector<std::string> places = DecidingPlaces(course.battle);
+  const auto fell_column = [](const std::string& place) {
+    return std::max<size_t>(place.size() + 5, 10);
+  };
   std::ostringstream table;
-  table << "seed  way             decided     by        land places changed, week by week"
-        << "                     land other\n";
+  table << "seed  way             decided     by       ";
+  for (const std::string& place : places) {
+    const std::string title = place + " fell";
+    table << " " << title << std::string(fell_column(place) - title.size(), ' ');
+  }
+  table << " land places changed, week by week                     land other\n";
   for (const SeedCourse& s : seeds) {
     char head[80];
     std::snprintf(head, sizeof head, "%4u  %-14s  %-10s  %-8s ", s.seed, WayName(s.way).c_str(),
                   s.decided_on != 0 ? DateText(s.decided_on).c_str() : "-",
                   s.decided_by.empty() ? "-" : s.decided_by.c_str());
     table << head;
+    for (const std::string& place : places) {
+      const auto fell = s.fell_on.find(place);
+      const std::string date = fell == s.fell_on.end() ? "-" : DateText(fell->second);
+      table << " " << date << std::string(fell_column(place) - date.size(), ' ');
+    }
     std::string weeks;
     for (const int n : s.land_changes_by_week) weeks += " " + std::to_string(n);
     char tail[120];
@@ -526,7 +612,7 @@ TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
        ++seed) {
     seeds.push_back(PlaySeed(course, seed, kWays[seed % std::size(kWays)]));
   }
-  std::cout << course.battle << "\n" << Table(seeds);
+  std::cout << course.battle << "\n" << Table(course, seeds);
 
   unsigned in_time = 0;
   for (const SeedCourse& s : seeds) {

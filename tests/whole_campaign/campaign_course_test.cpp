@@ -70,7 +70,7 @@ class CourseRun {
       check.Begin();
       const FlightTally tally = run.Fly(LandingsStoppedHappenings(cycle_));
       ASSERT_EQ(run.Next(kSeed + cycle_), 0) << run.RunLog();
-      ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+      ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
       ASSERT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
       EXPECT_THAT(ReloadSaveProblems(run.world.program_folder.Path(), run.CampaignFolder(),
                                      run.GameFolder()),
@@ -113,17 +113,20 @@ std::vector<std::string> EndRules(const std::vector<std::string>& rule, const st
   return lines;
 }
 
-// The start that finds the battle decided says so, fails, and leaves the career folder (the
-// campaign and the game's files) as it was before the mission was flown, its log aside, but
-// for the final mission it installs, whose briefing is the message; every later start finds
-// the same.
+// The start that finds the battle decided says so, ends as a start that did its work (the end
+// is no failure), and leaves the career folder (the campaign and the game's files) as it was
+// before the mission was flown, its log aside, but for the final mission it installs, whose
+// briefing is the message; every later start finds the same.
 void ExpectEndedAndLeftAlone(CourseRun& course, int status, const FileTree& before_flight,
                              const std::string& message) {
   for (const int start : {1, 2}) {
     SCOPED_TRACE("start " + std::to_string(start) + " after the end");
     if (start == 2) status = course.run.Next(kSeed);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 0);
     EXPECT_THAT(course.run.RunLog(), HasSubstr("] Campaign ended: " + message));
+    EXPECT_THAT(course.run.RunLog(),
+                HasSubstr("] The campaign has ended: no further mission is generated."));
+    EXPECT_THAT(course.run.RunLog(), Not(HasSubstr("Fatal error")));
     EXPECT_THAT(ChangedPaths(before_flight, FilesBelow(course.run.CampaignFolder())),
                 ElementsAre("tavrekmission.mis", "tavrekmission.properties"));
     EXPECT_THAT(FinalMissionProblems(course.run, message), IsEmpty());

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/settings_file.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/mission_checker.h"
@@ -88,6 +89,15 @@ std::string CareerRun::FlightDate() const {
   const int month = cycle_ / 28 % 12;
   const int day = 1 + cycle_ % 28;
   return std::string(kMonths[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
+}
+
+std::vector<std::string> InstalledMissionProblems(const CareerRun& run) {
+  const std::string locations = run.CampaignFolder() + "locations.tavrek";
+  if (!FileExists(locations)) return MissionProblems(run.InstalledMission());
+  const std::string off_map = run.world.program_folder.Path() + "data/offmap.tavrek";
+  const MapBounds map = CampaignMapBounds(ReadFileBytes(locations),
+                                          FileExists(off_map) ? ReadFileBytes(off_map) : "");
+  return MissionProblems(run.InstalledMission(), map);
 }
 
 std::vector<std::string> FinalMissionProblems(const CareerRun& run, const std::string& message) {

@@ -42,6 +42,10 @@ class CareerRun {
   GameEventLog event_log_;
 };
 
+// What is wrong with the installed mission (MissionProblems), its flight waypoints held to the
+// map of the career's battle as its places span it.
+std::vector<std::string> InstalledMissionProblems(const CareerRun& run);
+
 // What is wrong with the mission the start that ends the campaign leaves the game: it is the
 // installed mission, the checker reads it as one flight of the player's, and its briefing is
 // `message`. Empty when nothing is.

@@ -21,6 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // The value of a line "key=value" of the settings file.
 std::string Setting(const std::string& settings, const std::string& key) {
@@ -46,7 +47,7 @@ void ExpectGoldens(const CareerRun& run, const std::string& name) {
 // date within a few missions. Okinawa ends on its fourth day and the grand campaign moves the
 // career on to Kyushu, where the Allies win the war three weeks after the landings. The career is
 // flown until then (the files reviewed after the first two missions), and the start that finds
-// the war won says so, leaves the campaign as it was and installs the final mission.
+// the war won says so, leaves the campaign as it was, installs the final mission and ends well.
 TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReviewedFiles) {
   constexpr int kMissionsBeforeTheEnd = 25;
   constexpr int kReviewedMissions = 2;
@@ -55,7 +56,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
       "data/endcampaign.tavrek",
       ShippedEndRulesWithEndDates({{"Okinawa45", "04/04/1945"}, {"Kyushu45", "21/11/1945"}}));
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
-  ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty()) << run.RunLog();
+  ASSERT_THAT(InstalledMissionProblems(run), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));
   for (int cycle = 1; cycle <= kMissionsBeforeTheEnd; ++cycle) {
@@ -64,7 +65,7 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
     const FlightTally tally = run.Fly(ScriptedHappenings(cycle));
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
-    EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(InstalledMissionProblems(run), IsEmpty());
     EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     // The block just flown is the one scored, and the earlier ones in the log stay scored.
@@ -79,10 +80,14 @@ TEST(OfflineCareer, MissionsFlownUntilTheBattleEndsKeepTheInvariantsAndTheReview
   const FileTree before = FilesBelow(run.CampaignFolder());
   run.Fly(ScriptedHappenings(kMissionsBeforeTheEnd + 1));
   const FileTree flown = FilesBelow(run.CampaignFolder());
-  EXPECT_EQ(run.Next(19450401), 1);
+  // The end is no failure: the start exits as one that did its work, and its log says so.
+  EXPECT_EQ(run.Next(19450401), 0);
   const std::string victory =
       "The enemy has surrendered unconditionally. The war is over and the Allies are victorious!";
   EXPECT_THAT(run.RunLog(), HasSubstr("] Campaign ended: " + victory));
+  EXPECT_THAT(run.RunLog(),
+              HasSubstr("] The campaign has ended: no further mission is generated."));
+  EXPECT_THAT(run.RunLog(), Not(HasSubstr("Fatal error")));
   // The game is given the mission that tells the player so.
   EXPECT_THAT(ChangedPaths(flown, FilesBelow(run.CampaignFolder())),
               ElementsAre("tavrekmission.mis", "tavrekmission.properties"));
@@ -97,7 +102,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
   constexpr int kMissions = 10;
   CareerRun run;
   ASSERT_EQ(run.Create(19450401), 0) << run.RunLog();
-  ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty()) << run.RunLog();
+  ASSERT_THAT(InstalledMissionProblems(run), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));
   int transports_sunk = 0;
@@ -108,7 +113,7 @@ TEST(OfflineCareer, TenMissionsWithTheLandingsStoppedKeepTheInvariantsAndTheRevi
     ASSERT_EQ(run.Next(19450401 + cycle), 0) << run.RunLog();
 
     transports_sunk += tally.transports_sunk;
-    EXPECT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    EXPECT_THAT(InstalledMissionProblems(run), IsEmpty());
     EXPECT_THAT(FlightsOfNoGameRegiment(run.InstalledMission()), IsEmpty());
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     EXPECT_THAT(

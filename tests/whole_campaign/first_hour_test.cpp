@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -34,9 +35,12 @@ constexpr const char* kNewCampaign =
     "click CampStartButton\n";
 
 // What the terminal showed from the echo of a command to the echo of the next one, its last
-// line end included.
-std::string AfterCommand(const std::string& output, const std::string& command) {
-  const size_t start = output.find("> " + command + "\n");
+// line end included; `nth` counts the times the command was typed, from 0.
+std::string AfterCommand(const std::string& output, const std::string& command, int nth = 0) {
+  size_t start = output.find("> " + command + "\n");
+  for (int k = 0; k < nth && start != std::string::npos; ++k) {
+    start = output.find("> " + command + "\n", start + 1);
+  }
   if (start == std::string::npos) return std::string();
   const size_t end = output.find("\n> ", start + 1);
   return output.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
@@ -69,6 +73,40 @@ class FirstHour : public ::testing::Test {
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
+  }
+  // A later start: the game is known from the first.
+  ProgramRun Again(const std::string& typed, const char* seed = "19450402") {
+    ::setenv("TAVREK_SEED", seed, 1);
+    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
+    ::unsetenv("TAVREK_SEED");
+    EXPECT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    return run;
+  }
+  // The sample campaign chosen and its first mission generated, on the first start; answers
+  // the date of that mission, the campaign's date until the next Generate Mission.
+  std::string StartTheSampleCampaign() {
+    fs::copy(SourceSampleCampaignFolder(), folder.Path() + "Okinawa45",
+             fs::copy_options::recursive);
+    const ProgramRun run = Start(
+        "click SelectCampPath\n"
+        "Okinawa45/squadrons.tavrek\n"
+        "click MissionButton\n"
+        "quit\n");
+    EXPECT_THAT(run.output, HasSubstr("Mission written to ")) << run.output;
+    const std::string title = "Info: \"Mission Generated  [";
+    const size_t at = run.output.find(title);
+    return at == std::string::npos ? std::string() : run.output.substr(at + title.size(), 10);
+  }
+  // The sample's flight, as the game leaves its event log; each replacement changes a line.
+  void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
+    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
+    for (const auto& [line, replacement] : replacements) {
+      const size_t at = log.find(line);
+      ASSERT_NE(at, std::string::npos) << line;
+      log.replace(at, line.size(), replacement);
+    }
+    WriteTextFile(Game() + "eventlog.lst", log);
   }
   std::string Game() const { return folder.Path() + "game/"; }
   std::vector<std::string> Settings() const { return SplitTextLines(folder.Read("tavrek.ini")); }
@@ -228,6 +266,107 @@ TEST_F(FirstHour, ANewCampaignsBriefingNamesWhereAColumnStands) {
   EXPECT_THAT(generated, HasSubstr("Description: \"Patrol over ")) << run.output;
   EXPECT_THAT(generated, Not(HasSubstr("3-M4A2")));
   EXPECT_THAT(generated, Not(HasSubstr("CarsColumn")));
+}
+
+// The rows of the squadron editor's pilot list as "show PilotListBox" lists them, each without
+// its counts ("Captain Theodore Fox").
+std::vector<std::string> PilotRows(const std::string& shown) {
+  std::vector<std::string> rows;
+  for (const std::string& line : SplitTextLines(shown)) {
+    const size_t item = line.find("] ");
+    if (line.find("    [") != 0 || item == std::string::npos) continue;
+    rows.push_back(line.substr(item + 2, line.find(" | ") - item - 2));
+  }
+  return rows;
+}
+
+// The reported case: the sample's flight scored by opening the Squadron Editor. The opening
+// says what the flight came to; the roster keeps the order it had before the flight (no
+// pilot's rank or victories but the player's changed, and he leads his equals as before);
+// opening the editor again, in the next start and twice in it, moves no one and leaves
+// pilot.tavrek untouched; the next Generate Mission names when and by what the flight was
+// scored.
+TEST_F(FirstHour, TheSquadronEditorScoresTheFlightSaysSoAndTheRosterHoldsStill) {
+  const std::string date = StartTheSampleCampaign();
+  ASSERT_EQ(date.size(), 10u);
+  const ProgramRun unflown = Again("click QEButton\nshow PilotListBox\nquit\n");
+  const std::vector<std::string> before =
+      PilotRows(AfterCommand(unflown.output, "show PilotListBox"));
+  ASSERT_EQ(before.size(), 16u) << unflown.output;
+
+  FlySampleFlight();
+  const ProgramRun scored = Again("click QEButton\nshow PilotListBox\nquit\n");
+  const std::string opened = AfterCommand(scored.output, "click QEButton");
+  EXPECT_THAT(opened, HasSubstr("Info: \"Squadron Editor - Flight scored\"")) << scored.output;
+  EXPECT_THAT(opened, HasSubstr("The flown mission was scored: 2 aircraft lost (2 shot down) and "
+                                "2 ground targets destroyed, both sides counted.\n"));
+  EXPECT_THAT(opened, HasSubstr(" scored 1 air victory and 1 ground victory.\n"));
+  EXPECT_THAT(opened, HasSubstr("No pilot of his squadron was lost."));
+  EXPECT_EQ(PilotRows(AfterCommand(scored.output, "show PilotListBox")), before) << scored.output;
+
+  const std::string roster_path = folder.Path() + "Okinawa45/pilot.tavrek";
+  const std::string roster = folder.Read("Okinawa45/pilot.tavrek");
+  const fs::file_time_type written = fs::last_write_time(roster_path);
+  const ProgramRun reopened = Again(
+      "click QEButton\n"
+      "show PilotListBox\n"
+      "click QEButton\n"
+      "show PilotListBox\n"
+      "quit\n");
+  for (int opening = 0; opening < 2; ++opening) {
+    EXPECT_EQ(PilotRows(AfterCommand(reopened.output, "show PilotListBox", opening)), before)
+        << "opening " << opening << "\n"
+        << reopened.output;
+    EXPECT_THAT(AfterCommand(reopened.output, "click QEButton", opening),
+                Not(HasSubstr("Flight scored")));
+  }
+  EXPECT_EQ(folder.Read("Okinawa45/pilot.tavrek"), roster);
+  EXPECT_EQ(fs::last_write_time(roster_path), written) << "pilot.tavrek was written again";
+
+  const ProgramRun generated = Again("click MissionButton\nquit\n");
+  const std::string generation = AfterCommand(generated.output, "click MissionButton");
+  EXPECT_THAT(generation, HasSubstr("- No flight scored\"")) << generated.output;
+  EXPECT_THAT(generation, HasSubstr(") was scored already, by the Squadron Editor on the "
+                                    "campaign's " +
+                                    date + " (see its debriefing)."));
+}
+
+// A wingman killed: the Ground War Editor that scores the flight names him among the losses,
+// and says the rest as Generate Mission would.
+TEST_F(FirstHour, TheGroundWarEditorScoresTheFlightAndNamesTheWingmanKilled) {
+  StartTheSampleCampaign();
+  // The wingman flies the second aircraft of the player's flight, slot 1 of the squadron.
+  const std::vector<std::string> roster = SplitTextLines(folder.Read("Okinawa45/pilot.tavrek"));
+  ASSERT_GT(roster.size(), 2u);
+  const std::string wingman = roster[2].substr(14, roster[2].find(" @") - 14);
+  FlySampleFlight(
+      {{"USMC_VMF_311z001(0) successfully bailed out", "USMC_VMF_311z001(0) was killed"}});
+  const ProgramRun run = Again("click GroundButton\nquit\n");
+  const std::string opened = AfterCommand(run.output, "click GroundButton");
+  EXPECT_THAT(opened, HasSubstr("Info: \"Ground War Editor - Flight scored\"")) << run.output;
+  EXPECT_THAT(opened, HasSubstr("The flown mission was scored: 2 aircraft lost"));
+  EXPECT_THAT(opened, HasSubstr("Lost from his squadron: "));
+  EXPECT_THAT(opened, HasSubstr(wingman + " (killed in action)."));
+}
+
+// Game Program Location takes only one of the game's programs: another program is refused with
+// the reason, the good game folder stays, and the next start greets no newcomer.
+TEST_F(FirstHour, GameProgramLocationRefusesAProgramThatIsNotTheGames) {
+  fs::create_directories(folder.Path() + "tools");
+  WriteTextFile(folder.Path() + "tools/setup.exe", "MZ");
+  const ProgramRun run = Start("click SelectIL2\ntools/setup.exe\nquit\n");
+  EXPECT_THAT(AfterCommand(run.output, "click SelectIL2"),
+              HasSubstr(folder.Path() +
+                        "tools/setup.exe is not one of the game's programs "
+                        "(il2.exe, il2fb.exe, pf.exe, il2_new.exe, pf_new.exe, "
+                        "il2server_new.exe, il2server.exe). The game folder stays " +
+                        Game() + "."))
+      << run.output;
+  const std::vector<std::string> settings = Settings();
+  ASSERT_GE(settings.size(), 3u);
+  EXPECT_EQ(settings[2], Game());
+  const ProgramRun next = Again("quit\n");
+  EXPECT_THAT(next.output, Not(HasSubstr("Welcome to Tavrek.")));
 }
 
 }  // namespace

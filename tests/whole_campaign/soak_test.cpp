@@ -43,15 +43,16 @@ TEST(OfflineCareerSoak, TwoHundredRandomMissionsKeepTheInvariants) {
     check.Begin();
     const FlightTally tally = run.Fly(RandomHappenings(random));
     const int status = run.Next(static_cast<unsigned>(random()));
-    if (status != 0) {
+    ASSERT_EQ(status, 0) << run.RunLog();
+    if (run.RunLog().find("] The campaign has ended: ") != std::string::npos) {
       ASSERT_THAT(run.RunLog(), HasSubstr("] Campaign ended: ")) << run.RunLog();
       ++careers;
       ASSERT_EQ(run.Create(static_cast<unsigned>(random())), 0) << run.RunLog();
-      ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+      ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
       continue;
     }
 
-    ASSERT_THAT(MissionProblems(run.InstalledMission()), IsEmpty());
+    ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
     ASSERT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     ASSERT_EQ(Setting(run.world.program_folder.Path() + "tavrek.ini", "LogFileDate"),
               run.LastFlightStamp());

@@ -1,0 +1,102 @@
+// A new campaign made in the window by the built program over the backups of the campaign chosen
+// before (the sample's Okinawa45 Marines, backed up in both sets in the backup folder the new one
+// takes), killed (SIGKILL) after each of its file changes: the next start finds the settings, both
+// campaigns, the game's folders and both campaigns' backups as they were before or as the creation
+// left them, never a backup lost or half moved.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "campaign_data/campaign_file.h"
+#include "platform/text_file.h"
+#include "tests/app/built_program.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/whole_campaign/career_run.h"
+#include "tests/whole_campaign/killed_run.h"
+
+#ifdef TAVREK_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files below the program folder and each of its folders (as "path/"), but for the pass
+// guard's scratch folders.
+FileTree FilesAndFolders(const std::string& root) {
+  FileTree tree = FilesBelow(root, kLeftOut);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"];
+  }
+  std::erase_if(tree, [](const auto& entry) { return InPassSnapshot(entry.first); });
+  return tree;
+}
+
+// Puts back `tree`'s files; folders it does not hold go.
+void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
+  FileTree files;
+  for (const auto& [path, bytes] : tree) {
+    if (!path.ends_with("/")) files[path] = bytes;
+  }
+  RestoreFilesBelow(root, files, kLeftOut);
+  for (const auto& [path, bytes] : FilesAndFolders(root)) {
+    if (path.ends_with("/") && tree.count(path) == 0) fs::remove_all(root + path);
+  }
+}
+
+TEST(KilledNewCampaignOverBackups, TheNextStartFindsEveryBackupAsBeforeOrAsMoved) {
+  CareerRun run;
+  const TempFolder& folder = run.world.program_folder;
+  const std::string root = folder.Path();
+  fs::copy_file(TAVREK_PROGRAM, root + "tavrek", fs::copy_options::overwrite_existing);
+  const std::string record = SampleCampaignFolder(run.world) + "campaign.tavrek";
+  WriteTextFile(record,
+                ReplacedSectionValues(ReadFileBytes(record), "[BackUp]", [](const std::string&) {
+                  return std::string("Backup\\Okinawa45_UM\\");
+                }));
+  ASSERT_EQ(RunKilledAfter(folder, {}, "click MissionButton\nclick BackupCampaignOption\nquit\n", 0)
+                .exit_status,
+            0);
+  ASSERT_TRUE(fs::exists(root + "Backup/Okinawa45_UM/campaign.bak"));
+  ASSERT_TRUE(fs::exists(root + "Backup/Okinawa45_UM/campaign.bkl"));
+  const std::string create =
+      "click NewCampaign\n"
+      "choose NewCampBox Okinawa45\n"
+      "choose DefaultNation US Marines\n"
+      "click CampStartButton\n"
+      "quit\n";
+
+  const FileTree before = FilesAndFolders(root);
+  const ProgramRun whole = RunKilledAfter(folder, {}, create, 0);
+  ASSERT_EQ(whole.exit_status, 0) << whole.output;
+  const FileTree after = FilesAndFolders(root);
+  ASSERT_EQ(after.count("Backup/Okinawa45_UM_earlier1/campaign.bkl"), 1u)
+      << folder.Read("tavrekerror.txt");
+
+  // Every other change, from the first to the last.
+  int kills = 0;
+  for (int kill_after = 1;; kill_after += 2) {
+    SCOPED_TRACE("killed after change " + std::to_string(kill_after));
+    RestoreFilesAndFolders(root, before);
+    const ProgramRun killed = RunKilledAfter(folder, {}, create, kill_after);
+    ASSERT_TRUE(killed.ended);
+    if (killed.exit_status == 0) break;  // the run was done before that change
+    ASSERT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
+    ++kills;
+    ASSERT_TRUE(RunKilledAfter(folder, kStartOnly, "", 0).ended);
+    const FileTree recovered = FilesAndFolders(root);
+    EXPECT_TRUE(recovered == before || recovered == after)
+        << "a mix: " << testing::PrintToString(ChangedPaths(before, recovered))
+        << " differ from before, " << testing::PrintToString(ChangedPaths(after, recovered))
+        << " from after\n"
+        << folder.Read("tavrekerror.txt");
+  }
+  EXPECT_GT(kills, 20);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,262 @@
+// What a player reads on the terminal and what the program keeps for itself, typed as a player
+// types it into the built program. Paths the program makes for its own use, and every path it
+// shows, are written with this system's separator; the game's own paths keep the game's "\".
+// The words are true: a typed choice outside a fixed list is refused, a scored flight names the
+// date the campaign moved on to, a restore tells what it brought back, a missing data folder is
+// named, and the README's steps say what the program does.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "tests/app/built_program.h"
+#include "tests/support/event_log_writer.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+#include "tests/whole_campaign/flight_script.h"
+
+#ifdef TAVREK_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr std::chrono::seconds kStartLimit{120};
+constexpr const char* kNewCampaign =
+    "click NewCampaign\n"
+    "choose NewCampBox Okinawa45\n"
+    "choose DefaultNation US Marines\n"
+    "click CampStartButton\n";
+
+// The value line after a section line of campaign.tavrek.
+std::string SectionValue(const std::string& record, const std::string& section) {
+  const std::vector<std::string> lines = SplitTextLines(record);
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == section) return lines[i + 1];
+  }
+  return "(no " + section + ")";
+}
+
+// The value of a key=value line of tavrek.ini.
+std::string SettingsValue(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "(no " + key + ")";
+}
+
+class TerminalTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBuiltProgram(folder);
+    fs::copy(SourceSampleGameFolder(), GameFolder(), fs::copy_options::recursive);
+  }
+
+  // One start of the program on the terminal, the player's lines fed to it; a fixed seed stands
+  // in for the time of day.
+  ProgramRun Start(const std::string& typed) {
+    ::setenv("TAVREK_SEED", "19450401", 1);
+    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
+    ::unsetenv("TAVREK_SEED");
+    EXPECT_TRUE(run.ended) << run.output;
+    return run;
+  }
+  // The first start: the game is typed in at the welcome, then the new campaign.
+  ProgramRun FirstStart(const std::string& typed) {
+    return Start(GameFolder() + "il2fb.exe\n" + kNewCampaign + typed);
+  }
+
+  std::string GameFolder() const { return folder.Path() + "game/"; }
+  std::string CampaignFolder() const { return folder.Path() + "Okinawa45_UM/"; }
+  std::string RunLog() const { return folder.Read("tavrekerror.txt"); }
+
+  TempFolder folder;
+};
+
+// The window's pictures, its messages, the run log, tavrek.ini and the new campaign's folder
+// entries name this system's paths with "/"; the data folder as it lies on the disk, "data/".
+// The roster keeps the portraits as the game names them, below its folder with "\".
+TEST_F(TerminalTexts, ThePathsTheProgramMakesAndShowsHaveTheSystemsSeparator) {
+  folder.Write("game/Users/all.ini", "[users]\r\nu1 Jack x Tester\r\n[current]\r\n0\r\n");
+  const ProgramRun first = FirstStart(
+      "click MissionButton\n"
+      "click QEButton\n"
+      "choose SkinBox VMF-311.bmp\n"
+      "select PilotListBox 2\n"
+      "dblclick PilotListBox\n"
+      "quit\n");
+  // The game's pilot is another the next time: the player's record takes his name.
+  folder.Write("game/Users/all.ini", "[users]\r\nu1 Joe x Other\r\n[current]\r\n0\r\n");
+  const ProgramRun second = Start("click MissionButton\nquit\n");
+
+  const std::string program = folder.Path();
+  EXPECT_THAT(first.output, HasSubstr("CImage  picture " + program + "Okinawa45_UM/cimage.jpg ("));
+  EXPECT_THAT(first.output, HasSubstr("SkinImage  picture " + program +
+                                      "game/PaintSchemes/Skins/F4U-1C/VMF-311.bmp ("));
+  EXPECT_THAT(first.output, HasSubstr("PilotPhoto  picture " + program + "game/DGen/"));
+  EXPECT_THAT(first.output, HasSubstr("PhotoLabel  label \"DGen/"));
+  EXPECT_THAT(second.output,
+              HasSubstr("The game's current pilot (its Users/all.ini) is Joe Other"));
+  for (const std::string& shown : {first.output, second.output, RunLog()}) {
+    EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
+  }
+
+  const std::vector<std::string> settings = SplitTextLines(folder.Read("tavrek.ini"));
+  ASSERT_GE(settings.size(), 3u);
+  EXPECT_EQ(settings[0], program);
+  EXPECT_EQ(settings[1], CampaignFolder());
+  EXPECT_EQ(settings[2], GameFolder());
+  EXPECT_EQ(SettingsValue(settings, "DataFiles"), program + "data/");
+  const std::string record = folder.Read("Okinawa45_UM/campaign.tavrek");
+  EXPECT_EQ(SectionValue(record, "[Data]"), program + "data/");
+  EXPECT_EQ(SectionValue(record, "[BackUp]"), "Backup/Okinawa45_UM/");
+  EXPECT_THAT(folder.Read("Okinawa45_UM/pilot.tavrek"), HasSubstr(" @DGen\\Photo "));
+}
+
+// After a scored flight the window names the date the campaign moved on to; the debriefing is
+// plain text, a blank line before each section; the game's career description asks for the
+// mode the Mode menu has.
+TEST_F(TerminalTexts, AFlightScoredTellsTheDateAndItsDebriefingIsPlainText) {
+  const ProgramRun first = FirstStart("click MissionButton\nquit\n");
+  const std::string mission = folder.Read("game/Missions/Campaign/UM/Tavrek/tavrekmission.mis");
+  EventLogWriter log(mission, "Campaign/UM/Tavrek/tavrekmission.mis",
+                     EventLogWriter::Clock::k24Hour, 8 * 3600, "Jan 2, 2027");
+  FlyMission(log, mission, folder.Read("Okinawa45_UM/locations.tavrek"), ScriptedHappenings(1));
+  folder.Write("game/eventlog.lst", log.Text());
+
+  const ProgramRun second = Start("click MissionButton\nquit\n");
+  EXPECT_THAT(second.output,
+              HasSubstr("Info: \"Mission Generated  [02/04/1945] - Flight scored\""));
+  EXPECT_THAT(second.output,
+              HasSubstr("\n    The campaign moved on from 01/04/1945 to 02/04/1945.\n"))
+      << second.output;
+
+  const std::string debriefing = folder.Read("Okinawa45_UM/debriefing.txt");
+  ASSERT_THAT(debriefing, HasSubstr("News: ")) << debriefing;
+  EXPECT_THAT(debriefing, Not(HasSubstr("\\n"))) << debriefing;
+  EXPECT_THAT(debriefing, HasSubstr("\r\n\r\nNews: \r\n")) << debriefing;
+  EXPECT_EQ(folder.Read("game/DGen/debrifing.txt"), debriefing);
+
+  const std::string career = folder.Read("game/Missions/Campaign/UM/Tavrek/info.properties");
+  EXPECT_THAT(career, HasSubstr("activate the Tavrek \"Off-Line Career (Auto-Generation)\" mode"));
+  EXPECT_THAT(career, Not(HasSubstr("On-Line Career")));
+  EXPECT_THAT(first.output, HasSubstr("Off-Line Career (Auto-Generation)"));
+}
+
+// A restore says what it brought back, and a restore with no backup to take says so in the
+// player's words; the campaign stays as it was. A new campaign is backed up at once, so its
+// restores bring back its own start; with its backup folder emptied there is nothing to take.
+TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
+  const ProgramRun run = FirstStart(
+      "click RestoreFromLastMission\n"
+      "click RestoreCampaign\n"
+      "quit\n");
+  EXPECT_THAT(run.output, HasSubstr("The campaign is back as it was at its mission of 01/04/1945 "
+                                    "(the newest backup in " +
+                                    folder.Path() + "Backup/Okinawa45_UM/)."))
+      << run.output;
+  EXPECT_THAT(run.output,
+              HasSubstr("Description: \"All settings have been restored as per the campaign "
+                        "backup files\n    (made when the campaign or its battle began, and at "
+                        "each Backup Campaign since).\n"))
+      << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("if no backups made")));
+  EXPECT_THAT(run.output, Not(HasSubstr("No whole backup")));
+
+  for (const fs::directory_entry& file :
+       fs::directory_iterator(folder.Path() + "Backup/Okinawa45_UM")) {
+    fs::remove_all(file.path());
+  }
+  const std::string record_before = folder.Read("Okinawa45_UM/campaign.tavrek");
+  const ProgramRun without = Start("click RestoreFromLastMission\nquit\n");
+  EXPECT_THAT(without.output, HasSubstr("\n[Tavrek] There is no complete backup of the previous "
+                                        "mission in " +
+                                        folder.Path() + "Backup/Okinawa45_UM/. "))
+      << without.output;
+  EXPECT_THAT(without.output, HasSubstr("Nothing was restored.\n"));
+  EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
+}
+
+// A box of a fixed list takes one of its items: a typed text that is none of them is refused
+// and the settings file keeps the choice; an item typed in another letter case is that item.
+TEST_F(TerminalTexts, AFixedListTakesOnlyItsItems) {
+  const ProgramRun run = FirstStart(
+      "click DensityButton\n"
+      "type FlightBox 7\n"
+      "quit\n");
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] \"7\" is not one of the choices (\"One\", \"Two\", "
+                                    "\"Three\", \"Four\"): the box keeps \"Two\", and nothing "
+                                    "was changed.\n"));
+  EXPECT_EQ(SplitTextLines(folder.Read("tavrek.ini")).at(3), "Two");
+
+  const ProgramRun again = Start("click DensityButton\ntype FlightBox three\nquit\n");
+  EXPECT_THAT(again.output, HasSubstr("FlightBox  combo box \"Three\""));
+  EXPECT_EQ(SplitTextLines(folder.Read("tavrek.ini")).at(3), "Three");
+}
+
+// Without the data folder beside the program the player is told that folder is missing, not to
+// pick another language.
+TEST_F(TerminalTexts, AMissingDataFolderIsNamed) {
+  fs::remove_all(folder.Path() + "data");
+  const ProgramRun run = Start("quit\n");
+  const std::string told = "The data folder " + folder.Path() +
+                           "data/ is missing: Tavrek keeps its texts, maps and aircraft there. "
+                           "Put the data folder that came with Tavrek beside the program.";
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] " + told + "\n"));
+  EXPECT_THAT(run.output, HasSubstr("Description: \"" + told + "\""));
+  EXPECT_THAT(run.output, Not(HasSubstr("Select another language")));
+}
+
+// The README's step for a game that writes no event log says what the program does: a new
+// campaign and Generate Mission refuse, make nothing, and name the line to add.
+TEST_F(TerminalTexts, WithoutTheEventLogLineTheProgramRefusesAsTheReadmeSays) {
+  const std::string readme = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/README.md");
+  EXPECT_THAT(readme, HasSubstr("\"Start\" of a new\n   campaign and Generate Mission refuse to "
+                                "go on, make nothing, and say which line to add."));
+  const std::string refusal =
+      "\n[Tavrek] Before continuing, please activate the IL-2 Event Log file. In the IL2 game "
+      "folder, open the CONF.INI file in NotePad and add \"eventlog=eventlog.lst\" to the [GAME] "
+      "section.\n";
+  const std::string conf = folder.Read("game/conf.ini");
+  std::string without_log;
+  for (const std::string& line : SplitTextLines(conf)) {
+    if (!line.starts_with("eventlog=")) without_log += line + "\r\n";
+  }
+  ASSERT_THAT(conf, HasSubstr("\r\neventlog=eventlog.lst\r\n"));
+  ASSERT_THAT(without_log, Not(HasSubstr("eventlog=")));
+  folder.Write("game/conf.ini", without_log);
+  const ProgramRun refused = FirstStart("quit\n");
+  EXPECT_THAT(refused.output, HasSubstr(refusal));
+  EXPECT_FALSE(fs::exists(CampaignFolder()));
+
+  folder.Write("game/conf.ini", conf);
+  const ProgramRun made = Start(std::string(kNewCampaign) + "quit\n");
+  ASSERT_TRUE(fs::exists(CampaignFolder() + "campaign.tavrek")) << made.output;
+  folder.Write("game/conf.ini", without_log);
+  const ProgramRun generate = Start("click MissionButton\nquit\n");
+  EXPECT_THAT(generate.output, HasSubstr(refusal));
+  EXPECT_FALSE(fs::exists(GameFolder() + "Missions/Campaign/UM/Tavrek/tavrekmission.mis"));
+}
+
+// The kept career generator has the spelling the question and the README give.
+TEST_F(TerminalTexts, TheKeptCareerGeneratorIsDGenBak) {
+  folder.Write("game/DGen.exe", "the game's own career generator");
+  const ProgramRun run = Start(GameFolder() + "il2fb.exe\nclick DGENBoot\nyes\nquit\n");
+  EXPECT_THAT(run.output, HasSubstr("will back up DGen.exe (as DGen_bak.exe)"));
+  EXPECT_EQ(ListDirectory(GameFolder(), "*_bak.exe"), std::vector<std::string>{"DGen_bak.exe"});
+  EXPECT_EQ(folder.Read("game/DGen_bak.exe"), "the game's own career generator");
+}
+
+}  // namespace
+
+#endif
