@@ -219,9 +219,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
     PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
     const PilotLineKind kind = ReadPilotLineKind(line, pilot);
     if (kind == PilotLineKind::kIncomplete) report.IncompleteLine(line_number, line);
-    // A line that reads back stands as a save writes it, but for a birth year that is no year.
-    if (fields_checked &&
-        (kind != PilotLineKind::kReadsBack || !IsFourDigitYear(pilot.RosterBirthDate))) {
+    // A line that reads back stands as a save writes it.
+    if (fields_checked && kind != PilotLineKind::kReadsBack) {
       if (const std::string damage = PilotLineDamage(line); !damage.empty()) {
         report.DamagedLine(line_number, damage, line);
       }

@@ -44,7 +44,7 @@ bool NeedsNoRepair(const PilotEntry& pilot) {
          pilot.RosterMarker.size() == 1 &&
          static_cast<unsigned char>(pilot.RosterMarker[0]) >= ' ' &&
          IsSingleDigit(pilot.RosterRank) && IsSingleDigit(pilot.RosterMedalCount) &&
-         IsFourDigitYear(pilot.RosterBirthDate);
+         pilot.RosterBirthDate.size() == 4;
 }
 
 // The slot's pilot is `pilot`, looked up once by the caller.
@@ -62,8 +62,7 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   RepairMarker(pilot.RosterMarker);
   if (!IsSingleDigit(pilot.RosterRank)) pilot.RosterRank = "0";
   if (!IsSingleDigit(pilot.RosterMedalCount)) pilot.RosterMedalCount = "0";
-  // A load refuses a line whose birth year is no year.
-  if (!IsFourDigitYear(pilot.RosterBirthDate)) pilot.RosterBirthDate = "1920";
+  if (pilot.RosterBirthDate.size() != 4) pilot.RosterBirthDate = "1920";
 }
 
 // The squadron's pilots when every one of them is stored, needs no repair and carries no nose

@@ -467,10 +467,6 @@ bool IsCompletePilotLine(std::string_view line) {
   return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
 }
 
-bool IsFourDigitYear(std::string_view year) {
-  return year.size() == 4 && std::all_of(year.begin(), year.end(), IsDigit);
-}
-
 namespace {
 
 // The counters of a pilot line, each after a blank: where each begins and what it counts.
@@ -523,10 +519,6 @@ std::string PilotLineDamage(std::string_view line) {
     return marks.ampersand == kNone
                ? "lacks the \" &\" after its rank and medal count"
                : "holds its first \"&\" where no \" &\" after its rank and medal count stands";
-  }
-  const std::string_view birth_year = SubView(line, marks.ampersand + 1, 4);
-  if (!IsFourDigitYear(birth_year)) {
-    return "holds " + Quoted(birth_year) + " for its birth year after \" &\", not four digits";
   }
   return std::string();
 }

@@ -265,11 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeBeforeTheNextSave{
             "a portrait holding a field mark, as long as it was",
             [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(0, 0).RosterPhoto, '@'); }, false},
-        // The save writes no birth year but four digits, which a read of a counted roster
-        // requires: it writes the year it gives a pilot without one, and the text reads back.
         ChangeBeforeTheNextSave{
             "a birth year with a control character",
-            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 0).RosterBirthDate, '\t'); }, true},
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 0).RosterBirthDate, '\t'); },
+            false},
         ChangeBeforeTheNextSave{"two pilots of a squadron exchanged",
                                 [](RosterWorld& w) { std::swap(w.Pilot(0, 4), w.Pilot(0, 5)); },
                                 true},
