@@ -26,7 +26,7 @@ inline constexpr std::string_view kLogFileDateSection = "[LogFileDate]";
 inline constexpr std::string_view kScoredBySection = "[ScoredBy]";
 inline constexpr std::string_view kRecordsSection = "[Records]";
 // "[Records]" holds a line for each record file it counts.
-inline constexpr size_t kRecordsValueLines = 6;
+inline constexpr size_t kRecordsValueLines = 7;
 inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";
 
 // The value lines of the section in the campaign file as it is now (a write held back counts);

@@ -49,6 +49,14 @@ std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFi
 }
 
 void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string& path) {
+  if (loaded.refused && loaded.path == path) {
+    const std::string message = ExtractFileName(path) + " in " +
+                                ShownPathText(ExtractFilePath(path)) +
+                                " was refused when it was read; it is not saved from what the "
+                                "program holds. Restore it from a backup.";
+    ErrorLog(form, message);
+    throw ProgramError(message);
+  }
   if (loaded.original_kept || loaded.path != path || loaded.report.WholeAndClean()) return;
   if (!FileExists(path)) {
     loaded.original_kept = true;

@@ -14,6 +14,9 @@ struct LoadedFile {
   std::string path;  // empty while no file was read
   FileReadReport report;
   bool original_kept = false;
+  // The read refused the file (cut short, damaged inside, or missing while counted): the table
+  // holds nothing to be saved over it (KeepDamagedOriginal).
+  bool refused = false;
 };
 
 // The name the damaged original of `path` is kept under: "<path>.damaged", or with a number
@@ -39,7 +42,9 @@ std::string ReadLinesToExtend(TMainForm& form, const std::string& path, LoadedFi
 // Call before `path` is written from a table that `loaded` describes. When the table came from
 // that very file and its read was not whole and clean, the file as it is now is first copied
 // beside it (DamagedCopyName), which is logged and, in a run with a window, told to the user.
-// Once per read. Throws FileError when the copy cannot be made, so the save does not go on.
+// Once per read. Throws FileError when the copy cannot be made, so the save does not go on. A
+// table whose read refused that file is not saved over it at all: ProgramError, logged, until a
+// read takes the file (restored from a backup) whole.
 void KeepDamagedOriginal(TMainForm& form, LoadedFile& loaded, const std::string& path);
 
 // For a read that refuses the file whole (a part of it is missing, so that nothing of it may be

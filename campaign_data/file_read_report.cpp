@@ -126,11 +126,32 @@ void FileReadReport::Refused(int line_number, const std::string& why) {
 
 void FileReadReport::ControlCharacterIn(int line_number) {
   if (first_control_line_ == 0) first_control_line_ = line_number;
-  Refused(line_number, "holds a control character");
+  DamagedLine(line_number, "holds a control character");
+}
+
+void FileReadReport::DamagedLine(int line_number, const std::string& why) {
+  Refused(line_number, why);
+  if (!damaged_lines_.insert(line_number).second) return;
+  if (damage_.size() < kRefusedLinesNamed) {
+    damage_.push_back("line " + IntToStr(line_number) + " " + why);
+  }
+}
+
+std::string FileReadReport::Damage() const {
+  std::string text;
+  for (const std::string& damage : damage_) {
+    if (!text.empty()) text += "; ";
+    text += damage;
+  }
+  const size_t unnamed = damaged_lines_.size() - damage_.size();
+  if (unnamed > 0) {
+    text += "; " + IntToStr(static_cast<long long>(unnamed)) + " more lines are damaged";
+  }
+  return text;
 }
 
 void FileReadReport::LoneCarriageReturnIn(int line_number) {
-  Refused(line_number, "holds a carriage return (CR) where no line ends");
+  DamagedLine(line_number, "holds a carriage return (CR) where no line ends");
 }
 
 void FileReadReport::LastLineCutShort(int line_number) {

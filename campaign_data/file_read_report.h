@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,11 @@
 // What went wrong while a data file was read into its table: text the reader never reached, a
 // last line cut short, lines the loader could not use, more entries than the table holds. A
 // table read from such a file is not the whole file, so saving it over the file would lose
-// what the table lacks (see damaged_files.h).
+// what the table lacks (see damaged_files.h). Part of it is damage inside the text: a line
+// holding a control character or a lone carriage return, or a field that does not read as the
+// program writes it (text after a Ctrl-Z is not: it is a cut, which the record counts tell). The
+// readers of the campaign's counted files refuse a file so damaged (record_counts.h) rather than
+// save what they could make of it.
 class FileReadReport {
  public:
   bool WholeAndClean() const { return faults_.empty() && refused_ == 0; }
@@ -24,6 +29,15 @@ class FileReadReport {
   void ControlCharacterIn(int line_number);
   // The first such line; 0 when there is none.
   int FirstLineWithControlCharacter() const { return first_control_line_; }
+  // A line a field of which does not read as the program writes it (a letter in a number, a
+  // field mark out of its place): a refused line, and damage. Damage() names a line once,
+  // however often it is found damaged.
+  void DamagedLine(int line_number, const std::string& why);
+  // Whether the read found the text damaged inside (above).
+  bool DamagedInside() const { return !damage_.empty(); }
+  // That damage in words, the first few lines named and the rest counted ("line 4 holds a
+  // control character; line 9 ...").
+  std::string Damage() const;
   // A line that a lone carriage return, where no line ends, would have split in two.
   void LoneCarriageReturnIn(int line_number);
   // The text ends inside a line: no line end follows its last line, which every file this
@@ -36,6 +50,8 @@ class FileReadReport {
   std::vector<std::string> faults_;
   std::vector<std::string> refused_lines_;
   int refused_ = 0;
+  std::vector<std::string> damage_;  // the first damaged lines, named
+  std::set<int> damaged_lines_;
   int first_control_line_ = 0;
   int line_ending_inside_ = 0;
 };

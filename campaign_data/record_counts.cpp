@@ -41,6 +41,7 @@ constexpr std::array<RecordFileLayout, kRecordsValueLines> kRecordFiles{{
      LoneCarriageReturns::kLineEnds},
     {RecordFile::kNoseArt, "noseart.tavrek", "NoseArt=", "pilots' nose art entries",
      LoneCarriageReturns::kLineEnds},
+    {RecordFile::kEvents, "events.dat", "Events=", "event lines", LoneCarriageReturns::kDamage},
 }};
 
 // One layout for each record file, in the order of kEveryRecordFile.
@@ -137,6 +138,8 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines) {
     case RecordFile::kPaints:
     case RecordFile::kNoseArt:
       return PilotLinesIn(lines);
+    case RecordFile::kEvents:
+      return static_cast<int>(lines.size());
   }
   return std::nullopt;
 }
@@ -254,11 +257,19 @@ void SaveCounted(TMainForm& form, RecordFile file, int count, const std::functio
 }
 
 void ForgetRecordCounts(TMainForm& form) {
+  const std::optional<int> events = RecordedCount(form, RecordFile::kEvents);
   KeepCampaignSection(form, kRecordsSection, std::nullopt);
-  // A campaign file that counts nothing can go to the disk before any record file.
+  if (events) RecordCount(form, RecordFile::kEvents, events);
+  // A campaign file that counts nothing else can go to the disk before any other record file.
   for (const RecordFile file : kEveryRecordFile) {
+    if (file == RecordFile::kEvents && events) continue;
     form.KeptWrites.KeepOrder(CampaignFilePath(form), RecordFilePath(form, file));
   }
+}
+
+void RemoveCountedFile(TMainForm& form, RecordFile file) {
+  if (RecordedCount(form, file).value_or(0) > 0) RecordCount(form, file, 0);
+  DeleteFile(form.CampaignFolder + RecordFileName(file));
 }
 
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded) {
@@ -267,6 +278,7 @@ void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, Loa
   if (fault.empty()) return;
   const RecordFileLayout& layout = LayoutOf(file);
   const bool fewer = records_read < *recorded;
+  loaded.refused = true;
   // A text ending inside a line is in the read's report already.
   if (fewer) loaded.report.Add(fault);
   const std::string copy = KeepRefusedFile(form, loaded);
@@ -278,6 +290,35 @@ void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, Loa
   const std::string message = std::string(layout.name) + " in " +
                               ShownPathText(form.CampaignFolder) + " is damaged: " + fault + ". " +
                               RefusedFileAdvice(copy) + " (or, " + on_purpose + ").";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}
+
+void RefuseDamagedRecordFile(TMainForm& form, RecordFile file, LoadedFile& loaded) {
+  if (!loaded.report.DamagedInside() || !RecordedCount(form, file)) return;
+  loaded.refused = true;
+  const std::string copy = KeepRefusedFile(form, loaded);
+  const std::string message =
+      std::string(LayoutOf(file).name) + " in " + ShownPathText(form.CampaignFolder) +
+      " is damaged: " + loaded.report.Damage() + ". " + RefusedFileAdvice(copy) + ".";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}
+
+void RefuseMissingRecordFile(TMainForm& form, RecordFile file, LoadedFile& loaded) {
+  const RecordFileLayout& layout = LayoutOf(file);
+  const std::string path = form.CampaignFolder + std::string(layout.name);
+  if (FileExists(path)) return;
+  const std::optional<int> recorded = RecordedCount(form, file);
+  if (!recorded || *recorded == 0) return;
+  loaded = LoadedFile{path, FileReadReport{}};
+  loaded.refused = true;
+  const std::string message =
+      std::string(layout.name) + " in " + ShownPathText(form.CampaignFolder) +
+      " is missing, but campaign.tavrek records " + IntToStr(*recorded) + " " +
+      std::string(layout.noun) + " in it (it was deleted or lost, most likely). Restore it from " +
+      "a backup (or, if it was removed on purpose, set \"" + std::string(layout.key) + "\" under " +
+      std::string(kRecordsSection) + " in campaign.tavrek to 0).";
   ErrorLog(form, message);
   throw ProgramError(message);
 }

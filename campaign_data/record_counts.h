@@ -20,19 +20,22 @@ struct LoadedFile;
 //   Pilots=<pilot lines of pilot.tavrek, sixteen to a squadron>
 //   Paints=<skin lines of paints.tavrek, one to a pilot>
 //   NoseArt=<nose-art lines of noseart.tavrek, one to a pilot>
+//   Events=<lines of events.dat, the pilots' events and the bridges kept down>
 // A file cut short at a record boundary reads as a whole one with fewer records; the count
 // tells it from one. A file cut inside its last record ends without the line end that every
-// record the program writes has: with a count recorded, that tells it too. A campaign file
+// record the program writes has: with a count recorded, that tells it too. So does a count above
+// 0 tell a file that is missing: a step that removes such a file on purpose records 0 for it
+// first (RemoveCountedFile), so that a missing file is only ever a lost one. A campaign file
 // without the section (an older program's) or without a key checks nothing for that file, and
 // the next save of the file records it.
-enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots, kPaints, kNoseArt };
+enum class RecordFile { kSquadrons, kColumns, kStationary, kPilots, kPaints, kNoseArt, kEvents };
 // Every record file, in the order of the lines of "[Records]".
-inline constexpr std::array kEveryRecordFile{RecordFile::kSquadrons,  RecordFile::kColumns,
-                                             RecordFile::kStationary, RecordFile::kPilots,
-                                             RecordFile::kPaints,     RecordFile::kNoseArt};
+inline constexpr std::array kEveryRecordFile{
+    RecordFile::kSquadrons, RecordFile::kColumns, RecordFile::kStationary, RecordFile::kPilots,
+    RecordFile::kPaints,    RecordFile::kNoseArt, RecordFile::kEvents};
 
 // "squadrons.tavrek", "columns.tavrek", "stationary.tavrek", "pilot.tavrek", "paints.tavrek",
-// "noseart.tavrek".
+// "noseart.tavrek", "events.dat".
 std::string RecordFileName(RecordFile file);
 // What the file's loader takes a lone CR for: a line end (the files of squadron sections and
 // blocks), or damage inside a line (the files of one record a line).
@@ -61,11 +64,28 @@ std::string CutShortFault(RecordFile file, int records, const FileReadReport& re
 // that goes down is recorded before the write and one that goes up after it, so that at no
 // moment does the campaign file record more records than the file holds.
 void SaveCounted(TMainForm& form, RecordFile file, int count, const std::function<void()>& write);
-// The campaign file records no count any more: the record files are about to be replaced whole
-// (an import of a master mission).
+// The campaign file records no count any more for the files an import of a master mission
+// replaces whole: squadrons, columns, static objects, pilots and the pilots' skins and nose art.
+// The count of the events, which an import leaves as they are, stays.
 void ForgetRecordCounts(TMainForm& form);
+// Removes the campaign's file on purpose (a new campaign, career or co-op campaign, an import, a
+// player lost with his career): a count above 0 recorded for it becomes 0 first, so that the
+// file missing is not taken for a lost one.
+void RemoveCountedFile(TMainForm& form, RecordFile file);
 
 // Refuses a read of the file that CutShortFault finds cut short. It is kept beside itself as
 // ".damaged" and left as it is, and a ProgramError names the file, what cut it and what to do.
 // Nothing happens when nothing does.
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded);
+// Refuses a read of the file whose report found it damaged inside (FileReadReport::DamagedInside):
+// nothing of it may be taken, as a save of what could be made of it would lose what the damage
+// hid. It is kept and left as a cut file is, and a ProgramError names the file, its damaged lines
+// and what to do. Nothing happens for a file read clean, nor for one the campaign file records no
+// count for (an older campaign's): its read takes what it can, as before, and its save keeps it
+// (KeepDamagedOriginal) and counts it, so that from then on it is refused.
+void RefuseDamagedRecordFile(TMainForm& form, RecordFile file, LoadedFile& loaded);
+// Refuses to go on without the file, which is missing: when the campaign file records a count
+// above 0 for it, it was lost, and a ProgramError names the file, the count and what to do;
+// `loaded`, the read of the table the file fills, takes the refusal. Nothing happens when the
+// file is there, or no such count is recorded.
+void RefuseMissingRecordFile(TMainForm& form, RecordFile file, LoadedFile& loaded);

@@ -16,6 +16,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/backup_generations.h"
@@ -171,10 +172,17 @@ constexpr std::array<std::string_view, 8> kFilesEveryPassRewrites{
     "squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
     "pilot.tavrek",     "paints.tavrek",   "noseart.tavrek", "territory.tavrek"};
 
-// The first of those files that is damaged as it stands, with what is wrong with it: its text
-// not whole or not clean (file_read_report.h), or the campaign record without a part that the
-// program writes. Empty when none is.
+// The first of those files that is damaged as it stands, with what is wrong with it: a file
+// missing that the campaign record counts records of, its text not whole or not clean
+// (file_read_report.h), or the campaign record without a part that the program writes. Empty
+// when none is.
 std::string DamagedCampaignFile(TMainForm& form) {
+  for (const RecordFile counted : kEveryRecordFile) {
+    const std::string name = RecordFileName(counted);
+    if (!FileExists(form.CampaignFolder + name) && RecordedCount(form, counted).value_or(0) > 0) {
+      return name + " (missing, though campaign.tavrek counts its records)";
+    }
+  }
   for (std::string_view file : kFilesEveryPassRewrites) {
     const std::string path = form.CampaignFolder + std::string(file);
     if (!FileExists(path)) continue;

@@ -11,6 +11,7 @@
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
@@ -59,6 +60,11 @@ void DeleteMarkedFiles(const std::string& folder) {
 
 void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
   for (const char* name : names) DeleteFile(folder + name);
+}
+
+// The campaign's counted files that the new campaign or career starts without.
+void RemoveCountedFiles(TMainForm& form, std::initializer_list<RecordFile> files) {
+  for (const RecordFile file : files) RemoveCountedFile(form, file);
 }
 
 void ShowNewCampaignSelection(TMainForm& form) {
@@ -270,7 +276,8 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   ShowCampaignPicture(form, plan.master_mission);
 
   PrepareGameFolders(form, folder_code);
-  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek", "paints.tavrek", "events.dat"});
+  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
+  RemoveCountedFiles(form, {RecordFile::kPaints, RecordFile::kEvents});
   DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});
   DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
                                       "victory.txt", "documents.dat"});
@@ -289,7 +296,7 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   PlaceCampaignStart(form, plan.master_mission, PlayerMerge::kAfterBases);
   ApplyUniversalPaints(form);
   TimeTable(form);
-  DeleteFile(form.CampaignFolder + "pilot.tavrek");
+  RemoveCountedFile(form, RecordFile::kPilots);
   LoadPilots(form);
   SavePilot(form, 0);
   SaveSquadrons(form, 0);
@@ -602,14 +609,15 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   PresetPlayerBase(form);
   GetAirfield(form, master);
 
-  DeleteFilesOf(form.CampaignFolder,
-                {"aces.dat", "crew.tavrek", "pilot.tavrek", "paints.tavrek", "events.dat",
-                 "archive.dat", "logbook.dat", "conf.dat", "debriefing.txt", "campaign.ini",
-                 "squad.txt", "aces.txt", "base.txt", "victory.txt", "documents.dat"});
+  RemoveCountedFiles(form, {RecordFile::kPilots, RecordFile::kPaints, RecordFile::kEvents});
+  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek", "archive.dat", "logbook.dat",
+                                      "conf.dat", "debriefing.txt", "campaign.ini", "squad.txt",
+                                      "aces.txt", "base.txt", "victory.txt", "documents.dat"});
   WriteCareerConf(form, start);
 
   DeleteFilesOf(form.GameCampaignFolder, {"logbook.dat", "archive.dat"});
-  DeleteFilesOf(form.CampaignFolder, {"events.dat", "debriefing.txt"});
+  RemoveCountedFile(form, RecordFile::kEvents);
+  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt"});
   LoadSquadrons(form);
   LoadPilots(form);
   SavePilot(form, 0);

@@ -7,6 +7,7 @@
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/squadron_file.h"
@@ -162,8 +163,10 @@ void CreateCoopCampaign(TMainForm& form) {
   ImportCoopBattle(form, source);
 
   WriteIni(form);
-  DeleteFilesOf(form.CampaignFolder,
-                {"aces.dat", "crew.tavrek", "pilot.tavrek", "paints.tavrek", "events.dat"});
+  for (const RecordFile file : {RecordFile::kPilots, RecordFile::kPaints, RecordFile::kEvents}) {
+    RemoveCountedFile(form, file);
+  }
+  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
   DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
   DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
                                       "victory.txt", "documents.dat"});

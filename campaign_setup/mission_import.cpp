@@ -199,8 +199,8 @@ void ImportData(TMainForm& form, const std::string& mission_path) {
   ForgetCampaignScoredMark(form);
   WriteSquadrons(form, SquadronFileText(form, mission));
   TakeMapAndDate(form, mission);
-  for (const char* file : {"pilot.tavrek", "paints.tavrek", "noseart.tavrek"}) {
-    DeleteFile(form.CampaignFolder + file);
+  for (const RecordFile file : {RecordFile::kPilots, RecordFile::kPaints, RecordFile::kNoseArt}) {
+    RemoveCountedFile(form, file);
   }
   WriteSectionFile(form, "Import Columns", "columns.tavrek", Trim(mission.column_text));
   WriteSectionFile(form, "Import Stationary Objects", "stationary.tavrek",

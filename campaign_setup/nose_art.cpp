@@ -32,7 +32,8 @@ bool CarriesNoseArt(const SquadronEntry& entry) {
 
 void LoadNoseArt(TMainForm& form) {
   if (form.CampaignFolder.empty()) return;
-  std::shared_ptr<const TextLines> text = SquadronBlocksText(form, RecordFile::kNoseArt);
+  std::shared_ptr<const TextLines> text =
+      SquadronBlocksText(form, RecordFile::kNoseArt, form.NoseArtFileRead);
   if (!text) {
     form.NoseArtFileRead = LoadedFile{};
     return;

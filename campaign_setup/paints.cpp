@@ -377,7 +377,7 @@ void LoadPaints(TMainForm& form) {
   std::shared_ptr<const TextLines> text;
   SquadronBlocksLoad& last = form.RosterLoads.paints;
   if (!form.CampaignFolder.empty()) {
-    text = SquadronBlocksText(form, RecordFile::kPaints);
+    text = SquadronBlocksText(form, RecordFile::kPaints, form.PaintFileRead);
     if (text) {
       const bool same_squadrons =
           IsSquadronBlocksKey(last.squadrons, form, PaintKeyPrefix(form), kPaintKeyFields,

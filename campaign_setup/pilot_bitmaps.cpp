@@ -29,11 +29,35 @@ std::optional<PilotSlot> SelectedPilot(const TMainForm& form) {
   return PilotSlot{*squadron, slot};
 }
 
-std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, RecordFile file) {
+std::shared_ptr<const TextLines> SquadronBlocksText(TMainForm& form, RecordFile file,
+                                                    LoadedFile& read) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
-  if (!FileExists(path)) return nullptr;
+  if (!FileExists(path)) {
+    RefuseMissingRecordFile(form, file, read);
+    return nullptr;
+  }
   return ReadSharedFileLines(path);
 }
+
+namespace {
+
+// What keeps a value line of the file from reading as a save writes it; empty when nothing does.
+// A save writes no DEL (control characters the read reports itself); a skin as its markings
+// digit and its bitmap, a nose art entry as "None" or a bitmap. An empty value is written for a
+// pilot who has none.
+std::string BlockValueDamage(RecordFile file, std::string_view value) {
+  if (value.find('\x7f') != std::string_view::npos) return "holds a DEL character";
+  if (value.empty()) return std::string();
+  if (file == RecordFile::kPaints && !IsDigit(value[0])) {
+    return "holds the skin \"" + Excerpt(value) + "\", which lacks its markings digit";
+  }
+  if (file == RecordFile::kNoseArt && value != "None" && !Contains(value, ".bmp")) {
+    return "holds \"" + Excerpt(value) + "\" for nose art, neither \"None\" nor a bitmap";
+  }
+  return std::string();
+}
+
+}  // namespace
 
 SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                                       std::shared_ptr<const TextLines> lines, LoadedFile& read,
@@ -44,6 +68,8 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
   // The read found any control character there is to blank.
   BlankControlCharactersOf(lines, read.report);
   FileReadReport& report = read.report;
+  // As for the roster: the values of a file the campaign counts must read as a save writes them.
+  const bool values_checked = RecordedCount(form, file).has_value();
   PilotSlot at;
   int line_number = 0;
   int taken = 0;
@@ -80,7 +106,13 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
       }
       extra_lines_reported_for = at.squadron;
     } else {
-      take(at, TrimView(line));
+      const std::string_view value = TrimView(line);
+      if (values_checked) {
+        if (const std::string damage = BlockValueDamage(file, value); !damage.empty()) {
+          report.DamagedLine(line_number, damage);
+        }
+      }
+      take(at, value);
       ++at.slot;
       ++taken;
     }
@@ -90,6 +122,7 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
     report.Add("blocks for " + IntToStr(at.squadron + 1) + " of the campaign's " +
                IntToStr(form.LastSquadron + 1) + " squadrons");
   }
+  RefuseDamagedRecordFile(form, file, read);
   return SquadronBlocksRead{taken, records};
 }
 

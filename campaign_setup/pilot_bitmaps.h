@@ -79,15 +79,21 @@ struct SquadronBlocksRead {
   int records = 0;
 };
 
-// The campaign's file of squadron blocks as a load reads it, or null when there is none.
-std::shared_ptr<const TextLines> SquadronBlocksText(const TMainForm& form, RecordFile file);
+// The campaign's file of squadron blocks as a load reads it, or null when there is none. A file
+// missing while the campaign counts its lines is refused (RefuseMissingRecordFile, which `read`
+// takes), not taken for one there never was.
+std::shared_ptr<const TextLines> SquadronBlocksText(TMainForm& form, RecordFile file,
+                                                    LoadedFile& read);
 // Reads the campaign's file of squadron blocks, whose text is `text` (a line holding "[" opens
 // the next squadron of the table, in order; each further line is the value of its next pilot
 // slot) and hands every value, trimmed, to `take`; answers how many values it handed. Blocks
 // past the table and lines past the 16 slots are left. `read` takes the file read with what its
 // read found wrong: besides its bytes, lines before the first block or left out, a block of fewer
 // than 16 values, fewer blocks than the table has squadrons. A file cut short is refused before
-// any value of it is taken (RefuseCutRecordFile, record_counts.h).
+// any value of it is taken (RefuseCutRecordFile, record_counts.h); one a value line of which
+// does not read as a save writes it (a control character or DEL, a skin without its markings
+// digit, nose art that is neither "None" nor a bitmap) once its values are taken
+// (RefuseDamagedRecordFile).
 SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                                       std::shared_ptr<const TextLines> text, LoadedFile& read,
                                       BlockValueSink take);

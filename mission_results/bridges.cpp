@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/damaged_files.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "mission_results/bridge_routes.h"
 #include "mission_results/event_log_names.h"
 #include "mission_results/event_text.h"
+#include "mission_results/events_file.h"
 #include "mission_results/rank_awards.h"
 #include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
@@ -138,20 +140,21 @@ void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& 
 void BridgeList(TMainForm& form) {
   ErrorLog(form, "Checking Bridge Status.");
   for (int l = 0; l <= form.LastLocation; ++l) form.LocationTable[l].LocationBridgeState = 0;
-  const std::string events = form.CampaignFolder + "events.dat";
-  if (form.CampaignFolder.empty() || !FileExists(events)) return;
+  if (form.CampaignFolder.empty()) return;
+  LoadedFile events;
+  const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, events);
   // The routes are looked at only for a bridge that the events log keeps down.
   std::vector<WholePosition> down;
   // The lines are looked at where they lie in the text: only a bridge line is copied out.
-  ForEachTextLine(ReadFileBytes(events), [&](std::string_view line) {
-    if (!Contains(ActorView(TrimView(line)), "Bridge")) return;
+  for (const std::string_view line : *lines) {
+    if (!Contains(ActorView(TrimView(line)), "Bridge")) continue;
     try {
       down.push_back(ReadBridgePosition(TextAfter(line, "[")));
     } catch (const ConversionError&) {
       ErrorLog(form,
                "Bridge line without a position left out of the bridge check: " + std::string(line));
     }
-  });
+  }
   if (down.empty()) return;
   const auto mark = [&](const std::string& route_end) {
     if (route_end.empty()) return;

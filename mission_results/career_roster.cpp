@@ -12,6 +12,7 @@
 #include "campaign_data/text_fill.h"
 #include "campaign_data/text_helpers.h"
 #include "campaign_setup/nose_art.h"
+#include "mission_results/events_file.h"
 #include "mission_results/rank_awards.h"
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
@@ -26,9 +27,13 @@ bool HoldsMessage(const std::string& line, const std::string& message) {
   return !message.empty() && Contains(line, message);
 }
 
-std::vector<std::string> ReadEvents(const TMainForm& form) {
-  const std::string path = form.CampaignFolder + "events.dat";
-  return FileExists(path) ? ReadTextLines(path) : std::vector<std::string>();
+std::vector<std::string> ReadEvents(TMainForm& form) {
+  LoadedFile read;
+  const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, read);
+  std::vector<std::string> events;
+  events.reserve(lines->size());
+  for (const std::string_view line : *lines) events.emplace_back(line);
+  return events;
 }
 
 // The number of pilots of the squadron that squadron.dat lists: its maximum strength, an empty

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/record_counts.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "mission_results/event_log_names.h"
@@ -47,7 +48,7 @@ void StartCareerPapersAnew(TMainForm& form) {
     KeepDamagedOriginal(form, read, log_book);
     WriteTextFile(log_book, kept);
   }
-  DeleteFile(form.CampaignFolder + "events.dat");
+  RemoveCountedFile(form, RecordFile::kEvents);
   DeleteFile(form.GameCampaignFolder + "archive.dat");
   LogBook(form);
 }

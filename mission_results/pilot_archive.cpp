@@ -6,6 +6,7 @@
 #include "campaign_data/text.h"
 #include "mission_results/bomber_crew.h"
 #include "mission_results/career_roster.h"
+#include "mission_results/events_file.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -16,12 +17,12 @@ void ArchivePilot(TMainForm& form, int roster_index, const std::string& death_te
   std::string text = ReadLinesToExtend(form, path, archive);
   const PilotEntry& pilot = form.PilotRoster[roster_index];
   text += CareerRecordFields(pilot);
-  const std::string events = form.CampaignFolder + "events.dat";
-  if (FileExists(events)) {
-    for (const std::string& line : ReadTextLines(events)) {
-      if (!IsEventOfPilot(line, pilot.RosterName) || IsLossEvent(form, line)) continue;
-      text += EventText(line) + std::string(kCrLf);
-    }
+  LoadedFile events;
+  const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, events);
+  for (const std::string_view view : *lines) {
+    const std::string line(view);
+    if (!IsEventOfPilot(line, pilot.RosterName) || IsLossEvent(form, line)) continue;
+    text += EventText(line) + std::string(kCrLf);
   }
   text += death_text + std::string(kCrLf) + CareerRecordEnd();
   if (CareerGeneratorMode(form) && Contains(form.GameCampaignFolder, "DGen_")) {

@@ -14,6 +14,7 @@
 #include "campaign_data/text_helpers.h"
 #include "mission_results/bridge_codes.h"
 #include "mission_results/event_text.h"
+#include "mission_results/events_file.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
@@ -91,7 +92,6 @@ BridgeCount CountBridgeDown(TMainForm& form, std::string& line, int line_number,
 }  // namespace
 
 void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
-  const std::string path = form.CampaignFolder + "events.dat";
   const std::string& joined = form.Messages.Text(MessageSection::kEvents, 14);
   const std::string& bailed = form.Messages.Text(MessageSection::kEvents, 11);
   const std::string& killed = form.Messages.Text(MessageSection::kEvents, 6);
@@ -105,11 +105,11 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   std::unordered_set<std::string_view> pilots_with_lines;
   form.DestroyedBridgeText.clear();
   LoadedFile events;
-  if (FileExists(path)) {
+  const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, events);
+  if (!lines->empty()) {
     const std::unordered_set<std::string_view> keeping = PilotsKeepingLines(form);
     BridgeSection bridges(form);
     int line_number = 0;
-    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, events);
     std::unordered_set<std::string_view> written;  // pilots' lines kept, as the file holds them
     for (const std::string_view view : *lines) {
       ++line_number;
@@ -152,8 +152,7 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   if (form.Language == "English") {
     text = ArticleFixes(text, kArticleFixes);
   }
-  KeepDamagedOriginal(form, events, path);
-  WriteTextFile(path, text);
+  WriteEventsFile(form, events, std::move(text));
   // The new pilots' first sortie is kept. The roster is not read back here: the mission builder
   // calls this in the middle of its work on the roster in memory, and the results pass reads
   // the roster back itself right after.

@@ -98,6 +98,11 @@ class RosterReport {
     Log("line " + IntToStr(line_number) + " is no complete pilot line: \"" + std::string(line) +
         "\"");
   }
+  // A pilot line that does not read as a save writes it: a counted roster is refused.
+  void DamagedLine(int line_number, const std::string& why, std::string_view line) {
+    report_.DamagedLine(line_number, why);
+    Log("line " + IntToStr(line_number) + " " + why + ": \"" + Excerpt(line) + "\"");
+  }
   void ShortSection(int squadron, int pilots) {
     report_.Add("the section of " + SquadronName(squadron) + " holds " + IntToStr(pilots) +
                 " of its 16 pilots");
@@ -174,6 +179,9 @@ class ReadBackSections {
 void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report,
                 ReadBackSections& sections) {
   RosterReport report(form, file_report);
+  // The fields of a roster the campaign counts must read as a save writes them; the roster of an
+  // older campaign, which counts none, is mended as before.
+  const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value();
   int squadron = -1;
   int slot = -1;
   int line_number = 0;
@@ -211,6 +219,12 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
     PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
     const PilotLineKind kind = ReadPilotLineKind(line, pilot);
     if (kind == PilotLineKind::kIncomplete) report.IncompleteLine(line_number, line);
+    // A line that reads back stands as a save writes it.
+    if (fields_checked && kind != PilotLineKind::kReadsBack) {
+      if (const std::string damage = PilotLineDamage(line); !damage.empty()) {
+        report.DamagedLine(line_number, damage, line);
+      }
+    }
     // A pilot whose line reads back holds nothing to mend.
     if (kind == PilotLineKind::kReadsBack) continue;
     sections.NotReadBack();
@@ -233,6 +247,8 @@ bool ReadRosterFile(TMainForm& form, const std::string& path) {
   BlankControlCharactersOf(lines, form.PilotFileRead.report);
   ReadBackSections sections(lines->Bytes());
   ReadRoster(form, *lines, form.PilotFileRead.report, sections);
+  // A line damaged inside refuses the roster: a save of what was read would make a career of it.
+  RefuseDamagedRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
   LogIncompleteRead(form, form.PilotFileRead);
   // A text read whole, clean and unmended is one that reads back: the next save takes the section
   // of a squadron it finds as read, and the next load of the pass a section its save leaves as it
@@ -483,6 +499,8 @@ void ReplaceLostPilots(TMainForm& form) {
 void LoadPilots(TMainForm& form) {
   const std::optional<std::string> game_user = PlayerNameCheck(form);
   const bool roster_built = !FileExists(RosterFilePath(form));
+  // A roster the campaign counts pilots of is lost, not yet to be built.
+  if (roster_built) RefuseMissingRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
   if (roster_built) BuildRoster(form);
   if (!FileExists(RosterFilePath(form))) {
     ErrorLog(form, "No pilot.tavrek found.");

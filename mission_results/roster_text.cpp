@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
 #include "platform/text_file.h"
@@ -464,6 +465,62 @@ PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot) {
 
 bool IsCompletePilotLine(std::string_view line) {
   return HasCountersInPlace(line) && HasFieldMarksInOrder(line);
+}
+
+namespace {
+
+// The counters of a pilot line, each after a blank: where each begins and what it counts.
+struct CounterColumn {
+  size_t at;
+  std::string_view counts;
+};
+constexpr std::array<CounterColumn, 3> kCounterColumns{
+    {{2, "victories"}, {6, "ground kills"}, {10, "sorties"}}};
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Whether the field mark at `at` of the line follows a blank.
+bool FollowsBlank(std::string_view line, size_t at) {
+  return at != kNone && at > 0 && line[at - 1] == ' ';
+}
+
+}  // namespace
+
+std::string PilotLineDamage(std::string_view line) {
+  if (line.find('\x7f') != kNone) return "holds a DEL character";
+  if (HoldsControlCharacter(line)) return "holds a control character";
+  for (const CounterColumn& counter : kCounterColumns) {
+    const std::string_view digits = SubView(line, counter.at, 3);
+    if (line.size() <= counter.at || line[counter.at - 1] != ' ' || !IsThreeDigitCount(digits)) {
+      return "holds " + Quoted(SubView(line, counter.at - 1, 4)) + " for a blank and its " +
+             std::string(counter.counts) + ", not a blank and three digits";
+    }
+  }
+  if (line.size() <= kNameStart - 1 || line[kNameStart - 1] != ' ') {
+    return "lacks the blank between its sorties and its name";
+  }
+  const FieldMarks marks = FirstFieldMarks(line);
+  if (marks.at == kNone) return "lacks the \" @\" after its name";
+  if (marks.at <= kNameStart || !FollowsBlank(line, marks.at)) {
+    return "holds its first \"@\" where no \" @\" after its name stands";
+  }
+  if (marks.star == kNone) return "lacks the \" *\" after its portrait";
+  if (marks.star < marks.at || !FollowsBlank(line, marks.star)) {
+    return "holds its first \"*\" where no \" *\" after its portrait stands";
+  }
+  const std::string_view rank_and_medals = SubView(line, marks.star + 1, 2);
+  if (rank_and_medals.size() != 2 || !IsDigit(rank_and_medals[0]) || !IsDigit(rank_and_medals[1])) {
+    return "holds " + Quoted(rank_and_medals) +
+           " for its rank and medal count after \" *\", not a digit each";
+  }
+  if (marks.ampersand != marks.star + 4 || line[marks.star + 3] != ' ') {
+    return marks.ampersand == kNone
+               ? "lacks the \" &\" after its rank and medal count"
+               : "holds its first \"&\" where no \" &\" after its rank and medal count stands";
+  }
+  return std::string();
 }
 
 namespace {

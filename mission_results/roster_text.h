@@ -96,6 +96,13 @@ PilotLineKind ReadPilotLineKind(std::string_view line, PilotEntry& pilot);
 // Whether the line holds every field of a pilot line in its place: the marker, three-digit
 // counters between blanks, and " @", " *", " &" in this order.
 bool IsCompletePilotLine(std::string_view line);
+// What keeps a pilot line from reading as a save writes it, in words ("holds \"00d\" for its
+// victories, not three digits"); empty when nothing does. A save writes no control character
+// and no DEL; the marker and a blank, then each counter in three digits and a blank after it;
+// the name; " @" and the portrait; " *" and a digit each for rank and medal count; " &", the
+// birth year and the home town. The line's first "@", "*" and "&" are those marks, as the load
+// takes them to be: one in a name would cut it short.
+std::string PilotLineDamage(std::string_view line);
 // Takes the section header "[name]" and its line end off the start of `text`, or the pilot's
 // line (PilotLine) and its line end; false, `text` left as it is, when the text does not begin
 // with them.

@@ -41,9 +41,15 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// The counts of the files the sample ships. Its roster, and the pilots' skins and nose art,
+// are counted by the save that first writes them: counted before they are there, they would be
+// lost files.
+const std::string kShippedRecords =
+    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n";
+// Every count once the roster is saved; the events have none before their first save.
 const std::string kSampleRecords =
     "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n"
-    "Paints=352\r\nNoseArt=352\r\n\r\n";
+    "Paints=352\r\nNoseArt=352\r\nEvents=\r\n\r\n";
 constexpr int kSamplePilots = 22 * 16;
 
 // The sample campaign with its map loaded; `counted`: its campaign file records its files'
@@ -54,7 +60,7 @@ class SampleFiles {
     InstallSample(world);
     if (counted) {
       std::string record = Read("campaign.tavrek");
-      record.insert(record.find("[Mission]"), kSampleRecords);
+      record.insert(record.find("[Mission]"), kShippedRecords);
       Write("campaign.tavrek", record);
     }
     CampaignInfo(Form());

@@ -396,12 +396,11 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
       const std::string folder = SampleCampaignFolder(world);
       std::string record = ReadFileBytes(folder + "campaign.tavrek");
       record.insert(record.find("[Mission]"),
-                    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
-                    "Pilots=352\r\nPaints=352\r\nNoseArt=352\r\n\r\n");
+                    "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
       WriteTextFile(folder + "campaign.tavrek", record);
       CampaignInfo(form);
       // The roster the program builds at the campaign's first load, and its first save's skins
-      // and nose art.
+      // and nose art, each counted as it is written.
       SquadronList(form, "OFF");
       LoadPilots(form);
       SavePilot(form, 0);
@@ -503,6 +502,44 @@ TEST_F(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
   }
   back_up();
   EXPECT_EQ(ReadFileBytes(form.BackupFolder + "events.previous.bkl"), "a mission later\r\n");
+}
+
+// A file whose records the campaign record counts, gone (deleted or lost with its disk): the
+// last-mission backup is not made, so that neither backup takes the campaign without it, until
+// the file is back.
+TEST_F(LastMissionBackup, ACountedFileMissingLeavesBothBackupsAsTheyWere) {
+  std::string record = ReadFileBytes(folder + "campaign.tavrek");
+  record.insert(record.find("[Mission]"),
+                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
+  WriteTextFile(folder + "campaign.tavrek", record);
+  SquadronList(form, "OFF");
+  LoadPilots(form);
+  SavePilot(form, 0);  // counts the roster, the pilots' skins and their nose art
+  WriteTextFile(folder + "events.dat", "Ivan Barker - EVENT: 06/04/1945: Reported for duty.\r\n");
+  const auto back_up = [&] {
+    form.MissionBackupTurned = false;
+    LastBackup(form);
+  };
+  back_up();
+  back_up();
+  const FileTree backups = FilesBelow(form.BackupFolder);
+  for (const char* file : {"pilot.tavrek", "paints.tavrek", "noseart.tavrek"}) {
+    SCOPED_TRACE(file);
+    const std::string whole = ReadFileBytes(folder + file);
+    ASSERT_TRUE(DeleteFile(folder + file));
+    form.ErrorText.clear();
+    back_up();
+    EXPECT_THAT(ChangedPaths(backups, FilesBelow(form.BackupFolder)), ::testing::IsEmpty());
+    EXPECT_THAT(
+        form.ErrorText,
+        ::testing::HasSubstr("Last Mission Backup not made: " + std::string(file) + " (missing"));
+    WriteTextFile(folder + file, whole);
+  }
+  // A file the campaign counts none of may be missing: events.dat, before a save counts it.
+  ASSERT_TRUE(DeleteFile(folder + "events.dat"));
+  back_up();
+  EXPECT_FALSE(FileExists(form.BackupFolder + "events.bkl"));
+  EXPECT_EQ(ReadFileBytes(form.BackupFolder + "pilot.previous.bkl"), backups.at("pilot.bkl"));
 }
 
 // The files a pass takes as they stand, never to save them again, hold back no backup: a house or

@@ -153,13 +153,13 @@ std::string InCampaign(TestWorld& world, const std::string& name) {
   return SampleCampaignFolder(world) + name;
 }
 
-// The sample as the program saves it, its campaign file counting its records.
+// The sample as the program saves it, its campaign file counting its records: those of the files
+// it ships, and those of the roster and the pilots' skins and nose art once they are written.
 void CountRecords(TestWorld& world) {
   const std::string record_path = InCampaign(world, "campaign.tavrek");
   std::string record = ReadFileBytes(record_path);
   record.insert(record.find("[Mission]"),
-                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n"
-                "Pilots=352\r\nPaints=352\r\nNoseArt=352\r\n\r\n");
+                "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\n\r\n");
   WriteTextFile(record_path, record);
 }
 

@@ -1,0 +1,291 @@
+// A counted campaign file (the pilot roster, the pilots' skins and nose art, the pilots' events)
+// lost or damaged inside between two flights: Generate Mission refuses the campaign, names the
+// file and the line, keeps the damaged file beside itself and as it is, and turns no backup, so
+// that both backups of each set still hold the file as it was read whole.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "campaign_data/settings_lines.h"
+#include "campaign_setup/backup_generations.h"
+#include "campaign_setup/backups.h"
+#include "mission_generation/pipeline.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "tests/support/event_log_writer.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/installed_program.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kSampleMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
+constexpr const char* kBackupFolder = "Backup/Okinawa45_UM/";
+constexpr const char* kCountedFiles[] = {"pilot.tavrek", "paints.tavrek", "noseart.tavrek",
+                                         "events.dat"};
+
+// The text with the first `from` after the line holding `line_part` replaced by `to`.
+std::string ReplacedInLine(const std::string& text, const std::string& line_part,
+                           const std::string& from, const std::string& to) {
+  const size_t line = text.find(line_part);
+  EXPECT_NE(line, std::string::npos) << line_part;
+  const size_t at = text.find(from, line == std::string::npos ? 0 : line);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The text with `byte` in place of the byte `offset` into its line `line_number` (from 1).
+std::string ByteInLine(const std::string& text, int line_number, size_t offset, char byte) {
+  size_t at = 0;
+  for (int line = 1; line < line_number; ++line) at = text.find('\n', at) + 1;
+  std::string spoiled = text;
+  spoiled[at + offset] = byte;
+  return spoiled;
+}
+
+struct Loss {
+  const char* name;
+  const char* file;
+  // The file's damaged text; none: the file is gone.
+  std::function<std::optional<std::string>(const std::string&)> spoil;
+  // The message shown and logged, from the folder below the program folder that it names on.
+  std::string error;
+};
+
+void PrintTo(const Loss& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const auto kDeleted = [](const std::string&) { return std::optional<std::string>(); };
+
+// The sample after its first mission, that mission flown and scored (the player shot one
+// aircraft down) and one more mission, with both backups of each set made: the campaign backup
+// after each of the last two missions, the last-mission backup by each Generate Mission.
+class ScoredSample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallSample(world);
+    const std::string record = Campaign("campaign.tavrek");
+    std::string text = ReadFileBytes(record);
+    const std::string no_backup_folder = "[BackUp]\r\n\r\n";
+    ASSERT_NE(text.find(no_backup_folder), std::string::npos);
+    text.replace(text.find(no_backup_folder), no_backup_folder.size(),
+                 "[BackUp]\r\nBackup\\Okinawa45_UM\\\r\n\r\n");
+    WriteTextFile(record, text);
+
+    MissionButtonClick(form);
+    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
+    BackupCampaignOptionClick(form);
+    EventLogWriter log(world.program_folder.Read(kSampleMission),
+                       "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
+    const std::string player = log.Aircraft(log.PlayerFlight(), 0);
+    const std::string victim = log.Aircraft(log.Flights().back(), 0);
+    log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
+    WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
+    MissionButtonClick(form);
+    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Flight scored")) << form.ErrorText;
+    BackupCampaignOptionClick(form);
+    // A mission later the older backups hold the events too, which the first mission began.
+    MissionButtonClick(form);
+    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
+    BackupCampaignOptionClick(form);
+
+    // Each counted file is there, in all four backups.
+    for (const char* file : kCountedFiles) {
+      ASSERT_TRUE(FileExists(Campaign(file))) << file;
+      for (const char* set : {".bak", ".bkl"}) {
+        for (const Generation generation : {Generation::kNewest, Generation::kPrevious}) {
+          ASSERT_TRUE(FileExists(world.program_folder.Path() + kBackupFolder +
+                                 BackupCopyName(file, set, generation)))
+              << file << set;
+        }
+      }
+    }
+    ASSERT_THAT(ReadFileBytes(Campaign("pilot.tavrek")), HasSubstr("^ 001 "));
+  }
+
+  std::string Campaign(const std::string& file) const { return SampleCampaignFolder(world) + file; }
+  FileTree ProgramFiles() const {
+    return FilesBelow(world.program_folder.Path(), {"tavrekerror.txt", "tavrek.ini"});
+  }
+  FileTree Backups() const { return FilesBelow(world.program_folder.Path() + kBackupFolder); }
+
+  // Generate Mission; answers what it stopped with.
+  std::string GenerateMission() {
+    form.ErrorText.clear();
+    try {
+      MissionButtonClick(form);
+    } catch (const ProgramError& error) {
+      return error.what();
+    }
+    return std::string();
+  }
+
+  TestWorld world;
+  TMainForm& form = *world.form;
+};
+
+class DamagedCountedFile : public ScoredSample, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(DamagedCountedFile, GenerateMissionRefusesItKeepsItAndTurnsNoBackup) {
+  const Loss& c = GetParam();
+  const std::string path = Campaign(c.file);
+  const std::optional<std::string> spoiled = c.spoil(ReadFileBytes(path));
+  if (spoiled) {
+    ASSERT_NE(*spoiled, ReadFileBytes(path));
+    WriteTextFile(path, *spoiled);
+  } else {
+    ASSERT_TRUE(DeleteFile(path));
+  }
+  const FileTree before = ProgramFiles();
+  const FileTree backups = Backups();
+
+  // Twice: a second try finds the campaign as the first left it.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    const std::string shown = GenerateMission();
+    const std::string named = std::string(c.file) + " in " + world.program_folder.Path();
+    EXPECT_THAT(shown, HasSubstr(named + c.error));
+    EXPECT_THAT(form.ErrorText, HasSubstr(named + c.error));
+    EXPECT_EQ(form.InfoLabel.Caption, "Mission Not Generated");
+    EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+
+    const FileTree after = ProgramFiles();
+    if (!spoiled) {
+      EXPECT_THAT(ChangedPaths(before, after), IsEmpty());
+      EXPECT_FALSE(FileExists(path));
+      continue;
+    }
+    const std::string kept = "campaign/Okinawa45/" + std::string(c.file) + ".damaged";
+    EXPECT_THAT(ChangedPaths(before, after), ::testing::ElementsAre(kept));
+    EXPECT_EQ(ReadFileBytes(path), *spoiled);
+    ASSERT_EQ(after.count(kept), 1u);
+    EXPECT_EQ(after.at(kept), *spoiled);
+  }
+}
+
+// The window opened on a campaign whose roster is lost builds no new one over it: it tells what
+// is lost and writes nothing.
+TEST_F(ScoredSample, OpeningTheWindowWritesNoRosterOverALostOne) {
+  const std::string path = Campaign("pilot.tavrek");
+  ASSERT_TRUE(DeleteFile(path));
+  WriteSettingsFile(world, SettingsFileLines(form));
+  const FileTree before = ProgramFiles();
+  world.form = std::make_unique<TMainForm>(*world.platform,
+                                           std::vector<std::string>{ProgramFile(world, "tavrek")});
+  world.dialogs->ExpectMessage("pilot.tavrek in " + SampleCampaignFolder(world) +
+                                   " is missing, but campaign.tavrek records 352 pilots",
+                               ModalResult::kOk);
+  CreateWindowAsTheProgramDoes(*world.form);
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_FALSE(FileExists(Campaign("pilot.tavrek")));
+  EXPECT_THAT(world.form->ErrorText, HasSubstr("pilot.tavrek in "));
+  EXPECT_THAT(world.form->ErrorText, HasSubstr(" is missing, but campaign.tavrek records 352"));
+  EXPECT_THAT(ChangedPaths(before, ProgramFiles()), IsEmpty());
+}
+
+// A campaign record of an older program counts no events: its events.dat is taken as it is, as
+// before, and the next Generate Mission counts the lines it writes.
+TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNextSave) {
+  const std::string record_path = Campaign("campaign.tavrek");
+  std::string record = ReadFileBytes(record_path);
+  const size_t count = record.find("Events=");
+  ASSERT_NE(count, std::string::npos);
+  record.erase(count, record.find("\r\n", count) + 2 - count);
+  WriteTextFile(record_path, record);
+  const std::string events = ReadFileBytes(Campaign("events.dat"));
+  WriteTextFile(Campaign("events.dat"), "A line of an older program\r\n" + events);
+
+  EXPECT_EQ(GenerateMission(), "");
+  EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
+  const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(Campaign("events.dat")));
+  EXPECT_THAT(ReadFileBytes(record_path),
+              HasSubstr("\r\nEvents=" + std::to_string(lines.size()) + "\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, DamagedCountedFile,
+    ::testing::Values(
+        // The roster: gone, the player's victories "00d", a control byte in a pilot's ground
+        // kills, a NUL in another pilot's birth year.
+        Loss{"RosterDeleted", "pilot.tavrek", kDeleted,
+             "campaign/Okinawa45/ is missing, but campaign.tavrek records 352 "
+             "pilots in it"},
+        Loss{"RosterVictoriesWithALetter", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", "^ 001 ", "^ 00d "));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds \" 00d\" for a blank "
+             "and its victories, not a blank and three digits. It is kept as "
+             "pilot.tavrek.damaged"},
+        Loss{"RosterControlByteInGroundKills", "pilot.tavrek",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 3, 7, '\x02')); },
+             "campaign/Okinawa45/ is damaged: line 3 holds a control character"},
+        Loss{"RosterNulInABirthYear", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "\n  ", " &19", std::string(" &1\0", 4)));
+             },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        // The pilots' skins: gone, a letter for a markings digit, a control byte, a NUL.
+        Loss{"PaintsDeleted", "paints.tavrek", kDeleted,
+             "campaign/Okinawa45/ is missing, but campaign.tavrek records 352 "
+             "pilots' skins in it"},
+        Loss{"PaintsMarkingsDigitALetter", "paints.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "\n  ", "  1", "  l"));
+             },
+             "campaign/Okinawa45/ is damaged: line 2 holds the skin "
+             "\"lVMF-311.bmp\", which lacks its markings digit"},
+        Loss{"PaintsControlByte", "paints.tavrek",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 4, 5, '\x1b')); },
+             "campaign/Okinawa45/ is damaged: line 4 holds a control character"},
+        Loss{"PaintsNul", "paints.tavrek",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 2, 2, '\0')); },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        // The pilots' nose art: gone, a letter changed in its "None", a control byte, a NUL.
+        Loss{"NoseArtDeleted", "noseart.tavrek", kDeleted,
+             "campaign/Okinawa45/ is missing, but campaign.tavrek records 352 "
+             "pilots' nose art entries in it"},
+        Loss{"NoseArtWordWithALetterChanged", "noseart.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "\n  ", "None", "Nome"));
+             },
+             "campaign/Okinawa45/ is damaged: line 2 holds \"Nome\" for nose "
+             "art, neither \"None\" nor a bitmap"},
+        Loss{"NoseArtControlByte", "noseart.tavrek",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 3, 3, '\x7f')); },
+             "campaign/Okinawa45/ is damaged: line 3 holds a DEL character"},
+        Loss{"NoseArtNul", "noseart.tavrek",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 2, 4, '\0')); },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        // The pilots' events: gone, a letter in a date, a control byte, a NUL.
+        Loss{"EventsDeleted", "events.dat", kDeleted,
+             "campaign/Okinawa45/ is missing, but campaign.tavrek records "},
+        Loss{"EventsDateWithALetter", "events.dat",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, " - EVENT: ", "/1945:", "/194S:"));
+             },
+             "campaign/Okinawa45/ is damaged: line 1 holds \"06/04/194S:\" for the "
+             "date of its event, not a date dd/mm/yyyy and a \":\""},
+        Loss{"EventsControlByte", "events.dat",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 2, 3, '\x01')); },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        Loss{"EventsNul", "events.dat",
+             [](const std::string& text) { return std::optional(ByteInLine(text, 3, 0, '\0')); },
+             "campaign/Okinawa45/ is damaged: line 3 holds a control character"}),
+    [](const ::testing::TestParamInfo<Loss>& info) { return std::string(info.param.name); });
+
+}  // namespace
