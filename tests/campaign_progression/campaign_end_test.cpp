@@ -39,6 +39,15 @@ class EndChecksTest : public ::testing::Test {
   void SetRecord(const std::string& section, const std::string& value) {
     campaign.SetRecord(section, value);
   }
+  // Hands every airfield and airstrip of `side` to the other side.
+  void GiveAwayAirfields(const std::string& side) {
+    for (int l = 0; l <= Form().LastLocation; ++l) {
+      LocationEntry& place = Form().LocationTable[l];
+      const bool base =
+          Contains(place.LocationName, "Airfield") || Contains(place.LocationName, "Airstrip");
+      if (base && place.LocationArmy == side) place.LocationArmy = side == "1" ? "2" : "1";
+    }
+  }
   // Runs the checks; an ended campaign stops the run as ErrorTrap does.
   void Check() {
     try {
@@ -262,12 +271,7 @@ TEST_F(EndChecksTest, BasesDecideByKind) {
 TEST_F(EndChecksTest, AnAirfieldFoughtOverKeepsTheSideABase) {
   Form().SingleMapCampaign.Checked = true;
   SetRecord("[RuTrigger]", "None");
-  for (int l = 0; l <= Form().LastLocation; ++l) {
-    LocationEntry& place = Form().LocationTable[l];
-    const bool base =
-        Contains(place.LocationName, "Airfield") || Contains(place.LocationName, "Airstrip");
-    if (base && place.LocationArmy == "1") place.LocationArmy = "2";
-  }
+  GiveAwayAirfields("1");
   Form().LocationTable[campaign.Location("Kadena_Airfield")].LocationArmy = "0";
   campaign.WriteTerritory();
   Check();
@@ -286,12 +290,7 @@ TEST_F(EndChecksTest, ASideWithoutAirfieldsLosesOnceItsKeyPlacesHaveFallen) {
   SetRecord("[DeTrigger]", "None");
   campaign.WriteData("endcampaign.tavrek",
                      "[Okinawa45]\r\nCampaign=GrandCampaign\r\nKeyPlace=Shuri\r\nVictor=Red\r\n");
-  for (int l = 0; l <= Form().LastLocation; ++l) {
-    LocationEntry& place = Form().LocationTable[l];
-    const bool base =
-        Contains(place.LocationName, "Airfield") || Contains(place.LocationName, "Airstrip");
-    if (base && place.LocationArmy == "2") place.LocationArmy = "1";
-  }
+  GiveAwayAirfields("2");
   Form().LocationTable[campaign.Location("Shuri")].LocationArmy = "0";
   campaign.WriteTerritory();
   Check();

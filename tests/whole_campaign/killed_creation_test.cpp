@@ -31,36 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files below the program folder and each of its folders (as "path/"), but for the
-// journal's scratch folders: a half-made campaign folder is seen even when it is empty.
-FileTree FilesAndFolders(const std::string& root) {
-  FileTree tree = FilesBelow(root, kLeftOut);
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"];
-  }
-  std::erase_if(tree, [](const auto& entry) { return InPassSnapshot(entry.first); });
-  return tree;
-}
-
-// Makes the program folder hold exactly `tree`'s files and folders.
-void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
-  FileTree files;
-  for (const auto& [path, bytes] : tree) {
-    if (path.ends_with("/")) {
-      fs::create_directories(root + path);
-    } else {
-      files[path] = bytes;
-    }
-  }
-  RestoreFilesBelow(root, files, kLeftOut);
-  std::vector<fs::path> extra;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    const std::string path = fs::relative(entry.path(), root).generic_string() + "/";
-    if (entry.is_directory() && tree.count(path) == 0) extra.push_back(entry.path());
-  }
-  for (const fs::path& folder : extra) fs::remove_all(folder);
-}
-
 struct CreationCase {
   const char* name;
   bool coop;                           // the world of a co-op campaign, else of a career

@@ -24,29 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files below the program folder and each of its folders (as "path/"), but for the pass
-// guard's scratch folders.
-FileTree FilesAndFolders(const std::string& root) {
-  FileTree tree = FilesBelow(root, kLeftOut);
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"];
-  }
-  std::erase_if(tree, [](const auto& entry) { return InPassSnapshot(entry.first); });
-  return tree;
-}
-
-// Puts back `tree`'s files; folders it does not hold go.
-void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
-  FileTree files;
-  for (const auto& [path, bytes] : tree) {
-    if (!path.ends_with("/")) files[path] = bytes;
-  }
-  RestoreFilesBelow(root, files, kLeftOut);
-  for (const auto& [path, bytes] : FilesAndFolders(root)) {
-    if (path.ends_with("/") && tree.count(path) == 0) fs::remove_all(root + path);
-  }
-}
-
 TEST(KilledNewCampaignOverBackups, TheNextStartFindsEveryBackupAsBeforeOrAsMoved) {
   CareerRun run;
   const TempFolder& folder = run.world.program_folder;

@@ -6,10 +6,12 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/app/built_program.h"
+#include "tests/support/file_tree.h"
 
 // The run log grows with every start; the program itself is not the campaign's.
 inline const std::vector<std::string> kLeftOut{"tavrekerror.txt", "tavrek"};
@@ -22,6 +24,38 @@ inline const std::vector<std::string> kStartOnly{"C:/IL2/missions/net/ngen/Other
 inline bool InPassSnapshot(const std::string& path) {
   constexpr const char* kSnapshot = "pass_snapshot/";
   return path.rfind(kSnapshot, 0) == 0 || path.find(std::string("/") + kSnapshot) != path.npos;
+}
+
+// The files below the program folder and each of its folders (as "path/"), but for the pass
+// guard's scratch folders: a half-made campaign folder is seen even when it is empty.
+inline FileTree FilesAndFolders(const std::string& root) {
+  namespace fs = std::filesystem;
+  FileTree tree = FilesBelow(root, kLeftOut);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"];
+  }
+  std::erase_if(tree, [](const auto& entry) { return InPassSnapshot(entry.first); });
+  return tree;
+}
+
+// Makes the program folder hold exactly `tree`'s files and folders.
+inline void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
+  namespace fs = std::filesystem;
+  FileTree files;
+  for (const auto& [path, bytes] : tree) {
+    if (path.ends_with("/")) {
+      fs::create_directories(root + path);
+    } else {
+      files[path] = bytes;
+    }
+  }
+  RestoreFilesBelow(root, files, kLeftOut);
+  std::vector<fs::path> extra;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const std::string path = fs::relative(entry.path(), root).generic_string() + "/";
+    if (entry.is_directory() && tree.count(path) == 0) extra.push_back(entry.path());
+  }
+  for (const fs::path& folder : extra) fs::remove_all(folder);
 }
 
 // Runs the program installed in `folder` with the seed and, unless 0, the file change after
