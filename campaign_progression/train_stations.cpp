@@ -59,7 +59,8 @@ bool KeepTrainToItsSide(TMainForm& form, int c) {
   const int at = FindLocation(form, column.ColumnPlace);
   if (at < 0) return false;
   const LocationEntry& fallen = form.LocationTable[at];
-  if (fallen.LocationArmy == column.ColumnArmy) return false;
+  // Before the territory is read nobody is known to hold the station: the train waits for it.
+  if (fallen.LocationArmy.empty() || fallen.LocationArmy == column.ColumnArmy) return false;
   const int refuge = NearestHeldRailPlace(form, fallen.LocationPosition, column.ColumnArmy);
   const std::string place = refuge < 0 ? "Blank" : form.LocationTable[refuge].LocationName;
   ErrorLog(form, "Train " + column.ColumnName + " cannot stand at " + column.ColumnPlace +

@@ -39,13 +39,17 @@ struct RailWorld : RiverlandWorld {
   void HoldRails(const std::string& owners) const {
     const char* names[] = {"Dunmore_Rail_Station", "Bexley_Railyard", "Bexley_Rail_Station",
                            "Carrow_Rail_Station", "Alden_Rail_Station"};
-    for (size_t i = 0; i < owners.size(); ++i) At(names[i]).LocationArmy = owners.substr(i, 1);
+    // "?" stands for a holder not read yet.
+    for (size_t i = 0; i < owners.size(); ++i) {
+      At(names[i]).LocationArmy = owners[i] == '?' ? "" : owners.substr(i, 1);
+    }
   }
   const ColumnEntry& Column(int c) const { return form->ColumnTable[c]; }
 };
 
 // A train on ground its side does not hold goes to the nearest rail place its side holds, or to
-// the reserve when there is none; a train at home, and any other column, stays.
+// the reserve when there is none; a train at home, one whose station's holder is not read yet,
+// and any other column, stays.
 TEST(KeepTrainToItsSide, ATrainWhoseStationFellGoesToItsSidesNearestStation) {
   struct Case {
     const char* rails;  // owners: Dunmore, railyard, Bexley, Carrow, Alden
@@ -65,6 +69,7 @@ TEST(KeepTrainToItsSide, ATrainWhoseStationFellGoesToItsSidesNearestStation) {
       {"22222", "Trains.Cargo", "2", "Bexley_Rail_Station", "Bexley_Rail_Station"},
       {"11111", "Vehicles.Truck", "2", "Bexley_Rail_Station", "Bexley_Rail_Station"},
       {"11111", "Trains.Cargo", "2", "Blank", "Blank"},
+      {"?????", "Trains.Cargo", "2", "Bexley_Rail_Station", "Bexley_Rail_Station"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rails) + " " + c.kind + " " + c.army + " at " + c.place);
