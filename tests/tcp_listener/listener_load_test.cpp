@@ -149,7 +149,8 @@ TEST(ListenerUnderLoad, AFloodFromOneClientDoesNotKeepAnotherWaiting) {
   std::thread flood([&] {
     const std::string block(64 * 1024, 'f');
     try {
-      for (int i = 0; i < 1024 && !flood_over; ++i) flooder.Send(block);
+      // The flood lasts until the other client is heard, however fast the server reads.
+      while (!flood_over) flooder.Send(block);
     } catch (const std::exception&) {
     }
     flood_over = true;
