@@ -61,6 +61,13 @@ std::string Fingerprint(const std::string& bytes) {
   return text;
 }
 
+// The program writes the paths of its own folders with the system's separator, so a golden
+// file made on one system is compared on another with its separators made alike.
+std::string SlashesOnly(std::string text) {
+  std::replace(text.begin(), text.end(), '\\', '/');
+  return text;
+}
+
 std::string GoldenFileName(const std::string& path) {
   std::string name = path;
   std::replace(name.begin(), name.end(), '/', '_');
@@ -107,6 +114,9 @@ std::string GoldenDifference(const std::string& expected, const std::string& act
   std::ostringstream expected;
   expected << file.rdbuf();
   if (expected.str() == actual) return ::testing::AssertionSuccess();
+#ifdef _WIN32
+  if (SlashesOnly(expected.str()) == SlashesOnly(actual)) return ::testing::AssertionSuccess();
+#endif
   return ::testing::AssertionFailure()
          << golden_name << " differs: " << GoldenDifference(expected.str(), actual);
 }
@@ -114,9 +124,13 @@ std::string GoldenDifference(const std::string& expected, const std::string& act
 std::string WithPlaceholder(std::string text, const std::string& folder,
                             const std::string& placeholder) {
   if (folder.empty()) return text;
-  for (size_t at = text.find(folder); at != std::string::npos;
-       at = text.find(folder, at + placeholder.size())) {
-    text.replace(at, folder.size(), placeholder);
+  std::string backslashed = folder;
+  std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+  for (const std::string& written : {folder, backslashed}) {
+    for (size_t at = text.find(written); at != std::string::npos;
+         at = text.find(written, at + placeholder.size())) {
+      text.replace(at, written.size(), placeholder);
+    }
   }
   return text;
 }
@@ -130,7 +144,8 @@ std::string WithPlaceholder(std::string text, const std::string& folder,
   for (const auto& [path, bytes] : files) {
     const std::string text = WithPlaceholder(bytes, folder, placeholder);
     if (std::find(compared.begin(), compared.end(), path) == compared.end()) {
-      digest += path + " " + std::to_string(text.size()) + " " + Fingerprint(text) + "\n";
+      digest +=
+          path + " " + std::to_string(text.size()) + " " + Fingerprint(SlashesOnly(text)) + "\n";
       continue;
     }
     if (auto matched = MatchesGolden(text, name + "/" + GoldenFileName(path)); !matched) {
