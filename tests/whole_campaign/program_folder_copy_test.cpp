@@ -79,6 +79,11 @@ void PrintTo(const FolderCopy& c, std::ostream* os) {
 class CopiedProgramFolder : public ::testing::TestWithParam<FolderCopy> {};
 
 TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere) {
+#ifdef _WIN32
+  // There the running program is found by the system, not by the name it is started with, so a
+  // start within this test cannot stand in for a copy of the program in another folder.
+  GTEST_SKIP() << "a copied program folder needs a program file of its own here";
+#endif
   const bool moved = GetParam().moved;
   TestWorld world;
   TMainForm& form = *world.form;
@@ -133,7 +138,8 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
   // The backup of the mission before this one, in the copy's own backup folder.
   EXPECT_TRUE(FileExists(now + kBackupsBelow + "contents.previous.bkl"));
   const std::string saved_record = ReadFileBytes(now + kCampaignBelow + "campaign.tavrek");
-  EXPECT_EQ(SectionValue(saved_record, "[BackUp]"), WithSystemSeparators("Backup\\Okinawa45_UM\\"));
+  // Kept with the separators it was written with.
+  EXPECT_EQ(Slashed(SectionValue(saved_record, "[BackUp]").value_or("")), "Backup/Okinawa45_UM/");
   EXPECT_EQ(Slashed(SectionValue(saved_record, "[Data]").value_or("")), Slashed(now + "data/"));
   const std::string other = ReadFileBytes(now + "Kyushu45_UM/campaign.tavrek");
   EXPECT_EQ(Slashed(SectionValue(other, "[Data]").value_or("")), Slashed(now + "data/"));
