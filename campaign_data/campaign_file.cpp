@@ -75,9 +75,8 @@ Section FolderSection(std::string_view header, std::string CampaignDataState::*f
           [folder, log_text, value](TMainForm& form, LineCursor& cursor, std::string& line) {
             line = cursor.Next();
             const std::string named = ValueAfterEquals(line, std::string::npos);
-            form.*folder = value == FolderValue::kInProgramFolder
-                               ? StoredFolderPlace(form, named)
-                               : InProgramFolderNow(form, named);
+            form.*folder = value == FolderValue::kInProgramFolder ? StoredFolderPlace(form, named)
+                                                                  : InProgramFolderNow(form, named);
             ErrorLog(form, std::string(log_text) + ShownPathText(form.*folder));
           }};
 }
@@ -454,7 +453,7 @@ std::string ReplacedSectionValues(std::string_view text, std::string_view header
       result += line;
       continue;
     }
-    const std::string old_value = ValueAfterEquals(content);
+    const std::string old_value = ValueAfterEquals(content, std::string::npos);
     const std::string new_value = value(old_value);
     result += new_value == old_value ? content : std::string_view(new_value);
     result += line.substr(length);
@@ -463,10 +462,17 @@ std::string ReplacedSectionValues(std::string_view text, std::string_view header
 }
 
 std::optional<std::string> SectionValue(std::string_view text, std::string_view header) {
-  std::optional<std::string> found;
-  ReplacedSectionValues(text, header, [&found](const std::string& value) {
-    if (!found) found = value;
-    return value;
-  });
-  return found;
+  bool after_header = false;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    std::string_view content = text.substr(start, end - start);
+    start = end;
+    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) {
+      content.remove_suffix(1);
+    }
+    if (after_header) return ValueAfterEquals(content, std::string::npos);
+    after_header = content == header;
+  }
+  return std::nullopt;
 }

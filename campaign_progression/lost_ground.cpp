@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/end_rules.h"
 
@@ -13,16 +14,9 @@ namespace {
 
 // The holder of the place of that name: "0", "1" or "2"; empty when the map has no such place.
 std::string Holder(const TMainForm& form, const std::string& name) {
-  for (int i = 0; i <= form.LastLocation; ++i) {
-    const LocationEntry& place = std::as_const(form.LocationTable)[i];
-    if (place.LocationName == name) return place.LocationArmy;
-  }
-  return std::string();
+  const int at = FindLocation(form, name);
+  return at < 0 ? std::string() : std::as_const(form.LocationTable)[at].LocationArmy;
 }
-
-}  // namespace
-
-namespace {
 
 // Whether the enemy holds every key place of the side's that is on the map; adds their names
 // to `held`.

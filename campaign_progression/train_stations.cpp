@@ -1,6 +1,7 @@
 #include "campaign_progression/train_stations.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/column_file.h"
@@ -54,15 +55,19 @@ int NearestHeldRailPlace(const TMainForm& form, const std::string& position,
 }
 
 bool KeepTrainToItsSide(TMainForm& form, int c) {
-  ColumnEntry& column = form.ColumnTable[c];
-  if (!IsTrain(column)) return false;
-  const int at = FindLocation(form, column.ColumnPlace);
+  // Read through the tables' const side: a write access would mark them changed and make every
+  // later look-up by name index the whole table again.
+  const ColumnEntry& standing = std::as_const(form.ColumnTable)[c];
+  if (!IsTrain(standing)) return false;
+  const int at = FindLocation(form, standing.ColumnPlace);
   if (at < 0) return false;
-  const LocationEntry& fallen = form.LocationTable[at];
+  const LocationEntry& fallen = std::as_const(form.LocationTable)[at];
   // Before the territory is read nobody is known to hold the station: the train waits for it.
-  if (fallen.LocationArmy.empty() || fallen.LocationArmy == column.ColumnArmy) return false;
-  const int refuge = NearestHeldRailPlace(form, fallen.LocationPosition, column.ColumnArmy);
-  const std::string place = refuge < 0 ? "Blank" : form.LocationTable[refuge].LocationName;
+  if (fallen.LocationArmy.empty() || fallen.LocationArmy == standing.ColumnArmy) return false;
+  const int refuge = NearestHeldRailPlace(form, fallen.LocationPosition, standing.ColumnArmy);
+  const std::string place =
+      refuge < 0 ? "Blank" : std::as_const(form.LocationTable)[refuge].LocationName;
+  ColumnEntry& column = form.ColumnTable[c];
   ErrorLog(form, "Train " + column.ColumnName + " cannot stand at " + column.ColumnPlace +
                      ", which its side does not hold; " +
                      (refuge < 0 ? "its side holds no station, so it goes to the reserve."

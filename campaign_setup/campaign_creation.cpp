@@ -615,9 +615,6 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
                                       "aces.txt", "base.txt", "victory.txt", "documents.dat"});
   WriteCareerConf(form, start);
 
-  DeleteFilesOf(form.GameCampaignFolder, {"logbook.dat", "archive.dat"});
-  RemoveCountedFile(form, RecordFile::kEvents);
-  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt"});
   LoadSquadrons(form);
   LoadPilots(form);
   SavePilot(form, 0);

@@ -114,11 +114,26 @@ ColumnStarts ReadColumnStarts(const TMainForm& form) {
   return starts;
 }
 
+// The map's box, worked out at the first defence that circles a column and kept for the rest:
+// the scratch places the defences take lie beyond the map's own.
+class MapBoxOnce {
+ public:
+  const std::optional<MapBox>& Of(const TMainForm& form) {
+    if (!box_) box_ = PlacesBox(form);
+    return *box_;
+  }
+
+ private:
+  std::optional<std::optional<MapBox>> box_;
+};
+
 class ColumnDefence {
  public:
-  ColumnDefence(TMainForm& form, PlanRun& run, const ColumnStarts& starts, int squadron)
+  ColumnDefence(TMainForm& form, PlanRun& run, const ColumnStarts& starts, MapBoxOnce& map,
+                int squadron)
       : form_(form),
         run_(run),
+        map_(map),
         scan_(starts),
         starts_(starts.by_column),
         i_(squadron),
@@ -261,7 +276,7 @@ class ColumnDefence {
     const std::string start = FirstTwoFields(column.ColumnRoute[0]);
     target.LocationPosition = start;
     std::string leg = PlannedLine(kNormFly, MoveCoordinates(form_, start, 0, 0), speed_);
-    const std::optional<MapBox> map = PlacesBox(form_);
+    const std::optional<MapBox>& map = map_.Of(form_);
     Circle(leg, target, FirstTwoFields(column.ColumnRoute[1]), kAroundFirst, map);
     Circle(leg, target, FirstTwoFields(column.ColumnRoute[2]), kAroundSecond, map);
     Circle(leg, target, FirstTwoFields(column.ColumnRoute[3]), kAroundThird, map);
@@ -282,6 +297,7 @@ class ColumnDefence {
 
   TMainForm& form_;
   PlanRun& run_;
+  MapBoxOnce& map_;
   const ColumnStarts& scan_;
   const std::vector<ColumnStart>& starts_;
   int i_;
@@ -299,11 +315,13 @@ void PlanColumnDefence(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Defend Column Missions.");
   ColumnPresence columns("the column defence");
   const ColumnStarts starts = ReadColumnStarts(form);
+  MapBoxOnce map;
   for (int i = form.LastSquadron; i >= 0; --i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     if (!Qualifies(form, i) || !columns.Present(form)) continue;
     if (form.ColumnDensity.Text == "None"sv) continue;
-    PlanTurn(run, i, "Column defence",
-             [&](RecordBeforeTurn& before) { ColumnDefence(form, run, starts, i).Plan(before); });
+    PlanTurn(run, i, "Column defence", [&](RecordBeforeTurn& before) {
+      ColumnDefence(form, run, starts, map, i).Plan(before);
+    });
   }
 }

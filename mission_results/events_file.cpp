@@ -22,7 +22,6 @@ std::string EventsFilePath(const TMainForm& form) {
 
 std::string EventLineDamage(std::string_view line) {
   if (line.find('\x7f') != std::string_view::npos) return "holds a DEL character";
-  if (HoldsControlCharacter(line)) return "holds a control character";
   if (TrimView(line).empty()) return std::string();
   const size_t mark = line.find(kEventMark);
   if (mark == std::string_view::npos) return "lacks the \" - EVENT: \" of an event";

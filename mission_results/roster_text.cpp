@@ -490,7 +490,6 @@ bool FollowsBlank(std::string_view line, size_t at) {
 
 std::string PilotLineDamage(std::string_view line) {
   if (line.find('\x7f') != kNone) return "holds a DEL character";
-  if (HoldsControlCharacter(line)) return "holds a control character";
   for (const CounterColumn& counter : kCounterColumns) {
     const std::string_view digits = SubView(line, counter.at, 3);
     if (line.size() <= counter.at || line[counter.at - 1] != ' ' || !IsThreeDigitCount(digits)) {

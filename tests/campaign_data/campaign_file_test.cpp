@@ -379,6 +379,13 @@ TEST(ReplacedSectionValues, ReplaceTheValueLineOfEachSectionAndKeepEveryOtherByt
   EXPECT_EQ(SectionValue("[Map]\r\nKursk\r\n[BackUp]\r\nBackUp= D:\\Saves\\ \r\n", "[BackUp]"),
             "D:\\Saves\\");
   EXPECT_EQ(SectionValue("[Map]\r\nKursk\r\n", "[BackUp]"), std::nullopt);
+  EXPECT_EQ(SectionValue("[BackUp]\r\n", "[BackUp]"), std::nullopt);
+  // A folder is read whole however long, as the campaign's reader reads it.
+  const std::string long_folder = "D:\\" + std::string(150, 'x') + "\\Backup\\";
+  EXPECT_EQ(SectionValue("[BackUp]\r\n" + long_folder + "\r\n", "[BackUp]"), long_folder);
+  EXPECT_EQ(ReplacedSectionValues("[BackUp]\r\n" + long_folder + "\r\n", "[BackUp]",
+                                  [](const std::string& v) { return v + "more\\"; }),
+            "[BackUp]\r\n" + long_folder + "more\\\r\n");
 }
 
 TEST(CampaignInfo, StartOrEndTimeMakesTheDayFollowThem) {
