@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "tests/campaign_setup/squadron_editor_world.h"
+#include "tests/support/terminal_output.h"
 
 namespace {
 
@@ -193,15 +194,6 @@ TEST(SquadronEditor, RefusedChangesStoreNothing) {
     EXPECT_EQ(now.SquadronHomeBase, kept.SquadronHomeBase) << c.name;
     EXPECT_EQ(w.Form().SquadIDBox.Text + w.Form().SquadNoBox.Text, kept.SquadronName) << c.name;
   }
-}
-
-// What the terminal showed from the echo of a command to the echo of the next one, its last
-// line end included.
-std::string AfterCommand(const std::string& shown, const std::string& command) {
-  const size_t start = shown.find("> " + command + "\n");
-  if (start == std::string::npos) return std::string();
-  const size_t end = shown.find("\n> ", start + 1);
-  return shown.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
 }
 
 // The editor left open while the campaign's files change under it (a restore, a mission

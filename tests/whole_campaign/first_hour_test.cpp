@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/terminal_output.h"
 #include "tests/support/test_world.h"
 
 #ifdef TAVREK_PROGRAM
@@ -35,18 +36,6 @@ constexpr const char* kNewCampaign =
     "choose NewCampBox Okinawa45\n"
     "choose DefaultNation US Marines\n"
     "click CampStartButton\n";
-
-// What the terminal showed from the echo of a command to the echo of the next one, its last
-// line end included; `nth` counts the times the command was typed, from 0.
-std::string AfterCommand(const std::string& output, const std::string& command, int nth = 0) {
-  size_t start = output.find("> " + command + "\n");
-  for (int k = 0; k < nth && start != std::string::npos; ++k) {
-    start = output.find("> " + command + "\n", start + 1);
-  }
-  if (start == std::string::npos) return std::string();
-  const size_t end = output.find("\n> ", start + 1);
-  return output.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
-}
 
 // The squadron's block of squadrons.tavrek, from its bracketed name to the next one.
 std::string SquadronBlock(const std::string& squadrons, int index) {
