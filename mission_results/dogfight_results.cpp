@@ -19,6 +19,7 @@
 #include "mission_results/debriefing.h"
 #include "mission_results/event_text.h"
 #include "mission_results/pilot_roster.h"
+#include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -254,13 +255,8 @@ void TakeAircraftLosses(TMainForm& form, const std::vector<AircraftLoss>& losses
 
 // A fingerprint of the mission log's bytes, so that one log is scored once.
 std::string Fingerprint(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
   return IntToStr(static_cast<long long>(bytes.size())) + " " +
-         IntToStr(static_cast<long long>(hash >> 1));
+         IntToStr(static_cast<long long>(ContentDigest(bytes) >> 1));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/content_digest.h"
+
 namespace {
 
 std::string GoldenPath(const std::string& name) {
@@ -49,16 +51,9 @@ std::string Visible(const std::string& line) {
   return shown;
 }
 
-// FNV-1a of the bytes, 64 bits, as 16 hexadecimal digits.
+// The digest the program itself keeps of a file, as 16 hexadecimal digits.
 std::string Fingerprint(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
+  return ContentDigestText(bytes);
 }
 
 // The program writes the paths of its own folders with the system's separator, so a golden
