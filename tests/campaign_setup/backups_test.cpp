@@ -199,16 +199,18 @@ TEST_P(BackupTest, ABackupThatCannotBeWrittenStopsWithAClearErrorAndLeavesTheCam
 }
 
 // A new backup keeps the one before it beside it, so that a backup gone wrong, or made of
-// campaign files already damaged, does not take the last good one with it; a restore takes
-// the newest whole and undamaged backup.
+// campaign files already damaged, does not take the last good one with it. A restore takes the
+// newest backup; one changed since it was made (a copy cut, removed, grown or changed in a byte)
+// is refused with the copy named, and nothing is restored in its place: the campaign stays as it
+// is until the player chooses what to do.
 struct Spoiling {
   const char* name;
   const char* file;                               // whose newest copy is spoilt
   std::string (*spoil)(const std::string& copy);  // the copy's bytes afterwards; none: removed
-  bool newest_restored;
+  bool newest_restored;                           // else refused
 };
 
-TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
+TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreRefusesOneChangedSince) {
   const Spoiling spoilings[] = {
       {"nothing", "pilot.tavrek", [](const std::string& copy) { return copy; }, true},
       {"a copy cut short", "pilot.tavrek",
@@ -231,10 +233,20 @@ TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
       WriteTextFile(copy, c.spoil(ReadFileBytes(copy)));
     }
     for (const char* file : kChangedFiles) WriteTextFile(Form().CampaignFolder + file, "third\r\n");
-    GetParam().restore(Form());
+    if (c.newest_restored) {
+      GetParam().restore(Form());
+    } else {
+      try {
+        GetParam().restore(Form());
+        ADD_FAILURE() << "a backup changed since it was made was restored";
+      } catch (const ProgramError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(" is damaged: " + copy)) << error.what();
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("Nothing was restored"));
+      }
+    }
     for (const std::string file : {"squadrons.tavrek", "stationary.tavrek"}) {
       EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + file),
-                c.newest_restored ? Second(file) : Original(file))
+                c.newest_restored ? Second(file) : std::string("third\r\n"))
           << file;
     }
   }
@@ -259,8 +271,7 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
     GetParam().restore(Form());
     ADD_FAILURE() << "a broken backup was restored";
   } catch (const ProgramError& error) {
-    EXPECT_NE(std::string(error.what()).find("There is no complete "), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find(" is damaged: "), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find("is not of the size it was backed up with"),
               std::string::npos)
         << error.what();
@@ -269,9 +280,9 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
 }
 
 // A record whose size of a copy does not read (a number past any the disk can hold, letters)
-// stops nothing: its generation is passed over by a restore and let go by the next backup, and
-// the run log names the record.
-TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsPassedOverAndNamed) {
+// stops nothing but the restore of its generation, which names the record and restores nothing;
+// the next backup lets the generation go and keeps the one before it.
+TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsRefusedNamedAndLetGo) {
   const std::string contents = Form().BackupFolder + "contents" + GetParam().extension;
   for (const std::string size : {"99999999999999999999999", "12x", ""}) {
     SCOPED_TRACE("size \"" + size + "\"");
@@ -281,11 +292,11 @@ TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsPassedOverAndNamed) {
       if (line.starts_with("squadrons.tavrek ")) line = "squadrons.tavrek " + size;
     }
     WriteTextFile(contents, JoinLinesCrLf(record));
+    WriteTextFile(Form().CampaignFolder + "squadrons.tavrek", "third\r\n");
     Form().ErrorText.clear();
 
-    GetParam().restore(Form());
-    EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"),
-              Original("squadrons.tavrek"));
+    EXPECT_THROW(GetParam().restore(Form()), ProgramError);
+    EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"), "third\r\n");
     EXPECT_NE(Form().ErrorText.find(contents + " does not read: its line"), std::string::npos)
         << Form().ErrorText;
 

@@ -473,6 +473,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   const std::string sample_date = form.CampaignDateText;
   const FileTree sample_backups = FilesBelow(backups);
   ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+  const std::string sample_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
 
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
@@ -504,7 +505,13 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   // its own.
   EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
   ASSERT_TRUE(DirectoryExists(kept));
-  EXPECT_EQ(FilesBelow(kept), sample_backups);
+  // With them the sample's log book and installed mission, which the new campaign's start took
+  // away from the game's career folder they share.
+  FileTree kept_files = FilesBelow(kept);
+  EXPECT_EQ(kept_files["logbook.left"], sample_log_book);
+  EXPECT_EQ(kept_files.count("tavrekmission_mis.left"), 1u);
+  std::erase_if(kept_files, [](const auto& file) { return file.first.ends_with(".left"); });
+  EXPECT_EQ(kept_files, sample_backups);
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
             WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
   form.CampaignFolder = sample;
