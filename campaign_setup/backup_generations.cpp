@@ -71,10 +71,15 @@ std::optional<Record> ReadRecord(const std::string& path) {
     record.fault = path + " cannot be read (" + error.what() + ")";
     return record;
   }
-  for (size_t at = 0; at < lines.size(); ++at) {
+  if (lines.empty() || lines.front() != kRecordTitle) {
+    record.fault =
+        path + " does not read: it does not begin with \"" + std::string(kRecordTitle) + "\"";
+    return record;
+  }
+  for (size_t at = 1; at < lines.size(); ++at) {
     const std::string& line = lines[at];
     const size_t blank = line.find(' ');
-    if (line == kRecordTitle || blank == std::string::npos) continue;
+    if (blank == std::string::npos) continue;
     RecordedCopy copy{line.substr(0, blank)};
     std::string_view rest = std::string_view(line).substr(blank + 1);
     if (rest == kAbsent) {
@@ -224,9 +229,8 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
     }
     try {
       if (!copy.digest.empty() && ContentDigestText(reads.Bytes(path)) != copy.digest) {
-        return mark_changed(path +
-                            " was changed after it was backed up (its bytes are not the "
-                            "ones its record has the digest of)");
+        return mark_changed(path + " is not as its record " + ContentsName(extension, generation) +
+                            " has it: one of the two was changed after the backup was made");
       }
     } catch (const FileError& error) {
       return mark_changed(error.what());
@@ -238,8 +242,8 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
       const auto named = [file](const RecordedCopy& copy) { return copy.file == file; };
       const std::string path = folder + BackupCopyName(file, extension, generation);
       if (std::none_of(record->copies.begin(), record->copies.end(), named) && FileExists(path)) {
-        return mark_changed(path + " is not named in its record " +
-                            ContentsName(extension, generation));
+        return mark_changed(folder + ContentsName(extension, generation) + " does not name " +
+                            BackupCopyName(file, extension, generation) + ", which is there");
       }
     }
   }

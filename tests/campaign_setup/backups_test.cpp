@@ -14,9 +14,12 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/campaign_file_layout.h"
+#include "campaign_data/option_defaults.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/backups.h"
+#include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -569,6 +572,131 @@ TEST_F(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
     EXPECT_EQ(ReadFileBytes(copy), text);
     EXPECT_EQ(form.ErrorText.find("not made"), std::string::npos) << form.ErrorText;
   }
+}
+
+// The sample after two Generate Missions and two Backup Campaigns: each set holds two
+// generations, the newest with digests in its record, the log book and the installed mission
+// among its copies.
+class DamagedBackup : public ::testing::Test {
+ protected:
+  DamagedBackup() {
+    SetOptionDefaults(form);
+    InstallSample(world);
+    form.Rand.SetSeed(19450401);
+    CampaignInfo(form);
+    form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+    UpDateCampaignInfo(form);
+    for (int mission = 0; mission < 2; ++mission) {
+      MissionButtonClick(form);
+      BackupCampaignOptionClick(form);
+    }
+  }
+  TestWorld world;
+  TMainForm& form = *world.form;
+};
+
+// A damage a disk or a hand does to a file, its size kept where it says so.
+struct Damage {
+  const char* name;
+  std::string (*apply)(const std::string& bytes);  // the bytes unchanged when it finds no place
+};
+
+std::string AnotherLetterInAField(const std::string& bytes) {
+  std::string damaged = bytes;
+  const size_t at = damaged.find_first_of("abcdefghijklmnopqrstuvwxyz", damaged.size() / 2);
+  if (at != std::string::npos) damaged[at] = damaged[at] == 'e' ? 'a' : 'e';
+  return damaged;
+}
+
+std::string ALetterInANumber(const std::string& bytes) {
+  std::string damaged = bytes;
+  const size_t at = damaged.find_first_of("0123456789", damaged.size() / 3);
+  if (at != std::string::npos) damaged[at] = 'x';
+  return damaged;
+}
+
+// The second line, or the first of a file of one line.
+std::string ALineMissing(const std::string& bytes) {
+  const size_t first_end = bytes.find('\n');
+  if (first_end == std::string::npos) return std::string();
+  const size_t second_end = bytes.find('\n', first_end + 1);
+  if (second_end == std::string::npos) return bytes.substr(first_end + 1);
+  return bytes.substr(0, first_end + 1) + bytes.substr(second_end + 1);
+}
+
+// Each copy of the newest generation of either set, and its record, damaged in turn: both restores
+// refuse it, name the damaged file and say what to do, and the campaign, the game's career folder
+// and every generation of both sets stay byte for byte as they were.
+TEST_F(DamagedBackup, EitherRestoreRefusesAnyCopyChangedSinceItWasMadeAndChangesNothing) {
+  const Damage damages[] = {{"another letter in a field", AnotherLetterInAField},
+                            {"a letter in a number", ALetterInANumber},
+                            {"a line missing", ALineMissing}};
+  struct Restore {
+    const char* extension;
+    void (*click)(TMainForm&);
+    const char* what_to_do;
+  };
+  const Restore restores[] = {
+      {".bkl", RestoreFromLastMissionClick, "choose Restore From Backup to go back to"},
+      {".bak", RestoreCampaignClick, "choose Restore From Last Mission to go back to"}};
+  const std::string root = world.program_folder.Path();
+  const FileTree untouched = FilesBelow(root, {"tavrekerror.txt"});
+  int refusals = 0;
+  for (const Restore& restore : restores) {
+    std::vector<std::string> copies{ContentsName(restore.extension, Generation::kNewest)};
+    for (const std::string_view file :
+         {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+          "pilot.tavrek", "paints.tavrek", "noseart.tavrek", "territory.tavrek", "locations.tavrek",
+          "events.dat", "logbook.dat", "tavrekmission.mis", "tavrekmission.properties"}) {
+      copies.push_back(BackupCopyName(file, restore.extension, Generation::kNewest));
+    }
+    for (const std::string& copy : copies) {
+      const std::string path = form.BackupFolder + copy;
+      ASSERT_TRUE(FileExists(path)) << copy;
+      const std::string good = ReadFileBytes(path);
+      for (const Damage& damage : damages) {
+        SCOPED_TRACE(copy + ", " + damage.name);
+        const std::string damaged = damage.apply(good);
+        ASSERT_NE(damaged, good);
+        WriteTextFile(path, damaged);
+        FileTree expected = untouched;
+        expected[PartBelow(root, path).value()] = damaged;
+        try {
+          restore.click(form);
+          ADD_FAILURE() << "restored";
+        } catch (const ProgramError& error) {
+          ++refusals;
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(" is damaged: "));
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(copy));
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(restore.what_to_do));
+        }
+        const FileTree now = FilesBelow(root, {"tavrekerror.txt"});
+        EXPECT_TRUE(now == expected) << testing::PrintToString(ChangedPaths(expected, now));
+        WriteTextFile(path, good);
+      }
+    }
+  }
+  EXPECT_EQ(refusals, 2 * 14 * 3);
+}
+
+// A record written by an older program gives sizes only: its copies are restored as they are,
+// and the next backup records their digests.
+TEST_F(DamagedBackup, ARecordWithoutDigestsRestoresAsBeforeAndTheNextBackupGainsThem) {
+  const std::string record = form.BackupFolder + "contents.bkl";
+  std::vector<std::string> lines;
+  for (const std::string& line : SplitTextLines(ReadFileBytes(record))) {
+    if (line.ends_with(" none")) continue;
+    const size_t digest = line.rfind(' ');
+    lines.push_back(line.find(' ') == digest ? line : line.substr(0, digest));
+  }
+  WriteTextFile(record, JoinLinesCrLf(lines));
+  const std::string roster = form.CampaignFolder + "pilot.tavrek";
+  WriteTextFile(roster, "changed\r\n");
+  RestoreFromLastMissionClick(form);
+  EXPECT_EQ(ReadFileBytes(roster), ReadFileBytes(form.BackupFolder + "pilot.bkl"));
+  MissionButtonClick(form);
+  EXPECT_THAT(ReadFileBytes(record),
+              ::testing::MatchesRegex("(.|\r|\n)*pilot.tavrek [0-9]+ [0-9a-f]{16}(.|\r|\n)*"));
 }
 
 // Backup Campaign says where the copies went, not that the preferences were saved.
