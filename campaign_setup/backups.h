@@ -34,6 +34,11 @@ struct EarlierCampaign {
 // its backups wherever those are moved, and come back when it is chosen again.
 void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier);
 
+// A folder beside the backup folder, not there yet, for an earlier campaign's backups:
+// "Backup/Okinawa45_UM_earlier1/". Beside a drive's or the system's root ("E:\", "/") there is
+// none: it goes inside ("E:\earlier1\"), never to the drive's current folder ("E:_earlier1").
+std::string FolderForEarlierBackups(const std::string& backup_folder);
+
 // A new campaign's first backups, in its backup folder (BackupFolder). The backups an earlier
 // campaign left there are moved to a folder of their own beside it ("Okinawa45_UM_earlier1"),
 // where the player can still restore them on purpose, and the campaign in

@@ -125,14 +125,14 @@ std::string WhatToDoWithChangedBackup(std::string_view extension) {
 // `backups` names the copies of the extension as the player knows them.
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
              std::string_view backups, const std::string& description) {
+  if (const std::string refused = BackupFolderRefusal(form); !refused.empty()) {
+    const std::string text = refused + " Nothing was restored.";
+    LogAndStop(form, text, text);
+  }
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : ShownBackupFolder(form);
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
                "The campaign has no backup folder (" + folder + "); nothing was restored.");
-  }
-  if (const std::string refused = BackupFolderRefusal(form); !refused.empty()) {
-    const std::string text = refused + " Nothing was restored.";
-    LogAndStop(form, text, text);
   }
   const RestoreChoice choice =
       GenerationToRestore(form.BackupFolder, extension, kBackedUpFiles, DamagedOriginals(form));

@@ -37,22 +37,6 @@ std::vector<std::string> BackupFilesIn(const TMainForm& form) {
   return names;
 }
 
-// A folder beside the backup folder that is not there yet: "Okinawa45_UM_earlier1/". Beside a
-// backup folder that is a drive's or the system's root ("E:\", "/") there is none: it goes
-// inside ("E:\earlier1\"), never to the drive's current folder ("E:earlier1").
-std::string FolderForEarlierBackups(const TMainForm& form) {
-  std::string base = form.BackupFolder;
-  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
-  const bool root = base.empty() || (base.size() == 2 && base[1] == ':');
-  if (root) base = form.BackupFolder.substr(0, base.size() + 1);
-  for (int number = 1;; ++number) {
-    const std::string folder = base + (root ? "earlier" : "_earlier") + IntToStr(number);
-    if (!DirectoryExists(folder) && !FileExists(folder)) {
-      return folder + WithSystemSeparators("/");
-    }
-  }
-}
-
 // The campaign in `campaign_folder`, whose backups were moved to `kept_in`, names that folder as
 // its backup folder when it named the one they were moved from.
 void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
@@ -77,7 +61,7 @@ void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
 std::string KeepEarlierBackups(TMainForm& form, PassGuard& guard) {
   const std::vector<std::string> names = BackupFilesIn(form);
   if (names.empty()) return std::string();
-  const std::string kept_in = FolderForEarlierBackups(form);
+  const std::string kept_in = FolderForEarlierBackups(form.BackupFolder);
   if (!guard.MakeFolder(kept_in)) {
     LogAndStop(form, "Folder " + ShownPathText(kept_in) + " cannot be created.",
                "The backups of an earlier campaign in " + ShownBackupFolder(form) +
@@ -98,6 +82,20 @@ std::string KeepEarlierBackups(TMainForm& form, PassGuard& guard) {
 }
 
 }  // namespace
+
+std::string FolderForEarlierBackups(const std::string& backup_folder) {
+  std::string base = backup_folder;
+  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  // Beside a drive's or the system's root there is no folder: it goes inside the root.
+  const bool root = base.empty() || (base.size() == 2 && base[1] == ':');
+  if (root) base = backup_folder.substr(0, base.size() + 1);
+  for (int number = 1;; ++number) {
+    const std::string folder = base + (root ? "earlier" : "_earlier") + IntToStr(number);
+    if (!DirectoryExists(folder) && !FileExists(folder)) {
+      return folder + WithSystemSeparators("/");
+    }
+  }
+}
 
 void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier) {
   if (earlier.game_campaign_folder.empty() || earlier.backup_folder.empty() ||

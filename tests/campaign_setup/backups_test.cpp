@@ -699,6 +699,73 @@ TEST_F(DamagedBackup, ARecordWithoutDigestsRestoresAsBeforeAndTheNextBackupGains
               ::testing::MatchesRegex("(.|\r|\n)*pilot.tavrek [0-9]+ [0-9a-f]{16}(.|\r|\n)*"));
 }
 
+// A backup made by a program that did not keep the installed mission (no tavrekmission copies,
+// a record of sizes only) restores: the later mission, which belongs to a later date, is taken
+// away, and the player is told to generate one.
+TEST_F(DamagedBackup, ABackupWithoutTheInstalledMissionRestoresAndTakesTheLaterMissionAway) {
+  for (const char* extension : {".bkl", ".bak"}) {
+    SCOPED_TRACE(extension);
+    const std::string record = form.BackupFolder + "contents" + extension;
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitTextLines(ReadFileBytes(record))) {
+      if (line.ends_with(" none") || line.starts_with("tavrekmission")) continue;
+      const size_t digest = line.rfind(' ');
+      lines.push_back(line.find(' ') == digest ? line : line.substr(0, digest));
+    }
+    WriteTextFile(record, JoinLinesCrLf(lines));
+    for (const char* copy : {"tavrekmission_mis", "tavrekmission_properties"}) {
+      ASSERT_TRUE(DeleteFile(form.BackupFolder + copy + extension));
+    }
+    const std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
+    ASSERT_TRUE(FileExists(installed));
+    if (std::string(extension) == ".bkl") {
+      RestoreFromLastMissionClick(form);
+    } else {
+      RestoreCampaignClick(form);
+    }
+    EXPECT_EQ(form.InfoLabel.Caption, "Campaign Restored");
+    EXPECT_FALSE(FileExists(installed));
+    EXPECT_THAT(form.DescLabel.Caption, ::testing::HasSubstr("generate a mission before flying"));
+    MissionButtonClick(form);
+    BackupCampaignOptionClick(form);
+  }
+}
+
+// A backup folder named with ".." parts that lead out of the program folder is not written, and
+// neither backup nor restore uses it: the player is told why.
+TEST(BackupFolderOutsideTheProgramFolder, IsRefusedWithTheReason) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  CampaignInfo(form);
+  const std::string program = world.program_folder.Path();
+  form.BackupFolder = program + "../../elsewhere/";
+  UpDateCampaignInfo(form);
+  CampaignInfo(form);
+  BackupCampaignOptionClick(form);
+  LastBackup(form);
+  EXPECT_FALSE(DirectoryExists(program + "../../elsewhere/"));
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Not Backed Up");
+  EXPECT_THAT(form.DescLabel.Caption, ::testing::HasSubstr("leads out of the program folder"));
+  try {
+    RestoreCampaignClick(form);
+    ADD_FAILURE() << "restored";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("leads out of the program folder"));
+  }
+  // Inside the program folder, ".." parts are only a way of writing it.
+  form.BackupFolder = program + "Backup/../Backup/Okinawa45/";
+  EXPECT_EQ(BackupFolderRefusal(form), "");
+}
+
+// The folder for an earlier campaign's backups lies beside the backup folder, or inside it when
+// that is a drive's root.
+TEST(FolderForEarlierBackups, LiesBesideTheBackupFolderOrInsideARoot) {
+  EXPECT_EQ(FolderForEarlierBackups("C:\\Tavrek\\Backup\\Okinawa45_UM\\"),
+            "C:\\Tavrek\\Backup\\Okinawa45_UM_earlier1" + WithSystemSeparators("/"));
+  EXPECT_EQ(FolderForEarlierBackups("E:\\"), "E:\\earlier1" + WithSystemSeparators("/"));
+}
+
 // Backup Campaign says where the copies went, not that the preferences were saved.
 TEST(BackupCampaignOption, TellsWhereTheBackupWasWritten) {
   TestWorld world;
