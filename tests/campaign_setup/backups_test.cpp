@@ -739,12 +739,15 @@ TEST(BackupFolderOutsideTheProgramFolder, IsRefusedWithTheReason) {
   TMainForm& form = *world.form;
   CampaignInfo(form);
   const std::string program = world.program_folder.Path();
-  form.BackupFolder = program + "../../elsewhere/";
+  // Beside the program folder, as "../../elsewhere/" lies two levels up.
+  const std::string program_name = fs::path(program).parent_path().filename().string();
+  const std::string outside = "../" + program_name + "_elsewhere/";
+  form.BackupFolder = program + outside;
   UpDateCampaignInfo(form);
   CampaignInfo(form);
   BackupCampaignOptionClick(form);
   LastBackup(form);
-  EXPECT_FALSE(DirectoryExists(program + "../../elsewhere/"));
+  EXPECT_FALSE(DirectoryExists(program + outside));
   EXPECT_EQ(form.InfoLabel.Caption, "Campaign Not Backed Up");
   EXPECT_THAT(form.DescLabel.Caption, ::testing::HasSubstr("leads out of the program folder"));
   try {
