@@ -50,6 +50,9 @@ done
 export DISPLAY=:$(head -n 1 "$work/display")
 export WINE_LOCALE=en_US TAVREK_SEED=1945
 "$source_dir/scripts/wine-run.sh" wineboot --init >/dev/null 2>&1
+# The fonts of Windows that Wine brings, where Wine finds them in every prefix: the system's
+# Fonts folder.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # With no window manager on the screen, Wine draws the windows' title bars itself.
 "$source_dir/scripts/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
   >/dev/null 2>&1

@@ -57,6 +57,9 @@ done
 export DISPLAY=:$(head -n 1 "$work/display")
 # Made once here, so that the tests running side by side do not each try to make it.
 scripts/wine-run.sh wineboot --init >/dev/null 2>&1
+# The fonts of Windows that Wine brings, where Wine finds them in every prefix: the system's
+# Fonts folder.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 scripts/compare-windows-mission.sh "$linux_program" "$build/program/tavrek.exe"
