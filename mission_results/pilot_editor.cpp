@@ -130,6 +130,10 @@ std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& b
   const auto markings = [](const PilotEntry& pilot) {
     return StartsWith(pilot.RosterSkin, "0") ? std::string("No") : std::string("Yes");
   };
+  // The roster writes a pilot without nose art as "None".
+  const auto nose_art = [](const PilotEntry& pilot) {
+    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt;
+  };
   const auto shown = [](const std::string& value) {
     return value.empty() ? std::string("none") : value;
   };
@@ -149,7 +153,7 @@ std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& b
       {"Photo", before.RosterPhoto, after.RosterPhoto},
       {"Personal Paint Scheme", paint(before), paint(after)},
       {"Markings", markings(before), markings(after)},
-      {"Nose Art", before.RosterNoseArt, after.RosterNoseArt},
+      {"Nose Art", nose_art(before), nose_art(after)},
   };
   std::vector<std::string> edited;
   for (const Field& field : fields) {
@@ -338,12 +342,14 @@ void PilotListBoxDClick(TMainForm& form) {
   if (nose_art) form.NoseArtBox.Enabled = true;
   LoadPilotPhoto(form, squadron, slot);
   const PilotEntry& pilot = Pilot(form, squadron, slot);
-  form.PilotBeforeEdit = pilot;
   ShowPilot(form, pilot);
   ShowPaintPreviews(form, squadron, pilot);
   PaintBoxSetup(form);
   form.MarkBox.Text = StartsWith(pilot.RosterSkin, "0") ? "No" : "Yes";
   if (form.GameID == "IL2" || form.ServerActive == "True") HidePictureControls(form);
+  // As the editor shows him, its own settings (the nose art's choice) made: what the player
+  // changes from here is what Close/Save tells.
+  form.PilotBeforeEdit = Pilot(form, squadron, slot);
 }
 
 void PilotCloseButtonClick(TMainForm& form) {

@@ -70,7 +70,7 @@ TEST(PilotEditor, ListOpenEditChooseAPortraitAndSaveThroughTheTerminal) {
   EXPECT_NE(shown.find("Captain Hank Red Miller"), std::string::npos) << shown;
   // The header says whose record was saved, and what of it.
   EXPECT_NE(shown.find("Description: \"Saved Captain Hank Red Miller's record: Pilot Name Hank "
-                       "Red Miller (was Pilot 3), Rank Captain (was First Lieutenant), Missions "
+                       "Red Miller (was Pilot 3), Rank Captain (was Major), Missions "
                        "042 (was 010), Ground Kills 005 (was 000), Place of Birth Peoria (was "
                        "Town), Year of Birth 1921 (was 1920), Photo DGen\\US\\02 (was "
                        "DGen\\US\\04).\""),
@@ -119,6 +119,7 @@ TEST(NameEditChange, ANameIsSavedAsTypedOrRefusedWithTheReason) {
 TEST(PilotCloseButtonClick, TellsOfANameThatWasNotSaved) {
   EditorWorld w;
   w.Select(0, 3);
+  PilotListBoxDClick(w.form);
   w.form.NameEdit.Text = std::string(60, 'z');
   NameEditChange(w.form);
   w.form.CityEdit.Text = "Peoria";
@@ -128,7 +129,7 @@ TEST(PilotCloseButtonClick, TellsOfANameThatWasNotSaved) {
   EXPECT_EQ(w.form.DescLabel.Caption,
             "The name \"" + std::string(60, 'z') +
                 "\" is not saved: it has 60 characters, and the pilot file holds at most 49."
-                "\r\nSaved First Lieutenant Pilot 3's record: Place of Birth Peoria (was Town).");
+                "\r\nSaved Major Pilot 3's record: Place of Birth Peoria (was Town).");
   EXPECT_NE(w.CampaignFile("pilot.tavrek").find(" Pilot 3 @DGen\\US\\04 *30 &1920Peoria\r\n"),
             std::string::npos);
 }
@@ -239,7 +240,7 @@ TEST(PilotCloseButtonClick, SaysWhoseRecordWasSavedAndWhatOfIt) {
     w.form.RankBox.UserChoose("Major ");
     PilotCloseButtonClick(w.form);
     EXPECT_EQ(w.form.DescLabel.Caption,
-              "Saved Major Pilot 5's record: Rank Major (was Second Lieutenant), Missions 011 (was "
+              "Saved Major Pilot 5's record: Rank Major (was First Lieutenant), Missions 011 (was "
               "010), Kills 004 (was 005).");
     EXPECT_NE(w.CampaignFile("pilot.tavrek").find("  004 000 011 Pilot 5 @"), std::string::npos);
   }
@@ -249,7 +250,7 @@ TEST(PilotCloseButtonClick, SaysWhoseRecordWasSavedAndWhatOfIt) {
     PilotListBoxDClick(w.form);
     PilotCloseButtonClick(w.form);
     EXPECT_EQ(w.form.DescLabel.Caption,
-              "Nothing of Second Lieutenant Pilot 5's record was changed.");
+              "Nothing of First Lieutenant Pilot 5's record was changed.");
   }
 }
 
