@@ -272,6 +272,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   SetDefaultMissionPaths(form);
   call("StationaryList", StationaryList);
   call("LoadStationary", LoadStationary);
+  ForgetTransportLoads(form);
   call("ColumnList", ColumnList);
   call("ColumnLocation", ColumnLocation, "Yes");
   call("LoadPlaneInfo", LoadPlaneInfo);
