@@ -27,6 +27,7 @@
 #include "campaign_setup/career_files.h"
 #include "campaign_setup/mission_import.h"
 #include "campaign_setup/paints.h"
+#include "campaign_setup/season_paints.h"
 #include "campaign_setup/squadron_list_changes.h"
 #include "campaign_setup/start_placement.h"
 #include "mission_results/pilot_roster.h"
@@ -284,6 +285,7 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
     if (carried.count(form.SquadronTable[s].SquadronName) == 0) DressPilots(form, s);
   }
   SaveSquadrons(form, 0);
+  KeepPaintSeason(form);
 }
 
 // The memory follows the campaign folder put back after a failed transfer.
