@@ -17,8 +17,8 @@ struct ColumnEntry;
 void ColumnList(TMainForm& form);
 // Rewrites columns.tavrek from the table, each column at its destination.
 void WriteColumnList(TMainForm& form);
-// A pass of the war begins: no transport has taken its load in it yet, so what a transport took
-// on board in an earlier pass may go ashore in this one, as at the first pass of a new start.
+// Forgets which columns a transport took on board in this start of the program: in a later one
+// they may go ashore, as they may after a new start.
 void ForgetTransportLoads(TMainForm& form);
 // Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
 bool IsColumnLine(std::string_view line);

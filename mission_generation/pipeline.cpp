@@ -272,7 +272,6 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   SetDefaultMissionPaths(form);
   call("StationaryList", StationaryList);
   call("LoadStationary", LoadStationary);
-  ForgetTransportLoads(form);
   call("ColumnList", ColumnList);
   call("ColumnLocation", ColumnLocation, "Yes");
   call("LoadPlaneInfo", LoadPlaneInfo);
@@ -427,6 +426,9 @@ void BetweenMissionCompiler(TMainForm& form) {
   std::string date_before;
   try {
     GenerateMissions(form, passes, date_before);
+    // The window stays open for the next Generate Mission, which starts as a new start of the
+    // program would: what the transports took on board in this one may go ashore in it.
+    ForgetTransportLoads(form);
   } catch (const CampaignOver& end) {
     TellCampaignOver(form, end.what());
     return;
