@@ -30,6 +30,7 @@
 #include "campaign_setup/season_paints.h"
 #include "campaign_setup/squadron_list_changes.h"
 #include "campaign_setup/start_placement.h"
+#include "campaign_setup/start_territory.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -178,6 +179,8 @@ void SetStartOwners(TMainForm& form, const TransferRecord& record, const std::st
       form.FrontCenterIndex = i;
       form.FrontCenterPosition = place.LocationPosition;
     }
+    // Each side holds its places with men, as at the start of a new campaign.
+    SetStartTroops(form, place);
   }
 }
 
