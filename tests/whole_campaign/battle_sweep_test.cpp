@@ -535,6 +535,54 @@ std::vector<std::string> ShipsLeftAfloatPastHistory(const std::string& battle,
   return afloat;
 }
 
+// The checks themselves: a town held by a side without troops of its own there is caught, one
+// held with them, a contested one and a station are not; a ship the timetable took out is caught
+// where it still stands or sails from its day on, not before; and a battle whose timetable takes
+// Yamato out after history did, or not at all, is caught.
+TEST(GroundAndFleetChecks, CatchPlacesHeldByNobodyAndShipsAfloatPastTheirDay) {
+  EXPECT_THAT(PlacesHeldWithoutTroops(JoinLinesCrLf({
+                  "Nago 1 allied=0 axis=0",
+                  "Motobu_Ferry 1 allied=0 axis=20",
+                  "Shuri 2 allied=0 axis=800",
+                  "Futema 0 allied=0 axis=0",
+                  "Naha_Rail_Station 1 allied=0 axis=0",
+                  "Kadena 1 allied=20 axis=0",
+              })),
+              ::testing::ElementsAre(
+                  "Motobu_Ferry held by side 1 with no troops of its own (allied 0, axis 20)",
+                  "Nago held by side 1 with no troops of its own (allied 0, axis 0)"));
+
+  const std::string timetable = JoinLinesCrLf({
+      "[Okinawa45]",
+      "// 19450401 RemoveColumn 9_Chief",
+      "19450407 RemoveColumn 16_Chief 17_Chief",
+      "[Kyushu45]",
+      "19451101 RemoveColumn 3_Chief",
+  });
+  const std::map<std::string, int> removals = TimetableRemovals(timetable, "Okinawa45");
+  EXPECT_EQ(removals, (std::map<std::string, int>{{"16_Chief", 19450407}, {"17_Chief", 19450407}}));
+  const std::string columns = JoinLinesCrLf({
+      "16_Chief Ships.IJNYamatoBB45 2 @Nakagusuku_Patrol $Yamato ~A",
+      "17_Chief Ships.IJNAkizukiDD42 2 @Blank $Sunk ~X",
+      "9_Chief Ships.USSNorthCarolinaBB55 1 @East_China_Sea $USS_North_Carolina ~A",
+  });
+  const std::string mission = JoinLinesCrLf(
+      {"[Chiefs]", "  16_Chief Ships.IJNYamatoBB45 2", "  17_Chief Ships.IJNAkizukiDD42 2",
+       "  9_Chief Ships.USSNorthCarolinaBB55 1", "[16_Chief_Road]"});
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450406, columns, mission), IsEmpty());
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450407, columns, mission),
+              ::testing::ElementsAre("ship 16_Chief stands @Nakagusuku_Patrol",
+                                     "ship 16_Chief sails in the mission",
+                                     "ship 17_Chief sails in the mission"));
+
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", removals, columns), IsEmpty());
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", {{"16_Chief", 19450410}}, columns),
+              ::testing::ElementsAre(
+                  "the timetable does not take 16_Chief (Ships.IJNYamatoBB45) out by 07/04/1945",
+                  "the timetable does not take 17_Chief (Ships.IJNAkizukiDD42) out by 07/04/1945"));
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Kyushu45", {}, columns), IsEmpty());
+}
+
 // What every pass of a battle is held to beside the rest: the troops behind who holds a place,
 // and the ships the timetable takes out, those history took out among them (said once).
 class GroundAndFleetChecks {
