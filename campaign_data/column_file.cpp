@@ -544,3 +544,7 @@ bool IsTypeMadeUnitName(const ColumnEntry& column) {
   const std::string class_word = FirstWord(TextAfter(column.ColumnType, '.'));
   return WithoutVehicleCount(stem) == WithoutVehicleCount(class_word);
 }
+
+void ForgetTransportLoads(TMainForm& form) {
+  for (int c = 0; c <= form.LastColumn; ++c) form.ColumnTable[c].ColumnTransportLink.clear();
+}

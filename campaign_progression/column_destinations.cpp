@@ -13,7 +13,9 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
+#include "campaign_progression/garrisons.h"
 #include "campaign_progression/news_items.h"
+#include "campaign_progression/troop_cap.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -102,7 +104,7 @@ void ColumnRouting::RetreatsAndSeizures() {
         column.ColumnPlaceOwner = side;
         location.TerritoryStrength[axis ? 2 : 1] = 0;
         column.ColumnMobile = "Y";
-        location.LocationArmy = enemy;
+        GiveUpPlace(i, enemy, at_place);
         AddNewsItem(kRetreatNews, side, i, true);
       }
       if (IsLandColumn(column)) {
@@ -137,13 +139,28 @@ void ColumnRouting::RetreatsAndSeizures() {
         column.ColumnStatus = "A";
         column.ColumnHeading = own;
         column.ColumnPlaceOwner = own;
-        location.TerritoryStrength[own == "2" ? 2 : 1] = 0;
-        if (location.LocationArmy != own) {
-          location.LocationArmy = own;
-          AddNewsItem(kCapturedNews, own, i, false);
-        }
+        const bool taken = location.LocationArmy != own;
+        TakeWithGarrison(location, own, TroopCap(form_));
+        if (taken) AddNewsItem(kCapturedNews, own, i, false);
       }
     }
+  }
+}
+
+// The side that falls back leaves the place to the enemy when the enemy stands there, with its
+// troops or its armour or trucks; otherwise nobody is left there, and the place is fought over
+// until the capture pass gives it to the side around it.
+void ColumnRouting::GiveUpPlace(int i, const std::string& enemy, const ColumnPlaces& at_place) {
+  LocationEntry& location = form_.LocationTable[i];
+  bool enemy_there = location.TerritoryStrength[enemy == "1" ? 1 : 2] > 0;
+  for (const int k : at_place.At(location.LocationName)) {
+    const ColumnEntry& other = std::as_const(form_.ColumnTable)[k];
+    if (other.ColumnArmy == enemy && HoldsGround(other)) enemy_there = true;
+  }
+  if (enemy_there) {
+    TakeWithGarrison(location, enemy, TroopCap(form_));
+  } else {
+    location.LocationArmy = "0";
   }
 }
 

@@ -40,6 +40,8 @@ class ColumnRouting {
   // True when a column of `side` stands at the column's destination.
   bool SideStandsAtDestination(const ColumnEntry& column, const std::string& side) const;
   void AddNewsItem(int line, const std::string& side, int location, bool only_once);
+  // The side falling back from location `i` leaves it to `enemy`, or to nobody.
+  void GiveUpPlace(int i, const std::string& enemy, const ColumnPlaces& at_place);
   void CheckHold(int c);
   void ChooseDestination(int c);
   // The columns routed to a place so far: the last one, and the last one of another side than

@@ -14,6 +14,7 @@
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/column_places.h"
+#include "campaign_progression/garrisons.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/lost_ground.h"
 #include "campaign_progression/news_items.h"
@@ -88,8 +89,9 @@ void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
                       " " + grid + ". ";
 }
 
-void Capture(TMainForm& form, int i, const std::string& side) {
-  form.LocationTable[i].LocationArmy = side;
+// The side takes the place with the men who took it; nobody of the other side is left there.
+void Capture(TMainForm& form, int i, const std::string& side, int cap) {
+  TakeWithGarrison(form.LocationTable[i], side, cap);
   AddCaptureNews(form, i, side);
   SetFrontCentre(form, i);
 }
@@ -107,19 +109,30 @@ void CapturePass(TMainForm& form, int cap, Presence& presence) {
     if (troops[2] > 0) presence.axis[i] = 1;
     if (!IsFrontLocation(location.LocationName)) continue;
     if (troops[2] == 0 && presence.allied[i] && !presence.axis[i] && location.LocationArmy != "1") {
-      Capture(form, i, "1");
+      Capture(form, i, "1", cap);
     }
     if (troops[1] == 0 && !presence.allied[i] && presence.axis[i] && location.LocationArmy != "2") {
-      Capture(form, i, "2");
+      Capture(form, i, "2", cap);
     }
   }
 }
 
-void ContestPass(TMainForm& form, const Presence& presence) {
+// A contested place that neither side is left in is no battle: the side around it takes it.
+// Answers whether it did.
+bool SettleEmptyPlace(TMainForm& form, int i, const Presence& presence, int cap) {
+  if (presence.allied[i] || presence.axis[i]) return false;
+  const std::string side = SideOfSurroundings(form, i);
+  if (side.empty()) return false;
+  Capture(form, i, side, cap);
+  return true;
+}
+
+void ContestPass(TMainForm& form, const Presence& presence, int cap) {
   for (int i = form.LastLocation; i >= 0; --i) {
     LocationEntry& location = form.LocationTable[i];
     if (!IsFrontLocation(location.LocationName)) continue;
     if (!(presence.allied[i] && presence.axis[i]) && location.LocationArmy != "0") continue;
+    if (SettleEmptyPlace(form, i, presence, cap)) continue;
     location.LocationArmy = "0";
     SetFrontCentre(form, i);
     const NewsLine news = News(form, kContestedNews[form.Random(2)]);
@@ -197,7 +210,7 @@ void TerritoryCapture(TMainForm& form) {
   const size_t locations = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
   Presence presence{std::vector<char>(locations, 0), std::vector<char>(locations, 0)};
   CapturePass(form, cap, presence);
-  ContestPass(form, presence);
+  ContestPass(form, presence, cap);
 
   form.FrontNews = Trim(form.FrontNews);
   form.FrontNewsRu = Trim(form.FrontNewsRu);

@@ -430,6 +430,9 @@ void BetweenMissionCompiler(TMainForm& form) {
   std::string date_before;
   try {
     GenerateMissions(form, passes, date_before);
+    // The window stays open for the next Generate Mission, which starts as a new start of the
+    // program would: what the transports took on board in this one may go ashore in it.
+    ForgetTransportLoads(form);
   } catch (const CampaignOver& end) {
     TellCampaignOver(form, end.what());
     return;

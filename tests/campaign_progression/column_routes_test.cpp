@@ -67,7 +67,8 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
       EXPECT_EQ(world.Column(c).ColumnDestination, "Carrow_Bridge");
     }
     EXPECT_EQ(world.Column(held).ColumnStatus, "L");
-    EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
+    // No Allied troops or columns stand in Bexley: the town is left to nobody.
+    EXPECT_EQ(world.At("Bexley").LocationArmy, "0");
     EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 0);
     EXPECT_EQ(form.CampaignNews, "21: Axis army retreats from Bexley (D-6). ");
     EXPECT_EQ(form.CampaignNewsRu, "ru21: Axis army retreats from Bexley (D-6). ");
@@ -113,10 +114,49 @@ TEST(ColumnRoads, AnAlliedColumnRetreatsBeforeAnOverwhelmingAxisAttack) {
   EXPECT_EQ(world.Column(column).ColumnStatus, "R");
   EXPECT_EQ(world.Column(column).ColumnHeading, "2");
   EXPECT_EQ(world.Column(column).ColumnPlaceOwner, "1");
-  EXPECT_EQ(world.At("Alden").LocationArmy, "2");
+  EXPECT_EQ(world.At("Alden").LocationArmy, "0");
   EXPECT_EQ(world.At("Alden").TerritoryStrength[1], 0);
   EXPECT_THAT(form.CampaignNews, HasSubstr("retreats from Alden"));
   EXPECT_THAT(form.CampaignNews, Not(HasSubstr("Axis army")));
+}
+
+// The place a column falls back from goes to the enemy only where the enemy stands: with troops
+// of its own there, or with armour or trucks; it keeps men there. Vehicles of another kind hold
+// nothing.
+TEST(ColumnRoads, APlaceGivenUpGoesToTheEnemyOnlyWhereTheEnemyStands) {
+  struct Case {
+    const char* what;
+    int allied_troops;
+    const char* allied_column;
+    const char* owner;
+    int allied_after;
+  };
+  const Case cases[] = {
+      {"nobody", 0, nullptr, "0", 0},
+      {"troops", 4, nullptr, "1", 4},
+      {"many troops", 30, nullptr, "1", 30},
+      {"armour", 0, "Armor.3-Sherman", "1", 10},
+      {"trucks", 0, "Vehicles.USACarsColumnA", "1", 10},
+      {"a gun tractor", 0, "Vehicles.Tractor", "0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoutesWorld world;
+    TMainForm& form = *world.form;
+    world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+    world.At("Bexley").LocationArmy = "0";
+    world.At("Bexley").TerritoryStrength = {0, c.allied_troops, 20};
+    world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+    if (c.allied_column != nullptr) {
+      const int allied = world.AddColumn(c.allied_column, "1", "Bexley");
+      form.ColumnTable[allied].ColumnStatus = "L";
+    }
+    ColumnRoads(form);
+    EXPECT_EQ(world.Column(0).ColumnStatus, "R");
+    EXPECT_EQ(world.At("Bexley").LocationArmy, c.owner);
+    EXPECT_EQ(world.At("Bexley").TerritoryStrength[1], c.allied_after);
+    EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 0);
+  }
 }
 
 TEST(ColumnRoads, NoRetreatInANewCampaignOrFromAFerry) {
@@ -153,13 +193,16 @@ TEST(ColumnRoads, OverwhelmingArmourSeizesTheContestedPlace) {
   RoutesWorld world;
   TMainForm& form = *world.form;
   world.At("Carrow_Bridge").LocationCombat = {1, 1, 70, 10};
+  world.At("Carrow_Bridge").TerritoryStrength = {0, 5, 0};
   const int tanks = world.AddColumn("Armor.2-Panzer", "2", "Carrow_Bridge");
   const int held = world.AddColumn("Vehicles.USACarsColumnA", "1", "Carrow_Bridge");
   form.ColumnTable[tanks].ColumnStatus = "Y";
   form.ColumnTable[held].ColumnStatus = "L";  // a held column does not retreat
   ColumnRoads(form);
+  // The tanks keep men there, and none of the Allies' troops are left.
   EXPECT_EQ(world.At("Carrow_Bridge").LocationArmy, "2");
-  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[2], 0);
+  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[2], 10);
+  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[1], 0);
   EXPECT_THAT(form.CampaignNews, HasSubstr("7: Axis army took Carrow_Bridge (C-6). "));
 }
 

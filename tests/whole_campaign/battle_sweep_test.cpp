@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -426,10 +427,198 @@ TEST(TrainsOnTheOtherSidesGround, AreThoseAtAStationTheOtherSideHolds) {
                              "train 18_Chief of side 1 at Naha_Rail_Station, a station of side 2"));
 }
 
+// --- Troops ----------------------------------------------------------------------------------
+
+// territory.tavrek: each place's owner and the troops of each side there.
+struct PlaceHold {
+  std::string owner;
+  int allied = 0;
+  int axis = 0;
+};
+
+std::map<std::string, PlaceHold> TerritoryHolds(const std::string& territory_text) {
+  std::map<std::string, PlaceHold> holds;
+  for (const std::string& line : SplitTextLines(territory_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || words[2].rfind("allied=", 0) != 0 || words[3].rfind("axis=", 0) != 0) {
+      continue;
+    }
+    holds[words[0]] = {words[1], std::stoi(words[2].substr(7)), std::stoi(words[3].substr(5))};
+  }
+  return holds;
+}
+
+// The land places held by a side that has no troops there.
+std::vector<std::string> PlacesHeldWithoutTroops(const std::string& territory_text) {
+  std::vector<std::string> empty;
+  for (const auto& [place, hold] : TerritoryHolds(territory_text)) {
+    if (!IsLand(place)) continue;
+    const int troops = hold.owner == "1" ? hold.allied : hold.owner == "2" ? hold.axis : -1;
+    if (troops != 0) continue;
+    empty.push_back(place + " held by side " + hold.owner + " with no troops of its own (allied " +
+                    std::to_string(hold.allied) + ", axis " + std::to_string(hold.axis) + ")");
+  }
+  return empty;
+}
+
+// --- Ships the timetable takes out ----------------------------------------------------------
+
+// The columns a battle's timetable takes out of the war ("yyyymmdd RemoveColumn 16_Chief ..."),
+// each with the day it does so.
+std::map<std::string, int> TimetableRemovals(const std::string& timetable_text,
+                                             const std::string& battle) {
+  std::map<std::string, int> removals;
+  bool in_battle = false;
+  for (const std::string& line : SplitTextLines(timetable_text)) {
+    if (line.find('[') != std::string::npos) {
+      in_battle = line.find("[" + battle + "]") != std::string::npos;
+      continue;
+    }
+    const std::vector<std::string> words = Words(line);
+    if (!in_battle || words.size() < 3 || words[1] != "RemoveColumn" || words[0].size() != 8 ||
+        words[0].find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    for (size_t k = 2; k < words.size(); ++k) removals.emplace(words[k], std::stoi(words[0]));
+  }
+  return removals;
+}
+
+// The ships the timetable has taken out by `today` that still sail: that stand at a place in
+// columns.tavrek or sail in the mission.
+std::vector<std::string> RemovedShipsAfloat(const std::map<std::string, int>& removals, int today,
+                                            const std::string& columns_text,
+                                            const std::string& mission) {
+  std::vector<std::string> afloat;
+  const auto removed = [&](const std::string& name) {
+    const auto found = removals.find(name);
+    return found != removals.end() && found->second <= today;
+  };
+  for (const std::string& line : SplitTextLines(columns_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || words[1].rfind("Ships.", 0) != 0 || !removed(words[0])) continue;
+    if (words[3] != "@Blank") afloat.push_back("ship " + words[0] + " stands " + words[3]);
+  }
+  for (const std::vector<std::string>& row : ParseMission(mission).Rows("Chiefs")) {
+    if (row.size() >= 2 && row[1].rfind("Ships.", 0) == 0 && removed(row[0])) {
+      afloat.push_back("ship " + row[0] + " sails in the mission");
+    }
+  }
+  return afloat;
+}
+
+// The ships history took out of a battle, by ship type and the day: Yamato, sunk on 7 April 1945
+// south-west of Kyushu, and Suzutsuki, her bow blown off that day, back at Sasebo.
+std::map<std::string, int> ShipsHistoryTookOut(const std::string& battle) {
+  if (battle == "Okinawa45")
+    return {{"Ships.IJNYamatoBB45", 19450407}, {"Ships.IJNAkizukiDD42", 19450407}};
+  return {};
+}
+
+// The columns of those ship types that the timetable does not take out by history's day.
+std::vector<std::string> ShipsLeftAfloatPastHistory(const std::string& battle,
+                                                    const std::map<std::string, int>& removals,
+                                                    const std::string& columns_text) {
+  std::vector<std::string> afloat;
+  const std::map<std::string, int> history = ShipsHistoryTookOut(battle);
+  for (const std::string& line : SplitTextLines(columns_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 2) continue;
+    const auto out = history.find(words[1]);
+    if (out == history.end()) continue;
+    const auto removed = removals.find(words[0]);
+    if (removed == removals.end() || removed->second > out->second) {
+      afloat.push_back("the timetable does not take " + words[0] + " (" + words[1] + ") out by " +
+                       DateText(out->second));
+    }
+  }
+  return afloat;
+}
+
+// The checks themselves: a town held by a side without troops of its own there is caught, one
+// held with them, a contested one and a station are not; a ship the timetable took out is caught
+// where it still stands or sails from its day on, not before; and a battle whose timetable takes
+// Yamato out after history did, or not at all, is caught.
+TEST(GroundAndFleetChecks, CatchPlacesHeldByNobodyAndShipsAfloatPastTheirDay) {
+  EXPECT_THAT(PlacesHeldWithoutTroops(JoinLinesCrLf({
+                  "Nago 1 allied=0 axis=0",
+                  "Motobu_Ferry 1 allied=0 axis=20",
+                  "Shuri 2 allied=0 axis=800",
+                  "Futema 0 allied=0 axis=0",
+                  "Naha_Rail_Station 1 allied=0 axis=0",
+                  "Kadena 1 allied=20 axis=0",
+              })),
+              ::testing::ElementsAre(
+                  "Motobu_Ferry held by side 1 with no troops of its own (allied 0, axis 20)",
+                  "Nago held by side 1 with no troops of its own (allied 0, axis 0)"));
+
+  const std::string timetable = JoinLinesCrLf({
+      "[Okinawa45]",
+      "// 19450401 RemoveColumn 9_Chief",
+      "19450407 RemoveColumn 16_Chief 17_Chief",
+      "[Kyushu45]",
+      "19451101 RemoveColumn 3_Chief",
+  });
+  const std::map<std::string, int> removals = TimetableRemovals(timetable, "Okinawa45");
+  EXPECT_EQ(removals, (std::map<std::string, int>{{"16_Chief", 19450407}, {"17_Chief", 19450407}}));
+  const std::string columns = JoinLinesCrLf({
+      "16_Chief Ships.IJNYamatoBB45 2 @Nakagusuku_Patrol $Yamato ~A",
+      "17_Chief Ships.IJNAkizukiDD42 2 @Blank $Sunk ~X",
+      "9_Chief Ships.USSNorthCarolinaBB55 1 @East_China_Sea $USS_North_Carolina ~A",
+  });
+  const std::string mission = JoinLinesCrLf(
+      {"[Chiefs]", "  16_Chief Ships.IJNYamatoBB45 2", "  17_Chief Ships.IJNAkizukiDD42 2",
+       "  9_Chief Ships.USSNorthCarolinaBB55 1", "[16_Chief_Road]"});
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450406, columns, mission), IsEmpty());
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450407, columns, mission),
+              ::testing::ElementsAre("ship 16_Chief stands @Nakagusuku_Patrol",
+                                     "ship 16_Chief sails in the mission",
+                                     "ship 17_Chief sails in the mission"));
+
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", removals, columns), IsEmpty());
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", {{"16_Chief", 19450410}}, columns),
+              ::testing::ElementsAre(
+                  "the timetable does not take 16_Chief (Ships.IJNYamatoBB45) out by 07/04/1945",
+                  "the timetable does not take 17_Chief (Ships.IJNAkizukiDD42) out by 07/04/1945"));
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Kyushu45", {}, columns), IsEmpty());
+}
+
+// What every pass of a battle is held to beside the rest: the troops behind who holds a place,
+// and the ships the timetable takes out, those history took out among them (said once).
+class GroundAndFleetChecks {
+ public:
+  GroundAndFleetChecks(const Career& career, const BattleCourse& course)
+      : battle_(course.battle),
+        removals_(TimetableRemovals(ReadFileBytes(career.ProgramFolder() + "data/timetable.tavrek"),
+                                    course.battle)) {}
+
+  std::vector<std::string> AfterPass(const Career& career, int today) {
+    std::vector<std::string> problems = PlacesHeldWithoutTroops(career.Read("territory.tavrek"));
+    const std::string columns = career.Read("columns.tavrek");
+    for (std::string& afloat :
+         RemovedShipsAfloat(removals_, today, columns, career.InstalledMission())) {
+      problems.push_back(std::move(afloat));
+    }
+    if (!history_checked_) {
+      history_checked_ = true;
+      for (std::string& afloat : ShipsLeftAfloatPastHistory(battle_, removals_, columns)) {
+        problems.push_back(std::move(afloat));
+      }
+    }
+    return problems;
+  }
+
+ private:
+  std::string battle_;
+  std::map<std::string, int> removals_;
+  bool history_checked_ = false;
+};
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
   unsigned seed = 0;
+  std::string battle;
   Way way;
   int decided_on = 0;      // the day of the last mission before the decision; 0 when none
   std::string decided_by;  // "front", "share" or "end date"
@@ -558,6 +747,7 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
       TerritoryOwners(career->Read("territory.tavrek"));
   holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
   std::map<std::string, std::set<std::string>> sea_sides;  // sea place -> sides of ships there
+  GroundAndFleetChecks ground_and_fleet(*career, course);
   for (int mission = 1; mission <= kMostMissions; ++mission) {
     const int day = CampaignDateKey(record);
     if (way.flights) career->Fly(mission);
@@ -610,6 +800,9 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
           result.problems.push_back(date + ": ships of both sides have sailed " + place);
         }
       }
+    }
+    for (const std::string& problem : ground_and_fleet.AfterPass(*career, today)) {
+      result.problems.push_back(date + ": " + problem);
     }
     for (const std::string& train :
          TrainsOnTheOtherSidesGround(career->Read("columns.tavrek"), owners)) {
@@ -705,6 +898,115 @@ TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
   }
   EXPECT_GE(in_time, kDecidedInTime)
       << "of " << kSeedsPerEntry << " seeds decided by the front or a share in time";
+}
+
+// --- Whole careers ---------------------------------------------------------------------------
+
+// The seeds of whole careers to play, from TAVREK_CAREER_SEEDS ("100-114"); none when unset. The
+// sweep's seeds are fixed; these measure the battles' course on others.
+std::vector<unsigned> CareerSeeds() {
+  const char* range = std::getenv("TAVREK_CAREER_SEEDS");
+  if (range == nullptr) return {};
+  unsigned first = 0;
+  unsigned last = 0;
+  const int read = std::sscanf(range, "%u-%u", &first, &last);
+  if (read < 1) return {};
+  if (read == 1) last = first;
+  std::vector<unsigned> seeds;
+  for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  return seeds;
+}
+
+const BattleCourse* CourseOf(const std::string& battle) {
+  for (const BattleCourse* course : {&kOkinawa, &kKyushu}) {
+    if (battle == course->battle) return course;
+  }
+  return nullptr;
+}
+
+// A career from the first day on Okinawa to the end of the last battle: for each battle the day
+// each deciding place fell and the day and manner of its decision, and what the per-pass checks
+// found.
+std::vector<SeedCourse> PlayWholeCareer(unsigned seed, const Way& way) {
+  std::vector<SeedCourse> battles;
+  std::unique_ptr<Career> career = MakeCareer(kOkinawa, way);
+  unsigned start = seed * 1000;
+  career->Start(start++);
+  std::string record = career->Read("campaign.tavrek");
+  std::unique_ptr<GroundAndFleetChecks> checks;
+  std::string checks_battle;
+  Holders holders;
+  int first_day = 0;
+  for (int mission = 1; mission <= 2 * kMostMissions; ++mission) {
+    const BattleCourse* course = CourseOf(CampaignValue(record, "Battle"));
+    if (course == nullptr) break;
+    if (battles.empty() || battles.back().battle != course->battle) {
+      battles.emplace_back();
+      battles.back().seed = seed;
+      battles.back().way = way;
+      battles.back().battle = course->battle;
+      holders = Holders();
+      holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
+      first_day = CampaignDateKey(record);
+    }
+    SeedCourse& result = battles.back();
+    if (checks == nullptr || checks_battle != course->battle) {
+      checks = std::make_unique<GroundAndFleetChecks>(*career, *course);
+      checks_battle = course->battle;
+    }
+    const int day = CampaignDateKey(record);
+    if (way.flights) career->Fly(mission);
+    const std::string log = career->Start(start++);
+    if (log.find("Checking campaign transfer options for " + std::string(course->battle)) !=
+        std::string::npos) {
+      result.decided_on = day;
+      result.decided_by = log.find("Campaign Transfer/End Routine Called.") != std::string::npos
+                              ? "end date"
+                              : "front";
+    }
+    if (log.find("Campaign ended") != std::string::npos) break;
+    record = career->Read("campaign.tavrek");
+    if (CampaignValue(record, "Battle") != course->battle) continue;
+    const int today = CampaignDateKey(record);
+    const std::map<std::string, std::string> owners =
+        TerritoryOwners(career->Read("territory.tavrek"));
+    NoteFallenPlaces(*course, owners, today, result);
+    const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
+    if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
+    for (const std::string& place : holders.Update(owners)) {
+      if (!IsLand(place)) {
+        ++result.other_changes;
+        continue;
+      }
+      ++result.land_changes;
+      ++result.land_changes_by_week[week];
+    }
+    for (const std::string& problem : checks->AfterPass(*career, today)) {
+      result.problems.push_back(DateText(today) + ": " + problem);
+    }
+  }
+  return battles;
+}
+
+TEST(WholeCareers, RunFromOkinawaThroughKyushu) {
+  const std::vector<unsigned> seeds = CareerSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "TAVREK_CAREER_SEEDS (such as 100-114) names no careers";
+  const NoFlushes no_flushes;
+  std::map<std::string, std::vector<SeedCourse>> by_battle;
+  for (const unsigned seed : seeds) {
+    for (SeedCourse& battle : PlayWholeCareer(seed, kWays[seed % std::size(kWays)])) {
+      by_battle[battle.battle].push_back(std::move(battle));
+    }
+  }
+  for (const BattleCourse* course : {&kOkinawa, &kKyushu}) {
+    std::cout << course->battle << "\n" << Table(*course, by_battle[course->battle]);
+    for (const SeedCourse& s : by_battle[course->battle]) {
+      SCOPED_TRACE(std::string(course->battle) + " seed " + std::to_string(s.seed));
+      EXPECT_THAT(s.problems, IsEmpty());
+      EXPECT_TRUE(s.decided_on == 0 || s.decided_on >= course->undecided_before)
+          << "decided on " << DateText(s.decided_on);
+    }
+  }
 }
 
 std::vector<SweepCase> SweepCases() {
