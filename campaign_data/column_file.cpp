@@ -32,10 +32,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::string_view kFileName = "columns.tavrek";
-constexpr int kNamedShipClasses = 129;  // ship classes 0..128 name ships
-constexpr int kPatrolEntries = 12;
-// Room set aside per column for a save; a longer line only grows the text.
+constexpr std::string_view kColumnFileName = "columns.tavrek";
+constexpr int kNamedShipClasses =
+    129;  // Room set aside per column for a save; a longer line only grows the text.
 constexpr size_t kTypicalLineSize = 96;
 
 // Places where no column can stand: the column is taken off the map.
@@ -63,7 +62,7 @@ constexpr size_t kShortestClosedPart = std::min(
     {kClosedPlaceParts[0].size(), kClosedPlaceParts[1].size(), kClosedPlaceParts[2].size()});
 
 std::string ColumnFilePath(const TMainForm& form) {
-  return form.CampaignFolder + std::string(kFileName);
+  return form.CampaignFolder + std::string(kColumnFileName);
 }
 
 bool IsShip(const ColumnEntry& column) {

@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kWeekBetweenBattles = 7;
 
 // A step of the transfer that could not be done; the campaign folder is put back.
@@ -227,7 +226,7 @@ void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::
 
 void DressPilots(TMainForm& form, int s) {
   const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
         squadron.SquadronMarkings + squadron.SquadronSkin;
   }

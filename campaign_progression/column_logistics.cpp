@@ -32,7 +32,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr int kLandingNews = 8;
-constexpr int kPatrolEntries = 12;
 
 bool IsTrainOrShip(const ColumnEntry& column) {
   return ContainsAny(column.ColumnType, {"Train", "Ship"});

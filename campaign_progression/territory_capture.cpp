@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kCapturedNews = 7;
+constexpr int kCapturedNewsLine = 7;
 constexpr std::array<int, 2> kContestedNews{9, 10};
 constexpr int kQuietFrontNews = 11;
 constexpr int kLastAirfieldNews = 5;
@@ -82,7 +82,7 @@ void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
   const LocationEntry& location = std::as_const(form.LocationTable)[i];
   const std::string place = RemoveBridgeNo(form, location.LocationName);
   const std::string grid = MapCoordinate(form, location.LocationPosition);
-  const NewsLine news = News(form, kCapturedNews);
+  const NewsLine news = News(form, kCapturedNewsLine);
   form.FrontNews +=
       " " + NewsSentence(form, news.text, side, place, FillOrder::kPlaceFirst) + " " + grid + ". ";
   form.FrontNewsRu += " " + NewsSentence(form, news.text_ru, side, place, FillOrder::kPlaceFirst) +

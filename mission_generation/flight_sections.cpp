@@ -41,11 +41,6 @@ bool IsAnyOf(const std::string& text, std::initializer_list<std::string_view> va
                      [&](std::string_view value) { return text == value; });
 }
 
-bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return Contains(text, part); });
-}
-
 bool IsMistel(const SquadronEntry& squadron) {
   return Contains(squadron.SquadronClass, "FW_190A8MSTL");
 }
@@ -434,7 +429,7 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
                                        : std::string_view(squadron.SquadronWeapons);
   AppendPieces(text, {OnlyAiLine(squadron, i), "  ", squadron.SquadronClass, "\r\n  ",
                       squadron.SquadronFuel, "\r\n  weapons ", weapons, "\r\n"});
-  if (ContainsAnyOf(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
+  if (ContainsAny(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
     run.start_delay_flag = 1;
   }
 }

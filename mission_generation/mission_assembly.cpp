@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSlotsPerFlight = 4;
+constexpr int kFlightSlots = 4;
 constexpr int kPilotsPerSquadron = 16;
 
 bool Online(const TMainForm& form) {
@@ -128,9 +128,9 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
         ErrorLog(form, "The player's pilot has no aircraft of his own; he takes seat " +
                            IntToStr(seat) + " of his squadron.");
       }
-      place = seat % kSlotsPerFlight;
+      place = seat % kFlightSlots;
       form.MissionFileText += "  player " + form.SquadronTable[0].SquadronName +
-                              IntToStr(seat / kSlotsPerFlight) + "\r\n  army " +
+                              IntToStr(seat / kFlightSlots) + "\r\n  army " +
                               form.SquadronTable[0].SquadronArmy + "\r\n";
     }
   }
@@ -138,7 +138,7 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
 }
 
 int StubPlanes(const TMainForm& form) {
-  return std::clamp(StrToIntDef(form.SquadronTable[0].PlanesFlight, 1), 1, kSlotsPerFlight);
+  return std::clamp(StrToIntDef(form.SquadronTable[0].PlanesFlight, 1), 1, kFlightSlots);
 }
 
 void AssembleMission(TMainForm& form, const MissionBuild& build) {

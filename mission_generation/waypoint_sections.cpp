@@ -30,7 +30,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::string_view kGroundAttack = "GATTACK ";
+constexpr std::string_view kGroundAttackWord = "GATTACK ";
 constexpr int kTargetRunBriefs[] = {13, 14, 15, 12, 23};
 constexpr int kNoBombRunBriefs[] = {16, 24, 22};
 constexpr int kBombRunBriefs = 21;
@@ -248,7 +248,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
     std::string to = Contains(target_leg, kNormFlyKeyword)
                          ? PositionAfter(target_leg, kNormFlyKeyword, 30)
                          : std::string();
-    if (to.empty()) to = PositionAfter(target_leg, kGroundAttack, 30);
+    if (to.empty()) to = PositionAfter(target_leg, kGroundAttackWord, 30);
     const std::string point = CreateAveragePoint(form, from, to, "<ALTITUDE>", i, run.flight);
     squadron.SquadronHalfWayLeg = point + "\r\n";
     if (run.flight > 0) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-PilotEntry& Pilot(TMainForm& form, int squadron, int slot) {
+PilotEntry& PilotAt(TMainForm& form, int squadron, int slot) {
   return form.PilotRoster[RosterIndex(squadron, slot)];
 }
 
@@ -132,7 +132,7 @@ void FormFlights(const TMainForm& form, int squadron, SlotOrder& order) {
 int PlayerSlot(TMainForm& form) {
   int found = -1;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (Pilot(form, 0, slot).RosterName == form.PlayerName) found = slot;
+    if (PilotAt(form, 0, slot).RosterName == form.PlayerName) found = slot;
   }
   return found;
 }
@@ -187,10 +187,10 @@ int PlacePlayer(TMainForm& form, int player_slot) {
   const int last = LastFlyingSlot(form, player_slot);
   // Without a flight size (squadron management) no slot is known to fly: he stays.
   if (last < 0 || last >= player_slot) return player_slot;
-  const std::string& rank = Pilot(form, 0, player_slot).RosterRank;
+  const std::string& rank = PilotAt(form, 0, player_slot).RosterRank;
   int target = last;
   for (int slot = 0; slot <= last; ++slot) {
-    if (Pilot(form, 0, slot).RosterRank <= rank) {
+    if (PilotAt(form, 0, slot).RosterRank <= rank) {
       target = slot;
       break;
     }
@@ -220,15 +220,15 @@ void FitPlayerToFlightSize(TMainForm& form, int player_slot) {
 std::optional<int> PlayerRank(TMainForm& form) {
   const int player_slot = PlayerSlot(form);
   if (player_slot < 0) return std::nullopt;
-  return StrToIntDef(Trim(Pilot(form, 0, player_slot).RosterRank), 0);
+  return StrToIntDef(Trim(PilotAt(form, 0, player_slot).RosterRank), 0);
 }
 
 }  // namespace
 
 void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slot2) {
   if (squadron1 == squadron2 && slot1 == slot2) return;
-  PilotEntry& a = Pilot(form, squadron1, slot1);
-  PilotEntry& b = Pilot(form, squadron2, slot2);
+  PilotEntry& a = PilotAt(form, squadron1, slot1);
+  PilotEntry& b = PilotAt(form, squadron2, slot2);
   for (std::string PilotEntry::*field : kPilotFields) std::swap(a.*field, b.*field);
 }
 
@@ -251,7 +251,7 @@ class SquadronBeforeSort {
       if (!SameStanding(roster[RosterIndex(0, slot)], pilots_[slot], rule)) return;
     }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      MovePilot(Pilot(form, 0, slot), pilots_[slot]);
+      MovePilot(PilotAt(form, 0, slot), pilots_[slot]);
     }
   }
 

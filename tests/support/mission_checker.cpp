@@ -8,15 +8,9 @@
 #include <sstream>
 
 #include "platform/ascii.h"
+#include "tests/support/words.h"
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
 
 bool IsNumber(const std::string& text) {
   static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
