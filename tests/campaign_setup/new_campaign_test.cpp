@@ -528,6 +528,59 @@ INSTANTIATE_TEST_SUITE_P(Restores, NewCampaignBackups,
                                                               RestoreFromLastMissionClick}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two new campaigns of the battle and service of the active one, one after the other: each moves
+// the backups of the campaign before it to a folder of its own, the sample's to "_earlier1" and
+// the first new campaign's to "_earlier2". Neither is written over: each folder holds the backups
+// it was given, byte for byte, with the log book and installed mission of its campaign.
+TEST_F(NewCampaignTest, TwoNewCampaignsInARowKeepEachEarlierCampaignsBackupsApart) {
+  TMainForm& form = Form();
+  const std::string program = world.program_folder.Path();
+  const std::string backups = program + "Backup/Okinawa45_UM/";
+  CampaignInfo(form);
+  form.BackupFolder = backups;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  BackupCampaignOptionClick(form);
+  const auto without_left_files = [](FileTree files) {
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with(".left"); });
+    return files;
+  };
+  const auto made_anew = [&] {
+    Choose("Okinawa45", "US Marines");
+    world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    CampStartButtonClick(form);
+    ASSERT_TRUE(world.dialogs->AllAnswered());
+  };
+  const FileTree sample_backups = FilesBelow(backups);
+  ASSERT_EQ(sample_backups.count("pilot.bkl"), 1u);
+  const std::string sample_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
+
+  made_anew();
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const std::string first_kept = program + "Backup/Okinawa45_UM_earlier1/";
+  const FileTree earlier1 = FilesBelow(first_kept);
+  ASSERT_EQ(without_left_files(earlier1), sample_backups);
+  ASSERT_EQ(earlier1.at("logbook.left"), sample_log_book);
+  const FileTree first_new_backups = FilesBelow(backups);
+  const std::string first_new_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
+  ASSERT_NE(first_new_backups, sample_backups);
+
+  // The second over the first, in its folder: the player is asked before it is written over.
+  world.dialogs->ExpectMessage("Over-write existing campaign?", ModalResult::kOk);
+  made_anew();
+  const std::string second_kept = program + "Backup/Okinawa45_UM_earlier2/";
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("The backups of an earlier Okinawa45_UM campaign were kept in " +
+                        ShownPathText(second_kept)));
+  EXPECT_EQ(FilesBelow(first_kept), earlier1);
+  const FileTree earlier2 = FilesBelow(second_kept);
+  EXPECT_EQ(without_left_files(earlier2), first_new_backups);
+  ASSERT_EQ(earlier2.count("logbook.left"), 1u);
+  EXPECT_EQ(earlier2.at("logbook.left"), first_new_log_book);
+  EXPECT_FALSE(DirectoryExists(program + "Backup/Okinawa45_UM_earlier3/"));
+}
+
 // The log book's entries by date ("01/04/1945"), in the order written.
 std::vector<std::string> LogBookDates(const TMainForm& form) {
   std::vector<std::string> dates;
@@ -587,11 +640,10 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   ChooseCampaign(form, created);
   RestoreFromLastMissionClick(form);
   EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(new_backups) + ")"));
-  EXPECT_EQ(form.CampaignDateText, new_campaign_backups.count("campaign.bkl") != 0
-                                       ? SectionValue(new_campaign_backups.at("campaign.bkl"),
-                                                      "[Date]")
-                                             .value_or("")
-                                       : std::string());
+  EXPECT_EQ(form.CampaignDateText,
+            new_campaign_backups.count("campaign.bkl") != 0
+                ? SectionValue(new_campaign_backups.at("campaign.bkl"), "[Date]").value_or("")
+                : std::string());
   EXPECT_NE(form.CampaignDateText, new_date);
   EXPECT_EQ(ReadFileBytes(created + "events.dat"), new_campaign_backups.at("events.bkl"));
   EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "logbook.dat"),
