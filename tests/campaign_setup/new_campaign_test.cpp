@@ -14,8 +14,10 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/settings_file.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/backup_files.h"
 #include "campaign_setup/backups.h"
 #include "campaign_setup/campaign_creation.h"
 #include "mission_generation/pipeline.h"
@@ -649,6 +651,82 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "logbook.dat"),
             new_campaign_backups.at("logbook.bkl"));
   EXPECT_EQ(ReadFileBytes(sample + "events.dat"), sample_events);
+}
+
+// The log book and installed mission in the game's career folder, by name.
+FileTree CareerFiles(const TMainForm& form) {
+  FileTree files;
+  for (const char* name : {"logbook.dat", "tavrekmission.mis", "tavrekmission.properties"}) {
+    const std::string path = form.GameCampaignFolder + name;
+    if (FileExists(path)) files[name] = ReadFileBytes(path);
+  }
+  return files;
+}
+
+// The earlier campaign (the sample) and a new one of its battle and service share the game's
+// career folder. Chosen in turn with Select Campaign, each finds its own log book and installed
+// mission there, whole, and the one left keeps its own in its backup folder; a mission flown
+// after the choice goes on with the log book of the campaign chosen.
+TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
+  // Select Campaign starts the program anew on the campaign chosen: it runs from its folder.
+  TestWorld world;
+  InstallProgram(world);
+  TMainForm& form = *world.form;
+  SetOptionDefaults(form);
+  InstallSample(world);
+  form.Rand.SetSeed(19450401);
+  const std::string program = world.program_folder.Path();
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = program + "Backup/Okinawa45_UM/";
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const FileTree sample_career = CareerFiles(form);
+  const std::vector<std::string> sample_dates = LogBookDates(form);
+  ASSERT_EQ(sample_career.size(), 3u);
+  ASSERT_THAT(sample_dates, ::testing::SizeIs(2));
+
+  NewCampaignClick(form);
+  ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+  ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  const std::string created = form.CampaignFolder;
+  MissionButtonClick(form);
+  const FileTree new_career = CareerFiles(form);
+  ASSERT_THAT(LogBookDates(form), ::testing::SizeIs(1));
+  ASSERT_NE(new_career.at("logbook.dat"), sample_career.at("logbook.dat"));
+
+  const auto select = [&](const std::string& folder) {
+    world.dialogs->ExpectOpenFile("Locate Tavrek Campaign Squadron File",
+                                  folder + "squadrons.tavrek");
+    SelectCampPathClick(form);
+    ASSERT_TRUE(world.dialogs->AllAnswered());
+    ASSERT_EQ(form.CampaignFolder, folder);
+    FindGameCampaignFolder(form);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    select(sample);
+    EXPECT_EQ(CareerFiles(form), sample_career);
+    const FileTree kept = FilesBelow(program + "Backup/Okinawa45_UM/");
+    EXPECT_EQ(kept.at("logbook.left"), new_career.at("logbook.dat"));
+    EXPECT_EQ(kept.at("tavrekmission_mis.left"), new_career.at("tavrekmission.mis"));
+    select(created);
+    EXPECT_EQ(CareerFiles(form), new_career);
+    const FileTree sample_kept = FilesBelow(program + "Backup/Okinawa45_UM_earlier1/");
+    EXPECT_EQ(sample_kept.at("logbook.left"), sample_career.at("logbook.dat"));
+  }
+
+  select(sample);
+  MissionButtonClick(form);
+  std::vector<std::string> dates = LogBookDates(form);
+  ASSERT_THAT(dates, ::testing::SizeIs(3));
+  dates.pop_back();
+  EXPECT_EQ(dates, sample_dates);
+  select(created);
+  EXPECT_EQ(CareerFiles(form), new_career);
 }
 
 // A restore brings back the campaign as it was backed up, its log book too: a new campaign's own
