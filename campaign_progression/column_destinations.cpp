@@ -14,6 +14,8 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
 #include "campaign_progression/news_items.h"
+#include "campaign_progression/territory_owners.h"
+#include "campaign_progression/train_stations.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -73,10 +75,7 @@ void ColumnRouting::RetreatsAndSeizures() {
       }
     }
   }
-  for (int c = 0; c <= form_.LastColumn; ++c) {
-    const ColumnEntry& column = form_.ColumnTable[c];
-    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
-  }
+  NoteSidesAtPlaces();
   const ColumnPlaces& at_place = ColumnsAtPlaces();
   const bool new_campaign = form_.NewCampaignFlag == "Y";
 
@@ -145,6 +144,23 @@ void ColumnRouting::RetreatsAndSeizures() {
       }
     }
   }
+}
+
+void ColumnRouting::NoteSidesAtPlaces() {
+  sides_at_place_.clear();
+  for (int c = 0; c <= form_.LastColumn; ++c) {
+    const ColumnEntry& column = form_.ColumnTable[c];
+    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
+  }
+}
+
+void ColumnRouting::KeepTrainsToTheTakenGround() {
+  DeriveOwners(form_);
+  bool moved = false;
+  for (int c = 0; c <= form_.LastColumn; ++c) moved = KeepTrainToItsSide(form_, c) || moved;
+  if (!moved) return;
+  columns_at_places_.reset();
+  NoteSidesAtPlaces();
 }
 
 // The hold rule: a column does not move on to a place where its own side already stands, no

@@ -340,7 +340,8 @@ TEST(ColumnRoads, ABrokenBridgeHoldsAColumnThatIsNotFighting) {
 TEST(ColumnRoads, TheSecondOfTwoTrainsOnOneTrackDoesNotSpawn) {
   RoutesWorld world;
   TMainForm& form = *world.form;
-  world.At("Alden_Rail_Station").LocationArmy = "2";  // a train runs only to its side's station
+  // A train runs only to its side's station, and a station is held by whoever holds its town.
+  world.At("Alden").LocationArmy = "2";
   const int first = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   const int second = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   ColumnRoads(form);
