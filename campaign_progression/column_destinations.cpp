@@ -14,6 +14,7 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
 #include "campaign_progression/news_items.h"
+#include "campaign_progression/territory_capture.h"
 #include "campaign_progression/territory_owners.h"
 #include "campaign_progression/train_stations.h"
 #include "platform/ascii.h"
@@ -61,6 +62,8 @@ void ColumnRouting::AddNewsItem(int line, const std::string& side, int location,
   const std::string item = NewsSentence(form_, news.text, side, place.LocationName, order) + tail;
   const std::string item_ru =
       NewsSentence(form_, news.text_ru, side, place.LocationName, order) + tail;
+  // A retreat from the place or its seizure is what is told of it this pass.
+  if (line == kRetreatNews || line == kCapturedNews) ForgetFrontNewsOf(form_, location);
   if (!only_once || !HoldsSentence(form_.CampaignNews, item)) form_.CampaignNews += item;
   if (!only_once || !HoldsSentence(form_.CampaignNewsRu, item_ru)) form_.CampaignNewsRu += item_ru;
 }

@@ -74,6 +74,22 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
   }
 }
 
+// A town fought for, or taken, in the capture pass that its defenders then leave is told once,
+// in the state it is left in: the retreat. What the front news tells of other places stays.
+TEST(ColumnRoads, APlaceFoughtForAndThenLeftIsToldOnceAsLeft) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  form.FrontNews =
+      "9: fighting at Alden (B-6). 10: battle for Bexley (D-6). 7: Allied army took Bexley (D-6).";
+  form.FrontNewsRu = "ru9: fighting at Alden (B-6). ru9: fighting at Bexley (D-6).";
+  world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+  world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+  ColumnRoads(form);
+  EXPECT_EQ(form.CampaignNews, "21: Axis army retreats from Bexley (D-6). ");
+  EXPECT_EQ(form.FrontNews, "9: fighting at Alden (B-6).");
+  EXPECT_EQ(form.FrontNewsRu, "ru9: fighting at Alden (B-6).");
+}
+
 // A retreat already in the news, anywhere in it, is not told again; a sentence that differs from
 // it by one character is no such retreat.
 TEST(ColumnRoads, ARetreatIsToldOnceWhateverTheNewsHeldBefore) {
