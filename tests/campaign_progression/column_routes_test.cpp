@@ -326,7 +326,7 @@ TEST(ColumnRoads, OneColumnCrossesByFerryAPassTheOthersWait) {
   EXPECT_THAT(form.ColumnChiefsText, HasSubstr("  0_Chief_Ferry Ships.MFP 2 0 0 1.0\r\n"));
   EXPECT_THAT(form.ColumnRoadText,
               HasSubstr("[0_Chief_Ferry_Road]\r\n  10000.00 63750.00 20.00 0 3 2.50\r\n  "
-                        "10000.00 65000.00 20.00 \r\n  10000.00 66250.00 20.00 \r\n"));
+                        "10000.00 65000.00 20.00\r\n  10000.00 66250.00 20.00\r\n"));
   EXPECT_THAT(form.ColumnChiefsText, Not(HasSubstr("0_Chief Vehicles")));
   EXPECT_EQ(world.Column(first).ColumnInMission, "Y");
 }
@@ -498,11 +498,11 @@ TEST(ColumnRoads, TheMissionSectionsOfAColumnOnTheMove) {
             "  1_Chief Vehicles.USACarsColumnA 1\r\n");
   EXPECT_EQ(form.ColumnRoadText,
             "[0_Chief_Road]\r\n  30000.00 50000.00 20.00 0 3 2.50\r\n"
-            "  31000.00 51000.00 20.00 \r\n  32000.00 52000.00 20.00 \r\n"
+            "  31000.00 51000.00 20.00\r\n  32000.00 52000.00 20.00\r\n"
             "[1_Chief_Road]\r\n  30000.00 50000.00 20.00 0 6 2.50\r\n"
-            "  28000.00 50000.00 20.00 \r\n  26000.00 50000.00 20.00 \r\n"
-            "  24000.00 50000.00 20.00 \r\n  22000.00 50000.00 -20.00 \r\n"
-            "  20000.00 50000.00 20.00 \r\n");
+            "  28000.00 50000.00 20.00\r\n  26000.00 50000.00 20.00\r\n"
+            "  24000.00 50000.00 20.00\r\n  22000.00 50000.00 -20.00\r\n"
+            "  20000.00 50000.00 20.00\r\n");
   EXPECT_EQ(form.RoutePointMark[1], "Y");
   EXPECT_EQ(form.ColumnTable[0].ColumnLastRoutePoint, 2);
   EXPECT_EQ(form.ColumnTable[0].ColumnInMission, "Y");

@@ -241,7 +241,7 @@ TEST_F(MissionTextsTest, BornPlacesListEveryHumanTypeOncePerBaseByExactName) {
   WriteDogfightSections(Form(), build);
   EXPECT_EQ(build.born_place_text,
             "[BornPlace]\r\n  1 3000 10000 10000\r\n  1 3000 61234 10987\r\n"
-            "[BornPlace0]\r\n  Yak-9 \r\n[BornPlace1]\r\n  La-5 \r\n  Yak-3 \r\n");
+            "[BornPlace0]\r\n  Yak-9\r\n[BornPlace1]\r\n  La-5\r\n  Yak-3\r\n");
   EXPECT_EQ(build.side_counts[1].planes, (8 + 6 + 4 + 2) / 2);
   EXPECT_EQ(build.respawn_text, RespawnTimeSection());
   EXPECT_THAT(RespawnTimeSection(), HasSubstr("  Aeroanchored 1000000\r\n"));
@@ -325,11 +325,12 @@ TEST_F(MissionTextsTest, PendingWarningGivesTheLoadableStubWithTheMessage) {
   Player().SquadronTakeOffLeg = "TAKEOFF 10000.00 10000.00";
   GenerateMission(Form());
   ExpectLoadableMission(Form());
-  EXPECT_THAT(Form().MissionFileText,
-              HasSubstr("[Wing]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
-                        "  Class air.Test1\r\n  Fuel 100\r\n  weapons default\r\n[VMF_10_Way]\r\n"
-                        "  TAKEOFF 10000.00 10000.00 0 0\r\n  LANDING 10000.00 10000.00 0 0\r\n"
-                        "[StaticCamera]\r\n"));
+  EXPECT_THAT(
+      Form().MissionFileText,
+      HasSubstr("[Wing]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
+                "  Class air.Test1\r\n  Fuel 100\r\n  weapons default\r\n[VMF_10_Way]\r\n"
+                "  TAKEOFF 10000.00 10000.00 0 0 &0\r\n  LANDING 10000.00 10000.00 0 0 &0\r\n"
+                "[StaticCamera]\r\n"));
   EXPECT_THAT(Form().MissionFileText, Not(HasSubstr("[Target]")));
   EXPECT_THAT(Player().SquadronBriefing, HasSubstr("The campaign has ended."));
 }
