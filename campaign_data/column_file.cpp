@@ -334,11 +334,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     MakeTransport(form, c);
   } else if (kind.train) {
     const std::string& entry = army == 1 ? form.AlliedRailEntry : form.AxisRailEntry;
-    if (entry.empty()) return;
-    column.ColumnPlace = entry;
-    column.ColumnStatus = "Y";
-    // An entry the other side has taken lets no train in.
-    KeepTrainToItsSide(form, c);
+    if (entry.empty() || !BringTrainIn(form, c, entry)) return;
     MakeTransport(form, c);
   }
 }

@@ -15,6 +15,9 @@
 #include "campaign_progression/column_routing.h"
 #include "campaign_progression/garrisons.h"
 #include "campaign_progression/news_items.h"
+#include "campaign_progression/territory_capture.h"
+#include "campaign_progression/territory_owners.h"
+#include "campaign_progression/train_stations.h"
 #include "campaign_progression/troop_cap.h"
 #include "platform/ascii.h"
 
@@ -61,6 +64,8 @@ void ColumnRouting::AddNewsItem(int line, const std::string& side, int location,
   const std::string item = NewsSentence(form_, news.text, side, place.LocationName, order) + tail;
   const std::string item_ru =
       NewsSentence(form_, news.text_ru, side, place.LocationName, order) + tail;
+  // A retreat from the place or its seizure is what is told of it this pass.
+  if (line == kRetreatNews || line == kCapturedNews) ForgetFrontNewsOf(form_, location);
   if (!only_once || !HoldsSentence(form_.CampaignNews, item)) form_.CampaignNews += item;
   if (!only_once || !HoldsSentence(form_.CampaignNewsRu, item_ru)) form_.CampaignNewsRu += item_ru;
 }
@@ -75,10 +80,7 @@ void ColumnRouting::RetreatsAndSeizures() {
       }
     }
   }
-  for (int c = 0; c <= form_.LastColumn; ++c) {
-    const ColumnEntry& column = form_.ColumnTable[c];
-    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
-  }
+  NoteSidesAtPlaces();
   const ColumnPlaces& at_place = ColumnsAtPlaces();
   const bool new_campaign = form_.NewCampaignFlag == "Y";
 
@@ -162,6 +164,23 @@ void ColumnRouting::GiveUpPlace(int i, const std::string& enemy, const ColumnPla
   } else {
     location.LocationArmy = "0";
   }
+}
+
+void ColumnRouting::NoteSidesAtPlaces() {
+  sides_at_place_.clear();
+  for (int c = 0; c <= form_.LastColumn; ++c) {
+    const ColumnEntry& column = form_.ColumnTable[c];
+    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
+  }
+}
+
+void ColumnRouting::KeepTrainsToTheTakenGround() {
+  DeriveOwners(form_);
+  bool moved = false;
+  for (int c = 0; c <= form_.LastColumn; ++c) moved = KeepTrainToItsSide(form_, c) || moved;
+  if (!moved) return;
+  columns_at_places_.reset();
+  NoteSidesAtPlaces();
 }
 
 // The hold rule: a column does not move on to a place where its own side already stands, no

@@ -131,8 +131,9 @@ void ColumnRouting::BuildMissionSections() {
                                 IntToStr(column.ColumnLastRoutePoint + 1) + Speed(form_, column);
       }
       if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N"sv) {
+        // A route point keeps a blank after each of its values; the line ends at the last.
         form_.ColumnRoadText += "  ";
-        form_.ColumnRoadText += column.ColumnRoute[j];
+        form_.ColumnRoadText += TrimView(column.ColumnRoute[j]);
         form_.ColumnRoadText += kCrLf;
       }
     }

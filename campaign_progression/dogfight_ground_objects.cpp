@@ -402,7 +402,10 @@ std::string ShipSkill(const TMainForm& form, const std::string& side) {
 }
 
 std::string RateOfFire(TMainForm& form, const std::string& ship_type) {
-  return CapitalShipCheck(form, ship_type) ? form.RoFBox.Text : form.DDRoFBox.Text;
+  // Some items of the boxes carry a blank after the number; a box left empty gives its default.
+  const std::string rate =
+      Trim(CapitalShipCheck(form, ship_type) ? form.RoFBox.Text : form.DDRoFBox.Text);
+  return rate.empty() ? std::string(kDefaultRateOfFire) : rate;
 }
 
 void DogfightColumns(TMainForm& form) {

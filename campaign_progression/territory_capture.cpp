@@ -78,15 +78,44 @@ void SettleTroops(LocationEntry& location, int cap) {
   if (location.LocationArmy == "1") troops[2] = 0;
 }
 
-void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
+// The front news of a place: its name and grid square, and the items told of it.
+struct FrontNewsPlace {
+  std::string name;
+  std::string grid;
+};
+
+FrontNewsPlace FrontNewsPlaceOf(TMainForm& form, int i) {
   const LocationEntry& location = std::as_const(form.LocationTable)[i];
-  const std::string place = RemoveBridgeNo(form, location.LocationName);
-  const std::string grid = MapCoordinate(form, location.LocationPosition);
+  return {RemoveBridgeNo(form, location.LocationName),
+          MapCoordinate(form, location.LocationPosition)};
+}
+
+// "<side's> forces have captured <place> <grid>." in the language of `text`.
+std::string CaptureItem(TMainForm& form, const std::string& text, const std::string& side,
+                        const FrontNewsPlace& place) {
+  return NewsSentence(form, text, side, place.name, FillOrder::kPlaceFirst) + " " + place.grid +
+         ".";
+}
+
+// "The battle rages on for <place> <grid>." and the like, in the language of `text`.
+std::string ContestItem(const std::string& text, const FrontNewsPlace& place) {
+  return ReplaceTextProcedure(text, "<TGTNAME>", place.name) + " " + place.grid + ".";
+}
+
+void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
+  const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
   const NewsLine news = News(form, kCapturedNewsLine);
-  form.FrontNews +=
-      " " + NewsSentence(form, news.text, side, place, FillOrder::kPlaceFirst) + " " + grid + ". ";
-  form.FrontNewsRu += " " + NewsSentence(form, news.text_ru, side, place, FillOrder::kPlaceFirst) +
-                      " " + grid + ". ";
+  form.FrontNews += " " + CaptureItem(form, news.text, side, place) + " ";
+  form.FrontNewsRu += " " + CaptureItem(form, news.text_ru, side, place) + " ";
+}
+
+// Every time `item` stands in `news`, it goes, with the blank before it.
+void EraseItem(std::string& news, const std::string& item) {
+  for (size_t at = news.find(item); at != std::string::npos; at = news.find(item, at)) {
+    const size_t from = at > 0 && news[at - 1] == ' ' ? at - 1 : at;
+    news.erase(from, at + item.size() - from);
+    at = from;
+  }
 }
 
 // The side takes the place with the men who took it; nobody of the other side is left there.
@@ -136,11 +165,9 @@ void ContestPass(TMainForm& form, const Presence& presence, int cap) {
     location.LocationArmy = "0";
     SetFrontCentre(form, i);
     const NewsLine news = News(form, kContestedNews[form.Random(2)]);
-    const std::string place = RemoveBridgeNo(form, location.LocationName);
-    const std::string grid = MapCoordinate(form, location.LocationPosition);
-    form.FrontNews += " " + ReplaceTextProcedure(news.text, "<TGTNAME>", place) + " " + grid + ".";
-    form.FrontNewsRu +=
-        " " + ReplaceTextProcedure(news.text_ru, "<TGTNAME>", place) + " " + grid + ".";
+    const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
+    form.FrontNews += " " + ContestItem(news.text, place);
+    form.FrontNewsRu += " " + ContestItem(news.text_ru, place);
   }
 }
 
@@ -203,6 +230,22 @@ void SingleMapEndTests(TMainForm& form) {
 }
 
 }  // namespace
+
+void ForgetFrontNewsOf(TMainForm& form, int location) {
+  const FrontNewsPlace place = FrontNewsPlaceOf(form, location);
+  const NewsLine captured = News(form, kCapturedNewsLine);
+  for (const char* side : {"1", "2"}) {
+    EraseItem(form.FrontNews, CaptureItem(form, captured.text, side, place));
+    EraseItem(form.FrontNewsRu, CaptureItem(form, captured.text_ru, side, place));
+  }
+  for (const int line : kContestedNews) {
+    const NewsLine contested = News(form, line);
+    EraseItem(form.FrontNews, ContestItem(contested.text, place));
+    EraseItem(form.FrontNewsRu, ContestItem(contested.text_ru, place));
+  }
+  form.FrontNews = Trim(form.FrontNews);
+  form.FrontNewsRu = Trim(form.FrontNewsRu);
+}
 
 void TerritoryCapture(TMainForm& form) {
   ErrorLog(form, "Territory Capture Check.");

@@ -12,6 +12,7 @@
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "mission_generation/mission_build.h"
+#include "mission_generation/radio_marks.h"
 #include "mission_results/event_log_names.h"
 
 namespace {
@@ -36,15 +37,17 @@ std::string StubTakeOffLine(const std::string& leg) {
   return words == 3 ? line + " 0 0" : line;
 }
 
-std::string StubMission(const TMainForm& form) {
+std::string StubMission(TMainForm& form) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string flight = player.SquadronName + "0";
   std::string text = "[Wing]\r\n  " + flight + "\r\n";
   text += "[" + flight + "]\r\n  Planes " + IntToStr(StubPlanes(form)) + "\r\n";
   text += "  " + player.SquadronSkill + "\r\n  " + player.SquadronClass + "\r\n  " +
           player.SquadronFuel + "\r\n  weapons default\r\n";
-  text += "[" + flight + "_Way]\r\n  " + StubTakeOffLine(player.SquadronTakeOffLeg) + "\r\n  " +
-          player.SquadronLandingLeg + " 0 0\r\n";
+  text += "[" + flight + "_Way]\r\n";
+  AppendWithRadio(text, form, 0,
+                  "  " + StubTakeOffLine(player.SquadronTakeOffLeg) + "\r\n  " +
+                      player.SquadronLandingLeg + " 0 0\r\n");
   return text;
 }
 

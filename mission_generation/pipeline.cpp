@@ -318,7 +318,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  // A town taken in this pass takes its station with it only now.
+  // The owners are derived again now that the columns have moved: a station lost since the
+  // columns were routed sends its trains to their side's nearest one.
   call("KeepTrainsToTheirSide", KeepTrainsToTheirSide);
   call("DefineTerritory", DefineTerritory);
   call("UpdateFront", UpdateFront);

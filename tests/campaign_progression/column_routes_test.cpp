@@ -75,6 +75,22 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
   }
 }
 
+// A town fought for, or taken, in the capture pass that its defenders then leave is told once,
+// in the state it is left in: the retreat. What the front news tells of other places stays.
+TEST(ColumnRoads, APlaceFoughtForAndThenLeftIsToldOnceAsLeft) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  form.FrontNews =
+      "9: fighting at Alden (B-6). 10: battle for Bexley (D-6). 7: Allied army took Bexley (D-6).";
+  form.FrontNewsRu = "ru9: fighting at Alden (B-6). ru9: fighting at Bexley (D-6).";
+  world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+  world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+  ColumnRoads(form);
+  EXPECT_EQ(form.CampaignNews, "21: Axis army retreats from Bexley (D-6). ");
+  EXPECT_EQ(form.FrontNews, "9: fighting at Alden (B-6).");
+  EXPECT_EQ(form.FrontNewsRu, "ru9: fighting at Alden (B-6).");
+}
+
 // A retreat already in the news, anywhere in it, is not told again; a sentence that differs from
 // it by one character is no such retreat.
 TEST(ColumnRoads, ARetreatIsToldOnceWhateverTheNewsHeldBefore) {
@@ -353,7 +369,7 @@ TEST(ColumnRoads, OneColumnCrossesByFerryAPassTheOthersWait) {
   EXPECT_THAT(form.ColumnChiefsText, HasSubstr("  0_Chief_Ferry Ships.MFP 2 0 0 1.0\r\n"));
   EXPECT_THAT(form.ColumnRoadText,
               HasSubstr("[0_Chief_Ferry_Road]\r\n  10000.00 63750.00 20.00 0 3 2.50\r\n  "
-                        "10000.00 65000.00 20.00 \r\n  10000.00 66250.00 20.00 \r\n"));
+                        "10000.00 65000.00 20.00\r\n  10000.00 66250.00 20.00\r\n"));
   EXPECT_THAT(form.ColumnChiefsText, Not(HasSubstr("0_Chief Vehicles")));
   EXPECT_EQ(world.Column(first).ColumnInMission, "Y");
 }
@@ -383,7 +399,8 @@ TEST(ColumnRoads, ABrokenBridgeHoldsAColumnThatIsNotFighting) {
 TEST(ColumnRoads, TheSecondOfTwoTrainsOnOneTrackDoesNotSpawn) {
   RoutesWorld world;
   TMainForm& form = *world.form;
-  world.At("Alden_Rail_Station").LocationArmy = "2";  // a train runs only to its side's station
+  // A train runs only to its side's station, and a station is held by whoever holds its town.
+  world.At("Alden").LocationArmy = "2";
   const int first = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   const int second = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   ColumnRoads(form);
@@ -524,11 +541,11 @@ TEST(ColumnRoads, TheMissionSectionsOfAColumnOnTheMove) {
             "  1_Chief Vehicles.USACarsColumnA 1\r\n");
   EXPECT_EQ(form.ColumnRoadText,
             "[0_Chief_Road]\r\n  30000.00 50000.00 20.00 0 3 2.50\r\n"
-            "  31000.00 51000.00 20.00 \r\n  32000.00 52000.00 20.00 \r\n"
+            "  31000.00 51000.00 20.00\r\n  32000.00 52000.00 20.00\r\n"
             "[1_Chief_Road]\r\n  30000.00 50000.00 20.00 0 6 2.50\r\n"
-            "  28000.00 50000.00 20.00 \r\n  26000.00 50000.00 20.00 \r\n"
-            "  24000.00 50000.00 20.00 \r\n  22000.00 50000.00 -20.00 \r\n"
-            "  20000.00 50000.00 20.00 \r\n");
+            "  28000.00 50000.00 20.00\r\n  26000.00 50000.00 20.00\r\n"
+            "  24000.00 50000.00 20.00\r\n  22000.00 50000.00 -20.00\r\n"
+            "  20000.00 50000.00 20.00\r\n");
   EXPECT_EQ(form.RoutePointMark[1], "Y");
   EXPECT_EQ(form.ColumnTable[0].ColumnLastRoutePoint, 2);
   EXPECT_EQ(form.ColumnTable[0].ColumnInMission, "Y");

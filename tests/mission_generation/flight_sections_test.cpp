@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 TEST(NextSortieCount, CountsOnInThreeDigitsAndStaysAtTheTop) {
@@ -316,6 +317,41 @@ TEST(CompanionFlights, OfEachFlightFlyWithTheirOwnFlightsSkills) {
   EXPECT_THAT(skills[2], ElementsAre("  Skill0 1", "  Skill1 1"));
   EXPECT_EQ(skills[1], skills[0]);
   EXPECT_EQ(skills[3], skills[2]);
+}
+
+// A companion's waypoints end in the radio mark of the squadron it flies with, as its mother
+// flight's do: the Ohka of a G4M2E, the Mistel's lower component, the Zveno's fighters and the
+// glider.
+TEST(CompanionFlights, CarryTheRadioMarkOfTheirSquadron) {
+  for (const char* radio : {"All Squadrons", "No Squadrons"}) {
+    SCOPED_TRACE(radio);
+    BuilderCampaign campaign;
+    TMainForm& form = campaign.form();
+    form.RadioBox.Text = radio;
+    campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1, 4, 4);
+    const auto add = [&](const char* name, const char* role, const char* army, const char* type) {
+      const int s = campaign.AddFlyingSquadron(name, role, army, 4, 0, 8, 2);
+      form.SquadronTable[s].SquadronClass = std::string("Class air.") + type;
+      form.SquadronTable[s].SquadronBaseClass = form.SquadronTable[s].SquadronClass;
+      return s;
+    };
+    add("AG_721", "2", "2", "G4M2E");
+    add("KG_200", "2", "2", "FW_190A8MSTL");
+    add("SPB_1", "2", "1", "TB_3_4M_34R_SPB");
+    const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
+    form.SquadronTable[tow].SquadronWeapons = "glider CG4A";
+    form.SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+    GenerateMission(form);
+    ExpectLoadableMission(form);
+    const ParsedMission mission = ParseMission(form.MissionFileText);
+    const std::string mark = std::string(radio) == "All Squadrons" ? " &0" : " &1";
+    for (const char* companion : {"AG_7211", "KG_2001", "SPB_11", "TG_11"}) {
+      const MissionSection* way = mission.Find(std::string(companion) + "_Way");
+      ASSERT_NE(way, nullptr) << companion;
+      ASSERT_FALSE(way->lines.empty()) << companion;
+      for (const std::string& line : way->lines) EXPECT_THAT(line, EndsWith(mark)) << companion;
+    }
+  }
 }
 
 }  // namespace

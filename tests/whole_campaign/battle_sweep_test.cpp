@@ -4,7 +4,10 @@
 // decided early, most seeds decide it within the weeks history did, the front moves from the
 // first month on and mostly over land, no ship stands in a harbour of the other side or in the
 // other side's waters, and every waypoint of every mission lies over the map or on an off-map
-// flight's way out beyond its own base. The course of every seed is printed as a table.
+// flight's way out beyond its own base. Every mission the battle writes is read as the game's
+// editor writes it; no train's road reaches a station of the other side, no flight turns back
+// toward the map once it has left it and no flight's way holds a waypoint twice in a row. The
+// course of every seed is printed as a table.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,8 +43,6 @@
 #include "tests/whole_campaign/no_flush.h"
 
 namespace {
-
-using ::testing::IsEmpty;
 
 // What history asks of a battle. Dates are keys, year * 10000 + month * 100 + day.
 struct BattleCourse {
@@ -614,6 +615,207 @@ class GroundAndFleetChecks {
   bool history_checked_ = false;
 };
 
+// --- Trains' routes --------------------------------------------------------------------------
+
+struct RailPlace {
+  std::string name;
+  Point at;
+};
+
+// The stations and rail nodes of locations.tavrek ("name owner x y ...").
+std::vector<RailPlace> RailPlaces(const std::string& locations_text) {
+  std::vector<RailPlace> places;
+  for (const std::string& line : SplitTextLines(locations_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || !ContainsAnyOf(words[0], {"Station", "_Rail"})) continue;
+    places.push_back({words[0], {std::stod(words[2]), std::stod(words[3])}});
+  }
+  return places;
+}
+
+// The trains of a mission whose road runs from, through or to a station the other side holds:
+// each point of a train's "_Road" section is held to the rail place it stands on.
+std::vector<std::string> TrainRoutesOnTheOtherSidesGround(
+    const std::string& mission, const std::vector<RailPlace>& rails,
+    const std::map<std::string, std::string>& owners) {
+  constexpr double kAtThePlace = 100;  // metres
+  std::vector<std::string> trains;
+  const ParsedMission parsed = ParseMission(mission);
+  for (const std::vector<std::string>& chief : parsed.Rows("Chiefs")) {
+    if (chief.size() < 3 || chief[1].rfind("Trains.", 0) != 0) continue;
+    const std::string& side = chief[2];
+    std::set<std::string> reported;
+    for (const std::vector<std::string>& point : parsed.Rows(chief[0] + "_Road")) {
+      if (point.size() < 3) continue;
+      const Point at{std::stod(point[0]), std::stod(point[1])};
+      for (const RailPlace& rail : rails) {
+        if (std::hypot(rail.at.x - at.x, rail.at.y - at.y) > kAtThePlace) continue;
+        const auto owner = owners.find(rail.name);
+        if (owner == owners.end() || (owner->second != "1" && owner->second != "2") ||
+            owner->second == side || !reported.insert(rail.name).second) {
+          continue;
+        }
+        trains.push_back("train " + chief[0] + " of side " + side + " runs by " + rail.name +
+                         ", a station of side " + owner->second);
+      }
+    }
+  }
+  return trains;
+}
+
+// The check itself: a train whose road ends or starts at a station of the other side is caught,
+// one that runs between its own side's stations, or to a contested one, is not.
+TEST(TrainRoutesOnTheOtherSidesGround, AreThoseWhoseRoadReachesAStationTheOtherSideHolds) {
+  const std::vector<RailPlace> rails = RailPlaces(JoinLinesCrLf(
+      {"Yonabaru_Rail_Station 2 128000.00 71500.00", "Naha_Rail_Station 2 106000.00 62000.00",
+       "Naha 2 104000.00 60000.00", "Itoman_Rail_Station 2 100000.00 36000.00"}));
+  const std::map<std::string, std::string> owners = {{"Yonabaru_Rail_Station", "2"},
+                                                     {"Naha_Rail_Station", "1"},
+                                                     {"Itoman_Rail_Station", "0"},
+                                                     {"Naha", "1"}};
+  const std::string mission = JoinLinesCrLf({
+      "[Chiefs]",
+      "  15_Chief Trains.Japan_CargoTrain 2",  // from its own station into a fallen one
+      "  16_Chief Trains.Japan_CargoTrain 2",  // from a fallen station to a contested one
+      "  17_Chief Trains.USA_CargoTrain 1",    // between its own side's stations
+      "  18_Chief Armor.3-M4A2_US 2",          // no train
+      "[15_Chief_Road]",
+      "  128000.00 71500.00 20.00 0 3 2.50",
+      "  117000.00 66000.00 20.00",
+      "  106000.00 62000.00 20.00",
+      "[16_Chief_Road]",
+      "  106030.00 62040.00 20.00 0 2 2.50",
+      "  100000.00 36000.00 20.00",
+      "[17_Chief_Road]",
+      "  106000.00 62000.00 20.00 0 2 2.50",
+      "  106000.00 62000.00 20.00",
+      "[18_Chief_Road]",
+      "  106000.00 62000.00 20.00 0 2 2.50",
+      "  104000.00 60000.00 20.00",
+  });
+  EXPECT_THAT(TrainRoutesOnTheOtherSidesGround(mission, rails, owners),
+              ::testing::ElementsAre(
+                  "train 15_Chief of side 2 runs by Naha_Rail_Station, a station of side 1",
+                  "train 16_Chief of side 2 runs by Naha_Rail_Station, a station of side 1"));
+}
+
+// --- Ways out of the map ---------------------------------------------------------------------
+
+// How far `p` lies beyond the box of `area`; 0 over it.
+double BeyondTheMap(const MapArea& area, const Point& p) {
+  const double dx = std::max({area.min_x - p.x, 0.0, p.x - area.max_x});
+  const double dy = std::max({area.min_y - p.y, 0.0, p.y - area.max_y});
+  return std::hypot(dx, dy);
+}
+
+// The flights of a mission that leave the map and then turn back toward it. A flight leaves the
+// map where its way last leaves the box of the map's places (from the map's corner at 0, 0, where
+// the game's maps begin); from there on each waypoint lies at least as far beyond the map as the
+// one before it. A flight that ends over the map, or never flies over it, leaves it nowhere.
+std::vector<std::string> WaysBackAfterTheExit(const std::string& mission, const MapArea& map) {
+  constexpr double kSlack = 100;  // metres
+  MapArea area = map;
+  area.Add({0, 0});
+  std::vector<std::string> flights;
+  for (const MissionSection& section : ParseMission(mission).sections) {
+    const std::string& name = section.name;
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, "_Way") != 0) continue;
+    std::vector<Point> points;
+    for (const std::string& line : section.lines) {
+      const std::vector<std::string> words = Words(line);
+      if (words.size() >= 3) points.push_back({std::stod(words[1]), std::stod(words[2])});
+    }
+    size_t last_over = points.size();
+    for (size_t w = 0; w < points.size(); ++w) {
+      if (BeyondTheMap(area, points[w]) == 0) last_over = w;
+    }
+    if (last_over + 1 >= points.size()) continue;
+    for (size_t w = last_over + 2; w < points.size(); ++w) {
+      const double before = BeyondTheMap(area, points[w - 1]);
+      const double now = BeyondTheMap(area, points[w]);
+      if (now + kSlack >= before) continue;
+      std::ostringstream back;
+      back << name.substr(0, name.size() - 4) << " turns back "
+           << static_cast<long long>(before - now) << " m toward the map at "
+           << static_cast<long long>(points[w].x) << " " << static_cast<long long>(points[w].y);
+      flights.push_back(back.str());
+      break;
+    }
+  }
+  return flights;
+}
+
+// The check itself: a flight moving to the off-map Kikai that flies on to the base and then back
+// to where it left the map is caught; one that leaves the map and flies on out to the base, one
+// that lands over the map and one based off the map that comes in and goes home are not.
+TEST(WaysBackAfterTheExit, AreThoseThatTurnTowardTheMapOnceTheyLeftIt) {
+  MapArea area;
+  area.Add({10000, 10000});
+  area.Add({150000, 130000});
+  const std::string mission = JoinLinesCrLf({
+      "[A00_Way]",  // to Kikai, 34 km beyond the map, then back to the exit 10 km beyond it
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 140000.00 120000.00 2000.0 280.00 &0",
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "  NORMFLY 157000.00 137000.00 2000.0 280.00 &0",
+      "[B00_Way]",  // leaves the map, then flies on out to Kikai
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 157000.00 137000.00 2000.0 280.00 &0",
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "[C00_Way]",  // a patrol out to sea beyond the map that comes home
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 170000.00 51250.00 2000.0 280.00 &0",
+      "  NORMFLY 160000.00 51250.00 2000.0 280.00 &0",
+      "  LANDING 98750.00 51250.00 0 0 &0",
+      "[D00_Way]",  // based at Kikai: in over the map, then out past its base
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "  NORMFLY 100000.00 100000.00 2000.0 280.00 &0",
+      "  NORMFLY 165000.00 140000.00 2000.0 280.00 &0",
+  });
+  EXPECT_THAT(WaysBackAfterTheExit(mission, area),
+              ::testing::ElementsAre("A00 turns back 22116 m toward the map at 157000 137000"));
+}
+
+// --- Waypoints told twice --------------------------------------------------------------------
+
+// The flights of a mission whose way holds one waypoint twice in a row: the same keyword, place
+// and altitude.
+std::vector<std::string> RepeatedWaypoints(const std::string& mission) {
+  std::vector<std::string> repeats;
+  for (const MissionSection& section : ParseMission(mission).sections) {
+    const std::string& name = section.name;
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, "_Way") != 0) continue;
+    std::vector<std::string> before;
+    for (const std::string& line : section.lines) {
+      std::vector<std::string> words = Words(line);
+      if (words.size() < 4) continue;
+      words.resize(4);
+      if (words == before) {
+        repeats.push_back(name.substr(0, name.size() - 4) + " flies to \"" +
+                          line.substr(line.find_first_not_of(' ')) + "\" twice");
+        break;
+      }
+      before = words;
+    }
+  }
+  return repeats;
+}
+
+TEST(RepeatedWaypoints, AreTheSameKeywordPlaceAndAltitudeTwiceInARow) {
+  const std::string mission = JoinLinesCrLf({
+      "[A00_Way]",  // an escort's rendezvous and half-way points at one place
+      "  NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0",
+      "  NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0",
+      "[B00_Way]",  // a pass over the base before landing on it, and two altitudes at one place
+      "  NORMFLY 126000.00 68000.00 3000.0 340.00 &0",
+      "  NORMFLY 126000.00 68000.00 500.0 340.00 &0",
+      "  LANDING 126000.00 68000.00 0 0 &0",
+  });
+  EXPECT_THAT(RepeatedWaypoints(mission),
+              ::testing::ElementsAre(
+                  "A00 flies to \"NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0\" twice"));
+}
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
@@ -728,6 +930,26 @@ TEST(CheckDecidingPlacesHeld, FlagsADecisionByTheFrontBeforeTheZoneAndShuriAreAl
   }
 }
 
+// What a mission the career's battle wrote is held to, against the territory the start that
+// wrote it left: the game's own forms, the map, trains' routes, ways out of the map and
+// waypoints told twice.
+void CheckMission(const std::string& date, const Career& career, const MapArea& area,
+                  const std::vector<RailPlace>& rails,
+                  const std::map<std::string, std::string>& owners, SeedCourse& result) {
+  const std::string mission = career.InstalledMission();
+  std::vector<std::string> problems = MissionLineProblems(mission, area);
+  for (const std::string& stray :
+       WaypointsOffTheMap(mission, area, SquadronBases(career.Read("squadrons.tavrek")))) {
+    problems.push_back("waypoint off the map: " + stray);
+  }
+  for (const std::vector<std::string>& more :
+       {TrainRoutesOnTheOtherSidesGround(mission, rails, owners),
+        WaysBackAfterTheExit(mission, area), RepeatedWaypoints(mission)}) {
+    problems.insert(problems.end(), more.begin(), more.end());
+  }
+  for (const std::string& problem : problems) result.problems.push_back(date + ": " + problem);
+}
+
 SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   SeedCourse result;
   result.seed = seed;
@@ -742,10 +964,12 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   }
   const int first_day = CampaignDateKey(record);
   const MapArea area = ReadMapArea(*career, CampaignValue(record, "Map"));
+  const std::vector<RailPlace> rails = RailPlaces(career->Read("locations.tavrek"));
   Holders holders;
   std::map<std::string, std::string> owners_found =
       TerritoryOwners(career->Read("territory.tavrek"));
-  holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
+  holders.Update(owners_found);
+  CheckMission(DateText(first_day), *career, area, rails, owners_found, result);
   std::map<std::string, std::set<std::string>> sea_sides;  // sea place -> sides of ships there
   GroundAndFleetChecks ground_and_fleet(*career, course);
   for (int mission = 1; mission <= kMostMissions; ++mission) {
@@ -763,6 +987,11 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
         result.decided_by = "front";
       }
       CheckDecidingPlacesHeld(course, owners_found, log, result);
+      // The deciding start leaves the first mission of the next battle, or the last one of the
+      // war; both are read as the game reads them.
+      for (const std::string& problem : MissionProblems(career->InstalledMission())) {
+        result.problems.push_back(DateText(day) + ", the deciding start's mission: " + problem);
+      }
       break;
     }
     record = career->Read("campaign.tavrek");
@@ -808,13 +1037,7 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
          TrainsOnTheOtherSidesGround(career->Read("columns.tavrek"), owners)) {
       result.problems.push_back(date + ": " + train);
     }
-    for (const std::string& stray : WaypointsOffTheMap(
-             career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {
-      result.problems.push_back(date + ": waypoint off the map: " + stray);
-    }
-    for (const std::string& problem : MissionLineProblems(career->InstalledMission(), area)) {
-      result.problems.push_back(date + ": " + problem);
-    }
+    CheckMission(date, *career, area, rails, owners, result);
   }
   return result;
 }
@@ -886,7 +1109,10 @@ TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
   unsigned in_time = 0;
   for (const SeedCourse& s : seeds) {
     SCOPED_TRACE("seed " + std::to_string(s.seed) + " (" + WayName(s.way) + ")");
-    EXPECT_THAT(s.problems, IsEmpty());
+    // Every problem is told, one a line: a list printed as a value stops after a few.
+    std::string problems;
+    for (const std::string& problem : s.problems) problems += "\n  " + problem;
+    EXPECT_TRUE(s.problems.empty()) << s.problems.size() << " problems:" << problems;
     EXPECT_TRUE(s.decided_on == 0 || s.decided_on >= course.undecided_before)
         << "decided on " << DateText(s.decided_on);
     EXPECT_GE(s.opening_land_changes, course.opening_changes);
