@@ -44,6 +44,8 @@
 
 namespace {
 
+using ::testing::IsEmpty;
+
 // What history asks of a battle. Dates are keys, year * 10000 + month * 100 + day.
 struct BattleCourse {
   const char* battle;
