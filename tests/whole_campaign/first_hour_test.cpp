@@ -262,8 +262,10 @@ TEST_F(FirstHour, TheReadmesWindowsSectionFollowsTheWindowAndNamesWhatASetupNeed
     }
   }
   EXPECT_THAT(step_words, HasSubstr("The service box lists every service whose career folder the "
-                                    "game has (`Missions\\Campaign\\<nation>\\`); choosing a "
-                                    "battle picks one of them that flies in it"));
+                                    "game has (`Missions\\Campaign\\<nation>\\`; every service "
+                                    "for a dedicated server's folder in dogfight mode), whether "
+                                    "or not it flies in the battle; choosing a battle picks one "
+                                    "of them that flies in it"));
   int career_folders = 0;
   for (const auto& entry : fs::directory_iterator(Game() + "Missions/Campaign")) {
     if (entry.is_directory()) ++career_folders;
