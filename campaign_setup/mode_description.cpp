@@ -17,7 +17,7 @@ std::string ModeText(TMainForm& form) {
   if (form.Coop.Checked) text = "Mode: On-Line Coop Mode.";
   if (form.AutoGeneration.Checked) {
     text = "Mode: Automated Mission Generation for a single player Pilot Career.";
-    form.AutoGeneration.Caption = "Off-Line Career (Auto-Generation)";
+    form.AutoGeneration.Caption = "Off-Line &Career (Auto-Generation)";
   }
   if (form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.Coop.Checked &&
       !form.Dogfight.Checked) {
@@ -26,7 +26,7 @@ std::string ModeText(TMainForm& form) {
         "Replaced).";
     form.NewCampaign.ImageIndex = kPlayerDefinedCampaignImage;
     form.NewCampaign.Hint = "Create Player Defined Full Campaign";
-    form.AutoGeneration.Caption = "Off-Line Career (Full Auto-Generation)";
+    form.AutoGeneration.Caption = "Off-Line &Career (Full Auto-Generation)";
   }
   return text + "\r\nFor documentation, select \"On-line Help\" under \"About\".";
 }

@@ -674,8 +674,13 @@ TEST_F(ProgramSession, AGamePathLongerThanTheFileDialogTakesGoesOnInABoxOfItsOwn
   Screenshot(L"long-path-typed.bmp", box);
   ProgramWindow::PressButton(box, IDOK);
   ASSERT_TRUE(window->WaitForDialogGone(box, seconds(60)));
-  const std::string settings = ReadWholeFile(AnsiFromWide(folder) + "\\tavrek.ini");
-  EXPECT_THAT(settings, HasSubstr(AnsiFromWide(game) + "\\")) << settings;
+  // The box is gone once OK is pressed; the program takes the path and saves its settings in
+  // its own time after that.
+  const std::string path = AnsiFromWide(folder) + "\\tavrek.ini";
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ReadWholeFile(path).find(AnsiFromWide(game) + "\\") != std::string::npos; },
+      seconds(60)))
+      << ReadWholeFile(path);
 }
 
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
