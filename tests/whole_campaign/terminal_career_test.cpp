@@ -1,0 +1,138 @@
+// A pilot's career as the player reads it back, on the terminal of the built program: what a
+// flight, a capture, a namesake or the end of a battle changed reaches the pilot it happened
+// to, his log book and the window's words as it happened, whichever start of the program did
+// the scoring.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/app/built_program.h"
+#include "tests/support/sample_campaign.h"
+#include "tests/support/terminal_output.h"
+#include "tests/support/test_world.h"
+
+#ifdef TAVREK_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr std::chrono::seconds kStartLimit{120};
+
+// The events of events.dat that name the pilot, each without his name.
+std::vector<std::string> EventsOf(const std::string& events, const std::string& pilot) {
+  std::vector<std::string> found;
+  for (const std::string& line : SplitTextLines(events)) {
+    if (line.starts_with(pilot + " - EVENT: ")) found.push_back(line.substr(pilot.size()));
+  }
+  return found;
+}
+
+// The name of a line of the player's squadron in pilot.tavrek ("^ 000 000 001 Name @...").
+std::string RosterLineName(const std::string& line) {
+  return line.size() > 14 ? line.substr(14, line.find(" @") - 14) : std::string();
+}
+
+class TerminalCareer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBuiltProgram(folder);
+    fs::copy(SourceSampleGameFolder(), Game(), fs::copy_options::recursive);
+    fs::copy(SourceSampleCampaignFolder(), folder.Path() + "Okinawa45",
+             fs::copy_options::recursive);
+  }
+
+  // One start of the program, the lines typed in; a fixed seed stands in for the time of day.
+  ProgramRun Start(const std::string& typed, const char* seed = "19450402") {
+    ::setenv("TAVREK_SEED", seed, 1);
+    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
+    ::unsetenv("TAVREK_SEED");
+    EXPECT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    return run;
+  }
+  // The first start: the game is given, the sample campaign chosen and its first mission made.
+  void StartTheSampleCampaign() {
+    const ProgramRun run = Start(Game() +
+                                     "il2fb.exe\n"
+                                     "click SelectCampPath\n"
+                                     "Okinawa45/squadrons.tavrek\n"
+                                     "click MissionButton\n"
+                                     "quit\n",
+                                 "19450401");
+    ASSERT_THAT(run.output, HasSubstr("Mission written to ")) << run.output;
+  }
+  // The sample's flight, as the game leaves its event log; each replacement changes a line.
+  void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
+    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
+    for (const auto& [line, replacement] : replacements) {
+      const size_t at = log.find(line);
+      ASSERT_NE(at, std::string::npos) << line;
+      log.replace(at, line.size(), replacement);
+    }
+    WriteTextFile(Game() + "eventlog.lst", log);
+  }
+  // The game's current pilot, as its Users/all.ini names him ("u1 First x Last").
+  void GamePilotIs(const std::string& first, const std::string& last) {
+    folder.Write("game/Users/all.ini",
+                 "[users]\r\nu1 " + first + " x " + last + "\r\n[current]\r\n0\r\n");
+  }
+  // Slot `slot` of the player's squadron in pilot.tavrek.
+  std::string RosterLine(int slot) const {
+    const std::vector<std::string> roster = SplitTextLines(folder.Read("Okinawa45/pilot.tavrek"));
+    return roster.size() > static_cast<size_t>(slot) + 1 ? roster[slot + 1] : std::string();
+  }
+  std::string Events() const { return folder.Read("Okinawa45/events.dat"); }
+  std::string Game() const { return folder.Path() + "game/"; }
+
+  TempFolder folder;
+};
+
+// The game flies the player under the name of a squadron-mate: the player's record takes the
+// name and keeps his own events, and the mate, renamed, keeps his.
+TEST_F(TerminalCareer, AGamePilotNamedLikeAMateLeavesEachHisOwnEvents) {
+  StartTheSampleCampaign();
+  FlySampleFlight();
+  Start("click MissionButton\nquit\n");
+  // The wingman of the second aircraft, slot 1 of the squadron, bailed out.
+  const std::string player_line = RosterLine(3);
+  ASSERT_TRUE(player_line.starts_with("^")) << folder.Read("Okinawa45/pilot.tavrek");
+  const std::string player = RosterLineName(player_line);
+  const std::string mate = RosterLineName(RosterLine(1));
+  const std::vector<std::string> players_events = EventsOf(Events(), player);
+  const std::vector<std::string> mates_events = EventsOf(Events(), mate);
+  ASSERT_THAT(players_events, Not(IsEmpty())) << Events();
+  ASSERT_THAT(mates_events, Not(IsEmpty())) << Events();
+  ASSERT_NE(players_events, mates_events) << Events();
+
+  const size_t blank = mate.find(' ');
+  GamePilotIs(mate.substr(0, blank), mate.substr(blank + 1));
+  const ProgramRun run = Start("click MissionButton\nquit\n");
+  const std::string renamed_mark = mate + " of USMC_VMF_311z0 is now called ";
+  const size_t at = run.output.find(renamed_mark);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  const size_t name_at = at + renamed_mark.size();
+  const std::string mates_new_name =
+      run.output.substr(name_at, run.output.find('.', name_at) - name_at);
+
+  EXPECT_THAT(EventsOf(Events(), mate), ElementsAreArray(players_events)) << Events();
+  EXPECT_THAT(EventsOf(Events(), mates_new_name), ElementsAreArray(mates_events)) << Events();
+  EXPECT_THAT(EventsOf(Events(), player), IsEmpty()) << Events();
+}
+
+}  // namespace
+
+#endif
