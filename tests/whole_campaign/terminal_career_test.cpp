@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -96,6 +97,20 @@ class TerminalCareer : public ::testing::Test {
     return roster.size() > static_cast<size_t>(slot) + 1 ? roster[slot + 1] : std::string();
   }
   std::string Events() const { return folder.Read("Okinawa45/events.dat"); }
+  std::string LogBook() const {
+    return folder.Read("game/Missions/Campaign/UM/Tavrek/logbook.dat");
+  }
+  // The log book's entries, each from its "DATE: " line to the next, line ends kept.
+  std::vector<std::string> LogBookEntries() const {
+    std::vector<std::string> entries;
+    const std::string book = LogBook();
+    for (size_t at = book.find("DATE: "); at != std::string::npos;) {
+      const size_t next = book.find("DATE: ", at + 1);
+      entries.push_back(book.substr(at, next == std::string::npos ? std::string::npos : next - at));
+      at = next;
+    }
+    return entries;
+  }
   std::string Game() const { return folder.Path() + "game/"; }
 
   TempFolder folder;
@@ -131,6 +146,32 @@ TEST_F(TerminalCareer, AGamePilotNamedLikeAMateLeavesEachHisOwnEvents) {
   EXPECT_THAT(EventsOf(Events(), mate), ElementsAreArray(players_events)) << Events();
   EXPECT_THAT(EventsOf(Events(), mates_new_name), ElementsAreArray(mates_events)) << Events();
   EXPECT_THAT(EventsOf(Events(), player), IsEmpty()) << Events();
+}
+
+// The flight scored by the squadron editor in one start reaches the log book's entry of that
+// mission: a Generate Mission of a later start, and another after Restore From Last Mission,
+// find the entry closed with the flight's events and time, not scrubbed.
+TEST_F(TerminalCareer, AFlightScoredByAnEditorInAnEarlierStartIsInTheLogBook) {
+  StartTheSampleCampaign();
+  const std::string flown_entry = LogBookEntries().back();
+  ASSERT_TRUE(flown_entry.starts_with("DATE: ")) << flown_entry;
+  FlySampleFlight();
+  const ProgramRun editor = Start("click QEButton\nquit\n");
+  ASSERT_THAT(editor.output, HasSubstr("Squadron Editor - Flight scored")) << editor.output;
+  // 14:02:11 to 15:24:10, in whole minutes.
+  const std::string flight = flown_entry +
+                             "EVENT: Shot down a N1K2-J Shiden-Kai.\r\n"
+                             "EVENT: Destroyed a vehicle (1st ground victory).\r\n"
+                             "FLIGHT TIME: 81 Minutes\r\n";
+  for (const char* after : {"click MissionButton\n",
+                            "click RestoreFromLastMission\nyes\n"
+                            "click MissionButton\n"}) {
+    const ProgramRun run = Start(std::string(after) + "quit\n");
+    const std::vector<std::string> entries = LogBookEntries();
+    ASSERT_GE(entries.size(), 2u) << run.output;
+    EXPECT_EQ(entries.front(), flight) << after << LogBook();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), flight), 1) << after << LogBook();
+  }
 }
 
 }  // namespace
