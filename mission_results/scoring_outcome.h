@@ -9,7 +9,8 @@ class TMainForm;
 struct ScoringOutcome {
   bool told = false;
   bool scored = false;
-  std::string text;  // one sentence or two, lines joined by CR LF
+  bool scrubbed = false;  // the log was read, and the player's loss scrubbed the mission
+  std::string text;       // one sentence or two, lines joined by CR LF
 };
 
 // Names the operation that runs the results pass (TMainForm::ScoringOperation) while it lives,

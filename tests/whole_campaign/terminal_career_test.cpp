@@ -174,6 +174,52 @@ TEST_F(TerminalCareer, AFlightScoredByAnEditorInAnEarlierStartIsInTheLogBook) {
   }
 }
 
+// The player shot down, bailed out and taken prisoner is told as taken prisoner, his aircraft
+// among the losses: the mission scrubbed, or, with his career reset on death, a new pilot.
+struct CaptureCase {
+  const char* options;  // typed before Generate Mission
+  const char* title;
+  std::vector<std::string> told;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
+class CapturedPlayer : public TerminalCareer, public ::testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(CapturedPlayer, IsToldAsTakenPrisonerWithHisAircraftLost) {
+  StartTheSampleCampaign();
+  FlySampleFlight(
+      {{"USMC_VMF_311z001 shot down", "USMC_VMF_311z000 shot down"},
+       {"USMC_VMF_311z001(0) bailed out", "USMC_VMF_311z000(0) bailed out"},
+       {"USMC_VMF_311z001(0) successfully bailed out", "USMC_VMF_311z000(0) was captured"},
+       {"USMC_VMF_311z001 crashed", "USMC_VMF_311z000 crashed"},
+       {"USMC_VMF_311z000 landed", "USMC_VMF_311z004 landed"}});
+  const ProgramRun run = Start(std::string(GetParam().options) + "click MissionButton\nquit\n");
+  const std::string generated = AfterCommand(run.output, "click MissionButton");
+  EXPECT_THAT(generated, HasSubstr("] - " + std::string(GetParam().title) + "\"")) << run.output;
+  for (const std::string& told : GetParam().told) {
+    EXPECT_THAT(generated, HasSubstr(told)) << run.output;
+  }
+  EXPECT_THAT(generated, Not(HasSubstr("killed"))) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Careers, CapturedPlayer,
+    ::testing::Values(
+        CaptureCase{"",
+                    "Flight scrubbed",
+                    {"The flown mission was scrubbed: 1 aircraft lost, the player's, and nothing "
+                     "of the flight counted.\n",
+                     " was taken prisoner: the mission is scrubbed and his loss struck from the "
+                     "records."}},
+        CaptureCase{"click Death\n",
+                    "Flight scored",
+                    {"The flown mission was scored: 2 aircraft lost (2 shot down) and 2 ground "
+                     "targets destroyed, both sides counted.\n",
+                     " was taken prisoner; a new pilot takes his place."}}));
+
 }  // namespace
 
 #endif
