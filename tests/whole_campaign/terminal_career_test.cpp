@@ -160,7 +160,7 @@ TEST_F(TerminalCareer, AFlightScoredByAnEditorInAnEarlierStartIsInTheLogBook) {
   ASSERT_THAT(editor.output, HasSubstr("Squadron Editor - Flight scored")) << editor.output;
   // 14:02:11 to 15:24:10, in whole minutes.
   const std::string flight = flown_entry +
-                             "EVENT: Shot down a N1K2-J Shiden-Kai.\r\n"
+                             "EVENT: Shot down an N1K2-J Shiden-Kai.\r\n"
                              "EVENT: Destroyed a vehicle (1st ground victory).\r\n"
                              "FLIGHT TIME: 81 Minutes\r\n";
   for (const char* after : {"click MissionButton\n",
