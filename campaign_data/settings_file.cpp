@@ -18,6 +18,7 @@
 #include "campaign_setup/game_editions.h"
 #include "campaign_setup/panels.h"
 #include "mission_generation/flights_per_squadron.h"
+#include "mission_results/player_seat.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -222,8 +223,12 @@ void SetCampPathCanClose(TMainForm& form, bool&) {
   ShowCampaignPicture(form);
   if (!DirectoryExists(form.CampaignFolder)) CreateDir(form.CampaignFolder);
   StartupExecute(form);
-  InitializeCampaign(form);
+  {
+    const HeldSeatChanges opened(form);
+    InitializeCampaign(form);
+  }
   ModeDescription(form);
+  ShowWhetherCampaignEnded(form);
 }
 
 void ThirdPartyPathMenuClick(TMainForm& form) {

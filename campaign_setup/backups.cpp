@@ -201,20 +201,6 @@ bool HasBackupFolder(TMainForm& form) {
   return false;
 }
 
-// Which state the restore brought back: the campaign's date as its restored record holds it.
-std::string RestoredState(const TMainForm& form, std::string_view extension,
-                          Generation generation) {
-  const std::string record = BackupCopyName("campaign.tavrek", extension, generation);
-  if (!FileExists(form.BackupFolder + record)) {
-    return "The backup folder " + ShownBackupFolder(form) + " holds no " + record +
-           ": the campaign's date is still " + form.CampaignDateText + ".";
-  }
-  return "The campaign is back as it was at its mission of " + form.CampaignDateText + " (" +
-         (generation == Generation::kNewest ? "the newest backup"
-                                            : "the backup before the newest") +
-         " in " + ShownBackupFolder(form) + ").";
-}
-
 // What a restore did to the mission installed in the game.
 enum class MissionRestore {
   kNoCareerFolder,  // the game-side career folder is not known: the mission was left alone
@@ -222,6 +208,26 @@ enum class MissionRestore {
   kRemoved,         // the backup holds none: the later mission was removed
   kNone,            // the backup holds none, and none was installed
 };
+
+// Which state the restore brought back: the campaign's date as its restored record holds it,
+// and whether the backup was made at a mission of that date or before one was made.
+std::string RestoredState(const TMainForm& form, std::string_view extension, Generation generation,
+                          MissionRestore mission) {
+  const std::string record = BackupCopyName("campaign.tavrek", extension, generation);
+  if (!FileExists(form.BackupFolder + record)) {
+    return "The backup folder " + ShownBackupFolder(form) + " holds no " + record +
+           ": the campaign's date is still " + form.CampaignDateText + ".";
+  }
+  const bool without_mission =
+      mission == MissionRestore::kRemoved || mission == MissionRestore::kNone;
+  return "The campaign is back as it was " +
+         (without_mission ? "on " + form.CampaignDateText + ", before any mission of that date"
+                          : "at its mission of " + form.CampaignDateText) +
+         " (" +
+         (generation == Generation::kNewest ? "the newest backup"
+                                            : "the backup before the newest") +
+         " in " + ShownBackupFolder(form) + ").";
+}
 
 void CopyBackFile(TMainForm& form, const std::string& backup, const std::string& target) {
   if (!CopyFile(backup, target, false)) {
@@ -313,9 +319,11 @@ std::string MissionOutlook(const TMainForm& form, MissionRestore mission) {
          "was left as it is: generate a mission before flying.";
 }
 
-// `backups` names the copies of the extension as the player knows them.
+// `backups` names the copies of the extension as the player knows them; `next_step` tells how
+// to come by one when there is none.
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
-             std::string_view backups, const std::string& description) {
+             std::string_view backups, const std::string& description,
+             const std::string& next_step) {
   if (form.BackupFolder.empty() || !DirectoryExists(form.BackupFolder)) {
     const std::string folder = form.BackupFolder.empty() ? "none is set" : ShownBackupFolder(form);
     LogAndStop(form, "Restore refused: no backup folder (" + folder + ").",
@@ -326,7 +334,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
       form.BackupFolder, extension, kBackedUpFiles, why, DamagedOriginals(form));
   if (!generation) {
     const std::string text = "There is no complete " + std::string(backups) + " in " +
-                             ShownBackupFolder(form) + ". " + why + "Nothing was restored.";
+                             ShownBackupFolder(form) + ". " + why + "Nothing was restored. " +
+                             next_step;
     LogAndStop(form, text, text);
   }
   if (!why.empty()) ErrorLog(form, unit + ": " + why);
@@ -336,7 +345,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                                                          : "the backup before the newest") +
                      " in " + ShownBackupFolder(form) + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
-  form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
+  form.DescLabel.Caption =
+      description + "\r\n" + RestoredState(form, extension, *generation, mission);
   if (const std::string mission_outlook = MissionOutlook(form, mission); !mission_outlook.empty()) {
     ErrorLog(form, unit + ": " + mission_outlook);
     form.DescLabel.Caption += "\r\n" + mission_outlook;
@@ -488,11 +498,14 @@ void BackupCampaignOptionClick(TMainForm& form) {
 
 void RestoreCampaignClick(TMainForm& form) {
   Restore(form, ".bak", "Restore From Backup", "campaign backup",
-          "All settings have been restored as per the campaign backup files\r\n"
-          "(made when the campaign or its battle began, and at each Backup Campaign since).");
+          "The campaign has been restored from its backup files\r\n"
+          "(made when the campaign or its battle began, and at each Backup Campaign since).",
+          "Backup Campaign (Files menu) backs the campaign up as it stands.");
 }
 
 void RestoreFromLastMissionClick(TMainForm& form) {
   Restore(form, ".bkl", "Restore From Last Mission", "backup of the previous mission",
-          "All settings have been restored as per the previous mission's backup files.");
+          "The campaign has been restored from the backup files made before its last mission.",
+          "Each Generate Mission makes one before it moves the campaign on; Restore From Backup "
+          "brings back the campaign's own backup.");
 }

@@ -1,6 +1,7 @@
 #include "mission_results/player_seat.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -185,4 +186,11 @@ void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bo
   }
   UnmarkFormerPlayers(form, player_slot, roster_built);
   ApplyStatusLine(form, player_slot);
+}
+
+HeldSeatChanges::HeldSeatChanges(TMainForm& form)
+    : form_(form), held_before_(std::exchange(form.SeatChangesHeld, true)) {}
+
+HeldSeatChanges::~HeldSeatChanges() {
+  form_.SeatChangesHeld = held_before_;
 }

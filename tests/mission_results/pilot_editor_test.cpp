@@ -236,7 +236,11 @@ TEST(PilotCloseButtonClick, ClosingOnThePlayerTakesHisRankForTheGame) {
   EditorWorld w;
   w.Select(0, 15);
   PilotListBoxDClick(w.form);
-  w.form.RankBox.UserChoose("Colonel ");
+  // The rank titles stand as the game names them, without a blank after them.
+  ASSERT_EQ(w.form.RankBox.Items.size(), 7u);
+  EXPECT_EQ(w.form.RankBox.Items[5], "Colonel");
+  EXPECT_FALSE(w.form.RankBox.Text.ends_with(' ')) << w.form.RankBox.Text;
+  w.form.RankBox.UserChoose("Colonel");
   PilotCloseButtonClick(w.form);
   EXPECT_EQ(w.form.PlayerRankIndex, 5);
   EXPECT_FALSE(w.form.PilotPanel.Visible);

@@ -86,6 +86,16 @@ class TerminalCareer : public ::testing::Test {
     }
     WriteTextFile(Game() + "eventlog.lst", log);
   }
+  // The sample campaign's battle ends on `end_date`, by the end date of its campaign file.
+  void EndTheSampleBattleOn(const std::string& end_date) {
+    const std::string path = "Okinawa45/campaign.tavrek";
+    std::string record = folder.Read(path);
+    const std::string line = "[EndDate]\r\n";
+    const size_t at = record.find(line);
+    ASSERT_NE(at, std::string::npos) << record;
+    record.replace(at + line.size(), 10, end_date);
+    folder.Write(path, record);
+  }
   // The game's current pilot, as its Users/all.ini names him ("u1 First x Last").
   void GamePilotIs(const std::string& first, const std::string& last) {
     folder.Write("game/Users/all.ini",
@@ -146,6 +156,9 @@ TEST_F(TerminalCareer, AGamePilotNamedLikeAMateLeavesEachHisOwnEvents) {
   EXPECT_THAT(EventsOf(Events(), mate), ElementsAreArray(players_events)) << Events();
   EXPECT_THAT(EventsOf(Events(), mates_new_name), ElementsAreArray(mates_events)) << Events();
   EXPECT_THAT(EventsOf(Events(), player), IsEmpty()) << Events();
+  // The rename is the work of the Generate Mission, and its run log tells it.
+  EXPECT_THAT(folder.Read("tavrekerror.txt"), HasSubstr(renamed_mark + mates_new_name + "."));
+  EXPECT_LT(run.output.find("> click MissionButton"), at) << run.output;
 }
 
 // The flight scored by the squadron editor in one start reaches the log book's entry of that
@@ -219,6 +232,56 @@ INSTANTIATE_TEST_SUITE_P(
                     {"The flown mission was scored: 2 aircraft lost (2 shot down) and 2 ground "
                      "targets destroyed, both sides counted.\n",
                      " was taken prisoner; a new pilot takes his place."}}));
+
+// The battle decided by its end date moves the campaign on to the next battle of the grand
+// campaign: the window says who won, where the campaign went and the date it jumped to, the
+// debriefing the next mission's briefing quotes says the same, and the run log spells it right.
+TEST_F(TerminalCareer, TheEndOfABattleAndTheMoveToTheNextAreTold) {
+  EndTheSampleBattleOn("07/04/1945");
+  StartTheSampleCampaign();
+  const ProgramRun run = Start("click MissionButton\nquit\n");
+  const std::string generated = AfterCommand(run.output, "click MissionButton");
+  const std::string moved =
+      "American forces have won the battle of Okinawa45: the campaign has "
+      "moved on to Kyushu45, on the map Japan1.";
+  EXPECT_THAT(generated, HasSubstr("Info: \"Mission Generated  [31/10/1945]")) << run.output;
+  EXPECT_THAT(generated, HasSubstr("\n    " + moved + "\n")) << run.output;
+  EXPECT_THAT(
+      generated,
+      HasSubstr("\n    The campaign moved on from 07/04/1945 to 31/10/1945 all the same.\n"))
+      << run.output;
+  const std::string debriefing = folder.Read("Okinawa45/debriefing.txt");
+  EXPECT_THAT(debriefing, HasSubstr("\r\nNews: \r\n" + moved + "\r\n")) << debriefing;
+  EXPECT_THAT(debriefing, Not(HasSubstr("Nothing of note"))) << debriefing;
+  EXPECT_EQ(folder.Read("game/DGen/debrifing.txt"), debriefing);
+  const std::string log = folder.Read("tavrekerror.txt");
+  EXPECT_THAT(log, HasSubstr("] Transferring campaigns.\r\n"));
+  EXPECT_THAT(log, HasSubstr("] The campaign has transferred to Kyushu45.\r\n"));
+  EXPECT_THAT(log, Not(HasSubstr("Transfering")));
+  EXPECT_THAT(log, Not(HasSubstr("transfered")));
+}
+
+// A campaign ended by its last battle says so as soon as it is opened, as Generate Mission does,
+// with Generate Mission greyed; not the normal start text. So does every later start.
+TEST_F(TerminalCareer, AFinishedCampaignSaysSoWhenItIsOpened) {
+  // Okinawa is the last battle: no battle follows it.
+  folder.Write("data/grandcampaign.tavrek",
+               "[Kyushu45 Red to Okinawa45]\r\nCampaign=GrandCampaign\r\nMap=Okinawa\r\n");
+  EndTheSampleBattleOn("07/04/1945");
+  StartTheSampleCampaign();
+  const std::string ended =
+      "Info: \"Campaign Ended\"\n  Description: \"The enemy has surrendered unconditionally. The "
+      "war is over and the Allies are victorious!\"";
+  for (const char* typed : {"show GMMenu\nclick MissionButton\nquit\n", "show GMMenu\nquit\n"}) {
+    const ProgramRun opened = Start(typed);
+    const std::string at_start = opened.output.substr(0, opened.output.find("> show GMMenu"));
+    EXPECT_THAT(at_start, HasSubstr(ended)) << opened.output;
+    EXPECT_THAT(at_start, Not(HasSubstr("Mode: Manual"))) << opened.output;
+    EXPECT_THAT(AfterCommand(opened.output, "show GMMenu"), HasSubstr("(disabled)"))
+        << opened.output;
+    EXPECT_THAT(opened.output, Not(HasSubstr("Mission Generated"))) << opened.output;
+  }
+}
 
 }  // namespace
 
