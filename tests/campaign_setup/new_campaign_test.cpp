@@ -551,7 +551,7 @@ TEST_F(NewCampaignTest, TwoNewCampaignsInARowKeepEachEarlierCampaignsBackupsApar
   };
   const auto made_anew = [&] {
     Choose("Okinawa45", "US Marines");
-    world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
     CampStartButtonClick(form);
     ASSERT_TRUE(world.dialogs->AllAnswered());
   };
@@ -619,7 +619,7 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   MissionButtonClick(form);
   MissionButtonClick(form);
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   const std::string created = form.CampaignFolder;
   MissionButtonClick(form);
@@ -692,7 +692,7 @@ TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
   ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   const std::string created = form.CampaignFolder;
   MissionButtonClick(form);
@@ -737,7 +737,7 @@ TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
 TEST_F(NewCampaignTest, RestoreFromBackupTakesBackTheLogBookOfTheMissionsItUndoes) {
   TMainForm& form = Form();
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   MissionButtonClick(form);
   MissionButtonClick(form);

@@ -237,7 +237,7 @@ TEST(PilotCloseButtonClick, SaysWhoseRecordWasSavedAndWhatOfIt) {
     PilotListBoxDClick(w.form);
     w.form.KillBox.UserChoose("004");
     w.form.MFBox.UserChoose("011");
-    w.form.RankBox.UserChoose("Major ");
+    w.form.RankBox.UserChoose("Major");
     PilotCloseButtonClick(w.form);
     EXPECT_EQ(w.form.DescLabel.Caption,
               "Saved Major Pilot 5's record: Rank Major (was First Lieutenant), Missions 011 (was "
