@@ -187,12 +187,43 @@ TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
                                         "mission in " +
                                         folder.Path() + "Backup/Okinawa45_UM/. "))
       << without.output;
-  // The refusal says how to come by such a backup.
+  // Each refusal says how to come by such a backup.
   EXPECT_THAT(without.output,
               HasSubstr("Nothing was restored. Each Generate Mission makes one before it moves the "
                         "campaign on; Restore From Backup brings back the campaign's own "
                         "backup.\n"));
+  const ProgramRun without_campaign_backup = Start("click RestoreCampaign\nquit\n");
+  EXPECT_THAT(without_campaign_backup.output,
+              HasSubstr("\n[Tavrek] There is no complete campaign backup in " + folder.Path() +
+                        "Backup/Okinawa45_UM/. "))
+      << without_campaign_backup.output;
+  EXPECT_THAT(without_campaign_backup.output,
+              HasSubstr("Nothing was restored. Backup Campaign (Files menu) backs the campaign up "
+                        "as it stands.\n"));
   EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
+}
+
+// The dates of the log book's entries, one per flight it holds ("DATE: dd/mm/yyyy").
+std::vector<std::string> LogBookDates(const std::string& log_book) {
+  std::vector<std::string> dates;
+  for (const std::string& line : SplitTextLines(log_book)) {
+    if (line.starts_with("DATE: ")) dates.push_back(line.substr(6));
+  }
+  return dates;
+}
+
+// What a restore brings back includes the log book: the missions it undoes leave it with the
+// campaign they were flown in, and the next mission's entry follows the ones restored.
+TEST_F(TerminalTexts, ARestoreFromBackupBringsBackTheLogBookToo) {
+  const std::string log_book = "game/Missions/Campaign/UM/Tavrek/logbook.dat";
+  FirstStart("click MissionButton\nclick MissionButton\nquit\n");
+  ASSERT_EQ(LogBookDates(folder.Read(log_book)).size(), 2u) << folder.Read(log_book);
+  const ProgramRun run = Start("click RestoreCampaign\nclick MissionButton\nquit\n");
+  ASSERT_THAT(AfterCommand(run.output, "click MissionButton"),
+              HasSubstr("Mission Generated  [01/04/1945]"))
+      << run.output;
+  EXPECT_THAT(LogBookDates(folder.Read(log_book)), ::testing::ElementsAre("01/04/1945"))
+      << folder.Read(log_book);
 }
 
 // A box of a fixed list takes one of its items: a typed text that is none of them is refused
