@@ -187,6 +187,18 @@ TEST_F(TerminalCareer, AFlightScoredByAnEditorInAnEarlierStartIsInTheLogBook) {
   }
 }
 
+// The debriefing the window shows after a scored flight reads as the one written for the game:
+// "an N1K2-J", not "a N1K2-J".
+TEST_F(TerminalCareer, TheWindowsDebriefingTakesTheArticleItsAircraftNeeds) {
+  StartTheSampleCampaign();
+  FlySampleFlight();
+  const ProgramRun run = Start("click MissionButton\nquit\n");
+  const size_t debrief = run.output.rfind("Debrief  label");
+  ASSERT_NE(debrief, std::string::npos) << run.output;
+  const std::string shown = run.output.substr(debrief, run.output.find("\n", debrief) - debrief);
+  EXPECT_THAT(shown, HasSubstr("shot down an N1K2-J Shiden-Kai"));
+}
+
 // The player shot down, bailed out and taken prisoner is told as taken prisoner, his aircraft
 // among the losses: the mission scrubbed, or, with his career reset on death, a new pilot.
 struct CaptureCase {
