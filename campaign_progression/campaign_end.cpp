@@ -1,6 +1,7 @@
 #include "campaign_progression/campaign_end.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -295,9 +296,16 @@ void GrandCampaign(TMainForm& form) {
   // that is the front decides.
   const auto battle_lost = [&form](const std::string& side, int bases_left, bool carrier_lost) {
     if (carrier_lost) return true;
-    if (bases_left == 0) return AirfieldsLost(form, side);
+    if (bases_left == 0) {
+      const std::optional<std::string> held = AirfieldsLost(form, side);
+      if (held) LogBattleLost(form, side, "airfields", *held);
+      return held.has_value();
+    }
     const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
-    return zone == form.FrontCenterName && GroundLost(form, side);
+    if (zone != form.FrontCenterName) return false;
+    const std::optional<std::string> held = GroundLost(form, side);
+    if (held) LogBattleLost(form, side, "ground", *held);
+    return held.has_value();
   };
   BattleDecision decision(form);
   if (battle_lost("1", bases.allied, allied_carrier_lost)) {
