@@ -227,6 +227,7 @@ void LogRepeatCounts(TMainForm& form) {
 
 void ErrorTrap(TMainForm& form, const std::string& message) {
   ++form.FatalErrorCount;
+  form.LastFatalError = message;
   ErrorLog(form, message);
   if (form.CommandLineRun()) {
     form.Application.MarkFailed();
