@@ -9,6 +9,8 @@
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/campaign_date_text.h"
+#include "campaign_data/campaign_digests.h"
+#include "campaign_data/campaign_file_checks.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
@@ -204,6 +206,22 @@ int ReadCampaignLines(TMainForm& form, InspectedTextFile& file, const std::strin
   return map_line;
 }
 
+// What keeps the file from being read, in words; empty when nothing does. A file cut short or
+// holding a value the program alone writes that does not read is damaged. A file changed outside
+// the program is read only when every value of it reads as the program writes it, and its text
+// is whole and clean.
+std::string CampaignFileDamage(TMainForm& form, const InspectedTextFile& file) {
+  if (std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) return gaps;
+  std::string damage = KeptSectionsDamage(form);
+  if (!ChangedOutsideTheProgram(form, WrittenFile::kCampaign)) return damage;
+  for (std::string fault : {CampaignValuesDamage(form), file.report.Faults()}) {
+    if (fault.empty()) continue;
+    if (!damage.empty()) damage += "; ";
+    damage += fault;
+  }
+  return damage;
+}
+
 // Where the campaign file was looked for, in words: the settings line that names its folder,
 // or that folder.
 std::string WhyNoCampaignFile(const TMainForm& form) {
@@ -313,14 +331,18 @@ void CampaignInfo(TMainForm& form) {
     return;
   }
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-  if (const std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) {
+  if (const std::string damage = CampaignFileDamage(form, file); !damage.empty()) {
     // Defaults in the place of what the file lost would be saved over it: the campaign stops
     // here, and the file stays as it is, a copy of it beside it.
-    file.report.Add(gaps);
+    file.report.Add(damage);
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
-    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) +
-                        " is damaged: " + gaps + ". " + RefusedFileAdvice(copy) + ".");
+    const std::string how = ChangedOutsideTheProgram(form, WrittenFile::kCampaign)
+                                ? " was changed outside the program since it last saved it, and "
+                                  "does not read as the program writes it: "
+                                : " is damaged: ";
+    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) + how +
+                        damage + ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }
@@ -430,7 +452,7 @@ void UpDateCampaignInfo(TMainForm& form) {
   ErrorLog(form, "Campaign Preferences Saved.");
   const std::string path = form.CampaignFolder + std::string(kFileName);
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  form.KeptWrites.Write(path, std::move(text));
+  form.KeptWrites.Write(path, SealedCampaignText(text));
 }
 
 std::string ReplacedSectionValues(std::string_view text, std::string_view header,

@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/run_log.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -22,11 +25,12 @@ struct KeptSectionLayout {
   bool values_up_to_blank;
 };
 
-constexpr std::array<KeptSectionLayout, 4> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 5> kKeptSections{{
     {kLogFileDateSection, 1, false},
     {kScoredBySection, 3, false},
     {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
+    {kDigestsSection, kDigestsValueLines, true},
 }};
 
 constexpr std::string_view kMissionHeader = "[Mission]";
@@ -121,7 +125,14 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
                          const std::optional<std::vector<std::string>>& values) {
   const std::string path = CampaignFilePath(form);
   if (form.CampaignFolder.empty() || !FileExists(path)) return;
-  if (!CampaignFileGaps(*form.FileReads.Lines(path)).empty()) return;
+  if (const std::string gaps = CampaignFileGaps(*form.FileReads.Lines(path)); !gaps.empty()) {
+    const std::string message = "campaign.tavrek in " + ShownPathText(form.CampaignFolder) +
+                                " is damaged (" + gaps + "), so its section " +
+                                std::string(header) +
+                                " cannot be set; it is left as it is. Restore it from a backup.";
+    ErrorLog(form, message);
+    throw ProgramError(message);
+  }
   std::vector<std::string> lines = CurrentLines(form, path);
   size_t at = lines.size();
   if (const std::optional<SectionSpan> span = FindSection(lines, header)) {
@@ -140,7 +151,7 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
     const std::vector<std::string> section = SectionLines(header, *values);
     lines.insert(lines.begin() + static_cast<long>(at), section.begin(), section.end());
   }
-  std::string text = JoinLinesCrLf(lines);
+  std::string text = SealedCampaignText(JoinLinesCrLf(lines));
   if (text == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
   form.KeptWrites.Write(path, std::move(text));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/geometry.h"
@@ -171,6 +172,27 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   return parse;
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A block's planes line (the line after its header) holds its counts in digits, and its skill
+// line (the next) "Skill" and a digit, as a save writes them.
+void ReportDamagedBlock(const SquadronBlock& block, int header_line, FileReadReport& report) {
+  const PlanesCounts& planes = block.planes;
+  if (!AllDigits(planes.available) || !AllDigits(planes.maximum) || !AllDigits(planes.minimum)) {
+    report.DamagedLine(header_line + 1, "holds the counts of the planes of " + block.name +
+                                            " not in digits (\"" + Excerpt(planes.available) + "/" +
+                                            Excerpt(planes.maximum) + "-" +
+                                            Excerpt(planes.minimum) + "\")");
+  }
+  const std::string_view skill = block.skill;
+  if (!skill.starts_with("Skill") || !AllDigits(TrimView(skill.substr(5)))) {
+    report.DamagedLine(header_line + 2, "holds \"" + Excerpt(skill) + "\" for the skill of " +
+                                            block.name + ", not \"Skill\" and a digit");
+  }
+}
+
 // The display names of one load: a squadron named as in the last load, under the same
 // squadids.tavrek and endings, keeps the name that load gave it. While every name so far is
 // the last load's, the last load's lists serve this one as they are.
@@ -239,8 +261,18 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   const SquadronFileParse& parse = ParsedSquadronFile(form, path, coop_modes);
   const std::vector<SquadronBlock>& blocks = parse.blocks;
   form.SquadronFileRead = LoadedFile{path, parse.report};
+  // The counts and skills of a file the campaign counts, or of one changed outside the program,
+  // must read as the program writes them; an older campaign's squadrons are taken as they are.
+  if (RecordedCount(form, RecordFile::kSquadrons) ||
+      ChangedOutsideTheProgram(form, WrittenFile::kSquadrons)) {
+    for (size_t i = 0; i < blocks.size() && i < parse.header_lines.size(); ++i) {
+      ReportDamagedBlock(blocks[i], static_cast<int>(parse.header_lines[i]) + 1,
+                         form.SquadronFileRead.report);
+    }
+  }
   RefuseCutRecordFile(form, RecordFile::kSquadrons, static_cast<int>(blocks.size()),
                       form.SquadronFileRead);
+  RefuseDamagedRecordFile(form, RecordFile::kSquadrons, form.SquadronFileRead);
   LogIncompleteRead(form, form.SquadronFileRead);
   form.SquadronFileLayout = LayoutOf(blocks);
   form.SquadronFileEdition = form.GameID;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
@@ -355,16 +356,26 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
 }  // namespace
 
 void LastBackup(TMainForm& form) {
-  if (form.CampaignFolder.empty() || !HasBackupFolder(form)) return;
+  if (form.CampaignFolder.empty() || !HasBackupFolder(form) || form.MissionBackupWithheld) return;
   // The backup of the mission before this Generate Mission is kept beside the first one it
   // makes; its later passes back up over that one.
   const bool turn = !form.MissionBackupTurned;
-  // A campaign found damaged is not backed up: the backups made before stay as they are, the
-  // good one among them, until a pass finds the campaign whole.
+  // A campaign found damaged, or changed outside the program, is not backed up by this Generate
+  // Mission: the backups made before stay as they are, the good one among them, until a pass
+  // finds the campaign whole and as the program wrote it.
   if (turn) {
     if (const std::string damaged = DamagedCampaignFile(form); !damaged.empty()) {
       ErrorLog(form, "Last Mission Backup not made: " + damaged + " is damaged; the backups in " +
                          form.BackupFolder + " stay as they are until the campaign reads whole.");
+      form.MissionBackupWithheld = true;
+      return;
+    }
+    if (const std::string changed = FilesChangedOutsideTheProgram(form); !changed.empty()) {
+      ErrorLog(form, "Last Mission Backup not made: " + changed + "; the backups in " +
+                         form.BackupFolder +
+                         " stay as they are until a Generate Mission finds the campaign as the "
+                         "program wrote it.");
+      form.MissionBackupWithheld = true;
       return;
     }
   }
@@ -419,9 +430,10 @@ void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
   if (!named || named->empty() || !SameFolder(StoredFolderPlace(form, *named), form.BackupFolder)) {
     return;
   }
-  WriteTextFile(record, ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
+  WriteTextFile(record,
+                SealedCampaignText(ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
                   return FolderAsStored(form, kept_in);
-                }));
+                })));
   ErrorLog(form, "The campaign in " + ShownPathText(campaign_folder) + " keeps its backups in " +
                      ShownPathText(kept_in) + " from now on.");
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
+#include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/game_campaign_folder.h"
@@ -100,14 +102,30 @@ void WriteCrewList(TMainForm& form) {
   WriteTextFile(form.GameCampaignFolder + "crew.txt", text);
 }
 
+// A log book the campaign records as written, and that is gone, was lost: a new one begun in its
+// place would take the player's missions with it.
+void RefuseLostLogBook(TMainForm& form) {
+  if (WrittenStateOf(form, WrittenFile::kLogBook) != WrittenState::kMissing) return;
+  const std::string message =
+      "The player's log book logbook.dat in " + ShownPathText(form.GameCampaignFolder) +
+      " is missing, but campaign.tavrek records it as written (it was deleted or lost, most "
+      "likely); no new one is begun in its place. Restore it from a backup (or, to begin a new "
+      "log book, take the line \"logbook.dat=\" out of " +
+      std::string(kDigestsSection) + " in campaign.tavrek).";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}
+
 void WriteLogBook(TMainForm& form) {
   const std::string path = form.GameCampaignFolder + "logbook.dat";
   std::string text;
   std::string last_line;
   LoadedFile log_book;
+  RefuseLostLogBook(form);
   if (FileExists(path)) {
     ErrorLog(form, "Write Log Book.");
     const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, log_book);
+    RefuseChangedFile(form, WrittenFile::kLogBook, log_book);
     for (const std::string_view line : *lines) {
       text.append(line).append(kLineEnd);
       last_line = line;
@@ -127,6 +145,7 @@ void WriteLogBook(TMainForm& form) {
   ForceFoldersOfUnit(form, form.GameCampaignFolder);
   KeepDamagedOriginal(form, log_book, path);
   WriteTextFile(path, text);
+  RecordWritten(form, WrittenFile::kLogBook);
 }
 
 void WriteDocumentIndex(TMainForm& form) {

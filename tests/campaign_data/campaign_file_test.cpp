@@ -622,6 +622,11 @@ TEST(CampaignInfo, TextWhereANumberBelongsIsReportedWithItsLine) {
        "Error in campaign.tavrek: the date \"07/04/1\" is no dd/mm/yyyy date"},
       {"[Map]\r\nKursk\r\n[Date]\r\n31/13/1943\r\n",
        "Error in campaign.tavrek: the date \"31/13/1943\" is no dd/mm/yyyy date"},
+      // A day the month lacks would be taken for the first of the next month.
+      {"[Map]\r\nKursk\r\n[Date]\r\n31/04/1945\r\n",
+       "Error in campaign.tavrek: the date \"31/04/1945\" is no dd/mm/yyyy date"},
+      {"[Map]\r\nKursk\r\n[Date]\r\n29/02/1943\r\n",
+       "Error in campaign.tavrek: the date \"29/02/1943\" is no dd/mm/yyyy date"},
   };
   for (const Case& c : cases) {
     RecordWorld campaign;

@@ -402,7 +402,7 @@ TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
   UpDateCampaignInfo(sample.Form());
   EXPECT_THAT(sample.Read("campaign.tavrek"),
               HasSubstr("[BackUp]\r\n\r\n\r\n[LogFileDate]\r\n\r\n\r\n" + kSampleRecords +
-                        "[Mission]\r\n"));
+                        "[Digests]\r\ncampaign.tavrek="));
   // A squadron deleted: the count follows the file.
   sample.Form().SquadronTable[5].SquadronName.clear();
   SaveSquadrons(sample.Form(), 0);
@@ -573,15 +573,24 @@ TEST(RecordCounts, TheCountOnDiskNeverExceedsTheFileWhileAUnitWritesItsSaves) {
 }
 
 // A campaign file that lacks a part the program always writes is damaged: no count is written
-// into it, and it stays as it is for the user to restore.
+// into it, and it stays as it is for the user to restore. The save that was to count its file is
+// refused with the campaign file named, never left uncounted without a word.
 TEST(RecordCounts, ADamagedCampaignFileIsNotWrittenInto) {
   CampaignWorld world;
   const std::string cut =
       "Tavrek campaign file\r\n[Campaign]\r\nGrandCampaign\r\n\r\n[Map]\r\nKursk\r\n";
   world.campaign.Write("campaign.tavrek", cut);
   bool written = false;
-  SaveCounted(world.form, RecordFile::kSquadrons, 4, [&] { written = true; });
+  try {
+    SaveCounted(world.form, RecordFile::kSquadrons, 4, [&] { written = true; });
+    ADD_FAILURE() << "the count was taken without a word";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("campaign.tavrek in " + world.campaign.Path() +
+                                        " is damaged (it ends at line 6 without the sections "));
+    EXPECT_THAT(error.what(), HasSubstr("so its section [Records] cannot be set"));
+  }
   EXPECT_TRUE(written);
+  EXPECT_TRUE(world.Logged("so its section [Records] cannot be set"));
   EXPECT_EQ(world.campaign.Read("campaign.tavrek"), cut);
 }
 

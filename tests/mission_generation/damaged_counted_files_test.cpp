@@ -24,37 +24,13 @@
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/scored_sample.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-constexpr const char* kSampleMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
-constexpr const char* kBackupFolder = "Backup/Okinawa45_UM/";
-constexpr const char* kCountedFiles[] = {"pilot.tavrek", "paints.tavrek", "noseart.tavrek",
-                                         "events.dat"};
-
-// The text with the first `from` after the line holding `line_part` replaced by `to`.
-std::string ReplacedInLine(const std::string& text, const std::string& line_part,
-                           const std::string& from, const std::string& to) {
-  const size_t line = text.find(line_part);
-  EXPECT_NE(line, std::string::npos) << line_part;
-  const size_t at = text.find(from, line == std::string::npos ? 0 : line);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + to + text.substr(at + from.size());
-}
-
-// The text with `byte` in place of the byte `offset` into its line `line_number` (from 1).
-std::string ByteInLine(const std::string& text, int line_number, size_t offset, char byte) {
-  size_t at = 0;
-  for (int line = 1; line < line_number; ++line) at = text.find('\n', at) + 1;
-  std::string spoiled = text;
-  spoiled[at + offset] = byte;
-  return spoiled;
-}
 
 struct Loss {
   const char* name;
@@ -70,73 +46,6 @@ void PrintTo(const Loss& c, std::ostream* os) {
 }
 
 const auto kDeleted = [](const std::string&) { return std::optional<std::string>(); };
-
-// The sample after its first mission, that mission flown and scored (the player shot one
-// aircraft down) and one more mission, with both backups of each set made: the campaign backup
-// after each of the last two missions, the last-mission backup by each Generate Mission.
-class ScoredSample : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InstallSample(world);
-    const std::string record = Campaign("campaign.tavrek");
-    std::string text = ReadFileBytes(record);
-    const std::string no_backup_folder = "[BackUp]\r\n\r\n";
-    ASSERT_NE(text.find(no_backup_folder), std::string::npos);
-    text.replace(text.find(no_backup_folder), no_backup_folder.size(),
-                 "[BackUp]\r\nBackup\\Okinawa45_UM\\\r\n\r\n");
-    WriteTextFile(record, text);
-
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-    EventLogWriter log(world.program_folder.Read(kSampleMission),
-                       "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
-    const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-    const std::string victim = log.Aircraft(log.Flights().back(), 0);
-    log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
-    WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Flight scored")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-    // A mission later the older backups hold the events too, which the first mission began.
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-
-    // Each counted file is there, in all four backups.
-    for (const char* file : kCountedFiles) {
-      ASSERT_TRUE(FileExists(Campaign(file))) << file;
-      for (const char* set : {".bak", ".bkl"}) {
-        for (const Generation generation : {Generation::kNewest, Generation::kPrevious}) {
-          ASSERT_TRUE(FileExists(world.program_folder.Path() + kBackupFolder +
-                                 BackupCopyName(file, set, generation)))
-              << file << set;
-        }
-      }
-    }
-    ASSERT_THAT(ReadFileBytes(Campaign("pilot.tavrek")), HasSubstr("^ 001 "));
-  }
-
-  std::string Campaign(const std::string& file) const { return SampleCampaignFolder(world) + file; }
-  FileTree ProgramFiles() const {
-    return FilesBelow(world.program_folder.Path(), {"tavrekerror.txt", "tavrek.ini"});
-  }
-  FileTree Backups() const { return FilesBelow(world.program_folder.Path() + kBackupFolder); }
-
-  // Generate Mission; answers what it stopped with.
-  std::string GenerateMission() {
-    form.ErrorText.clear();
-    try {
-      MissionButtonClick(form);
-    } catch (const ProgramError& error) {
-      return error.what();
-    }
-    return std::string();
-  }
-
-  TestWorld world;
-  TMainForm& form = *world.form;
-};
 
 class DamagedCountedFile : public ScoredSample, public ::testing::WithParamInterface<Loss> {};
 

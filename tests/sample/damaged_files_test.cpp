@@ -291,12 +291,13 @@ TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
   for (const std::string& line : Head(lines, 126)) EXPECT_THAT(saved, Contains(line));
 }
 
-// 9. An empty territory file is rebuilt from the front, as a missing one is: the battle goes on,
-// and the empty file is kept.
+// 9. An empty territory file is rebuilt from the front once the player agrees: the battle goes
+// on, and the empty file is kept.
 TEST_F(DamagedSample, AnEmptyTerritoryFileIsRebuiltAndDecidesNothing) {
   TMainForm& form = Start();
   const std::string territory = Read(kCampaign + "territory.tavrek");
   Write(kCampaign + "territory.tavrek", "");
+  world.dialogs->ExpectMessage("Build it anew from the front?", ModalResult::kYes);
   world.dialogs->ExpectMessage(
       "territory.tavrek was not read whole (it holds 0 lines for the map's " +
           std::to_string(SplitTextLines(territory).size()) + " locations)",
