@@ -264,7 +264,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   StartMissionText(form);
   // The backup of the campaign as it was before this mission is part of the pass: a pass
   // undone leaves the backup of the mission before it.
-  if (!form.BackupFolder.empty() && guard.MakeFolder(form.BackupFolder)) {
+  if (!form.BackupFolder.empty() && BackupFolderRefusal(form).empty() &&
+      guard.MakeFolder(form.BackupFolder)) {
     guard.CoverFolder(form.BackupFolder);
   }
   call("LastBackup", LastBackup);
@@ -351,6 +352,9 @@ void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
     form.DescLabel.Caption +=
         "\r\nThis campaign has no backup folder: Restore From Last Mission cannot undo this "
         "mission.";
+  } else if (const std::string refused = BackupFolderRefusal(form); !refused.empty()) {
+    form.DescLabel.Caption +=
+        "\r\n" + refused + " Restore From Last Mission cannot undo this mission.";
   }
 }
 

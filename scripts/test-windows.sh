@@ -8,8 +8,9 @@
 # unpacks, unpacked and started; and the program's window, worked by the test driver on a copy of
 # the sample, which saves screenshots of every panel and of message boxes, under a German and a
 # Russian code page, as PNG files in <Windows build>/screenshots/de and /ru. Installs wine64,
-# xvfb, imagemagick and locales (the code pages'
-# locales are made with localedef) first (with sudo when not run as root).
+# xvfb, imagemagick, locales (the code pages' locales are made with localedef) and fonts-wine
+# (the fonts of Windows that Wine brings: the window's Tahoma, the title bar's Marlett) first
+# (with sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>
 set -euo pipefail
@@ -22,7 +23,7 @@ linux_program=$1
 build=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
-packages=(wine64 xvfb imagemagick locales)
+packages=(wine64 xvfb imagemagick locales fonts-wine)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -56,6 +57,9 @@ done
 export DISPLAY=:$(head -n 1 "$work/display")
 # Made once here, so that the tests running side by side do not each try to make it.
 scripts/wine-run.sh wineboot --init >/dev/null 2>&1
+# The fonts of Windows that Wine brings, where Wine finds them in every prefix: the system's
+# Fonts folder.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 scripts/compare-windows-mission.sh "$linux_program" "$build/program/tavrek.exe"

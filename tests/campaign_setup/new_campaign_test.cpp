@@ -473,6 +473,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   const std::string sample_date = form.CampaignDateText;
   const FileTree sample_backups = FilesBelow(backups);
   ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+  const std::string sample_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
 
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
@@ -504,7 +505,13 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   // its own.
   EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
   ASSERT_TRUE(DirectoryExists(kept));
-  EXPECT_EQ(FilesBelow(kept), sample_backups);
+  // With them the sample's log book and installed mission, which the new campaign's start took
+  // away from the game's career folder they share.
+  FileTree kept_files = FilesBelow(kept);
+  EXPECT_EQ(kept_files["logbook.left"], sample_log_book);
+  EXPECT_EQ(kept_files.count("tavrekmission_mis.left"), 1u);
+  std::erase_if(kept_files, [](const auto& file) { return file.first.ends_with(".left"); });
+  EXPECT_EQ(kept_files, sample_backups);
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
             WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
   form.CampaignFolder = sample;
@@ -520,6 +527,97 @@ INSTANTIATE_TEST_SUITE_P(Restores, NewCampaignBackups,
                                            NewCampaignRestore{"FromLastMission",
                                                               RestoreFromLastMissionClick}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The log book's entries by date ("01/04/1945"), in the order written.
+std::vector<std::string> LogBookDates(const TMainForm& form) {
+  std::vector<std::string> dates;
+  const std::string path = form.GameCampaignFolder + "logbook.dat";
+  if (!FileExists(path)) return dates;
+  for (const std::string& line : ReadTextLines(path)) {
+    if (line.rfind("DATE: ", 0) == 0) dates.push_back(line.substr(6, 5));
+  }
+  return dates;
+}
+
+// A campaign chosen again, as Select Campaign loads it.
+void ChooseCampaign(TMainForm& form, const std::string& folder) {
+  form.CampaignFolder = folder;
+  form.GameCampaignFolder.clear();
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+}
+
+// The earlier campaign (the sample) and a new one of its battle and service share the backup
+// folder's name and the game's career folder. Chosen again and restored from the backups the new
+// one moved aside, the sample names them as its own, flies on with them, and leaves the new
+// campaign's backups alone; the new campaign, chosen and restored then, comes back as itself:
+// its date, its events, its log book.
+TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
+  TMainForm& form = Form();
+  const std::string program = world.program_folder.Path();
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = program + "Backup/Okinawa45_UM/";
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  const std::string created = form.CampaignFolder;
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const std::string new_date = form.CampaignDateText;
+  const std::string new_backups = program + "Backup/Okinawa45_UM/";
+  const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
+  const FileTree new_campaign_backups = FilesBelow(new_backups);
+
+  ChooseCampaign(form, sample);
+  ASSERT_EQ(ShownPathText(form.BackupFolder), ShownPathText(kept));
+  RestoreFromLastMissionClick(form);
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(kept) + ")"));
+  EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
+            WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
+  const std::string sample_date = form.CampaignDateText;
+  MissionButtonClick(form);
+  EXPECT_NE(form.CampaignDateText, sample_date);
+  EXPECT_EQ(FilesBelow(new_backups), new_campaign_backups) << "the sample backed up there";
+  const std::string sample_events = ReadFileBytes(sample + "events.dat");
+
+  ChooseCampaign(form, created);
+  RestoreFromLastMissionClick(form);
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(new_backups) + ")"));
+  EXPECT_EQ(form.CampaignDateText, new_campaign_backups.count("campaign.bkl") != 0
+                                       ? SectionValue(new_campaign_backups.at("campaign.bkl"),
+                                                      "[Date]")
+                                             .value_or("")
+                                       : std::string());
+  EXPECT_NE(form.CampaignDateText, new_date);
+  EXPECT_EQ(ReadFileBytes(created + "events.dat"), new_campaign_backups.at("events.bkl"));
+  EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "logbook.dat"),
+            new_campaign_backups.at("logbook.bkl"));
+  EXPECT_EQ(ReadFileBytes(sample + "events.dat"), sample_events);
+}
+
+// A restore brings back the campaign as it was backed up, its log book too: a new campaign's own
+// backup holds no log book, so after two missions and Restore From Backup the next mission starts
+// the log book again at the campaign's first date.
+TEST_F(NewCampaignTest, RestoreFromBackupTakesBackTheLogBookOfTheMissionsItUndoes) {
+  TMainForm& form = Form();
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  ASSERT_THAT(LogBookDates(form), ::testing::SizeIs(2));
+  ASSERT_TRUE(FileExists(form.CampaignFolder + "events.dat"));
+  RestoreCampaignClick(form);
+  EXPECT_THAT(LogBookDates(form), ::testing::IsEmpty());
+  EXPECT_FALSE(FileExists(form.CampaignFolder + "events.dat"))
+      << "the backup of the campaign's start holds no events";
+  MissionButtonClick(form);
+  EXPECT_THAT(LogBookDates(form), ::testing::ElementsAre("01/04"));
+}
 
 struct ServiceCase {
   const char* service;
