@@ -206,20 +206,26 @@ int ReadCampaignLines(TMainForm& form, InspectedTextFile& file, const std::strin
   return map_line;
 }
 
-// What keeps the file from being read, in words; empty when nothing does. A file cut short or
-// holding a value the program alone writes that does not read is damaged. A file changed outside
-// the program is read only when every value of it reads as the program writes it, and its text
-// is whole and clean.
+// What keeps the file from being read, in words, after what it is: " is damaged: " for a file
+// cut short or holding a value the program alone writes that does not read. A file changed
+// outside the program is read only when every value of it reads as the program writes it, and
+// its text is whole and clean. Empty when nothing keeps it from being read.
 std::string CampaignFileDamage(TMainForm& form, const InspectedTextFile& file) {
-  if (std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) return gaps;
-  std::string damage = KeptSectionsDamage(form);
-  if (!ChangedOutsideTheProgram(form, WrittenFile::kCampaign)) return damage;
-  for (std::string fault : {CampaignValuesDamage(form), file.report.Faults()}) {
-    if (fault.empty()) continue;
-    if (!damage.empty()) damage += "; ";
-    damage += fault;
+  if (std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) {
+    return " is damaged: " + gaps;
   }
-  return damage;
+  if (std::string damage = KeptSectionsDamage(form); !damage.empty()) {
+    return " is damaged: " + damage;
+  }
+  if (!ChangedOutsideTheProgram(form, WrittenFile::kCampaign)) return std::string();
+  std::string faults = CampaignValuesDamage(form);
+  if (const std::string read = file.report.Faults(); !read.empty()) {
+    faults += (faults.empty() ? "" : "; ") + read;
+  }
+  if (faults.empty()) return std::string();
+  return " was changed outside the program since it last saved it, and does not read as the "
+         "program writes it: " +
+         faults;
 }
 
 // Where the campaign file was looked for, in words: the settings line that names its folder,
@@ -334,15 +340,11 @@ void CampaignInfo(TMainForm& form) {
   if (const std::string damage = CampaignFileDamage(form, file); !damage.empty()) {
     // Defaults in the place of what the file lost would be saved over it: the campaign stops
     // here, and the file stays as it is, a copy of it beside it.
-    file.report.Add(damage);
+    file.report.Add(damage.substr(damage.find(": ") + 2));
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
-    const std::string how = ChangedOutsideTheProgram(form, WrittenFile::kCampaign)
-                                ? " was changed outside the program since it last saved it, and "
-                                  "does not read as the program writes it: "
-                                : " is damaged: ";
-    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) + how +
-                        damage + ". " + RefusedFileAdvice(copy) + ".");
+    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) + damage +
+                        ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }

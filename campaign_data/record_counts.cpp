@@ -227,6 +227,13 @@ int PilotLinesIn(const TextLines& lines) {
   return pilots;
 }
 
+std::string SectionHeaderDamage(const TMainForm& form, int squadron, std::string_view header) {
+  if (squadron < 0 || squadron > form.LastSquadron) return std::string();
+  const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+  if (TrimView(header) == "[" + name + "]") return std::string();
+  return "holds \"" + Excerpt(header) + "\" where the section of " + name + " stands";
+}
+
 std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,
                           std::optional<int> recorded) {
   if (!recorded) return std::string();

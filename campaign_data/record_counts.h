@@ -60,6 +60,10 @@ std::optional<int> RecordsIn(RecordFile file, const TextLines& lines);
 int PilotLinesIn(std::string_view text);
 // The same for a text already split into its lines.
 int PilotLinesIn(const TextLines& lines);
+// What keeps a section header of a file of squadron sections (a roster, the pilots' skins or nose
+// art) from naming the squadron whose section stands there, `squadron` of the campaign, as a save
+// writes it ("[USMC_VMF_311z0]"); empty when it names it, or the campaign has no such squadron.
+std::string SectionHeaderDamage(const TMainForm& form, int squadron, std::string_view header);
 // What shows a record file cut short beside the count `recorded` for it: fewer `records` than
 // counted, or a text that ends inside its last line (`report`, file_read_report.h). Empty when
 // nothing does, or when no count is recorded.

@@ -182,8 +182,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   RosterReport report(form, file_report);
   // The fields of a roster the campaign counts must read as a save writes them; the roster of an
   // older campaign, which counts none, is mended as before.
-  const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value() ||
-                              ChangedOutsideTheProgram(form, WrittenFile::kPilots);
+  const bool changed = ChangedOutsideTheProgram(form, WrittenFile::kPilots);
+  const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value() || changed;
   int squadron = -1;
   int slot = -1;
   int line_number = 0;
@@ -201,6 +201,12 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
       end_section();
       ++squadron;
       slot = -1;
+      // A file changed outside the program names each squadron in its place.
+      if (changed) {
+        if (const std::string damage = SectionHeaderDamage(form, squadron, line); !damage.empty()) {
+          file_report.DamagedLine(line_number, damage);
+        }
+      }
       continue;
     }
     sections.Line(line);

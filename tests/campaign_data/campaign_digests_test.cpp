@@ -27,9 +27,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+// A campaign file made by hand (it lacks the program's first line), as an older program read it.
 const std::string kOlderRecord =
-    "Tavrek campaign file\r\n[Map]\r\nKursk\r\n\r\n[Records]\r\nSquadrons=2\r\n\r\n[Mission]\r\n"
-    "Preference=0\r\n";
+    "[Map]\r\nKursk\r\n\r\n[Records]\r\nSquadrons=2\r\n\r\n[Mission]\r\nPreference=0\r\n";
 
 TEST(SealedCampaignText, HoldsItsOwnLineBeforeTheMissionKeysAndSpeaksForItsText) {
   const std::string sealed = SealedCampaignText(kOlderRecord);
@@ -73,7 +73,7 @@ TEST_F(RecordedFiles, AFileIsUnrecordedUntilTheProgramSavesIt) {
   // The campaign file gained the section, and speaks for itself from then on.
   EXPECT_EQ(WrittenStateOf(form, WrittenFile::kCampaign), WrittenState::kAsWritten);
   EXPECT_THAT(world.campaign.Read("campaign.tavrek"), HasSubstr("[Digests]\r\ncampaign.tavrek="));
-  EXPECT_THAT(world.campaign.Read("campaign.tavrek"), HasSubstr("\r\nevents.dat=44 "));
+  EXPECT_THAT(world.campaign.Read("campaign.tavrek"), HasSubstr("\r\nevents.dat=43 "));
 }
 
 TEST_F(RecordedFiles, AFileChangedOrLostOutsideTheProgramIsToldApartAndNamedOnce) {
@@ -84,7 +84,7 @@ TEST_F(RecordedFiles, AFileChangedOrLostOutsideTheProgramIsToldApartAndNamedOnce
   EXPECT_TRUE(ChangedOutsideTheProgram(form, WrittenFile::kEvents));
   EXPECT_TRUE(ChangedOutsideTheProgram(form, WrittenFile::kEvents));
   const std::string named = "events.dat in " + world.campaign.Path() +
-                            " was changed outside the program since it last saved it: it holds 44 ";
+                            " was changed outside the program since it last saved it: it holds 43 ";
   EXPECT_EQ(form.ErrorText.find(named), form.ErrorText.rfind(named));
   EXPECT_TRUE(world.Logged(named));
   EXPECT_EQ(FilesChangedOutsideTheProgram(form), "events.dat (changed since the program wrote it)");

@@ -52,6 +52,15 @@ const std::string kSampleRecords =
     "Paints=352\r\nNoseArt=352\r\nEvents=\r\n\r\n";
 constexpr int kSamplePilots = 22 * 16;
 
+// The campaign file as an older program wrote it: without the digests of what it wrote.
+std::string WithoutDigests(std::string record) {
+  const size_t section = record.find("[Digests]\r\n");
+  if (section != std::string::npos) {
+    record.erase(section, record.find("\r\n\r\n", section) + 4 - section);
+  }
+  return record;
+}
+
 // The sample campaign with its map loaded; `counted`: its campaign file records its files'
 // counts, as one the program saved does.
 class SampleFiles {
@@ -333,7 +342,8 @@ TEST(RecordCounts, AnOlderCampaignFileWithoutCountsLoadsTheFilesAsBefore) {
   std::string record = roster_sample.Read("campaign.tavrek");
   const std::string count = "Pilots=" + std::to_string(kSamplePilots) + "\r\n";
   ASSERT_NE(record.find(count), std::string::npos);
-  roster_sample.Write("campaign.tavrek", record.erase(record.find(count), count.size()));
+  roster_sample.Write("campaign.tavrek",
+                      WithoutDigests(record.erase(record.find(count), count.size())));
   const std::vector<std::string> roster = SplitTextLines(roster_sample.Read("pilot.tavrek"));
   roster_sample.Write("pilot.tavrek", JoinLinesCrLf(std::vector<std::string>(
                                           roster.begin(), roster.begin() + 3 * 17)));
@@ -354,7 +364,7 @@ TEST(RecordCounts, AnOlderCampaignFileCountsTheSkinsAndNoseArtFromTheirNextSave)
   const size_t section = record.find("[Records]\r\n");
   ASSERT_NE(section, std::string::npos);
   record.replace(section, record.find("\r\n\r\n", section) + 4 - section, older_records);
-  sample.Write("campaign.tavrek", record);
+  sample.Write("campaign.tavrek", WithoutDigests(record));
   for (const SectionFileCase& c : SectionFiles()) {
     if (c.kind == RecordFile::kPilots) continue;
     SCOPED_TRACE(c.file);
@@ -371,7 +381,8 @@ TEST(RecordCounts, AnOlderCampaignFileCountsTheSkinsAndNoseArtFromTheirNextSave)
   }
   SavePilot(form, 0);
   EXPECT_TRUE(sample.world.dialogs->AllAnswered());
-  EXPECT_THAT(sample.Read("campaign.tavrek"), HasSubstr(kSampleRecords + "[Mission]\r\n"));
+  EXPECT_THAT(sample.Read("campaign.tavrek"),
+              HasSubstr(kSampleRecords + "[Digests]\r\ncampaign.tavrek="));
 }
 
 // A save records the file's count in the campaign file, where a rewrite of the record keeps it.

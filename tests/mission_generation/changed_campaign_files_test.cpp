@@ -10,14 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/main_form.h"
+#include "campaign_data/settings_lines.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/installed_program.h"
 #include "tests/support/scored_sample.h"
 
 namespace {
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The campaign record.
         Change{"CampaignAFieldChanged", "campaign.tavrek", false,
-               Replacing("BugOutRadius=", "=10", "=20"), Outcome::kNamed},
+               Replacing("BugOutRadius=", "=10", "=20"), Outcome::kNamed, ""},
         Change{"CampaignALetterInANumber", "campaign.tavrek", false,
                Replacing("BugOutRadius=", "=10", "=1O"), Outcome::kRefused,
                std::string(kChangedOutside) +
@@ -123,15 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                Outcome::kRefused, " is damaged: it ends at line"},
         // The squadrons.
         Change{"SquadronsAFieldChanged", "squadrons.tavrek", false,
-               Replacing("[USN_VF_83A0]", "Skill 2", "Skill 3"), Outcome::kNamed},
+               Replacing("[USN_VF_83A0]", "Skill 2", "Skill 3"), Outcome::kNamed, ""},
         Change{"SquadronsALetterInANumber", "squadrons.tavrek", false,
                Replacing("[USN_VF_83A0]", "16/16-4+4", "16/16-4+A"), Outcome::kRefused,
-               std::string(kChangedOutside) + "line "},
+               std::string(kChangedOutside) +
+                   "line 10 (\"Planes 16/16-4+A\"): 'A' is not a valid integer value"},
         Change{"SquadronsALineLeftOut", "squadrons.tavrek", false, LeavingOut("USS_Essex"),
-               Outcome::kRefused, ""},
+               Outcome::kRefused,
+               " is damaged: line 9 starts the squadron USN_VF_83A0 of 6 lines, not the 7 a save "
+               "writes"},
         // The columns.
         Change{"ColumnsAFieldChanged", "columns.tavrek", false,
-               Replacing("0_Chief", "$713_Tank", "$714_Tank"), Outcome::kNamed},
+               Replacing("0_Chief", "$713_Tank", "$714_Tank"), Outcome::kNamed, ""},
         Change{"ColumnsALetterInANumber", "columns.tavrek", false,
                Replacing("0_Chief", "US 1 @", "US l @"), Outcome::kRefused,
                " is damaged: line 1 holds \"l\" for its army, not a number"},
@@ -140,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                " is damaged: it holds 20 columns, but campaign.tavrek records 21"},
         // The static objects.
         Change{"StaticObjectsAFieldChanged", "stationary.tavrek", false,
-               Replacing("  0_Static", " 360.00 ", " 180.00 "), Outcome::kNamed},
+               Replacing("  0_Static", " 360.00 ", " 180.00 "), Outcome::kNamed, ""},
         Change{"StaticObjectsALetterInANumber", "stationary.tavrek", false,
                Replacing("  0_Static", "48350.00", "483S0.00"), Outcome::kRefused,
                " is damaged: line 2 holds \"483S0.00\" for its x position, not a number"},
@@ -148,19 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                Outcome::kRefused, " is damaged: it holds 40 static objects"},
         // The pilots.
         Change{"PilotsAFieldChanged", "pilot.tavrek", false, Replacing("^ 001 ", "^ 001", "^ 002"),
-               Outcome::kNamed},
+               Outcome::kNamed, ""},
         Change{"PilotsALetterInANumber", "pilot.tavrek", false,
                Replacing("^ 001 ", "^ 001", "^ 00l"), Outcome::kRefused,
                " is damaged: line 5 holds \" 00l\" for a blank and its victories"},
-        Change{"PilotsALineLeftOut", "pilot.tavrek", false, LeavingOut("Darrel Kennedy"),
-               Outcome::kRefused,
+        Change{"PilotsALineLeftOut", "pilot.tavrek", false, LeavingOut("^ 001 "), Outcome::kRefused,
                " is damaged: it holds 351 pilots, but campaign.tavrek records 352"},
         // The pilots' skins.
         Change{"PaintsAFieldChanged", "paints.tavrek", false,
-               Replacing("VMF-311.bmp", "1VMF-311", "2VMF-311"), Outcome::kNamed},
+               Replacing("VMF-311.bmp", "1VMF-311", "2VMF-311"), Outcome::kNamed, ""},
         Change{"PaintsALetterInANumber", "paints.tavrek", false,
                Replacing("VMF-311.bmp", "1VMF-311", "lVMF-311"), Outcome::kRefused,
-               " is damaged: line 2 holds the skin \"lVMF-311.bmp\", which lacks its markings "
+               " is damaged: line 3 holds the skin \"lVMF-311.bmp\", which lacks its markings "
                "digit"},
         Change{"PaintsALineLeftOut", "paints.tavrek", false, LeavingOut("VMF-311.bmp"),
                Outcome::kRefused, " is damaged: it holds 351 pilots' skins"},
@@ -168,12 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"NoseArtAFieldChanged", "noseart.tavrek", false, Replacing("  None", "None", "Nome"),
                Outcome::kRefused, " is damaged: line 2 holds \"Nome\" for nose art"},
         Change{"NoseArtALetterInANumber", "noseart.tavrek", false,
-               Replacing("[USMC_VMF_311z0]", "z0]", "zO]"), Outcome::kRefused, ""},
+               Replacing("[USMC_VMF_311z0]", "z0]", "zO]"), Outcome::kRefused,
+               " is damaged: line 1 holds \"[USMC_VMF_311zO]\" where the section of USMC_VMF_311z0 "
+               "stands"},
         Change{"NoseArtALineLeftOut", "noseart.tavrek", false, LeavingOut("  None"),
                Outcome::kRefused, " is damaged: it holds 351 pilots' nose art entries"},
         // The territory.
         Change{"TerritoryAFieldChanged", "territory.tavrek", false,
-               Replacing("Motobu 1", "allied=20", "allied=30"), Outcome::kNamed},
+               Replacing("Motobu 1", "allied=20", "allied=30"), Outcome::kNamed, ""},
         Change{"TerritoryALetterInANumber", "territory.tavrek", false,
                Replacing("Motobu 1", "allied=20", "allied=2O"), Outcome::kRefused,
                " is damaged: line 1 cannot be read"},
@@ -181,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                Outcome::kRefused, " is damaged: it holds"},
         // The pilots' events.
         Change{"EventsAFieldChanged", "events.dat", false,
-               Replacing("Reported for duty", "duty", "dutz"), Outcome::kNamed},
+               Replacing("Reported for duty", "duty", "dutz"), Outcome::kNamed, ""},
         Change{"EventsALetterInANumber", "events.dat", false,
                Replacing(" - EVENT: ", "/1945:", "/194S:"), Outcome::kRefused,
                " is damaged: line 1 holds \"06/04/194S:\" for the date of its event"},
@@ -189,10 +196,46 @@ INSTANTIATE_TEST_SUITE_P(
                Outcome::kRefused, " is damaged: it holds "},
         // The player's log book.
         Change{"LogBookAFieldChanged", "logbook.dat", true, Replacing("DATE: ", "/04/", "/05/"),
-               Outcome::kNamed},
+               Outcome::kNamed, ""},
         Change{"LogBookALetterInANumber", "logbook.dat", true,
-               Replacing("DATE: ", "/1945", "/194S"), Outcome::kNamed},
-        Change{"LogBookALineLeftOut", "logbook.dat", true, LeavingOut("PLANE: "), Outcome::kNamed}),
+               Replacing("DATE: ", "/1945", "/194S"), Outcome::kNamed, ""},
+        Change{"LogBookALineLeftOut", "logbook.dat", true, LeavingOut("PLANE: "), Outcome::kNamed,
+               ""}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// A territory file lost between two flights is never built anew without the player's word: a run
+// without a window refuses to go on, says what to do and writes nothing.
+TEST_F(ScoredSample, ALostTerritoryFileStopsARunWithoutAWindow) {
+  ASSERT_TRUE(DeleteFile(Campaign("territory.tavrek")));
+  WriteSettingsFile(world, SettingsFileLines(form));
+  const FileTree before = ProgramFiles();
+  world.form = std::make_unique<TMainForm>(
+      *world.platform, std::vector<std::string>{ProgramFile(world, "tavrek"), "generate"});
+
+  CreateWindowAsTheProgramDoes(*world.form);
+
+  EXPECT_TRUE(world.form->Application.Failed());
+  EXPECT_THAT(world.form->ErrorText,
+              HasSubstr("territory.tavrek in " + Campaign("") +
+                        " is missing, but campaign.tavrek records it as written"));
+  EXPECT_THAT(world.form->ErrorText, HasSubstr("Restore it from a backup"));
+  EXPECT_THAT(world.dialogs->shown, IsEmpty());
+  EXPECT_FALSE(FileExists(Campaign("territory.tavrek")));
+  EXPECT_THAT(ChangedPaths(before, ProgramFiles()), IsEmpty());
+}
+
+// A log book lost between two flights is told, never begun anew at one entry.
+TEST_F(ScoredSample, ALostLogBookIsToldAndNotBegunAnew) {
+  ASSERT_TRUE(DeleteFile(Career("logbook.dat")));
+  const FileTree backups = Backups();
+
+  const std::string shown = GenerateMission();
+
+  EXPECT_THAT(shown, HasSubstr("The player's log book logbook.dat in " + Career("") +
+                               " is missing, but campaign.tavrek records it as written"));
+  EXPECT_EQ(form.InfoLabel.Caption, "Mission Not Generated");
+  EXPECT_FALSE(FileExists(Career("logbook.dat")));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
 
 }  // namespace

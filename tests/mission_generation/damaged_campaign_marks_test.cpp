@@ -81,10 +81,7 @@ std::function<std::string(const std::string&)> CountThenCut(std::string from, st
   return [=](const std::string& text) { return ReplacedInLine(text, "[Records]", from, to); };
 }
 
-const char* const kChangedOutside =
-    " was changed outside the program since it last saved it, and does not read as the program "
-    "writes it: ";
-const std::string kRecordsDamage = std::string(kChangedOutside) + "[Records] ";
+const std::string kRecordsDamage = " is damaged: [Records] ";
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, DamagedMark,
@@ -97,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                Replacing("[LogFileDate]", "2026 14",
                          std::string("20\x01"
                                      "6 14")),
-               std::string(kChangedOutside) + "[LogFileDate] holds "},
+               " is damaged: [LogFileDate] holds "},
         Damage{"ScoredMarkNone", "campaign.tavrek",
-               Replacing("[LogFileDate]", "[Apr 12, 2026 14:02:11]", "None"),
-               std::string(kChangedOutside) +
-                   "[LogFileDate] holds \"None\", not the stamp of a mission of the event log"},
+               Replacing("[LogFileDate]", "[Dec 8, 2026 14:00:00]", "None"),
+               " is damaged: [LogFileDate] holds \"None\", not the stamp of a mission of the "
+               "event log"},
         // The player's mark: an "x", a blank.
         Damage{"PlayerMarkAnX", "pilot.tavrek", Replacing(kPlayerLine, "^ 001", "x 001"),
                " is damaged: line 5 holds \"x\" for its mark, neither a blank, \"^\" (the player) "

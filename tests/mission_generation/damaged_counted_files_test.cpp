@@ -106,14 +106,18 @@ TEST_F(ScoredSample, OpeningTheWindowWritesNoRosterOverALostOne) {
   EXPECT_THAT(ChangedPaths(before, ProgramFiles()), IsEmpty());
 }
 
-// A campaign record of an older program counts no events: its events.dat is taken as it is, as
-// before, and the next Generate Mission counts the lines it writes.
+// A campaign record of an older program counts no events and records no digests: its events.dat
+// is taken as it is, as before, and the next Generate Mission counts the lines it writes and
+// records what it wrote.
 TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNextSave) {
   const std::string record_path = Campaign("campaign.tavrek");
   std::string record = ReadFileBytes(record_path);
   const size_t count = record.find("Events=");
   ASSERT_NE(count, std::string::npos);
   record.erase(count, record.find("\r\n", count) + 2 - count);
+  const size_t digests = record.find("[Digests]\r\n");
+  ASSERT_NE(digests, std::string::npos);
+  record.erase(digests, record.find("\r\n\r\n", digests) + 4 - digests);
   WriteTextFile(record_path, record);
   const std::string events = ReadFileBytes(Campaign("events.dat"));
   WriteTextFile(Campaign("events.dat"), "A line of an older program\r\n" + events);
@@ -123,6 +127,7 @@ TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNex
   const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(Campaign("events.dat")));
   EXPECT_THAT(ReadFileBytes(record_path),
               HasSubstr("\r\nEvents=" + std::to_string(lines.size()) + "\r\n"));
+  EXPECT_THAT(ReadFileBytes(record_path), HasSubstr("\r\nevents.dat="));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,11 +148,53 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"RosterControlByteInGroundKills", "pilot.tavrek",
              [](const std::string& text) { return std::optional(ByteInLine(text, 3, 7, '\x02')); },
              "campaign/Okinawa45/ is damaged: line 3 holds a control character"},
+        // A letter or a blank in the player's birth year, a tab in his name or his portrait's
+        // path: fields no save writes so.
+        Loss{"RosterBirthYearWithALetter", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", " &19", " &1l"));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds \"1l"},
+        Loss{"RosterBirthYearWithABlank", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", " &19", " &1 "));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds \"1 "},
+        Loss{"RosterTabInAName", "pilot.tavrek",
+             [](const std::string& text) {
+               // The blank between the player's first and last names.
+               const size_t name = text.find("^ 001 ") + 14;
+               std::string spoiled = text;
+               spoiled[text.find(' ', name)] = '\t';
+               return std::optional(spoiled);
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds a tab, which no name, portrait or town "
+             "holds"},
+        Loss{"RosterTabInAPortrait", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", "DGen\\Photo", "DGen\tPhoto"));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds a tab"},
         Loss{"RosterNulInABirthYear", "pilot.tavrek",
              [](const std::string& text) {
                return std::optional(ReplacedInLine(text, "\n  ", " &19", std::string(" &1\0", 4)));
              },
              "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        // A control byte in a static object's position, a high byte in a squadron's skill: the
+        // file, the line and the fault are named.
+        Loss{"StaticObjectsControlByteInAPosition", "stationary.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "  0_Static", " 48350.00",
+                                                   " 4\x01"
+                                                   "350.00"));
+             },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        Loss{"SquadronsHighByteInASkill", "squadrons.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "[USN_VF_83A0]", "Skill 2", "Skill \xe9"));
+             },
+             "campaign/Okinawa45/ is damaged: line 11 holds \"Skill \xe9\" for the skill of "
+             "USN_VF_83A0, not \"Skill\" and a digit"},
         // The pilots' skins: gone, a letter for a markings digit, a control byte, a NUL.
         Loss{"PaintsDeleted", "paints.tavrek", kDeleted,
              "campaign/Okinawa45/ is missing, but campaign.tavrek records 352 "
@@ -189,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "campaign/Okinawa45/ is damaged: line 1 holds \"06/04/194S:\" for the "
              "date of its event, not a date dd/mm/yyyy and a \":\""},
+        // A line doubled: a victory counted twice.
+        Loss{"EventsLineDoubled", "events.dat",
+             [](const std::string& text) {
+               const size_t second = text.find('\n') + 1;
+               return std::optional(text.substr(0, second) + text.substr(0, second) +
+                                    text.substr(second));
+             },
+             "campaign/Okinawa45/ was changed outside the program since it last saved it, and "
+             "does not read as the program writes it: it holds "},
         Loss{"EventsControlByte", "events.dat",
              [](const std::string& text) { return std::optional(ByteInLine(text, 2, 3, '\x01')); },
              "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
