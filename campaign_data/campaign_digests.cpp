@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, kEveryWrittenFile.size()> kNames{
     "campaign.tavrek", "squadrons.tavrek", "columns.tavrek",   "stationary.tavrek", "pilot.tavrek",
     "paints.tavrek",   "noseart.tavrek",   "territory.tavrek", "events.dat",        "logbook.dat"};
 
-constexpr std::string_view kMissionHeader = "[Mission]";
+constexpr std::string_view kDigestsBeforeHeader = "[Mission]";
 
 size_t IndexOf(WrittenFile file) {
   return static_cast<size_t>(file);
@@ -257,7 +257,7 @@ std::string SealedCampaignText(std::string_view original) {
   if (!place.header) {
     size_t at = text.size();
     for (const RawLine& line : lines) {
-      if (ContentOf(text, line) == kMissionHeader) {
+      if (ContentOf(text, line) == kDigestsBeforeHeader) {
         at = line.start;
         break;
       }

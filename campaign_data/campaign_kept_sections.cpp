@@ -26,12 +26,13 @@ struct KeptSectionLayout {
   bool values_up_to_blank;
 };
 
-constexpr std::array<KeptSectionLayout, 5> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 6> kKeptSections{{
     {kLogFileDateSection, 1, false},
     {kScoredBySection, 3, false},
     {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
     {kDigestsSection, kDigestsValueLines, true},
+    {kPaintSeasonSection, 1, false},
 }};
 
 constexpr std::string_view kMissionHeader = "[Mission]";

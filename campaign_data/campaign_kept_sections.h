@@ -18,6 +18,8 @@ class TMainForm;
 //                  (campaign_file.h)
 //   [Digests]      the size and digest of each campaign file as the program last wrote it, the
 //                  campaign file's own among them (campaign_digests.h)
+//   [PaintSeason]  the season ("Summer" or "Winter") the squadrons' paints were given for
+//                  (season_paints.h)
 // They stand before "[Mission]", each followed by an empty line as every section is. A rewrite of
 // the record (UpDateCampaignInfo) carries them over as the file holds them, and gives a file
 // without "[LogFileDate]" (an older program's, or a new one) the program folder's stamp, which
@@ -34,6 +36,7 @@ inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";
 inline constexpr std::string_view kDigestsSection = "[Digests]";
 // "[Digests]" holds at most a line for each campaign file the program writes.
 inline constexpr size_t kDigestsValueLines = 10;
+inline constexpr std::string_view kPaintSeasonSection = "[PaintSeason]";
 
 // The value lines of the section in the campaign file as it is now (a write held back counts);
 // none when there is no campaign file or it lacks the section.

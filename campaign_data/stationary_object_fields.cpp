@@ -17,7 +17,7 @@ std::string_view DropWord(std::string_view text) {
   return text;
 }
 
-std::string_view FirstWord(std::string_view text) {
+std::string_view UpToSpace(std::string_view text) {
   return text.substr(0, text.find(' '));
 }
 
@@ -30,8 +30,8 @@ ObjectPlacement ReadObjectPlacement(std::string_view line) {
   fields.army = rest.substr(0, 1);
   rest = DropWord(rest);
   fields.has_position = !rest.empty();
-  fields.x = FirstWord(rest);
-  fields.y = FirstWord(DropWord(rest));
+  fields.x = UpToSpace(rest);
+  fields.y = UpToSpace(DropWord(rest));
   return fields;
 }
 
@@ -56,7 +56,7 @@ std::string ObjectLineDamage(std::string_view line) {
       DropWord(DropWord(TrimView(line.substr(std::min<size_t>(2, line.size())))));
   for (const std::string_view number : kNumbers) {
     if (rest.empty()) break;
-    const std::string_view word = FirstWord(rest);
+    const std::string_view word = UpToSpace(rest);
     const bool reads = number == "army"
                            ? !word.empty() && std::all_of(word.begin(), word.end(), IsDigit)
                            : IsDecimalNumber(word);

@@ -29,10 +29,20 @@ struct EarlierCampaign {
   std::string backup_folder;
 };
 // Before a new campaign clears the game-side career folder (GameCampaignFolder, the new one's)
-// that the earlier campaign shares with it: the earlier campaign's log book and installed mission
-// are kept in its backup folder ("logbook.left", "tavrekmission_mis.left"), so that they go with
-// its backups wherever those are moved, and come back when it is chosen again.
-void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier);
+// that the earlier campaign shares with it, or a campaign chosen puts its own there: the earlier
+// campaign's log book and installed mission are kept in its backup folder ("logbook.left",
+// "tavrekmission_mis.left"), so that they go with its backups wherever those are moved, and come
+// back when it is chosen again (TakeBackCareerFiles). `not_done` tells what the operation did not
+// do when one cannot be kept.
+void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier,
+                            const std::string& not_done);
+// Select Campaign: the campaign chosen (the active one now) and `left`, the one active before,
+// share the game-side career folder when they fly for one service. The log book and installed
+// mission there are the left campaign's: they are kept in its backup folder, and those the chosen
+// campaign kept in its own are put in their place, one unit of work; where it kept none, it has
+// none, and its log book starts anew. Nothing changes when the two do not share the folder, or
+// when either has no usable backup folder of its own to keep them in.
+void TakeBackCareerFiles(TMainForm& form, const EarlierCampaign& left);
 
 // A folder beside the backup folder, not there yet, for an earlier campaign's backups:
 // "Backup/Okinawa45_UM_earlier1/". Beside a drive's or the system's root ("E:\", "/") there is

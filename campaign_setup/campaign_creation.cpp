@@ -276,7 +276,7 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   ShowCampaignPicture(form, plan.master_mission);
 
   PrepareGameFolders(form, folder_code);
-  KeepEarlierCareerFiles(form, earlier);
+  KeepEarlierCareerFiles(form, earlier, "the new campaign was not made");
   DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
   RemoveCountedFiles(form, {RecordFile::kPaints, RecordFile::kEvents});
   DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});

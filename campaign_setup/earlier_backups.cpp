@@ -98,7 +98,8 @@ std::string FolderForEarlierBackups(const std::string& backup_folder) {
   }
 }
 
-void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier) {
+void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier,
+                            const std::string& not_done) {
   if (earlier.game_campaign_folder.empty() || earlier.backup_folder.empty() ||
       !SameFolder(earlier.game_campaign_folder, form.GameCampaignFolder)) {
     return;
@@ -117,7 +118,7 @@ void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier) {
                  "The file " + ShownPathText(source) +
                      " of the earlier campaign could not be kept "
                      "in its backup folder " +
-                     ShownPathText(earlier.backup_folder) + "; the new campaign was not made.");
+                     ShownPathText(earlier.backup_folder) + "; " + not_done + ".");
     }
     kept = true;
   }
@@ -126,6 +127,44 @@ void KeepEarlierCareerFiles(TMainForm& form, const EarlierCampaign& earlier) {
                        ShownPathText(earlier.campaign_folder) + " are kept in " +
                        ShownPathText(earlier.backup_folder) + ".");
   }
+}
+
+void TakeBackCareerFiles(TMainForm& form, const EarlierCampaign& left) {
+  FindGameCampaignFolder(form);
+  const auto usable = [&form](const std::string& backup_folder) {
+    return !backup_folder.empty() && BackupFolderRefusal(form, backup_folder).empty();
+  };
+  if (left.game_campaign_folder.empty() || form.GameCampaignFolder.empty() ||
+      !SameFolder(left.game_campaign_folder, form.GameCampaignFolder) ||
+      SameFolder(left.campaign_folder, form.CampaignFolder) || !usable(left.backup_folder) ||
+      !usable(form.BackupFolder) || SameFolder(left.backup_folder, form.BackupFolder)) {
+    return;
+  }
+  RunAsUnit(form, "Select Campaign", [&](PassGuard&) {
+    KeepEarlierCareerFiles(form, left, "the log book of the campaign chosen was not put back");
+    bool any_kept = false;
+    for (std::string_view file : kCareerFiles) {
+      const std::string kept = form.BackupFolder + LeftCareerFileName(file);
+      const std::string target = form.GameCampaignFolder + std::string(file);
+      if (FileExists(kept)) {
+        any_kept = true;
+        if (CopyFile(kept, target, false)) continue;
+      } else if (!FileExists(target) || DeleteFile(target)) {
+        continue;
+      }
+      LogAndStop(form, "Select Campaign: " + ShownPathText(target) + " could not be replaced.",
+                 "The file " + ShownPathText(target) +
+                     " could not be replaced by the one the campaign chosen kept in its backup "
+                     "folder " +
+                     ShownBackupFolder(form) + "; the game's career folder is as it was.");
+    }
+    ErrorLog(form, any_kept ? "The log book and installed mission that the campaign kept in " +
+                                  ShownBackupFolder(form) + " are back in " +
+                                  ShownPathText(form.GameCampaignFolder) + "."
+                            : "The campaign kept no log book or installed mission in " +
+                                  ShownBackupFolder(form) + "; its log book in " +
+                                  ShownPathText(form.GameCampaignFolder) + " starts anew.");
+  });
 }
 
 std::string BeginNewCampaignBackups(TMainForm& form, const std::string& earlier_campaign_folder) {

@@ -320,7 +320,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  // A town taken in this pass takes its station with it only now.
+  // The owners are derived again now that the columns have moved: a station lost since the
+  // columns were routed sends its trains to their side's nearest one.
   call("KeepTrainsToTheirSide", KeepTrainsToTheirSide);
   call("DefineTerritory", DefineTerritory);
   call("UpdateFront", UpdateFront);
@@ -437,6 +438,9 @@ void BetweenMissionCompiler(TMainForm& form) {
   std::string date_before;
   try {
     GenerateMissions(form, passes, date_before);
+    // The window stays open for the next Generate Mission, which starts as a new start of the
+    // program would: what the transports took on board in this one may go ashore in it.
+    ForgetTransportLoads(form);
   } catch (const CampaignOver& end) {
     TellCampaignOver(form, end.what());
     return;

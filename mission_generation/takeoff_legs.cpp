@@ -42,13 +42,6 @@ CircleSize CircleSizeOfFlight(int flight) {
   }
 }
 
-bool ContainsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
-  for (std::string_view part : parts) {
-    if (Contains(text, part)) return true;
-  }
-  return false;
-}
-
 bool IsAirfieldKindBase(const std::string& base) {
   return ContainsAny(base, {"Airfield", "Airstrip", "Harbor", "_Port", "Seaplane_Base"});
 }
@@ -59,7 +52,7 @@ int ShipColumnOfBase(const TMainForm& form, const std::string& base) {
   return FindColumnByUnitName(form, base);
 }
 
-bool IsCarrierLine(const std::string& line) {
+bool IsCarrierDeckLine(const std::string& line) {
   return Contains(line, "Ship$") &&
          (Contains(line, "Ship$Rwy") || (Contains(line, "CV") && !Contains(line, "LCVP")));
 }
@@ -74,7 +67,8 @@ std::string CarrierNearBase(const TMainForm& form, const std::string& base) {
         std::as_const(form.LocationTable)[nearest].LocationName != base) {
       continue;
     }
-    if (StartsWith(object.StationaryLine, "X ") || !IsCarrierLine(object.StationaryLine)) continue;
+    if (StartsWith(object.StationaryLine, "X ") || !IsCarrierDeckLine(object.StationaryLine))
+      continue;
     const std::string line = Trim(object.StationaryLine);
     return line.substr(0, line.find(' '));
   }

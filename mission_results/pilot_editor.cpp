@@ -41,7 +41,7 @@ bool IsPlayersOwnPilot(TMainForm& form, int squadron, int slot) {
   return squadron == 0 && Pilot(form, squadron, slot).RosterName == form.PlayerName;
 }
 
-bool Online(const TMainForm& form) {
+bool OnlineCampaign(const TMainForm& form) {
   return form.Coop.Checked || form.Dogfight.Checked;
 }
 
@@ -319,7 +319,7 @@ void PilotListBoxClick(TMainForm& form) {
   int squadron = -1;
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
-  if (Online(form) || !form.SquadronManagement.Checked || squadron != 0) return;
+  if (OnlineCampaign(form) || !form.SquadronManagement.Checked || squadron != 0) return;
   if (form.PendingSwapSlot == -1 || form.PendingSwapSquadron == -1) {
     form.PendingSwapSquadron = squadron;
     form.PendingSwapSlot = slot;
@@ -367,7 +367,7 @@ void PilotCloseButtonClick(TMainForm& form) {
     const PilotEntry& pilot = Pilot(form, squadron, slot);
     const std::string saved = SavedEditText(form, form.PilotBeforeEdit, pilot);
     const std::string typed = Trim(form.NameEdit.Text);
-    const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+    const bool player = IsPlayersOwnPilot(form, squadron, slot) && !OnlineCampaign(form);
     const std::string refusal =
         typed == Trim(pilot.RosterName) ? std::string() : NameRefusal(form, player, typed);
     if (!refusal.empty()) {
@@ -401,7 +401,7 @@ void NameEditChange(TMainForm& form) {
     ShowEditorHint(form);
     return;
   }
-  const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+  const bool player = IsPlayersOwnPilot(form, squadron, slot) && !OnlineCampaign(form);
   const std::string refusal = NameRefusal(form, player, typed);
   if (!refusal.empty()) {
     TellNotSaved(form, "name", typed, refusal);

@@ -359,6 +359,78 @@ TEST_F(PassGuardTest, ACampaignFolderTheUnitMovesToLeadsToItsJournal) {
   EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
 }
 
+// A unit that moved on to another campaign folder, killed as it committed: after its record was
+// removed, before its copies were. The next start, in the campaign folder the settings name now,
+// follows the lead left there and finds the unit ended: the unit's files stay as it left them,
+// and its copies go from both campaign folders.
+TEST_F(PassGuardTest, AUnitKilledAfterItsRecordWentLeavesNoCopyInEitherFolder) {
+  const std::string career =
+      ExtractFilePath(world.program_folder.Write("career/squadrons.tavrek", "career before"));
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "New Campaign");
+    ChangeEverything(guard);
+    form.CampaignFolder = career;
+    CoverCampaignOfUnit(form);
+    WriteTextFile(career + "squadrons.tavrek", "career after");
+    ::_exit(0);
+  });
+  ASSERT_TRUE(FileExists(career + "pass_snapshot/record.txt"));
+  ASSERT_TRUE(DeleteFile(Journal() + "record.txt"));
+  ASSERT_FALSE(ListDirectory(Journal(), "*", EntryKind::kFiles).empty());
+  FileTree done = Files();
+  std::erase_if(done, [](const auto& file) {
+    return file.first.find("pass_snapshot/") != std::string::npos;
+  });
+
+  form.CampaignFolder = career;
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), done);
+  EXPECT_FALSE(DirectoryExists(Journal()));
+  EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+}
+
+// A lead left in a campaign folder by a unit that ended (its own journal cleared by a start in
+// its first campaign folder) that leads to the journal of the unit open now, which moves on to
+// that folder: the lead goes, and the open unit is neither rolled back nor robbed of its copies.
+TEST_F(PassGuardTest, ALeadLeftOverToTheOpenUnitsJournalIsRemovedAndTheUnitGoesOn) {
+  const std::string career =
+      ExtractFilePath(world.program_folder.Write("career/squadrons.tavrek", "career before"));
+  InAProcessThatDies([&] {
+    PassGuard guard(form, "New Campaign");
+    ChangeEverything(guard);
+    form.CampaignFolder = career;
+    CoverCampaignOfUnit(form);
+    ::_exit(0);
+  });
+  ASSERT_TRUE(DeleteFile(Journal() + "record.txt"));
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  ASSERT_FALSE(DirectoryExists(Journal()));
+  ASSERT_TRUE(FileExists(career + "pass_snapshot/record.txt"));
+
+  form.CampaignFolder = campaign;
+  const FileTree before = Files();
+  for (const bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    {
+      PassGuard guard(form, "Generate Mission");
+      WriteTextFile(campaign + "squadrons.tavrek", "squadrons of the open unit");
+      form.CampaignFolder = career;
+      CoverCampaignOfUnit(form);
+      WriteTextFile(career + "squadrons.tavrek", "career of the open unit");
+      EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons of the open unit");
+      if (commit) guard.Commit();
+    }
+    EXPECT_EQ(Files().at("career/squadrons.tavrek"),
+              commit ? "career of the open unit" : before.at("career/squadrons.tavrek"));
+    EXPECT_EQ(Files().at("campaign/squadrons.tavrek"),
+              commit ? "squadrons of the open unit" : before.at("campaign/squadrons.tavrek"));
+    EXPECT_FALSE(DirectoryExists(Journal()));
+    EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+    form.CampaignFolder = campaign;
+    RestoreFilesBelow(world.program_folder.Path(), before, kRunLog);
+  }
+}
+
 // What a kill leaves beside the files the unit covers: its journal without a record (killed
 // before the record was written, or after it was removed), folders it made, the temporary of a
 // save it was killed in. The next start removes them all.
