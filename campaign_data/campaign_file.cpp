@@ -254,11 +254,21 @@ void ResetCustomMission(TMainForm& form) {
   form.WWeatherBox.SetItemIndex(6);
 }
 
-void SetDateParts(TMainForm& form) {
+// The number of the line after the file's "[Date]", which holds the date; 0 when it has none.
+int DateLineNumber(const TextLines& lines) {
+  for (size_t line = 0; line + 1 < lines.size(); ++line) {
+    if (TrimView(lines[line]) == "[Date]") return static_cast<int>(line) + 2;
+  }
+  return 0;
+}
+
+void SetDateParts(TMainForm& form, const TextLines& lines) {
   const std::string& date = form.CampaignDateText;
   if (!IsCampaignDateText(date)) {
-    const std::string message = "Error in " + std::string(kFileName) + ": the date \"" +
-                                Excerpt(date) + "\" is no dd/mm/yyyy date";
+    const int line = DateLineNumber(lines);
+    const std::string message = "Error in " + std::string(kFileName) +
+                                (line > 0 ? " line " + IntToStr(line) : std::string()) +
+                                ": the date \"" + Excerpt(date) + "\" is no dd/mm/yyyy date";
     ErrorLog(form, message);
     throw ConversionError(message);
   }
@@ -367,7 +377,7 @@ void CampaignInfo(TMainForm& form) {
   if (form.BattleName.empty()) form.BattleName = form.MapName;
   if (!form.MapName.empty()) {
     // A file without a date leaves the date parts as they were.
-    if (!form.CampaignDateText.empty()) SetDateParts(form);
+    if (!form.CampaignDateText.empty()) SetDateParts(form, file.lines());
   } else {
     ErrorTrap(form, std::string(kFileName) + " line " + IntToStr(map_line + 1) +
                         " names no map: " + form.Messages.Text(MessageSection::kErrors, 5));

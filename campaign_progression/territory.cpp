@@ -176,7 +176,12 @@ void RebuildOnlyWhenTheUserAgrees(TMainForm& form, const std::string& fault, Loa
         "No leaves it as it is, to be restored from a backup.";
     if (form.Platform.DialogService().MessageBox(question, form.Application.Title,
                                                  MessageButtons::kYesNo) == ModalResult::kYes) {
-      ErrorLog(form, "territory.tavrek is built anew from the front, as the player agreed.");
+      // The copy is kept now, so that the save of the rebuild does not take it for a file
+      // saved from what was read.
+      const std::string copy = KeepRefusedFile(form, loaded);
+      ErrorLog(form, "territory.tavrek is built anew from the front, as the player agreed." +
+                         (copy.empty() ? std::string()
+                                       : " The file as it was is kept as " + copy + " beside it."));
       return;
     }
   }

@@ -635,17 +635,17 @@ TEST(CampaignInfo, TextWhereANumberBelongsIsReportedWithItsLine) {
       {"[Map]\r\nKursk\r\n[Mission]\r\nPreference=Escort\r\n",
        "Error in campaign.tavrek line 4: 'Escort' is not a valid integer value"},
       {"[Map]\r\nKursk\r\n[Date]\r\n5th July 1943\r\n",
-       "Error in campaign.tavrek: the date \"5th July 1943\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"5th July 1943\" is no dd/mm/yyyy date"},
       // A year cut short would date the next mission in the year 1.
       {"[Map]\r\nKursk\r\n[Date]\r\n07/04/1\r\n",
-       "Error in campaign.tavrek: the date \"07/04/1\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"07/04/1\" is no dd/mm/yyyy date"},
       {"[Map]\r\nKursk\r\n[Date]\r\n31/13/1943\r\n",
-       "Error in campaign.tavrek: the date \"31/13/1943\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"31/13/1943\" is no dd/mm/yyyy date"},
       // A day the month lacks would be taken for the first of the next month.
       {"[Map]\r\nKursk\r\n[Date]\r\n31/04/1945\r\n",
-       "Error in campaign.tavrek: the date \"31/04/1945\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"31/04/1945\" is no dd/mm/yyyy date"},
       {"[Map]\r\nKursk\r\n[Date]\r\n29/02/1943\r\n",
-       "Error in campaign.tavrek: the date \"29/02/1943\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"29/02/1943\" is no dd/mm/yyyy date"},
   };
   for (const Case& c : cases) {
     RecordWorld campaign;

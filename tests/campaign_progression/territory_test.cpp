@@ -262,7 +262,8 @@ TEST(ReadTerritory, ADamagedFileThatCannotBeRebuiltChangesNothing) {
   EXPECT_THROW(ReadTerritory(form), ProgramError);
   EXPECT_EQ(world.CampaignFile("territory.tavrek"), Head(4));
   EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
-  EXPECT_FALSE(FileExists(world.campaign.Path() + "territory.tavrek.damaged"));
+  // The copy kept once the player agreed holds the file as it is.
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), Head(4));
 }
 
 TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {
