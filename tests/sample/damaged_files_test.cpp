@@ -303,11 +303,9 @@ TEST_F(DamagedSample, AnEmptyTerritoryFileIsRebuiltAndDecidesNothing) {
   TMainForm& form = Start();
   const std::string territory = Read(kCampaign + "territory.tavrek");
   Write(kCampaign + "territory.tavrek", "");
+  // One question, and no second word that the file is "saved from what was read": it is built
+  // anew, as the player chose.
   world.dialogs->ExpectMessage("Build it anew from the front?", ModalResult::kYes);
-  world.dialogs->ExpectMessage(
-      "territory.tavrek was not read whole (it holds 0 lines for the map's " +
-          std::to_string(SplitTextLines(territory).size()) + " locations)",
-      ModalResult::kOk);
 
   MissionButtonClick(form);
 
