@@ -17,19 +17,7 @@ build=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
 tests=${TESTS:-1}
 jobs=${JOBS:-$(nproc)}
 
-packages=(cmake make g++-mingw-w64-x86-64-posix googletest zip)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-packages.sh --no-recommends cmake make g++-mingw-w64-x86-64-posix googletest zip
 
 toolchain=$root/cmake/windows-toolchain.cmake
 test_options=(-DTAVREK_TESTS=OFF)

@@ -20,39 +20,10 @@ for file in "$program" "$driver"; do
   [[ -f $file ]] || { echo "$0: $file is missing; run scripts/build-windows.sh" >&2; exit 2; }
 done
 
-packages=(wine64 xvfb imagemagick locales fonts-wine)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-packages.sh --no-recommends wine64 xvfb imagemagick locales fonts-wine
 
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
-kill "$xvfb" 2>/dev/null || true
-rm -rf "$WINEPREFIX" "$work"' EXIT
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
 export WINE_LOCALE=en_US TAVREK_SEED=1945
-"$source_dir/scripts/wine-run.sh" wineboot --init >/dev/null 2>&1
-# The fonts of Windows that Wine brings, where Wine finds them in every prefix: the system's
-# Fonts folder.
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+source scripts/wine-screen.sh
 # With no window manager on the screen, Wine draws the windows' title bars itself.
 "$source_dir/scripts/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
   >/dev/null 2>&1

@@ -864,6 +864,24 @@ void NoteFallenPlaces(const BattleCourse& course, const std::map<std::string, st
   }
 }
 
+// Notes what the territory of a day tells of the battle: the deciding places fallen, and the
+// places that changed hands since the last pass, the land ones by week from the battle's first day.
+void NoteTerritory(const BattleCourse& course, const std::map<std::string, std::string>& owners,
+                   int first_day, int today, Holders& holders, SeedCourse& result) {
+  NoteFallenPlaces(course, owners, today, result);
+  const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
+  if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
+  for (const std::string& place : holders.Update(owners)) {
+    if (!IsLand(place)) {
+      ++result.other_changes;
+      continue;
+    }
+    ++result.land_changes;
+    ++result.land_changes_by_week[week];
+    if (today < course.opening_until) ++result.opening_land_changes;
+  }
+}
+
 // The places the deciding start's run log says the Allies held when Japan lost its ground. A
 // place may be taken within that start, after the territory the sweep last read.
 std::set<std::string> HeldAtTheDecision(const std::string& log) {
@@ -1001,19 +1019,8 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
     const std::string date = DateText(today);
     const std::map<std::string, std::string> owners =
         TerritoryOwners(career->Read("territory.tavrek"));
-    NoteFallenPlaces(course, owners, today, result);
+    NoteTerritory(course, owners, first_day, today, holders, result);
     owners_found = owners;
-    const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
-    if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
-    for (const std::string& place : holders.Update(owners)) {
-      if (!IsLand(place)) {
-        ++result.other_changes;
-        continue;
-      }
-      ++result.land_changes;
-      ++result.land_changes_by_week[week];
-      if (today < course.opening_until) ++result.opening_land_changes;
-    }
     for (const std::string& line : SplitTextLines(career->Read("columns.tavrek"))) {
       const std::vector<std::string> words = Words(line);
       if (words.size() < 4 || words[1].rfind("Ships.", 0) != 0 || words[3].size() < 2) continue;
@@ -1198,17 +1205,7 @@ std::vector<SeedCourse> PlayWholeCareer(unsigned seed, const Way& way) {
     const int today = CampaignDateKey(record);
     const std::map<std::string, std::string> owners =
         TerritoryOwners(career->Read("territory.tavrek"));
-    NoteFallenPlaces(*course, owners, today, result);
-    const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
-    if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
-    for (const std::string& place : holders.Update(owners)) {
-      if (!IsLand(place)) {
-        ++result.other_changes;
-        continue;
-      }
-      ++result.land_changes;
-      ++result.land_changes_by_week[week];
-    }
+    NoteTerritory(*course, owners, first_day, today, holders, result);
     for (const std::string& problem : checks->AfterPass(*career, today)) {
       result.problems.push_back(DateText(today) + ": " + problem);
     }
