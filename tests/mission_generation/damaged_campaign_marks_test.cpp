@@ -77,10 +77,6 @@ std::string HalfTheRoster(const std::string& text) {
   return text.substr(0, at);
 }
 
-std::function<std::string(const std::string&)> CountThenCut(std::string from, std::string to) {
-  return [=](const std::string& text) { return ReplacedInLine(text, "[Records]", from, to); };
-}
-
 const std::string kRecordsDamage = " is damaged: [Records] ";
 
 INSTANTIATE_TEST_SUITE_P(
