@@ -184,7 +184,17 @@ TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
                                         folder.Path() + "Backup/Okinawa45_UM/. "))
       << without.output;
   EXPECT_THAT(without.output, HasSubstr("Nothing was restored.\n"));
-  EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
+  // The start ranks the pilots anew, which may move pilots of equal standing and so the
+  // roster's digest: the record is compared without its digests.
+  const auto without_digests = [](std::string record) {
+    const size_t section = record.find("[Digests]\r\n");
+    if (section != std::string::npos) {
+      record.erase(section, record.find("\r\n\r\n", section) + 4 - section);
+    }
+    return record;
+  };
+  EXPECT_EQ(without_digests(folder.Read("Okinawa45_UM/campaign.tavrek")),
+            without_digests(record_before));
 }
 
 // A box of a fixed list takes one of its items: a typed text that is none of them is refused
