@@ -522,8 +522,9 @@ void ReplaceLostPilots(TMainForm& form) {
 }  // namespace
 
 void LoadPilots(TMainForm& form) {
-  const std::optional<std::string> game_user = PlayerNameCheck(form);
+  std::optional<std::string> game_user = PlayerNameCheck(form);
   const bool roster_built = !FileExists(RosterFilePath(form));
+  if (form.SeatChangesHeld && !roster_built) game_user.reset();
   // A roster the campaign counts pilots of is lost, not yet to be built.
   if (roster_built) RefuseMissingRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
   if (roster_built) BuildRoster(form);
