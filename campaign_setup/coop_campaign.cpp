@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/record_counts.h"
@@ -168,6 +169,7 @@ void CreateCoopCampaign(TMainForm& form) {
   }
   DeleteCoopFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
   DeleteCoopFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
+  ForgetWritten(form, WrittenFile::kLogBook);
   DeleteCoopFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
                                           "victory.txt", "documents.dat"});
 

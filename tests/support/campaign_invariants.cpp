@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/messages.h"
@@ -429,6 +430,16 @@ std::map<std::string, std::multiset<std::string>> PilotsBySquadron(const std::st
   return pilots;
 }
 
+// The campaign record without its digests, which speak for the bytes of the files as each save
+// wrote them: the roster's among them, whose pilots of equal standing may change places.
+std::string WithoutDigests(std::string record) {
+  const size_t section = record.find("[Digests]\r\n");
+  if (section == std::string::npos) return record;
+  const size_t end = record.find("\r\n\r\n", section);
+  record.erase(section, end == std::string::npos ? std::string::npos : end + 4 - section);
+  return record;
+}
+
 }  // namespace
 
 std::vector<std::string> ReloadSaveProblems(const std::string& program_folder,
@@ -444,12 +455,20 @@ std::vector<std::string> ReloadSaveProblems(const std::string& program_folder,
 
   std::vector<std::string> problems;
   for (const std::string& name : kCampaignFiles) {
-    const std::string before = ReadFileBytes(settled + name);
-    const std::string after = ReadFileBytes(saved + name);
+    const bool record = name == "campaign.tavrek";
+    if (record && (CampaignTextState(ReadFileBytes(settled + name)) != WrittenState::kAsWritten ||
+                   CampaignTextState(ReadFileBytes(saved + name)) != WrittenState::kAsWritten)) {
+      problems.push_back(name + " (its own digest)");
+    }
+    const auto read = [record](const std::string& path) {
+      return record ? WithoutDigests(ReadFileBytes(path)) : ReadFileBytes(path);
+    };
+    const std::string before = read(settled + name);
+    const std::string after = read(saved + name);
     const bool same = name == "pilot.tavrek" ? PilotsBySquadron(before) == PilotsBySquadron(after)
                                              : before == after;
     // The files the opening does no work on keep their bytes from the first save on.
-    const std::string original = ReadFileBytes(fs::path(campaign_folder).append(name).string());
+    const std::string original = read(fs::path(campaign_folder).append(name).string());
     const bool untouched =
         name == "pilot.tavrek" || name == "columns.tavrek" || original == before ||
         (name == "territory.tavrek" &&

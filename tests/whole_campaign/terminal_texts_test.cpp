@@ -200,7 +200,17 @@ TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
   EXPECT_THAT(without_campaign_backup.output,
               HasSubstr("Nothing was restored. Backup Campaign (Files menu) backs the campaign up "
                         "as it stands.\n"));
-  EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
+  // The start ranks the pilots anew, which may move pilots of equal standing and so the
+  // roster's digest: the record is compared without its digests.
+  const auto without_digests = [](std::string record) {
+    const size_t section = record.find("[Digests]\r\n");
+    if (section != std::string::npos) {
+      record.erase(section, record.find("\r\n\r\n", section) + 4 - section);
+    }
+    return record;
+  };
+  EXPECT_EQ(without_digests(folder.Read("Okinawa45_UM/campaign.tavrek")),
+            without_digests(record_before));
 }
 
 // The dates of the log book's entries, one per flight it holds ("DATE: dd/mm/yyyy").
