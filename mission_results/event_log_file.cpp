@@ -71,6 +71,9 @@ bool FindLogFileName(TMainForm& form) {
   std::string damaged;
   const std::vector<std::string> names = ConfiguredLogFileNames(form, &damaged);
   if (!damaged.empty()) ErrorLog(form, damaged);
+  if (names.empty() && damaged.empty() && FileExists(ConfigurationFile(form))) {
+    LogNoLogFileNamed(form);
+  }
   for (const std::string& name : names) {
     form.LogFileName = name;
     ErrorLog(form, "Logfile = " + form.LogFileName);
