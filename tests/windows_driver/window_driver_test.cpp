@@ -615,7 +615,7 @@ TEST_F(ProgramSession, TheDebriefingOfAScoredFlightStandsAcrossTheWindowEachLine
   ASSERT_TRUE(WaitText("InfoLabel", "Flight scored", seconds(300)))
       << window->Control("InfoLabel").text << ": " << window->Control("DescLabel").text;
   const DescribedControl debriefing = window->Control("Debrief");
-  ASSERT_THAT(debriefing.text, HasSubstr("shot down a N1K2-J Shiden-Kai"));
+  ASSERT_THAT(debriefing.text, HasSubstr("shot down an N1K2-J Shiden-Kai"));
   const HWND label = window->Native(debriefing.id);
   ASSERT_TRUE(::IsWindowVisible(label));
   RECT frame{};
