@@ -91,13 +91,7 @@ class FirstHour : public ::testing::Test {
   }
   // The sample's flight, as the game leaves its event log; each replacement changes a line.
   void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
-    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
-    for (const auto& [line, replacement] : replacements) {
-      const size_t at = log.find(line);
-      ASSERT_NE(at, std::string::npos) << line;
-      log.replace(at, line.size(), replacement);
-    }
-    WriteTextFile(Game() + "eventlog.lst", log);
+    ::FlySampleFlight(Game(), replacements);
   }
   std::string Game() const { return folder.Path() + "game/"; }
   std::vector<std::string> Settings() const { return SplitTextLines(folder.Read("tavrek.ini")); }

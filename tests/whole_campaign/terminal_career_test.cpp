@@ -78,13 +78,7 @@ class TerminalCareer : public ::testing::Test {
   }
   // The sample's flight, as the game leaves its event log; each replacement changes a line.
   void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
-    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
-    for (const auto& [line, replacement] : replacements) {
-      const size_t at = log.find(line);
-      ASSERT_NE(at, std::string::npos) << line;
-      log.replace(at, line.size(), replacement);
-    }
-    WriteTextFile(Game() + "eventlog.lst", log);
+    ::FlySampleFlight(Game(), replacements);
   }
   // The sample campaign's battle ends on `end_date`, by the end date of its campaign file.
   void EndTheSampleBattleOn(const std::string& end_date) {
