@@ -226,8 +226,9 @@ ColumnLines ReadColumnLines(TMainForm& form) {
   }
   // The numbers of a file the campaign counts, or of one changed outside the program, must read
   // as the program writes them; an older campaign's columns are taken as they are.
-  if (RecordedCount(form, RecordFile::kColumns) ||
-      ChangedOutsideTheProgram(form, WrittenFile::kColumns)) {
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kColumns);
+  if (RecordedCount(form, RecordFile::kColumns) || changed_outside) {
     int line_number = 0;
     for (const std::string_view line : file.lines()) {
       ++line_number;

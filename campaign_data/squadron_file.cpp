@@ -278,8 +278,9 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   form.SquadronFileRead = LoadedFile{path, parse.report};
   // The counts and skills of a file the campaign counts, or of one changed outside the program,
   // must read as the program writes them; an older campaign's squadrons are taken as they are.
-  if (RecordedCount(form, RecordFile::kSquadrons) ||
-      ChangedOutsideTheProgram(form, WrittenFile::kSquadrons)) {
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kSquadrons);
+  if (RecordedCount(form, RecordFile::kSquadrons) || changed_outside) {
     const std::vector<size_t>& headers = parse.header_lines;
     for (size_t i = 0; i < blocks.size() && i < headers.size(); ++i) {
       const size_t next = i + 1 < headers.size() ? headers[i + 1] : parse.text->size();

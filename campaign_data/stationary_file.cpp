@@ -54,8 +54,9 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
   }
   // The numbers of a file the campaign counts, or of one changed outside the program, must read
   // as the program writes them; an older campaign's objects are taken as they are.
-  if (RecordedCount(form, RecordFile::kStationary) ||
-      ChangedOutsideTheProgram(form, WrittenFile::kStationary)) {
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kStationary);
+  if (RecordedCount(form, RecordFile::kStationary) || changed_outside) {
     for (size_t line = 1; line < lines->size(); ++line) {
       if (const std::string damage = ObjectLineDamage((*lines)[line]); !damage.empty()) {
         file.report.DamagedLine(static_cast<int>(line) + 1, damage);

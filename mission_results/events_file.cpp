@@ -49,8 +49,9 @@ std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loa
   // The lines of a file the campaign counts, or one changed outside the program, must read as
   // the program writes them; an older campaign's file, counted from its next save on, is taken
   // as it is.
-  if (RecordedCount(form, RecordFile::kEvents) ||
-      ChangedOutsideTheProgram(form, WrittenFile::kEvents)) {
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kEvents);
+  if (RecordedCount(form, RecordFile::kEvents) || changed_outside) {
     int line_number = 0;
     for (const std::string_view line : file.lines()) {
       ++line_number;

@@ -16,6 +16,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/settings_lines.h"
+#include "campaign_data/startup.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -239,3 +240,18 @@ TEST_F(ScoredSample, ALostLogBookIsToldAndNotBegunAnew) {
 }
 
 }  // namespace
+
+// A squadron file changed outside the program and saved again by the window's start, before any
+// Generate Mission: the start's save does not make it the program's own, and the Generate Mission
+// of the same run still names it and turns no backup.
+TEST_F(ScoredSample, AFileTheStartSavesAgainIsStillKnownAsChanged) {
+  const std::string path = Campaign("squadrons.tavrek");
+  WriteTextFile(path, ReplacedInLine(ReadFileBytes(path), "[USN_VF_83A0]", "Skill 2", "Skill 3"));
+  const FileTree backups = Backups();
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+
+  EXPECT_EQ(GenerateMission(), "");
+  EXPECT_THAT(form.ErrorText, HasSubstr("Last Mission Backup not made: squadrons.tavrek"));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
