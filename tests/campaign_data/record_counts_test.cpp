@@ -36,6 +36,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
@@ -54,15 +55,6 @@ const std::string kSampleRecords =
     "[Records]\r\nSquadrons=22\r\nColumns=21\r\nStationaryObjects=41\r\nPilots=352\r\n"
     "Paints=352\r\nNoseArt=352\r\nEvents=\r\n\r\n";
 constexpr int kSamplePilots = 22 * 16;
-
-// The campaign file as an older program wrote it: without the digests of what it wrote.
-std::string WithoutDigests(std::string record) {
-  const size_t section = record.find("[Digests]\r\n");
-  if (section != std::string::npos) {
-    record.erase(section, record.find("\r\n\r\n", section) + 4 - section);
-  }
-  return record;
-}
 
 // The sample campaign with its map loaded; `counted`: its campaign file records its files'
 // counts, as one the program saved does.

@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/event_log_writer.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
@@ -115,10 +116,8 @@ TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNex
   const size_t count = record.find("Events=");
   ASSERT_NE(count, std::string::npos);
   record.erase(count, record.find("\r\n", count) + 2 - count);
-  const size_t digests = record.find("[Digests]\r\n");
-  ASSERT_NE(digests, std::string::npos);
-  record.erase(digests, record.find("\r\n\r\n", digests) + 4 - digests);
-  WriteTextFile(record_path, record);
+  ASSERT_NE(record.find("[Digests]\r\n"), std::string::npos);
+  WriteTextFile(record_path, WithoutDigests(record));
   const std::string events = ReadFileBytes(Campaign("events.dat"));
   WriteTextFile(Campaign("events.dat"), "A line of an older program\r\n" + events);
 

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
@@ -278,10 +279,8 @@ TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
   const size_t pilots = record.find("Pilots=352\r\n");
   ASSERT_NE(pilots, std::string::npos);
   record.erase(pilots, record.find("\r\n\r\n", pilots) + 2 - pilots);
-  const size_t digests = record.find("[Digests]\r\n");
-  ASSERT_NE(digests, std::string::npos);
-  record.erase(digests, record.find("\r\n\r\n", digests) + 4 - digests);
-  Write(kCampaign + "campaign.tavrek", record);
+  ASSERT_NE(record.find("[Digests]\r\n"), std::string::npos);
+  Write(kCampaign + "campaign.tavrek", WithoutDigests(record));
   std::filesystem::remove(world.program_folder.Path() + kCampaign + "pilot.tavrek.damaged");
   world.dialogs->ExpectMessage(
       "pilot.tavrek was not read whole (it stops at a Ctrl-Z in line 127 (byte " +

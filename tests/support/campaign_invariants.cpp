@@ -16,6 +16,7 @@
 #include "campaign_progression/territory.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/test_world.h"
 #include "tests/support/words.h"
@@ -428,16 +429,6 @@ std::map<std::string, std::multiset<std::string>> PilotsBySquadron(const std::st
     }
   }
   return pilots;
-}
-
-// The campaign record without its digests, which speak for the bytes of the files as each save
-// wrote them: the roster's among them, whose pilots of equal standing may change places.
-std::string WithoutDigests(std::string record) {
-  const size_t section = record.find("[Digests]\r\n");
-  if (section == std::string::npos) return record;
-  const size_t end = record.find("\r\n\r\n", section);
-  record.erase(section, end == std::string::npos ? std::string::npos : end + 4 - section);
-  return record;
 }
 
 }  // namespace

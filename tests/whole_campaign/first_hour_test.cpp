@@ -58,18 +58,15 @@ class FirstHour : public ::testing::Test {
   // One start of the program from its folder, the lines typed in; the game is given first,
   // as the first start asks for it.
   ProgramRun Start(const std::string& typed, const char* seed = "19450401") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, Game() + "il2fb.exe\n" + typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run =
+        RunBuiltProgramWithSeed(seed, folder, {}, Game() + "il2fb.exe\n" + typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
   }
   // A later start: the game is known from the first.
   ProgramRun Again(const std::string& typed, const char* seed = "19450402") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed(seed, folder, {}, typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;

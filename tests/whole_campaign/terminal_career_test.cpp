@@ -58,9 +58,7 @@ class TerminalCareer : public ::testing::Test {
 
   // One start of the program, the lines typed in; a fixed seed stands in for the time of day.
   ProgramRun Start(const std::string& typed, const char* seed = "19450402") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed(seed, folder, {}, typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
