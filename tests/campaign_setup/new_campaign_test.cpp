@@ -640,6 +640,8 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(kept) + ")"));
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
             WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
+  // The restore names its folder as the program writes the record: nothing was changed outside.
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr("was changed outside the program")));
   const std::string sample_date = form.CampaignDateText;
   MissionButtonClick(form);
   EXPECT_NE(form.CampaignDateText, sample_date);
