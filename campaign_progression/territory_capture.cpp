@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kCapturedNewsLine = 7;
 constexpr std::array<int, 2> kContestedNews{9, 10};
 constexpr int kQuietFrontNews = 11;
 constexpr int kLastAirfieldNews = 5;
@@ -106,7 +105,7 @@ std::string ContestItem(const std::string& text, const FrontNewsPlace& place) {
 
 void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
   const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
-  const NewsLine news = News(form, kCapturedNewsLine);
+  const NewsLine news = News(form, kCapturedNews);
   form.FrontNews += " " + CaptureItem(form, news.text, side, place) + " ";
   form.FrontNewsRu += " " + CaptureItem(form, news.text_ru, side, place) + " ";
 }
@@ -254,7 +253,7 @@ void SingleMapEndTests(TMainForm& form) {
 
 void ForgetFrontNewsOf(TMainForm& form, int location) {
   const FrontNewsPlace place = FrontNewsPlaceOf(form, location);
-  const NewsLine captured = News(form, kCapturedNewsLine);
+  const NewsLine captured = News(form, kCapturedNews);
   for (const char* side : {"1", "2"}) {
     EraseItem(form.FrontNews, CaptureItem(form, captured.text, side, place));
     EraseItem(form.FrontNewsRu, CaptureItem(form, captured.text_ru, side, place));

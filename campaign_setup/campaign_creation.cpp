@@ -60,10 +60,6 @@ void DeleteMarkedFiles(const std::string& folder) {
   }
 }
 
-void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names) DeleteFile(folder + name);
-}
-
 // The campaign's counted files that the new campaign or career starts without.
 void RemoveCountedFiles(TMainForm& form, std::initializer_list<RecordFile> files) {
   for (const RecordFile file : files) RemoveCountedFile(form, file);
