@@ -60,11 +60,15 @@ list_files "$windows_dir" "$work/windows-files"
 # each system writes it; that name, and the separators of the path it starts, are put the same
 # way in both before the bytes are compared. So are the separators of the campaign's backup
 # folder, which campaign.tavrek keeps relative to the program folder as each system writes it.
+# The campaign record's own line of its digests (in campaign.tavrek and its backup copies)
+# speaks for its bytes, the folder names among them, so it differs between the two sides: it
+# stands as "<own digest>"; the test programs check it on both systems.
 linux_folder="$linux_dir/"
 windows_folder="Z:${work//\//\\}\\windows\\"
 same_folder_name() {
   FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge;
-    s/(\[BackUp\]\r?\n)([^\r\n]*)/$1 . ($2 =~ tr{\/}{\\}r)/ge' "$2"
+    s/(\[BackUp\]\r?\n)([^\r\n]*)/$1 . ($2 =~ tr{\/}{\\}r)/ge;
+    s/^(campaign\.tavrek=\d+ )[0-9a-f]{16}(\r?)$/$1<own digest>$2/mg' "$2"
 }
 # A backup's record of its copies (contents.bkl, contents.previous.bak, ...) gives each copy's
 # digest, and the copy of campaign.tavrek names the program folder as its system writes it: its
