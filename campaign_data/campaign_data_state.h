@@ -173,6 +173,10 @@ struct CampaignDataState {
   // Mission that ran to its end: a save of such a file records it anew, but the next Generate
   // Mission still makes no last-mission backup of the campaign.
   std::set<std::string> FilesChangedOutside;
+  // Those of them no pass has taken yet: their lines in the campaign's digests stay as they were
+  // whatever saves them meanwhile (the start re-saving the squadrons, say), so that a run that
+  // ends before a pass still leaves them found changed for the next one.
+  std::set<std::string> ChangedFilesNotYetTaken;
   // Line 6 of the squadron blocks as last read: skins ("1default.bmp") or, in the oldest
   // edition, weapons; and the edition in force at that read. A save keeps the layout read
   // unless the edition has changed since.

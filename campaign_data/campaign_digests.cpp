@@ -15,6 +15,7 @@
 #include "campaign_data/text.h"
 #include "platform/content_digest.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -166,6 +167,7 @@ void RecordWritten(TMainForm& form, WrittenFile file) {
   if (file == WrittenFile::kCampaign) return;
   const std::string path = WrittenFilePath(form, file);
   if (path.empty() || form.CampaignFolder.empty()) return;
+  if (form.ChangedFilesNotYetTaken.contains(path)) return;
   if (!FileExists(path)) {
     ForgetWritten(form, file);
     return;
@@ -194,9 +196,12 @@ WrittenState WrittenStateOf(TMainForm& form, WrittenFile file) {
 }
 
 bool ChangedOutsideTheProgram(TMainForm& form, WrittenFile file) {
-  if (WrittenStateOf(form, file) != WrittenState::kChanged) return false;
   const std::string path = WrittenFilePath(form, file);
+  // Found so before in this run and saved since, its line held back: the same change still.
+  if (!path.empty() && form.ChangedFilesNotYetTaken.contains(path)) return true;
+  if (WrittenStateOf(form, file) != WrittenState::kChanged) return false;
   form.FilesChangedOutside.insert(path);
+  form.ChangedFilesNotYetTaken.insert(path);
   std::string recorded;
   if (file != WrittenFile::kCampaign) recorded = Trim(RecordedMark(form, file).value_or(""));
   NameChangedFile(form, file, SavedText(form, path)->Bytes(), recorded);
@@ -230,6 +235,35 @@ std::string FilesChangedOutsideTheProgram(TMainForm& form) {
     found += WrittenFileName(file) + what;
   }
   return found;
+}
+
+void TakeChangedFilesAsWritten(TMainForm& form) {
+  if (form.ChangedFilesNotYetTaken.empty()) return;
+  const std::string campaign = WrittenFilePath(form, WrittenFile::kCampaign);
+  const bool campaign_taken = form.ChangedFilesNotYetTaken.contains(campaign);
+  std::vector<WrittenFile> taken;
+  for (const WrittenFile file : kEveryWrittenFile) {
+    const std::string path = WrittenFilePath(form, file);
+    if (!path.empty() && form.ChangedFilesNotYetTaken.erase(path) > 0) taken.push_back(file);
+  }
+  for (const WrittenFile file : taken) RecordWritten(form, file);
+  if (!campaign_taken || campaign.empty() || !FileExists(campaign)) return;
+  // Whatever saved the campaign file since held its own line back; the seal goes on now.
+  const FileReadCache::SavedBytes saved = form.FileReads.Saved(campaign);
+  if (!saved.owner) return;
+  std::string sealed = SealedCampaignText(saved.text);
+  if (sealed != saved.text) form.KeptWrites.Write(campaign, std::move(sealed));
+}
+
+void ForgetFilesChangedOutside(TMainForm& form) {
+  form.FilesChangedOutside.clear();
+  form.ChangedFilesNotYetTaken.clear();
+}
+
+std::string CampaignTextToWrite(TMainForm& form, std::string_view text) {
+  const std::string path = WrittenFilePath(form, WrittenFile::kCampaign);
+  return form.ChangedFilesNotYetTaken.contains(path) ? UnsealedCampaignText(text)
+                                                     : SealedCampaignText(text);
 }
 
 void RefuseChangedFile(TMainForm& form, WrittenFile file, LoadedFile& loaded) {
@@ -274,6 +308,20 @@ std::string SealedCampaignText(std::string_view original) {
   }
   const size_t after_header = lines[*place.header].next;
   text.insert(after_header, Key(WrittenFile::kCampaign) + MarkOf(text) + std::string(kCrLf));
+  return text;
+}
+
+std::string ResealedCampaignText(std::string_view original, std::string_view rewritten) {
+  return CampaignTextState(original) == WrittenState::kChanged ? UnsealedCampaignText(rewritten)
+                                                               : SealedCampaignText(rewritten);
+}
+
+std::string UnsealedCampaignText(std::string_view original) {
+  std::string text = SealedCampaignText(original);
+  const std::vector<RawLine> lines = RawLinesOf(text);
+  const DigestsPlace place = FindDigests(text, lines);
+  const RawLine& own = lines[*place.own_line];
+  text.erase(own.start, own.next - own.start);
   return text;
 }
 

@@ -69,6 +69,16 @@ bool ChangedOutsideTheProgram(TMainForm& form, WrittenFile file);
 // them; empty when there is none. Each is named in the run log.
 std::string FilesChangedOutsideTheProgram(TMainForm& form);
 
+// The end of a pass that read with every check the files found changed outside the program
+// (ChangedFilesNotYetTaken), and saved them: their lines take the bytes they hold now, and the
+// campaign file, if it was one of them, its own line again. Until then a save of such a file
+// leaves its line as it stood, and the campaign file is written without its own line
+// (CampaignTextToWrite), so that a run ending before a pass leaves them changed for the next.
+void TakeChangedFilesAsWritten(TMainForm& form);
+// The campaign's files are as the program wrote them again (a backup restored): nothing found
+// changed before is held against them.
+void ForgetFilesChangedOutside(TMainForm& form);
+
 // Refuses a read, as a damaged counted file is refused (record_counts.h), of a file that was
 // changed outside the program and whose read found anything wrong (`loaded`'s report): the file
 // stays as it is, kept beside itself as ".damaged", and a ProgramError names it and the faults.
@@ -81,5 +91,14 @@ void RefuseChangedFile(TMainForm& form, WrittenFile file, LoadedFile& loaded,
 // The text of a campaign file as the program writes it: its own line of "[Digests]" set to the
 // rest of the text, the section made before "[Mission]" (or at the end) when it lacks one.
 std::string SealedCampaignText(std::string_view text);
+// The text of a campaign file that a step rewrote from `original`, changing only lines the
+// program keeps up to date (its folders): sealed, unless the original was changed outside the
+// program since it last saved it, which the rewrite must not hide.
+std::string ResealedCampaignText(std::string_view original, std::string_view rewritten);
+// The same text with its own line left out: read again, it is a file changed outside the program.
+std::string UnsealedCampaignText(std::string_view text);
+// The text of the campaign file as a save writes it now: sealed, or unsealed while the change
+// made to it outside the program is not yet taken by a pass.
+std::string CampaignTextToWrite(TMainForm& form, std::string_view text);
 // Whether the text of a campaign file holds its own line, and that line speaks for it.
 WrittenState CampaignTextState(std::string_view text);

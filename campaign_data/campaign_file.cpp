@@ -464,7 +464,7 @@ void UpDateCampaignInfo(TMainForm& form) {
   ErrorLog(form, "Campaign Preferences Saved.");
   const std::string path = form.CampaignFolder + std::string(kFileName);
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  form.KeptWrites.Write(path, SealedCampaignText(text));
+  form.KeptWrites.Write(path, CampaignTextToWrite(form, text));
 }
 
 std::string ReplacedSectionValues(std::string_view text, std::string_view header,
@@ -493,6 +493,14 @@ std::string ReplacedSectionValues(std::string_view text, std::string_view header
     result += line.substr(length);
   }
   return result;
+}
+
+void WriteBackupFolderOfCampaign(const TMainForm& form, const std::string& record,
+                                 std::string_view text, const std::string& folder) {
+  const std::string stored = FolderAsStored(form, folder);
+  WriteTextFile(record, ResealedCampaignText(text, ReplacedSectionValues(
+                                                       text, "[BackUp]",
+                                                       [&](const std::string&) { return stored; })));
 }
 
 std::optional<std::string> SectionValue(std::string_view text, std::string_view header) {

@@ -33,6 +33,11 @@ std::optional<std::string> SectionValue(std::string_view text, std::string_view 
 // and every line end.
 std::string ReplacedSectionValues(std::string_view text, std::string_view header,
                                   const std::function<std::string(const std::string&)>& value);
+// Writes the campaign file `record`, whose text is `text`, naming `folder` as its backup folder
+// (relative to the program folder when it lies there). A file changed outside the program
+// stays one that its next read checks whole.
+void WriteBackupFolderOfCampaign(const TMainForm& form, const std::string& record,
+                                 std::string_view text, const std::string& folder);
 
 // A supply or oil bonus as read: above one hundred per cent it becomes "+100%"; "Default" and
 // texts that are no percentage stay as they are.

@@ -185,7 +185,7 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
     lines.insert(lines.begin() + static_cast<long>(at), section.begin(), section.end());
   }
   WriteCountsInFull(lines);
-  std::string text = SealedCampaignText(JoinLinesCrLf(lines));
+  std::string text = CampaignTextToWrite(form, JoinLinesCrLf(lines));
   if (text == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
   form.KeptWrites.Write(path, std::move(text));

@@ -51,7 +51,7 @@ void AdoptCampaign(TMainForm& form, const std::string& folder) {
     const std::string text = ReadFileBytes(path);
     const std::string repointed = RepointedCampaignText(form, text);
     if (repointed == text) return;
-    WriteTextFile(path, SealedCampaignText(repointed));
+    WriteTextFile(path, ResealedCampaignText(text, repointed));
     ErrorLog(form, ShownPathText(path) + " names its folders in the program folder " +
                        ShownPathText(form.ProgramFolder) + " now, in place of " +
                        ShownPathText(form.FormerProgramFolder) + ".");

@@ -346,6 +346,14 @@ void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, Loa
   }
   const RecordFileLayout& layout = LayoutOf(file);
   const bool fewer = records_read < *recorded;
+  // The file holds what the program wrote; the count is what changed.
+  if (fewer && WrittenStateOf(form, WrittenFileOf(file)) == WrittenState::kAsWritten) {
+    RefuseChangedFile(form, WrittenFile::kCampaign, form.CampaignFileRead,
+                      "\"" + std::string(layout.key) + IntToStr(*recorded) + "\" under " +
+                          std::string(kRecordsSection) + ", but " + std::string(layout.name) +
+                          ", as the program wrote it, holds " + IntToStr(records_read) + " " +
+                          std::string(layout.noun));
+  }
   loaded.refused = true;
   // A text ending inside a line is in the read's report already.
   if (fewer) loaded.report.Add(fault);

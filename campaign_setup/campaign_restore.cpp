@@ -67,12 +67,7 @@ void KeepRestoredFromFolder(TMainForm& form, const std::string& restored_from) {
   if (named && !named->empty() && SameFolder(StoredFolderPlace(form, *named), restored_from)) {
     return;
   }
-  // Written as the program writes the record, with its own digest, or the next read would take
-  // it for one changed outside the program.
-  WriteTextFile(record,
-                SealedCampaignText(ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
-                  return FolderAsStored(form, restored_from);
-                })));
+  WriteBackupFolderOfCampaign(form, record, text, restored_from);
 }
 
 // Copies the generation's copies back, and removes the files it records as not there when it was
@@ -165,6 +160,7 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
   const std::string& why = choice.why;
   if (!why.empty()) ErrorLog(form, unit + ": " + why);
   const MissionRestore mission = CopyBack(form, extension, *generation, unit);
+  ForgetFilesChangedOutside(form);
   ErrorLog(form, unit + ": " +
                      (*generation == Generation::kNewest ? "the newest backup"
                                                          : "the backup before the newest") +

@@ -50,10 +50,7 @@ void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
   if (!named || named->empty() || !SameFolder(StoredFolderPlace(form, *named), form.BackupFolder)) {
     return;
   }
-  WriteTextFile(record,
-                SealedCampaignText(ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
-                  return FolderAsStored(form, kept_in);
-                })));
+  WriteBackupFolderOfCampaign(form, record, text, kept_in);
   ErrorLog(form, "The campaign in " + ShownPathText(campaign_folder) + " keeps its backups in " +
                      ShownPathText(kept_in) + " from now on.");
 }

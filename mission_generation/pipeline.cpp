@@ -393,6 +393,9 @@ void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
         after("TargetInitialization", TargetInitialization);
         after("DefineTerritory", DefineTerritory);
       }
+      // Files found changed outside the program were read with every check and saved by
+      // this pass: what they hold now is the program's.
+      TakeChangedFilesAsWritten(form);
       campaign_files.Complete();
     }
   });
@@ -449,7 +452,7 @@ void BetweenMissionCompiler(TMainForm& form) {
     return;
   }
   // The campaign is as the program wrote it again: the next Generate Mission backs it up.
-  form.FilesChangedOutside.clear();
+  ForgetFilesChangedOutside(form);
   // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
   form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/text.h"
 
@@ -18,8 +19,15 @@ ScoredMark MarkHolding(TMainForm& form, const std::string& stamp) {
   // The note of what scored the last flight names its stamp too: a mark damaged on its own does
   // not let the flight be scored again.
   const bool marked = !campaign->empty() && Trim(campaign->front()) == Trim(stamp);
-  if (!marked && !ScoringNoteOf(form, stamp)) return ScoredMark::kNone;
-  return scored_here ? ScoredMark::kSettings : ScoredMark::kCampaign;
+  if (marked || ScoringNoteOf(form, stamp)) {
+    return scored_here ? ScoredMark::kSettings : ScoredMark::kCampaign;
+  }
+  // Marks in a campaign file changed outside the program may be what was changed: they do not
+  // unmark a flight this program folder scored.
+  if (scored_here && ChangedOutsideTheProgram(form, WrittenFile::kCampaign)) {
+    return ScoredMark::kSettings;
+  }
+  return ScoredMark::kNone;
 }
 
 void MarkScored(TMainForm& form, const std::string& stamp) {

@@ -88,12 +88,16 @@ TEST_F(RecordedFiles, AFileChangedOrLostOutsideTheProgramIsToldApartAndNamedOnce
   EXPECT_EQ(form.ErrorText.find(named), form.ErrorText.rfind(named));
   EXPECT_TRUE(world.Logged(named));
   EXPECT_EQ(FilesChangedOutsideTheProgram(form), "events.dat (changed since the program wrote it)");
-  // Saved again by the program, it is as written; the Generate Mission to come still knows it
-  // was changed.
+  // Saved again by the program before a pass took it (the start of a window, say), it is the
+  // changed file still, for the next run too; the end of a pass makes it the program's, and the
+  // Generate Mission to come still knows it was changed.
   RecordWritten(form, WrittenFile::kEvents);
+  EXPECT_EQ(WrittenStateOf(form, WrittenFile::kEvents), WrittenState::kChanged);
+  TakeChangedFilesAsWritten(form);
   EXPECT_EQ(WrittenStateOf(form, WrittenFile::kEvents), WrittenState::kAsWritten);
+  EXPECT_EQ(WrittenStateOf(form, WrittenFile::kCampaign), WrittenState::kAsWritten);
   EXPECT_EQ(FilesChangedOutsideTheProgram(form), "events.dat (changed since the program wrote it)");
-  form.FilesChangedOutside.clear();
+  ForgetFilesChangedOutside(form);
   EXPECT_EQ(FilesChangedOutsideTheProgram(form), "");
 
   ASSERT_TRUE(DeleteFile(world.campaign.Path() + "events.dat"));
@@ -104,6 +108,25 @@ TEST_F(RecordedFiles, AFileChangedOrLostOutsideTheProgramIsToldApartAndNamedOnce
   ForgetWritten(form, WrittenFile::kEvents);
   EXPECT_EQ(WrittenStateOf(form, WrittenFile::kEvents), WrittenState::kUnrecorded);
   EXPECT_THAT(world.campaign.Read("campaign.tavrek"), Not(HasSubstr("events.dat=")));
+}
+
+// The campaign file itself changed outside the program: the saves that follow leave its own line
+// out, so that a run ending there leaves it changed for the next one; the end of a pass seals it.
+TEST_F(RecordedFiles, AChangedCampaignFileStaysChangedThroughItsSavesUntilAPassTakesIt) {
+  RecordWritten(form, WrittenFile::kEvents);
+  const std::string sealed = world.campaign.Read("campaign.tavrek");
+  std::string changed = sealed;
+  changed[changed.find("Kursk") + 1] = 'a';
+  world.campaign.Write("campaign.tavrek", changed);
+  EXPECT_TRUE(ChangedOutsideTheProgram(form, WrittenFile::kCampaign));
+
+  KeepCampaignSection(form, kNewCampaignSection, std::vector<std::string>{"N"});
+  EXPECT_THAT(world.campaign.Read("campaign.tavrek"), HasSubstr("[NewCampaign]\r\nN\r\n"));
+  EXPECT_EQ(CampaignTextState(world.campaign.Read("campaign.tavrek")), WrittenState::kChanged);
+
+  TakeChangedFilesAsWritten(form);
+  EXPECT_EQ(CampaignTextState(world.campaign.Read("campaign.tavrek")), WrittenState::kAsWritten);
+  EXPECT_THAT(world.campaign.Read("campaign.tavrek"), HasSubstr("Karsk"));
 }
 
 // Within a unit of work the save is held back to its end: what is recorded is what then reaches

@@ -78,4 +78,37 @@ TEST(MovedProgramFolder, OnlyTheCampaignsThatNameTheOldFoldersAreRewritten) {
                                              "the program folder ")));
 }
 
+// A campaign file changed outside the program since it last saved it is still one after its
+// folders were rewritten, so that its next read checks it whole; one as the program wrote it, or
+// one an older program wrote without its own digest, is sealed by the rewrite.
+TEST(MovedProgramFolder, TheRewriteLeavesAChangedCampaignFileChanged) {
+  struct Case {
+    const char* name;
+    bool sealed;
+    bool changed;
+    WrittenState after;
+  };
+  for (const Case& c : {Case{"as written", true, false, WrittenState::kAsWritten},
+                        Case{"changed", true, true, WrittenState::kChanged},
+                        Case{"older, unsealed", false, false, WrittenState::kAsWritten}}) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    TMainForm& form = *world.form;
+    const TempFolder elsewhere;
+    const std::string former = elsewhere.Path() + "Tavrek/";
+    form.FormerProgramFolder = former;
+    form.CampaignFolder = world.program_folder.Path() + "Okinawa45_UM/";
+    std::string text = CampaignText(former + "data\\", "Backup/Okinawa45_UM/");
+    if (c.sealed) text = SealedCampaignText(text);
+    if (c.changed) text.replace(text.find("Preference=0"), 12, "Preference=1");
+    world.program_folder.Write("Okinawa45_UM/campaign.tavrek", text);
+
+    AdoptCampaignsOfMovedProgramFolder(form);
+
+    const std::string after = world.program_folder.Read("Okinawa45_UM/campaign.tavrek");
+    EXPECT_THAT(after, HasSubstr(world.program_folder.Path() + "data\\"));
+    EXPECT_EQ(CampaignTextState(after), c.after);
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
+#include "mission_generation/pipeline.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -253,5 +254,109 @@ TEST_F(ScoredSample, AFileTheStartSavesAgainIsStillKnownAsChanged) {
 
   EXPECT_EQ(GenerateMission(), "");
   EXPECT_THAT(form.ErrorText, HasSubstr("Last Mission Backup not made: squadrons.tavrek"));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
+
+namespace {
+
+// A new run of the program in the sample's program folder: the window, or "generate".
+TMainForm& StartAgain(TestWorld& world, std::vector<std::string> arguments = {}) {
+  WriteSettingsFile(world, SettingsFileLines(*world.form));
+  arguments.insert(arguments.begin(), ProgramFile(world, "tavrek"));
+  world.form = std::make_unique<TMainForm>(*world.platform, arguments);
+  CreateWindowAsTheProgramDoes(*world.form);
+  return *world.form;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+int PlayerVictories(const std::string& roster) {
+  const size_t at = roster.find("\n^ ");
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? -1 : std::stoi(roster.substr(at + 3, 3));
+}
+
+}  // namespace
+
+// The same, when the window is closed after its start saved the file again: the next run still
+// finds the file changed, names it and turns no backup.
+TEST_F(ScoredSample, AFileTheStartSavesAgainStaysChangedForTheNextRun) {
+  const std::string path = Campaign("squadrons.tavrek");
+  WriteTextFile(path, ReplacedInLine(ReadFileBytes(path), "[USN_VF_83A0]", "Skill 2", "Skill 3"));
+  const FileTree backups = Backups();
+  StartAgain(world);
+  ASSERT_FALSE(world.form->Application.Failed()) << world.form->ErrorText;
+
+  TMainForm& next = StartAgain(world);
+  next.ErrorText.clear();
+  MissionButtonClick(next);
+
+  EXPECT_THAT(next.InfoLabel.Caption, HasSubstr("Mission Generated")) << next.ErrorText;
+  EXPECT_THAT(next.ErrorText, HasSubstr("Last Mission Backup not made: squadrons.tavrek"));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
+
+// Both marks of the flight scored last changed alike in campaign.tavrek (a digit of the same
+// stamp): the flight is not scored a second time, as the program folder's own mark still names
+// it, and no backup turns.
+TEST_F(ScoredSample, AFlightIsNotScoredAgainWhenBothItsMarksWereChangedAlike) {
+  const std::string record = Campaign("campaign.tavrek");
+  const std::string text = ReadFileBytes(record);
+  const size_t mark = text.find("[LogFileDate]\r\n");
+  ASSERT_NE(mark, std::string::npos);
+  const size_t stamp_start = mark + 15;
+  const std::string stamp = text.substr(stamp_start, text.find("\r\n", stamp_start) - stamp_start);
+  ASSERT_EQ(stamp.back(), ']') << stamp;
+  std::string other = stamp;
+  const size_t digit = other.find_last_of("0123456789");
+  other[digit] = other[digit] == '1' ? '2' : '1';
+  std::string changed = text;
+  for (size_t at = changed.find(stamp); at != std::string::npos; at = changed.find(stamp, at)) {
+    changed.replace(at, stamp.size(), other);
+  }
+  ASSERT_NE(changed.find("[ScoredBy]\r\n" + other), std::string::npos);
+  WriteTextFile(record, changed);
+  const int victories = PlayerVictories(ReadFileBytes(Campaign("pilot.tavrek")));
+  const int log_book_victories = Occurrences(ReadFileBytes(Career("logbook.dat")), "Shot down");
+  ASSERT_EQ(log_book_victories, 1);
+  const FileTree backups = Backups();
+
+  EXPECT_EQ(GenerateMission(), "");
+
+  EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
+  EXPECT_EQ(PlayerVictories(ReadFileBytes(Campaign("pilot.tavrek"))), victories);
+  EXPECT_EQ(Occurrences(ReadFileBytes(Career("logbook.dat")), "Shot down"), log_book_victories);
+  EXPECT_THAT(form.ErrorText, HasSubstr("campaign.tavrek in " + Campaign("") +
+                                        " was changed outside the program"));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
+
+// A count of pilots raised in campaign.tavrek over a roster as the program wrote it: the count is
+// what changed, so campaign.tavrek is refused and kept beside itself, not the roster.
+TEST_F(ScoredSample, ARaisedCountIsBlamedOnTheCampaignFileNotOnTheFileItCounts) {
+  const std::string record = Campaign("campaign.tavrek");
+  const std::string text = ReadFileBytes(record);
+  const size_t at = text.find("Pilots=");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = text.find("\r\n", at);
+  const int pilots = std::stoi(text.substr(at + 7, end - at - 7));
+  const std::string changed =
+      text.substr(0, at) + "Pilots=" + std::to_string(pilots + 1) + text.substr(end);
+  WriteTextFile(record, changed);
+  const FileTree backups = Backups();
+
+  const std::string shown = GenerateMission();
+
+  EXPECT_THAT(shown, HasSubstr("campaign.tavrek in " + Campaign("") + kChangedOutside +
+                               "\"Pilots=" + std::to_string(pilots + 1) + "\" under [Records], "
+                               "but pilot.tavrek, as the program wrote it, holds " +
+                               std::to_string(pilots)));
+  EXPECT_FALSE(FileExists(Campaign("pilot.tavrek.damaged")));
+  ASSERT_TRUE(FileExists(record + ".damaged"));
+  EXPECT_EQ(ReadFileBytes(record + ".damaged"), changed);
   EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
 }
