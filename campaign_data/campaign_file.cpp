@@ -498,9 +498,10 @@ std::string ReplacedSectionValues(std::string_view text, std::string_view header
 void WriteBackupFolderOfCampaign(const TMainForm& form, const std::string& record,
                                  std::string_view text, const std::string& folder) {
   const std::string stored = FolderAsStored(form, folder);
-  WriteTextFile(record, ResealedCampaignText(text, ReplacedSectionValues(
-                                                       text, "[BackUp]",
-                                                       [&](const std::string&) { return stored; })));
+  WriteTextFile(record, ResealedCampaignText(
+                            text, ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
+                              return stored;
+                            })));
 }
 
 std::optional<std::string> SectionValue(std::string_view text, std::string_view header) {

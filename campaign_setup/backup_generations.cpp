@@ -80,7 +80,8 @@ std::optional<Record> ReadRecord(const std::string& path) {
     const std::string& line = lines[at];
     const size_t blank = line.find(' ');
     if (blank == std::string::npos) continue;
-    RecordedCopy copy{line.substr(0, blank)};
+    RecordedCopy copy;
+    copy.file = line.substr(0, blank);
     std::string_view rest = std::string_view(line).substr(blank + 1);
     if (rest == kAbsent) {
       copy.absent = true;

@@ -200,7 +200,7 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
     key.remove_prefix(part.size());
     return true;
   };
-  const auto take_field = [&key, &take](std::string_view field) {
+  const auto take_field = [&take](std::string_view field) {
     const size_t length = field.size();
     const std::string_view length_bytes(reinterpret_cast<const char*>(&length), sizeof length);
     return take(length_bytes) && take(field);

@@ -368,6 +368,9 @@ std::optional<ScoredBlock> ScoreLastBlock(TMainForm& form, const TextLines& line
     TellNothingScored(form, "the last mission of the event log (" + block.stamp +
                                 ") was scored already, " + WhoScored(form, block.stamp, mark) +
                                 " (see its debriefing).");
+    // The program folder's mark spoke for a campaign file whose own mark was changed (or that
+    // has none yet): the campaign file names the flight again.
+    if (mark == ScoredMark::kSettings) MarkScored(form, block.stamp);
     return std::nullopt;
   }
   if (!AcceptBlock(form, lines[block.first_line], block.stamp)) {

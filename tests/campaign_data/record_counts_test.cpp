@@ -605,7 +605,9 @@ TEST(RecordCounts, ACountOfNoneOneOrManyAgainstTheFileRemovedLostOrThere) {
         RemoveCountedFile(form, RecordFile::kEvents);
         EXPECT_EQ(RecordedCount(form, RecordFile::kEvents), 0);
       }
-      if (state == FileState::kLost) ASSERT_TRUE(DeleteFile(sample.Folder() + "events.dat"));
+      if (state == FileState::kLost) {
+        ASSERT_TRUE(DeleteFile(sample.Folder() + "events.dat"));
+      }
       EXPECT_EQ(FileExists(sample.Folder() + "events.dat"), state == FileState::kThere);
 
       const bool refused = state == FileState::kLost && count > 0;

@@ -330,9 +330,15 @@ TEST_F(ScoredSample, AFlightIsNotScoredAgainWhenBothItsMarksWereChangedAlike) {
   EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
   EXPECT_EQ(PlayerVictories(ReadFileBytes(Campaign("pilot.tavrek"))), victories);
   EXPECT_EQ(Occurrences(ReadFileBytes(Career("logbook.dat")), "Shot down"), log_book_victories);
-  EXPECT_THAT(form.ErrorText, HasSubstr("campaign.tavrek in " + Campaign("") +
-                                        " was changed outside the program"));
+  EXPECT_THAT(form.ErrorText,
+              HasSubstr("campaign.tavrek in " + Campaign("") + " was changed outside the program"));
   EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+  // The campaign file names the flight again: the next run does not score it either.
+  EXPECT_THAT(ReadFileBytes(record), HasSubstr("[LogFileDate]\r\n" + stamp + "\r\n"));
+  TMainForm& next = StartAgain(world);
+  MissionButtonClick(next);
+  EXPECT_THAT(next.InfoLabel.Caption, HasSubstr("Mission Generated")) << next.ErrorText;
+  EXPECT_EQ(PlayerVictories(ReadFileBytes(Campaign("pilot.tavrek"))), victories);
 }
 
 // A count of pilots raised in campaign.tavrek over a roster as the program wrote it: the count is
@@ -352,7 +358,8 @@ TEST_F(ScoredSample, ARaisedCountIsBlamedOnTheCampaignFileNotOnTheFileItCounts) 
   const std::string shown = GenerateMission();
 
   EXPECT_THAT(shown, HasSubstr("campaign.tavrek in " + Campaign("") + kChangedOutside +
-                               "\"Pilots=" + std::to_string(pilots + 1) + "\" under [Records], "
+                               "\"Pilots=" + std::to_string(pilots + 1) +
+                               "\" under [Records], "
                                "but pilot.tavrek, as the program wrote it, holds " +
                                std::to_string(pilots)));
   EXPECT_FALSE(FileExists(Campaign("pilot.tavrek.damaged")));

@@ -100,6 +100,10 @@ TEST_P(CopiedProgramFolder, RunsTheCampaignInsideItselfAndWritesNothingElsewhere
                               [&](const std::string&) { return original + kBackupsBelow; });
     text = ReplacedSectionValues(text, "[Data]",
                                  [&](const std::string&) { return original + "data\\"; });
+    // Nor did older versions record what they wrote.
+    if (const size_t digests = text.find("[Digests]\r\n"); digests != std::string::npos) {
+      text.erase(digests, text.find("\r\n\r\n", digests) + 4 - digests);
+    }
     WriteTextFile(record, text);
   };
   name_folders_whole();
