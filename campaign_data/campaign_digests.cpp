@@ -102,8 +102,11 @@ std::optional<std::string> RecordedMark(TMainForm& form, WrittenFile file) {
   return std::nullopt;
 }
 
-std::shared_ptr<const TextLines> SavedText(TMainForm& form, const std::string& path) {
-  return form.FileReads.Lines(path);
+// The file's bytes as last saved (a write held back, or the disk through the form's reads).
+FileReadCache::SavedBytes SavedBytesOf(TMainForm& form, const std::string& path) {
+  FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
+  if (!saved.owner) throw FileError(ShownPathText(path) + " cannot be read");
+  return saved;
 }
 
 std::string FolderOf(const TMainForm& form, WrittenFile file) {
@@ -138,9 +141,8 @@ std::string NamedFile(const TMainForm& form, WrittenFile file) {
 }
 
 // Names the changed file in the run log, once for the bytes it holds.
-void NameChangedFile(TMainForm& form, WrittenFile file, std::string_view bytes,
+void NameChangedFile(TMainForm& form, WrittenFile file, const std::string& now,
                      const std::string& recorded) {
-  const std::string now = MarkOf(bytes);
   const std::string key = WrittenFilePath(form, file) + "=" + now;
   if (!form.ChangedFilesNamed.insert(key).second) return;
   const std::string differs =
@@ -172,7 +174,7 @@ void RecordWritten(TMainForm& form, WrittenFile file) {
     ForgetWritten(form, file);
     return;
   }
-  SetLine(form, file, Key(file) + MarkOf(SavedText(form, path)->Bytes()));
+  SetLine(form, file, Key(file) + MarkOf(SavedBytesOf(form, path).text));
 }
 
 void ForgetWritten(TMainForm& form, WrittenFile file) {
@@ -181,30 +183,59 @@ void ForgetWritten(TMainForm& form, WrittenFile file) {
   SetLine(form, file, std::nullopt);
 }
 
-WrittenState WrittenStateOf(TMainForm& form, WrittenFile file) {
-  const std::string path = WrittenFilePath(form, file);
-  if (path.empty() || form.CampaignFolder.empty()) return WrittenState::kUnrecorded;
+namespace {
+
+// What the campaign file records of the file against what it holds, each digest made once.
+struct RecordCheck {
+  WrittenState state = WrittenState::kUnrecorded;
+  std::string path;
+  std::string recorded;  // the recorded mark; empty for the campaign file's own
+  std::string now;       // the mark of the bytes it holds, made only for a changed file
+};
+
+RecordCheck CheckRecord(TMainForm& form, WrittenFile file) {
+  RecordCheck check;
+  check.path = WrittenFilePath(form, file);
+  if (check.path.empty() || form.CampaignFolder.empty()) return check;
   if (file == WrittenFile::kCampaign) {
-    if (!FileExists(path)) return WrittenState::kUnrecorded;
-    return CampaignTextState(SavedText(form, path)->Bytes());
+    if (!FileExists(check.path)) return check;
+    const FileReadCache::SavedBytes saved = SavedBytesOf(form, check.path);
+    check.state = CampaignTextState(saved.text);
+    if (check.state == WrittenState::kChanged) check.now = MarkOf(saved.text);
+    return check;
   }
   const std::optional<std::string> recorded = RecordedMark(form, file);
-  if (!recorded) return WrittenState::kUnrecorded;
-  if (!FileExists(path)) return WrittenState::kMissing;
-  return Trim(*recorded) == MarkOf(SavedText(form, path)->Bytes()) ? WrittenState::kAsWritten
-                                                                   : WrittenState::kChanged;
+  if (!recorded) return check;
+  check.recorded = Trim(*recorded);
+  if (!FileExists(check.path)) {
+    check.state = WrittenState::kMissing;
+    return check;
+  }
+  check.now = MarkOf(SavedBytesOf(form, check.path).text);
+  check.state = check.recorded == check.now ? WrittenState::kAsWritten : WrittenState::kChanged;
+  return check;
+}
+
+// The file was found changed: the form keeps it so, and the run log names it.
+void NoteChangedFile(TMainForm& form, WrittenFile file, const RecordCheck& check) {
+  form.FilesChangedOutside.insert(check.path);
+  form.ChangedFilesNotYetTaken.insert(check.path);
+  NameChangedFile(form, file, check.now, check.recorded);
+}
+
+}  // namespace
+
+WrittenState WrittenStateOf(TMainForm& form, WrittenFile file) {
+  return CheckRecord(form, file).state;
 }
 
 bool ChangedOutsideTheProgram(TMainForm& form, WrittenFile file) {
   const std::string path = WrittenFilePath(form, file);
   // Found so before in this run and saved since, its line held back: the same change still.
   if (!path.empty() && form.ChangedFilesNotYetTaken.contains(path)) return true;
-  if (WrittenStateOf(form, file) != WrittenState::kChanged) return false;
-  form.FilesChangedOutside.insert(path);
-  form.ChangedFilesNotYetTaken.insert(path);
-  std::string recorded;
-  if (file != WrittenFile::kCampaign) recorded = Trim(RecordedMark(form, file).value_or(""));
-  NameChangedFile(form, file, SavedText(form, path)->Bytes(), recorded);
+  const RecordCheck check = CheckRecord(form, file);
+  if (check.state != WrittenState::kChanged) return false;
+  NoteChangedFile(form, file, check);
   return true;
 }
 
@@ -213,10 +244,11 @@ std::string FilesChangedOutsideTheProgram(TMainForm& form) {
   for (const WrittenFile file : kEveryWrittenFile) {
     // On line the game keeps no log book of the campaign's.
     if (file == WrittenFile::kLogBook && (form.Coop.Checked || form.Dogfight.Checked)) continue;
+    const RecordCheck check = CheckRecord(form, file);
     std::string what;
-    switch (WrittenStateOf(form, file)) {
+    switch (check.state) {
       case WrittenState::kChanged:
-        ChangedOutsideTheProgram(form, file);
+        if (!form.ChangedFilesNotYetTaken.contains(check.path)) NoteChangedFile(form, file, check);
         what = " (changed since the program wrote it)";
         break;
       case WrittenState::kMissing:
@@ -225,7 +257,7 @@ std::string FilesChangedOutsideTheProgram(TMainForm& form) {
       case WrittenState::kUnrecorded:
       case WrittenState::kAsWritten:
         // Found changed before, and saved since.
-        if (form.FilesChangedOutside.contains(WrittenFilePath(form, file))) {
+        if (form.FilesChangedOutside.contains(check.path)) {
           what = " (changed since the program wrote it)";
           break;
         }

@@ -462,9 +462,7 @@ void UpDateCampaignInfo(TMainForm& form) {
   text.insert(text.find("[Mission]"), KeptCampaignSectionsText(form));
   form.InfoLabel.Caption = "Campaign Preferences Saved";
   ErrorLog(form, "Campaign Preferences Saved.");
-  const std::string path = form.CampaignFolder + std::string(kFileName);
-  KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  form.KeptWrites.Write(path, CampaignTextToWrite(form, text));
+  WriteCampaignRecord(form, text);
 }
 
 std::string ReplacedSectionValues(std::string_view text, std::string_view header,

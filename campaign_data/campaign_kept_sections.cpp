@@ -185,10 +185,15 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
     lines.insert(lines.begin() + static_cast<long>(at), section.begin(), section.end());
   }
   WriteCountsInFull(lines);
-  std::string text = CampaignTextToWrite(form, JoinLinesCrLf(lines));
-  if (text == form.FileReads.Saved(path).text) return;
+  WriteCampaignRecord(form, JoinLinesCrLf(lines));
+}
+
+void WriteCampaignRecord(TMainForm& form, std::string_view text) {
+  const std::string path = CampaignFilePath(form);
+  std::string written = CampaignTextToWrite(form, text);
+  if (written == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  form.KeptWrites.Write(path, std::move(text));
+  form.KeptWrites.Write(path, std::move(written));
 }
 
 std::string KeptCampaignSectionsText(TMainForm& form) {

@@ -50,6 +50,10 @@ std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
 // without a word.
 void KeepCampaignSection(TMainForm& form, std::string_view header,
                          const std::optional<std::vector<std::string>>& values);
+// Writes the campaign file's text as the program writes it (CampaignTextToWrite), through the
+// form's unit of work, the file read as damaged kept beside it first; nothing when it would hold
+// the same bytes. Every save of campaign.tavrek goes through here.
+void WriteCampaignRecord(TMainForm& form, std::string_view text);
 // The kept sections of the campaign file as it is now, as the file's text, for a rewrite of the
 // record to carry over.
 std::string KeptCampaignSectionsText(TMainForm& form);

@@ -268,6 +268,8 @@ void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
 // when there were none.
 std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
                              const std::string& folder_code, const EarlierCampaign& earlier) {
+  // What was found changed in the files the new campaign replaces holds nothing against it.
+  ForgetFilesChangedOutside(form);
   DeleteMarkedFiles(form.CampaignFolder);
   ImportBattle(form, plan.section, plan.master_mission);
   ShowCampaignPicture(form, plan.master_mission);
