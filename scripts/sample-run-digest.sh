@@ -78,5 +78,8 @@ blank_path_digests() {
 }
 find . -type f \( -name 'contents*.bak' -o -name 'contents*.bkl' \) -print0 |
   while IFS= read -r -d '' record; do blank_path_digests "$record"; done
-grep -rlF --null "$work" . | xargs -0 -r sed -i "s|$work|<work>|g"
+# The campaign record's own digest line speaks for its bytes, the folder's name among them: in a
+# file that names the folder it stands as "<own digest>" (the test programs check it).
+grep -rlF --null "$work" . |
+  xargs -0 -r sed -i -E "s|$work|<work>|g; s/^(campaign\.tavrek=[0-9]+ )[0-9a-f]{16}(\r?)\$/\1<own digest>\2/"
 find . -type f ! -name tavrek ! -name input.txt -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
