@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
+#include "campaign_setup/backups.h"
 #include "mission_generation/pipeline.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -82,6 +83,12 @@ TEST_P(ChangedCampaignFile, IsNamedOrRefusedAndTurnsNoBackup) {
     EXPECT_THAT(form.ErrorText, HasSubstr("Last Mission Backup not made: " + std::string(c.file) +
                                           " (changed since the program wrote it)"));
     EXPECT_FALSE(FileExists(path + ".damaged"));
+    // The pass took the file and saved it: the campaign is the program's again, and the next
+    // Generate Mission backs it up.
+    EXPECT_EQ(GenerateMission(), "");
+    EXPECT_THAT(form.ErrorText, Not(HasSubstr("Last Mission Backup not made")));
+    EXPECT_THAT(form.ErrorText, Not(HasSubstr("was changed outside the program")));
+    EXPECT_THAT(ChangedPaths(backups, Backups()), Not(IsEmpty()));
     return;
   }
   EXPECT_THAT(shown, HasSubstr(named + c.fault));
@@ -366,4 +373,23 @@ TEST_F(ScoredSample, ARaisedCountIsBlamedOnTheCampaignFileNotOnTheFileItCounts) 
   ASSERT_TRUE(FileExists(record + ".damaged"));
   EXPECT_EQ(ReadFileBytes(record + ".damaged"), changed);
   EXPECT_THAT(ChangedPaths(backups, Backups()), IsEmpty());
+}
+
+// A file found changed by the window's start, then the campaign restored from its last-mission
+// backup in the same window: the restored campaign is the program's, and the next Generate
+// Mission names nothing and backs it up.
+TEST_F(ScoredSample, ARestoreAfterAChangeWasFoundLeavesNothingHeldAgainstTheCampaign) {
+  const std::string path = Campaign("squadrons.tavrek");
+  WriteTextFile(path, ReplacedInLine(ReadFileBytes(path), "[USN_VF_83A0]", "Skill 2", "Skill 3"));
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+  RestoreFromLastMissionClick(form);
+  ASSERT_EQ(form.InfoLabel.Caption, "Campaign Restored") << form.ErrorText;
+  const FileTree backups = Backups();
+
+  EXPECT_EQ(GenerateMission(), "");
+
+  EXPECT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr("Last Mission Backup not made")));
+  EXPECT_THAT(ChangedPaths(backups, Backups()), Not(IsEmpty()));
 }
