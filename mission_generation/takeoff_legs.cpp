@@ -42,13 +42,6 @@ CircleSize CircleSizeOfFlight(int flight) {
   }
 }
 
-bool ContainsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
-  for (std::string_view part : parts) {
-    if (Contains(text, part)) return true;
-  }
-  return false;
-}
-
 bool IsAirfieldKindBase(const std::string& base) {
   return ContainsAny(base, {"Airfield", "Airstrip", "Harbor", "_Port", "Seaplane_Base"});
 }
@@ -90,7 +83,7 @@ bool SharesBaseWithEscorted(const TMainForm& form, int squadron) {
 
 bool FlightCircles(const TMainForm& form, int squadron) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
-  const std::string& role = entry.SquadronRole;
+  const ShortText& role = entry.SquadronRole;
   const bool escorts = entry.SquadronEscortOf != -1;
   const bool escorted = entry.SquadronEscortedBy != -1;
   const bool escorts_from_elsewhere =
@@ -182,7 +175,7 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
     }
   }
 
-  const std::string& base = entry.SquadronHomeBase;
+  const ShortText& base = entry.SquadronHomeBase;
   std::string leg = std::move(entry.SquadronTakeOffLeg);
   bool completed = false;
   if (IsAirfieldKindBase(base)) {
@@ -239,13 +232,13 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
 }  // namespace
 
 void CreateTakeOffWay(TMainForm& form, int squadron, int slot, int flight) {
-  const std::string& base = form.SquadronTable[squadron].SquadronHomeBase;
+  const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
   CompleteTakeOffWay(form, squadron, slot, flight, CarrierNearBase(form, base));
 }
 
 void CreateTakeOffWay(TMainForm& form, const BaseDirectory& bases, int squadron, int slot,
                       int flight) {
-  const std::string& base = form.SquadronTable[squadron].SquadronHomeBase;
+  const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
   const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base);
   CompleteTakeOffWay(form, squadron, slot, flight, carrier);
 }

@@ -209,7 +209,7 @@ void HidePictureControls(TMainForm& form) {
 
 void PilotBox(TMainForm& form, int squadron) {
   if (squadron < 0 || squadron > form.LastSquadron) return;
-  const std::string& planes_max = form.SquadronTable[squadron].PlanesMax;
+  const ShortText& planes_max = form.SquadronTable[squadron].PlanesMax;
   int listed = StrToIntDef(Trim(planes_max), -1);
   if (listed < 0) {
     ErrorLog(form, form.SquadronTable[squadron].SquadronName + ": the maximum strength \"" +
@@ -357,9 +357,9 @@ void MFBoxChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
-  const std::pair<TComboBox*, std::string*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
-                                                       {&form.KillBox, &pilot.RosterKills},
-                                                       {&form.GrKillBox, &pilot.RosterGroundKills}};
+  const std::pair<TComboBox*, ShortText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
+                                                     {&form.KillBox, &pilot.RosterKills},
+                                                     {&form.GrKillBox, &pilot.RosterGroundKills}};
   for (const auto& [box, count] : boxes) {
     const std::string text = Trim(box->Text);
     if (IsThreeDigits(text)) *count = text;

@@ -49,7 +49,7 @@ void TellSeatChange(TMainForm& form, bool roster_built, const std::string& text)
 // Pilots are told apart by their names: any other pilot of the campaign who bears the player's
 // name is given a new one.
 std::string RenameNamesakes(TMainForm& form, int player_slot) {
-  const std::string& name = SquadronPilot(form, player_slot).RosterName;
+  const ShortText& name = SquadronPilot(form, player_slot).RosterName;
   std::string renamed;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -106,7 +106,7 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
                        displaced + " leaves the roster." + renamed);
   }
   // The senior ranks of a squadron are held once: the player's rank leaves the others.
-  const std::string& rank = player.RosterRank;
+  const ShortText& rank = player.RosterRank;
   if (rank != "6" && rank != "5" && rank != "4") return;
   for (int slot = 0; slot < kNewPlayerSlot; ++slot) {
     PilotEntry& other = SquadronPilot(form, slot);
