@@ -33,7 +33,7 @@ struct MainWindowControls {
   // Files menu.
   TMenuItem SelectCampPath{Controls, "SelectCampPath", &FilesMenu, "&Select Campaign"};
   TMenuItem ThirdPartyPathMenu{Controls, "ThirdPartyPathMenu", &FilesMenu,
-                               "Optional &Third Party Data Folder"};
+                               "Optional Third &Party Data Folder"};
 
   // Edit menu.
   TMenuItem PlaneEditor{Controls, "PlaneEditor", &EditMenu, "&Aircraft Class Settings"};
@@ -71,7 +71,7 @@ struct MainWindowControls {
 
   // Mode menu.
   TMenuItem AutoGeneration{Controls, "AutoGeneration", &ModeMenu, "Off-Line &Career"};
-  TMenuItem Coop{Controls, "Coop", &ModeMenu, "On-Line &Co-op"};
+  TMenuItem Coop{Controls, "Coop", &ModeMenu, "On-Line C&o-op"};
   TMenuItem Dogfight{Controls, "Dogfight", &ModeMenu, "On-Line &Dogfight"};
   TMenuItem CopyMission{Controls, "CopyMission", &ModeMenu, "Save Copy of &Mission"};
   TMenuItem DGENBoot{Controls, "DGENBoot", &ModeMenu, "Replace Career Generator"};
@@ -419,7 +419,7 @@ struct MainWindowControls {
   // chooser.
   TMenuItem SelectIL2{Controls, "SelectIL2", &FilesMenu, "&Game Program Location"};
   TMenuItem TavrekSelect{Controls, "TavrekSelect", &FilesMenu, "&Tavrek Program Location"};
-  TMenuItem SetGameVersion{Controls, "SetGameVersion", &FilesMenu, "&Set Game Version"};
+  TMenuItem SetGameVersion{Controls, "SetGameVersion", &FilesMenu, "Set Game &Version"};
   TMenuItem IL2Game{Controls, "IL2Game", &RunMenu, "Run &Game"};
   TMenuItem VersionInfo{Controls, "VersionInfo", &AboutMenu, "&Version"};
   TButton GameButton{Controls, "GameButton", nullptr, "Run Game"};

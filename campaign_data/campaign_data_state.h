@@ -10,6 +10,7 @@
 #include "campaign_data/fixed_table.h"
 #include "campaign_data/location_table.h"
 #include "campaign_data/message_table.h"
+#include "campaign_data/patrol_areas.h"
 #include "campaign_data/reference_data_tables.h"
 #include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log_repeats.h"
@@ -188,7 +189,7 @@ struct CampaignDataState {
   std::string AlliedShipEntry;
   // The map's two patrol areas, 12 entries each (army "1" first): name, unused, patrol points
   // 1 to 4 as x, y pairs of whole-metre text, the reference point.
-  std::array<std::string, 24> PatrolText;
+  std::array<std::string, 2 * kPatrolEntries> PatrolText;
   // Per route point of the last route built: "Y" for a point whose height field holds "-".
   FixedTable<std::string, kColumnRouteCapacity> RoutePointMark;
   // Read by the column loader, filled by the oil supplies of the ground war.

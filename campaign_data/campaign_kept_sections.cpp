@@ -22,11 +22,12 @@ struct KeptSectionLayout {
   bool values_up_to_blank;
 };
 
-constexpr std::array<KeptSectionLayout, 4> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 5> kKeptSections{{
     {kLogFileDateSection, 1, false},
     {kScoredBySection, 3, false},
     {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
+    {kPaintSeasonSection, 1, false},
 }};
 
 constexpr std::string_view kMissionHeader = "[Mission]";

@@ -16,6 +16,8 @@ class TMainForm;
 //   [Records]      how many records the campaign's record files hold (record_counts.h)
 //   [NewCampaign]  a campaign made by an import whose first mission is still to be generated
 //                  (campaign_file.h)
+//   [PaintSeason]  the season ("Summer" or "Winter") the squadrons' paints were given for
+//                  (season_paints.h)
 // They stand before "[Mission]", each followed by an empty line as every section is. A rewrite of
 // the record (UpDateCampaignInfo) carries them over as the file holds them, and gives a file
 // without "[LogFileDate]" (an older program's, or a new one) the program folder's stamp, which
@@ -28,6 +30,7 @@ inline constexpr std::string_view kRecordsSection = "[Records]";
 // "[Records]" holds a line for each record file it counts.
 inline constexpr size_t kRecordsValueLines = 7;
 inline constexpr std::string_view kNewCampaignSection = "[NewCampaign]";
+inline constexpr std::string_view kPaintSeasonSection = "[PaintSeason]";
 
 // The value lines of the section in the campaign file as it is now (a write held back counts);
 // none when there is no campaign file or it lacks the section.

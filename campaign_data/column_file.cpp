@@ -32,10 +32,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::string_view kFileName = "columns.tavrek";
-constexpr int kNamedShipClasses = 129;  // ship classes 0..128 name ships
-constexpr int kPatrolEntries = 12;
-// Room set aside per column for a save; a longer line only grows the text.
+constexpr std::string_view kColumnFileName = "columns.tavrek";
+constexpr int kNamedShipClasses =
+    129;  // Room set aside per column for a save; a longer line only grows the text.
 constexpr size_t kTypicalLineSize = 96;
 
 // Places where no column can stand: the column is taken off the map.
@@ -63,7 +62,7 @@ constexpr size_t kShortestClosedPart = std::min(
     {kClosedPlaceParts[0].size(), kClosedPlaceParts[1].size(), kClosedPlaceParts[2].size()});
 
 std::string ColumnFilePath(const TMainForm& form) {
-  return form.CampaignFolder + std::string(kFileName);
+  return form.CampaignFolder + std::string(kColumnFileName);
 }
 
 bool IsShip(const ColumnEntry& column) {
@@ -335,11 +334,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     MakeTransport(form, c);
   } else if (kind.train) {
     const std::string& entry = army == 1 ? form.AlliedRailEntry : form.AxisRailEntry;
-    if (entry.empty()) return;
-    column.ColumnPlace = entry;
-    column.ColumnStatus = "Y";
-    // An entry the other side has taken lets no train in.
-    KeepTrainToItsSide(form, c);
+    if (entry.empty() || !BringTrainIn(form, c, entry)) return;
     MakeTransport(form, c);
   }
 }
@@ -543,4 +538,8 @@ bool IsTypeMadeUnitName(const ColumnEntry& column) {
   const std::string_view stem = std::string_view(name).substr(0, name.size() - suffix.size());
   const std::string class_word = FirstWord(TextAfter(column.ColumnType, '.'));
   return WithoutVehicleCount(stem) == WithoutVehicleCount(class_word);
+}
+
+void ForgetTransportLoads(TMainForm& form) {
+  for (int c = 0; c <= form.LastColumn; ++c) form.ColumnTable[c].ColumnTransportLink.clear();
 }

@@ -17,6 +17,9 @@ struct ColumnEntry;
 void ColumnList(TMainForm& form);
 // Rewrites columns.tavrek from the table, each column at its destination.
 void WriteColumnList(TMainForm& form);
+// Forgets which columns a transport took on board in this start of the program: in a later one
+// they may go ashore, as they may after a new start.
+void ForgetTransportLoads(TMainForm& form);
 // Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
 bool IsColumnLine(std::string_view line);
 

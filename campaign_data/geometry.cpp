@@ -89,7 +89,7 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-bool IsOneOf(const std::string& map, std::initializer_list<std::string_view> maps) {
+bool MapIsOneOf(const std::string& map, std::initializer_list<std::string_view> maps) {
   for (std::string_view name : maps) {
     if (map == name) return true;
   }
@@ -274,13 +274,13 @@ std::string MapCoordinate(TMainForm& form, const std::string& position) {
                         {"Okinawa", 1},
                         {"Chichi", 9},
                         {"Guadal", 33}});
-  if (IsOneOf(map, {"Singapore", "Singapore1", "Murmansk", "Hawaii", "Tarawa", "Palau", "Wake",
-                    "Okinawa", "Guadal", "Marianas", "Midway", "Iwo", "Chichi"})) {
+  if (MapIsOneOf(map, {"Singapore", "Singapore1", "Murmansk", "Hawaii", "Tarawa", "Palau", "Wake",
+                       "Okinawa", "Guadal", "Marianas", "Midway", "Iwo", "Chichi"})) {
     column = BandedColumn(col);
   }
-  if (!IsOneOf(map, {"Singapore", "Singapore1", "Murmansk", "Hawaii", "Okinawa", "NewGuinea",
-                     "FinsGulf", "Crimea", "Iwo", "Crimea41", "Guadal", "Tarawa", "Midway",
-                     "CoralSea", "Wake", "Marianas", "Palau"})) {
+  if (!MapIsOneOf(map, {"Singapore", "Singapore1", "Murmansk", "Hawaii", "Okinawa", "NewGuinea",
+                        "FinsGulf", "Crimea", "Iwo", "Crimea41", "Guadal", "Tarawa", "Midway",
+                        "CoralSea", "Wake", "Marianas", "Palau"})) {
     column = column.substr(1, 1);
   }
 

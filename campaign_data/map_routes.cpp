@@ -278,9 +278,6 @@ class LocationBuild {
   std::vector<std::optional<RouteEndNames>> ends_;  // per header, views into file_
 };
 
-// Patrol areas of the ".prd" file: area 0 belongs to army "1", area 1 to army "2".
-constexpr int kPatrolEntries = 12;
-
 struct PatrolBox {
   long long min_x, max_x, min_y, max_y;
 };

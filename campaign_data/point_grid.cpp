@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kPointsPerCell = 8;
+constexpr int kGridPointsPerCell = 8;
 
 long long Squared(long long metres) {
   return metres * metres;
@@ -50,7 +50,7 @@ PointGrid::PointGrid(const std::vector<WholeMetrePoint>& points)
   if (max_x - min_x_ >= kExactAxis || max_y - min_y_ >= kExactAxis) return;
   measured_one_by_one_ = false;
 
-  const int side = std::max(1, static_cast<int>(std::sqrt(points.size() / kPointsPerCell)));
+  const int side = std::max(1, static_cast<int>(std::sqrt(points.size() / kGridPointsPerCell)));
   const long long span = std::max(max_x - min_x_, max_y - min_y_) + 1;
   cell_metres_ = (span + side - 1) / side;
   columns_ = static_cast<int>((max_x - min_x_) / cell_metres_) + 1;

@@ -219,7 +219,7 @@ std::string CutShortFault(RecordFile file, int records, const FileReadReport& re
 
 namespace {
 
-std::string CampaignFilePath(const TMainForm& form) {
+std::string CampaignRecordPath(const TMainForm& form) {
   return form.CampaignFolder + "campaign.tavrek";
 }
 
@@ -233,7 +233,7 @@ std::string RecordFilePath(const TMainForm& form, RecordFile file) {
 // first where its count goes up from that on the disk (or is recorded anew), and last where it
 // goes down.
 void OrderHeldWrites(TMainForm& form, RecordFile file, int count) {
-  const std::string campaign = CampaignFilePath(form);
+  const std::string campaign = CampaignRecordPath(form);
   const std::shared_ptr<const TextLines> on_disk = form.KeptWrites.Replaced(campaign);
   // The campaign file on the disk is as saved, with the count, or no write of it is held.
   if (!on_disk) return;
@@ -263,7 +263,7 @@ void ForgetRecordCounts(TMainForm& form) {
   // A campaign file that counts nothing else can go to the disk before any other record file.
   for (const RecordFile file : kEveryRecordFile) {
     if (file == RecordFile::kEvents && events) continue;
-    form.KeptWrites.KeepOrder(CampaignFilePath(form), RecordFilePath(form, file));
+    form.KeptWrites.KeepOrder(CampaignRecordPath(form), RecordFilePath(form, file));
   }
 }
 

@@ -150,21 +150,6 @@ void ReadMapSection(TMainForm& form, const std::vector<std::string>& lines,
   }
 }
 
-std::string MapSeasonOf(const TMainForm& form, const std::string& map_name) {
-  for (std::string_view marker :
-       {"Winter", "wload", "load_w", "Stgrad/load", "Moscow/load", "Murmansk"}) {
-    if (Contains(form.MapLoadPath, marker)) return "Winter";
-  }
-  if (map_name == "Murmansk" || Contains(map_name, "Winter")) return "Winter";
-  const bool winter_month =
-      form.CampaignMonth == 1 || form.CampaignMonth == 2 || form.CampaignMonth == 12;
-  if (winter_month &&
-      IsOneOf(map_name, {"Stgrad", "FinsGulf", "Kurland", "Moscow", "Ardennes", "Balaton"})) {
-    return "Winter";
-  }
-  return "Summer";
-}
-
 // Column of gobjects.tavrek that tells whether the edition has the object; 0 for none.
 int AvailabilityColumn(const std::string& game_id) {
   static constexpr std::array<std::pair<std::string_view, int>, 6> kColumns{
@@ -303,6 +288,20 @@ void InitializeGroundUnits(TMainForm& form) {
   }
 }
 
+std::string MapSeasonIn(const TMainForm& form, const std::string& map_name, int month) {
+  for (std::string_view marker :
+       {"Winter", "wload", "load_w", "Stgrad/load", "Moscow/load", "Murmansk"}) {
+    if (Contains(form.MapLoadPath, marker)) return "Winter";
+  }
+  if (map_name == "Murmansk" || Contains(map_name, "Winter")) return "Winter";
+  const bool winter_month = month == 1 || month == 2 || month == 12;
+  if (winter_month &&
+      IsOneOf(map_name, {"Stgrad", "FinsGulf", "Kurland", "Moscow", "Ardennes", "Balaton"})) {
+    return "Winter";
+  }
+  return "Summer";
+}
+
 void MapList(TMainForm& form, const std::string& map_name) {
   const std::string path = ReferenceFilePath(form, "maps.tavrek");
   if (!FileExists(path)) RaiseMissingFile(form, "No maps.tavrek found.", "No maps.tavrek found.");
@@ -313,7 +312,7 @@ void MapList(TMainForm& form, const std::string& map_name) {
   form.MapLoadPath = "None";
   form.MapTitle = map_name;
   ReadMapSection(form, lines, map_name);
-  form.MapSeason = MapSeasonOf(form, map_name);
+  form.MapSeason = MapSeasonIn(form, map_name, form.CampaignMonth);
 }
 
 void GetAxis(TMainForm& form, const std::string& map_name) {

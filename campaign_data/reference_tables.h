@@ -23,6 +23,9 @@ void LoadShipInfo(TMainForm& form);
 void InitializeGroundUnits(TMainForm& form);
 // The map's values: axis, area, nation codes, its section of maps.tavrek, season.
 void MapList(TMainForm& form, const std::string& map_name);
+// The season of the map in a month, "Winter" or "Summer": a winter map or load path is always
+// winter, and some maps are from December to February. Reads MapLoadPath, which MapList sets.
+std::string MapSeasonIn(const TMainForm& form, const std::string& map_name, int month);
 // MapAxis from the built-in table of map edges.
 void GetAxis(TMainForm& form, const std::string& map_name);
 // MapDescription from the built-in table of map areas; an unlisted map keeps it.

@@ -15,6 +15,8 @@
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/backup_files.h"
+#include "campaign_setup/backups.h"
 #include "campaign_setup/game_editions.h"
 #include "campaign_setup/panels.h"
 #include "mission_generation/flights_per_squadron.h"
@@ -216,6 +218,9 @@ void SelectCampPathClick(TMainForm& form) {
 }
 
 void SetCampPathCanClose(TMainForm& form, bool&) {
+  // The career folder of the campaign left, which the one chosen may share.
+  FindGameCampaignFolder(form);
+  const EarlierCampaign left{form.CampaignFolder, form.GameCampaignFolder, form.BackupFolder};
   form.CampaignFolder = ExtractFilePath(form.SetCampPath.FileName);
   form.GameCampaignFolder.clear();
   WriteIni(form);
@@ -223,6 +228,7 @@ void SetCampPathCanClose(TMainForm& form, bool&) {
   if (!DirectoryExists(form.CampaignFolder)) CreateDir(form.CampaignFolder);
   StartupExecute(form);
   InitializeCampaign(form);
+  TakeBackCareerFiles(form, left);
   ModeDescription(form);
 }
 

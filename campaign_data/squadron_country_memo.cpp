@@ -10,7 +10,7 @@ void SquadronCountryMemo::Apply(std::size_t squadron, const std::string& name, s
   if (squadron >= asked_.size()) asked_.resize(squadron + 1);
   Asked& asked = asked_[squadron];
   if (!asked.known || asked.name != name) {
-    std::optional<SquadronCountry> ruled = RuledCountryOfSquadron(name);
+    std::optional<ArmyAndNation> ruled = RuledCountryOfSquadron(name);
     asked.known = true;
     asked.name = name;
     asked.ruled = ruled.has_value();
@@ -22,7 +22,7 @@ void SquadronCountryMemo::Apply(std::size_t squadron, const std::string& name, s
     nation = asked.nation;
     return;
   }
-  SquadronCountry country = UnruledCountryOfSquadron(army, nation);
+  ArmyAndNation country = UnruledCountryOfSquadron(army, nation);
   army = std::move(country.army);
   nation = std::move(country.nation);
 }

@@ -49,7 +49,7 @@ class CharacterPairs {
 };
 
 // Whether `old_text` was found, and so replaced.
-bool ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
+bool ReplaceFirstFound(std::string& text, std::string_view old_text, std::string_view new_text) {
   const size_t at = text.find(old_text);
   if (at == std::string::npos) return false;
   text.replace(at, old_text.size(), new_text);
@@ -57,7 +57,7 @@ bool ReplaceFirst(std::string& text, std::string_view old_text, std::string_view
 }
 
 void RemoveFirst(std::string& text, std::string_view part) {
-  ReplaceFirst(text, part, "");
+  ReplaceFirstFound(text, part, "");
 }
 
 // The identifier rules in the order they are tested; a later match overrides an earlier one.
@@ -226,7 +226,7 @@ class NameUnderEdit {
                        [this](std::string_view part) { return Holds(part); });
   }
   void ReplaceFirst(std::string_view old_text, std::string_view new_text) {
-    if (pairs_.MayHold(old_text) && ::ReplaceFirst(text_, old_text, new_text)) {
+    if (pairs_.MayHold(old_text) && ReplaceFirstFound(text_, old_text, new_text)) {
       pairs_ = CharacterPairs(text_);
     }
   }
@@ -290,8 +290,8 @@ void JapaneseNavyGroups(NameUnderEdit& name, const OrdinalEndings& endings) {
   };
   const auto kokutai = [](std::string text) {
     text = "Kokutai " + text;
-    ReplaceFirst(text, "_", " ");
-    ReplaceFirst(text, "_", " ");
+    ReplaceFirstFound(text, "_", " ");
+    ReplaceFirstFound(text, "_", " ");
     return text;
   };
   if (name.HoldsAny({"Kaga", "Soryu", "Hiryu", "Akagi", "Ryuho"})) {
@@ -321,7 +321,7 @@ void JapaneseArmyUnits(NameUnderEdit& name, const OrdinalEndings& endings) {
 
 }  // namespace
 
-std::optional<SquadronCountry> RuledCountryOfSquadron(const std::string& name) {
+std::optional<ArmyAndNation> RuledCountryOfSquadron(const std::string& name) {
   // A later rule overrides an earlier one, so the last rule that matches decides alone.
   const std::vector<CountryRule>& rules = CountryRules();
   CharacterPairs pairs;
@@ -329,27 +329,27 @@ std::optional<SquadronCountry> RuledCountryOfSquadron(const std::string& name) {
     const int last = static_cast<int>(std::bit_width(left)) - 1;
     left &= ~(RuleCandidates::Bits{1} << last);
     const CountryRule& rule = rules[static_cast<size_t>(last)];
-    if (Matches(rule, name, pairs)) return SquadronCountry{rule.army, rule.nation};
+    if (Matches(rule, name, pairs)) return ArmyAndNation{rule.army, rule.nation};
   }
   return std::nullopt;
 }
 
-SquadronCountry UnruledCountryOfSquadron(const std::string& army, const std::string& nation) {
-  SquadronCountry country{army, nation};
+ArmyAndNation UnruledCountryOfSquadron(const std::string& army, const std::string& nation) {
+  ArmyAndNation country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
   return country;
 }
 
-SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
-                                  const std::string& nation) {
-  if (std::optional<SquadronCountry> ruled = RuledCountryOfSquadron(name)) return *std::move(ruled);
+ArmyAndNation CountryOfSquadron(const std::string& name, const std::string& army,
+                                const std::string& nation) {
+  if (std::optional<ArmyAndNation> ruled = RuledCountryOfSquadron(name)) return *std::move(ruled);
   return UnruledCountryOfSquadron(army, nation);
 }
 
 void SquadCountry(TMainForm& form, int squadron) {
   SquadronEntry& entry = form.SquadronTable[squadron];
-  const SquadronCountry country =
+  const ArmyAndNation country =
       CountryOfSquadron(entry.SquadronName, entry.SquadronArmy, entry.SquadronNation);
   entry.SquadronArmy = country.army;
   entry.SquadronNation = country.nation;

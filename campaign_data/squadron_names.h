@@ -20,17 +20,17 @@ void GetFullName(TMainForm& form, int squadron);
 std::string GetNumEnd(const TMainForm& form, const std::string& number);
 
 // The plain rules behind the operations above.
-struct SquadronCountry {
+struct ArmyAndNation {
   std::string army;
   std::string nation;
 };
 // `army` as copied from the aircraft type; `nation` the one the squadron had before.
-SquadronCountry CountryOfSquadron(const std::string& name, const std::string& army,
-                                  const std::string& nation);
+ArmyAndNation CountryOfSquadron(const std::string& name, const std::string& army,
+                                const std::string& nation);
 // The two halves of CountryOfSquadron: the country a rule gives the identifier `name`, when one
 // knows it, and else the country of a squadron with that army and nation.
-std::optional<SquadronCountry> RuledCountryOfSquadron(const std::string& name);
-SquadronCountry UnruledCountryOfSquadron(const std::string& army, const std::string& nation);
+std::optional<ArmyAndNation> RuledCountryOfSquadron(const std::string& name);
+ArmyAndNation UnruledCountryOfSquadron(const std::string& army, const std::string& nation);
 
 // Line 0..3 of the [Counts] messages: endings after 1, 2, 3 and any other last digit.
 using OrdinalEndings = std::array<std::string, 4>;

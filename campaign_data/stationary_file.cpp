@@ -25,10 +25,10 @@
 namespace {
 
 constexpr std::string_view kHeader = "[NStationary]";
-constexpr std::string_view kFileName = "stationary.tavrek";
+constexpr std::string_view kStationaryFileName = "stationary.tavrek";
 
 std::string StationaryFilePath(const TMainForm& form) {
-  return form.CampaignFolder + std::string(kFileName);
+  return form.CampaignFolder + std::string(kStationaryFileName);
 }
 
 // The lines of the file, the header first. A missing file is an error.
@@ -140,8 +140,8 @@ std::vector<int> FindNearestLocations(TMainForm& form, const ObjectLines& lines)
       found.push_back(nearest);
     } catch (const ConversionError& error) {
       // The header is line 1 of the file.
-      const std::string message = std::string(kFileName) + " line " + IntToStr(i + 2) + " (\"" +
-                                  Excerpt(lines[i]) + "\"): " + error.what();
+      const std::string message = std::string(kStationaryFileName) + " line " + IntToStr(i + 2) +
+                                  " (\"" + Excerpt(lines[i]) + "\"): " + error.what();
       ErrorLog(form, message);
       throw ConversionError(message);
     }

@@ -15,7 +15,7 @@ std::string_view DropWord(std::string_view text) {
   return text;
 }
 
-std::string_view FirstWord(std::string_view text) {
+std::string_view UpToSpace(std::string_view text) {
   return text.substr(0, text.find(' '));
 }
 
@@ -28,7 +28,7 @@ ObjectPlacement ReadObjectPlacement(std::string_view line) {
   fields.army = rest.substr(0, 1);
   rest = DropWord(rest);
   fields.has_position = !rest.empty();
-  fields.x = FirstWord(rest);
-  fields.y = FirstWord(DropWord(rest));
+  fields.x = UpToSpace(rest);
+  fields.y = UpToSpace(DropWord(rest));
   return fields;
 }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kClassPrefix = "Class air.";
-constexpr int kPilotSlots = 16;
 constexpr int kDowngradeRounds = 10;
 constexpr int kNewCampaignOdds = 999999;
 constexpr const char* kPlanesAfterUpgrade = "4";
@@ -42,7 +41,7 @@ void SaveAndReload(TMainForm& form) {
 void RepaintAndSave(TMainForm& form, int s) {
   ApplySingleUniversalPaint(form, s);
   const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
         squadron.SquadronMarkings + squadron.SquadronSkin;
   }

@@ -45,7 +45,7 @@ bool OnlineScriptRun(const TMainForm& form) {
          Contains(first, "netupdate");
 }
 
-bool IsSunk(const std::string& unit_name) {
+bool IsSunkName(const std::string& unit_name) {
   return AsciiLowerCase(unit_name) == "sunk";
 }
 
@@ -140,7 +140,7 @@ Quota Ships(const TMainForm& form, const std::string& army, const std::string& t
     const ColumnEntry& column = form.ColumnTable[c];
     if (column.ColumnArmy != army || !Contains(column.ColumnType, trigger)) continue;
     ++quota.marked;
-    if (IsSunk(column.ColumnUnitName)) ++quota.hit;
+    if (IsSunkName(column.ColumnUnitName)) ++quota.hit;
   }
   return quota;
 }
@@ -272,7 +272,7 @@ void GrandCampaign(TMainForm& form) {
     const ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;
     if (!Contains(type, "CV") || !Contains(type, "Ship") || Contains(type, "LCVP") ||
-        !IsSunk(column.ColumnUnitName)) {
+        !IsSunkName(column.ColumnUnitName)) {
       continue;
     }
     if (column.ColumnArmy == "1" && form.RuSunkTrigger == "None" && bases.allied < 2) {

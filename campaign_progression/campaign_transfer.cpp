@@ -27,8 +27,10 @@
 #include "campaign_setup/career_files.h"
 #include "campaign_setup/mission_import.h"
 #include "campaign_setup/paints.h"
+#include "campaign_setup/season_paints.h"
 #include "campaign_setup/squadron_list_changes.h"
 #include "campaign_setup/start_placement.h"
+#include "campaign_setup/start_territory.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -38,7 +40,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kWeekBetweenBattles = 7;
 
 // A step of the transfer that could not be done; the campaign folder is put back.
@@ -177,6 +178,8 @@ void SetStartOwners(TMainForm& form, const TransferRecord& record, const std::st
       form.FrontCenterIndex = i;
       form.FrontCenterPosition = place.LocationPosition;
     }
+    // Each side holds its places with men, as at the start of a new campaign.
+    SetStartTroops(form, place);
   }
 }
 
@@ -223,7 +226,7 @@ void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::
 
 void DressPilots(TMainForm& form, int s) {
   const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
         squadron.SquadronMarkings + squadron.SquadronSkin;
   }
@@ -284,6 +287,7 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
     if (carried.count(form.SquadronTable[s].SquadronName) == 0) DressPilots(form, s);
   }
   SaveSquadrons(form, 0);
+  KeepPaintSeason(form);
 }
 
 // The memory follows the campaign folder put back after a failed transfer.

@@ -13,7 +13,12 @@
 #include "campaign_data/geometry.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/column_routing.h"
+#include "campaign_progression/garrisons.h"
 #include "campaign_progression/news_items.h"
+#include "campaign_progression/territory_capture.h"
+#include "campaign_progression/territory_owners.h"
+#include "campaign_progression/train_stations.h"
+#include "campaign_progression/troop_cap.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -59,6 +64,8 @@ void ColumnRouting::AddNewsItem(int line, const std::string& side, int location,
   const std::string item = NewsSentence(form_, news.text, side, place.LocationName, order) + tail;
   const std::string item_ru =
       NewsSentence(form_, news.text_ru, side, place.LocationName, order) + tail;
+  // A retreat from the place or its seizure is what is told of it this pass.
+  if (line == kRetreatNews || line == kCapturedNews) ForgetFrontNewsOf(form_, location);
   if (!only_once || !HoldsSentence(form_.CampaignNews, item)) form_.CampaignNews += item;
   if (!only_once || !HoldsSentence(form_.CampaignNewsRu, item_ru)) form_.CampaignNewsRu += item_ru;
 }
@@ -73,10 +80,7 @@ void ColumnRouting::RetreatsAndSeizures() {
       }
     }
   }
-  for (int c = 0; c <= form_.LastColumn; ++c) {
-    const ColumnEntry& column = form_.ColumnTable[c];
-    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
-  }
+  NoteSidesAtPlaces();
   const ColumnPlaces& at_place = ColumnsAtPlaces();
   const bool new_campaign = form_.NewCampaignFlag == "Y";
 
@@ -102,7 +106,7 @@ void ColumnRouting::RetreatsAndSeizures() {
         column.ColumnPlaceOwner = side;
         location.TerritoryStrength[axis ? 2 : 1] = 0;
         column.ColumnMobile = "Y";
-        location.LocationArmy = enemy;
+        GiveUpPlace(i, enemy, at_place);
         AddNewsItem(kRetreatNews, side, i, true);
       }
       if (IsLandColumn(column)) {
@@ -137,14 +141,46 @@ void ColumnRouting::RetreatsAndSeizures() {
         column.ColumnStatus = "A";
         column.ColumnHeading = own;
         column.ColumnPlaceOwner = own;
-        location.TerritoryStrength[own == "2" ? 2 : 1] = 0;
-        if (location.LocationArmy != own) {
-          location.LocationArmy = own;
-          AddNewsItem(kCapturedNews, own, i, false);
-        }
+        const bool taken = location.LocationArmy != own;
+        TakeWithGarrison(location, own, TroopCap(form_));
+        if (taken) AddNewsItem(kCapturedNews, own, i, false);
       }
     }
   }
+}
+
+// The side that falls back leaves the place to the enemy when the enemy stands there, with its
+// troops or its armour or trucks; otherwise nobody is left there, and the place is fought over
+// until the capture pass gives it to the side around it.
+void ColumnRouting::GiveUpPlace(int i, const std::string& enemy, const ColumnPlaces& at_place) {
+  LocationEntry& location = form_.LocationTable[i];
+  bool enemy_there = location.TerritoryStrength[enemy == "1" ? 1 : 2] > 0;
+  for (const int k : at_place.At(location.LocationName)) {
+    const ColumnEntry& other = std::as_const(form_.ColumnTable)[k];
+    if (other.ColumnArmy == enemy && HoldsGround(other)) enemy_there = true;
+  }
+  if (enemy_there) {
+    TakeWithGarrison(location, enemy, TroopCap(form_));
+  } else {
+    location.LocationArmy = "0";
+  }
+}
+
+void ColumnRouting::NoteSidesAtPlaces() {
+  sides_at_place_.clear();
+  for (int c = 0; c <= form_.LastColumn; ++c) {
+    const ColumnEntry& column = form_.ColumnTable[c];
+    sides_at_place_.insert(column.ColumnPlace + "\n" + column.ColumnArmy);
+  }
+}
+
+void ColumnRouting::KeepTrainsToTheTakenGround() {
+  DeriveOwners(form_);
+  bool moved = false;
+  for (int c = 0; c <= form_.LastColumn; ++c) moved = KeepTrainToItsSide(form_, c) || moved;
+  if (!moved) return;
+  columns_at_places_.reset();
+  NoteSidesAtPlaces();
 }
 
 // The hold rule: a column does not move on to a place where its own side already stands, no

@@ -1,6 +1,7 @@
 #include "campaign_progression/column_logistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,6 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr int kLandingNews = 8;
-constexpr int kPatrolEntries = 12;
 
 bool IsTrainOrShip(const ColumnEntry& column) {
   return ContainsAny(column.ColumnType, {"Train", "Ship"});
@@ -124,6 +124,15 @@ class ColumnLogistics {
 
   const PlaceIndex& Places() const { return places_; }
 
+  // A ship takes a contested harbour or sea for its side; a contested place on land goes only to
+  // a side with troops there, and none of the other's.
+  static bool ShipTakesContestedPlace(const LocationEntry& location, const std::string& side) {
+    if (!IsLandLocation(location.LocationName)) return true;
+    const std::array<int, 3>& troops = location.TerritoryStrength;
+    return side == "1" ? troops[1] > 0 && troops[2] == 0
+                       : side == "2" && troops[2] > 0 && troops[1] == 0;
+  }
+
   // Ships take contested places, trains on ground their side does not hold fall back to its
   // nearest station, columns meeting the enemy are engaged.
   void MeetEnemy() {
@@ -134,7 +143,8 @@ class ColumnLogistics {
       if (l < 0) continue;
       LocationEntry& location = form_.LocationTable[l];
       const std::string& type = column.ColumnType;
-      if (Contains(type, "Ship") && location.LocationArmy == "0"sv) {
+      if (Contains(type, "Ship") && location.LocationArmy == "0"sv &&
+          ShipTakesContestedPlace(location, column.ColumnArmy)) {
         location.LocationArmy = column.ColumnArmy;
       }
       if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {

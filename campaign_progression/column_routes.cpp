@@ -33,6 +33,7 @@ void ColumnRoads(TMainForm& form) {
   ErrorLog(form, "Creating column paths.");
   ColumnRouting routing(form);
   routing.RetreatsAndSeizures();
+  routing.KeepTrainsToTheTakenGround();
   routing.ChooseDestinations();
   routing.LimitMovesAndReadRoutes();
   ErrorLog(form, "Offset armor's first waypoint.");

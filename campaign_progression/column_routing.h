@@ -25,6 +25,10 @@ class ColumnRouting {
 
   // Retreats under overwhelming attack, build-up news, and armour seizing the place it holds.
   void RetreatsAndSeizures();
+  // The stations, ports and other places that follow the land around them take the owners of
+  // the places taken so far in this pass, and a train at a station its side has lost goes to
+  // its side's nearest one: the trains' routes start and end at their own side's stations.
+  void KeepTrainsToTheTakenGround();
   // Where every column goes next.
   void ChooseDestinations();
   // What may move (ferries, blocked bridges, collisions, fuel), which enemies are engaged, and
@@ -39,7 +43,11 @@ class ColumnRouting {
  private:
   // True when a column of `side` stands at the column's destination.
   bool SideStandsAtDestination(const ColumnEntry& column, const std::string& side) const;
+  // Which side has a column at which place, as the columns stand now.
+  void NoteSidesAtPlaces();
   void AddNewsItem(int line, const std::string& side, int location, bool only_once);
+  // The side falling back from location `i` leaves it to `enemy`, or to nobody.
+  void GiveUpPlace(int i, const std::string& enemy, const ColumnPlaces& at_place);
   void CheckHold(int c);
   void ChooseDestination(int c);
   // The columns routed to a place so far: the last one, and the last one of another side than
@@ -55,8 +63,9 @@ class ColumnRouting {
   int ReadRoutePoints(int c, const ColumnPlaces& columns_at);
   // The network's route file, asked of routes_ once: every column asks for its network's.
   const RouteSections* RoutesOf(RouteNetwork network);
-  // The columns by place, taken at the first ask: no phase moves a column once sunk ones are
-  // off the map, so one look at the column table serves every phase after that.
+  // The columns by place, taken at the first ask and again once trains have left stations their
+  // side lost: no other phase moves a column once sunk ones are off the map, so one look at the
+  // column table serves every phase after that.
   const ColumnPlaces& ColumnsAtPlaces();
   void CopyRouteWindow(int c, int last_point);
   void CopyEngagedStretch(int c, int last_point);

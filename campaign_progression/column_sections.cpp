@@ -18,9 +18,7 @@ namespace {
 constexpr int kTankBusting = 8;
 constexpr int kTrainBusting = 9;
 constexpr int kTruckBusting = 10;
-constexpr int kDensityDrawLimit = 10;  // density levels from here on draw no columns
-constexpr int kPatrolEntries = 12;
-
+constexpr int kDensityDrawLimit = 10;
 std::string FerryBoat(const TMainForm& form, const std::string& side) {
   std::string boat = "Ships.Tramp";
   if (side == "1"sv) boat = "Ships.LCVP";
@@ -133,8 +131,9 @@ void ColumnRouting::BuildMissionSections() {
                                 IntToStr(column.ColumnLastRoutePoint + 1) + Speed(form_, column);
       }
       if (!column.ColumnRoute[j].empty() && column.ColumnMobile != "N"sv) {
+        // A route point keeps a blank after each of its values; the line ends at the last.
         form_.ColumnRoadText += "  ";
-        form_.ColumnRoadText += column.ColumnRoute[j];
+        form_.ColumnRoadText += TrimView(column.ColumnRoute[j]);
         form_.ColumnRoadText += kCrLf;
       }
     }

@@ -190,7 +190,7 @@ void ShipRule(ObjectPlacement& p) {
   p.Move(1, "N");
 }
 
-const std::string kStationary = "vehicles.stationary.Stationary$";
+const std::string kStationaryClass = "vehicles.stationary.Stationary$";
 const std::string kArtilleryClass = "vehicles.artillery.Artillery$";
 
 // Whether a truck of an American column is a Diamond T: one draw per object from 1944 on.
@@ -206,52 +206,52 @@ void AlliedColumnRule(TMainForm& form, ObjectPlacement& p, ColumnEntry& column) 
   const int n = p.n;
   const int y = p.year;
   std::string& obj = p.obj;
-  obj = kStationary + "StudebeckerTruck 1";
-  if (y < 1944) obj = kStationary + "ZIS5_PC 1";
+  obj = kStationaryClass + "StudebeckerTruck 1";
+  if (y < 1944) obj = kStationaryClass + "ZIS5_PC 1";
   if (n == 7) obj = kArtilleryClass + "MaximeGAZ 1";
   if (n == 7 && y > 1944) obj = kArtilleryClass + "ZSU37 1";
-  if (n == 1) obj = kStationary + "GAZ67t 1";
+  if (n == 1) obj = kStationaryClass + "GAZ67t 1";
   p.Move(1, "N");
   if (p.Has("RussiaCarsColumnD") && p.Engaged()) {
     column.ColumnMobile = "N";
     obj = kArtilleryClass + "Katyusha 1";
-    if (n == 7) obj = kStationary + "ZIS6_fuel 1";
-    if (n == 6 || n == 5) obj = kStationary + "ZIS5_PC 1";
-    if ((n == 6 && y > 1943) || (n == 5 && y > 1944)) obj = kStationary + "StudebeckerTruck 1";
-    if (n == 1) obj = kStationary + "GAZ67t 1";
+    if (n == 7) obj = kStationaryClass + "ZIS6_fuel 1";
+    if (n == 6 || n == 5) obj = kStationaryClass + "ZIS5_PC 1";
+    if ((n == 6 && y > 1943) || (n == 5 && y > 1944)) obj = kStationaryClass + "StudebeckerTruck 1";
+    if (n == 1) obj = kStationaryClass + "GAZ67t 1";
     p.Move(0, "N");
   }
   if (p.Has("RussiaCarsColumnE") && p.Engaged()) {
     column.ColumnMobile = "N";
     obj = kArtilleryClass + "StudebeckerRocket 1";
-    if (n == 7) obj = kStationary + "ZIS6_fuel 1";
-    if (n == 6 || n == 5) obj = kStationary + "ZIS5_PC 1";
-    if ((n == 5 && y > 1943) || (n == 6 && y > 1944)) obj = kStationary + "StudebeckerTruck 1";
-    if (n == 1) obj = kStationary + "GAZ67t 1";
+    if (n == 7) obj = kStationaryClass + "ZIS6_fuel 1";
+    if (n == 6 || n == 5) obj = kStationaryClass + "ZIS5_PC 1";
+    if ((n == 5 && y > 1943) || (n == 6 && y > 1944)) obj = kStationaryClass + "StudebeckerTruck 1";
+    if (n == 1) obj = kStationaryClass + "GAZ67t 1";
     p.Move(0, "N");
   }
   if (p.Has("RussiaCarsColumnC") && p.Engaged()) {
     column.ColumnMobile = "N";
     obj = kArtilleryClass + "M30_122mm 1";
     if (y > 1943) obj = kArtilleryClass + "ML20 1";
-    if (OneOf(n, {2, 4, 6})) obj = kStationary + "ZIS5_PC 1";
-    if (OneOf(n, {2, 4, 6}) && y > 1944) obj = kStationary + "StudebeckerTruck 1";
-    if (n == 1) obj = kStationary + "GAZ67t 1";
+    if (OneOf(n, {2, 4, 6})) obj = kStationaryClass + "ZIS5_PC 1";
+    if (OneOf(n, {2, 4, 6}) && y > 1944) obj = kStationaryClass + "StudebeckerTruck 1";
+    if (n == 1) obj = kStationaryClass + "GAZ67t 1";
     p.Move(0, "N");
   }
   if (p.Has("USACarsColumn")) {
-    obj = kStationary + "Chevrolet_flatbed_US 1";
-    if (DrawsDiamondT(form, y)) obj = kStationary + "DiamondT_US 1";
+    obj = kStationaryClass + "Chevrolet_flatbed_US 1";
+    if (DrawsDiamondT(form, y)) obj = kStationaryClass + "DiamondT_US 1";
     if (n == 7) obj = kArtilleryClass + "M16_US 1";
-    if (n == 1) obj = kStationary + "WillisMBtc_US 1";
-    if (n == 1 && y < 1943) obj = kStationary + "WillisMB_US 1";
+    if (n == 1) obj = kStationaryClass + "WillisMBtc_US 1";
+    if (n == 1 && y < 1943) obj = kStationaryClass + "WillisMB_US 1";
   }
   if (p.Has("USACarsColumnC") && p.Engaged()) {
     column.ColumnMobile = "N";
     if (n != 7) obj = kArtilleryClass + "M2A1_105mm 1";
-    if (OneOf(n, {2, 4, 6})) obj = kStationary + "Chevrolet_flatbed_US 1";
-    if (OneOf(n, {2, 4, 6}) && y > 1944) obj = kStationary + "DiamondT_US 1";
-    if (n == 1) obj = kStationary + "WillisMBtc_US 1";
+    if (OneOf(n, {2, 4, 6})) obj = kStationaryClass + "Chevrolet_flatbed_US 1";
+    if (OneOf(n, {2, 4, 6}) && y > 1944) obj = kStationaryClass + "DiamondT_US 1";
+    if (n == 1) obj = kStationaryClass + "WillisMBtc_US 1";
     p.Move(0, "N");
   }
 }
@@ -260,30 +260,30 @@ void AxisColumnRule(ObjectPlacement& p, ColumnEntry& column) {
   const int n = p.n;
   const int y = p.year;
   std::string& obj = p.obj;
-  obj = kStationary + "OpelBlitzMaultier 2";
+  obj = kStationaryClass + "OpelBlitzMaultier 2";
   if (n == 1) obj = kArtilleryClass + "OpelBlitzMaultierAA 2";
   if (n == 1 && y > 1944) obj = kArtilleryClass + "Wirbelwind 2";
-  if (n == 7) obj = kStationary + "VW82t 2";
+  if (n == 7) obj = kStationaryClass + "VW82t 2";
   p.Move(1, "N");
   if (p.Has("GermanyCarsColumnC") && p.Engaged()) {
     column.ColumnMobile = "N";
     if (n != 1) obj = kArtilleryClass + "Howitzer_150mm 2";
-    if (OneOf(n, {3, 5})) obj = kStationary + "OpelBlitz6700A 2";
-    if (OneOf(n, {3, 5}) && y > 1943) obj = kStationary + "OpelBlitzMaultier 2";
+    if (OneOf(n, {3, 5})) obj = kStationaryClass + "OpelBlitz6700A 2";
+    if (OneOf(n, {3, 5}) && y > 1943) obj = kStationaryClass + "OpelBlitzMaultier 2";
     if (OneOf(n, {4, 5, 6}) && y > 1943) obj = kArtilleryClass + "OpelBlitzMaultierRocket 2";
-    if (n == 7) obj = kStationary + "VW82t 2";
+    if (n == 7) obj = kStationaryClass + "VW82t 2";
     p.Move(0, "N");
   }
   if (p.Has("JapanCarsColumn")) {
-    obj = kStationary + "Truck_Type94 2";
+    obj = kStationaryClass + "Truck_Type94 2";
     if (n == 1) obj = kArtilleryClass + "Type98_20mm_JA 2";
-    if (n == 7) obj = kStationary + "Kurogane 2";
+    if (n == 7) obj = kStationaryClass + "Kurogane 2";
   }
   if (p.Has("JapanCarsColumnA") && p.Engaged()) {
     column.ColumnMobile = "N";
     if (n != 1) obj = kArtilleryClass + "Type94_37mm_JA 2";
-    if (OneOf(n, {3, 5})) obj = kStationary + "Truck_Type94 2";
-    if (n == 7) obj = kStationary + "Kurogane 2";
+    if (OneOf(n, {3, 5})) obj = kStationaryClass + "Truck_Type94 2";
+    if (n == 7) obj = kStationaryClass + "Kurogane 2";
     p.Move(0, "N");
   }
 }
@@ -402,7 +402,10 @@ std::string ShipSkill(const TMainForm& form, const std::string& side) {
 }
 
 std::string RateOfFire(TMainForm& form, const std::string& ship_type) {
-  return CapitalShipCheck(form, ship_type) ? form.RoFBox.Text : form.DDRoFBox.Text;
+  // Some items of the boxes carry a blank after the number; a box left empty gives its default.
+  const std::string rate =
+      Trim(CapitalShipCheck(form, ship_type) ? form.RoFBox.Text : form.DDRoFBox.Text);
+  return rate.empty() ? std::string(kDefaultRateOfFire) : rate;
 }
 
 void DogfightColumns(TMainForm& form) {

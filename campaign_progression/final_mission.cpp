@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "campaign_data/text.h"
 #include "mission_generation/mission_header.h"
+#include "mission_generation/radio_marks.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -42,16 +43,15 @@ std::string FinalMissionText(TMainForm& form) {
       "  " + player.SquadronFuel,
       "  weapons default",
       "[" + flight + "_Way]",
-      "  NORMFLY 5000.00 5000.00 1000.0 300.0 ",
-      "  NORMFLY 10000.00 10000.00 1000.0 300.0 ",
-      "[Chiefs]",
-      "[Stationary]",
-      "[NStationary]",
-      "[Target]",
-      "[StaticCamera]",
-      "[Bridge]",
   };
-  return JoinLinesCrLf(lines) + "[House]";
+  // The two waypoints carry the radio mark of the player's squadron, as every flight's do.
+  const std::string waypoints = SetRadio(
+      form, 0,
+      "  NORMFLY 5000.00 5000.00 1000.0 300.0\r\n  NORMFLY 10000.00 10000.00 1000.0 300.0\r\n");
+  const std::vector<std::string> empty_sections{"[Chiefs]", "[Stationary]",   "[NStationary]",
+                                                "[Target]", "[StaticCamera]", "[Bridge]",
+                                                "[House]"};
+  return JoinLinesCrLf(lines) + waypoints + JoinLinesCrLf(empty_sections);
 }
 
 std::string FinalMissionProperties(const std::string& message) {

@@ -5,15 +5,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "campaign_data/patrol_areas.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/location_kinds.h"
 #include "platform/text_file.h"
-
-namespace {
-
-constexpr int kPatrolEntries = 12;
-
-}  // namespace
 
 void FrontMarkers::AddLocation(const LocationEntry& location) {
   ++number_;

@@ -23,8 +23,8 @@ namespace {
 constexpr int kFirstObjectNumber = 10001;
 constexpr int kRoadPoints = 5;
 constexpr int kOutermostSlot = 6;
-constexpr double kOverwhelming = 6.0;
-constexpr std::string_view kClassPrefix = "vehicles.artillery.Artillery$";
+constexpr double kOverwhelmingOdds = 6.0;
+constexpr std::string_view kArtilleryPrefix = "vehicles.artillery.Artillery$";
 constexpr std::string_view kTemplatePosition = " 181884.85 32705.0 360.0 0.0";
 constexpr int kFrontObjectEntries = 4;  // entry 4 x side + n holds the side's class n
 
@@ -103,9 +103,9 @@ std::string ChosenLine(const std::string& front_class, int side) {
   constexpr std::string_view kName = "110_Static ";
   const std::string side_text = IntToStr(side);
   std::string line;
-  line.reserve(kName.size() + kClassPrefix.size() + front_class.size() + 1 + side_text.size() +
+  line.reserve(kName.size() + kArtilleryPrefix.size() + front_class.size() + 1 + side_text.size() +
                kTemplatePosition.size());
-  line.append(kName).append(kClassPrefix).append(front_class).append(" ").append(side_text);
+  line.append(kName).append(kArtilleryPrefix).append(front_class).append(" ").append(side_text);
   line.append(kTemplatePosition);
   return line;
 }
@@ -139,13 +139,13 @@ class FrontLine {
       bool allied = IsSureAlliedSlot(slot);
       if (!allied) allied = form_.Random(density + 3) == 0 && trucks.allied;
       if (allied &&
-          (new_campaign || !(Ratio(combat.AxisAttack, combat.AlliedDefence) > kOverwhelming))) {
+          (new_campaign || !(Ratio(combat.AxisAttack, combat.AlliedDefence) > kOverwhelmingOdds))) {
         line = ChosenLine(AlliedFrontClass(form_), 1);
       }
       bool axis = IsSureAxisSlot(slot);
       if (!axis) axis = form_.Random(density + 3) == 0 && trucks.axis && !IsSureAlliedSlot(slot);
       if (axis &&
-          (new_campaign || !(Ratio(combat.AlliedAttack, combat.AxisDefence) > kOverwhelming))) {
+          (new_campaign || !(Ratio(combat.AlliedAttack, combat.AxisDefence) > kOverwhelmingOdds))) {
         line = ChosenLine(AxisFrontClass(form_), 2);
       }
       ApplyBattleClasses(form_, line, 1);

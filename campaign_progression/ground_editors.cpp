@@ -88,7 +88,7 @@ bool KeyPlaceFor(TMainForm& form, const LocationEntry& place, const std::string&
   return OffMapCheck(form, place.LocationName) != "Y";
 }
 
-std::vector<std::string> KeyPlaces(TMainForm& form, const std::string& army) {
+std::vector<std::string> KeyPlacesOfArmy(TMainForm& form, const std::string& army) {
   std::vector<std::string> places{"None"};
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& place = std::as_const(form.LocationTable)[i];
@@ -247,8 +247,8 @@ void SetUpGround(TMainForm& form) {
     form.SObBox.Items.push_back(ObjectTitle(form.StationaryObjectTable[k]));
   }
   SelectFirst(form.SObBox);
-  form.DeCampEndBox.Items = KeyPlaces(form, "2");
-  form.RuCampEndBox.Items = KeyPlaces(form, "1");
+  form.DeCampEndBox.Items = KeyPlacesOfArmy(form, "2");
+  form.RuCampEndBox.Items = KeyPlacesOfArmy(form, "1");
   // The boxes show the campaign's key places: refilling a list chooses none.
   ShowKeyPlace(form.DeCampEndBox, form.DeTrigger);
   ShowKeyPlace(form.RuCampEndBox, form.RuTrigger);

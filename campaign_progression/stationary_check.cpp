@@ -198,12 +198,35 @@ class PlaceSupport {
   std::vector<std::array<Answers, 3>> answers_;  // by location, then side
 };
 
-std::string NationSuffix(const std::string& nation) {
-  if (nation == "um"sv || nation == "un"sv) return " us";
-  if (nation == "in"sv) return " ja";
-  if (nation == "ra"sv) return " gb";
-  if (nation == "ru"sv || nation == "de"sv) return "";
-  return " " + nation;
+// The country the game gives a parked plane of the squadron's nation.
+std::string_view ParkedPlaneCountry(const std::string& nation) {
+  if (nation == "um"sv || nation == "un"sv) return "us";
+  if (nation == "in"sv) return "ja";
+  if (nation == "ra"sv) return "gb";
+  return nation;
+}
+
+// What the game's editor writes after a parked plane's country.
+constexpr std::string_view kParkedPlaneTail = " 2 1.0 null 0";
+// A static object's name, class, side, x, y, heading and delay.
+constexpr size_t kStaticObjectFields = 7;
+
+// The parked plane's line as the game's editor writes it: its object fields, then the country
+// of the squadron's nation and the fields after it. A line written before in this form, or
+// in the older one that ended at the country, gives the same line.
+std::string ParkedPlaneLine(std::string_view line, const std::string& nation) {
+  std::string written = "  ";
+  size_t fields = 0;
+  for (size_t at = 0; fields < kStaticObjectFields;) {
+    const size_t start = line.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const size_t end = std::min(line.find(' ', start), line.size());
+    if (fields++ > 0) written += ' ';
+    written.append(line.substr(start, end - start));
+    at = end;
+  }
+  written.append(" ").append(ParkedPlaneCountry(nation)).append(kParkedPlaneTail);
+  return written;
 }
 
 void EraseFirst(std::string& text, std::string_view part) {
@@ -230,13 +253,17 @@ void ParkPlanes(TMainForm& form, const CheckContext& context, const Place& place
           Trim(Copy(squadron.SquadronClass, 11, static_cast<int>(squadron.SquadronClass.size())));
       line.replace(type_at, previous_type.size(), type);
       SwitchOn(line);
-      line += ' ';
-      for (const char* nation :
-           {" fi ", " fr ", " gb ", " ra ", " rn ", " rz ", " hu ", " it ", " ja ", " pl ", " ro ",
-            " sk ", " us ", " um ", " un ", " in ", " null"}) {
-        EraseFirst(line, nation);
+      if (Contains(line, " nn")) {
+        // A plane marked as of no nation keeps its line without a country.
+        line += ' ';
+        for (const char* nation :
+             {" fi ", " fr ", " gb ", " ra ", " rn ", " rz ", " hu ", " it ", " ja ", " pl ",
+              " ro ", " sk ", " us ", " um ", " un ", " in ", " null"}) {
+          EraseFirst(line, nation);
+        }
+      } else {
+        line = ParkedPlaneLine(line.substr(2), squadron.SquadronNation);
       }
-      if (!Contains(line, " nn")) line = "  " + Trim(line) + NationSuffix(squadron.SquadronNation);
     } else if (!own_side && army != place.owner) {
       SwitchOff(line);
       line += ' ';

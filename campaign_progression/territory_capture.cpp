@@ -14,6 +14,7 @@
 #include "campaign_progression/armour_changes.h"
 #include "campaign_progression/campaign_end.h"
 #include "campaign_progression/column_places.h"
+#include "campaign_progression/garrisons.h"
 #include "campaign_progression/location_kinds.h"
 #include "campaign_progression/lost_ground.h"
 #include "campaign_progression/news_items.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kCapturedNews = 7;
+constexpr int kCapturedNewsLine = 7;
 constexpr std::array<int, 2> kContestedNews{9, 10};
 constexpr int kQuietFrontNews = 11;
 constexpr int kLastAirfieldNews = 5;
@@ -77,19 +78,49 @@ void SettleTroops(LocationEntry& location, int cap) {
   if (location.LocationArmy == "1") troops[2] = 0;
 }
 
-void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
+// The front news of a place: its name and grid square, and the items told of it.
+struct FrontNewsPlace {
+  std::string name;
+  std::string grid;
+};
+
+FrontNewsPlace FrontNewsPlaceOf(TMainForm& form, int i) {
   const LocationEntry& location = std::as_const(form.LocationTable)[i];
-  const std::string place = RemoveBridgeNo(form, location.LocationName);
-  const std::string grid = MapCoordinate(form, location.LocationPosition);
-  const NewsLine news = News(form, kCapturedNews);
-  form.FrontNews +=
-      " " + NewsSentence(form, news.text, side, place, FillOrder::kPlaceFirst) + " " + grid + ". ";
-  form.FrontNewsRu += " " + NewsSentence(form, news.text_ru, side, place, FillOrder::kPlaceFirst) +
-                      " " + grid + ". ";
+  return {RemoveBridgeNo(form, location.LocationName),
+          MapCoordinate(form, location.LocationPosition)};
 }
 
-void Capture(TMainForm& form, int i, const std::string& side) {
-  form.LocationTable[i].LocationArmy = side;
+// "<side's> forces have captured <place> <grid>." in the language of `text`.
+std::string CaptureItem(TMainForm& form, const std::string& text, const std::string& side,
+                        const FrontNewsPlace& place) {
+  return NewsSentence(form, text, side, place.name, FillOrder::kPlaceFirst) + " " + place.grid +
+         ".";
+}
+
+// "The battle rages on for <place> <grid>." and the like, in the language of `text`.
+std::string ContestItem(const std::string& text, const FrontNewsPlace& place) {
+  return ReplaceTextProcedure(text, "<TGTNAME>", place.name) + " " + place.grid + ".";
+}
+
+void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
+  const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
+  const NewsLine news = News(form, kCapturedNewsLine);
+  form.FrontNews += " " + CaptureItem(form, news.text, side, place) + " ";
+  form.FrontNewsRu += " " + CaptureItem(form, news.text_ru, side, place) + " ";
+}
+
+// Every time `item` stands in `news`, it goes, with the blank before it.
+void EraseItem(std::string& news, const std::string& item) {
+  for (size_t at = news.find(item); at != std::string::npos; at = news.find(item, at)) {
+    const size_t from = at > 0 && news[at - 1] == ' ' ? at - 1 : at;
+    news.erase(from, at + item.size() - from);
+    at = from;
+  }
+}
+
+// The side takes the place with the men who took it; nobody of the other side is left there.
+void Capture(TMainForm& form, int i, const std::string& side, int cap) {
+  TakeWithGarrison(form.LocationTable[i], side, cap);
   AddCaptureNews(form, i, side);
   SetFrontCentre(form, i);
 }
@@ -107,27 +138,36 @@ void CapturePass(TMainForm& form, int cap, Presence& presence) {
     if (troops[2] > 0) presence.axis[i] = 1;
     if (!IsFrontLocation(location.LocationName)) continue;
     if (troops[2] == 0 && presence.allied[i] && !presence.axis[i] && location.LocationArmy != "1") {
-      Capture(form, i, "1");
+      Capture(form, i, "1", cap);
     }
     if (troops[1] == 0 && !presence.allied[i] && presence.axis[i] && location.LocationArmy != "2") {
-      Capture(form, i, "2");
+      Capture(form, i, "2", cap);
     }
   }
 }
 
-void ContestPass(TMainForm& form, const Presence& presence) {
+// A contested place that neither side is left in is no battle: the side around it takes it.
+// Answers whether it did.
+bool SettleEmptyPlace(TMainForm& form, int i, const Presence& presence, int cap) {
+  if (presence.allied[i] || presence.axis[i]) return false;
+  const std::string side = SideOfSurroundings(form, i);
+  if (side.empty()) return false;
+  Capture(form, i, side, cap);
+  return true;
+}
+
+void ContestPass(TMainForm& form, const Presence& presence, int cap) {
   for (int i = form.LastLocation; i >= 0; --i) {
     LocationEntry& location = form.LocationTable[i];
     if (!IsFrontLocation(location.LocationName)) continue;
     if (!(presence.allied[i] && presence.axis[i]) && location.LocationArmy != "0") continue;
+    if (SettleEmptyPlace(form, i, presence, cap)) continue;
     location.LocationArmy = "0";
     SetFrontCentre(form, i);
     const NewsLine news = News(form, kContestedNews[form.Random(2)]);
-    const std::string place = RemoveBridgeNo(form, location.LocationName);
-    const std::string grid = MapCoordinate(form, location.LocationPosition);
-    form.FrontNews += " " + ReplaceTextProcedure(news.text, "<TGTNAME>", place) + " " + grid + ".";
-    form.FrontNewsRu +=
-        " " + ReplaceTextProcedure(news.text_ru, "<TGTNAME>", place) + " " + grid + ".";
+    const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
+    form.FrontNews += " " + ContestItem(news.text, place);
+    form.FrontNewsRu += " " + ContestItem(news.text_ru, place);
   }
 }
 
@@ -191,13 +231,29 @@ void SingleMapEndTests(TMainForm& form) {
 
 }  // namespace
 
+void ForgetFrontNewsOf(TMainForm& form, int location) {
+  const FrontNewsPlace place = FrontNewsPlaceOf(form, location);
+  const NewsLine captured = News(form, kCapturedNewsLine);
+  for (const char* side : {"1", "2"}) {
+    EraseItem(form.FrontNews, CaptureItem(form, captured.text, side, place));
+    EraseItem(form.FrontNewsRu, CaptureItem(form, captured.text_ru, side, place));
+  }
+  for (const int line : kContestedNews) {
+    const NewsLine contested = News(form, line);
+    EraseItem(form.FrontNews, ContestItem(contested.text, place));
+    EraseItem(form.FrontNewsRu, ContestItem(contested.text_ru, place));
+  }
+  form.FrontNews = Trim(form.FrontNews);
+  form.FrontNewsRu = Trim(form.FrontNewsRu);
+}
+
 void TerritoryCapture(TMainForm& form) {
   ErrorLog(form, "Territory Capture Check.");
   const int cap = TroopCap(form);
   const size_t locations = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
   Presence presence{std::vector<char>(locations, 0), std::vector<char>(locations, 0)};
   CapturePass(form, cap, presence);
-  ContestPass(form, presence);
+  ContestPass(form, presence, cap);
 
   form.FrontNews = Trim(form.FrontNews);
   form.FrontNewsRu = Trim(form.FrontNewsRu);

@@ -10,6 +10,10 @@ class TMainForm;
 
 // Changes owners and troops from the columns present and writes the front news.
 void TerritoryCapture(TMainForm& form);
+// Takes out of the front news what it tells of the location this pass, its capture or the
+// fighting for it: a later turn of the place in the same pass is told in its stead, and a
+// place is told once, in the state it is left in.
+void ForgetFrontNewsOf(TMainForm& form, int location);
 // Moves the front centre and saves the campaign file.
 void UpdateFront(TMainForm& form);
 // Paratroops or glider troops (kind "Para" or "Glider") landing near a location.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kAllied = "allied=";
 constexpr std::string_view kAxis = "axis=";
-constexpr size_t kValueLimit = 99;
+constexpr size_t kTerritoryValueLimit = 99;
 
 // Where each key first starts in a line, npos where it is missing. Both keys end in '=', which
 // few lines hold more than twice: a key's first start is where it ends at the first '=' it ends
@@ -47,7 +47,7 @@ std::string_view ValueAfter(std::string_view line, size_t at, std::string_view k
   if (at == std::string_view::npos) {
     throw ConversionError("it has no \"" + std::string(key) + "\"");
   }
-  return TrimView(line.substr(at + key.size(), kValueLimit));
+  return TrimView(line.substr(at + key.size(), kTerritoryValueLimit));
 }
 
 int Troops(std::string_view text, std::string_view key) {
@@ -59,7 +59,7 @@ int Troops(std::string_view text, std::string_view key) {
 }
 
 // As IntToStr writes it, without a text of its own.
-void AppendNumber(std::string& text, int value) {
+void AppendValue(std::string& text, int value) {
   std::array<char, 16> digits;
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
   text.append(digits.data(), end);
@@ -87,8 +87,8 @@ TerritoryRecord ParseTerritoryLine(std::string_view line) {
 
 void AppendTerritoryLine(std::string& text, const LocationEntry& location) {
   text.append(location.LocationName).append(" ").append(location.LocationArmy);
-  AppendNumber(text.append(" allied="), location.TerritoryStrength[1]);
-  AppendNumber(text.append(" axis="), location.TerritoryStrength[2]);
+  AppendValue(text.append(" allied="), location.TerritoryStrength[1]);
+  AppendValue(text.append(" axis="), location.TerritoryStrength[2]);
 }
 
 void AppendLocationsLine(std::string& text, const LocationEntry& location) {

@@ -22,7 +22,7 @@ constexpr int kStartingTroops = 20;
 constexpr int kIslandGarrison = 50;  // Japanese island garrisons from 1944
 constexpr int kFrontCentreTroops = 50;
 
-bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> names) {
+bool IsNameOneOf(const std::string& text, std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     if (text == name) return true;
   }
@@ -40,7 +40,7 @@ bool HoldsTroopsInRebuild(const std::string& name) {
 }
 
 bool IsJapaneseIslandMap(const std::string& map) {
-  return IsOneOf(map, {"Palau", "Marianas", "Marianas_Online", "Okinawa", "Iwo"});
+  return IsNameOneOf(map, {"Palau", "Marianas", "Marianas_Online", "Okinawa", "Iwo"});
 }
 
 // The owner by the map's front axis of a place at (x, y) against the front centre (fx, fy).
@@ -98,8 +98,8 @@ void ApplyFixedOwner(const TMainForm& form, LocationEntry& location) {
     location.LocationArmy = "2";
   }
   if (Contains(name, "Rabaul")) location.LocationArmy = "2";
-  if (IsOneOf(name, {"Wake", "Midway", "Battleship_Row"})) garrison("1");
-  if (IsOneOf(name, {"Saipan", "Okinawa", "Kyushu", "Iwo_Jima_Beach"})) garrison("2");
+  if (IsNameOneOf(name, {"Wake", "Midway", "Battleship_Row"})) garrison("1");
+  if (IsNameOneOf(name, {"Saipan", "Okinawa", "Kyushu", "Iwo_Jima_Beach"})) garrison("2");
   if (name == "Guam" && form.CampaignYear < 1943) garrison("1");
   if (name == "Palau") garrison("2");
   if (name == "Tarawa_Atoll") garrison("2");

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kNewsRenamedLine = 27;
 constexpr int kMostPlanes = 999;
 
@@ -33,9 +32,9 @@ std::vector<int> NamedSquadrons(const TMainForm& form, const std::string& line) 
   return named;
 }
 
-void DressPilots(TMainForm& form, int s) {
+void DressSquadronPilots(TMainForm& form, int s) {
   const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
         squadron.SquadronMarkings + squadron.SquadronSkin;
   }
@@ -109,7 +108,7 @@ void NewPlaneCommand(TMainForm& form, TimetableLine& line) {
     squadron.SquadronSkin = "default.bmp";
     squadron.SquadronMarkings = "1";
     ApplySingleUniversalPaint(form, s);
-    DressPilots(form, s);
+    DressSquadronPilots(form, s);
     SaveSquadrons(form, 0);
     SavePilot(form, 0);
     LoadSquadrons(form);
@@ -203,7 +202,7 @@ void SetPaintCommand(TMainForm& form, TimetableLine& line) {
     if (!FileExists(form.GameFolder + "PaintSchemes\\Skins\\" + folder + "\\" + skin)) continue;
     squadron.SquadronSkin = skin;
     squadron.SquadronMarkings = markings;
-    DressPilots(form, s);
+    DressSquadronPilots(form, s);
     SaveSquadrons(form, 0);
     SavePilot(form, 0);
   }

@@ -25,6 +25,22 @@ bool IsTrain(const ColumnEntry& column) {
   return Contains(column.ColumnType, "Train");
 }
 
+// Whether a train of `side` may stand at the location: its side holds it, or nobody is known to
+// hold it yet (before the territory is read the train waits for it).
+bool MayStandAt(const LocationEntry& location, const std::string& side) {
+  return location.LocationArmy.empty() || location.LocationArmy == side;
+}
+
+// The train stands at `place`, held by its side, and stays there.
+void StandAt(ColumnEntry& column, const std::string& place) {
+  column.ColumnPlace = place;
+  column.ColumnDestination = place;
+  column.ColumnPlaceOwner = column.ColumnArmy;
+  column.ColumnDestinationOwner = column.ColumnArmy;
+  column.ColumnHeading = column.ColumnArmy;
+  column.ColumnStatus.clear();
+}
+
 }  // namespace
 
 bool IsRailPlace(std::string_view name) {
@@ -62,8 +78,7 @@ bool KeepTrainToItsSide(TMainForm& form, int c) {
   const int at = FindLocation(form, standing.ColumnPlace);
   if (at < 0) return false;
   const LocationEntry& fallen = std::as_const(form.LocationTable)[at];
-  // Before the territory is read nobody is known to hold the station: the train waits for it.
-  if (fallen.LocationArmy.empty() || fallen.LocationArmy == standing.ColumnArmy) return false;
+  if (MayStandAt(fallen, standing.ColumnArmy)) return false;
   const int refuge = NearestHeldRailPlace(form, fallen.LocationPosition, standing.ColumnArmy);
   const std::string place =
       refuge < 0 ? "Blank" : std::as_const(form.LocationTable)[refuge].LocationName;
@@ -72,12 +87,23 @@ bool KeepTrainToItsSide(TMainForm& form, int c) {
                      ", which its side does not hold; " +
                      (refuge < 0 ? "its side holds no station, so it goes to the reserve."
                                  : "it goes to " + place + ", its side's nearest station."));
-  column.ColumnPlace = place;
-  column.ColumnDestination = place;
-  column.ColumnPlaceOwner = column.ColumnArmy;
-  column.ColumnDestinationOwner = column.ColumnArmy;
-  column.ColumnHeading = column.ColumnArmy;
-  column.ColumnStatus.clear();
+  StandAt(column, place);
+  return true;
+}
+
+bool BringTrainIn(TMainForm& form, int c, const std::string& entry) {
+  const std::string& side = std::as_const(form.ColumnTable)[c].ColumnArmy;
+  const int at = FindLocation(form, entry);
+  if (at < 0 || MayStandAt(std::as_const(form.LocationTable)[at], side)) {
+    ColumnEntry& column = form.ColumnTable[c];
+    column.ColumnPlace = entry;
+    column.ColumnStatus = "Y";
+    return true;
+  }
+  const int refuge =
+      NearestHeldRailPlace(form, std::as_const(form.LocationTable)[at].LocationPosition, side);
+  if (refuge < 0) return false;
+  StandAt(form.ColumnTable[c], std::as_const(form.LocationTable)[refuge].LocationName);
   return true;
 }
 

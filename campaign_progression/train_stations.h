@@ -21,5 +21,11 @@ int NearestHeldRailPlace(const TMainForm& form, const std::string& position,
 // Other columns, and trains at no location of the map, are left as they are.
 bool KeepTrainToItsSide(TMainForm& form, int c);
 
+// A train out of the reserve comes in at its side's rail entry `entry`; when the other side holds
+// the entry it comes in at its side's held rail place nearest to it, and when its side holds none
+// it stays in the reserve. Nothing is logged: the train has not stood anywhere yet, and a train
+// kept in the reserve pass after pass has nothing new to tell. Answers whether it came in.
+bool BringTrainIn(TMainForm& form, int c, const std::string& entry);
+
 // KeepTrainToItsSide for every column; columns.tavrek is written again when a train moved.
 void KeepTrainsToTheirSide(TMainForm& form);

@@ -11,6 +11,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/text.h"
+#include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -25,16 +26,23 @@ bool IsCampaignListOrTable(std::string_view file) {
 constexpr std::string_view kRecordTitle = "Tavrek backup";
 constexpr std::string_view kPreviousInfix = ".previous";
 
-// One line of a record: a backed-up file and the size of its copy.
+// A line of a record ("pilot.tavrek 5120 0123456789abcdef"): a backed-up file, the size of its
+// copy and the digest of the copy's bytes (content_digest.h); records of older programs give no
+// digest. "events.dat none": the file did not exist when the backup was made, and has no copy.
 struct RecordedCopy {
   std::string file;
+  bool absent = false;
   unsigned long long size = 0;
+  std::string digest;  // empty in an older record
 };
+
+constexpr std::string_view kAbsent = "none";
 
 // A generation's record as read: its copies, or what keeps it from being read.
 struct Record {
   std::vector<RecordedCopy> copies;
-  std::string fault;  // empty when every line reads
+  bool digests = false;  // written with digests, naming every copy and every file without one
+  std::string fault;     // empty when every line reads
 };
 
 // The size of a record line: decimal digits only, none of them lost to an overflow.
@@ -44,6 +52,13 @@ std::optional<unsigned long long> ParseSize(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, size);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return size;
+}
+
+// 16 lower-case hexadecimal digits, as ContentDigestText writes a digest.
+bool IsDigestText(std::string_view text) {
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 std::optional<Record> ReadRecord(const std::string& path) {
@@ -56,17 +71,38 @@ std::optional<Record> ReadRecord(const std::string& path) {
     record.fault = path + " cannot be read (" + error.what() + ")";
     return record;
   }
-  for (size_t at = 0; at < lines.size(); ++at) {
+  if (lines.empty() || lines.front() != kRecordTitle) {
+    record.fault =
+        path + " does not read: it does not begin with \"" + std::string(kRecordTitle) + "\"";
+    return record;
+  }
+  for (size_t at = 1; at < lines.size(); ++at) {
     const std::string& line = lines[at];
-    const size_t blank = line.rfind(' ');
-    if (line == kRecordTitle || blank == std::string::npos) continue;
-    const std::optional<unsigned long long> size = ParseSize(line.substr(blank + 1));
-    if (!size) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    RecordedCopy copy{line.substr(0, blank)};
+    std::string_view rest = std::string_view(line).substr(blank + 1);
+    if (rest == kAbsent) {
+      copy.absent = true;
+      record.digests = true;
+      record.copies.push_back(std::move(copy));
+      continue;
+    }
+    const size_t digest_blank = rest.find(' ');
+    if (digest_blank != std::string_view::npos) {
+      copy.digest = std::string(rest.substr(digest_blank + 1));
+      rest = rest.substr(0, digest_blank);
+    }
+    const std::optional<unsigned long long> size = ParseSize(rest);
+    if (!size || (digest_blank != std::string_view::npos && !IsDigestText(copy.digest))) {
       record.fault = path + " does not read: its line " + IntToStr(static_cast<long long>(at + 1)) +
-                     " (\"" + Excerpt(line) + "\") gives no size of a copy";
+                     " (\"" + Excerpt(line) + "\") gives no size " + (size ? "and digest " : "") +
+                     "of a copy";
       return record;
     }
-    record.copies.push_back({line.substr(0, blank), *size});
+    copy.size = *size;
+    record.digests = record.digests || !copy.digest.empty();
+    record.copies.push_back(std::move(copy));
   }
   return record;
 }
@@ -174,16 +210,41 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
     return state;
   }
   state.recorded = true;
-  if (!record->fault.empty()) {
-    state.fault = record->fault;
+  const auto mark_changed = [&state](const std::string& fault) {
+    state.changed = true;
+    state.fault = fault;
     return state;
-  }
+  };
+  if (!record->fault.empty()) return mark_changed(record->fault);
   for (const RecordedCopy& copy : record->copies) {
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     const std::optional<unsigned long long> size = SizeOf(path);
+    if (copy.absent) {
+      if (size) return mark_changed(path + " is there, though its record says it had no copy");
+      continue;
+    }
     if (!size || *size != copy.size) {
-      state.fault = path + (size ? " is not of the size it was backed up with" : " is missing");
-      return state;
+      return mark_changed(path +
+                          (size ? " is not of the size it was backed up with" : " is missing"));
+    }
+    try {
+      if (!copy.digest.empty() && ContentDigestText(reads.Bytes(path)) != copy.digest) {
+        return mark_changed(path + " is not as its record " + ContentsName(extension, generation) +
+                            " has it: one of the two was changed after the backup was made");
+      }
+    } catch (const FileError& error) {
+      return mark_changed(error.what());
+    }
+  }
+  // A record with digests names every copy of the generation.
+  if (record->digests) {
+    for (std::string_view file : files) {
+      const auto named = [file](const RecordedCopy& copy) { return copy.file == file; };
+      const std::string path = folder + BackupCopyName(file, extension, generation);
+      if (std::none_of(record->copies.begin(), record->copies.end(), named) && FileExists(path)) {
+        return mark_changed(folder + ContentsName(extension, generation) + " does not name " +
+                            BackupCopyName(file, extension, generation) + ", which is there");
+      }
     }
   }
   state.whole = true;
@@ -264,51 +325,80 @@ std::string TurnGenerations(const std::string& folder, std::string_view extensio
 }
 
 void RecordNewestGeneration(const std::string& folder, std::string_view extension,
-                            std::span<const std::string_view> files) {
+                            std::span<const std::string_view> files,
+                            std::span<const std::string_view> looked_at) {
   std::vector<std::string> lines{std::string(kRecordTitle)};
   for (std::string_view file : files) {
-    const std::optional<unsigned long long> size =
-        SizeOf(folder + BackupCopyName(file, extension, Generation::kNewest));
-    if (size) lines.push_back(std::string(file) + " " + IntToStr(static_cast<long long>(*size)));
+    const std::string copy = folder + BackupCopyName(file, extension, Generation::kNewest);
+    if (FileExists(copy)) {
+      const std::string bytes = ReadFileBytes(copy);
+      lines.push_back(std::string(file) + " " + IntToStr(static_cast<long long>(bytes.size())) +
+                      " " + ContentDigestText(bytes));
+    } else if (std::find(looked_at.begin(), looked_at.end(), file) != looked_at.end()) {
+      lines.push_back(std::string(file) + " " + std::string(kAbsent));
+    }
   }
   WriteTextFile(folder + ContentsName(extension, Generation::kNewest), JoinLinesCrLf(lines));
 }
 
-std::optional<Generation> GenerationToRestore(const std::string& folder, std::string_view extension,
-                                              std::span<const std::string_view> files,
-                                              std::string& why,
-                                              std::span<const DamagedOriginal> damaged_originals) {
+std::vector<std::string_view> FilesWithoutCopy(const std::string& folder,
+                                               std::string_view extension, Generation generation,
+                                               std::span<const std::string_view> files) {
+  std::vector<std::string_view> absent;
+  const std::optional<Record> record = ReadRecord(folder + ContentsName(extension, generation));
+  if (!record || !record->fault.empty()) return absent;
+  for (const RecordedCopy& copy : record->copies) {
+    if (!copy.absent) continue;
+    const auto named = std::find(files.begin(), files.end(), copy.file);
+    if (named != files.end()) absent.push_back(*named);
+  }
+  return absent;
+}
+
+RestoreChoice GenerationToRestore(const std::string& folder, std::string_view extension,
+                                  std::span<const std::string_view> files,
+                                  std::span<const DamagedOriginal> damaged_originals) {
   const Generation generations[] = {Generation::kNewest, Generation::kPrevious};
   GenerationState states[2];
   CopyBytes reads;
   for (int g = 0; g < 2; ++g) {
     states[g] = Inspect(folder, extension, generations[g], files, true, damaged_originals, reads);
   }
-  why.clear();
-  const auto first_where = [&](auto&& takes) -> std::optional<Generation> {
+  RestoreChoice choice;
+  // The generation the restore is for was changed since it was written: no other is taken in its
+  // place, one the player did not ask for.
+  for (const GenerationState& state : states) {
+    if (!state.any_copy && !state.recorded) continue;
+    if (state.changed) {
+      choice.changed = true;
+      choice.why = state.fault;
+      return choice;
+    }
+    break;
+  }
+  const auto first_where = [&](auto&& takes) -> bool {
     for (int g = 0; g < 2; ++g) {
       if (!takes(states[g])) continue;
       for (int passed = 0; passed < g; ++passed) {
         if (states[passed].any_copy || states[passed].recorded) {
-          why += Describe(generations[passed]) + " was passed over: " + states[passed].fault + ". ";
+          choice.why +=
+              Describe(generations[passed]) + " was passed over: " + states[passed].fault + ". ";
         }
       }
-      return generations[g];
+      choice.generation = generations[g];
+      return true;
     }
-    return std::nullopt;
+    return false;
   };
-  if (auto chosen = first_where([](const GenerationState& s) { return s.clean; })) return chosen;
-  if (auto chosen = first_where([](const GenerationState& s) { return s.whole && !s.cut; })) {
-    return chosen;
-  }
-  if (auto chosen = first_where(
-          [](const GenerationState& s) { return !s.recorded && s.any_copy && !s.cut; })) {
-    return chosen;
+  if (first_where([](const GenerationState& s) { return s.clean; })) return choice;
+  if (first_where([](const GenerationState& s) { return s.whole && !s.cut; })) return choice;
+  if (first_where([](const GenerationState& s) { return !s.recorded && s.any_copy && !s.cut; })) {
+    return choice;
   }
   for (int g = 0; g < 2; ++g) {
     if (states[g].recorded || states[g].cut) {
-      why += Describe(generations[g]) + ": " + states[g].fault + ". ";
+      choice.why += Describe(generations[g]) + ": " + states[g].fault + ". ";
     }
   }
-  return std::nullopt;
+  return choice;
 }

@@ -4,13 +4,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A backup set (the campaign backup ".bak", the last-mission backup ".bkl") keeps two
 // generations in the backup folder, so that one bad backup cannot take the last good one with
 // it: the newest under the copies' own names ("squadrons.bkl"), the one before it beside them
-// ("squadrons.previous.bkl"). Each has a record of its copies and their sizes ("contents.bkl",
-// "contents.previous.bkl"), written once its last copy is made. Copies an older program made
-// have no record.
+// ("squadrons.previous.bkl"). Each has a record of its copies ("contents.bkl",
+// "contents.previous.bkl"), written once its last copy is made: each copy's size and the digest
+// of its bytes, and the files that had no copy as they did not exist then. Records of older
+// programs give sizes only, and name no file without a copy; copies of still older programs have
+// no record.
 enum class Generation { kNewest, kPrevious };
 
 // "squadrons.tavrek" in the set ".bkl": "squadrons.bkl", or "squadrons.previous.bkl". A file
@@ -31,7 +34,11 @@ struct DamagedOriginal {
 // What a generation in `folder` holds.
 struct GenerationState {
   bool recorded = false;  // its record is there
-  bool whole = false;     // recorded, and every copy it names is there at its size
+  bool whole = false;     // recorded, and every copy it names is there at its size and digest
+  // Recorded, and not as its record has it: a copy missing, of another size, with other bytes
+  // (where the record gives their digest), there though recorded without one, or not named; or
+  // the record does not read. Changed after it was written, by a disk or a hand.
+  bool changed = false;
   // Whole, and no copy of the campaign's tables and lists has damaged text (file_read_report.h);
   // the mission's copies are the game's texts, taken as they are.
   bool clean = false;
@@ -58,13 +65,30 @@ std::string TurnGenerations(const std::string& folder, std::string_view extensio
                             std::span<const DamagedOriginal> damaged_originals = {});
 
 // After the copies of a new backup are made: the newest generation's record names those of
-// `files` whose copy is there, with their sizes.
+// `files` whose copy is there, with their sizes and digests, and those of `looked_at` without a
+// copy, which did not exist when the backup was made.
 void RecordNewestGeneration(const std::string& folder, std::string_view extension,
-                            std::span<const std::string_view> files);
+                            std::span<const std::string_view> files,
+                            std::span<const std::string_view> looked_at);
+
+// The files of `files` that the generation's record names without a copy: a restore of it
+// removes them, as they did not exist when it was made. None for a record of an older program.
+std::vector<std::string_view> FilesWithoutCopy(const std::string& folder,
+                                               std::string_view extension, Generation generation,
+                                               std::span<const std::string_view> files);
+
+// What a restore takes, or why it takes nothing.
+struct RestoreChoice {
+  std::optional<Generation> generation;  // none: nothing is restored
+  std::string why;  // what was passed over and why, or why nothing can be restored
+  // The generation a restore is for, the newest there is, was changed after it was written: it is
+  // not restored, nor another in its place. `why` names the copy.
+  bool changed = false;
+};
 
 // The generation a restore takes: the newest clean one; else the newest whole one; else the
-// newest that an older program made (no record); never a cut one. None when there is nothing to
-// restore or every generation is broken; `why` says what was passed over and why.
-std::optional<Generation> GenerationToRestore(
-    const std::string& folder, std::string_view extension, std::span<const std::string_view> files,
-    std::string& why, std::span<const DamagedOriginal> damaged_originals = {});
+// newest that an older program made (no record); never a cut one, and none at all when the newest
+// was changed since it was written.
+RestoreChoice GenerationToRestore(const std::string& folder, std::string_view extension,
+                                  std::span<const std::string_view> files,
+                                  std::span<const DamagedOriginal> damaged_originals = {});

@@ -269,13 +269,13 @@ void ClearGameCampaignFolder(TMainForm& form, const std::string& own_folder) {
 // whole. Answers where the backups of an earlier campaign of the backup folder were kept; empty
 // when there were none.
 std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
-                             const std::string& folder_code,
-                             const std::string& earlier_campaign_folder) {
+                             const std::string& folder_code, const EarlierCampaign& earlier) {
   DeleteMarkedFiles(form.CampaignFolder);
   ImportBattle(form, plan.section, plan.master_mission);
   ShowCampaignPicture(form, plan.master_mission);
 
   PrepareGameFolders(form, folder_code);
+  KeepEarlierCareerFiles(form, earlier, "the new campaign was not made");
   DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
   RemoveCountedFiles(form, {RecordFile::kPaints, RecordFile::kEvents});
   DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});
@@ -301,7 +301,7 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   SavePilot(form, 0);
   SaveSquadrons(form, 0);
   SetLogDate(form);
-  const std::string earlier_backups = BeginNewCampaignBackups(form, earlier_campaign_folder);
+  const std::string earlier_backups = BeginNewCampaignBackups(form, earlier.campaign_folder);
 
   CleanUpPanels(form);
   CleanUpCampChk(form);
@@ -398,7 +398,7 @@ void CampStartButtonClick(TMainForm& form) {
   }
   // The campaign is made whole or not at all: stopped or killed anywhere, the campaign folders,
   // the game's folders, the backups and the settings are left as they were before.
-  const std::string earlier_campaign_folder = form.CampaignFolder;
+  const EarlierCampaign earlier{form.CampaignFolder, form.GameCampaignFolder, form.BackupFolder};
   std::string earlier_backups;
   try {
     RunAsUnit(form, "New Campaign", [&](PassGuard& guard) {
@@ -411,7 +411,7 @@ void CampStartButtonClick(TMainForm& form) {
       }
       form.CampaignFolder = campaign_folder;
       guard.CoverCampaignAndSettings();
-      earlier_backups = BuildNewCampaign(form, plan, folder_code, earlier_campaign_folder);
+      earlier_backups = BuildNewCampaign(form, plan, folder_code, earlier);
     });
   } catch (...) {
     form.CampaignDataFolder = active_data_folder;

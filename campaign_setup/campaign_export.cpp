@@ -34,7 +34,7 @@ constexpr std::string_view kSettingsCopy = "tavrekimport.dat";
   LogAndStop(form, text, text);
 }
 
-void Copy(TMainForm& form, const std::string& from, const std::string& to) {
+void CopyCampaignFile(TMainForm& form, const std::string& from, const std::string& to) {
   if (CopyFile(from, to, false)) return;
   LogAndStop(
       form, "Export: " + from + " could not be copied to " + to + ".",
@@ -89,14 +89,14 @@ void ExportCampaignClick(TMainForm& form) {
     PrepareExportFolder(form, folder);
     for (std::string_view file : kExportedFiles) {
       const std::string source = form.CampaignFolder + std::string(file);
-      if (FileExists(source)) Copy(form, source, folder + std::string(file));
+      if (FileExists(source)) CopyCampaignFile(form, source, folder + std::string(file));
     }
   }
   const std::string settings = form.ProgramFolder + "tavrek.ini";
-  if (FileExists(settings)) Copy(form, settings, folder + std::string(kSettingsCopy));
+  if (FileExists(settings)) CopyCampaignFile(form, settings, folder + std::string(kSettingsCopy));
   if (!SameFolder(form.CampaignDataFolder, ProgramDataFolder(form))) {
     for (const std::string& name : ListDirectory(form.CampaignDataFolder, "*")) {
-      Copy(form, form.CampaignDataFolder + name, folder + name);
+      CopyCampaignFile(form, form.CampaignDataFolder + name, folder + name);
     }
   }
   form.DescLabel.Caption = "Export of campaign complete.  See the \"" + folder +

@@ -144,7 +144,7 @@ void ImportCoopBattle(TMainForm& form, const CoopSource& source) {
   }
 }
 
-void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
+void DeleteCoopFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
   for (const char* name : names) DeleteFile(folder + name);
 }
 
@@ -166,10 +166,10 @@ void CreateCoopCampaign(TMainForm& form) {
   for (const RecordFile file : {RecordFile::kPilots, RecordFile::kPaints, RecordFile::kEvents}) {
     RemoveCountedFile(form, file);
   }
-  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
-  DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
-  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
-                                      "victory.txt", "documents.dat"});
+  DeleteCoopFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
+  DeleteCoopFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
+  DeleteCoopFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
+                                          "victory.txt", "documents.dat"});
 
   SquadronList(form, "OFF");
   ChangeNation(form);

@@ -43,7 +43,7 @@ bool OnlineScriptRun(const TMainForm& form) {
   return ContainsAny(form.ParamStr(1), {"netcoop", "netdogfight", "netupdate"});
 }
 
-std::string HeaderName(const std::string& line) {
+std::string BattleHeaderName(const std::string& line) {
   std::string name = Trim(line);
   if (const size_t open = name.find('['); open != std::string::npos) name.erase(open, 1);
   if (const size_t close = name.find(']'); close != std::string::npos) name.erase(close, 1);
@@ -57,7 +57,7 @@ std::vector<ListedBattle> ListedBattles(const std::vector<std::string>& lines) {
   };
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!Contains(Trim(lines[i]), "[")) continue;
-    battles.push_back({HeaderName(lines[i]), value(i + 1), value(i + 2), value(i + 3)});
+    battles.push_back({BattleHeaderName(lines[i]), value(i + 1), value(i + 2), value(i + 3)});
     i += 3;
   }
   return battles;
@@ -185,7 +185,7 @@ void SwitchOn(TMainForm& form) {
 }
 
 // Puts the game's generator back from its backup; false (and the user told) without one.
-bool RestoreGenerator(TMainForm& form) {
+bool RestoreCoopGenerator(TMainForm& form) {
   const std::string game = form.GameFolder;
   if (game.empty() || !FileExists(game + kBackup)) {
     Refuse(form, "The game folder " + game +
@@ -208,11 +208,11 @@ void SwitchOff(TMainForm& form) {
     return;
   }
   if (form.GameFolder.empty() || !FileExists(form.GameFolder + kBackup)) {
-    RestoreGenerator(form);  // refuses with its message
+    RestoreCoopGenerator(form);  // refuses with its message
     return;
   }
   if (!AskYes(form, "Restore the default campaign generator?", "Replace Tavrek with NGen")) return;
-  if (!RestoreGenerator(form)) return;
+  if (!RestoreCoopGenerator(form)) return;
   for (const ListedBattle& battle : CampaignListBattles(form)) {
     DeleteFile(form.GameFolder + "NGen\\" + CoopCampaignFileName(battle.header));
   }
@@ -227,7 +227,7 @@ void NGenToggle(TMainForm& form) {
   } else if (!online_script) {
     SwitchOff(form);
   }
-  if (form.NGenBoot.Checked && online_script) RestoreGenerator(form);
+  if (form.NGenBoot.Checked && online_script) RestoreCoopGenerator(form);
   WriteIni(form);
   ModeDescription(form);
   form.MissionButton.Enabled = true;

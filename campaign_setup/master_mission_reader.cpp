@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr std::string_view kCrLfText = "\r\n";
+constexpr std::string_view kMissionLineEnd = "\r\n";
 
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
-  text += kCrLfText;
+  text += kMissionLineEnd;
 }
 
 // The name of a section header: the text between its "[" and the next "]".

@@ -120,7 +120,8 @@ void ActionRadiusChange(TMainForm& form) {
     form.ActionRadius.Text = IntToStr(form.ActionRadiusKm) + " Kilometers";
     ErrorLog(form, "\"" + Excerpt(text) + "\" is no action radius; it stays " +
                        form.ActionRadius.Text + ".");
-    throw ProgramError("\"" + Excerpt(text) + "\" is no action radius in kilometres.");
+    throw ProgramError("\"" + Excerpt(text) + "\" is no action radius in Kilometers; it stays " +
+                       form.ActionRadius.Text + ".");
   }
   form.ActionRadiusKm = kilometres;
   WriteIni(form);

@@ -329,6 +329,21 @@ void ApplyUniversalPaints(TMainForm& form) {
   SaveSquadronsAndPilots(form);
 }
 
+void ApplySeasonPaints(TMainForm& form) {
+  const std::string path = ExistingReferenceFile(form, "allpaints.tavrek");
+  if (path.empty()) return;
+  std::unordered_map<std::string, std::vector<int>> squadrons_of_type;
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    squadrons_of_type[PaintType(std::as_const(form.SquadronTable)[s])].push_back(s);
+  }
+  for (const PaintLine& line : ReadPaintFile(form, path).lines) {
+    const auto found = squadrons_of_type.find(line.type);
+    if (found == squadrons_of_type.end()) continue;
+    for (const int s : found->second) TakePaint(form, s, SeasonValue(form, line));
+  }
+  SaveSquadronsAndPilots(form);
+}
+
 void ApplySingleUniversalPaint(TMainForm& form, int squadron) {
   const std::string path = ExistingReferenceFile(form, "allpaints.tavrek");
   if (path.empty()) return;

@@ -20,6 +20,9 @@ void UniversalPaints(TMainForm& form);
 void ApplySingleUniversalPaint(TMainForm& form, int squadron);
 // Gives every squadron still without a skin the standard one, then saves squadrons and pilots.
 void ApplyUniversalPaints(TMainForm& form);
+// Gives every squadron and all 16 of its pilots the seasonal standard paint of their aircraft
+// type, skins of their own included, then saves squadrons and pilots.
+void ApplySeasonPaints(TMainForm& form);
 // Historical aces fly their own paint while they fly an aircraft type their line names.
 void AcesPaints(TMainForm& form);
 // Gives every pilot slot its skin from the squadron and paints.tavrek.

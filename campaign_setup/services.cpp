@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "campaign_data/text.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr std::array<Service, 19> kServices{{
     {"Slovakian", "SK", "sk"},     {"US Navy", "UN", "un"},       {"US Marines", "UM", "um"},
     {"US Army", "US", "us"},
 }};
-
-bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
-  for (std::string_view part : parts) {
-    if (text.find(part) != std::string_view::npos) return true;
-  }
-  return false;
-}
 
 // The unit-name patterns of each nation, in the order they are tried.
 struct NationPattern {

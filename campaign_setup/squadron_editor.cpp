@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kAddNewItem = "Add New Squadron ";
 constexpr unsigned kLightGreen = 0xC0DCC0;
-constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kRedFont = 0x0000FF;
 
 std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> items;
@@ -323,7 +323,7 @@ void APlaneLabelUpdate(TMainForm& form) {
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
   if (squadron.TypeDescription != squadron.SquadronPlaneText) {
     form.APlaneLabel.Caption = squadron.TypeDescription + " x " + squadron.PlanesMax;
-    form.APlaneLabel.FontColor = kRed;
+    form.APlaneLabel.FontColor = kRedFont;
   } else {
     form.APlaneLabel.Caption = squadron.TypeDescription + " x " + squadron.PlanesFlight;
     form.APlaneLabel.FontColor = kLightGreen;

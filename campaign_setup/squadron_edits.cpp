@@ -33,7 +33,7 @@ bool PlayersOwn(const TMainForm& form, int s) {
   return s == 0 && !form.Coop.Checked;
 }
 
-[[noreturn]] void Refuse(TMainForm& form, const std::string& message) {
+[[noreturn]] void RefuseEdit(TMainForm& form, const std::string& message) {
   ErrorLog(form, message);
   throw ProgramError(message);
 }
@@ -102,14 +102,14 @@ void SquadIDBoxChange(TMainForm& form) {
   // Every refusal leaves the squadron, its files and the boxes as they were.
   const auto refuse = [&](const std::string& message) {
     ShowName(form, old_name);
-    Refuse(form, message);
+    RefuseEdit(form, message);
   };
   if (!UsableSquadronName(id) || number.size() != 1 || number[0] < '0' || number[0] > '9') {
     refuse("\"" + new_name +
            "\" cannot name a squadron: a unit id without blanks or brackets "
            "and a squadron number from 0 to 9 are needed.");
   }
-  const SquadronCountry country =
+  const ArmyAndNation country =
       CountryOfSquadron(new_name, squadron.SquadronArmy, squadron.SquadronNation);
   if (!NationInGame(form, country.nation)) {
     refuse("The squadron chosen is not activated in the game.  Please select another squadron.");
@@ -141,14 +141,14 @@ void PlaneBoxChange(TMainForm& form) {
   if (chosen < 0 || chosen >= static_cast<int>(form.SClassBox.Items.size())) {
     const std::string typed = form.PlaneBox.Text;
     form.PlaneBox.Text = squadron.SquadronPlaneText;
-    Refuse(form, "\"" + typed + "\" is not an aircraft this squadron can be given.");
+    RefuseEdit(form, "\"" + typed + "\" is not an aircraft this squadron can be given.");
   }
   const std::string description = form.PlaneBox.Items[chosen];
   const std::string class_line = form.SClassBox.Items[chosen];
   const AircraftClassEntry* type = ClassOfLine(form, class_line);
   if (PlayersOwn(form, s) && (type == nullptr || Trim(type->ClassFlyable) != "1")) {
     form.PlaneBox.Text = squadron.SquadronPlaneText;
-    Refuse(form, ErrorText(form, 16));
+    RefuseEdit(form, ErrorText(form, 16));
   }
 
   form.SClassBox.SetItemIndex(chosen);
@@ -190,11 +190,11 @@ void AirfieldBoxChange(TMainForm& form) {
   const std::string base = form.AirfieldBox.Text;
   if (form.AirfieldBox.ItemIndex() < 0) {
     form.AirfieldBox.Text = squadron.SquadronHomeBase;
-    Refuse(form, "\"" + base + "\" is not a base this squadron can use.");
+    RefuseEdit(form, "\"" + base + "\" is not a base this squadron can use.");
   }
   if (!BaseSuitsRole(base, squadron.SquadronRole)) {
     form.AirfieldBox.Text = squadron.SquadronHomeBase;
-    Refuse(form, ErrorText(form, 17));
+    RefuseEdit(form, ErrorText(form, 17));
   }
   squadron.SquadronHomeBase = base;
   GetAirfieldDistance(form, s);

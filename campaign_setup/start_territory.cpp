@@ -29,6 +29,11 @@ void SetOwner(LocationEntry& location, const CampaignListEntry& entry, bool is_l
   if (is_locale && entry.side == "Blue") location.LocationArmy = "2";
 }
 
+void GiveOwnerTroops(LocationEntry& location, bool island_map) {
+  if (location.LocationArmy == "2") location.TerritoryStrength[kAxis] = island_map ? 50 : 20;
+  if (location.LocationArmy == "1") location.TerritoryStrength[kAllied] = 20;
+}
+
 }  // namespace
 
 void SetStartTerritory(TMainForm& form, const CampaignListEntry& entry) {
@@ -47,8 +52,15 @@ void SetStartTerritory(TMainForm& form, const CampaignListEntry& entry) {
       location.TerritoryStrength[kAllied] = 50;
       location.TerritoryStrength[kAxis] = 50;
     }
-    if (location.LocationArmy == "2") location.TerritoryStrength[kAxis] = 20;
-    if (location.LocationArmy == "1") location.TerritoryStrength[kAllied] = 20;
-    if (location.LocationArmy == "2" && island_map) location.TerritoryStrength[kAxis] = 50;
+    GiveOwnerTroops(location, island_map);
   }
+}
+
+void SetStartTroops(const TMainForm& form, LocationEntry& location) {
+  location.TerritoryStrength = {0, 0, 0};
+  if (location.LocationArmy == "0" && location.LocationName == form.FrontCenterName) {
+    location.TerritoryStrength[kAllied] = 50;
+    location.TerritoryStrength[kAxis] = 50;
+  }
+  GiveOwnerTroops(location, IslandMap(form.MapName));
 }

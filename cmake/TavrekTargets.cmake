@@ -47,6 +47,23 @@ function(tavrek_use_window_pch target)
   endif()
 endfunction()
 
+# Unity builds: a library's files are compiled together, a batch of them in one translation
+# unit, so that the headers they share (above all the main window's, with every campaign table
+# and much of the standard library) are parsed and their inline code compiled once per batch
+# rather than once per file. Names local to a file (its anonymous namespace) are therefore kept
+# distinct within a library. TAVREK_UNITY_BUILD=OFF compiles file by file, which suits a
+# developer rebuilding after a change to one file.
+option(TAVREK_UNITY_BUILD "Compile each library's files in batches (unity build)" ON)
+set(TAVREK_UNITY_BATCH_SIZE 16 CACHE STRING "Files per translation unit of a unity build")
+
+# tavrek_unity_build(<target>): <target> is built in batches when unity builds are on.
+function(tavrek_unity_build target)
+  if(TAVREK_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVREK_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # tavrek_folder_library(<name> [WINDOW_PCH] [DEPENDS libs...])
 # Every .cpp file of the calling folder goes into the static library <name>; with WINDOW_PCH
 # they are compiled with the main window's precompiled header.
@@ -61,6 +78,7 @@ function(tavrek_folder_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC tavrek_options ${ARG_DEPENDS})
+  tavrek_unity_build(${name})
   if(ARG_WINDOW_PCH)
     tavrek_use_window_pch(${name})
   endif()

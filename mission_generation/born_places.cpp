@@ -57,7 +57,7 @@ void OfferType(DogfightBuild& dogfight, BornPlace& place, int side, const Squadr
   MissionBuild& build = dogfight.build;
   if (place.types.insert(squadron.TypeGameName).second) {
     if (place.plane_list.empty()) first_entry();
-    place.plane_list += "  " + squadron.TypeGameName + " \r\n";
+    place.plane_list += "  " + squadron.TypeGameName + "\r\n";
     build.army_bases_text[static_cast<size_t>(side)] += "   " + squadron.TypeDescription + "\\n";
   }
   CountPlanes(build, squadron);

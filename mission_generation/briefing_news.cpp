@@ -5,8 +5,10 @@
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "campaign_progression/end_rules.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -31,10 +33,34 @@ void SetEndDateObjective(TMainForm& form) {
   if (form.EndDateVictor == "Blue") form.AxisObjectiveText = EndDateObjective(form);
 }
 
+// "<name> <grid square>" of the location.
+std::string PlaceWithGrid(TMainForm& form, const std::string& name, int location) {
+  return name + " " +
+         MapCoordinate(form, std::as_const(form.LocationTable)[location].LocationPosition);
+}
+
 std::string PlaceObjective(TMainForm& form, int line, const std::string& name, int location) {
-  const std::string grid =
-      MapCoordinate(form, std::as_const(form.LocationTable)[location].LocationPosition);
-  return ReplaceTextProcedure(Objective(form, line), "<TGTNAME>", name + " " + grid);
+  return ReplaceTextProcedure(Objective(form, line), "<TGTNAME>",
+                              PlaceWithGrid(form, name, location));
+}
+
+// The zone of the enemy to drive him out of, and the key places of his that the battle asks
+// for besides ("Drive the enemy out of Kiyan AB12. Capture Shuri CD34."): together they decide
+// the battle. `enemy` is the side whose zone and places they are.
+std::string ZoneObjective(TMainForm& form, const std::string& zone, int location,
+                          const std::string& enemy) {
+  std::string text = PlaceObjective(form, kZoneObjective, zone, location);
+  std::string key_places;
+  for (const std::string& place : KeyPlaces(form, enemy)) {
+    const int at = FindLocation(form, place);
+    if (at < 0) continue;
+    key_places += (key_places.empty() ? "" : ", ") + PlaceWithGrid(form, place, at);
+  }
+  if (!key_places.empty()) {
+    text +=
+        " " + ReplaceTextProcedure(Objective(form, kLocationObjective), "<TGTNAME>", key_places);
+  }
+  return text;
 }
 
 std::string CountObjective(const TMainForm& form, int line, const std::string& type, int count) {
@@ -79,16 +105,27 @@ void BuildObjectives(TMainForm& form) {
   form.AlliedObjectiveText.clear();
   form.AxisObjectiveText.clear();
   SetEndDateObjective(form);
+  bool allied_zone = false;
+  bool axis_zone = false;
   for (int l = 0; l <= form.LastLocation; ++l) {
     const std::string& name = std::as_const(form.LocationTable)[l].LocationName;
     if (name == form.DeZoneText) {
-      form.AlliedObjectiveText = PlaceObjective(form, kZoneObjective, form.DeZoneText, l);
+      form.AlliedObjectiveText = ZoneObjective(form, form.DeZoneText, l, "2");
+      allied_zone = true;
     }
     if (name == form.RuZoneText) {
-      form.AxisObjectiveText = PlaceObjective(form, kZoneObjective, form.RuZoneText, l);
+      form.AxisObjectiveText = ZoneObjective(form, form.RuZoneText, l, "1");
+      axis_zone = true;
     }
   }
-  if (form.EndDate != "31/12/1945") SetEndDateObjective(form);
+  // A set end date is told after the places that decide the battle before it.
+  if (form.EndDate != "31/12/1945") {
+    const auto add_end_date = [&form](std::string& objective, bool zone) {
+      objective = zone ? objective + " " + EndDateObjective(form) : EndDateObjective(form);
+    };
+    if (form.EndDateVictor == "Red") add_end_date(form.AlliedObjectiveText, allied_zone);
+    if (form.EndDateVictor == "Blue") add_end_date(form.AxisObjectiveText, axis_zone);
+  }
   for (int l = 0; l <= form.LastLocation; ++l) {
     const std::string& name = std::as_const(form.LocationTable)[l].LocationName;
     if (form.DeTrigger != "None" && name == form.DeTrigger) {

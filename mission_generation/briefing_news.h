@@ -13,7 +13,8 @@ class TMainForm;
 void ReadDebriefing(TMainForm& form);
 
 // AlliedObjectiveText and AxisObjectiveText from the campaign's end conditions: the later
-// kind of condition wins (sinking, destruction, location, a set end date, zone, end date).
+// kind of condition wins (sinking, destruction, location, then the zone with the battle's key
+// places and a set end date after them, else the end date).
 void BuildObjectives(TMainForm& form);
 
 // News texts joined as they are and trimmed at both ends.

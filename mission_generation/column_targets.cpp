@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kPatrolEntries = 12;
 constexpr int kLastWalkedPoint = 1000;
 
 }  // namespace

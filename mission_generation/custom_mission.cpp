@@ -31,7 +31,7 @@ enum Preference {
   kBridgeDefense = 2,
   kDefense = 3,
   kEscort = 4,
-  kGroundAttack = 5,
+  kGroundAttackMission = 5,
   kIntercept = 6,
   kShippingStrike = 7,
   kTankBusting = 8,
@@ -59,7 +59,7 @@ bool OfferedAsDestination(const TMainForm& form, int preference, const LocationE
       return bridge && own;
     case kDefense:
       return own;
-    case kGroundAttack:
+    case kGroundAttackMission:
     case kSweepRecon:
       return !own;
     default:

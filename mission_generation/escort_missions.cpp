@@ -24,7 +24,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr int kUnlikely = 99;
+constexpr int kUnlikelyChance = 99;
 
 bool EscortsOften(const std::string& nation) {
   for (const char* listed : {"us", "un", "um", "gb", "rn", "rz", "ra", "fr", "de", "in"}) {
@@ -69,9 +69,10 @@ class EscortPairing {
     if (i_ == 0 && target >= 0 && form_.SelectTarget.Text == locations_[target].LocationName) {
       excluded = true;
     }
-    if (fighter_.SquadronRole == "1"sv && home_off_map) chance_ = kUnlikely;
-    if (!ContainsAny(home, {"Seaplane_Base", "Airstrip", "Airfield"})) chance_ = kUnlikely;
-    if (i_ == 0 && preference != kPreferRandom && preference != kPreferEscort) chance_ = kUnlikely;
+    if (fighter_.SquadronRole == "1"sv && home_off_map) chance_ = kUnlikelyChance;
+    if (!ContainsAny(home, {"Seaplane_Base", "Airstrip", "Airfield"})) chance_ = kUnlikelyChance;
+    if (i_ == 0 && preference != kPreferRandom && preference != kPreferEscort)
+      chance_ = kUnlikelyChance;
     if (form_.Random(chance_) == 0) excluded = true;
     if (fighter_.SquadronArmy == "1"sv && form_.MapName != "Normandy"sv &&
         Contains(home, "English_")) {

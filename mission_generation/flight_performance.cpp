@@ -43,7 +43,7 @@ int AltitudeValue(const std::string& text) {
 
 // Whether `c` is the lower-case ASCII letter `letter` in either case: setting the case bit
 // lower-cases exactly the upper-case letter of it.
-bool LowerLetterMatches(char c, char letter) {
+bool MatchesLetterAnyCase(char c, char letter) {
   return (static_cast<unsigned char>(c) | 0x20) == static_cast<unsigned char>(letter);
 }
 
@@ -52,7 +52,7 @@ bool HoldsLowerCaseWord(std::string_view text, std::string_view part) {
   if (part.size() > text.size()) return false;
   for (size_t start = 0; start + part.size() <= text.size(); ++start) {
     size_t k = 0;
-    while (k < part.size() && LowerLetterMatches(text[start + k], part[k])) ++k;
+    while (k < part.size() && MatchesLetterAnyCase(text[start + k], part[k])) ++k;
     if (k == part.size()) return true;
   }
   return false;

@@ -15,7 +15,9 @@
 #include "campaign_data/text_helpers.h"
 #include "mission_generation/flight_range.h"
 #include "mission_generation/mission_build.h"
+#include "mission_generation/radio_marks.h"
 #include "mission_generation/squadron_mission.h"
+#include "mission_generation/waypoint_text.h"
 #include "mission_results/pilot_roster.h"
 
 // The texts are compared with literals of known length: most differ in length at once.
@@ -39,11 +41,6 @@ bool IsLaterEdition(const std::string& game_id) {
 bool IsAnyOf(const std::string& text, std::initializer_list<std::string_view> values) {
   return std::any_of(values.begin(), values.end(),
                      [&](std::string_view value) { return text == value; });
-}
-
-bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return Contains(text, part); });
 }
 
 bool IsMistel(const SquadronEntry& squadron) {
@@ -290,10 +287,13 @@ std::string CompanionHead(const SquadronEntry& squadron, const SquadronRun& run,
          only_ai;
 }
 
-void AddCompanion(MissionBuild& build, const std::string& name, const std::string& section,
-                  const std::string& waypoints) {
+// The companion's waypoints carry the radio mark of its mother flight's squadron `i`, as every
+// flight's do.
+void AddCompanion(TMainForm& form, int i, MissionBuild& build, const std::string& name,
+                  const std::string& section, const std::string& waypoints) {
   build.wing_list += "  " + name + "\r\n";
-  build.flights_text += "[" + name + "]\r\n" + section + "[" + name + "_Way]\r\n" + waypoints;
+  build.flights_text += "[" + name + "]\r\n" + section + "[" + name + "_Way]\r\n";
+  AppendWithRadio(build.flights_text, form, i, WithoutRepeatedWaypoints(waypoints));
 }
 
 }  // namespace
@@ -434,7 +434,7 @@ void WriteFlightSection(TMainForm& form, MissionBuild& build, SquadronRun& run) 
                                        : std::string_view(squadron.SquadronWeapons);
   AppendPieces(text, {OnlyAiLine(squadron, i), "  ", squadron.SquadronClass, "\r\n  ",
                       squadron.SquadronFuel, "\r\n  weapons ", weapons, "\r\n"});
-  if (ContainsAnyOf(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
+  if (ContainsAny(squadron.SquadronClass, {"ME_163B1A", "GO_229A1", "BI_1", "HE_162A2"})) {
     run.start_delay_flag = 1;
   }
 }
@@ -454,7 +454,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
             : "";
     squadron.SquadronTargetLeg =
         "  GATTACK " + target_position + " " + IntToStr(run.alt2) + ".0 " + run.speed + " \r\n";
-    AddCompanion(build, companion,
+    AddCompanion(form, i, build, companion,
                  CompanionHead(squadron, run, 1, only_ai) +
                      "  Class air.JU_88MSTL\r\n  Fuel 50\r\n  weapons default\r\n",
                  squadron.SquadronTakeOffLeg + squadron.SquadronJoinLeg +
@@ -472,7 +472,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
     } else {
       waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
     }
-    AddCompanion(build, companion,
+    AddCompanion(form, i, build, companion,
                  CompanionHead(squadron, run, planes, only_ai) +
                      "  Class air.I_16TYPE24DRONE\r\n  Fuel 100\r\n  weapons 2fab250\r\n",
                  waypoints);
@@ -480,7 +480,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
   if (Contains(squadron.SquadronClass, "G4M2E") && !squadron.SquadronTakeOffLeg.empty()) {
     const int planes = run.last_slot + 1 - run.flight * kSlotsPerFlight;
     AddCompanion(
-        build, companion,
+        form, i, build, companion,
         CompanionHead(squadron, run, planes, only_ai) +
             "  Class air.MXY_7\r\n  Fuel 100\r\n  weapons default\r\n  StartTime " +
             run.start_time_text + "\r\n",
@@ -500,7 +500,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
     } else {
       waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
     }
-    AddCompanion(build, companion,
+    AddCompanion(form, i, build, companion,
                  CompanionHead(squadron, run, 1, only_ai) + "  Class air." + glider_class +
                      "\r\n  " + squadron.SquadronFuel + "\r\n  weapons default\r\n  StartTime " +
                      run.start_time_text + "\r\n",

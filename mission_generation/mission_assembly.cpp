@@ -12,11 +12,12 @@
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
 #include "mission_generation/mission_build.h"
+#include "mission_generation/radio_marks.h"
 #include "mission_results/event_log_names.h"
 
 namespace {
 
-constexpr int kSlotsPerFlight = 4;
+constexpr int kFlightSlots = 4;
 constexpr int kPilotsPerSquadron = 16;
 
 bool Online(const TMainForm& form) {
@@ -36,15 +37,17 @@ std::string StubTakeOffLine(const std::string& leg) {
   return words == 3 ? line + " 0 0" : line;
 }
 
-std::string StubMission(const TMainForm& form) {
+std::string StubMission(TMainForm& form) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string flight = player.SquadronName + "0";
   std::string text = "[Wing]\r\n  " + flight + "\r\n";
   text += "[" + flight + "]\r\n  Planes " + IntToStr(StubPlanes(form)) + "\r\n";
   text += "  " + player.SquadronSkill + "\r\n  " + player.SquadronClass + "\r\n  " +
           player.SquadronFuel + "\r\n  weapons default\r\n";
-  text += "[" + flight + "_Way]\r\n  " + StubTakeOffLine(player.SquadronTakeOffLeg) + "\r\n  " +
-          player.SquadronLandingLeg + " 0 0\r\n";
+  text += "[" + flight + "_Way]\r\n";
+  AppendWithRadio(text, form, 0,
+                  "  " + StubTakeOffLine(player.SquadronTakeOffLeg) + "\r\n  " +
+                      player.SquadronLandingLeg + " 0 0\r\n");
   return text;
 }
 
@@ -128,9 +131,9 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
         ErrorLog(form, "The player's pilot has no aircraft of his own; he takes seat " +
                            IntToStr(seat) + " of his squadron.");
       }
-      place = seat % kSlotsPerFlight;
+      place = seat % kFlightSlots;
       form.MissionFileText += "  player " + form.SquadronTable[0].SquadronName +
-                              IntToStr(seat / kSlotsPerFlight) + "\r\n  army " +
+                              IntToStr(seat / kFlightSlots) + "\r\n  army " +
                               form.SquadronTable[0].SquadronArmy + "\r\n";
     }
   }
@@ -138,7 +141,7 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build) {
 }
 
 int StubPlanes(const TMainForm& form) {
-  return std::clamp(StrToIntDef(form.SquadronTable[0].PlanesFlight, 1), 1, kSlotsPerFlight);
+  return std::clamp(StrToIntDef(form.SquadronTable[0].PlanesFlight, 1), 1, kFlightSlots);
 }
 
 void AssembleMission(TMainForm& form, const MissionBuild& build) {

@@ -12,6 +12,7 @@
 #include "campaign_progression/territory_capture.h"
 #include "campaign_setup/career_files.h"
 #include "campaign_setup/paints.h"
+#include "campaign_setup/season_paints.h"
 #include "mission_generation/born_places.h"
 #include "mission_generation/briefing_news.h"
 #include "mission_generation/flight_sections.h"
@@ -173,6 +174,7 @@ void GenerateMission(TMainForm& form) {
   ResetBaseOccupancy(form, build);
   AdvanceWeather(form, build);
   ErrorLog(form, "Date Settings Loaded.");
+  SeasonChange(form);
 
   LoadAcesOfAllSquadrons(form);
   CampaignDate(form);

@@ -322,8 +322,12 @@ struct LeftUnit {
 
 // Rolls back the unit whose record lies in `journal`, in a folder this run holds: its own
 // record, or one that leads to the record in another campaign folder, which is held for the
-// rollback. A record that leads to none is left over from a unit that ended, and goes.
-LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
+// rollback. A record that leads to none is left over from a unit that ended, and goes, with the
+// copies that a run killed while it cleared them left in the journal it leads to. One that leads to
+// `open_journal`, the journal of the unit this run has open, is left over from an earlier unit
+// of that campaign folder: it goes, and nothing of the open unit is touched.
+LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal,
+                          const std::string& open_journal = "") {
   LeftUnit left;
   std::optional<JournalRecord> record = ReadJournalRecord(journal, form.ProgramFolder);
   if (!record) return left;
@@ -331,6 +335,10 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
   std::unique_ptr<FolderLock> claim;
   if (!record->journal.empty()) {
     own_journal = FolderText(record->journal);
+    if (!open_journal.empty() && KeyOf(own_journal) == KeyOf(open_journal)) {
+      DeleteFolder(journal);
+      return left;
+    }
     const std::string folder = HolderOf(own_journal);
     if (!DirectoryExists(folder)) {
       left.found = true;
@@ -343,8 +351,15 @@ LeftUnit RollBackLeftUnit(TMainForm& form, const std::string& journal) {
       left.held_by_another = folder;
       return left;
     }
+    const std::string unit = record->unit;
     record = ReadJournalRecord(own_journal, form.ProgramFolder);
     if (!record || !record->journal.empty()) {
+      // The unit it leads to ended. What a run killed while it cleared that unit's journal left
+      // there goes first; the lead, which finds it again at the next start until then, last.
+      if (!record && DirectoryExists(own_journal) && !DeleteFolder(own_journal)) {
+        TellJournalFolderLeft(form, false, own_journal, unit);
+        return left;
+      }
       DeleteFolder(journal);
       return left;
     }
@@ -433,7 +448,7 @@ void PassGuard::JoinCampaignFolder(const std::string& folder) {
   {
     // Putting back what a dead unit left there is no change of this one.
     const NotWatching rolling_back(watching_);
-    RollBackLeftUnit(form_, journal).ThrowUnlessGone();
+    RollBackLeftUnit(form_, journal, journal_).ThrowUnlessGone();
   }
   // The unit's own record names the folder's record before it is made, so that a rollback
   // removes it, and the campaign folder is left as it was.

@@ -262,7 +262,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   StartMissionText(form);
   // The backup of the campaign as it was before this mission is part of the pass: a pass
   // undone leaves the backup of the mission before it.
-  if (!form.BackupFolder.empty() && guard.MakeFolder(form.BackupFolder)) {
+  if (!form.BackupFolder.empty() && BackupFolderRefusal(form).empty() &&
+      guard.MakeFolder(form.BackupFolder)) {
     guard.CoverFolder(form.BackupFolder);
   }
   call("LastBackup", LastBackup);
@@ -317,7 +318,8 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   call("InstallMission", InstallMission, pass, guard);
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
-  // A town taken in this pass takes its station with it only now.
+  // The owners are derived again now that the columns have moved: a station lost since the
+  // columns were routed sends its trains to their side's nearest one.
   call("KeepTrainsToTheirSide", KeepTrainsToTheirSide);
   call("DefineTerritory", DefineTerritory);
   call("UpdateFront", UpdateFront);
@@ -349,6 +351,9 @@ void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
     form.DescLabel.Caption +=
         "\r\nThis campaign has no backup folder: Restore From Last Mission cannot undo this "
         "mission.";
+  } else if (const std::string refused = BackupFolderRefusal(form); !refused.empty()) {
+    form.DescLabel.Caption +=
+        "\r\n" + refused + " Restore From Last Mission cannot undo this mission.";
   }
 }
 
@@ -426,6 +431,9 @@ void BetweenMissionCompiler(TMainForm& form) {
   std::string date_before;
   try {
     GenerateMissions(form, passes, date_before);
+    // The window stays open for the next Generate Mission, which starts as a new start of the
+    // program would: what the transports took on board in this one may go ashore in it.
+    ForgetTransportLoads(form);
   } catch (const CampaignOver& end) {
     TellCampaignOver(form, end.what());
     return;

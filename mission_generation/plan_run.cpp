@@ -122,7 +122,8 @@ void PlanRun::ReadActionRadiusBox() {
     km = StrToInt(Trim(text.substr(0, text.find(' '))));
   } catch (const ConversionError&) {
     ErrorLog(form, "The action radius \"" + text +
-                       "\" holds no number of kilometres; the plan uses " + IntToStr(km) + " km.");
+                       "\" holds no number of Kilometers; the plan uses " + IntToStr(km) +
+                       " Kilometers.");
   }
   front_radius_metres_ = km * 1100LL;
 }

@@ -71,10 +71,6 @@ class Activation {
 
   void Pass(int pass) {
     form_.InfoLabel.Caption = "Inside Active Flagging Routine";
-    // What is known of each squadron follows the table as it stands when the pass walks it.
-    const size_t squadrons = static_cast<size_t>(form_.LastSquadron + 1);
-    if (known_.size() < squadrons) known_.resize(squadrons);
-    if (grounded_.size() < squadrons) grounded_.resize(squadrons, 0);
     for (int i = 0; i <= form_.LastSquadron; ++i) {
       if (!run_.LeftOut(i)) Consider(i, pass);
     }

@@ -52,7 +52,7 @@ int ShipColumnOfBase(const TMainForm& form, const std::string& base) {
   return FindColumnByUnitName(form, base);
 }
 
-bool IsCarrierLine(const std::string& line) {
+bool IsCarrierDeckLine(const std::string& line) {
   return Contains(line, "Ship$") &&
          (Contains(line, "Ship$Rwy") || (Contains(line, "CV") && !Contains(line, "LCVP")));
 }
@@ -67,7 +67,8 @@ std::string CarrierNearBase(const TMainForm& form, const std::string& base) {
         std::as_const(form.LocationTable)[nearest].LocationName != base) {
       continue;
     }
-    if (StartsWith(object.StationaryLine, "X ") || !IsCarrierLine(object.StationaryLine)) continue;
+    if (StartsWith(object.StationaryLine, "X ") || !IsCarrierDeckLine(object.StationaryLine))
+      continue;
     const std::string line = Trim(object.StationaryLine);
     return line.substr(0, line.find(' '));
   }

@@ -21,12 +21,7 @@ constexpr int kAirfieldCapacity = 16;
 constexpr int kCarrierCapacity = 12;
 constexpr int kDelayStep = 3;
 constexpr int kRadioSilentDelay = 5;  // more minutes at a base whose radio is out
-constexpr int kDefendColumnBriefs = 10;
-
-bool ContainsAnyOf(const std::string& text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return Contains(text, part); });
-}
+constexpr int kColumnDefenceBriefs = 10;
 
 bool StartsInTheAirAnyway(const TMainForm& form, const MissionBuild& build,
                           const SquadronEntry& squadron) {
@@ -60,7 +55,7 @@ bool MayStartLateByChance(const TMainForm& form, const SquadronEntry& squadron, 
          !(squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) &&
          squadron.SquadronInterceptLink == -1 && squadron.SquadronEscortedBy == -1 &&
          squadron.SquadronEscortOf == -1 &&
-         !ContainsAnyOf(squadron.SquadronClass, {"FW_190A8MSTL", "TB_3_4M_34R_SPB", "G4M2E"}) &&
+         !ContainsAny(squadron.SquadronClass, {"FW_190A8MSTL", "TB_3_4M_34R_SPB", "G4M2E"}) &&
          !Contains(squadron.SquadronWeapons, "glider") && TaskCode(squadron) != 3 &&
          form.DSTimes.Checked;
 }
@@ -141,7 +136,7 @@ void TakeCarrierSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, int
   int& flights = form.ObjectPairB[c][1];
   int& delay = form.ObjectPairC[c][1];
 
-  if (MissionTypeIsBriefs(form, i, kDefendColumnBriefs) && i != 0 && form.DSTimes.Checked) {
+  if (MissionTypeIsBriefs(form, i, kColumnDefenceBriefs) && i != 0 && form.DSTimes.Checked) {
     delay += kDelayStep;
     ++flights;
     AddStartTime(build, run, delay);
@@ -186,7 +181,7 @@ void ResetBaseOccupancy(TMainForm& form, const MissionBuild& build) {
     if ((Contains(name, "English_") && !form.NormandyBaseOption) || build.bases.OffMap(name)) {
       placed = 17;
     }
-    if (ContainsAnyOf(name, {"Seaplane", "Harbor", "_Port"})) placed = 14;
+    if (ContainsAny(name, {"Seaplane", "Harbor", "_Port"})) placed = 14;
   }
   for (int c = form.LastColumn; c >= 0; --c) {
     if (Contains(form.ColumnTable[c].ColumnType, "CVE"))

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/map_box.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/table_lookups.h"
 #include "campaign_data/text.h"
@@ -30,7 +32,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::string_view kGroundAttack = "GATTACK ";
+constexpr std::string_view kGroundAttackWord = "GATTACK ";
 constexpr int kTargetRunBriefs[] = {13, 14, 15, 12, 23};
 constexpr int kNoBombRunBriefs[] = {16, 24, 22};
 constexpr int kBombRunBriefs = 21;
@@ -173,6 +175,19 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, run.follow_suffix);
 }
 
+// How far the position a text begins with ("x y ...") lies beyond the box; 0 over it, and for
+// a text that holds no position.
+double BeyondBox(const MapBox& box, std::string_view position) {
+  try {
+    const MapMetres point = ReadPosition(position);
+    const WholeMetrePoint within = WithinBox(box, {point.x, point.y});
+    return std::hypot(static_cast<double>(point.x - within.x),
+                      static_cast<double>(point.y - within.y));
+  } catch (const ConversionError&) {
+    return 0;
+  }
+}
+
 void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
@@ -189,13 +204,31 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
   // For a move the target is the new base.
   const std::string target = Trim(LocationPosition(form, squadron.SquadronTargetLocation));
-  // The flight leaves on the far side of the base it flies to: its own base, away from the
+  // The flight leaves the map on its way to the base beyond it: its own base, away from the
   // target it comes back from, or the new base, away from where it took off.
   const std::string exit = returns_off_map
                                ? GetOffMapPath(build.bases.map, takeoff, target, run.flight)
                                : GetOffMapPath(build.bases.map, target, takeoff, run.flight);
-  squadron.SquadronReturnLeg = "  NORMFLY " + exit + "<ALTITUDE> " + run.speed + "\r\n";
+  const std::string exit_line = "  NORMFLY " + exit + "<ALTITUDE> " + run.speed + "\r\n";
   squadron.SquadronLandingLeg.clear();
+  if (returns_off_map) {
+    squadron.SquadronReturnLeg = exit_line;
+    return;
+  }
+  // A flight moving to a base beyond the map is done with the map where it leaves it, as one
+  // going home beyond the map is: the point takes the place of its leg to the new base, which
+  // may lie farther out and would turn the flight back to the point. So do the points on its way
+  // that lie farther out than that, such as a half-way point to a base far beyond the map.
+  squadron.SquadronTargetLeg = exit_line;
+  squadron.SquadronReturnLeg.clear();
+  if (!build.bases.map) return;
+  const double exit_beyond = BeyondBox(*build.bases.map, exit);
+  for (std::string* leg :
+       {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
+    if (BeyondBox(*build.bases.map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
+      leg->clear();
+    }
+  }
 }
 
 // The number of blank-parted fields of a line.
@@ -248,7 +281,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
     std::string to = Contains(target_leg, kNormFlyKeyword)
                          ? PositionAfter(target_leg, kNormFlyKeyword, 30)
                          : std::string();
-    if (to.empty()) to = PositionAfter(target_leg, kGroundAttack, 30);
+    if (to.empty()) to = PositionAfter(target_leg, kGroundAttackWord, 30);
     const std::string point = CreateAveragePoint(form, from, to, "<ALTITUDE>", i, run.flight);
     squadron.SquadronHalfWayLeg = point + "\r\n";
     if (run.flight > 0) {
@@ -301,25 +334,23 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   squadron.SquadronTargetLeg = FillAltitudes(squadron.SquadronTargetLeg.str(), run.alt2);
 }
 
-void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
+// Writes the flight's "_Way" header and answers its waypoints: the legs joined, unmarked.
+std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  std::string& text = build.flights_text;
-  text.append("[").append(FlightName(form, i, run.flight)).append("_Way]\r\n");
+  build.flights_text.append("[").append(FlightName(form, i, run.flight)).append("_Way]\r\n");
   if (Contains(squadron.SquadronClass, "FW_190A8MSTL")) {
     squadron.SquadronTargetLeg = "  NORMFLY " +
                                  LocationPosition(form, squadron.SquadronTargetLocation) + " " +
                                  IntToStr(run.alt2) + ".0 " + run.speed + " " +
                                  FlightName(form, i, run.flight + 1) + " 0\r\n";
-    AppendWithRadio(text, form, i, squadron.SquadronTargetLeg);
     squadron.SquadronLandingLeg.clear();
-    return;
+    return squadron.SquadronTargetLeg;
   }
   const bool lands = !Contains(squadron.SquadronName, "IJN_AG_601") &&
                      !Contains(squadron.SquadronName, "IJA_F_TS");
   if (!lands) squadron.SquadronLandingLeg.clear();
-  // The legs are marked as one text: a leg that does not end its last line runs on into the
-  // next.
+  // A leg that does not end its last line runs on into the next.
   const ShortText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
                                    &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
                                    &squadron.SquadronTargetLeg};
@@ -327,14 +358,15 @@ void AppendSection(TMainForm& form, MissionBuild& build, const SquadronRun& run)
   joined.reserve(256);
   for (const ShortText* leg : legs) joined.append(leg->view());
   if (lands) joined.append(squadron.SquadronReturnLeg);
-  AppendWithRadio(text, form, i, joined);
+  return joined;
 }
 
-void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
+// The lines that bring the flight down at its base, unmarked; none without a landing leg.
+std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
   const ShortText& landing_leg = squadron.SquadronLandingLeg;
-  if (landing_leg.empty()) return;
+  if (landing_leg.empty()) return std::string();
   const std::string speed = SetSpeed(form, i);
   const ShortText& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
                               ? squadron.SquadronNewBase
@@ -367,7 +399,7 @@ void AppendLandingLines(TMainForm& form, MissionBuild& build, const SquadronRun&
   if (harbor) lines += over_base();
   if (port) lines += over_base();
   if (seaplane_base || airstrip_or_field) lines += "  " + landing + "\r\n";
-  if (!lines.empty()) build.flights_text += SetRadio(form, i, lines);
+  return lines;
 }
 
 }  // namespace
@@ -469,6 +501,9 @@ void WriteWaypointSection(TMainForm& form, MissionBuild& build, SquadronRun& run
   }
   ScrambleAttack(form, build, run);
   FillLegAltitudes(form, build, run);
-  AppendSection(form, build, run);
-  AppendLandingLines(form, build, run);
+  // The way and its landing are marked as one text: a flight moving to a harbour ends its way
+  // over the harbour its landing passes over.
+  std::string waypoints = SectionWaypoints(form, build, run);
+  waypoints += LandingLines(form, build, run);
+  AppendWithRadio(build.flights_text, form, run.squadron, WithoutRepeatedWaypoints(waypoints));
 }

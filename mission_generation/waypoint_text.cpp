@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -43,6 +44,26 @@ std::optional<long long> PlainWholeMetres(std::string_view text) {
   }
   if (at == digits || at == end || *at != '.') return std::nullopt;
   return negative ? -value : value;
+}
+
+// The keyword, x, y and altitude of a waypoint line: where the flight goes. Empty fields
+// beyond a short line.
+std::array<std::string_view, 4> WaypointPlace(std::string_view line) {
+  std::array<std::string_view, 4> fields;
+  size_t count = 0;
+  for (size_t at = 0; count < fields.size();) {
+    const size_t field = line.find_first_not_of(" \r\n", at);
+    if (field == std::string_view::npos) break;
+    const size_t end = std::min(line.find_first_of(" \r\n", field), line.size());
+    fields[count++] = line.substr(field, end - field);
+    at = end;
+  }
+  return fields;
+}
+
+bool SameWaypoint(std::string_view line, std::string_view next) {
+  const std::array<std::string_view, 4> place = WaypointPlace(line);
+  return !place[0].empty() && place == WaypointPlace(next);
 }
 
 }  // namespace
@@ -166,6 +187,24 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude, std
   at = std::copy(speed.begin(), speed.end(), at);
   at = std::copy(line_end.begin(), line_end.end(), at);
   return std::string(room.data(), at);
+}
+
+std::string WithoutRepeatedWaypoints(std::string_view waypoints) {
+  std::vector<std::string_view> lines;  // each with its line end
+  size_t start = 0;
+  for (size_t end = waypoints.find(kCrLf); end != std::string_view::npos;
+       end = waypoints.find(kCrLf, start)) {
+    lines.push_back(waypoints.substr(start, end + kCrLf.size() - start));
+    start = end + kCrLf.size();
+  }
+  std::string kept;
+  kept.reserve(waypoints.size());
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k + 1 < lines.size() && SameWaypoint(lines[k], lines[k + 1])) continue;
+    kept.append(lines[k]);
+  }
+  kept.append(waypoints.substr(start));
+  return kept;
 }
 
 std::string AltitudeField(long long metres) {

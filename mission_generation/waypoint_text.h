@@ -88,6 +88,13 @@ std::string WaypointCoordinates(long long x, long long y);
 std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,
                         std::string_view line_end = {});
 
+// The waypoint lines of `waypoints` (each ended by CR LF) without a line whose waypoint the
+// next line tells again: the same keyword, place and altitude. Joined legs may end and begin at
+// one point (a circuit flown again, an escort's rendezvous and half-way points, an interceptor's
+// point and its attack there), and a flight would fly to it twice; the later line, which may
+// carry a link to another flight, stays.
+std::string WithoutRepeatedWaypoints(std::string_view waypoints);
+
 // An altitude field of whole metres: "2500.0".
 std::string AltitudeField(long long metres);
 

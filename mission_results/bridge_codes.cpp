@@ -10,7 +10,7 @@ namespace {
 constexpr char kCodeCharacters[] =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-+";
 
-std::string Lower(std::string text) {
+std::string LowerCode(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
@@ -20,8 +20,8 @@ bool SectionOfMap(const std::string& line, const std::string& map_name,
   const std::string header = Trim(line);
   if (header == "[" + map_name + "]") return true;
   if (load_path == "None" || load_path.size() <= 4 || header.size() < 2) return false;
-  const std::string inner = Lower(header.substr(1, header.size() - 2));
-  return !inner.empty() && Contains(Lower(load_path), inner);
+  const std::string inner = LowerCode(header.substr(1, header.size() - 2));
+  return !inner.empty() && Contains(LowerCode(load_path), inner);
 }
 
 }  // namespace

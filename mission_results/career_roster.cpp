@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kLineEnd(kCrLf);
+const std::string kRosterLineEnd(kCrLf);
 
 // A message text found in a line; an empty message text is found nowhere.
 bool HoldsMessage(const std::string& line, const std::string& message) {
@@ -77,7 +77,7 @@ std::string CareerBlock(TMainForm& form, int squadron, const PilotEntry& pilot,
   for (const std::string& line : events) {
     if (!IsEventOfPilot(line, pilot.RosterName)) continue;
     AddSuccessorNews(form, squadron, pilot, line);
-    if (!IsLossEvent(form, line)) block += EventText(line) + kLineEnd;
+    if (!IsLossEvent(form, line)) block += EventText(line) + kRosterLineEnd;
   }
   return block + CareerRecordEnd();
 }
@@ -86,18 +86,19 @@ std::string CareerBlock(TMainForm& form, int squadron, const PilotEntry& pilot,
 
 std::string CareerRecordFields(const PilotEntry& pilot) {
   const int sorties = std::max(StrToIntDef(Trim(pilot.RosterSorties), 0), 0);
-  return "FIRST NAME: " + FirstNameOf(pilot.RosterName) + kLineEnd +
-         "LAST NAME: " + LastNameOf(pilot.RosterName) + kLineEnd +
-         "DATE OF BIRTH: " + pilot.RosterBirthDate + kLineEnd +
-         "PLACE OF BIRTH: " + pilot.RosterHomeTown + kLineEnd + "PHOTO: " + pilot.RosterPhoto +
-         kLineEnd + "RANK: " + pilot.RosterRank + kLineEnd + "SORTIES: " + IntToStr(sorties) +
-         kLineEnd + "KILLS: " + pilot.RosterKills + kLineEnd +
-         "GROUND: " + pilot.RosterGroundKills + kLineEnd + "NMEDALS: " + pilot.RosterMedalCount +
-         kLineEnd + "MEDALS: " + MedalList(pilot.RosterMedalCount) + kLineEnd;
+  return "FIRST NAME: " + FirstNameOf(pilot.RosterName) + kRosterLineEnd +
+         "LAST NAME: " + LastNameOf(pilot.RosterName) + kRosterLineEnd +
+         "DATE OF BIRTH: " + pilot.RosterBirthDate + kRosterLineEnd +
+         "PLACE OF BIRTH: " + pilot.RosterHomeTown + kRosterLineEnd +
+         "PHOTO: " + pilot.RosterPhoto + kRosterLineEnd + "RANK: " + pilot.RosterRank +
+         kRosterLineEnd + "SORTIES: " + IntToStr(sorties) + kRosterLineEnd +
+         "KILLS: " + pilot.RosterKills + kRosterLineEnd + "GROUND: " + pilot.RosterGroundKills +
+         kRosterLineEnd + "NMEDALS: " + pilot.RosterMedalCount + kRosterLineEnd +
+         "MEDALS: " + MedalList(pilot.RosterMedalCount) + kRosterLineEnd;
 }
 
 std::string CareerRecordEnd() {
-  return std::string(34, '-') + kLineEnd;
+  return std::string(34, '-') + kRosterLineEnd;
 }
 
 bool IsEventOfPilot(const std::string& event_line, const std::string& pilot_name) {
@@ -151,14 +152,14 @@ void PaintAndNoseArtFiles::Reserve(size_t paints_room, size_t nose_art_room) {
 
 namespace {
 
-constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kPilotLineIndent = "  ";
 
 // The length of a section of paints.tavrek or noseart.tavrek of these lines.
 size_t PilotSectionLength(std::string_view name,
                           const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
-  size_t length = name.size() + 2 + kLineEnd.size();
+  size_t length = name.size() + 2 + kRosterLineEnd.size();
   for (const std::string_view line : lines) {
-    length += kIndent.size() + line.size() + kLineEnd.size();
+    length += kPilotLineIndent.size() + line.size() + kRosterLineEnd.size();
   }
   return length;
 }
@@ -191,11 +192,11 @@ void AppendPilotSection(std::string& text, std::string_view name,
   put("[");
   put(name);
   put("]");
-  put(kLineEnd);
+  put(kRosterLineEnd);
   for (const std::string_view line : lines) {
-    put(kIndent);
+    put(kPilotLineIndent);
     put(line);
-    put(kLineEnd);
+    put(kRosterLineEnd);
   }
 }
 

@@ -36,9 +36,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
-constexpr int kMissionScrubbed = 999;
-
 // A path as the campaign check compares it: lower case, "\" between the parts.
 std::string ComparablePath(std::string_view path) {
   std::string text = AsciiLowerCase(path);
@@ -91,12 +88,13 @@ bool SeatCleared(const PilotEntry& pilot) {
 void ClearSeats(TMainForm& form) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPilotSlots);
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPilotSlotsPerSquadron);
     int first = 0;
-    while (first < kPilotSlots && SeatCleared(pilots[static_cast<size_t>(first)])) ++first;
-    if (first == kPilotSlots) continue;
+    while (first < kPilotSlotsPerSquadron && SeatCleared(pilots[static_cast<size_t>(first)]))
+      ++first;
+    if (first == kPilotSlotsPerSquadron) continue;
     for (PilotEntry& seated :
-         SeatsFrom(form.PilotRoster, RosterIndex(s, first), kPilotSlots - first)) {
+         SeatsFrom(form.PilotRoster, RosterIndex(s, first), kPilotSlotsPerSquadron - first)) {
       if (!SeatCleared(seated)) seated.RosterSeat = "0";
     }
   }

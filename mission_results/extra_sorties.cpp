@@ -5,15 +5,9 @@
 #include "mission_results/event_text.h"
 #include "mission_results/pilot_roster.h"
 
-namespace {
-
-constexpr int kPilotSlots = 16;
-
-}  // namespace
-
 void BonusNPCMissions(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
       if (pilot.RosterMarker == "^") continue;
       if (form.Random(3) != 0) continue;

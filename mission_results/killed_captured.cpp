@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kCrewman = "Crewman";
+const char* const kCrewmanName = "Crewman";
 constexpr int kScratchSlot = 16;
 
 struct LossTexts {
@@ -126,7 +126,7 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
       if (mode == "Standard" && !pilot_seat) {
         ReplaceLostCrewmen(form, std::string(aircraft_id), line, texts);
       }
-      if (!pilot_seat) name = kCrewman;
+      if (!pilot_seat) name = kCrewmanName;
     }
     if (mode == "Standard" && form.Coop.Checked && !pilot_seat && form.Death.Checked) {
       for (const int g : CoopCrewmenAtSeat(form, line)) {
@@ -140,7 +140,7 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
       }
     }
   }
-  if (name.empty() || name == kCrewman) return;
+  if (name.empty() || name == kCrewmanName) return;
 
   const bool online = form.Coop.Checked || form.Dogfight.Checked;
   const FoundList<RosterSlot> slots = RosterSlotsNamed(form, name);

@@ -27,6 +27,9 @@ struct MissionResultsState {
   std::string DestroyedBridgeText;  // body of the mission's bridge section
   int PendingSwapSquadron = -1;     // first pick of a pilot exchange; -1 none
   int PendingSwapSlot = -1;
+  // The pilot the pilot editor was opened on, as he was then: its Close/Save tells what of him
+  // it saved.
+  PilotEntry PilotBeforeEdit;
 
   // Human crewmen of on-line missions (gunner.tavrek); LastGunner 0: none.
   GunnerTableType GunnerTable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/run_log.h"
@@ -23,6 +24,8 @@ namespace {
 // Names and home towns are kept shorter than this.
 constexpr size_t kLongestText = 49;
 
+constexpr char kPlayersOwnBirth[] = "the player's own pilot keeps his home town and year of birth.";
+
 bool CurrentPilot(TMainForm& form, int& squadron, int& slot) {
   squadron = form.SquadBox.ItemIndex();
   slot = form.PilotListBox.ItemIndex;
@@ -37,7 +40,7 @@ bool IsPlayersOwnPilot(TMainForm& form, int squadron, int slot) {
   return squadron == 0 && Pilot(form, squadron, slot).RosterName == form.PlayerName;
 }
 
-bool Online(const TMainForm& form) {
+bool OnlineCampaign(const TMainForm& form) {
   return form.Coop.Checked || form.Dogfight.Checked;
 }
 
@@ -105,6 +108,71 @@ void TellNotSaved(TMainForm& form, const std::string& what, const std::string& t
 
 std::string TitledName(const TMainForm& form, const PilotEntry& pilot) {
   return Trim(RankTitle(form, pilot) + " " + pilot.RosterName);
+}
+
+// A year of birth as the pilot file keeps it: four digits, the first not a zero.
+bool IsBirthYear(const std::string& text) {
+  return text.size() == 4 && text[0] != '0' &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What of the pilot differs from what he was when the editor opened on him, each field under
+// the panel's own name for it: "Kills 004 (was 003)".
+std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& before,
+                                      const PilotEntry& after) {
+  const auto rank = [&form](const PilotEntry& pilot) {
+    const std::string title = RankTitle(form, pilot);
+    return title.empty() ? Trim(pilot.RosterRank) : title;
+  };
+  const auto paint = [](const PilotEntry& pilot) {
+    return pilot.RosterSkin.size() > 1 ? pilot.RosterSkin.substr(1) : std::string();
+  };
+  const auto markings = [](const PilotEntry& pilot) {
+    return StartsWith(pilot.RosterSkin, "0") ? std::string("No") : std::string("Yes");
+  };
+  // The roster writes a pilot without nose art as "None".
+  const auto nose_art = [](const PilotEntry& pilot) {
+    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt;
+  };
+  const auto shown = [](const std::string& value) {
+    return value.empty() ? std::string("none") : value;
+  };
+  struct Field {
+    const char* label;
+    std::string before;
+    std::string after;
+  };
+  const Field fields[] = {
+      {"Pilot Name", Trim(before.RosterName), Trim(after.RosterName)},
+      {"Rank", rank(before), rank(after)},
+      {"Missions", before.RosterSorties, after.RosterSorties},
+      {"Kills", before.RosterKills, after.RosterKills},
+      {"Ground Kills", before.RosterGroundKills, after.RosterGroundKills},
+      {"Place of Birth", before.RosterHomeTown, after.RosterHomeTown},
+      {"Year of Birth", before.RosterBirthDate, after.RosterBirthDate},
+      {"Photo", before.RosterPhoto, after.RosterPhoto},
+      {"Personal Paint Scheme", paint(before), paint(after)},
+      {"Markings", markings(before), markings(after)},
+      {"Nose Art", nose_art(before), nose_art(after)},
+  };
+  std::vector<std::string> edited;
+  for (const Field& field : fields) {
+    if (field.before == field.after) continue;
+    edited.push_back(std::string(field.label) + " " + shown(field.after) + " (was " +
+                     shown(field.before) + ")");
+  }
+  return edited;
+}
+
+// The line that closes the editor: the pilot by his rank and name, and each figure saved.
+std::string SavedEditText(const TMainForm& form, const PilotEntry& before,
+                          const PilotEntry& after) {
+  const std::vector<std::string> edited = EditedFields(form, before, after);
+  const std::string pilot = TitledName(form, after);
+  if (edited.empty()) return "Nothing of " + pilot + "'s record was changed.";
+  std::string text = "Saved " + pilot + "'s record: ";
+  for (size_t i = 0; i < edited.size(); ++i) text += (i > 0 ? ", " : "") + edited[i];
+  return text + ".";
 }
 
 bool IsThreeDigits(const std::string& text) {
@@ -247,7 +315,7 @@ void PilotListBoxClick(TMainForm& form) {
   int squadron = -1;
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
-  if (Online(form) || !form.SquadronManagement.Checked || squadron != 0) return;
+  if (OnlineCampaign(form) || !form.SquadronManagement.Checked || squadron != 0) return;
   if (form.PendingSwapSlot == -1 || form.PendingSwapSquadron == -1) {
     form.PendingSwapSquadron = squadron;
     form.PendingSwapSlot = slot;
@@ -279,6 +347,9 @@ void PilotListBoxDClick(TMainForm& form) {
   PaintBoxSetup(form);
   form.MarkBox.Text = StartsWith(pilot.RosterSkin, "0") ? "No" : "Yes";
   if (form.GameID == "IL2" || form.ServerActive == "True") HidePictureControls(form);
+  // As the editor shows him, its own settings (the nose art's choice) made: what the player
+  // changes from here is what Close/Save tells.
+  form.PilotBeforeEdit = Pilot(form, squadron, slot);
 }
 
 void PilotCloseButtonClick(TMainForm& form) {
@@ -286,17 +357,19 @@ void PilotCloseButtonClick(TMainForm& form) {
   int slot = -1;
   const bool selected = CurrentPilot(form, squadron, slot);
   SavePilot(form, 0);
-  // A name typed last that was refused is not lost without a word.
+  // The header says what was saved of whom; a name typed last that was refused is not lost
+  // without a word.
   if (selected) {
     const PilotEntry& pilot = Pilot(form, squadron, slot);
+    const std::string saved = SavedEditText(form, form.PilotBeforeEdit, pilot);
     const std::string typed = Trim(form.NameEdit.Text);
-    const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+    const bool player = IsPlayersOwnPilot(form, squadron, slot) && !OnlineCampaign(form);
     const std::string refusal =
         typed == Trim(pilot.RosterName) ? std::string() : NameRefusal(form, player, typed);
     if (!refusal.empty()) {
-      TellNotSaved(
-          form, "name", typed, refusal,
-          "The pilot keeps the name " + pilot.RosterName + "; his other changes are saved.");
+      TellNotSaved(form, "name", typed, refusal, saved);
+    } else {
+      form.DescLabel.Caption = saved;
     }
   }
   if (selected && Pilot(form, squadron, slot).RosterName == form.PlayerName) {
@@ -324,7 +397,7 @@ void NameEditChange(TMainForm& form) {
     ShowEditorHint(form);
     return;
   }
-  const bool player = IsPlayersOwnPilot(form, squadron, slot) && !Online(form);
+  const bool player = IsPlayersOwnPilot(form, squadron, slot) && !OnlineCampaign(form);
   const std::string refusal = NameRefusal(form, player, typed);
   if (!refusal.empty()) {
     TellNotSaved(form, "name", typed, refusal);
@@ -369,8 +442,15 @@ void MFBoxChange(TMainForm& form) {
 void CityEditChange(TMainForm& form) {
   int squadron = -1;
   int slot = -1;
-  if (!CurrentPilot(form, squadron, slot) || IsPlayersOwnPilot(form, squadron, slot)) return;
+  if (!CurrentPilot(form, squadron, slot)) return;
   const std::string typed = Trim(form.CityEdit.Text);
+  const std::string& stored = Pilot(form, squadron, slot).RosterHomeTown;
+  if (typed == Trim(stored)) return;
+  if (IsPlayersOwnPilot(form, squadron, slot)) {
+    form.CityEdit.Text = stored;
+    TellNotSaved(form, "home town", typed, kPlayersOwnBirth);
+    return;
+  }
   const std::string refusal = RosterTextRefusal("home town", typed);
   if (!refusal.empty()) {
     TellNotSaved(form, "home town", typed, refusal);
@@ -380,19 +460,28 @@ void CityEditChange(TMainForm& form) {
   ShowEditorHint(form);
 }
 
+// A year typed whole is saved; any other text is refused with the reason, and the box shows
+// the stored year again.
 void BirthEditChange(TMainForm& form) {
   int squadron = -1;
   int slot = -1;
-  if (!CurrentPilot(form, squadron, slot) || IsPlayersOwnPilot(form, squadron, slot)) return;
+  if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
   const std::string typed = Trim(form.BirthEdit.Text);
-  if (typed.size() != 4) return;
-  // A year is four digits, the first not a zero; any other text puts the stored year back.
-  if (!std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (typed == Trim(pilot.RosterBirthDate)) return;
+  std::string refusal;
+  if (IsPlayersOwnPilot(form, squadron, slot)) {
+    refusal = kPlayersOwnBirth;
+  } else if (!IsBirthYear(typed)) {
+    refusal = "a year of birth is four digits, such as 1921.";
+  }
+  if (!refusal.empty()) {
     form.BirthEdit.Text = pilot.RosterBirthDate;
+    TellNotSaved(form, "year of birth", typed, refusal);
     return;
   }
-  if (typed[0] != '0') pilot.RosterBirthDate = typed;
+  pilot.RosterBirthDate = typed;
+  ShowEditorHint(form);
 }
 
 void WirePilotEditor(TMainForm& form) {

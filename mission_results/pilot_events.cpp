@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kArticleFixes = 31;
 
 // Names of the pilots whose lines stay: the player's squadron, and on-line the human pilots of
@@ -32,7 +31,7 @@ std::unordered_set<std::string_view> PilotsKeepingLines(TMainForm& form) {
   std::unordered_set<std::string_view> names;
   const int last_squadron = online ? form.LastSquadron : std::min(form.LastSquadron, 0);
   for (int s = 0; s <= last_squadron; ++s) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(s, slot)];
       if (pilot.RosterName.empty()) continue;
       if (s != 0 && !(online && pilot.RosterMarker == "^")) continue;
@@ -137,7 +136,7 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   }
 
   if (!form.Coop.Checked && !form.Dogfight.Checked) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
       if (StrToIntDef(Trim(pilot.RosterSorties), -1) != 0) continue;
       pilot.RosterSorties = "001";

@@ -16,7 +16,7 @@
 namespace {
 
 // The pilot open in the editor; false when none is selected.
-bool CurrentPilot(TMainForm& form, int& squadron, int& slot) {
+bool SelectedPilot(TMainForm& form, int& squadron, int& slot) {
   squadron = form.SquadBox.ItemIndex();
   slot = form.PilotListBox.ItemIndex;
   return squadron >= 0 && slot >= 0 && slot < kPilotSlotsPerSquadron;
@@ -48,7 +48,7 @@ void ShowRepairedBitmap(TMainForm& form, const std::string& path) {
 void StepPortrait(TMainForm& form, int step) {
   int squadron = -1;
   int slot = -1;
-  if (!CurrentPilot(form, squadron, slot)) return;
+  if (!SelectedPilot(form, squadron, slot)) return;
   ShortText& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string stepped = SteppedPortrait(portrait, step);
   if (stepped.empty()) {
@@ -125,7 +125,7 @@ void OpenPilotPhotoCanClose(TMainForm& form, bool& can_close) {
   can_close = true;
   int squadron = -1;
   int slot = -1;
-  if (!CurrentPilot(form, squadron, slot)) return;
+  if (!SelectedPilot(form, squadron, slot)) return;
   const std::string portrait = PortraitOfFile(form.GameFolder, form.OpenPilotPhoto.FileName);
   if (!portrait.empty() && FileExists(form.GameFolder + portrait + ".bmp")) {
     form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto = portrait;

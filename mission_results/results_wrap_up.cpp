@@ -28,14 +28,12 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kUnderscoresToBlanks = 101;
 constexpr int kCleanUps = 31;
-constexpr int kMissionScrubbed = 999;
 
 const std::string kNewLine(kCrLf);
 
-std::string Text(const TMainForm& form, MessageSection section, int line) {
+std::string MessageText(const TMainForm& form, MessageSection section, int line) {
   return form.Messages.Text(section, line);
 }
 
@@ -43,15 +41,15 @@ std::string Text(const TMainForm& form, MessageSection section, int line) {
 // read line by line, by the player and by the briefing that quotes it: a break is a line end.
 std::string Section(const TMainForm& form, int title, const std::string& lines,
                     std::string_view colon = ":") {
-  return kNewLine + Text(form, MessageSection::kTitles, title) + std::string(colon) + kNewLine +
-         lines;
+  return kNewLine + MessageText(form, MessageSection::kTitles, title) + std::string(colon) +
+         kNewLine + lines;
 }
 
 // A squadron loses a handful of pilots at most: each new pilot's name is looked for in the
 // roster as it stands, which costs less than counting every name of the campaign first.
-void ReplaceLostPilots(TMainForm& form) {
+void ReplaceLostPilotsOfFirstSquadron(TMainForm& form) {
   RosterNameIndex names = RosterNameIndex::LookingAtEachAsk(form);
-  for (int slot = 0; slot < kPilotSlots; ++slot) {
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
     if (pilot.RosterMarker != "d") continue;
     const int rank = StrToIntDef(Trim(pilot.RosterRank), 0);
@@ -60,7 +58,7 @@ void ReplaceLostPilots(TMainForm& form) {
     PilotNameCheck(form, 0, slot, names);
     const ShortText& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
-      AppendEvent(form, name, Text(form, MessageSection::kEvents, 14));
+      AppendEvent(form, name, MessageText(form, MessageSection::kEvents, 14));
     }
     AppendEvent(form, name, "Joined the squadron.");
   }
@@ -69,21 +67,21 @@ void ReplaceLostPilots(TMainForm& form) {
 // Pilots who bailed out and were not lost make it back to the squadron.
 void ReturnedPilots(TMainForm& form) {
   const std::string bailed =
-      " - EVENT: " + form.CampaignDateText + ": " + Text(form, MessageSection::kEvents, 11);
+      " - EVENT: " + form.CampaignDateText + ": " + MessageText(form, MessageSection::kEvents, 11);
   std::unordered_set<std::string> names;
   ForEachTextLine(form.Events.Caption, [&](std::string_view line) {
     if (EndsWith(line, bailed)) names.emplace(line.substr(0, line.size() - bailed.size()));
   });
   if (names.empty()) return;
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(s, slot)];
       if (names.count(pilot.RosterName) == 0 || Contains(form.LossText, pilot.RosterName)) {
         continue;
       }
       RankAwardSetup(form, s);
       form.Debrief.Caption += RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName +
-                              Text(form, MessageSection::kDebrief, 19) + kNewLine;
+                              MessageText(form, MessageSection::kDebrief, 19) + kNewLine;
     }
   }
 }
@@ -140,9 +138,10 @@ void SaveCampaignFiles(TMainForm& form, bool flight_scored) {
 }  // namespace
 
 std::string DebriefingFileText(const TMainForm& form, const std::string& body) {
-  std::string text = Text(form, MessageSection::kTitles, 10) + ": " + kNewLine + " " + kNewLine;
-  if (body.size() < 3) return text + Text(form, MessageSection::kDebrief, 10);
-  return text + Text(form, MessageSection::kDebrief, 11) + kNewLine + body;
+  std::string text =
+      MessageText(form, MessageSection::kTitles, 10) + ": " + kNewLine + " " + kNewLine;
+  if (body.size() < 3) return text + MessageText(form, MessageSection::kDebrief, 10);
+  return text + MessageText(form, MessageSection::kDebrief, 11) + kNewLine + body;
 }
 
 void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
@@ -161,7 +160,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
     }
     if (!form.PlayerLogText.empty()) LogBook(form);
   }
-  ReplaceLostPilots(form);
+  ReplaceLostPilotsOfFirstSquadron(form);
   ReturnedPilots(form);
   if (!form.LossText.empty()) form.LossText = Section(form, 20, form.LossText);
   if (form.PlayerLossStatus != kMissionScrubbed &&

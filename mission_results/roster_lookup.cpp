@@ -55,8 +55,6 @@ std::span<const int> PassNameIndex::Find(std::string_view name) const {
 
 namespace {
 
-constexpr int kPilotSlots = 16;
-
 FoundList<int> Listed(std::span<const int> indexes) {
   FoundList<int> found;
   for (const int index : indexes) found.push_back(index);
@@ -92,7 +90,8 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.RankAwards = RankAwardNames{};
   const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
   pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
-  pass.RosterNames.Reserve(squadrons * kPilotSlots, squadrons * kPilotSlots * 16);
+  pass.RosterNames.Reserve(squadrons * kPilotSlotsPerSquadron,
+                           squadrons * kPilotSlotsPerSquadron * 16);
   pass.SquadronNames.Reserve(squadrons, squadrons * 16);
   const auto count = [](int last) { return static_cast<size_t>(std::max(last + 1, 0)); };
   pass.ColumnNames.Reserve(count(form.LastColumn), count(form.LastColumn) * 16);
@@ -100,7 +99,7 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.LocationNames.Reserve(count(form.LastLocation), count(form.LastLocation) * 24);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     pass.SquadronNames.Add(form.SquadronTable[s].SquadronName, s);
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const int entry = RosterIndex(s, slot);
       pass.RosterNameFiled[static_cast<size_t>(entry)] =
           pass.RosterNames.Add(std::as_const(form.PilotRoster)[entry].RosterName, entry);
@@ -147,7 +146,7 @@ void ClearResultsIndexes(TMainForm& form) {
 
 void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   ResultsPassState& pass = form.ResultsPass;
-  if (!pass.Active || slot < 0 || slot >= kPilotSlots) return;
+  if (!pass.Active || slot < 0 || slot >= kPilotSlotsPerSquadron) return;
   const int entry = RosterIndex(squadron, slot);
   if (entry < 0 || entry >= static_cast<int>(pass.RosterNameFiled.size())) return;
   uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
@@ -167,7 +166,7 @@ FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view n
     return slots;
   }
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    for (int slot = 0; slot < kPilotSlots; ++slot) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName == name) {
         slots.push_back({s, slot});
       }

@@ -17,7 +17,7 @@
 
 namespace {
 
-PilotEntry& Pilot(TMainForm& form, int squadron, int slot) {
+PilotEntry& PilotAt(TMainForm& form, int squadron, int slot) {
   return form.PilotRoster[RosterIndex(squadron, slot)];
 }
 
@@ -103,22 +103,6 @@ bool SameStanding(const PilotEntry& a, const PilotEntry& b, ExchangeRule rule) {
       return seniority() && marker();
   }
   return false;
-}
-
-// Whether slot k taking the pilot of slot order[k] only moves pilots among slots of pilots of
-// equal standing: the squadron stands in that order already.
-bool MovesOnlyEquals(const TMainForm& form, int squadron, const SlotOrder& order,
-                     ExchangeRule rule) {
-  const auto pilots =
-      std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (order[slot] == slot) continue;  // a pilot who stays is his own equal
-    if (!SameStanding(pilots[static_cast<size_t>(order[slot])], pilots[static_cast<size_t>(slot)],
-                      rule)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // From the order of seniority to the flights: each flight is led by one of the four most
@@ -232,8 +216,8 @@ std::optional<int> PlayerRank(TMainForm& form) {
 
 void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slot2) {
   if (squadron1 == squadron2 && slot1 == slot2) return;
-  PilotEntry& a = Pilot(form, squadron1, slot1);
-  PilotEntry& b = Pilot(form, squadron2, slot2);
+  PilotEntry& a = PilotAt(form, squadron1, slot1);
+  PilotEntry& b = PilotAt(form, squadron2, slot2);
   for (ShortText PilotEntry::*field : kPilotFields) std::swap(a.*field, b.*field);
 }
 
@@ -256,7 +240,7 @@ class SquadronBeforeSort {
       if (!SameStanding(roster[RosterIndex(0, slot)], pilots_[slot], rule)) return;
     }
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      MovePilot(Pilot(form, 0, slot), pilots_[slot]);
+      MovePilot(PilotAt(form, 0, slot), pilots_[slot]);
     }
   }
 
@@ -267,7 +251,8 @@ class SquadronBeforeSort {
 
 // Every squadron put in order and added to `save`, which is left unwritten. A squadron whose
 // pilots stand in the order the sort gives them already keeps them where they are: pilots of
-// equal standing are not moved among themselves.
+// equal standing are not moved among themselves, as the order keeps their places among equals
+// (PlacesAmongEquals), and an order that moves only equals is then no move at all.
 void SortInto(TMainForm& form, RosterSave& save) {
   // Each squadron is saved right after it is put in order, while its pilots are at hand. The
   // sorting draws nothing at random and reads no other squadron, and the repairs of the save
@@ -294,9 +279,7 @@ void SortInto(TMainForm& form, RosterSave& save) {
       const std::optional<int> player_rank = squadron == 0 ? PlayerRank(form) : sorted_player_rank;
       if (player_rank) form.PlayerRankIndex = *player_rank;
       if (!online) FormFlights(form, squadron, order);
-      if (unsorted || !MovesOnlyEquals(form, squadron, order, rule)) {
-        PutInOrder(form, squadron, order);
-      }
+      PutInOrder(form, squadron, order);
     }
     if (squadron == 0) {
       sorted_player_rank = PlayerRank(form);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kPlayerLost = 1;
-constexpr int kMissionScrubbed = 999;
 
 const PilotEntry* PlayersPilot(const TMainForm& form) {
   if (form.PlayerName.empty()) return nullptr;

@@ -4,6 +4,9 @@
 
 class TMainForm;
 
+// TMainForm::PlayerLossStatus of a mission scrubbed (nothing of it is scored).
+inline constexpr int kMissionScrubbed = 999;
+
 // What the scoring of the flown mission came to in one Generate Mission, for the window: the
 // first answer of the run counts (a later pass finds the same mission scored already).
 struct ScoringOutcome {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPilotSlots = 16;
 constexpr int kLastCrewSeat = 10;
 constexpr int kDogfightBaseReach = 10000;  // metres between a seat and the squadron's base
 
@@ -85,7 +84,7 @@ void CountSortie(PilotEntry& pilot) {
   pilot.RosterSeat = "1";
 }
 
-void RepairGunner(GunnerEntry& gunner) {
+void RepairSeatGunner(GunnerEntry& gunner) {
   const auto length = [](const std::string& text) { return Trim(text).size(); };
   if (length(gunner.GunnerSorties) != 3) gunner.GunnerSorties = "000";
   if (length(gunner.GunnerKills) != 3) gunner.GunnerKills = "000";
@@ -240,7 +239,7 @@ void CoopCrewSeat(TMainForm& form, std::string_view line) {
   gunner->GunnerName = name;
   gunner->GunnerSquadron = squadron_id;
   RankAwardSetup(form, squadron);
-  RepairGunner(*gunner);
+  RepairSeatGunner(*gunner);
 
   const SquadronEntry& unit = form.SquadronTable[squadron];
   std::string text = ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 18),
@@ -296,7 +295,7 @@ void DogFightSeat(TMainForm& form, std::string_view line) {
       const SquadronEntry& unit = form.SquadronTable[s];
       if (unit.TypeGameName != aircraft) continue;
       if (!Within(BasePosition(form, s, position), position, kDogfightBaseReach)) continue;
-      for (int slot = 0; slot < kPilotSlots && !placed; ++slot) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron && !placed; ++slot) {
         PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
         if (pilot.RosterMarker == "^") continue;
         pilot.RosterMarker = "^";
@@ -313,7 +312,7 @@ void DogFightSeat(TMainForm& form, std::string_view line) {
   // whole roster once per pass and afterwards to the slots this line changed.
   if (!form.ResultsPass.Active || !form.ResultsPass.RankSweepDone) {
     for (int s = 0; s <= form.LastSquadron; ++s) {
-      for (int slot = 0; slot < kPilotSlots; ++slot) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
         // Only a rank the rule may change reaches for a change of the pilot.
         if (std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterRank != "9") continue;
         UntrackedRankRule(form, form.PilotRoster[RosterIndex(s, slot)]);

@@ -18,7 +18,7 @@ bool IsStandardStream(int fd) {
   return fd >= 0 && fd <= 2;
 }
 
-SOCKET SocketOf(int fd) {
+SOCKET WatchedSocketOf(int fd) {
   return static_cast<SOCKET>(static_cast<std::intptr_t>(fd));
 }
 
@@ -85,7 +85,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     SHORT events = 0;
     if (watch.interest & kReadable) events |= POLLRDNORM;
     if (watch.interest & kWritable) events |= POLLWRNORM;
-    sockets.push_back(WSAPOLLFD{SocketOf(watch.fd), events, 0});
+    sockets.push_back(WSAPOLLFD{WatchedSocketOf(watch.fd), events, 0});
     socket_ids.push_back(id);
   }
   const auto streams_ready = [&] {
@@ -146,7 +146,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     // A socket that is not open can report nothing more; watching it on would spin.
     if (revents & POLLNVAL) {
       auto still = watches_.find(socket_ids[i]);
-      if (still != watches_.end() && SocketOf(still->second.fd) == sockets[i].fd) {
+      if (still != watches_.end() && WatchedSocketOf(still->second.fd) == sockets[i].fd) {
         watches_.erase(still);
       }
     }

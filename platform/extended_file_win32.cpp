@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kShareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE HandleOf(int fd) {
   return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
@@ -52,8 +52,8 @@ void ExtendedFile::Close() {
 void ExtendedFile::Keep(const std::string& path, size_t size) {
   Close();
   std::filesystem::path resolved = ResolvePath(path);
-  const HANDLE file = ::CreateFileW(SystemPath(resolved).c_str(), GENERIC_WRITE, kShareAll, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = ::CreateFileW(SystemPath(resolved).c_str(), GENERIC_WRITE, kShareEverything,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   FileIdentity identity;
   if (!IdentityOf(file, identity) || identity.size != size) {
@@ -71,8 +71,8 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
 bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
   Close();
   std::filesystem::path resolved = ResolvePath(path);
-  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareEverything, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   FolderCacheScope::NoteChange(resolved);
   for (std::string_view rest = text; !rest.empty();) {
@@ -105,7 +105,7 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
   // The path looked at, not the open file: a file renamed away no longer is the one at the path.
   if (!HeldFileSeenInOperation(resolved_, fd_, inode_)) {
     const HANDLE named = ::CreateFileW(SystemPath(resolved_).c_str(), FILE_READ_ATTRIBUTES,
-                                       kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+                                       kShareEverything, nullptr, OPEN_EXISTING, 0, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
     FileIdentity identity;
     const bool same = IdentityOf(named, identity) && identity.volume == device_ &&

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The innermost open scope of this thread: each scope links to the one it was opened in.
-thread_local FolderCacheScope* innermost_scope = nullptr;
+thread_local FolderCacheScope* innermost_folder_scope = nullptr;
 
 // A folder's text without its closing separators, as listings are kept by.
 std::string_view WithoutClosingSeparators(std::string_view path) {
@@ -31,7 +31,7 @@ void AddCaseMatch(std::unordered_map<std::string, std::string>& by_lower_name, s
   if (!added && name < slot->second) slot->second = name;
 }
 
-bool IsSeparator(char c) {
+bool IsFolderSeparator(char c) {
   return c == '/' || c == '\\';
 }
 
@@ -49,7 +49,7 @@ bool HasDotPart(std::string_view path) {
 
 // A path text without its closing separators, of either kind.
 std::string_view WithoutClosingSeparatorsOf(std::string_view path) {
-  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
+  while (path.size() > 1 && IsFolderSeparator(path.back())) path.remove_suffix(1);
   return path;
 }
 
@@ -397,7 +397,7 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
   const std::string_view folder = split->folder;
   // The name as written, for matching without regard to case; the key may have lost its case.
   std::string_view written = path;
-  while (written.size() > 1 && IsSeparator(written.back())) written.remove_suffix(1);
+  while (written.size() > 1 && IsFolderSeparator(written.back())) written.remove_suffix(1);
   const std::string name(written.substr(written.find_last_of("/\\") + 1));
   types_.erase(entry + '/');
   contents_.erase(entry);
@@ -438,36 +438,37 @@ void FolderCache::Clear() {
   looks_.clear();
 }
 
-FolderCacheScope::FolderCacheScope(FolderCache& cache) : cache_(cache), outer_(innermost_scope) {
+FolderCacheScope::FolderCacheScope(FolderCache& cache)
+    : cache_(cache), outer_(innermost_folder_scope) {
   ++cache_.open_scopes_;
-  innermost_scope = this;
+  innermost_folder_scope = this;
 }
 
 FolderCacheScope::~FolderCacheScope() {
-  innermost_scope = outer_;
+  innermost_folder_scope = outer_;
   if (--cache_.open_scopes_ == 0) cache_.Clear();
 }
 
 FolderCache* FolderCacheScope::Current() {
-  return innermost_scope == nullptr ? nullptr : &innermost_scope->cache_;
+  return innermost_folder_scope == nullptr ? nullptr : &innermost_folder_scope->cache_;
 }
 
 void FolderCacheScope::NoteChange(const fs::path& path) {
-  for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+  for (FolderCacheScope* scope = innermost_folder_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Forget(TextOfPath(path));
   }
   FileReadScope::NoteChange(path);
 }
 
 void FolderCacheScope::NoteOutcome(const fs::path& path, fs::file_type type) {
-  for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+  for (FolderCacheScope* scope = innermost_folder_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Note(TextOfPath(path), type);
   }
   FileReadScope::NoteChange(path);
 }
 
 void FolderCacheScope::NoteFolderChange() {
-  for (FolderCacheScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+  for (FolderCacheScope* scope = innermost_folder_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Clear();
   }
 }

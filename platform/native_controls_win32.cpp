@@ -98,6 +98,20 @@ void SetItems(HWND list, const std::vector<std::string>& items) {
   ::InvalidateRect(list, nullptr, TRUE);
 }
 
+// The list of a combo box opens as wide as its widest item, and never narrower than the box
+// itself (the system's rule), nor wider than the screen.
+void FitDropDownWidth(HWND combo, const std::vector<std::string>& items) {
+  const FontMeasure measure(reinterpret_cast<HFONT>(::SendMessageW(combo, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (const std::string& item : items) widest = std::max(widest, measure.Width(item));
+  const int room = widest + 2 * ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CXVSCROLL) +
+                   2 * ::GetSystemMetrics(SM_CXBORDER) + 8;
+  const int width = std::min(room, ::GetSystemMetrics(SM_CXSCREEN));
+  if (::SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0) != width) {
+    ::SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+  }
+}
+
 void SetComboText(HWND combo, const ControlView& view) {
   if (view.selected >= 0) {
     if (::SendMessageW(combo, CB_GETCURSEL, 0, 0) != view.selected ||
@@ -279,6 +293,7 @@ void ApplyView(NativeControl& native, const ControlView& view, unsigned what,
       if (what & kItemsChanged) {
         SetItems<CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_RESETCONTENT, CB_ADDSTRING>(
             handle, view.items);
+        FitDropDownWidth(handle, view.items);
       }
       if (what & (kItemsChanged | kTextChanged | kSelectionChanged)) {
         SetComboText(handle, view);

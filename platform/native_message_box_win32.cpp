@@ -54,7 +54,7 @@ LPCWSTR IconOf(UINT style) {
   }
 }
 
-struct Box {
+struct BoxState {
   std::wstring text;
   UINT style;
   HWND owner;
@@ -93,7 +93,7 @@ RECT WorkAreaOf(HWND window) {
   return work;
 }
 
-void LayOut(HWND dialog, Box& box) {
+void LayOut(HWND dialog, BoxState& box) {
   const int dpi = DpiOf(box.owner != nullptr ? box.owner : dialog);
   box.fonts = std::make_unique<Fonts>(dpi);
   const HFONT font = box.fonts->Normal();
@@ -162,11 +162,11 @@ bool HasButton(UINT style, int id) {
 }
 
 INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* box = reinterpret_cast<Box*>(::GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* box = reinterpret_cast<BoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
       ::SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-      LayOut(dialog, *reinterpret_cast<Box*>(lparam));
+      LayOut(dialog, *reinterpret_cast<BoxState*>(lparam));
       return FALSE;  // the focus is on the first button already
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
@@ -192,7 +192,7 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 
 int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
   DialogTemplate form(title, 0, 0);
-  Box box{text, style, owner, nullptr};
+  BoxState box{text, style, owner, nullptr};
   if (IconOf(style) != nullptr) ::MessageBeep(style & MB_ICONMASK);
   const INT_PTR answer = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.Get(), owner,
                                                    BoxProcedure, reinterpret_cast<LPARAM>(&box));

@@ -29,6 +29,8 @@ constexpr int kComboListHeight = 240;
 // Whether a change of the control moves the controls around it.
 bool ChangesLayout(NativeKind kind, unsigned what) {
   if (what & kVisibilityChanged) return true;
+  // A box widens for a long item.
+  if (kind == NativeKind::kComboBox) return (what & kItemsChanged) != 0;
   if (what & kTextChanged) {
     return kind == NativeKind::kLabel || kind == NativeKind::kButton ||
            kind == NativeKind::kCheckBox || kind == NativeKind::kPanel;
@@ -697,7 +699,13 @@ LRESULT Frame::OnStaticColour(HDC dc, HWND label) {
 void Frame::OnDpiChanged(int dpi, const RECT& suggested) {
   fonts_ = std::make_unique<Fonts>(dpi);
   SetAllFonts();
-  for (NativeControl& native : natives_) native.box = Box{};
+  for (NativeControl& native : natives_) {
+    native.box = Box{};
+    // Its list is measured again in the new font.
+    if (native.kind == NativeKind::kComboBox) {
+      ApplyView(native, views_.Shown(*native.control), kItemsChanged, Context());
+    }
+  }
   ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Arrange();

@@ -24,7 +24,7 @@ void OnJpegError(j_common_ptr info) {
 // Warnings (a picture cut short, say) are no reason to refuse it and are not printed.
 void OnJpegMessage(j_common_ptr) {}
 
-bool TooLarge(long long width, long long height) {
+bool TooManyPixels(long long width, long long height) {
   return width * height > kMaxPicturePixels;
 }
 
@@ -36,7 +36,7 @@ bool StartReading(jpeg_decompress_struct& info, std::string_view bytes) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
-         !TooLarge(info.image_width, info.image_height);
+         !TooManyPixels(info.image_width, info.image_height);
 }
 
 bool ReadSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool IsSeparator(wchar_t c) {
+bool IsWideSeparator(wchar_t c) {
   return c == L'\\' || c == L'/';
 }
 
@@ -21,7 +21,7 @@ bool IsLowSurrogate(wchar_t c) {
 size_t HeadLength(const std::wstring& path) {
   bool named = false;
   for (size_t i = 0; i < path.size(); ++i) {
-    if (!IsSeparator(path[i])) {
+    if (!IsWideSeparator(path[i])) {
       named = true;
     } else if (named) {
       return i + 1;
@@ -35,7 +35,7 @@ size_t HeadLength(const std::wstring& path) {
 std::vector<size_t> TailStarts(const std::wstring& path, size_t from) {
   std::vector<size_t> starts;
   for (size_t i = from; i + 1 < path.size(); ++i) {
-    if (IsSeparator(path[i]) && !IsSeparator(path[i + 1])) starts.push_back(i);
+    if (IsWideSeparator(path[i]) && !IsWideSeparator(path[i + 1])) starts.push_back(i);
   }
   return starts;
 }

@@ -43,10 +43,10 @@ class FileHandle {
 
 // Others may read, write, rename and replace a file while this program has it open, as they
 // may on POSIX.
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kShareForAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE OpenForReading(const fs::path& path) {
-  return ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  return ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareForAll, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
 }
 
@@ -132,8 +132,9 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 }  // namespace
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
-  const FileHandle file(::CreateFileW(SystemPath(resolved).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle file(::CreateFileW(SystemPath(resolved).c_str(), FILE_READ_ATTRIBUTES,
+                                      kShareForAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }
 

@@ -10,6 +10,8 @@ namespace {
 using namespace layout;
 
 constexpr int kRadioInset = 10;  // the items from the group's sides
+// A combo box's room beside its text: the edges, the text's margins and the arrow's button.
+constexpr int kComboChrome = 30;
 
 class Scaled {
  public:
@@ -66,6 +68,8 @@ struct Block {
   const TControl* label = nullptr;   // a label of the panel that captions the field
   const TControl* hosted = nullptr;  // or the hosted control whose caption it carries
   std::string caption;               // the caption's text
+  // A field whose box needs more than a column, for an item of its list: it spans the panel.
+  int box_need = 0;
 };
 
 class Arranger {
@@ -81,6 +85,23 @@ class Arranger {
 
   int CheckBoxWidth(const TControl& box) const {
     return measure_.Width(ShownCaption(box.Caption)) + s_(kCheckMarkWidth) + s_(kGap);
+  }
+
+  // The width a combo box needs to show its widest item whole; 0 for the other controls.
+  int BoxNeed(const TControl& control) const {
+    if (NativeKindOf(control) != NativeKind::kComboBox) return 0;
+    int widest = 0;
+    for (const std::string& item : static_cast<const TComboBox&>(control).Items) {
+      widest = std::max(widest, measure_.Width(item));
+    }
+    return widest > 0 ? widest + s_(kComboChrome) : 0;
+  }
+
+  // The width of a column when a panel's content of this width is set out in columns.
+  int ColumnWidthIn(int width) const {
+    const int gap = s_(kGap);
+    const int columns = std::max(1, (width + gap) / (s_(kColumnWidth) + gap));
+    return (width - (columns - 1) * gap) / columns;
   }
 
   int ImageWidth(const TControl& image) const { return s_(ImageSize(image).width); }
@@ -192,6 +213,12 @@ class Arranger {
         ++i;
       }
     }
+    for (Block& block : blocks) {
+      if (block.kind != Block::Kind::kField) continue;
+      for (const TControl* control : block.controls) {
+        block.box_need = std::max(block.box_need, BoxNeed(*control));
+      }
+    }
     return blocks;
   }
 
@@ -242,6 +269,10 @@ class Arranger {
       const NativeKind kind = NativeKindOf(*control);
       if (kind == NativeKind::kButton) box.width = std::min(each, ButtonWidth(*control));
       if (kind == NativeKind::kImage) box = FitImage(*control, at_x, y + caption, each);
+      // A box spanning the panel for its long items is as wide as they need, within the panel.
+      if (kind == NativeKind::kComboBox && field.box_need > 0 && each > ColumnWidthIn(width)) {
+        box.width = std::min(each, std::max(BoxNeed(*control), ColumnWidthIn(width)));
+      }
       if (place) Place(control, box);
       height = std::max(height, box.height);
       at_x += each + s_(kGap);
@@ -278,7 +309,7 @@ class Arranger {
     if (blocks.empty()) return 0;
     const int gap = s_(kGap);
     const int columns = std::max(1, (width + gap) / (s_(kColumnWidth) + gap));
-    const int column_width = (width - (columns - 1) * gap) / columns;
+    const int column_width = ColumnWidthIn(width);
     std::vector<int> heights;
     for (const Block& block : blocks) {
       heights.push_back(LayOutBlock(block, 0, 0, column_width, false));
@@ -315,10 +346,12 @@ class Arranger {
     for (size_t i = 0; i < blocks.size(); ++i) {
       const Block& block = blocks[i];
       // A group spans the panel, and so does a radio group, its items set out in columns, a
-      // table, its columns side by side, and a text that opens a run: it reads as a heading.
+      // table, its columns side by side, a field whose box needs more than a column to show its
+      // items whole, and a text that opens a run: it reads as a heading.
       const bool heading = block.kind == Block::Kind::kText && run.empty();
       const NativeKind kind = NativeKindOf(*block.controls.front());
-      const bool wide = kind == NativeKind::kRadioGroup || kind == NativeKind::kTable;
+      const bool wide = kind == NativeKind::kRadioGroup || kind == NativeKind::kTable ||
+                        block.box_need > ColumnWidthIn(inner);
       if (block.kind == Block::Kind::kGroup || heading || wide) {
         flush();
         y += LayOutBlock(block, padding, y, inner, place) + s_(kGap);

@@ -20,15 +20,15 @@
 
 namespace {
 
-SOCKET SocketOf(SocketHandle s) {
+SOCKET SystemSocketOf(SocketHandle s) {
   return static_cast<SOCKET>(static_cast<std::intptr_t>(s));
 }
 
-SocketHandle NumberOf(SOCKET s) {
+SocketHandle SocketHandleOf(SOCKET s) {
   return static_cast<SocketHandle>(static_cast<std::intptr_t>(s));
 }
 
-const SOCKET kNoSocket = ~SOCKET{0};
+const SOCKET kNoSystemSocket = ~SOCKET{0};
 
 // An accepted socket is not blocking; no socket is handed down to the programs this one starts.
 bool Prepare(SOCKET s) {
@@ -123,39 +123,40 @@ int WinSockBinding::Failed() {
 SocketHandle WinSockBinding::socket(int af, int type, int protocol) {
   AsyncSocketLoadProc();
   const SOCKET s = ::socket(af, type, protocol);
-  if (s == kNoSocket) return Failed();
+  if (s == kNoSystemSocket) return Failed();
   ::SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
-  return NumberOf(s);
+  return SocketHandleOf(s);
 }
 
 int WinSockBinding::bind(SocketHandle s, const Ipv4EndPoint& name) {
   AsyncSocketLoadProc();
   const sockaddr_in address = SystemAddress(name);
-  return ::bind(SocketOf(s), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+  return ::bind(SystemSocketOf(s), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
              ? Failed()
              : 0;
 }
 
 int WinSockBinding::listen(SocketHandle s, int backlog) {
   AsyncSocketLoadProc();
-  return ::listen(SocketOf(s), backlog) != 0 ? Failed() : 0;
+  return ::listen(SystemSocketOf(s), backlog) != 0 ? Failed() : 0;
 }
 
 SocketHandle WinSockBinding::accept(SocketHandle s, Ipv4EndPoint* addr) {
   AsyncSocketLoadProc();
   sockaddr_in peer{};
   int length = sizeof peer;
-  const SOCKET accepted = ::accept(SocketOf(s), reinterpret_cast<sockaddr*>(&peer), &length);
-  if (accepted == kNoSocket) return Failed();
+  const SOCKET accepted = ::accept(SystemSocketOf(s), reinterpret_cast<sockaddr*>(&peer), &length);
+  if (accepted == kNoSystemSocket) return Failed();
   Prepare(accepted);
   if (addr != nullptr) *addr = EndPointOf(peer);
-  return NumberOf(accepted);
+  return SocketHandleOf(accepted);
 }
 
 int WinSockBinding::connect(SocketHandle s, const Ipv4EndPoint& name) {
   AsyncSocketLoadProc();
   const sockaddr_in address = SystemAddress(name);
-  if (::connect(SocketOf(s), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+  if (::connect(SystemSocketOf(s), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+      0) {
     return 0;
   }
   return Failed();
@@ -163,7 +164,7 @@ int WinSockBinding::connect(SocketHandle s, const Ipv4EndPoint& name) {
 
 int WinSockBinding::recv(SocketHandle s, void* buf, int len, int flags) {
   AsyncSocketLoadProc();
-  const int count = ::recv(SocketOf(s), static_cast<char*>(buf), len, SystemFlags(flags));
+  const int count = ::recv(SystemSocketOf(s), static_cast<char*>(buf), len, SystemFlags(flags));
   return count < 0 ? Failed() : count;
 }
 
@@ -171,7 +172,7 @@ int WinSockBinding::recvfrom(SocketHandle s, void* buf, int len, int flags, Ipv4
   AsyncSocketLoadProc();
   sockaddr_in peer{};
   int length = sizeof peer;
-  const int count = ::recvfrom(SocketOf(s), static_cast<char*>(buf), len, SystemFlags(flags),
+  const int count = ::recvfrom(SystemSocketOf(s), static_cast<char*>(buf), len, SystemFlags(flags),
                                reinterpret_cast<sockaddr*>(&peer), &length);
   if (count < 0) return Failed();
   if (from != nullptr) *from = EndPointOf(peer);
@@ -180,7 +181,8 @@ int WinSockBinding::recvfrom(SocketHandle s, void* buf, int len, int flags, Ipv4
 
 int WinSockBinding::send(SocketHandle s, const void* buf, int len, int flags) {
   AsyncSocketLoadProc();
-  const int count = ::send(SocketOf(s), static_cast<const char*>(buf), len, SystemFlags(flags));
+  const int count =
+      ::send(SystemSocketOf(s), static_cast<const char*>(buf), len, SystemFlags(flags));
   return count < 0 ? Failed() : count;
 }
 
@@ -188,19 +190,20 @@ int WinSockBinding::sendto(SocketHandle s, const void* buf, int len, int flags,
                            const Ipv4EndPoint& to) {
   AsyncSocketLoadProc();
   const sockaddr_in address = SystemAddress(to);
-  const int count = ::sendto(SocketOf(s), static_cast<const char*>(buf), len, SystemFlags(flags),
-                             reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  const int count =
+      ::sendto(SystemSocketOf(s), static_cast<const char*>(buf), len, SystemFlags(flags),
+               reinterpret_cast<const sockaddr*>(&address), sizeof address);
   return count < 0 ? Failed() : count;
 }
 
 int WinSockBinding::closesocket(SocketHandle s) {
   AsyncSocketLoadProc();
-  return ::closesocket(SocketOf(s)) != 0 ? Failed() : 0;
+  return ::closesocket(SystemSocketOf(s)) != 0 ? Failed() : 0;
 }
 
 int WinSockBinding::shutdown(SocketHandle s, int how) {
   AsyncSocketLoadProc();
-  return ::shutdown(SocketOf(s), how) != 0 ? Failed() : 0;
+  return ::shutdown(SystemSocketOf(s), how) != 0 ? Failed() : 0;
 }
 
 int WinSockBinding::setsockopt(SocketHandle s, SocketOption option, const void* optval,
@@ -215,13 +218,13 @@ int WinSockBinding::setsockopt(SocketHandle s, SocketOption option, const void* 
     SocketLinger given{};
     std::memcpy(&given, optval, sizeof given);
     const linger value{static_cast<u_short>(given.on), static_cast<u_short>(given.seconds)};
-    return ::setsockopt(SocketOf(s), system.level, system.name,
+    return ::setsockopt(SystemSocketOf(s), system.level, system.name,
                         reinterpret_cast<const char*>(&value), sizeof value) != 0
                ? Failed()
                : 0;
   }
-  return ::setsockopt(SocketOf(s), system.level, system.name, static_cast<const char*>(optval),
-                      optlen) != 0
+  return ::setsockopt(SystemSocketOf(s), system.level, system.name,
+                      static_cast<const char*>(optval), optlen) != 0
              ? Failed()
              : 0;
 }
@@ -236,7 +239,7 @@ int WinSockBinding::getsockopt(SocketHandle s, SocketOption option, void* optval
     }
     linger value{};
     int length = sizeof value;
-    if (::getsockopt(SocketOf(s), system.level, system.name, reinterpret_cast<char*>(&value),
+    if (::getsockopt(SystemSocketOf(s), system.level, system.name, reinterpret_cast<char*>(&value),
                      &length) != 0) {
       return Failed();
     }
@@ -245,8 +248,8 @@ int WinSockBinding::getsockopt(SocketHandle s, SocketOption option, void* optval
     *optlen = sizeof found;
     return 0;
   }
-  return ::getsockopt(SocketOf(s), system.level, system.name, static_cast<char*>(optval), optlen) !=
-                 0
+  return ::getsockopt(SystemSocketOf(s), system.level, system.name, static_cast<char*>(optval),
+                      optlen) != 0
              ? Failed()
              : 0;
 }
@@ -255,7 +258,7 @@ int WinSockBinding::ioctlsocket(SocketHandle s, SocketControl control, unsigned 
   AsyncSocketLoadProc();
   u_long value = static_cast<u_long>(*argp);
   const long request = control == SocketControl::kBytesWaiting ? FIONREAD : FIONBIO;
-  if (::ioctlsocket(SocketOf(s), request, &value) != 0) return Failed();
+  if (::ioctlsocket(SystemSocketOf(s), request, &value) != 0) return Failed();
   *argp = value;
   return 0;
 }
@@ -264,7 +267,7 @@ int WinSockBinding::getsockname(SocketHandle s, Ipv4EndPoint* name) {
   AsyncSocketLoadProc();
   sockaddr_in address{};
   int length = sizeof address;
-  if (::getsockname(SocketOf(s), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (::getsockname(SystemSocketOf(s), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     return Failed();
   }
   *name = EndPointOf(address);
@@ -275,7 +278,7 @@ int WinSockBinding::getpeername(SocketHandle s, Ipv4EndPoint* name) {
   AsyncSocketLoadProc();
   sockaddr_in address{};
   int length = sizeof address;
-  if (::getpeername(SocketOf(s), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (::getpeername(SystemSocketOf(s), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     return Failed();
   }
   *name = EndPointOf(address);

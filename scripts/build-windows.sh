@@ -17,19 +17,7 @@ build=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
 tests=${TESTS:-1}
 jobs=${JOBS:-$(nproc)}
 
-packages=(cmake make g++-mingw-w64-x86-64-posix googletest zip)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-packages.sh --no-recommends cmake make g++-mingw-w64-x86-64-posix googletest zip
 
 toolchain=$root/cmake/windows-toolchain.cmake
 test_options=(-DTAVREK_TESTS=OFF)
@@ -46,7 +34,21 @@ fi
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1" "${test_options[@]}" >/dev/null
-cmake --build "$build" -j"$jobs"
+# A source changed while the build ran (a checkout, a merge, an editor) leaves objects that were
+# built before the change and are not looked at again in the same run: built against another
+# form of a header, they read the program's structures at the wrong places. Each further run
+# rebuilds what such a change made old, until a whole run saw the sources unchanged.
+stamp=$(mktemp "$build/.build-start.XXXXXX")
+while true; do
+  touch "$stamp"
+  cmake --build "$build" -j"$jobs"
+  changed=$(find "$root" -path "$build" -prune -o -path "$root/build*" -prune -o -path "$root/.git" \
+    -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name 'CMakeLists.txt' -o -name '*.cmake' \
+    -o -name '*.rc' -o -name '*.manifest' \) -newer "$stamp" -print -quit)
+  [[ -z $changed ]] && break
+  echo "The sources changed while the build ran ($changed, ...): building again." >&2
+done
+rm -f "$stamp"
 echo "Windows program: $build/program/tavrek.exe"
 
 # The package. Texts get Windows line ends, and the README a UTF-8 mark at its start, so that

@@ -10,6 +10,8 @@
 #   WINDOWS_PATHS=1 scripts/prepare-sample.sh <target dir>   (for tavrek.exe under Wine)
 #
 # GAME_FOLDER=<dir> puts the sample game folder there instead of <target dir>/sample/game.
+# WINDOWS_DRIVE_C=<dir> (with WINDOWS_PATHS=1) names the folders under <dir>, a Wine prefix's
+# drive_c, as the Windows program sees them there: C:\Tavrek\ for <dir>/Tavrek.
 # WINDOWS_CODE_PAGE=CP1251 (with WINDOWS_PATHS=1) writes the folder names into the settings and
 # the campaign in that code page, as the Windows program of a system with that ANSI code page
 # reads them; the names here are UTF-8, as Wine passes them.
@@ -42,11 +44,21 @@ backup_folder="$target/Backup/Okinawa45_UM/"
 campaign_file="${campaign_folder}campaign.tavrek"
 # For the Windows program under Wine (WINDOWS_PATHS=1) the folders are named as it sees them:
 # Wine shows the Unix root as drive Z:.
+windows_path() {
+  local path=$1
+  local drive_c=${WINDOWS_DRIVE_C:+$(cd "$WINDOWS_DRIVE_C" && pwd)/}
+  if [[ -n $drive_c && $path == "$drive_c"* ]]; then
+    path=${path#"$drive_c"}
+    printf 'C:\\%s' "${path//\//\\}"
+  else
+    printf 'Z:%s' "${path//\//\\}"
+  fi
+}
 if [[ ${WINDOWS_PATHS:-0} == 1 ]]; then
-  program_folder="Z:${program_folder//\//\\}"
-  campaign_folder="Z:${campaign_folder//\//\\}"
-  game_folder="Z:${game_folder//\//\\}"
-  backup_folder="Z:${backup_folder//\//\\}"
+  program_folder=$(windows_path "$program_folder")
+  campaign_folder=$(windows_path "$campaign_folder")
+  game_folder=$(windows_path "$game_folder")
+  backup_folder=$(windows_path "$backup_folder")
 fi
 code_page=${WINDOWS_CODE_PAGE:-}
 in_code_page() {

@@ -6,32 +6,41 @@
 # under them and the sweep. Then the fuzz targets of the first build run for their shared time
 # budget (FUZZ_SECONDS). The benchmarks are built too, so they keep compiling. Last, the Windows
 # program is cross-built and tested under Wine (scripts/build-windows.sh,
-# scripts/test-windows.sh).
+# scripts/test-windows.sh). The libraries are compiled in unity batches (TAVREK_UNITY_BUILD), so
+# each build parses the main window's header a few dozen times rather than once per file. Each
+# step prints its wall and processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# step <name> <command...>: runs the command and tells how long it took.
+step() {
+  local name=$1
+  shift
+  local TIMEFORMAT="step $name: %0R s wall, %0U s user, %0S s sys"
+  time "$@"
+}
 scripts/install-deps.sh
 jobs=$(nproc)
 build=${BUILD_DIR:-build-ci}
 
-CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX=clang++ step configure cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DTAVREK_FUZZ=ON -DTAVREK_TESTS=ON -DTAVREK_BENCHMARKS=ON
-cmake --build "$build" -j"$jobs"
+step build cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" --label-exclude sweep
+  step test ctest --test-dir "$build" --output-on-failure -j"$jobs" --label-exclude sweep
 
-# The listener out of descriptors cannot run under the sanitizers, which need descriptors of
-# their own: one program, on the listener alone, built without them and unoptimised.
+# One build without the sanitizers, unoptimised, makes the two programs that do not run under
+# them, in one go: the listener out of descriptors cannot, as the sanitizers need descriptors of
+# their own (its program is on the listener alone); and the sweep of the shipped battles plays
+# every battle to its end over many seeds, which under the sanitizers would take a quarter of an
+# hour of this run on two cores, in this build a few minutes (its program is built on the career
+# runs' helpers alone).
 plain=$build-plain
-CXX=clang++ cmake -S . -B "$plain" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  -DTAVREK_TESTS=ON
-cmake --build "$plain" -j"$jobs" --target listener_descriptor_tests
-"$plain/tests/listener_descriptor_tests"
-# The sweep of the shipped battles plays every battle to its end over many seeds; under the
-# sanitizers it would take a quarter of an hour of this run on two cores, in this build a few
-# minutes. Its program is built on the career runs' helpers alone.
-cmake --build "$plain" -j"$jobs" --target battle_sweep_tests
-ctest --test-dir "$plain" --output-on-failure -j"$jobs" --label-regex sweep
-BUILD_DIR=$build scripts/run-fuzz.sh
-scripts/build-windows.sh
-ASAN_OPTIONS=detect_leaks=0 scripts/test-windows.sh "$build/program/tavrek"
+CXX=clang++ step configure-plain cmake -S . -B "$plain" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DTAVREK_TESTS=ON
+step build-plain cmake --build "$plain" -j"$jobs" --target listener_descriptor_tests battle_sweep_tests
+step test-descriptors "$plain/tests/listener_descriptor_tests"
+step test-sweep ctest --test-dir "$plain" --output-on-failure -j"$jobs" --label-regex sweep
+BUILD_DIR=$build step fuzz scripts/run-fuzz.sh
+step build-windows scripts/build-windows.sh
+ASAN_OPTIONS=detect_leaks=0 step test-windows scripts/test-windows.sh "$build/program/tavrek"

@@ -8,8 +8,9 @@
 # unpacks, unpacked and started; and the program's window, worked by the test driver on a copy of
 # the sample, which saves screenshots of every panel and of message boxes, under a German and a
 # Russian code page, as PNG files in <Windows build>/screenshots/de and /ru. Installs wine64,
-# xvfb, imagemagick and locales (the code pages'
-# locales are made with localedef) first (with sudo when not run as root).
+# xvfb, imagemagick, locales (the code pages' locales are made with localedef) and fonts-wine
+# (the fonts of Windows that Wine brings: the window's Tahoma, the title bar's Marlett) first
+# (with sudo when not run as root).
 #
 #   scripts/test-windows.sh <linux tavrek>
 set -euo pipefail
@@ -22,40 +23,9 @@ linux_program=$1
 build=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
-packages=(wine64 xvfb imagemagick locales)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-packages.sh --no-recommends wine64 xvfb imagemagick locales fonts-wine
 
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX
-work=$(mktemp -d)
-# A screen of 1024 by 768 for every Windows program here; the X server takes a free display
-# number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-# Wine's server still writes to the prefix for a moment after the last program: it is stopped,
-# and waited for, before the prefix goes; the screen after it.
-trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
-kill "$xvfb" 2>/dev/null || true
-rm -rf "$WINEPREFIX" "$work"' EXIT
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-# Made once here, so that the tests running side by side do not each try to make it.
-scripts/wine-run.sh wineboot --init >/dev/null 2>&1
+source scripts/wine-screen.sh
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 scripts/compare-windows-mission.sh "$linux_program" "$build/program/tavrek.exe"

@@ -675,7 +675,8 @@ TEST(UpDateCampaignInfo, TheSectionsThatOtherPartsKeepStayAsTheFileHoldsThem) {
   const std::string plain = Fixture("campaign_round_trip.tavrek");
   std::string kept = plain;
   kept.insert(kept.find("[Mission]"),
-              "[Records]\r\nSquadrons=4\r\nColumns=2\r\nStationaryObjects=7\r\nPilots=64\r\n\r\n");
+              "[Records]\r\nSquadrons=4\r\nColumns=2\r\nStationaryObjects=7\r\nPilots=64\r\n\r\n"
+              "[PaintSeason]\r\nWinter\r\n\r\n");
   campaign.WriteCampaignAsItIs(kept);
   CampaignInfo(campaign.form);
   UpDateCampaignInfo(campaign.form);
@@ -741,6 +742,8 @@ TEST(KeepCampaignSection, SettingASectionAgainLeavesTheFileAsOneSettingDoes) {
       {kLogFileDateSection, {"[Jul 5, 1943 8:00:10 AM]"}},
       {kLogFileDateSection, {""}},
       {kRecordsSection, {"Squadrons=5", "Columns=", "StationaryObjects=7", "Pilots="}},
+      {kPaintSeasonSection, {"Winter"}},
+      {kPaintSeasonSection, {"Summer"}},
   };
   for (const Setting& setting : settings) {
     SCOPED_TRACE(std::string(setting.header) + " " + setting.values.front());

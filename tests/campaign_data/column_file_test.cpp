@@ -412,7 +412,9 @@ TEST(ColumnList, BlankShipsAndTrainsComeBackAtYardsOrEntryPoints) {
 }
 
 // The entry of a side's trains taken by the other side lets none in: a train coming back comes
-// to its side's station nearest the entry, or stays off the map when its side holds none.
+// to its side's station nearest the entry, or stays off the map when its side holds none. The
+// train never stood at the entry, and one kept in the reserve pass after pass has nothing new to
+// tell: the run log says nothing of it.
 TEST(ColumnList, ABlankTrainComesInOnlyWhereItsSideHoldsTheRails) {
   for (const bool railyard_held : {true, false}) {
     SCOPED_TRACE(railyard_held ? "the railyard held" : "no station held");
@@ -422,9 +424,12 @@ TEST(ColumnList, ABlankTrainComesInOnlyWhereItsSideHoldsTheRails) {
     form.LocationTable[kBirchford].LocationArmy = "1";
     if (railyard_held) form.LocationTable[kBirchfordRailyard].LocationArmy = "1";
     world.ReinforcementChances(true, false);
-    world.Columns({"1_Chief Trains.Wagon 1 @Blank $Zug ~X"});
-    ColumnList(form);
-    EXPECT_EQ(form.ColumnTable[0].ColumnPlace, railyard_held ? "Birchford_Railyard" : "Blank");
+    for (int pass = 0; pass < 2; ++pass) {
+      world.Columns({"1_Chief Trains.Wagon 1 @Blank $Zug ~X"});
+      ColumnList(form);
+      EXPECT_EQ(form.ColumnTable[0].ColumnPlace, railyard_held ? "Birchford_Railyard" : "Blank");
+    }
+    EXPECT_THAT(form.ErrorText, ::testing::Not(HasSubstr("1_Chief")));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,8 +25,10 @@
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/backup_damage.h"
 #include "campaign_setup/nose_art.h"
 #include "campaign_setup/paints.h"
+#include "mission_results/events_file.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/pilot_roster_table.h"
 #include "platform/change_watch.h"
@@ -569,6 +572,76 @@ TEST(RecordCounts, TheCountOnDiskNeverExceedsTheFileWhileAUnitWritesItsSaves) {
     EXPECT_EQ(CountBeyondItsFileOnDisk(folder), "");
     // The unit did change the counts it was to change.
     EXPECT_NE(RecordedCountsText(form), counts_before);
+  }
+}
+
+// The count a save recorded for a file, 0, 1 or many, against the file removed on purpose
+// (RemoveCountedFile), lost outside the program, or there. Removed, the file is gone and counted
+// 0, and neither its read nor the last-mission backup takes it for a lost one; lost, it is refused
+// by both wherever the count is above 0; there, it reads whole. The events stand for every file:
+// one line is one record.
+TEST(RecordCounts, ACountOfNoneOneOrManyAgainstTheFileRemovedLostOrThere) {
+  enum class FileState { kRemoved, kLost, kThere };
+  const std::pair<FileState, const char*> states[] = {
+      {FileState::kRemoved, "removed"}, {FileState::kLost, "lost"}, {FileState::kThere, "there"}};
+  for (const int count : {0, 1, 3}) {
+    for (const auto& [state, state_name] : states) {
+      SCOPED_TRACE(std::to_string(count) + " events, the file " + state_name);
+      SampleFiles sample(true);
+      TMainForm& form = sample.Form();
+      std::string events;
+      for (int line = 0; line < count; ++line) {
+        events += "Ivan Barker - EVENT: 0" + std::to_string(line + 1) +
+                  "/04/1945: Reported for duty.\r\n";
+      }
+      LoadedFile loaded;
+      WriteEventsFile(form, loaded, events);
+      ASSERT_EQ(RecordedCount(form, RecordFile::kEvents), count);
+      ASSERT_EQ(sample.Read("events.dat"), events);
+      if (state == FileState::kRemoved) {
+        RemoveCountedFile(form, RecordFile::kEvents);
+        EXPECT_EQ(RecordedCount(form, RecordFile::kEvents), 0);
+      }
+      if (state == FileState::kLost) ASSERT_TRUE(DeleteFile(sample.Folder() + "events.dat"));
+      EXPECT_EQ(FileExists(sample.Folder() + "events.dat"), state == FileState::kThere);
+
+      const bool refused = state == FileState::kLost && count > 0;
+      const std::string missing = "events.dat in " + sample.Folder() +
+                                  " is missing, but campaign.tavrek records " +
+                                  std::to_string(count) + " event lines in it";
+      try {
+        const std::shared_ptr<const TextLines> read = ReadEventsFile(form, loaded);
+        EXPECT_FALSE(refused) << "the lost file was read as an empty one";
+        EXPECT_EQ(read->size(), state == FileState::kThere ? static_cast<size_t>(count) : 0u);
+      } catch (const ProgramError& error) {
+        EXPECT_TRUE(refused) << error.what();
+        EXPECT_THAT(error.what(), HasSubstr(missing));
+      }
+      EXPECT_EQ(DamagedCampaignFile(form),
+                refused ? "events.dat (missing, though campaign.tavrek counts its records)" : "");
+    }
+  }
+}
+
+// The counts are the lines of "[Records]" up to its empty line, as an older program wrote fewer
+// of them: a line of the section after it is no count, read from the campaign file's lines as
+// from the campaign itself.
+TEST(RecordCounts, TheCountsEndAtTheEmptyLineOfTheirSection) {
+  CampaignWorld world;
+  world.campaign.Write("campaign.tavrek", CampaignFileWithEveryPart(
+                                              world.form,
+                                              "[Map]\r\nKursk\r\n\r\n[Records]\r\nSquadrons=3\r\n"
+                                              "Columns=0\r\nStationaryObjects=5\r\n\r\n"
+                                              "[Notes]\r\nPilots=48\r\n\r\n"));
+  const TextLines lines(world.campaign.Read("campaign.tavrek"));
+  for (const RecordFile file : kEveryRecordFile) {
+    SCOPED_TRACE(RecordFileName(file));
+    const std::optional<int> expected = file == RecordFile::kSquadrons    ? std::optional<int>(3)
+                                        : file == RecordFile::kColumns    ? std::optional<int>(0)
+                                        : file == RecordFile::kStationary ? std::optional<int>(5)
+                                                                          : std::nullopt;
+    EXPECT_EQ(RecordedCountIn(lines, file), expected);
+    EXPECT_EQ(RecordedCount(world.form, file), expected);
   }
 }
 

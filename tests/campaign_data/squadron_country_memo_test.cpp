@@ -34,7 +34,7 @@ TEST(SquadronCountryMemo, AnswersAsTheIdentifierRulesDo) {
   };
   SquadronCountryMemo memo;
   for (const Ask& ask : asks) {
-    const SquadronCountry expected = CountryOfSquadron(ask.name, ask.army, ask.nation);
+    const ArmyAndNation expected = CountryOfSquadron(ask.name, ask.army, ask.nation);
     std::string army = ask.army;
     std::string nation = ask.nation;
     memo.Apply(ask.squadron, ask.name, army, nation);
@@ -56,7 +56,7 @@ TEST(SquadronCountryMemo, ALoadFromTheNationTheLastLoadGaveAnswersAsTheRulesDo) 
     for (size_t load = 0; load < armies.size(); ++load) {
       for (std::size_t squadron = 0; squadron < std::size(names); ++squadron) {
         const std::string name = names[squadron];
-        const SquadronCountry expected = CountryOfSquadron(name, armies[load], nations[squadron]);
+        const ArmyAndNation expected = CountryOfSquadron(name, armies[load], nations[squadron]);
         std::string army = armies[load];
         memo.Apply(squadron, name, army, nations[squadron]);
         EXPECT_EQ(army, expected.army) << "load " << load << " of " << name;

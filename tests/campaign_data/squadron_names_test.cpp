@@ -59,7 +59,7 @@ TEST(SquadCountry, IdentifierRulesSetArmyAndNationLaterRulesWinning) {
       {"Nothing0", "", "xx", "", "xx"},  // no army: the nation stays
   };
   for (const Case& c : cases) {
-    const SquadronCountry country = CountryOfSquadron(c.name, c.army_before, c.nation_before);
+    const ArmyAndNation country = CountryOfSquadron(c.name, c.army_before, c.nation_before);
     EXPECT_EQ(country.army, c.army) << c.name;
     EXPECT_EQ(country.nation, c.nation) << c.name;
   }
@@ -207,8 +207,8 @@ TEST(SquadronNameOverrides, AgreeWithTheLineByLineRuleOnRandomLines) {
 }
 
 // The identifier rules as first written: every part of every rule searched in the name.
-SquadronCountry PlainCountryOfSquadron(const std::string& name, const std::string& army,
-                                       const std::string& nation) {
+ArmyAndNation PlainCountryOfSquadron(const std::string& name, const std::string& army,
+                                     const std::string& nation) {
   struct Rule {
     std::vector<std::string> parts;
     const char* army;
@@ -242,7 +242,7 @@ SquadronCountry PlainCountryOfSquadron(const std::string& name, const std::strin
   };
   std::string lower = name;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  SquadronCountry country{army, nation};
+  ArmyAndNation country{army, nation};
   if (army == "1") country.nation = "ru";
   if (army == "2") country.nation = "de";
   for (size_t r = 0; r < rules.size(); ++r) {
@@ -272,8 +272,8 @@ TEST(SquadCountry, AgreesWithASearchForEveryPartOnRandomIdentifiers) {
     std::string name;
     for (size_t count = 1 + pick(5); count > 0; --count) name += pieces[pick(pieces.size())];
     const std::string army = armies[pick(4)];
-    const SquadronCountry expected = PlainCountryOfSquadron(name, army, "xx");
-    const SquadronCountry country = CountryOfSquadron(name, army, "xx");
+    const ArmyAndNation expected = PlainCountryOfSquadron(name, army, "xx");
+    const ArmyAndNation country = CountryOfSquadron(name, army, "xx");
     ASSERT_EQ(country.army, expected.army) << name;
     ASSERT_EQ(country.nation, expected.nation) << name;
   }

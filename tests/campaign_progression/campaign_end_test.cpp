@@ -16,11 +16,13 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/campaign_progression/course_campaign.h"
+#include "tests/support/mission_checker.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 int Count(const std::string& text, const std::string& part) {
@@ -391,9 +393,11 @@ TEST(CampaignEnd, WritesTheFinalMissionAndItsDatedCopyForTheCareer) {
       "\r\n  player USMC_VMF_311z00\r\n  army 1\r\n  playerNum 0\r\n[Wing]\r\n  USMC_VMF_311z00\r\n"
       "[USMC_VMF_311z00]\r\n  Planes 1\r\n  Skill 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n"
       "  weapons default\r\n[USMC_VMF_311z00_Way]\r\n"
-      "  NORMFLY 5000.00 5000.00 1000.0 300.0 \r\n  NORMFLY 10000.00 10000.00 1000.0 300.0 \r\n"
+      "  NORMFLY 5000.00 5000.00 1000.0 300.0 &0\r\n  NORMFLY 10000.00 10000.00 1000.0 300.0 &0\r\n"
       "[Chiefs]\r\n[Stationary]\r\n[NStationary]\r\n[Target]\r\n[StaticCamera]\r\n[Bridge]\r\n"
-      "[House]";
+      "[House]\r\n";
+  // Every line in the form the game's editor writes, the last one ended too.
+  EXPECT_THAT(MissionProblems(mission), IsEmpty());
   EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "tavrekmission.mis"), mission);
   EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "19450406.mis"), mission);
   EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "19450406.properties"),

@@ -182,6 +182,34 @@ TEST(ColumnLocation, ColumnsMeetingTheEnemyAreEngagedAndTrainsOnHisGroundFallBac
   EXPECT_EQ(world.Column(patrol_b).ColumnStatus, "");
 }
 
+// A ship takes a contested sea for its side, but a contested place ashore only where its side has
+// troops and the other none: a ferry with the other side's troops in it stays fought over.
+TEST(ColumnLocation, AShipTakesContestedGroundOnlyWhereItsSideHasTheTroops) {
+  struct Case {
+    const char* place;
+    int allied;
+    int axis;
+    const char* owner;
+  };
+  const Case cases[] = {{"North_Sea", 0, 0, "1"},
+                        {"Isle_Ferry", 0, 20, "0"},
+                        {"Isle_Ferry", 0, 0, "0"},
+                        {"Isle_Ferry", 5, 20, "0"},
+                        {"Isle_Ferry", 5, 0, "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.allied) + "/" +
+                 std::to_string(c.axis));
+    LogisticsWorld world;
+    TMainForm& form = *world.form;
+    form.ReinforcementChance = {0, 0};
+    world.At(c.place).LocationArmy = "0";
+    world.At(c.place).TerritoryStrength = {0, c.allied, c.axis};
+    world.AddColumn("Ships.LCVP", "1", c.place);
+    ColumnLocation(form, "No");
+    EXPECT_EQ(world.At(c.place).LocationArmy, c.owner);
+  }
+}
+
 // A column aboard a transport that went down stands at a name the map does not know: it goes
 // to the reserve, and stays there, told once.
 TEST(ColumnLocation, AColumnAtAPlaceTheMapDoesNotKnowGoesToTheReserveOnce) {

@@ -67,11 +67,28 @@ TEST(ColumnRoads, AColumnRetreatsOnlyWhenTheEnemyIsMoreThanSixTimesStronger) {
       EXPECT_EQ(world.Column(c).ColumnDestination, "Carrow_Bridge");
     }
     EXPECT_EQ(world.Column(held).ColumnStatus, "L");
-    EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
+    // No Allied troops or columns stand in Bexley: the town is left to nobody.
+    EXPECT_EQ(world.At("Bexley").LocationArmy, "0");
     EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 0);
     EXPECT_EQ(form.CampaignNews, "21: Axis army retreats from Bexley (D-6). ");
     EXPECT_EQ(form.CampaignNewsRu, "ru21: Axis army retreats from Bexley (D-6). ");
   }
+}
+
+// A town fought for, or taken, in the capture pass that its defenders then leave is told once,
+// in the state it is left in: the retreat. What the front news tells of other places stays.
+TEST(ColumnRoads, APlaceFoughtForAndThenLeftIsToldOnceAsLeft) {
+  RoutesWorld world;
+  TMainForm& form = *world.form;
+  form.FrontNews =
+      "9: fighting at Alden (B-6). 10: battle for Bexley (D-6). 7: Allied army took Bexley (D-6).";
+  form.FrontNewsRu = "ru9: fighting at Alden (B-6). ru9: fighting at Bexley (D-6).";
+  world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+  world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+  ColumnRoads(form);
+  EXPECT_EQ(form.CampaignNews, "21: Axis army retreats from Bexley (D-6). ");
+  EXPECT_EQ(form.FrontNews, "9: fighting at Alden (B-6).");
+  EXPECT_EQ(form.FrontNewsRu, "ru9: fighting at Alden (B-6).");
 }
 
 // A retreat already in the news, anywhere in it, is not told again; a sentence that differs from
@@ -113,10 +130,49 @@ TEST(ColumnRoads, AnAlliedColumnRetreatsBeforeAnOverwhelmingAxisAttack) {
   EXPECT_EQ(world.Column(column).ColumnStatus, "R");
   EXPECT_EQ(world.Column(column).ColumnHeading, "2");
   EXPECT_EQ(world.Column(column).ColumnPlaceOwner, "1");
-  EXPECT_EQ(world.At("Alden").LocationArmy, "2");
+  EXPECT_EQ(world.At("Alden").LocationArmy, "0");
   EXPECT_EQ(world.At("Alden").TerritoryStrength[1], 0);
   EXPECT_THAT(form.CampaignNews, HasSubstr("retreats from Alden"));
   EXPECT_THAT(form.CampaignNews, Not(HasSubstr("Axis army")));
+}
+
+// The place a column falls back from goes to the enemy only where the enemy stands: with troops
+// of its own there, or with armour or trucks; it keeps men there. Vehicles of another kind hold
+// nothing.
+TEST(ColumnRoads, APlaceGivenUpGoesToTheEnemyOnlyWhereTheEnemyStands) {
+  struct Case {
+    const char* what;
+    int allied_troops;
+    const char* allied_column;
+    const char* owner;
+    int allied_after;
+  };
+  const Case cases[] = {
+      {"nobody", 0, nullptr, "0", 0},
+      {"troops", 4, nullptr, "1", 4},
+      {"many troops", 30, nullptr, "1", 30},
+      {"armour", 0, "Armor.3-Sherman", "1", 10},
+      {"trucks", 0, "Vehicles.USACarsColumnA", "1", 10},
+      {"a gun tractor", 0, "Vehicles.Tractor", "0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoutesWorld world;
+    TMainForm& form = *world.form;
+    world.At("Bexley").LocationCombat = {601, 1, 1, 100};
+    world.At("Bexley").LocationArmy = "0";
+    world.At("Bexley").TerritoryStrength = {0, c.allied_troops, 20};
+    world.AddColumn("Vehicles.JapanCarsColumnB", "2", "Bexley");
+    if (c.allied_column != nullptr) {
+      const int allied = world.AddColumn(c.allied_column, "1", "Bexley");
+      form.ColumnTable[allied].ColumnStatus = "L";
+    }
+    ColumnRoads(form);
+    EXPECT_EQ(world.Column(0).ColumnStatus, "R");
+    EXPECT_EQ(world.At("Bexley").LocationArmy, c.owner);
+    EXPECT_EQ(world.At("Bexley").TerritoryStrength[1], c.allied_after);
+    EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 0);
+  }
 }
 
 TEST(ColumnRoads, NoRetreatInANewCampaignOrFromAFerry) {
@@ -153,13 +209,16 @@ TEST(ColumnRoads, OverwhelmingArmourSeizesTheContestedPlace) {
   RoutesWorld world;
   TMainForm& form = *world.form;
   world.At("Carrow_Bridge").LocationCombat = {1, 1, 70, 10};
+  world.At("Carrow_Bridge").TerritoryStrength = {0, 5, 0};
   const int tanks = world.AddColumn("Armor.2-Panzer", "2", "Carrow_Bridge");
   const int held = world.AddColumn("Vehicles.USACarsColumnA", "1", "Carrow_Bridge");
   form.ColumnTable[tanks].ColumnStatus = "Y";
   form.ColumnTable[held].ColumnStatus = "L";  // a held column does not retreat
   ColumnRoads(form);
+  // The tanks keep men there, and none of the Allies' troops are left.
   EXPECT_EQ(world.At("Carrow_Bridge").LocationArmy, "2");
-  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[2], 0);
+  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[2], 10);
+  EXPECT_EQ(world.At("Carrow_Bridge").TerritoryStrength[1], 0);
   EXPECT_THAT(form.CampaignNews, HasSubstr("7: Axis army took Carrow_Bridge (C-6). "));
 }
 
@@ -310,7 +369,7 @@ TEST(ColumnRoads, OneColumnCrossesByFerryAPassTheOthersWait) {
   EXPECT_THAT(form.ColumnChiefsText, HasSubstr("  0_Chief_Ferry Ships.MFP 2 0 0 1.0\r\n"));
   EXPECT_THAT(form.ColumnRoadText,
               HasSubstr("[0_Chief_Ferry_Road]\r\n  10000.00 63750.00 20.00 0 3 2.50\r\n  "
-                        "10000.00 65000.00 20.00 \r\n  10000.00 66250.00 20.00 \r\n"));
+                        "10000.00 65000.00 20.00\r\n  10000.00 66250.00 20.00\r\n"));
   EXPECT_THAT(form.ColumnChiefsText, Not(HasSubstr("0_Chief Vehicles")));
   EXPECT_EQ(world.Column(first).ColumnInMission, "Y");
 }
@@ -340,7 +399,8 @@ TEST(ColumnRoads, ABrokenBridgeHoldsAColumnThatIsNotFighting) {
 TEST(ColumnRoads, TheSecondOfTwoTrainsOnOneTrackDoesNotSpawn) {
   RoutesWorld world;
   TMainForm& form = *world.form;
-  world.At("Alden_Rail_Station").LocationArmy = "2";  // a train runs only to its side's station
+  // A train runs only to its side's station, and a station is held by whoever holds its town.
+  world.At("Alden").LocationArmy = "2";
   const int first = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   const int second = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
   ColumnRoads(form);
@@ -481,11 +541,11 @@ TEST(ColumnRoads, TheMissionSectionsOfAColumnOnTheMove) {
             "  1_Chief Vehicles.USACarsColumnA 1\r\n");
   EXPECT_EQ(form.ColumnRoadText,
             "[0_Chief_Road]\r\n  30000.00 50000.00 20.00 0 3 2.50\r\n"
-            "  31000.00 51000.00 20.00 \r\n  32000.00 52000.00 20.00 \r\n"
+            "  31000.00 51000.00 20.00\r\n  32000.00 52000.00 20.00\r\n"
             "[1_Chief_Road]\r\n  30000.00 50000.00 20.00 0 6 2.50\r\n"
-            "  28000.00 50000.00 20.00 \r\n  26000.00 50000.00 20.00 \r\n"
-            "  24000.00 50000.00 20.00 \r\n  22000.00 50000.00 -20.00 \r\n"
-            "  20000.00 50000.00 20.00 \r\n");
+            "  28000.00 50000.00 20.00\r\n  26000.00 50000.00 20.00\r\n"
+            "  24000.00 50000.00 20.00\r\n  22000.00 50000.00 -20.00\r\n"
+            "  20000.00 50000.00 20.00\r\n");
   EXPECT_EQ(form.RoutePointMark[1], "Y");
   EXPECT_EQ(form.ColumnTable[0].ColumnLastRoutePoint, 2);
   EXPECT_EQ(form.ColumnTable[0].ColumnInMission, "Y");

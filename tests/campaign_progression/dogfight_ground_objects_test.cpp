@@ -184,6 +184,18 @@ TEST(ShipSkill, FollowsTheSidesSkillBox) {
   }
 }
 
+// The rate of fire is the box's number, without the blank some of its items carry after it,
+// and the box's default when it is empty: a ship's line ends at its last field.
+TEST(RateOfFire, IsTheNumberOfTheBoxOrItsDefault) {
+  CourseCampaign campaign;
+  TMainForm& form = campaign.Form();
+  for (const auto& [box, rate] : std::vector<std::pair<std::string, std::string>>{
+           {"5.0 ", "5.0"}, {"100.0 ", "100.0"}, {"20.0", "20.0"}, {"", "10.0"}, {" ", "10.0"}}) {
+    form.DDRoFBox.Text = box;
+    EXPECT_EQ(RateOfFire(form, "Ships.USSFletcherDD445"), rate) << box;
+  }
+}
+
 TEST(SetRoF, WritesSkillAndRateOfFireIntoShipColumnsAndObjects) {
   CourseCampaign campaign;
   TMainForm& form = campaign.Form();
@@ -194,14 +206,14 @@ TEST(SetRoF, WritesSkillAndRateOfFireIntoShipColumnsAndObjects) {
   junk.StationaryLine = "X " + junk.StationaryLine.substr(2);
   SetRoF(form);
   EXPECT_EQ(form.ColumnTable[campaign.Column("7_Chief")].ColumnType,
-            "7_Chief Ships.USSFletcherDD445 1 0 2 5.0 ");
+            "7_Chief Ships.USSFletcherDD445 1 0 2 5.0");
   EXPECT_EQ(form.ColumnTable[campaign.Column("17_Chief")].ColumnType,
-            "17_Chief Ships.IJNAkizukiDD42 2 0 0 5.0 ");
+            "17_Chief Ships.IJNAkizukiDD42 2 0 0 5.0");
   EXPECT_EQ(form.ColumnTable[campaign.Column("0_Chief")].ColumnType, "0_Chief Armor.3-M4A2_US 1");
   const std::vector<std::string> objects = campaign.CampaignLines("stationary.tavrek");
-  EXPECT_EQ(objects[19], "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0 ");
+  EXPECT_EQ(objects[19], "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0");
   EXPECT_EQ(objects[40],
-            "X 39_Static ships.Ship$IJNFishJunkA 2 97650.00 57350.00 0.00 0.0 0 0 5.0 ");
+            "X 39_Static ships.Ship$IJNFishJunkA 2 97650.00 57350.00 0.00 0.0 0 0 5.0");
   EXPECT_EQ(campaign.CampaignLines("columns.tavrek")[7],
             "7_Chief Ships.USSFletcherDD445 1 @Kerama_Retto_Patrol $USS_Bush ~A");
 }
@@ -213,7 +225,7 @@ TEST(SetRoF, AShipObjectKeepsSevenWordsOneBlankApart) {
     const char* stored;
     const char* saved;
   };
-  const std::string kept = "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0 ";
+  const std::string kept = "  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 2 5.0";
   const SpacingCase cases[] = {
       {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0", kept.c_str()},
       {"  18_Static ships.Ship$Tramp  1   49400.00 83700.00  270.00 0.0 0", kept.c_str()},
@@ -221,9 +233,9 @@ TEST(SetRoF, AShipObjectKeepsSevenWordsOneBlankApart) {
       {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00 270.00 0.0 0 1 10.0", kept.c_str()},
       {"  18_Static ships.Ship$Tramp 1 49400.00 83700.00",
        "  18_Static ships.Ship$Tramp 1 "
-       "49400.00 83700.00 2 5.0 "},
+       "49400.00 83700.00 2 5.0"},
       {"  18_Static ships.Ship$Tramp   1  49400.00",
-       "  18_Static ships.Ship$Tramp 1 49400.00 2 5.0 "},
+       "  18_Static ships.Ship$Tramp 1 49400.00 2 5.0"},
   };
   for (const SpacingCase& spacing : cases) {
     SCOPED_TRACE(spacing.stored);

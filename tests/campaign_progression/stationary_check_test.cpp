@@ -158,11 +158,48 @@ TEST(StationaryCheck, ParkedPlanesShowTheAircraftOfASquadronBasedThere) {
     StationaryCheck(form);
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_EQ(world.Object(0).StationaryLine,
-              second
-                  ? "  0_Static vehicles.planes.Plane$SpitfireMkIXc 1 8100.00 52000.00 90.00 0.0 gb"
-                  : "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 us");
+              second ? "  0_Static vehicles.planes.Plane$SpitfireMkIXc 1 8100.00 52000.00 90.00 "
+                       "0.0 gb 2 1.0 null 0"
+                     : "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 us 2 "
+                       "1.0 null 0");
     // No squadron stands at the airstrip: its parked plane is switched off.
     EXPECT_EQ(world.Object(1).StationaryLine.substr(0, 2), "X ");
+  }
+}
+
+// A parked plane is written as the game's editor writes it: its country, then the fields after
+// it. A line written so before, or in the older form that ended at the country, comes out the
+// same; a Soviet or German plane names its country too.
+TEST(StationaryCheck, ParkedPlanesTakeTheEditorsFormWhateverTheirLineHeldBefore) {
+  struct Case {
+    const char* line;
+    const char* nation;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"  0_Static vehicles.planes.Plane$OLD 1 8100.00 52000.00 90.00 0.0 null", "um",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 us 2 1.0 null 0"},
+      {"  0_Static vehicles.planes.Plane$OLD 1 8100.00 52000.00 90.00 0.0 us", "um",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 us 2 1.0 null 0"},
+      {"X 0_Static vehicles.planes.Plane$OLD 1 8100.00 52000.00 90.00 0.0 ja 2 1.0 null 0 ", "um",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 us 2 1.0 null 0"},
+      {"  0_Static vehicles.planes.Plane$OLD 1 8100.00 52000.00 90.00 0.0", "ru",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 ru 2 1.0 null 0"},
+      {"  0_Static  vehicles.planes.Plane$OLD 1  8100.00 52000.00 90.00 0.0 null", "de",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 de 2 1.0 null 0"},
+      {"  0_Static vehicles.planes.Plane$OLD 1 8100.00 52000.00 90.00 0.0 null", "in",
+       "  0_Static vehicles.planes.Plane$F4U1C 1 8100.00 52000.00 90.00 0.0 ja 2 1.0 null 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    CheckWorld world({c.line});
+    world.Base(0, "VMF_3110", "1", "Alden_Airfield", "F4U1C", c.nation);
+    StationaryCheck(*world.form);
+    EXPECT_EQ(world.Object(0).StationaryLine, c.written);
+    // The next pass reads the line as it was saved.
+    SaveStationary(*world.form);
+    StationaryCheck(*world.form);
+    EXPECT_EQ(world.Object(0).StationaryLine, c.written);
   }
 }
 

@@ -46,6 +46,8 @@ TEST(TerritoryCapture, ArmourWearsTheEnemyDownAndTakesOrContestsTheTown) {
     if (killed >= 7) {
       captured = true;
       EXPECT_EQ(bexley.LocationArmy, "1");
+      // The column keeps men in the town it took.
+      EXPECT_EQ(bexley.TerritoryStrength[1], 10);
       EXPECT_EQ(form.FrontNews, "7: Allied army took Bexley (D-6).");
       EXPECT_EQ(form.FrontNewsRu, "ru7: Allied army took Bexley (D-6).");
     } else {
@@ -90,6 +92,79 @@ TEST(TerritoryCapture, ClampsTroopsAndClearsTheNonOwnersBeforeJudgingPresence) {
   EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 100);
   EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
   EXPECT_EQ(world.At("Alden").TerritoryStrength[1], 0);
+}
+
+// A side takes a place with men of its own there: the troops it had, or else the garrison its
+// armour or trucks leave (no more than the troop cap).
+TEST(TerritoryCapture, APlaceTakenIsHeldByTroopsOfTheSideThatTookIt) {
+  struct Case {
+    const char* what;
+    int allied;
+    const char* column;
+    const char* cap;
+    int allied_after;
+  };
+  const Case cases[] = {
+      {"troops alone", 30, nullptr, "1000", 30},
+      {"a few troops", 2, nullptr, "1000", 2},
+      {"trucks", 0, "Vehicles.USACarsColumnA", "1000", 10},
+      {"armour under a low cap", 0, "Armor.3-Sherman", "4", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RiverlandWorld world;
+    TMainForm& form = *world.form;
+    form.TroopBox.Text = c.cap;
+    world.Hold({{"Bexley", "0", c.allied, 0}});
+    if (c.column != nullptr) world.AddColumn(c.column, "1", "Bexley");
+    TerritoryCapture(form);
+    EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
+    EXPECT_EQ(world.At("Bexley").TerritoryStrength[1], c.allied_after);
+    EXPECT_EQ(form.FrontNews, "7: Allied army took Bexley (D-6).");
+  }
+}
+
+// A contested place that neither side is left in goes to the side holding the nearest place
+// around it, which moves a garrison in; with no place held around it, it stays fought over.
+TEST(TerritoryCapture, AnEmptyContestedPlaceGoesToTheSideAroundIt) {
+  struct Case {
+    const char* what;
+    std::vector<RiverlandWorld::Holding> holdings;
+    const char* rest;
+    const char* owner;
+    int allied;
+    int axis;
+    const char* news;
+  };
+  const Case cases[] = {
+      {"Bexley held, Alden fought over",
+       {{"Carrow_Bridge", "0", 0, 0}, {"Alden", "0", 3, 3}, {"Bexley", "2", 0, 20}},
+       "1",
+       "2",
+       0,
+       10,
+       "7: Axis army took Carrow_Bridge (C-6)."},
+      {"Alden held, Bexley fought over",
+       {{"Carrow_Bridge", "0", 0, 0}, {"Alden", "1", 20, 0}, {"Bexley", "0", 3, 3}},
+       "1",
+       "1",
+       10,
+       0,
+       "7: Allied army took Carrow_Bridge (C-6)."},
+      {"nothing held", {{"Carrow_Bridge", "0", 0, 0}}, "0", "0", 0, 0, "Carrow_Bridge (C-6)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RiverlandWorld world;
+    TMainForm& form = *world.form;
+    world.Hold(c.holdings, c.rest);
+    TerritoryCapture(form);
+    const LocationEntry& bridge = world.At("Carrow_Bridge");
+    EXPECT_EQ(bridge.LocationArmy, c.owner);
+    EXPECT_EQ(bridge.TerritoryStrength[1], c.allied);
+    EXPECT_EQ(bridge.TerritoryStrength[2], c.axis);
+    EXPECT_THAT(form.FrontNews, HasSubstr(c.news));
+  }
 }
 
 TEST(TerritoryCapture, ContestedTownsAreReportedOnEveryPass) {

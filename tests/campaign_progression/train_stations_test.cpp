@@ -17,6 +17,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Riverland with a longer railway: from Dunmore in the east through Bexley, with its railyard,
 // and Carrow to Alden. Axis trains run west, Allied trains east.
@@ -125,19 +126,47 @@ TEST(ColumnLocation, ATrainOnGroundTheOtherSideTookFallsBackToItsSidesStation) {
 }
 
 // A train runs on only to a station its side holds: with the next station taken it stays where
-// it is; with it held it runs there.
+// it is; with it held it runs there. A station follows the land around it as the columns are
+// routed, though the territory of the pass before still names its old holder.
 TEST(ColumnRoads, ATrainRunsOnlyToAStationItsSideHolds) {
-  for (const char* carrow : {"1", "0", "2"}) {
+  for (const char* carrow : {"1", "2"}) {
     SCOPED_TRACE(std::string("Carrow held by ") + carrow);
     RailWorld world;
     TMainForm& form = *world.form;
     form.OilSupply = {100, 100};
-    world.HoldRails(std::string("222") + carrow + "1");
+    world.Hold(
+        {{"Bexley", "2", 0, 20}, {"Bexley_Airstrip", "2", 0, 0}, {"Carrow_Bridge", carrow, 0, 0}});
+    world.HoldRails("22221");
     const int train = world.AddColumn("Trains.Cargo", "2", "Bexley_Rail_Station");
     ColumnRoads(form);
     EXPECT_EQ(world.Column(train).ColumnDestination,
               std::string(carrow) == "2" ? "Carrow_Rail_Station" : "Bexley_Rail_Station");
   }
+}
+
+// A train at a station whose town the other side took in this pass goes to its side's nearest
+// station before the columns are routed, and says so once: the mission's road of the train
+// starts there, and none runs by the lost station.
+TEST(ColumnRoads, ATrainAtAStationLostInThisPassIsRoutedFromItsSidesNearestStation) {
+  RailWorld world;
+  TMainForm& form = *world.form;
+  form.OilSupply = {100, 100};
+  world.Hold(
+      {{"Bexley", "2", 0, 20}, {"Bexley_Airstrip", "2", 0, 0}, {"Carrow_Bridge", "1", 0, 0}});
+  world.HoldRails("22221");  // as the pass before left them
+  const int train = world.AddColumn("Trains.Cargo", "2", "Carrow_Rail_Station");
+  const int other = world.AddColumn("Trains.Cargo", "2", "Dunmore_Rail_Station");
+  ColumnRoads(form);
+  EXPECT_EQ(world.Column(train).ColumnPlace, "Bexley_Rail_Station");
+  EXPECT_NE(world.Column(train).ColumnDestination, "Carrow_Rail_Station");
+  EXPECT_NE(world.Column(other).ColumnDestination, "Carrow_Rail_Station");
+  EXPECT_EQ(world.At("Carrow_Rail_Station").LocationArmy, "1");
+  EXPECT_THAT(form.ColumnRoadText, Not(HasSubstr("20000.00 49500.00")));
+  const std::string told = "Train 0_Chief cannot stand at Carrow_Rail_Station";
+  EXPECT_THAT(form.ErrorText, HasSubstr(told));
+  // The step after the mission finds the train where it went.
+  KeepTrainsToTheirSide(form);
+  EXPECT_EQ(form.ErrorText.find(told), form.ErrorText.rfind(told));
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/campaign_file_layout.h"
+#include "campaign_data/option_defaults.h"
+#include "campaign_data/program_folder.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_setup/backup_generations.h"
 #include "campaign_setup/backups.h"
+#include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -199,16 +202,18 @@ TEST_P(BackupTest, ABackupThatCannotBeWrittenStopsWithAClearErrorAndLeavesTheCam
 }
 
 // A new backup keeps the one before it beside it, so that a backup gone wrong, or made of
-// campaign files already damaged, does not take the last good one with it; a restore takes
-// the newest whole and undamaged backup.
+// campaign files already damaged, does not take the last good one with it. A restore takes the
+// newest backup; one changed since it was made (a copy cut, removed, grown or changed in a byte)
+// is refused with the copy named, and nothing is restored in its place: the campaign stays as it
+// is until the player chooses what to do.
 struct Spoiling {
   const char* name;
   const char* file;                               // whose newest copy is spoilt
   std::string (*spoil)(const std::string& copy);  // the copy's bytes afterwards; none: removed
-  bool newest_restored;
+  bool newest_restored;                           // else refused
 };
 
-TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
+TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreRefusesOneChangedSince) {
   const Spoiling spoilings[] = {
       {"nothing", "pilot.tavrek", [](const std::string& copy) { return copy; }, true},
       {"a copy cut short", "pilot.tavrek",
@@ -231,10 +236,20 @@ TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreTakesTheNewestGoodOne) {
       WriteTextFile(copy, c.spoil(ReadFileBytes(copy)));
     }
     for (const char* file : kChangedFiles) WriteTextFile(Form().CampaignFolder + file, "third\r\n");
-    GetParam().restore(Form());
+    if (c.newest_restored) {
+      GetParam().restore(Form());
+    } else {
+      try {
+        GetParam().restore(Form());
+        ADD_FAILURE() << "a backup changed since it was made was restored";
+      } catch (const ProgramError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(" is damaged: " + copy)) << error.what();
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("Nothing was restored"));
+      }
+    }
     for (const std::string file : {"squadrons.tavrek", "stationary.tavrek"}) {
       EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + file),
-                c.newest_restored ? Second(file) : Original(file))
+                c.newest_restored ? Second(file) : std::string("third\r\n"))
           << file;
     }
   }
@@ -259,8 +274,7 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
     GetParam().restore(Form());
     ADD_FAILURE() << "a broken backup was restored";
   } catch (const ProgramError& error) {
-    EXPECT_NE(std::string(error.what()).find("There is no complete "), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find(" is damaged: "), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find("is not of the size it was backed up with"),
               std::string::npos)
         << error.what();
@@ -269,9 +283,9 @@ TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {
 }
 
 // A record whose size of a copy does not read (a number past any the disk can hold, letters)
-// stops nothing: its generation is passed over by a restore and let go by the next backup, and
-// the run log names the record.
-TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsPassedOverAndNamed) {
+// stops nothing but the restore of its generation, which names the record and restores nothing;
+// the next backup lets the generation go and keeps the one before it.
+TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsRefusedNamedAndLetGo) {
   const std::string contents = Form().BackupFolder + "contents" + GetParam().extension;
   for (const std::string size : {"99999999999999999999999", "12x", ""}) {
     SCOPED_TRACE("size \"" + size + "\"");
@@ -281,11 +295,11 @@ TEST_P(BackupTest, AGenerationWhoseRecordDoesNotReadIsPassedOverAndNamed) {
       if (line.starts_with("squadrons.tavrek ")) line = "squadrons.tavrek " + size;
     }
     WriteTextFile(contents, JoinLinesCrLf(record));
+    WriteTextFile(Form().CampaignFolder + "squadrons.tavrek", "third\r\n");
     Form().ErrorText.clear();
 
-    GetParam().restore(Form());
-    EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"),
-              Original("squadrons.tavrek"));
+    EXPECT_THROW(GetParam().restore(Form()), ProgramError);
+    EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"), "third\r\n");
     EXPECT_NE(Form().ErrorText.find(contents + " does not read: its line"), std::string::npos)
         << Form().ErrorText;
 
@@ -558,6 +572,201 @@ TEST_F(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
     EXPECT_EQ(ReadFileBytes(copy), text);
     EXPECT_EQ(form.ErrorText.find("not made"), std::string::npos) << form.ErrorText;
   }
+}
+
+// The sample after two Generate Missions and two Backup Campaigns: each set holds two
+// generations, the newest with digests in its record, the log book and the installed mission
+// among its copies.
+class DamagedBackup : public ::testing::Test {
+ protected:
+  DamagedBackup() {
+    SetOptionDefaults(form);
+    InstallSample(world);
+    form.Rand.SetSeed(19450401);
+    CampaignInfo(form);
+    form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45_UM/";
+    UpDateCampaignInfo(form);
+    for (int mission = 0; mission < 2; ++mission) {
+      MissionButtonClick(form);
+      BackupCampaignOptionClick(form);
+    }
+  }
+  TestWorld world;
+  TMainForm& form = *world.form;
+};
+
+// A damage a disk or a hand does to a file, its size kept where it says so.
+struct Damage {
+  const char* name;
+  std::string (*apply)(const std::string& bytes);  // the bytes unchanged when it finds no place
+};
+
+std::string AnotherLetterInAField(const std::string& bytes) {
+  std::string damaged = bytes;
+  const size_t at = damaged.find_first_of("abcdefghijklmnopqrstuvwxyz", damaged.size() / 2);
+  if (at != std::string::npos) damaged[at] = damaged[at] == 'e' ? 'a' : 'e';
+  return damaged;
+}
+
+std::string ALetterInANumber(const std::string& bytes) {
+  std::string damaged = bytes;
+  const size_t at = damaged.find_first_of("0123456789", damaged.size() / 3);
+  if (at != std::string::npos) damaged[at] = 'x';
+  return damaged;
+}
+
+// The second line, or the first of a file of one line.
+std::string ALineMissing(const std::string& bytes) {
+  const size_t first_end = bytes.find('\n');
+  if (first_end == std::string::npos) return std::string();
+  const size_t second_end = bytes.find('\n', first_end + 1);
+  if (second_end == std::string::npos) return bytes.substr(first_end + 1);
+  return bytes.substr(0, first_end + 1) + bytes.substr(second_end + 1);
+}
+
+// Each copy of the newest generation of either set, and its record, damaged in turn: both restores
+// refuse it, name the damaged file and say what to do, and the campaign, the game's career folder
+// and every generation of both sets stay byte for byte as they were.
+TEST_F(DamagedBackup, EitherRestoreRefusesAnyCopyChangedSinceItWasMadeAndChangesNothing) {
+  const Damage damages[] = {{"another letter in a field", AnotherLetterInAField},
+                            {"a letter in a number", ALetterInANumber},
+                            {"a line missing", ALineMissing}};
+  struct Restore {
+    const char* extension;
+    void (*click)(TMainForm&);
+    const char* what_to_do;
+  };
+  const Restore restores[] = {
+      {".bkl", RestoreFromLastMissionClick, "choose Restore From Backup to go back to"},
+      {".bak", RestoreCampaignClick, "choose Restore From Last Mission to go back to"}};
+  const std::string root = world.program_folder.Path();
+  const FileTree untouched = FilesBelow(root, {"tavrekerror.txt"});
+  int refusals = 0;
+  for (const Restore& restore : restores) {
+    std::vector<std::string> copies{ContentsName(restore.extension, Generation::kNewest)};
+    for (const std::string_view file :
+         {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
+          "pilot.tavrek", "paints.tavrek", "noseart.tavrek", "territory.tavrek", "locations.tavrek",
+          "events.dat", "logbook.dat", "tavrekmission.mis", "tavrekmission.properties"}) {
+      copies.push_back(BackupCopyName(file, restore.extension, Generation::kNewest));
+    }
+    for (const std::string& copy : copies) {
+      const std::string path = form.BackupFolder + copy;
+      ASSERT_TRUE(FileExists(path)) << copy;
+      const std::string good = ReadFileBytes(path);
+      for (const Damage& damage : damages) {
+        SCOPED_TRACE(copy + ", " + damage.name);
+        const std::string damaged = damage.apply(good);
+        ASSERT_NE(damaged, good);
+        WriteTextFile(path, damaged);
+        FileTree expected = untouched;
+        expected[PartBelow(root, path).value()] = damaged;
+        try {
+          restore.click(form);
+          ADD_FAILURE() << "restored";
+        } catch (const ProgramError& error) {
+          ++refusals;
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(" is damaged: "));
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(copy));
+          EXPECT_THAT(error.what(), ::testing::HasSubstr(restore.what_to_do));
+        }
+        const FileTree now = FilesBelow(root, {"tavrekerror.txt"});
+        EXPECT_TRUE(now == expected) << testing::PrintToString(ChangedPaths(expected, now));
+        WriteTextFile(path, good);
+      }
+    }
+  }
+  EXPECT_EQ(refusals, 2 * 14 * 3);
+}
+
+// A record written by an older program gives sizes only: its copies are restored as they are,
+// and the next backup records their digests.
+TEST_F(DamagedBackup, ARecordWithoutDigestsRestoresAsBeforeAndTheNextBackupGainsThem) {
+  const std::string record = form.BackupFolder + "contents.bkl";
+  std::vector<std::string> lines;
+  for (const std::string& line : SplitTextLines(ReadFileBytes(record))) {
+    if (line.ends_with(" none")) continue;
+    const size_t digest = line.rfind(' ');
+    lines.push_back(line.find(' ') == digest ? line : line.substr(0, digest));
+  }
+  WriteTextFile(record, JoinLinesCrLf(lines));
+  const std::string roster = form.CampaignFolder + "pilot.tavrek";
+  WriteTextFile(roster, "changed\r\n");
+  RestoreFromLastMissionClick(form);
+  EXPECT_EQ(ReadFileBytes(roster), ReadFileBytes(form.BackupFolder + "pilot.bkl"));
+  MissionButtonClick(form);
+  EXPECT_THAT(ReadFileBytes(record),
+              ::testing::MatchesRegex("(.|\r|\n)*pilot.tavrek [0-9]+ [0-9a-f]{16}(.|\r|\n)*"));
+}
+
+// A backup made by a program that did not keep the installed mission (no tavrekmission copies,
+// a record of sizes only) restores: the later mission, which belongs to a later date, is taken
+// away, and the player is told to generate one.
+TEST_F(DamagedBackup, ABackupWithoutTheInstalledMissionRestoresAndTakesTheLaterMissionAway) {
+  for (const char* extension : {".bkl", ".bak"}) {
+    SCOPED_TRACE(extension);
+    const std::string record = form.BackupFolder + "contents" + extension;
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitTextLines(ReadFileBytes(record))) {
+      if (line.ends_with(" none") || line.starts_with("tavrekmission")) continue;
+      const size_t digest = line.rfind(' ');
+      lines.push_back(line.find(' ') == digest ? line : line.substr(0, digest));
+    }
+    WriteTextFile(record, JoinLinesCrLf(lines));
+    for (const char* copy : {"tavrekmission_mis", "tavrekmission_properties"}) {
+      ASSERT_TRUE(DeleteFile(form.BackupFolder + copy + extension));
+    }
+    const std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
+    ASSERT_TRUE(FileExists(installed));
+    if (std::string(extension) == ".bkl") {
+      RestoreFromLastMissionClick(form);
+    } else {
+      RestoreCampaignClick(form);
+    }
+    EXPECT_EQ(form.InfoLabel.Caption, "Campaign Restored");
+    EXPECT_FALSE(FileExists(installed));
+    EXPECT_THAT(form.DescLabel.Caption, ::testing::HasSubstr("generate a mission before flying"));
+    MissionButtonClick(form);
+    BackupCampaignOptionClick(form);
+  }
+}
+
+// A backup folder named with ".." parts that lead out of the program folder is not written, and
+// neither backup nor restore uses it: the player is told why.
+TEST(BackupFolderOutsideTheProgramFolder, IsRefusedWithTheReason) {
+  TestWorld world;
+  InstallSample(world);
+  TMainForm& form = *world.form;
+  CampaignInfo(form);
+  const std::string program = world.program_folder.Path();
+  // Beside the program folder, as "../../elsewhere/" lies two levels up.
+  const std::string program_name = fs::path(program).parent_path().filename().string();
+  const std::string outside = "../" + program_name + "_elsewhere/";
+  form.BackupFolder = program + outside;
+  UpDateCampaignInfo(form);
+  CampaignInfo(form);
+  BackupCampaignOptionClick(form);
+  LastBackup(form);
+  EXPECT_FALSE(DirectoryExists(program + outside));
+  EXPECT_EQ(form.InfoLabel.Caption, "Campaign Not Backed Up");
+  EXPECT_THAT(form.DescLabel.Caption, ::testing::HasSubstr("leads out of the program folder"));
+  try {
+    RestoreCampaignClick(form);
+    ADD_FAILURE() << "restored";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("leads out of the program folder"));
+  }
+  // Inside the program folder, ".." parts are only a way of writing it.
+  form.BackupFolder = program + "Backup/../Backup/Okinawa45/";
+  EXPECT_EQ(BackupFolderRefusal(form), "");
+}
+
+// The folder for an earlier campaign's backups lies beside the backup folder, or inside it when
+// that is a drive's root.
+TEST(FolderForEarlierBackups, LiesBesideTheBackupFolderOrInsideARoot) {
+  EXPECT_EQ(FolderForEarlierBackups("C:\\Tavrek\\Backup\\Okinawa45_UM\\"),
+            "C:\\Tavrek\\Backup\\Okinawa45_UM_earlier1" + WithSystemSeparators("/"));
+  EXPECT_EQ(FolderForEarlierBackups("E:\\"), "E:\\earlier1" + WithSystemSeparators("/"));
 }
 
 // Backup Campaign says where the copies went, not that the preferences were saved.

@@ -14,8 +14,10 @@
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
+#include "campaign_data/settings_file.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "campaign_setup/backup_files.h"
 #include "campaign_setup/backups.h"
 #include "campaign_setup/campaign_creation.h"
 #include "mission_generation/pipeline.h"
@@ -473,6 +475,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   const std::string sample_date = form.CampaignDateText;
   const FileTree sample_backups = FilesBelow(backups);
   ASSERT_EQ(sample_backups.count("campaign.bkl"), 1u);
+  const std::string sample_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
 
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
@@ -504,7 +507,13 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   // its own.
   EXPECT_THAT(form.ErrorText, HasSubstr("are kept in " + ShownPathText(kept)));
   ASSERT_TRUE(DirectoryExists(kept));
-  EXPECT_EQ(FilesBelow(kept), sample_backups);
+  // With them the sample's log book and installed mission, which the new campaign's start took
+  // away from the game's career folder they share.
+  FileTree kept_files = FilesBelow(kept);
+  EXPECT_EQ(kept_files["logbook.left"], sample_log_book);
+  EXPECT_EQ(kept_files.count("tavrekmission_mis.left"), 1u);
+  std::erase_if(kept_files, [](const auto& file) { return file.first.ends_with(".left"); });
+  EXPECT_EQ(kept_files, sample_backups);
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
             WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
   form.CampaignFolder = sample;
@@ -520,6 +529,225 @@ INSTANTIATE_TEST_SUITE_P(Restores, NewCampaignBackups,
                                            NewCampaignRestore{"FromLastMission",
                                                               RestoreFromLastMissionClick}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two new campaigns of the battle and service of the active one, one after the other: each moves
+// the backups of the campaign before it to a folder of its own, the sample's to "_earlier1" and
+// the first new campaign's to "_earlier2". Neither is written over: each folder holds the backups
+// it was given, byte for byte, with the log book and installed mission of its campaign.
+TEST_F(NewCampaignTest, TwoNewCampaignsInARowKeepEachEarlierCampaignsBackupsApart) {
+  TMainForm& form = Form();
+  const std::string program = world.program_folder.Path();
+  const std::string backups = program + "Backup/Okinawa45_UM/";
+  CampaignInfo(form);
+  form.BackupFolder = backups;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  BackupCampaignOptionClick(form);
+  const auto without_left_files = [](FileTree files) {
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with(".left"); });
+    return files;
+  };
+  const auto made_anew = [&] {
+    Choose("Okinawa45", "US Marines");
+    world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    CampStartButtonClick(form);
+    ASSERT_TRUE(world.dialogs->AllAnswered());
+  };
+  const FileTree sample_backups = FilesBelow(backups);
+  ASSERT_EQ(sample_backups.count("pilot.bkl"), 1u);
+  const std::string sample_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
+
+  made_anew();
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const std::string first_kept = program + "Backup/Okinawa45_UM_earlier1/";
+  const FileTree earlier1 = FilesBelow(first_kept);
+  ASSERT_EQ(without_left_files(earlier1), sample_backups);
+  ASSERT_EQ(earlier1.at("logbook.left"), sample_log_book);
+  const FileTree first_new_backups = FilesBelow(backups);
+  const std::string first_new_log_book = ReadFileBytes(form.GameCampaignFolder + "logbook.dat");
+  ASSERT_NE(first_new_backups, sample_backups);
+
+  // The second over the first, in its folder: the player is asked before it is written over.
+  world.dialogs->ExpectMessage("Over-write existing campaign?", ModalResult::kOk);
+  made_anew();
+  const std::string second_kept = program + "Backup/Okinawa45_UM_earlier2/";
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("The backups of an earlier Okinawa45_UM campaign were kept in " +
+                        ShownPathText(second_kept)));
+  EXPECT_EQ(FilesBelow(first_kept), earlier1);
+  const FileTree earlier2 = FilesBelow(second_kept);
+  EXPECT_EQ(without_left_files(earlier2), first_new_backups);
+  ASSERT_EQ(earlier2.count("logbook.left"), 1u);
+  EXPECT_EQ(earlier2.at("logbook.left"), first_new_log_book);
+  EXPECT_FALSE(DirectoryExists(program + "Backup/Okinawa45_UM_earlier3/"));
+}
+
+// The log book's entries by date ("01/04/1945"), in the order written.
+std::vector<std::string> LogBookDates(const TMainForm& form) {
+  std::vector<std::string> dates;
+  const std::string path = form.GameCampaignFolder + "logbook.dat";
+  if (!FileExists(path)) return dates;
+  for (const std::string& line : ReadTextLines(path)) {
+    if (line.rfind("DATE: ", 0) == 0) dates.push_back(line.substr(6, 5));
+  }
+  return dates;
+}
+
+// A campaign chosen again, as Select Campaign loads it.
+void ChooseCampaign(TMainForm& form, const std::string& folder) {
+  form.CampaignFolder = folder;
+  form.GameCampaignFolder.clear();
+  MarkTablesNotLoaded(form);
+  InitializeCampaign(form);
+}
+
+// The earlier campaign (the sample) and a new one of its battle and service share the backup
+// folder's name and the game's career folder. Chosen again and restored from the backups the new
+// one moved aside, the sample names them as its own, flies on with them, and leaves the new
+// campaign's backups alone; the new campaign, chosen and restored then, comes back as itself:
+// its date, its events, its log book.
+TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
+  TMainForm& form = Form();
+  const std::string program = world.program_folder.Path();
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = program + "Backup/Okinawa45_UM/";
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  const std::string created = form.CampaignFolder;
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const std::string new_date = form.CampaignDateText;
+  const std::string new_backups = program + "Backup/Okinawa45_UM/";
+  const std::string kept = program + "Backup/Okinawa45_UM_earlier1/";
+  const FileTree new_campaign_backups = FilesBelow(new_backups);
+
+  ChooseCampaign(form, sample);
+  ASSERT_EQ(ShownPathText(form.BackupFolder), ShownPathText(kept));
+  RestoreFromLastMissionClick(form);
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(kept) + ")"));
+  EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
+            WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
+  const std::string sample_date = form.CampaignDateText;
+  MissionButtonClick(form);
+  EXPECT_NE(form.CampaignDateText, sample_date);
+  EXPECT_EQ(FilesBelow(new_backups), new_campaign_backups) << "the sample backed up there";
+  const std::string sample_events = ReadFileBytes(sample + "events.dat");
+
+  ChooseCampaign(form, created);
+  RestoreFromLastMissionClick(form);
+  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(new_backups) + ")"));
+  EXPECT_EQ(form.CampaignDateText,
+            new_campaign_backups.count("campaign.bkl") != 0
+                ? SectionValue(new_campaign_backups.at("campaign.bkl"), "[Date]").value_or("")
+                : std::string());
+  EXPECT_NE(form.CampaignDateText, new_date);
+  EXPECT_EQ(ReadFileBytes(created + "events.dat"), new_campaign_backups.at("events.bkl"));
+  EXPECT_EQ(ReadFileBytes(form.GameCampaignFolder + "logbook.dat"),
+            new_campaign_backups.at("logbook.bkl"));
+  EXPECT_EQ(ReadFileBytes(sample + "events.dat"), sample_events);
+}
+
+// The log book and installed mission in the game's career folder, by name.
+FileTree CareerFiles(const TMainForm& form) {
+  FileTree files;
+  for (const char* name : {"logbook.dat", "tavrekmission.mis", "tavrekmission.properties"}) {
+    const std::string path = form.GameCampaignFolder + name;
+    if (FileExists(path)) files[name] = ReadFileBytes(path);
+  }
+  return files;
+}
+
+// The earlier campaign (the sample) and a new one of its battle and service share the game's
+// career folder. Chosen in turn with Select Campaign, each finds its own log book and installed
+// mission there, whole, and the one left keeps its own in its backup folder; a mission flown
+// after the choice goes on with the log book of the campaign chosen.
+TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
+  // Select Campaign starts the program anew on the campaign chosen: it runs from its folder.
+  TestWorld world;
+  InstallProgram(world);
+  TMainForm& form = *world.form;
+  SetOptionDefaults(form);
+  InstallSample(world);
+  form.Rand.SetSeed(19450401);
+  const std::string program = world.program_folder.Path();
+  const std::string sample = form.CampaignFolder;
+  CampaignInfo(form);
+  form.BackupFolder = program + "Backup/Okinawa45_UM/";
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  const FileTree sample_career = CareerFiles(form);
+  const std::vector<std::string> sample_dates = LogBookDates(form);
+  ASSERT_EQ(sample_career.size(), 3u);
+  ASSERT_THAT(sample_dates, ::testing::SizeIs(2));
+
+  NewCampaignClick(form);
+  ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
+  ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  const std::string created = form.CampaignFolder;
+  MissionButtonClick(form);
+  const FileTree new_career = CareerFiles(form);
+  ASSERT_THAT(LogBookDates(form), ::testing::SizeIs(1));
+  ASSERT_NE(new_career.at("logbook.dat"), sample_career.at("logbook.dat"));
+
+  const auto select = [&](const std::string& folder) {
+    world.dialogs->ExpectOpenFile("Locate Tavrek Campaign Squadron File",
+                                  folder + "squadrons.tavrek");
+    SelectCampPathClick(form);
+    ASSERT_TRUE(world.dialogs->AllAnswered());
+    ASSERT_EQ(form.CampaignFolder, folder);
+    FindGameCampaignFolder(form);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    select(sample);
+    EXPECT_EQ(CareerFiles(form), sample_career);
+    const FileTree kept = FilesBelow(program + "Backup/Okinawa45_UM/");
+    EXPECT_EQ(kept.at("logbook.left"), new_career.at("logbook.dat"));
+    EXPECT_EQ(kept.at("tavrekmission_mis.left"), new_career.at("tavrekmission.mis"));
+    select(created);
+    EXPECT_EQ(CareerFiles(form), new_career);
+    const FileTree sample_kept = FilesBelow(program + "Backup/Okinawa45_UM_earlier1/");
+    EXPECT_EQ(sample_kept.at("logbook.left"), sample_career.at("logbook.dat"));
+  }
+
+  select(sample);
+  MissionButtonClick(form);
+  std::vector<std::string> dates = LogBookDates(form);
+  ASSERT_THAT(dates, ::testing::SizeIs(3));
+  dates.pop_back();
+  EXPECT_EQ(dates, sample_dates);
+  select(created);
+  EXPECT_EQ(CareerFiles(form), new_career);
+}
+
+// A restore brings back the campaign as it was backed up, its log book too: a new campaign's own
+// backup holds no log book, so after two missions and Restore From Backup the next mission starts
+// the log book again at the campaign's first date.
+TEST_F(NewCampaignTest, RestoreFromBackupTakesBackTheLogBookOfTheMissionsItUndoes) {
+  TMainForm& form = Form();
+  Choose("Okinawa45", "US Marines");
+  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  CampStartButtonClick(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+  ASSERT_THAT(LogBookDates(form), ::testing::SizeIs(2));
+  ASSERT_TRUE(FileExists(form.CampaignFolder + "events.dat"));
+  RestoreCampaignClick(form);
+  EXPECT_THAT(LogBookDates(form), ::testing::IsEmpty());
+  EXPECT_FALSE(FileExists(form.CampaignFolder + "events.dat"))
+      << "the backup of the campaign's start holds no events";
+  MissionButtonClick(form);
+  EXPECT_THAT(LogBookDates(form), ::testing::ElementsAre("01/04"));
+}
 
 struct ServiceCase {
   const char* service;

@@ -322,7 +322,14 @@ TEST(ActionRadius, AWholeNumberOfKilometresIsTakenAndAnythingElseRefusedUnsaved)
 
   for (const char* bad : {"far away", "Kilometers", "-5 Kilometers", ""}) {
     form.ActionRadius.Text = bad;
-    EXPECT_THROW(ActionRadiusChange(form), ProgramError) << bad;
+    // Told in the word every item of the box uses.
+    try {
+      ActionRadiusChange(form);
+      ADD_FAILURE() << "taken: " << bad;
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(error.what(), "\"" + std::string(bad) +
+                                  "\" is no action radius in Kilometers; it stays 125 Kilometers.");
+    }
     EXPECT_EQ(form.ActionRadiusKm, 125) << bad;
     EXPECT_EQ(form.ActionRadius.Text, "125 Kilometers") << bad;
     EXPECT_EQ(SettingsLinesOnDisk(world).at(11), "125 Kilometers") << bad;

@@ -148,12 +148,14 @@ TEST(CampaignWriteBehind, EveryWayOfReadingAHeldFileFindsWhatWasSaved) {
   LoadedSample sample;
   TMainForm& form = sample.form;
   const std::string campaign = form.CampaignFolder;
+  // Before a pass the game's mission folder is not yet chosen; the co-op one stands for it.
+  const std::string game_missions = form.GameFolder + "Missions\\Net\\coop\\Tavrek\\";
   const std::vector<std::string> files{
       campaign + "campaign.tavrek", campaign + "squadrons.tavrek",
       campaign + "pilot.tavrek",    campaign + "paints.tavrek",
       campaign + "noseart.tavrek",  campaign + "stationary.tavrek",
       campaign + "columns.tavrek",  campaign + "territory.tavrek",
-      campaign + "events.dat",      form.GameCampaignFolder + "tavrekmission.mis",
+      campaign + "events.dat",      game_missions + "tavrekmission.mis",
       form.GameFolder + "conf.ini"};
   TempFolder copies;
   struct Reading {

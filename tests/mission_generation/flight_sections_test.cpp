@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign_data/text.h"
+#include "mission_generation/mission_build.h"
 #include "mission_generation/mission_builder.h"
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 TEST(NextSortieCount, CountsOnInThreeDigitsAndStaysAtTheTop) {
@@ -272,6 +274,82 @@ TEST(CompanionFlights, FlyWithTheirMotherFlightsSkill) {
       ASSERT_EQ(SkillRows(mission, mother).size(), 1u) << pair << " " << c.game;
       EXPECT_EQ(SkillRows(mission, std::string(pair) + "1"), SkillRows(mission, mother))
           << pair << " " << c.game;
+    }
+  }
+}
+
+// The flight writers walk a squadron's flights with one run, as the builder does: a companion of
+// each flight flies with the skills of that flight's own planes, never with those of a flight
+// written before it. Two flights of Ohka carriers, the first flown by aces, the second by
+// novices.
+TEST(CompanionFlights, OfEachFlightFlyWithTheirOwnFlightsSkills) {
+  BuilderCampaign campaign;
+  TMainForm& form = campaign.form();
+  form.GameID = "1946";
+  const int ohka = campaign.AddFlyingSquadron("AG_721", "2", "2", 4, 0, 8, 2);
+  SquadronEntry& squadron = form.SquadronTable[ohka];
+  squadron.SquadronClass = "Class air.G4M2E";
+  squadron.SquadronBaseClass = "Class air.G4M2E";
+  squadron.SquadronTakeOffLeg = "  TAKEOFF 1000.00 1000.00 0 0 &0\r\n";
+  for (const int slot : {0, 1}) form.PilotRoster[RosterIndex(ohka, slot)].RosterKills = "050";
+  MissionBuild build;
+  SquadronRun run;
+  run.squadron = ohka;
+  run.last_flight = 1;
+  run.extra_planes = 1;
+  run.saved_takeoff = squadron.SquadronTakeOffLeg;
+  for (run.flight = 0; run.flight <= run.last_flight; ++run.flight) {
+    WriteFlightSection(form, build, run);
+    WriteCompanionFlights(form, build, run);
+    squadron.SquadronTakeOffLeg = run.saved_takeoff;
+  }
+  // The sections in the order written: each flight, then its companion.
+  std::vector<std::vector<std::string>> skills;
+  for (const std::string& line : SplitTextLines(build.flights_text)) {
+    if (line.starts_with("[")) {
+      if (!line.ends_with("_Way]")) skills.emplace_back();
+    } else if (!skills.empty() && line.starts_with("  Skill")) {
+      skills.back().push_back(line);
+    }
+  }
+  ASSERT_EQ(skills.size(), 4u) << build.flights_text;
+  EXPECT_THAT(skills[0], ElementsAre("  Skill0 3", "  Skill1 3"));
+  EXPECT_THAT(skills[2], ElementsAre("  Skill0 1", "  Skill1 1"));
+  EXPECT_EQ(skills[1], skills[0]);
+  EXPECT_EQ(skills[3], skills[2]);
+}
+
+// A companion's waypoints end in the radio mark of the squadron it flies with, as its mother
+// flight's do: the Ohka of a G4M2E, the Mistel's lower component, the Zveno's fighters and the
+// glider.
+TEST(CompanionFlights, CarryTheRadioMarkOfTheirSquadron) {
+  for (const char* radio : {"All Squadrons", "No Squadrons"}) {
+    SCOPED_TRACE(radio);
+    BuilderCampaign campaign;
+    TMainForm& form = campaign.form();
+    form.RadioBox.Text = radio;
+    campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1, 4, 4);
+    const auto add = [&](const char* name, const char* role, const char* army, const char* type) {
+      const int s = campaign.AddFlyingSquadron(name, role, army, 4, 0, 8, 2);
+      form.SquadronTable[s].SquadronClass = std::string("Class air.") + type;
+      form.SquadronTable[s].SquadronBaseClass = form.SquadronTable[s].SquadronClass;
+      return s;
+    };
+    add("AG_721", "2", "2", "G4M2E");
+    add("KG_200", "2", "2", "FW_190A8MSTL");
+    add("SPB_1", "2", "1", "TB_3_4M_34R_SPB");
+    const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
+    form.SquadronTable[tow].SquadronWeapons = "glider CG4A";
+    form.SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+    GenerateMission(form);
+    ExpectLoadableMission(form);
+    const ParsedMission mission = ParseMission(form.MissionFileText);
+    const std::string mark = std::string(radio) == "All Squadrons" ? " &0" : " &1";
+    for (const char* companion : {"AG_7211", "KG_2001", "SPB_11", "TG_11"}) {
+      const MissionSection* way = mission.Find(std::string(companion) + "_Way");
+      ASSERT_NE(way, nullptr) << companion;
+      ASSERT_FALSE(way->lines.empty()) << companion;
+      for (const std::string& line : way->lines) EXPECT_THAT(line, EndsWith(mark)) << companion;
     }
   }
 }

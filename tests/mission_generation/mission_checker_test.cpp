@@ -45,8 +45,8 @@ TEST(MissionChecker, AcceptsALoadableMission) {
 // A seaplane squadron moving to a harbour near its own ends its flight passing over it twice.
 TEST(MissionChecker, AcceptsASeaplaneFlightEndingOverANearbyHarbour) {
   const std::string route =
-      "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00\r\n"
-      "  NORMFLY 5000.00 3000.00 300.0 300.00\r\n  NORMFLY 5000.00 3000.00 300.0 300.00\r\n";
+      "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0 &0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00 &0\r\n"
+      "  NORMFLY 5000.00 3000.00 300.0 300.00 &0\r\n  NORMFLY 5000.00 3000.00 300.0 300.00 &0\r\n";
   EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, route)), IsEmpty());
 }
 
@@ -56,12 +56,12 @@ TEST(MissionChecker, AcceptsARocketBombThatDoesNotComeBack) {
   const std::string ohka =
       "[A1]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.MXY_7\r\n  Fuel 100\r\n"
       "  weapons default\r\n"
-      "[A1_Way]\r\n  TAKEOFF 0.00 0.00 0 0 A0 0\r\n  NORMFLY 20000.00 0.00 3000.0 300.00\r\n"
-      "  GATTACK 5000.00 3000.00 500.0 300.00 8_Chief 0\r\n";
+      "[A1_Way]\r\n  TAKEOFF 0.00 0.00 0 0 A0 0 &1\r\n  NORMFLY 20000.00 0.00 3000.0 300.00 &1\r\n"
+      "  GATTACK 5000.00 3000.00 500.0 300.00 8_Chief 0 &1\r\n";
   EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n  A1\r\n", kFlight, kRoute) + ohka),
               IsEmpty());
   const std::string bomber_route =
-      "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0\r\n  GATTACK 5000.00 3000.00 500.0 300.00\r\n";
+      "[A0_Way]\r\n  TAKEOFF 0.00 0.00 0 0 &0\r\n  GATTACK 5000.00 3000.00 500.0 300.00 &0\r\n";
   EXPECT_THAT(MissionProblems(Mission(kMain, "[Wing]\r\n  A0\r\n", kFlight, bomber_route)),
               ElementsAre(HasSubstr("comes back to its base and does not land")));
 }
@@ -131,9 +131,10 @@ TEST(MissionChecker, AcceptsTheGroundSectionsTheGameReads) {
       "[SEASON]\r\n  Year 1945\r\n[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n"
       "  1_Chief Ships.USSEssexCV9 1 0 2 0\r\n  2_Chief_Ferry Ships.LCVP 1 0 0 1.0\r\n"
       "[2_Chief_Ferry_Road]\r\n  1.00 2.00 20.00 0 2 1.0\r\n  3.00 4.00 20.00\r\n[0_Chief_Road]\r\n"
-      "  72000.00 70000.00 20.00 0 13 2.50\r\n  73630.00 70131.00 20.00 \r\n"
+      "  72000.00 70000.00 20.00 0 13 2.50\r\n  73630.00 70131.00 20.00\r\n"
       "[NStationary]\r\n  0_Static vehicles.artillery.Artillery$M16_US 1 1.00 2.00 360.00 0.0\r\n"
-      "  1_Static vehicles.planes.Plane$C_47 1 1.00 2.00 135.00 0.0 us\r\n"
+      "  1_Static vehicles.planes.Plane$C_47 1 1.00 2.00 135.00 0.0 us 2 1.0 null 0\r\n"
+      "  3_Chief1 vehicles.stationary.Stationary$WillisMBtc_US 1 1.00 2.00 372.0 0.0 0\r\n"
       "  2_Static ships.Ship$Tramp 1 1.00 2.00 270.00 0.0 0 0 10.0\r\n"
       "[Buildings]\r\n  0_bld House$Hut 1 1.00 2.00 45.00\r\n[Bridge]\r\n  1 10\r\n"
       "[House]\r\n  0_House Okinawa_Farmhouse 1 1.00 2.00 45.00\r\n"
@@ -159,14 +160,14 @@ TEST(MissionChecker, FindsLinesTheGameDoesNotRead) {
       {"road point in a flight's way", "",
        "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n"
        "  NORMFLY 126459.00 70607.00 20.00 3000.0 300.00 &0\r\n  LANDING 100.00 100.00 0 0 &0\r\n",
-       kFlight, "has 6 fields, not a waypoint's 5 or 7"},
+       kFlight, "has 7 fields, not a waypoint's 6 or 8"},
       {"two links on one waypoint", "",
        "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n"
        "  GATTACK 1.00 2.00 3025.0 250.00 20_Chief 1 B0 1 &0\r\n  LANDING 100.00 100.00 0 0\r\n",
-       kFlight, "has 9 fields, not a waypoint's 5 or 7"},
+       kFlight, "has 10 fields, not a waypoint's 6 or 8"},
       {"link without its number", "",
        "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 20_Chief x\r\n  LANDING 100.00 100.00 0 0\r\n",
-       kFlight, "has 7 fields, not a waypoint's 5 or 7"},
+       kFlight, "has 7 fields, not a waypoint's 6 or 8"},
       {"flight without a skill", "", kRoute,
        "[A0]\r\n  Planes 2\r\n  Class air.F4U1C\r\n  Fuel 100\r\n  weapons default\r\n",
        "[A0] has no skill line"},
@@ -197,8 +198,33 @@ TEST(MissionChecker, FindsLinesTheGameDoesNotRead) {
        "[SEASON] line"},
       {"section the game does not know", "[Trains]\r\n  1 2\r\n", kRoute, kFlight,
        "[Trains] is no section the game reads"},
-      {"road of no chief", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[1_Chief_Road]\r\n",
-       kRoute, kFlight, "[1_Chief_Road] is no section the game reads"},
+      {"road of no chief", "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[1_Chief_Road]\r\n", kRoute,
+       kFlight, "[1_Chief_Road] is no section the game reads"},
+      {"waypoints without their radio mark", "",
+       "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 A9 0\r\n  NORMFLY 97250.00 52450.00 300 300.00\r\n"
+       "  LANDING 100.00 100.00 0 0 &0\r\n",
+       kFlight,
+       "[A0_Way] has 2 waypoints without their radio mark (&0 or &1), the first \"  TAKEOFF "
+       "100.00 100.00 0 0 A9 0\"."},
+      {"road points that end in a blank",
+       "[Chiefs]\r\n  0_Chief Armor.3-M4A2_US 1\r\n[0_Chief_Road]\r\n  1.00 2.00 20.00 0 3 2.50\r\n"
+       "  3.00 4.00 20.00 \r\n  5.00 6.00 20.00 \r\n",
+       kRoute, kFlight,
+       "[0_Chief_Road] has 2 lines that end in a blank, the first \"  3.00 4.00 20.00 \"."},
+      {"waypoint that ends in a blank", "",
+       "[A0_Way]\r\n  TAKEOFF 100.00 100.00 0 0 &0\r\n  NORMFLY 5000.00 5000.00 1000.0 300.0 \r\n"
+       "  LANDING 100.00 100.00 0 0 &0\r\n",
+       kFlight, "[A0_Way] has 1 lines that end in a blank"},
+      {"parked plane ending at its country",
+       "[NStationary]\r\n  1_Static vehicles.planes.Plane$F4U1C 1 1.00 2.00 135.00 0.0 us\r\n",
+       kRoute, kFlight, "[NStationary] line"},
+      {"parked plane without its country",
+       "[NStationary]\r\n  1_Static vehicles.planes.Plane$F4U1C 1 1.00 2.00 135.00 0.0 2 1.0 null 0"
+       "\r\n",
+       kRoute, kFlight, "[NStationary] line"},
+      {"ship without its sleep, skill and slow fire",
+       "[NStationary]\r\n  2_Static ships.Ship$Tramp 1 1.00 2.00 270.00 0.0\r\n", kRoute, kFlight,
+       "[NStationary] line"},
   };
   for (const Case& c : cases) {
     std::string all;

@@ -219,4 +219,17 @@ TEST_F(MainSectionTest, WinterShowersAndTheCloudBaseInFeetForAmericanPlayers) {
   EXPECT_THAT(build.weather_sentence, Not(HasSubstr("Meters")));
 }
 
+// Blind weather tells a cloud base: its words have the cloud above a fog, not down on the
+// ground the base is told above.
+TEST_F(MainSectionTest, BlindWeatherAgreesWithTheCloudBaseItTells) {
+  Form().BWeatherBox.Text = "Blind";
+  Form().WWeatherBox.Text = "Blind";
+  Form().HCloudBox.Text = "1500";
+  AdvanceWeather(Form(), build);
+  ASSERT_EQ(Form().CurrentConditions, 4);
+  WriteMainSection(Form(), build);
+  EXPECT_THAT(Form().MissionFileText, HasSubstr("  CloudType 4\r\n  CloudHeight 1500\r\n"));
+  EXPECT_EQ(build.weather_sentence, "Blind: fog under a thick overcast, cloud base at 4922 Feet");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "mission_generation/properties_texts.h"
 #include "mission_generation/target_section.h"
 #include "mission_results/event_log_names.h"
+#include "platform/text_file.h"
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
@@ -155,9 +156,33 @@ TEST_F(MissionTextsTest, ObjectivesTakeTheLastApplicableCondition) {
   BuildObjectives(Form());
   EXPECT_THAT(Form().AlliedObjectiveText, StartsWith("Drive the enemy out of Charlie Town"));
 
+  // A set end date follows the zone, and the key places the battle's end rules name for it
+  // are told between them.
   Form().EndDate = "15/08/1943";
   BuildObjectives(Form());
-  EXPECT_EQ(Form().AlliedObjectiveText, "Hold out until 15/08/1943.");
+  EXPECT_EQ(Form().AlliedObjectiveText,
+            "Drive the enemy out of Charlie Town (C-5). Hold out until 15/08/1943.");
+  Form().CampaignType = "GrandCampaign";
+  campaign.world.program_folder.Write(
+      "data/endcampaign.tavrek",
+      JoinLinesCrLf({"[Lakes45]", "Campaign=GrandCampaign", "KeyPlace=Bravo_Town", "Victor=Red",
+                     "[Lakes45]", "Campaign=GrandCampaign", "KeyPlace=Nowhere", "Victor=Red",
+                     "[Lakes45]", "Campaign=GrandCampaign", "KeyPlace=Echo_Airfield", "Victor=Red",
+                     "[Lakes45]", "Campaign=GrandCampaign", "KeyPlace=Alpha_Airfield",
+                     "Victor=Blue"}));
+  Form().RuZoneText = "Kilo_Airfield";
+  BuildObjectives(Form());
+  EXPECT_EQ(Form().AlliedObjectiveText,
+            "Drive the enemy out of Charlie Town (C-5). Capture Bravo Town (E-3), Echo Airfield "
+            "(G-2). Hold out until 15/08/1943.");
+  EXPECT_EQ(Form().AxisObjectiveText,
+            "Drive the enemy out of Kilo Airfield (D-8). Capture Alpha Airfield (B-2).");
+  Form().EndDate = "31/12/1945";
+  BuildObjectives(Form());
+  EXPECT_EQ(Form().AlliedObjectiveText,
+            "Drive the enemy out of Charlie Town (C-5). Capture Bravo Town (E-3), Echo Airfield "
+            "(G-2).");
+  Form().EndDate = "15/08/1943";
 
   Form().DeDestroyTrigger = "Truck_fuel";
   Form().RuDestroyTrigger = "Jeep";
@@ -216,7 +241,7 @@ TEST_F(MissionTextsTest, BornPlacesListEveryHumanTypeOncePerBaseByExactName) {
   WriteDogfightSections(Form(), build);
   EXPECT_EQ(build.born_place_text,
             "[BornPlace]\r\n  1 3000 10000 10000\r\n  1 3000 61234 10987\r\n"
-            "[BornPlace0]\r\n  Yak-9 \r\n[BornPlace1]\r\n  La-5 \r\n  Yak-3 \r\n");
+            "[BornPlace0]\r\n  Yak-9\r\n[BornPlace1]\r\n  La-5\r\n  Yak-3\r\n");
   EXPECT_EQ(build.side_counts[1].planes, (8 + 6 + 4 + 2) / 2);
   EXPECT_EQ(build.respawn_text, RespawnTimeSection());
   EXPECT_THAT(RespawnTimeSection(), HasSubstr("  Aeroanchored 1000000\r\n"));
@@ -300,11 +325,12 @@ TEST_F(MissionTextsTest, PendingWarningGivesTheLoadableStubWithTheMessage) {
   Player().SquadronTakeOffLeg = "TAKEOFF 10000.00 10000.00";
   GenerateMission(Form());
   ExpectLoadableMission(Form());
-  EXPECT_THAT(Form().MissionFileText,
-              HasSubstr("[Wing]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
-                        "  Class air.Test1\r\n  Fuel 100\r\n  weapons default\r\n[VMF_10_Way]\r\n"
-                        "  TAKEOFF 10000.00 10000.00 0 0\r\n  LANDING 10000.00 10000.00 0 0\r\n"
-                        "[StaticCamera]\r\n"));
+  EXPECT_THAT(
+      Form().MissionFileText,
+      HasSubstr("[Wing]\r\n  VMF_10\r\n[VMF_10]\r\n  Planes 4\r\n  Skill 1\r\n"
+                "  Class air.Test1\r\n  Fuel 100\r\n  weapons default\r\n[VMF_10_Way]\r\n"
+                "  TAKEOFF 10000.00 10000.00 0 0 &0\r\n  LANDING 10000.00 10000.00 0 0 &0\r\n"
+                "[StaticCamera]\r\n"));
   EXPECT_THAT(Form().MissionFileText, Not(HasSubstr("[Target]")));
   EXPECT_THAT(Player().SquadronBriefing, HasSubstr("The campaign has ended."));
 }

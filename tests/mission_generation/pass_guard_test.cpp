@@ -35,6 +35,20 @@ using ::testing::HasSubstr;
 const std::vector<std::string> kRunLog{"tavrekerror.txt"};
 
 // A campaign folder, a game-side folder and the settings file in the program folder.
+// Runs `work` in a process of its own that ends without any clean-up, as a process killed in
+// the middle of a pass does.
+template <typename Work>
+void InAProcessThatDies(Work work) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
 class PassGuardTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,6 +84,24 @@ class PassGuardTest : public ::testing::Test {
   FileTree Files() const { return FilesBelow(world.program_folder.Path(), kRunLog); }
   // Where the copies and the record of a unit on this campaign lie.
   std::string Journal() const { return campaign + "pass_snapshot/"; }
+  // A New Campaign that moved on to the campaign folder "career/" and was killed as it committed,
+  // once its record was removed and before its copies were; `career_after`, when given, is what
+  // it wrote there. Answers the career folder.
+  std::string KillAUnitMovedOnToACareerAfterItsRecordWent(const char* career_after) {
+    const std::string career =
+        ExtractFilePath(world.program_folder.Write("career/squadrons.tavrek", "career before"));
+    InAProcessThatDies([&] {
+      PassGuard guard(form, "New Campaign");
+      ChangeEverything(guard);
+      form.CampaignFolder = career;
+      CoverCampaignOfUnit(form);
+      if (career_after != nullptr) WriteTextFile(career + "squadrons.tavrek", career_after);
+      ::_exit(0);
+    });
+    EXPECT_TRUE(FileExists(career + "pass_snapshot/record.txt"));
+    EXPECT_TRUE(DeleteFile(Journal() + "record.txt"));
+    return career;
+  }
 
   TestWorld world;
   TMainForm& form = *world.form;
@@ -167,20 +199,6 @@ TEST_F(PassGuardTest, WorkNestedInAPassIsCoveredByThePass) {
   EXPECT_TRUE(FileExists(Journal() + "record.txt"));
   pass.RollBack("the pass failed after the nested work");
   EXPECT_EQ(Files(), before);
-}
-
-// Runs `work` in a process of its own that ends without any clean-up, as a process killed in
-// the middle of a pass does.
-template <typename Work>
-void InAProcessThatDies(Work work) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    work();
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
 }
 
 // What is covered reaches the record before the first change it is for, and not sooner: covers
@@ -357,6 +375,58 @@ TEST_F(PassGuardTest, ACampaignFolderTheUnitMovesToLeadsToItsJournal) {
   EXPECT_EQ(Files().at("career/squadrons.tavrek"), "career after");
   EXPECT_FALSE(DirectoryExists(Journal()));
   EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+}
+
+// A unit that moved on to another campaign folder, killed as it committed: after its record was
+// removed, before its copies were. The next start, in the campaign folder the settings name now,
+// follows the lead left there and finds the unit ended: the unit's files stay as it left them,
+// and its copies go from both campaign folders.
+TEST_F(PassGuardTest, AUnitKilledAfterItsRecordWentLeavesNoCopyInEitherFolder) {
+  const std::string career = KillAUnitMovedOnToACareerAfterItsRecordWent("career after");
+  ASSERT_FALSE(ListDirectory(Journal(), "*", EntryKind::kFiles).empty());
+  FileTree done = Files();
+  std::erase_if(done, [](const auto& file) {
+    return file.first.find("pass_snapshot/") != std::string::npos;
+  });
+
+  form.CampaignFolder = career;
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  EXPECT_EQ(Files(), done);
+  EXPECT_FALSE(DirectoryExists(Journal()));
+  EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+}
+
+// A lead left in a campaign folder by a unit that ended (its own journal cleared by a start in
+// its first campaign folder) that leads to the journal of the unit open now, which moves on to
+// that folder: the lead goes, and the open unit is neither rolled back nor robbed of its copies.
+TEST_F(PassGuardTest, ALeadLeftOverToTheOpenUnitsJournalIsRemovedAndTheUnitGoesOn) {
+  const std::string career = KillAUnitMovedOnToACareerAfterItsRecordWent(nullptr);
+  EXPECT_FALSE(RecoverInterruptedPass(form));
+  ASSERT_FALSE(DirectoryExists(Journal()));
+  ASSERT_TRUE(FileExists(career + "pass_snapshot/record.txt"));
+
+  form.CampaignFolder = campaign;
+  const FileTree before = Files();
+  for (const bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    {
+      PassGuard guard(form, "Generate Mission");
+      WriteTextFile(campaign + "squadrons.tavrek", "squadrons of the open unit");
+      form.CampaignFolder = career;
+      CoverCampaignOfUnit(form);
+      WriteTextFile(career + "squadrons.tavrek", "career of the open unit");
+      EXPECT_EQ(Files().at("campaign/squadrons.tavrek"), "squadrons of the open unit");
+      if (commit) guard.Commit();
+    }
+    EXPECT_EQ(Files().at("career/squadrons.tavrek"),
+              commit ? "career of the open unit" : before.at("career/squadrons.tavrek"));
+    EXPECT_EQ(Files().at("campaign/squadrons.tavrek"),
+              commit ? "squadrons of the open unit" : before.at("campaign/squadrons.tavrek"));
+    EXPECT_FALSE(DirectoryExists(Journal()));
+    EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
+    form.CampaignFolder = campaign;
+    RestoreFilesBelow(world.program_folder.Path(), before, kRunLog);
+  }
 }
 
 // What a kill leaves beside the files the unit covers: its journal without a record (killed

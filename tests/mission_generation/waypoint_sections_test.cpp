@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "mission_generation/mission_builder.h"
@@ -153,11 +154,15 @@ TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
     // The exit: 10 km beyond the map's edge (x 0 here) on the line from the take-off point to
     // the new base, or from the target to the flight's own base.
     const char* exit;
+    // A point the flight never flies to: a move ends its way where it leaves the map, short of
+    // the new base 90 km beyond it, and does not fly out to the base and back to that point.
+    const char* never;
   };
   const Case cases[] = {
-      {"a move to a base off the map", kAlpha, kFar, true, "  NORMFLY -10000.00 10000.00 "},
+      {"a move to a base off the map", kAlpha, kFar, true, "  NORMFLY -10000.00 10000.00 ",
+       "-90000.00 10000.00"},
       {"a flight that returns to its base off the map", kFar, kBravo, false,
-       "  NORMFLY -9971.00 16156.00 "},
+       "  NORMFLY -9971.00 16156.00 ", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +179,56 @@ TEST(FlightsOffTheMap, LeaveTheMapBeyondTheBaseTheyFlyTo) {
     const MissionSection* route = parsed.Find("FS_20_Way");
     ASSERT_NE(route, nullptr);
     EXPECT_THAT(route->lines.back(), ::testing::StartsWith(c.exit));
+    if (c.never != nullptr) {
+      // Nor does it fly farther out than where it leaves the map, as to a half-way point 40 km
+      // beyond the map's edge on the way to the base.
+      for (const std::string& line : route->lines) {
+        EXPECT_THAT(line, Not(HasSubstr(c.never)));
+        EXPECT_GE(std::stod(line.substr(10)), -10000.0) << line;
+      }
+    }
   }
+}
+
+// An escort meets the flight it escorts at its rendezvous point; where the half-way point lies
+// there too the escort's way holds the point once.
+TEST_F(WaypointSectionsTest, AnEscortsWayHoldsNoWaypointTwiceInARow) {
+  campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1);
+  const int escort = campaign.AddFlyingSquadron("FS_2", "1", "1", 4, 1);
+  SquadronEntry& squadron = Form().SquadronTable[escort];
+  squadron.SquadronEscortOf = 0;
+  Form().SquadronTable[0].SquadronEscortedBy = escort;
+  squadron.SquadronRendezvousLeg = "  NORMFLY 43845.00 74996.00 <ALTITUDE> 300.00\r\n";
+  squadron.SquadronHalfWayLeg = squadron.SquadronRendezvousLeg;
+  GenerateMission(Form());
+  ExpectLoadableMission(Form());
+  for (const char* flight : {"FS_20", "FS_21"}) {
+    const std::vector<std::string>& route = Route(flight);
+    EXPECT_EQ(std::count_if(route.begin(), route.end(),
+                            [](const std::string& line) {
+                              return line.find("43845.00 74996.00") != std::string::npos;
+                            }),
+              1)
+        << flight;
+  }
+}
+
+// A seaplane moving to a harbour ends its way with one pass over it: the move's leg to the
+// harbour and the pass its landing makes there are one waypoint.
+TEST_F(WaypointSectionsTest, ASeaplaneMovingToAHarbourPassesOverItOnce) {
+  campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1);
+  const int seaplanes = campaign.AddFlyingSquadron("SEA_2", "6", "1", 0, 3);
+  Form().LocationTable[3].LocationName = "Delta_Harbor";
+  SquadronEntry& squadron = Form().SquadronTable[seaplanes];
+  squadron.SquadronMoveKind = 2;
+  squadron.SquadronNewBase = "Delta_Harbor";
+  squadron.SquadronTargetLeg = "  NORMFLY 5000.00 30000.00 <ALTITUDE> 300.00\r\n";
+  GenerateMission(Form());
+  ExpectLoadableMission(Form());
+  const std::vector<std::string>& route = Route("SEA_20");
+  ASSERT_GE(route.size(), 2u);
+  EXPECT_THAT(route.back(), ::testing::StartsWith("  NORMFLY 5000.00 30000.00 "));
+  EXPECT_THAT(route[route.size() - 2], Not(HasSubstr("5000.00 30000.00")));
 }
 
 TEST_F(WaypointSectionsTest, LandingLinesByKindOfBase) {

@@ -160,6 +160,33 @@ TEST(WaypointText, AnUnreadablePositionNamesItsTrimmedTextInTheError) {
   }
 }
 
+// A waypoint the next line tells again (keyword, place and altitude) goes; the later line, with
+// its link, stays. Points that differ in any of these, a pass over a base before landing there,
+// and the text after the last line end stay as they are.
+TEST(WaypointText, AWaypointToldAgainByTheNextLineGoes) {
+  struct Case {
+    const char* name;
+    std::string waypoints;
+    std::string kept;
+  };
+  const std::string a = "  NORMFLY 1.00 2.00 3000.0 300.00\r\n";
+  const std::string b = "  NORMFLY 5.00 6.00 3000.0 300.00\r\n";
+  const std::string linked = "  NORMFLY 1.00 2.00 3000.0 300.00 P0 2\r\n";
+  const Case cases[] = {
+      {"a circuit flown again", a + b + a + a + b + a, a + b + a + b + a},
+      {"a point and the attack there", a + linked + b, linked + b},
+      {"a link the same twice", linked + linked, linked},
+      {"blanks around the fields", "  NORMFLY  1.00 2.00 3000.0 300.00 \r\n" + a, a},
+      {"another altitude", a + "  NORMFLY 1.00 2.00 3100.0 300.00\r\n",
+       a + "  NORMFLY 1.00 2.00 3100.0 300.00\r\n"},
+      {"another keyword", a + "  LANDING 1.00 2.00 0 0\r\n", a + "  LANDING 1.00 2.00 0 0\r\n"},
+      {"no line end", a + "  NORMFLY 1.00 2.00 3000.0 300.00",
+       a + "  NORMFLY 1.00 2.00 3000.0 300.00"},
+      {"empty lines", "\r\n\r\n", "\r\n\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutRepeatedWaypoints(c.waypoints), c.kept) << c.name;
+}
+
 TEST(WaypointText, StaggerRepeatsEveryTenSquadrons) {
   for (int squadron = 0; squadron < kStaggerCycle; ++squadron) {
     EXPECT_EQ(StaggerIndex(squadron), squadron);

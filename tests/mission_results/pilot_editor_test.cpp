@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "campaign_data/text.h"
 #include "platform/controls.h"
 
 #include "mission_results/pilot_roster.h"
@@ -67,6 +68,15 @@ TEST(PilotEditor, ListOpenEditChooseAPortraitAndSaveThroughTheTerminal) {
   EXPECT_NE(shown.find("PhotoLabel  label \"DGen/US/02.bmp\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("Info: \"Squadron Editor\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("Captain Hank Red Miller"), std::string::npos) << shown;
+  // The header says whose record was saved, and what of it.
+  EXPECT_NE(shown.find("Description: \"Saved Captain Hank Red Miller's record: Pilot Name Hank "
+                       "Red Miller (was Pilot 3), Rank Captain (was Major), Missions "
+                       "042 (was 010), Ground Kills 005 (was 000), Place of Birth Peoria (was "
+                       "Town), Year of Birth 1921 (was 1920), Photo DGen\\US\\02 (was "
+                       "DGen\\US\\04).\""),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("The year of birth \"19x1\" is not saved"), std::string::npos) << shown;
 }
 
 // A name is saved as typed (trimmed) or refused whole with the reason beside the panel.
@@ -109,6 +119,7 @@ TEST(NameEditChange, ANameIsSavedAsTypedOrRefusedWithTheReason) {
 TEST(PilotCloseButtonClick, TellsOfANameThatWasNotSaved) {
   EditorWorld w;
   w.Select(0, 3);
+  PilotListBoxDClick(w.form);
   w.form.NameEdit.Text = std::string(60, 'z');
   NameEditChange(w.form);
   w.form.CityEdit.Text = "Peoria";
@@ -118,7 +129,7 @@ TEST(PilotCloseButtonClick, TellsOfANameThatWasNotSaved) {
   EXPECT_EQ(w.form.DescLabel.Caption,
             "The name \"" + std::string(60, 'z') +
                 "\" is not saved: it has 60 characters, and the pilot file holds at most 49."
-                "\r\nThe pilot keeps the name Pilot 3; his other changes are saved.");
+                "\r\nSaved Major Pilot 3's record: Place of Birth Peoria (was Town).");
   EXPECT_NE(w.CampaignFile("pilot.tavrek").find(" Pilot 3 @DGen\\US\\04 *30 &1920Peoria\r\n"),
             std::string::npos);
 }
@@ -134,8 +145,16 @@ TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
     NameEditChange(w.form);
     w.form.CityEdit.Text = "Elsewhere";
     CityEditChange(w.form);
+    EXPECT_EQ(w.form.DescLabel.Caption,
+              "The home town \"Elsewhere\" is not saved: the player's own pilot keeps his home "
+              "town and year of birth.\r\nClose the panel to save your other changes.");
+    EXPECT_EQ(w.form.CityEdit.Text, "Town");
     w.form.BirthEdit.Text = "1900";
     BirthEditChange(w.form);
+    EXPECT_EQ(w.form.DescLabel.Caption,
+              "The year of birth \"1900\" is not saved: the player's own pilot keeps his home "
+              "town and year of birth.\r\nClose the panel to save your other changes.");
+    EXPECT_EQ(w.form.BirthEdit.Text, "1920");
     PilotCloseButtonClick(w.form);
     EXPECT_EQ(w.Pilot(0, 15).RosterName, "Jack Testpilot");
     EXPECT_EQ(w.Pilot(0, 15).RosterMarker, "^") << "he stays the player";
@@ -176,23 +195,62 @@ TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
   }
 }
 
-TEST(BirthEditChange, FourDigitsAYearAnythingElseBringsTheYearBack) {
+// Four digits are a year; any other text is refused with the reason beside the panel, and the
+// box shows the stored year again.
+TEST(BirthEditChange, FourDigitsAYearAnythingElseRefusedWithTheReason) {
   struct Case {
     std::string typed;
-    std::string stored;
-    std::string shown;
+    bool saved;
   };
-  const Case cases[] = {{"1921", "1921", "1921"}, {"0921", "1920", "0921"},
-                        {"192", "1920", "192"},   {"19x1", "1920", "1920"},
-                        {"-921", "1920", "1920"}, {" 1918 ", "1918", " 1918 "}};
+  const Case cases[] = {{"1921", true},   {" 1918 ", true}, {"0921", false}, {"192", false},
+                        {"19x1", false},  {"19a44", false}, {"-921", false}, {"", false},
+                        {"19 21", false}, {"12345", false}};
   EditorWorld w;
   w.Select(0, 3);
   for (const Case& c : cases) {
     w.Pilot(0, 3).RosterBirthDate = "1920";
     w.form.BirthEdit.Text = c.typed;
+    w.form.DescLabel.Caption.clear();
     BirthEditChange(w.form);
-    EXPECT_EQ(w.Pilot(0, 3).RosterBirthDate, c.stored) << c.typed;
-    EXPECT_EQ(w.form.BirthEdit.Text, c.shown) << c.typed;
+    const std::string year = c.saved ? std::string(Trim(c.typed)) : "1920";
+    EXPECT_EQ(w.Pilot(0, 3).RosterBirthDate, year) << c.typed;
+    if (c.saved) {
+      EXPECT_EQ(w.form.BirthEdit.Text, c.typed);
+      EXPECT_EQ(w.form.DescLabel.Caption, "Close the panel to save your changes.");
+    } else {
+      EXPECT_EQ(w.form.BirthEdit.Text, "1920") << c.typed;
+      EXPECT_EQ(w.form.DescLabel.Caption,
+                "The year of birth \"" + std::string(Trim(c.typed)) +
+                    "\" is not saved: a year of birth is four digits, such as 1921.\r\n"
+                    "Close the panel to save your other changes.")
+          << c.typed;
+    }
+  }
+}
+
+// Close/Save says whose record it saved and each figure changed, under the panel's names for
+// them; a pilot left as he was is told so.
+TEST(PilotCloseButtonClick, SaysWhoseRecordWasSavedAndWhatOfIt) {
+  {
+    EditorWorld w;
+    w.Select(0, 5);
+    PilotListBoxDClick(w.form);
+    w.form.KillBox.UserChoose("004");
+    w.form.MFBox.UserChoose("011");
+    w.form.RankBox.UserChoose("Major ");
+    PilotCloseButtonClick(w.form);
+    EXPECT_EQ(w.form.DescLabel.Caption,
+              "Saved Major Pilot 5's record: Rank Major (was First Lieutenant), Missions 011 (was "
+              "010), Kills 004 (was 005).");
+    EXPECT_NE(w.CampaignFile("pilot.tavrek").find("  004 000 011 Pilot 5 @"), std::string::npos);
+  }
+  {
+    EditorWorld w;
+    w.Select(0, 5);
+    PilotListBoxDClick(w.form);
+    PilotCloseButtonClick(w.form);
+    EXPECT_EQ(w.form.DescLabel.Caption,
+              "Nothing of First Lieutenant Pilot 5's record was changed.");
   }
 }
 

@@ -434,6 +434,55 @@ TEST(PilotSort, ASecondSortMovesNoOne) {
   }
 }
 
+// A squadron other than the player's whose standings the sort finds in order, its pilots of
+// equal standing changed round among their slots (as an editor or a transfer leaves them):
+// in every mode the sort moves no one. Pilots of equal standing are never moved among themselves,
+// whichever of them stands where.
+TEST(PilotSort, AnotherSquadronInOrderKeepsItsEqualsWhereverTheyStand) {
+  const char* const ranks[] = {"0", "1", "1", "2"};
+  const char* const markers[] = {" ", " ", "^", "d"};
+  std::mt19937 random(1944);
+  for (int round = 0; round < 60; ++round) {
+    RosterWorld w;
+    w.form.Coop.Checked = round % 3 == 1;
+    w.form.Dogfight.Checked = round % 3 == 2;
+    const int planes_extra = round % 2 == 0 ? 4 : 3;
+    w.AddSquadron({.name = "Player0", .nation = "us", .planes_extra = planes_extra});
+    w.AddSquadron({.name = "Other0", .nation = "us", .planes_extra = planes_extra});
+    for (int squadron = 0; squadron < 2; ++squadron) {
+      for (int slot = 0; slot < 16; ++slot) {
+        PilotEntry& pilot = w.Pilot(squadron, slot);
+        pilot = MakePilot("P" + IntToStr(squadron * 16 + slot), ranks[random() % std::size(ranks)],
+                          "000", markers[random() % std::size(markers)]);
+        pilot.RosterPhoto = "Photo" + IntToStr(squadron * 16 + slot);
+        pilot.RosterSeat = IntToStr(slot);
+      }
+    }
+    w.form.PlayerName = w.Pilot(0, 0).RosterName;
+    PilotSort(w.form);
+    // Every pilot changes places with a later one of equal standing, when there is one.
+    const bool coop = w.form.Coop.Checked;
+    const bool dogfight = w.form.Dogfight.Checked;
+    const auto standing = [&](const PilotEntry& pilot) {
+      const std::string seniority = pilot.RosterRank + "|" + pilot.RosterKills;
+      return coop ? pilot.RosterMarker : dogfight ? pilot.RosterMarker + seniority : seniority;
+    };
+    int exchanged = 0;
+    for (int slot = 0; slot < 16; ++slot) {
+      for (int other = 15; other > slot; --other) {
+        if (standing(w.Pilot(1, slot)) != standing(w.Pilot(1, other))) continue;
+        PilotSwap(w.form, 1, 1, slot, other);
+        ++exchanged;
+        break;
+      }
+    }
+    ASSERT_GT(exchanged, 0) << "round " << round;
+    const std::vector<std::string> in_order = AllFields(w, 1);
+    PilotSort(w.form);
+    EXPECT_EQ(AllFields(w, 1), in_order) << "round " << round;
+  }
+}
+
 // In every mode and whatever order the sort makes, each pilot's fields move together and every
 // slot keeps its seat.
 TEST(PilotSort, EveryPilotMovesWholeAndTheSeatsStay) {

@@ -264,6 +264,29 @@ TEST_F(SmallWindow, TheButtonsALabelNamesStandSideBySideUnderIt) {
   }
 }
 
+// A box whose list holds an item wider than a column spans the panel, as wide as that item
+// needs and never wider than the panel; the boxes of short items stay in their columns.
+TEST_F(SmallWindow, ABoxOfLongItemsTakesTheRoomThePanelHas) {
+  const std::string long_item = "Column of Type 97 Chi-Ha medium tanks, 2nd Tank Regiment";
+  boxes[2]->Items = {"short", long_item};
+  boxes[4]->Items = {std::string(200, 'w')};  // longer than the panel is wide
+  const WindowLayout layout = LayOut(984, 650);
+  const Box& settings = At(layout, panel);
+  const int inner = settings.width - 2 * layout::kPanelPadding;
+  const Box& wide = At(layout, *boxes[2]);
+  EXPECT_EQ(wide.x, layout::kPanelPadding);
+  EXPECT_GE(wide.width, measure.Width(long_item) + 20) << "room for the arrow beside the text";
+  EXPECT_LE(wide.width, inner);
+  EXPECT_EQ(At(layout, *labels[2]).x, wide.x) << "its caption stands above it";
+  const Box& widest = At(layout, *boxes[4]);
+  EXPECT_EQ(widest.x, layout::kPanelPadding);
+  EXPECT_EQ(widest.width, inner);
+  // The others keep the columns' width: 684 inside the panel, three columns of 224.
+  EXPECT_EQ(At(layout, *boxes[0]).width, 224);
+  EXPECT_EQ(At(layout, *boxes[5]).width, 224);
+  EXPECT_THAT(LayoutFaults(window, arrangement, layout, 984, 650), IsEmpty());
+}
+
 // A table spans its panel, below the fields before it, as tall as its rows want.
 TEST_F(SmallWindow, ATableSpansThePanel) {
   TListBox pilots{window, "PilotListBox", group.get()};

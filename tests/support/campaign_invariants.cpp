@@ -17,6 +17,7 @@
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/test_world.h"
+#include "tests/support/words.h"
 
 namespace fs = std::filesystem;
 
@@ -31,14 +32,6 @@ std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  std::string word;
-  while (stream >> word) words.push_back(word);
-  return words;
 }
 
 bool IsSection(const std::string& line) {

@@ -1,7 +1,5 @@
 #include "tests/support/dogfight_tool.h"
 
-#include <filesystem>
-
 #include "platform/winsock_errors.h"
 
 namespace {
@@ -93,12 +91,4 @@ void DogfightTool::Reset() {
   const SocketLinger abort_on_close{1, 0};
   sockets_.setsockopt(fd_, SocketOption::kLinger, &abort_on_close, sizeof abort_on_close);
   Close();
-}
-
-int OpenDescriptorCount() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
-  }
-  return count;
 }

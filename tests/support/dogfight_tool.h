@@ -6,6 +6,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/winsock_binding.h"
+#include "tests/support/open_descriptors.h"
 
 // The dogfight-server tool as the program meets it: a connection to the link's listener on
 // 127.0.0.1, driven by the test. Its calls turn the program's message loop while they wait, so
@@ -36,6 +37,3 @@ class DogfightTool {
   WinSockBinding sockets_;
   int fd_ = -1;
 };
-
-// Descriptors open in this process.
-int OpenDescriptorCount();

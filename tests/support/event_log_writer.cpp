@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/words.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text) {
@@ -10,14 +12,6 @@ std::string Trimmed(const std::string& text) {
   if (first == std::string::npos) return std::string();
   const size_t last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  std::string word;
-  while (stream >> word) words.push_back(word);
-  return words;
 }
 
 // The mission's sections: header -> lines.

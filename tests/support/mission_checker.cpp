@@ -1,6 +1,7 @@
 #include "tests/support/mission_checker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -8,15 +9,9 @@
 #include <sstream>
 
 #include "platform/ascii.h"
+#include "tests/support/words.h"
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
 
 bool IsNumber(const std::string& text) {
   static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
@@ -47,6 +42,11 @@ std::vector<std::string> SplitCrLf(const std::string& text, std::vector<std::str
     start = end + 2;
   }
   return lines;
+}
+
+// The radio mark that ends a waypoint line: "&0" with the radio on, "&1" kept silent.
+bool IsRadioMark(const std::string& word) {
+  return word == "&0" || word == "&1";
 }
 
 // "Skill" for the whole flight, or "Skill0".."Skill3" for one plane.
@@ -165,25 +165,30 @@ void CheckRoute(const ParsedMission& mission, const std::string& flight,
   const MissionSection* section = mission.Find(name);
   if (section == nullptr) return;
   std::vector<Waypoint> route;
+  std::vector<std::string> unmarked;
   for (const std::string& line : section->lines) {
     if (line.find("<ALTITUDE>") != std::string::npos) {
       problems.push_back("[" + name + "] keeps an altitude placeholder: \"" + line + "\".");
       continue;
     }
     std::vector<std::string> words = Words(line);
-    if (!words.empty() && (words.back() == "&0" || words.back() == "&1")) words.pop_back();
+    const bool marked = !words.empty() && IsRadioMark(words.back());
+    if (marked) words.pop_back();
     static const std::set<std::string> kKeywords{"TAKEOFF", "NORMFLY", "GATTACK", "LANDING"};
     if (words.size() < 5 || !kKeywords.count(words[0])) {
       problems.push_back("[" + name + "] line \"" + line + "\" is no waypoint.");
       continue;
     }
-    // Keyword, x, y, altitude and speed, and at most one link: a wing or object and a number.
+    // Keyword, x, y, altitude and speed, at most one link (a wing or object and a number) and
+    // the radio mark.
     if ((words.size() != 5 && words.size() != 7) ||
         (words.size() == 7 && !IsWholeNumber(words[6]))) {
       problems.push_back("[" + name + "] line \"" + line + "\" has " +
-                         std::to_string(words.size()) + " fields, not a waypoint's 5 or 7.");
+                         std::to_string(words.size() + (marked ? 1 : 0)) +
+                         " fields, not a waypoint's 6 or 8.");
       continue;
     }
+    if (!marked) unmarked.push_back(line);
     bool numbers = true;
     for (size_t w = 1; w <= 4; ++w) numbers = numbers && IsNumber(words[w]);
     if (!numbers) {
@@ -191,6 +196,11 @@ void CheckRoute(const ParsedMission& mission, const std::string& flight,
       continue;
     }
     route.push_back({words[0], std::stod(words[1]), std::stod(words[2])});
+  }
+  if (!unmarked.empty()) {
+    problems.push_back("[" + name + "] has " + std::to_string(unmarked.size()) +
+                       " waypoints without their radio mark (&0 or &1), the first \"" +
+                       unmarked.front() + "\".");
   }
   if (route.empty()) {
     problems.push_back("[" + name + "] has no waypoint.");
@@ -256,6 +266,12 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// A country as the game names it: two lower-case letters ("us", "ja").
+bool IsCountry(const std::string& word) {
+  return word.size() == 2 && std::islower(static_cast<unsigned char>(word[0])) &&
+         std::islower(static_cast<unsigned char>(word[1]));
+}
+
 bool AllNumbers(const std::vector<std::string>& row, size_t from, size_t to) {
   for (size_t f = from; f < to && f < row.size(); ++f) {
     if (!IsNumber(row[f])) return false;
@@ -277,9 +293,17 @@ bool GroundLineReads(const std::string& section, const std::vector<std::string>&
   // A road point: x, y and height; the first point of a stretch adds its time, point count and
   // speed.
   if (EndsWith(section, "_Road")) return (n == 3 || n == 6) && AllNumbers(row, 0, n);
-  // Name, class, army, x, y, heading and delay; aircraft and ships add their own fields.
+  // Name, class, army, x, y, heading and delay. A parked plane adds its country and the four
+  // fields the game's editor writes after it ("us 2 1.0 null 0"), a ship its sleep, skill and
+  // slow fire; another object may add one number.
   if (section == "NStationary") {
-    return n >= 7 && n <= 10 && IsWholeNumber(row[2]) && AllNumbers(row, 3, 7);
+    if (n < 7 || !IsWholeNumber(row[2]) || !AllNumbers(row, 3, 7)) return false;
+    if (row[1].find("Plane$") != std::string::npos) {
+      return n == 12 && IsCountry(row[7]) && IsWholeNumber(row[8]) && IsNumber(row[9]) &&
+             IsWholeNumber(row[11]);
+    }
+    if (row[1].rfind("ships.", 0) == 0) return n == 10 && AllNumbers(row, 7, 10);
+    return n == 7 || (n == 8 && IsNumber(row[7]));
   }
   if (section == "Buildings" || section == "House") {
     return n == 6 && IsWholeNumber(row[2]) && AllNumbers(row, 3, 6);
@@ -345,6 +369,20 @@ void CheckWingHeader(const ParsedMission& mission, std::vector<std::string>& pro
     }
   }
   problems.push_back("The mission has no [Wing] section.");
+}
+
+// The game's editor ends no line in a blank; one problem per section names the first.
+void CheckTrailingBlanks(const ParsedMission& mission, std::vector<std::string>& problems) {
+  for (const MissionSection& section : mission.sections) {
+    const auto ends_in_blank = [](const std::string& line) {
+      return !line.empty() && (line.back() == ' ' || line.back() == '\t');
+    };
+    const auto first = std::find_if(section.lines.begin(), section.lines.end(), ends_in_blank);
+    if (first == section.lines.end()) continue;
+    const auto count = std::count_if(first, section.lines.end(), ends_in_blank);
+    problems.push_back("[" + section.name + "] has " + std::to_string(count) +
+                       " lines that end in a blank, the first \"" + *first + "\".");
+  }
 }
 
 void CheckPlayer(const ParsedMission& mission, const std::map<std::string, int>& planes,
@@ -436,6 +474,7 @@ std::vector<std::string> MissionProblems(const std::string& text) {
     }
   }
   CheckSectionLines(mission, flights, problems);
+  CheckTrailingBlanks(mission, problems);
   CheckPlayer(mission, planes, problems);
   CheckTargets(mission, problems);
   CheckCameras(mission, problems);

@@ -22,7 +22,7 @@ struct ParsedMission {
 ParsedMission ParseMission(const std::string& text);
 
 // Everything wrong with a mission text; empty when the game can load and fly it:
-// - every line ends in CR LF;
+// - every line ends in CR LF, and none in a blank;
 // - "[MAIN]" comes first with its map, time and clouds, and no section is written twice;
 // - the flights are listed under "[Wing]" (the game's spelling);
 // - every flight of "[Wing]" has its section and its "_Way" section, and every flight and
@@ -36,13 +36,14 @@ ParsedMission ParseMission(const std::string& text);
 // - the "player" line names a flight of "[Wing]" and "playerNum" a plane of that flight;
 // - every flight has a skill line ("Skill", or "Skill0".. per plane) and only keys the game reads
 //   in a flight, each with one value;
-// - every waypoint line has keyword, x, y, altitude and speed and at most one link (a wing or
-//   object and a number), besides its radio mark;
+// - every waypoint line has keyword, x, y, altitude and speed, at most one link (a wing or
+//   object and a number) and ends in its radio mark ("&0" or "&1");
 // - every "[Target]" line has the game's eight fields (twelve for a target named by object) and
 //   every "[StaticCamera]" line its x, y, height and army;
 // - every other section is one the game reads ([MAIN], [Chiefs] and the columns' "_Road"
 //   sections, [NStationary], [Buildings], [Bridge] and the others), each line with the fields
-//   the game reads there.
+//   the game's editor writes there: a parked plane of [NStationary] with its country and the
+//   four fields after it, a ship with its sleep, skill and slow fire.
 std::vector<std::string> MissionProblems(const std::string& text);
 
 // The map a mission is flown over, in metres.

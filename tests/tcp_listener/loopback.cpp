@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <stdexcept>
 
 #include "tcp_listener/listener_client.h"
@@ -111,14 +110,6 @@ int PortHolder::AcceptOne() {
   timeval limit{2, 0};
   ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   return ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-}
-
-int OpenDescriptorCount() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
-  }
-  return count;
 }
 
 ListeningServer::ListeningServer() {

@@ -9,6 +9,7 @@
 
 #include "platform/event_loop.h"
 #include "tcp_listener/async_socket_srv.h"
+#include "tests/support/open_descriptors.h"
 
 // The banner the listener greets each client with, with its line end.
 inline const std::string kBanner = "Welcome to TcpSrv\r\n";
@@ -62,9 +63,6 @@ class PortHolder {
   int fd_ = -1;
   int port_ = 0;
 };
-
-// Descriptors open in this process.
-int OpenDescriptorCount();
 
 // A server like the main window's, listening on 127.0.0.1 at a port of the system's choice,
 // with its clients in line mode as the dogfight link sets them (limit 255, editing on). It

@@ -4,7 +4,10 @@
 // decided early, most seeds decide it within the weeks history did, the front moves from the
 // first month on and mostly over land, no ship stands in a harbour of the other side or in the
 // other side's waters, and every waypoint of every mission lies over the map or on an off-map
-// flight's way out beyond its own base. The course of every seed is printed as a table.
+// flight's way out beyond its own base. Every mission the battle writes is read as the game's
+// editor writes it; no train's road reaches a station of the other side, no flight turns back
+// toward the map once it has left it and no flight's way holds a waypoint twice in a row. The
+// course of every seed is printed as a table.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -426,10 +430,399 @@ TEST(TrainsOnTheOtherSidesGround, AreThoseAtAStationTheOtherSideHolds) {
                              "train 18_Chief of side 1 at Naha_Rail_Station, a station of side 2"));
 }
 
+// --- Troops ----------------------------------------------------------------------------------
+
+// territory.tavrek: each place's owner and the troops of each side there.
+struct PlaceHold {
+  std::string owner;
+  int allied = 0;
+  int axis = 0;
+};
+
+std::map<std::string, PlaceHold> TerritoryHolds(const std::string& territory_text) {
+  std::map<std::string, PlaceHold> holds;
+  for (const std::string& line : SplitTextLines(territory_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || words[2].rfind("allied=", 0) != 0 || words[3].rfind("axis=", 0) != 0) {
+      continue;
+    }
+    holds[words[0]] = {words[1], std::stoi(words[2].substr(7)), std::stoi(words[3].substr(5))};
+  }
+  return holds;
+}
+
+// The land places held by a side that has no troops there.
+std::vector<std::string> PlacesHeldWithoutTroops(const std::string& territory_text) {
+  std::vector<std::string> empty;
+  for (const auto& [place, hold] : TerritoryHolds(territory_text)) {
+    if (!IsLand(place)) continue;
+    const int troops = hold.owner == "1" ? hold.allied : hold.owner == "2" ? hold.axis : -1;
+    if (troops != 0) continue;
+    empty.push_back(place + " held by side " + hold.owner + " with no troops of its own (allied " +
+                    std::to_string(hold.allied) + ", axis " + std::to_string(hold.axis) + ")");
+  }
+  return empty;
+}
+
+// --- Ships the timetable takes out ----------------------------------------------------------
+
+// The columns a battle's timetable takes out of the war ("yyyymmdd RemoveColumn 16_Chief ..."),
+// each with the day it does so.
+std::map<std::string, int> TimetableRemovals(const std::string& timetable_text,
+                                             const std::string& battle) {
+  std::map<std::string, int> removals;
+  bool in_battle = false;
+  for (const std::string& line : SplitTextLines(timetable_text)) {
+    if (line.find('[') != std::string::npos) {
+      in_battle = line.find("[" + battle + "]") != std::string::npos;
+      continue;
+    }
+    const std::vector<std::string> words = Words(line);
+    if (!in_battle || words.size() < 3 || words[1] != "RemoveColumn" || words[0].size() != 8 ||
+        words[0].find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    for (size_t k = 2; k < words.size(); ++k) removals.emplace(words[k], std::stoi(words[0]));
+  }
+  return removals;
+}
+
+// The ships the timetable has taken out by `today` that still sail: that stand at a place in
+// columns.tavrek or sail in the mission.
+std::vector<std::string> RemovedShipsAfloat(const std::map<std::string, int>& removals, int today,
+                                            const std::string& columns_text,
+                                            const std::string& mission) {
+  std::vector<std::string> afloat;
+  const auto removed = [&](const std::string& name) {
+    const auto found = removals.find(name);
+    return found != removals.end() && found->second <= today;
+  };
+  for (const std::string& line : SplitTextLines(columns_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || words[1].rfind("Ships.", 0) != 0 || !removed(words[0])) continue;
+    if (words[3] != "@Blank") afloat.push_back("ship " + words[0] + " stands " + words[3]);
+  }
+  for (const std::vector<std::string>& row : ParseMission(mission).Rows("Chiefs")) {
+    if (row.size() >= 2 && row[1].rfind("Ships.", 0) == 0 && removed(row[0])) {
+      afloat.push_back("ship " + row[0] + " sails in the mission");
+    }
+  }
+  return afloat;
+}
+
+// The ships history took out of a battle, by ship type and the day: Yamato, sunk on 7 April 1945
+// south-west of Kyushu, and Suzutsuki, her bow blown off that day, back at Sasebo.
+std::map<std::string, int> ShipsHistoryTookOut(const std::string& battle) {
+  if (battle == "Okinawa45")
+    return {{"Ships.IJNYamatoBB45", 19450407}, {"Ships.IJNAkizukiDD42", 19450407}};
+  return {};
+}
+
+// The columns of those ship types that the timetable does not take out by history's day.
+std::vector<std::string> ShipsLeftAfloatPastHistory(const std::string& battle,
+                                                    const std::map<std::string, int>& removals,
+                                                    const std::string& columns_text) {
+  std::vector<std::string> afloat;
+  const std::map<std::string, int> history = ShipsHistoryTookOut(battle);
+  for (const std::string& line : SplitTextLines(columns_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 2) continue;
+    const auto out = history.find(words[1]);
+    if (out == history.end()) continue;
+    const auto removed = removals.find(words[0]);
+    if (removed == removals.end() || removed->second > out->second) {
+      afloat.push_back("the timetable does not take " + words[0] + " (" + words[1] + ") out by " +
+                       DateText(out->second));
+    }
+  }
+  return afloat;
+}
+
+// The checks themselves: a town held by a side without troops of its own there is caught, one
+// held with them, a contested one and a station are not; a ship the timetable took out is caught
+// where it still stands or sails from its day on, not before; and a battle whose timetable takes
+// Yamato out after history did, or not at all, is caught.
+TEST(GroundAndFleetChecks, CatchPlacesHeldByNobodyAndShipsAfloatPastTheirDay) {
+  EXPECT_THAT(PlacesHeldWithoutTroops(JoinLinesCrLf({
+                  "Nago 1 allied=0 axis=0",
+                  "Motobu_Ferry 1 allied=0 axis=20",
+                  "Shuri 2 allied=0 axis=800",
+                  "Futema 0 allied=0 axis=0",
+                  "Naha_Rail_Station 1 allied=0 axis=0",
+                  "Kadena 1 allied=20 axis=0",
+              })),
+              ::testing::ElementsAre(
+                  "Motobu_Ferry held by side 1 with no troops of its own (allied 0, axis 20)",
+                  "Nago held by side 1 with no troops of its own (allied 0, axis 0)"));
+
+  const std::string timetable = JoinLinesCrLf({
+      "[Okinawa45]",
+      "// 19450401 RemoveColumn 9_Chief",
+      "19450407 RemoveColumn 16_Chief 17_Chief",
+      "[Kyushu45]",
+      "19451101 RemoveColumn 3_Chief",
+  });
+  const std::map<std::string, int> removals = TimetableRemovals(timetable, "Okinawa45");
+  EXPECT_EQ(removals, (std::map<std::string, int>{{"16_Chief", 19450407}, {"17_Chief", 19450407}}));
+  const std::string columns = JoinLinesCrLf({
+      "16_Chief Ships.IJNYamatoBB45 2 @Nakagusuku_Patrol $Yamato ~A",
+      "17_Chief Ships.IJNAkizukiDD42 2 @Blank $Sunk ~X",
+      "9_Chief Ships.USSNorthCarolinaBB55 1 @East_China_Sea $USS_North_Carolina ~A",
+  });
+  const std::string mission = JoinLinesCrLf(
+      {"[Chiefs]", "  16_Chief Ships.IJNYamatoBB45 2", "  17_Chief Ships.IJNAkizukiDD42 2",
+       "  9_Chief Ships.USSNorthCarolinaBB55 1", "[16_Chief_Road]"});
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450406, columns, mission), IsEmpty());
+  EXPECT_THAT(RemovedShipsAfloat(removals, 19450407, columns, mission),
+              ::testing::ElementsAre("ship 16_Chief stands @Nakagusuku_Patrol",
+                                     "ship 16_Chief sails in the mission",
+                                     "ship 17_Chief sails in the mission"));
+
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", removals, columns), IsEmpty());
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Okinawa45", {{"16_Chief", 19450410}}, columns),
+              ::testing::ElementsAre(
+                  "the timetable does not take 16_Chief (Ships.IJNYamatoBB45) out by 07/04/1945",
+                  "the timetable does not take 17_Chief (Ships.IJNAkizukiDD42) out by 07/04/1945"));
+  EXPECT_THAT(ShipsLeftAfloatPastHistory("Kyushu45", {}, columns), IsEmpty());
+}
+
+// What every pass of a battle is held to beside the rest: the troops behind who holds a place,
+// and the ships the timetable takes out, those history took out among them (said once).
+class GroundAndFleetChecks {
+ public:
+  GroundAndFleetChecks(const Career& career, const BattleCourse& course)
+      : battle_(course.battle),
+        removals_(TimetableRemovals(ReadFileBytes(career.ProgramFolder() + "data/timetable.tavrek"),
+                                    course.battle)) {}
+
+  std::vector<std::string> AfterPass(const Career& career, int today) {
+    std::vector<std::string> problems = PlacesHeldWithoutTroops(career.Read("territory.tavrek"));
+    const std::string columns = career.Read("columns.tavrek");
+    for (std::string& afloat :
+         RemovedShipsAfloat(removals_, today, columns, career.InstalledMission())) {
+      problems.push_back(std::move(afloat));
+    }
+    if (!history_checked_) {
+      history_checked_ = true;
+      for (std::string& afloat : ShipsLeftAfloatPastHistory(battle_, removals_, columns)) {
+        problems.push_back(std::move(afloat));
+      }
+    }
+    return problems;
+  }
+
+ private:
+  std::string battle_;
+  std::map<std::string, int> removals_;
+  bool history_checked_ = false;
+};
+
+// --- Trains' routes --------------------------------------------------------------------------
+
+struct RailPlace {
+  std::string name;
+  Point at;
+};
+
+// The stations and rail nodes of locations.tavrek ("name owner x y ...").
+std::vector<RailPlace> RailPlaces(const std::string& locations_text) {
+  std::vector<RailPlace> places;
+  for (const std::string& line : SplitTextLines(locations_text)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 4 || !ContainsAnyOf(words[0], {"Station", "_Rail"})) continue;
+    places.push_back({words[0], {std::stod(words[2]), std::stod(words[3])}});
+  }
+  return places;
+}
+
+// The trains of a mission whose road runs from, through or to a station the other side holds:
+// each point of a train's "_Road" section is held to the rail place it stands on.
+std::vector<std::string> TrainRoutesOnTheOtherSidesGround(
+    const std::string& mission, const std::vector<RailPlace>& rails,
+    const std::map<std::string, std::string>& owners) {
+  constexpr double kAtThePlace = 100;  // metres
+  std::vector<std::string> trains;
+  const ParsedMission parsed = ParseMission(mission);
+  for (const std::vector<std::string>& chief : parsed.Rows("Chiefs")) {
+    if (chief.size() < 3 || chief[1].rfind("Trains.", 0) != 0) continue;
+    const std::string& side = chief[2];
+    std::set<std::string> reported;
+    for (const std::vector<std::string>& point : parsed.Rows(chief[0] + "_Road")) {
+      if (point.size() < 3) continue;
+      const Point at{std::stod(point[0]), std::stod(point[1])};
+      for (const RailPlace& rail : rails) {
+        if (std::hypot(rail.at.x - at.x, rail.at.y - at.y) > kAtThePlace) continue;
+        const auto owner = owners.find(rail.name);
+        if (owner == owners.end() || (owner->second != "1" && owner->second != "2") ||
+            owner->second == side || !reported.insert(rail.name).second) {
+          continue;
+        }
+        trains.push_back("train " + chief[0] + " of side " + side + " runs by " + rail.name +
+                         ", a station of side " + owner->second);
+      }
+    }
+  }
+  return trains;
+}
+
+// The check itself: a train whose road ends or starts at a station of the other side is caught,
+// one that runs between its own side's stations, or to a contested one, is not.
+TEST(TrainRoutesOnTheOtherSidesGround, AreThoseWhoseRoadReachesAStationTheOtherSideHolds) {
+  const std::vector<RailPlace> rails = RailPlaces(JoinLinesCrLf(
+      {"Yonabaru_Rail_Station 2 128000.00 71500.00", "Naha_Rail_Station 2 106000.00 62000.00",
+       "Naha 2 104000.00 60000.00", "Itoman_Rail_Station 2 100000.00 36000.00"}));
+  const std::map<std::string, std::string> owners = {{"Yonabaru_Rail_Station", "2"},
+                                                     {"Naha_Rail_Station", "1"},
+                                                     {"Itoman_Rail_Station", "0"},
+                                                     {"Naha", "1"}};
+  const std::string mission = JoinLinesCrLf({
+      "[Chiefs]",
+      "  15_Chief Trains.Japan_CargoTrain 2",  // from its own station into a fallen one
+      "  16_Chief Trains.Japan_CargoTrain 2",  // from a fallen station to a contested one
+      "  17_Chief Trains.USA_CargoTrain 1",    // between its own side's stations
+      "  18_Chief Armor.3-M4A2_US 2",          // no train
+      "[15_Chief_Road]",
+      "  128000.00 71500.00 20.00 0 3 2.50",
+      "  117000.00 66000.00 20.00",
+      "  106000.00 62000.00 20.00",
+      "[16_Chief_Road]",
+      "  106030.00 62040.00 20.00 0 2 2.50",
+      "  100000.00 36000.00 20.00",
+      "[17_Chief_Road]",
+      "  106000.00 62000.00 20.00 0 2 2.50",
+      "  106000.00 62000.00 20.00",
+      "[18_Chief_Road]",
+      "  106000.00 62000.00 20.00 0 2 2.50",
+      "  104000.00 60000.00 20.00",
+  });
+  EXPECT_THAT(TrainRoutesOnTheOtherSidesGround(mission, rails, owners),
+              ::testing::ElementsAre(
+                  "train 15_Chief of side 2 runs by Naha_Rail_Station, a station of side 1",
+                  "train 16_Chief of side 2 runs by Naha_Rail_Station, a station of side 1"));
+}
+
+// --- Ways out of the map ---------------------------------------------------------------------
+
+// How far `p` lies beyond the box of `area`; 0 over it.
+double BeyondTheMap(const MapArea& area, const Point& p) {
+  const double dx = std::max({area.min_x - p.x, 0.0, p.x - area.max_x});
+  const double dy = std::max({area.min_y - p.y, 0.0, p.y - area.max_y});
+  return std::hypot(dx, dy);
+}
+
+// The flights of a mission that leave the map and then turn back toward it. A flight leaves the
+// map where its way last leaves the box of the map's places (from the map's corner at 0, 0, where
+// the game's maps begin); from there on each waypoint lies at least as far beyond the map as the
+// one before it. A flight that ends over the map, or never flies over it, leaves it nowhere.
+std::vector<std::string> WaysBackAfterTheExit(const std::string& mission, const MapArea& map) {
+  constexpr double kSlack = 100;  // metres
+  MapArea area = map;
+  area.Add({0, 0});
+  std::vector<std::string> flights;
+  for (const MissionSection& section : ParseMission(mission).sections) {
+    const std::string& name = section.name;
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, "_Way") != 0) continue;
+    std::vector<Point> points;
+    for (const std::string& line : section.lines) {
+      const std::vector<std::string> words = Words(line);
+      if (words.size() >= 3) points.push_back({std::stod(words[1]), std::stod(words[2])});
+    }
+    size_t last_over = points.size();
+    for (size_t w = 0; w < points.size(); ++w) {
+      if (BeyondTheMap(area, points[w]) == 0) last_over = w;
+    }
+    if (last_over + 1 >= points.size()) continue;
+    for (size_t w = last_over + 2; w < points.size(); ++w) {
+      const double before = BeyondTheMap(area, points[w - 1]);
+      const double now = BeyondTheMap(area, points[w]);
+      if (now + kSlack >= before) continue;
+      std::ostringstream back;
+      back << name.substr(0, name.size() - 4) << " turns back "
+           << static_cast<long long>(before - now) << " m toward the map at "
+           << static_cast<long long>(points[w].x) << " " << static_cast<long long>(points[w].y);
+      flights.push_back(back.str());
+      break;
+    }
+  }
+  return flights;
+}
+
+// The check itself: a flight moving to the off-map Kikai that flies on to the base and then back
+// to where it left the map is caught; one that leaves the map and flies on out to the base, one
+// that lands over the map and one based off the map that comes in and goes home are not.
+TEST(WaysBackAfterTheExit, AreThoseThatTurnTowardTheMapOnceTheyLeftIt) {
+  MapArea area;
+  area.Add({10000, 10000});
+  area.Add({150000, 130000});
+  const std::string mission = JoinLinesCrLf({
+      "[A00_Way]",  // to Kikai, 34 km beyond the map, then back to the exit 10 km beyond it
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 140000.00 120000.00 2000.0 280.00 &0",
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "  NORMFLY 157000.00 137000.00 2000.0 280.00 &0",
+      "[B00_Way]",  // leaves the map, then flies on out to Kikai
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 157000.00 137000.00 2000.0 280.00 &0",
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "[C00_Way]",  // a patrol out to sea beyond the map that comes home
+      "  TAKEOFF 98750.00 51250.00 0 0 &0",
+      "  NORMFLY 170000.00 51250.00 2000.0 280.00 &0",
+      "  NORMFLY 160000.00 51250.00 2000.0 280.00 &0",
+      "  LANDING 98750.00 51250.00 0 0 &0",
+      "[D00_Way]",  // based at Kikai: in over the map, then out past its base
+      "  NORMFLY 175000.00 150000.00 2000.0 280.00 &0",
+      "  NORMFLY 100000.00 100000.00 2000.0 280.00 &0",
+      "  NORMFLY 165000.00 140000.00 2000.0 280.00 &0",
+  });
+  EXPECT_THAT(WaysBackAfterTheExit(mission, area),
+              ::testing::ElementsAre("A00 turns back 22116 m toward the map at 157000 137000"));
+}
+
+// --- Waypoints told twice --------------------------------------------------------------------
+
+// The flights of a mission whose way holds one waypoint twice in a row: the same keyword, place
+// and altitude.
+std::vector<std::string> RepeatedWaypoints(const std::string& mission) {
+  std::vector<std::string> repeats;
+  for (const MissionSection& section : ParseMission(mission).sections) {
+    const std::string& name = section.name;
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, "_Way") != 0) continue;
+    std::vector<std::string> before;
+    for (const std::string& line : section.lines) {
+      std::vector<std::string> words = Words(line);
+      if (words.size() < 4) continue;
+      words.resize(4);
+      if (words == before) {
+        repeats.push_back(name.substr(0, name.size() - 4) + " flies to \"" +
+                          line.substr(line.find_first_not_of(' ')) + "\" twice");
+        break;
+      }
+      before = words;
+    }
+  }
+  return repeats;
+}
+
+TEST(RepeatedWaypoints, AreTheSameKeywordPlaceAndAltitudeTwiceInARow) {
+  const std::string mission = JoinLinesCrLf({
+      "[A00_Way]",  // an escort's rendezvous and half-way points at one place
+      "  NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0",
+      "  NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0",
+      "[B00_Way]",  // a pass over the base before landing on it, and two altitudes at one place
+      "  NORMFLY 126000.00 68000.00 3000.0 340.00 &0",
+      "  NORMFLY 126000.00 68000.00 500.0 340.00 &0",
+      "  LANDING 126000.00 68000.00 0 0 &0",
+  });
+  EXPECT_THAT(RepeatedWaypoints(mission),
+              ::testing::ElementsAre(
+                  "A00 flies to \"NORMFLY 43845.00 74996.00 4000.0 340.00 B00 2 &0\" twice"));
+}
+
 // --- A seed's battle -------------------------------------------------------------------------
 
 struct SeedCourse {
   unsigned seed = 0;
+  std::string battle;
   Way way;
   int decided_on = 0;      // the day of the last mission before the decision; 0 when none
   std::string decided_by;  // "front", "share" or "end date"
@@ -468,6 +861,24 @@ void NoteFallenPlaces(const BattleCourse& course, const std::map<std::string, st
   for (const std::string& place : DecidingPlaces(course.battle)) {
     const auto owner = owners.find(place);
     if (owner != owners.end() && owner->second == "1") result.fell_on.emplace(place, day);
+  }
+}
+
+// Notes what the territory of a day tells of the battle: the deciding places fallen, and the
+// places that changed hands since the last pass, the land ones by week from the battle's first day.
+void NoteTerritory(const BattleCourse& course, const std::map<std::string, std::string>& owners,
+                   int first_day, int today, Holders& holders, SeedCourse& result) {
+  NoteFallenPlaces(course, owners, today, result);
+  const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
+  if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
+  for (const std::string& place : holders.Update(owners)) {
+    if (!IsLand(place)) {
+      ++result.other_changes;
+      continue;
+    }
+    ++result.land_changes;
+    ++result.land_changes_by_week[week];
+    if (today < course.opening_until) ++result.opening_land_changes;
   }
 }
 
@@ -539,6 +950,26 @@ TEST(CheckDecidingPlacesHeld, FlagsADecisionByTheFrontBeforeTheZoneAndShuriAreAl
   }
 }
 
+// What a mission the career's battle wrote is held to, against the territory the start that
+// wrote it left: the game's own forms, the map, trains' routes, ways out of the map and
+// waypoints told twice.
+void CheckMission(const std::string& date, const Career& career, const MapArea& area,
+                  const std::vector<RailPlace>& rails,
+                  const std::map<std::string, std::string>& owners, SeedCourse& result) {
+  const std::string mission = career.InstalledMission();
+  std::vector<std::string> problems = MissionLineProblems(mission, area);
+  for (const std::string& stray :
+       WaypointsOffTheMap(mission, area, SquadronBases(career.Read("squadrons.tavrek")))) {
+    problems.push_back("waypoint off the map: " + stray);
+  }
+  for (const std::vector<std::string>& more :
+       {TrainRoutesOnTheOtherSidesGround(mission, rails, owners),
+        WaysBackAfterTheExit(mission, area), RepeatedWaypoints(mission)}) {
+    problems.insert(problems.end(), more.begin(), more.end());
+  }
+  for (const std::string& problem : problems) result.problems.push_back(date + ": " + problem);
+}
+
 SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   SeedCourse result;
   result.seed = seed;
@@ -553,11 +984,14 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
   }
   const int first_day = CampaignDateKey(record);
   const MapArea area = ReadMapArea(*career, CampaignValue(record, "Map"));
+  const std::vector<RailPlace> rails = RailPlaces(career->Read("locations.tavrek"));
   Holders holders;
   std::map<std::string, std::string> owners_found =
       TerritoryOwners(career->Read("territory.tavrek"));
-  holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
+  holders.Update(owners_found);
+  CheckMission(DateText(first_day), *career, area, rails, owners_found, result);
   std::map<std::string, std::set<std::string>> sea_sides;  // sea place -> sides of ships there
+  GroundAndFleetChecks ground_and_fleet(*career, course);
   for (int mission = 1; mission <= kMostMissions; ++mission) {
     const int day = CampaignDateKey(record);
     if (way.flights) career->Fly(mission);
@@ -573,6 +1007,11 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
         result.decided_by = "front";
       }
       CheckDecidingPlacesHeld(course, owners_found, log, result);
+      // The deciding start leaves the first mission of the next battle, or the last one of the
+      // war; both are read as the game reads them.
+      for (const std::string& problem : MissionProblems(career->InstalledMission())) {
+        result.problems.push_back(DateText(day) + ", the deciding start's mission: " + problem);
+      }
       break;
     }
     record = career->Read("campaign.tavrek");
@@ -580,19 +1019,8 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
     const std::string date = DateText(today);
     const std::map<std::string, std::string> owners =
         TerritoryOwners(career->Read("territory.tavrek"));
-    NoteFallenPlaces(course, owners, today, result);
+    NoteTerritory(course, owners, first_day, today, holders, result);
     owners_found = owners;
-    const size_t week = static_cast<size_t>((DayNumber(today) - DayNumber(first_day)) / 7);
-    if (result.land_changes_by_week.size() <= week) result.land_changes_by_week.resize(week + 1);
-    for (const std::string& place : holders.Update(owners)) {
-      if (!IsLand(place)) {
-        ++result.other_changes;
-        continue;
-      }
-      ++result.land_changes;
-      ++result.land_changes_by_week[week];
-      if (today < course.opening_until) ++result.opening_land_changes;
-    }
     for (const std::string& line : SplitTextLines(career->Read("columns.tavrek"))) {
       const std::vector<std::string> words = Words(line);
       if (words.size() < 4 || words[1].rfind("Ships.", 0) != 0 || words[3].size() < 2) continue;
@@ -611,17 +1039,14 @@ SeedCourse PlaySeed(const BattleCourse& course, unsigned seed, const Way& way) {
         }
       }
     }
+    for (const std::string& problem : ground_and_fleet.AfterPass(*career, today)) {
+      result.problems.push_back(date + ": " + problem);
+    }
     for (const std::string& train :
          TrainsOnTheOtherSidesGround(career->Read("columns.tavrek"), owners)) {
       result.problems.push_back(date + ": " + train);
     }
-    for (const std::string& stray : WaypointsOffTheMap(
-             career->InstalledMission(), area, SquadronBases(career->Read("squadrons.tavrek")))) {
-      result.problems.push_back(date + ": waypoint off the map: " + stray);
-    }
-    for (const std::string& problem : MissionLineProblems(career->InstalledMission(), area)) {
-      result.problems.push_back(date + ": " + problem);
-    }
+    CheckMission(date, *career, area, rails, owners, result);
   }
   return result;
 }
@@ -693,7 +1118,10 @@ TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
   unsigned in_time = 0;
   for (const SeedCourse& s : seeds) {
     SCOPED_TRACE("seed " + std::to_string(s.seed) + " (" + WayName(s.way) + ")");
-    EXPECT_THAT(s.problems, IsEmpty());
+    // Every problem is told, one a line: a list printed as a value stops after a few.
+    std::string problems;
+    for (const std::string& problem : s.problems) problems += "\n  " + problem;
+    EXPECT_TRUE(s.problems.empty()) << s.problems.size() << " problems:" << problems;
     EXPECT_TRUE(s.decided_on == 0 || s.decided_on >= course.undecided_before)
         << "decided on " << DateText(s.decided_on);
     EXPECT_GE(s.opening_land_changes, course.opening_changes);
@@ -705,6 +1133,105 @@ TEST_P(ShippedBattleSweep, TheBattleRunsItsCourse) {
   }
   EXPECT_GE(in_time, kDecidedInTime)
       << "of " << kSeedsPerEntry << " seeds decided by the front or a share in time";
+}
+
+// --- Whole careers ---------------------------------------------------------------------------
+
+// The seeds of whole careers to play, from TAVREK_CAREER_SEEDS ("100-114"); none when unset. The
+// sweep's seeds are fixed; these measure the battles' course on others.
+std::vector<unsigned> CareerSeeds() {
+  const char* range = std::getenv("TAVREK_CAREER_SEEDS");
+  if (range == nullptr) return {};
+  unsigned first = 0;
+  unsigned last = 0;
+  const int read = std::sscanf(range, "%u-%u", &first, &last);
+  if (read < 1) return {};
+  if (read == 1) last = first;
+  std::vector<unsigned> seeds;
+  for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  return seeds;
+}
+
+const BattleCourse* CourseOf(const std::string& battle) {
+  for (const BattleCourse* course : {&kOkinawa, &kKyushu}) {
+    if (battle == course->battle) return course;
+  }
+  return nullptr;
+}
+
+// A career from the first day on Okinawa to the end of the last battle: for each battle the day
+// each deciding place fell and the day and manner of its decision, and what the per-pass checks
+// found.
+std::vector<SeedCourse> PlayWholeCareer(unsigned seed, const Way& way) {
+  std::vector<SeedCourse> battles;
+  std::unique_ptr<Career> career = MakeCareer(kOkinawa, way);
+  unsigned start = seed * 1000;
+  career->Start(start++);
+  std::string record = career->Read("campaign.tavrek");
+  std::unique_ptr<GroundAndFleetChecks> checks;
+  std::string checks_battle;
+  Holders holders;
+  int first_day = 0;
+  for (int mission = 1; mission <= 2 * kMostMissions; ++mission) {
+    const BattleCourse* course = CourseOf(CampaignValue(record, "Battle"));
+    if (course == nullptr) break;
+    if (battles.empty() || battles.back().battle != course->battle) {
+      battles.emplace_back();
+      battles.back().seed = seed;
+      battles.back().way = way;
+      battles.back().battle = course->battle;
+      holders = Holders();
+      holders.Update(TerritoryOwners(career->Read("territory.tavrek")));
+      first_day = CampaignDateKey(record);
+    }
+    SeedCourse& result = battles.back();
+    if (checks == nullptr || checks_battle != course->battle) {
+      checks = std::make_unique<GroundAndFleetChecks>(*career, *course);
+      checks_battle = course->battle;
+    }
+    const int day = CampaignDateKey(record);
+    if (way.flights) career->Fly(mission);
+    const std::string log = career->Start(start++);
+    if (log.find("Checking campaign transfer options for " + std::string(course->battle)) !=
+        std::string::npos) {
+      result.decided_on = day;
+      result.decided_by = log.find("Campaign Transfer/End Routine Called.") != std::string::npos
+                              ? "end date"
+                              : "front";
+    }
+    if (log.find("Campaign ended") != std::string::npos) break;
+    record = career->Read("campaign.tavrek");
+    if (CampaignValue(record, "Battle") != course->battle) continue;
+    const int today = CampaignDateKey(record);
+    const std::map<std::string, std::string> owners =
+        TerritoryOwners(career->Read("territory.tavrek"));
+    NoteTerritory(*course, owners, first_day, today, holders, result);
+    for (const std::string& problem : checks->AfterPass(*career, today)) {
+      result.problems.push_back(DateText(today) + ": " + problem);
+    }
+  }
+  return battles;
+}
+
+TEST(WholeCareers, RunFromOkinawaThroughKyushu) {
+  const std::vector<unsigned> seeds = CareerSeeds();
+  if (seeds.empty()) GTEST_SKIP() << "TAVREK_CAREER_SEEDS (such as 100-114) names no careers";
+  const NoFlushes no_flushes;
+  std::map<std::string, std::vector<SeedCourse>> by_battle;
+  for (const unsigned seed : seeds) {
+    for (SeedCourse& battle : PlayWholeCareer(seed, kWays[seed % std::size(kWays)])) {
+      by_battle[battle.battle].push_back(std::move(battle));
+    }
+  }
+  for (const BattleCourse* course : {&kOkinawa, &kKyushu}) {
+    std::cout << course->battle << "\n" << Table(*course, by_battle[course->battle]);
+    for (const SeedCourse& s : by_battle[course->battle]) {
+      SCOPED_TRACE(std::string(course->battle) + " seed " + std::to_string(s.seed));
+      EXPECT_THAT(s.problems, IsEmpty());
+      EXPECT_TRUE(s.decided_on == 0 || s.decided_on >= course->undecided_before)
+          << "decided on " << DateText(s.decided_on);
+    }
+  }
 }
 
 std::vector<SweepCase> SweepCases() {

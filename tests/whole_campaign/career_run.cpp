@@ -102,9 +102,7 @@ std::vector<std::string> InstalledMissionProblems(const CareerRun& run) {
 
 std::vector<std::string> FinalMissionProblems(const CareerRun& run, const std::string& message) {
   const std::string mission = run.InstalledMission();
-  // The stub ends on its last section header without a line end, which the game reads as it
-  // is; everything else the checker asks of a mission holds for it.
-  std::vector<std::string> problems = MissionProblems(mission + "\r\n");
+  std::vector<std::string> problems = MissionProblems(mission);
   const size_t flights = ParseMission(mission).Rows("Wing").size();
   if (flights != 1) problems.push_back(std::to_string(flights) + " flights in [Wing], not one");
   const std::string properties = ReadFileBytes(run.CampaignFolder() + "tavrekmission.properties");

@@ -250,6 +250,28 @@ TEST_F(FirstHour, TheReadmesWindowsSectionFollowsTheWindowAndNamesWhatASetupNeed
   const size_t step = windows.find("\n4. ");
   ASSERT_NE(step, std::string::npos);
   const std::string step_4 = windows.substr(step, windows.find("\n5. ", step) - step);
+
+  // The service box as the step tells it: every service whose career folder the game has (the
+  // sample's game has all 19), one that flies in the battle chosen.
+  std::string step_words;
+  for (const char c : step_4) {
+    if (c != ' ' && c != '\n') {
+      step_words += c;
+    } else if (!step_words.empty() && step_words.back() != ' ') {
+      step_words += ' ';
+    }
+  }
+  EXPECT_THAT(step_words, HasSubstr("The service box lists every service whose career folder the "
+                                    "game has (`Missions\\Campaign\\<nation>\\`); choosing a "
+                                    "battle picks one of them that flies in it"));
+  int career_folders = 0;
+  for (const auto& entry : fs::directory_iterator(Game() + "Missions/Campaign")) {
+    if (entry.is_directory()) ++career_folders;
+  }
+  EXPECT_EQ(career_folders, 19);
+  EXPECT_THAT(
+      AfterCommand(run.output, "click NewCampaign"),
+      HasSubstr("(\"show DefaultNation\" lists all " + std::to_string(career_folders) + ")"));
   // The game's career screen, its "Start" button left alone, then Generate Mission.
   for (const std::string* text : {&window, &step_4}) {
     size_t last = 0;

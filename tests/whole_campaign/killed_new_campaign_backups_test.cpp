@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "campaign_data/campaign_file.h"
 #include "platform/text_file.h"
@@ -23,6 +24,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The pass guard's scratch folders below the program folder, and what they hold.
+std::vector<std::string> JournalsBelow(const std::string& root) {
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const std::string path =
+        fs::relative(entry.path(), root).generic_string() + (entry.is_directory() ? "/" : "");
+    if (InPassSnapshot(path)) found.push_back(path);
+  }
+  return found;
+}
 
 TEST(KilledNewCampaignOverBackups, TheNextStartFindsEveryBackupAsBeforeOrAsMoved) {
   CareerRun run;
@@ -53,24 +65,35 @@ TEST(KilledNewCampaignOverBackups, TheNextStartFindsEveryBackupAsBeforeOrAsMoved
   ASSERT_EQ(after.count("Backup/Okinawa45_UM_earlier1/campaign.bkl"), 1u)
       << folder.Read("tavrekerror.txt");
 
-  // Every other change, from the first to the last.
+  // Killed after the change: false when the run was done before it. The next start finds the
+  // campaigns as they were before or as the creation left them, and no copy the unit's guard
+  // took, in either campaign's folder or the program folder.
   int kills = 0;
-  for (int kill_after = 1;; kill_after += 2) {
+  const auto killed_and_recovered = [&](int kill_after) {
     SCOPED_TRACE("killed after change " + std::to_string(kill_after));
     RestoreFilesAndFolders(root, before);
     const ProgramRun killed = RunKilledAfter(folder, {}, create, kill_after);
-    ASSERT_TRUE(killed.ended);
-    if (killed.exit_status == 0) break;  // the run was done before that change
-    ASSERT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
+    if (!killed.ended) {
+      ADD_FAILURE() << "the run did not end: " << killed.output;
+      return false;
+    }
+    if (killed.exit_status == 0) return false;
+    EXPECT_EQ(killed.exit_status, -1) << "not killed: " << killed.output;
     ++kills;
-    ASSERT_TRUE(RunKilledAfter(folder, kStartOnly, "", 0).ended);
+    EXPECT_TRUE(RunKilledAfter(folder, kStartOnly, "", 0).ended);
     const FileTree recovered = FilesAndFolders(root);
     EXPECT_TRUE(recovered == before || recovered == after)
         << "a mix: " << testing::PrintToString(ChangedPaths(before, recovered))
         << " differ from before, " << testing::PrintToString(ChangedPaths(after, recovered))
         << " from after\n"
         << folder.Read("tavrekerror.txt");
-  }
+    EXPECT_THAT(JournalsBelow(root), ::testing::IsEmpty()) << folder.Read("tavrekerror.txt");
+    return true;
+  };
+  // Every other change from the first, and the last, which the steps of two may pass over.
+  int kill_after = 1;
+  while (killed_and_recovered(kill_after)) kill_after += 2;
+  killed_and_recovered(kill_after - 1);
   EXPECT_GT(kills, 20);
 }
 

@@ -706,6 +706,112 @@ TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
       << window->Control("InfoLabel").text;
 }
 
+// A player's first click, some seconds after the start, with the mouse resting on the button
+// long enough for its hint to show: the click reaches the button and the new-campaign screen
+// opens.
+TEST_F(ProgramSession, NewCampaignClickedSecondsAfterTheStartOpensItsScreen) {
+  ASSERT_TRUE(WaitText("InfoLabel", "Tavrek"));
+  const HWND button = window->Native("NewCampaign");
+  ASSERT_NE(button, nullptr);
+  RECT box{};
+  ::GetWindowRect(button, &box);
+  ::SetForegroundWindow(window->Frame());
+  ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  ::Sleep(10000);
+  Screenshot(L"new-campaign-hint.bmp");
+  ClickOn(button);
+  EXPECT_TRUE(window->WaitFor(
+      "CampStartButton", [](const DescribedControl& c) { return c.shown; }, seconds(30)))
+      << window->Control("InfoLabel").text << ": " << window->Control("DescLabel").text;
+  EXPECT_EQ(window->Control("InfoLabel").text, "New Campaign");
+}
+
+// The Ground Objects editor's three lists hold names of units and objects longer than a column
+// of the panel: each box takes the room the panel has to show its longest item whole, and its
+// list opens as wide as that item.
+TEST_F(ProgramSession, TheGroundObjectsBoxesShowTheirLongestItemsWhole) {
+  window->Click("ColumnButton");
+  ASSERT_TRUE(WaitShown("ObjectPanel"));
+  const MessageFont font;
+  const RECT panel = PlaceInFrame(window->Native("ObjectPanel"), window->Frame());
+  for (const char* name : {"GUBox", "GUNameBox", "SObBox"}) {
+    SCOPED_TRACE(name);
+    const HWND box = window->Native(name);
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> items = ComboItems(box);
+    ASSERT_FALSE(items.empty());
+    int widest = 0;
+    std::string longest;
+    for (const std::string& item : items) {
+      const int width = font.Width(WideFromAnsi(item));
+      if (width > widest) {
+        widest = width;
+        longest = item;
+      }
+    }
+    const int list = static_cast<int>(::SendMessageW(box, CB_GETDROPPEDWIDTH, 0, 0));
+    EXPECT_GE(list, widest + ::GetSystemMetrics(SM_CXVSCROLL)) << "the list cuts " << longest;
+    const RECT place = PlaceInFrame(box, window->Frame());
+    EXPECT_LE(place.right, panel.right);
+    // The box shows the item whole beside its arrow, or is as wide as the panel lets it be.
+    const int room = panel.right - panel.left - 2 * 8;
+    EXPECT_GE(place.right - place.left, std::min(widest + 20, room)) << longest;
+  }
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"ground-objects-boxes.bmp");
+  // The longest list of the three, open.
+  const HWND stationary = window->Native("SObBox");
+  ::SendMessageW(stationary, CB_SHOWDROPDOWN, TRUE, 0);
+  Screenshot(L"ground-objects-list.bmp");
+  ::SendMessageW(stationary, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+// The pilot editor: a letter in the year of birth is refused with its reason beside the panel
+// and the box gets the year back and the focus; Close/Save then says whose record was saved and
+// what of it.
+TEST_F(ProgramSession, ThePilotEditorRefusesALetterInTheYearAndSaysWhatItSaved) {
+  window->Click("QEButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  window->Click("PInfo");
+  ASSERT_TRUE(WaitShown("PilotPanel"));
+  const std::string name = window->Control("NameEdit").text;
+  const std::string kills_before = window->Control("KillBox").text;
+  const std::string year = window->Control("BirthEdit").text;
+  ASSERT_EQ(year.size(), 4u) << year;
+  const std::string kills = kills_before == "007" ? "008" : "007";
+
+  const HWND birth = window->Native("BirthEdit");
+  ClickOn(birth);
+  SelectFieldTextByKeys();
+  TypeKeys("19A4");
+  PressKey(VK_TAB);
+  EXPECT_TRUE(WaitText("DescLabel", "The year of birth \"19a4\" is not saved"))
+      << window->Control("DescLabel").text;
+  EXPECT_THAT(window->Control("DescLabel").text, HasSubstr("four digits"));
+  EXPECT_TRUE(WaitUntil([&] { return NativeText(birth) == year; }, seconds(30)))
+      << NativeText(birth);
+  EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(birth) == birth; }, seconds(30)))
+      << "the focus is elsewhere";
+  EXPECT_EQ(NativeText(window->Native("DescLabel")), window->Control("DescLabel").text);
+  Screenshot(L"pilot-year-refused.bmp");
+
+  const HWND kill_field = EditFieldOf(window->Native("KillBox"));
+  ASSERT_NE(kill_field, nullptr);
+  ClickOn(kill_field);
+  SelectFieldTextByKeys();
+  TypeKeys(kills);
+  PressKey(VK_TAB);
+  ASSERT_TRUE(WaitText("KillBox", kills));
+  window->Click("PilotCloseButton");
+  ASSERT_TRUE(WaitShown("QEPanel"));
+  const std::string told = window->Control("DescLabel").text;
+  EXPECT_THAT(told, HasSubstr(name + "'s record: Kills " + kills + " (was " + kills_before + ")"));
+  EXPECT_THAT(told, Not(HasSubstr("Close the panel")));
+  EXPECT_EQ(NativeText(window->Native("DescLabel")), told);
+  EXPECT_THAT(NativeMismatches(*window), IsEmpty());
+  Screenshot(L"pilot-saved.bmp");
+}
+
 // A program folder whose path is longer than the system's file dialogs take (the script runs
 // these in one): its dialogs start in a box of the program's own that shows the path, and the
 // window shows the campaign's long path shortened in its middle.

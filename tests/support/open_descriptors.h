@@ -1,0 +1,4 @@
+#pragma once
+
+// Descriptors open in this process.
+int OpenDescriptorCount();
