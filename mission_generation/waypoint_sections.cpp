@@ -223,7 +223,7 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   squadron.SquadronReturnLeg.clear();
   if (!build.bases.map) return;
   const double exit_beyond = BeyondBox(*build.bases.map, exit);
-  for (std::string* leg :
+  for (ShortText* leg :
        {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
     if (BeyondBox(*build.bases.map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
       leg->clear();

@@ -132,7 +132,7 @@ std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& b
   };
   // The roster writes a pilot without nose art as "None".
   const auto nose_art = [](const PilotEntry& pilot) {
-    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt;
+    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt.str();
   };
   const auto shown = [](const std::string& value) {
     return value.empty() ? std::string("none") : value;

@@ -236,17 +236,6 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
 
-// The squadrons' names, as a save heads their sections.
-std::vector<std::string> SquadronNames(const TMainForm& form) {
-  std::vector<std::string> names;
-  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
-  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.push_back(squadrons[squadron].SquadronName);
-  }
-  return names;
-}
-
 // Reads the file into the roster; the unit of work holds the roster from here on when the text
 // read is the very text a save of it writes.
 void ReadRosterFile(TMainForm& form, const std::string& path) {
@@ -267,7 +256,7 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   held.reads = held.unit == unit ? held.reads + 1 : 1;
   held.unit = unit;
   held.version = form.KeptWrites.Version(path);
-  held.squadron_names = SquadronNames(form);
+  held.squadron_names = RosterSectionNames(form);
   // A text read whole, clean and unmended, as a save writes it: the roster is what the file gives.
   held.as_saved = lines == unblanked && form.PilotFileRead.report.WholeAndClean() &&
                   sections.ReadBack(form.LastSquadron + 1);

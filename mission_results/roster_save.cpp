@@ -101,17 +101,6 @@ void RepairSquadron(TMainForm& form, int squadron) {
   }
 }
 
-// The squadrons' names, which head their sections.
-std::vector<std::string> SquadronNames(const TMainForm& form) {
-  std::vector<std::string> names;
-  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
-  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.push_back(squadrons[squadron].SquadronName);
-  }
-  return names;
-}
-
 // The files of the roster: pilot.tavrek first, then the skins and the nose art.
 std::vector<std::string> RosterFilePaths(const TMainForm& form) {
   return {RosterFilePath(form), form.CampaignFolder + RecordFileName(RecordFile::kPaints),
@@ -152,7 +141,7 @@ void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
   if (!reads_back) return;
   held.version = version;
   held.changes = roster.Changes();
-  held.squadron_names = SquadronNames(form);
+  held.squadron_names = RosterSectionNames(form);
 }
 
 // Whether a save would leave the squadron's pilots as they are: each needs no repair, and his
@@ -241,6 +230,16 @@ bool RosterFilesAsSaved(TMainForm& form) {
                            &PilotEntry::RosterNoseArt, true);
 }
 
+std::vector<std::string> RosterSectionNames(const TMainForm& form) {
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    names.push_back(squadrons[squadron].SquadronName);
+  }
+  return names;
+}
+
 std::string RosterFilePath(const TMainForm& form) {
   return form.CampaignFolder + "pilot.tavrek";
 }
@@ -293,7 +292,7 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // Made later, the files hold the roster as it stands now: the squadrons' names are taken now,
   // and the pilots of a squadron reached for a change before the files are made are kept as they
   // are now.
-  auto names = std::make_shared<const std::vector<std::string>>(SquadronNames(form));
+  auto names = std::make_shared<const std::vector<std::string>>(RosterSectionNames(form));
   const std::uint64_t version =
       form.KeptWrites.WriteWhenNeeded(paths, [&form, names = std::move(names)] {
         WriteRosterFiles(form, *names);

@@ -11,6 +11,9 @@ class TMainForm;
 
 // The files SavePilot writes: pilot.tavrek, the pilots' skins and nose art, and squadron.dat.
 
+// The squadrons' names, which head their sections of the roster's files.
+std::vector<std::string> RosterSectionNames(const TMainForm& form);
+
 // pilot.tavrek in the campaign folder.
 std::string RosterFilePath(const TMainForm& form);
 
