@@ -18,7 +18,7 @@
 // hold what it would read anyway and skip reading them; whatever it does, it must leave the
 // roster and the reads of its files as a load of the same files by a window that never held a
 // roster does. The pass's save is made when a read needs it or at the pass's end, of the roster
-// as it then stands.
+// as it stood when the save was asked for.
 
 namespace {
 
@@ -170,14 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeAfterSave{"nothing changed", kNothing, kNothing, false},
         ChangeAfterSave{"a pilot renamed after the save", kNothing,
                         [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed Later"; }, false},
-        // The pass's save is made when the load reads the files, of the roster as it then
-        // stands: the skins' file holds the change, and is read again.
+        // The save, made later, writes the pilots as they stood when it was asked for.
         ChangeAfterSave{"a pilot's skin and nose art changed after the save", kNothing,
                         [](RosterWorld& w) {
                           w.Pilot(0, 2).RosterSkin = "1Other.bmp";
                           w.Pilot(0, 2).RosterNoseArt = "Other.bmp";
                         },
-                        true},
+                        false},
         ChangeAfterSave{"a name the read trims",
                         [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Tom Ames "; }, kNothing,
                         false},
