@@ -11,6 +11,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "mission_results/scoring_outcome.h"
 #include "platform/file_system.h"
 #include "platform/native_window.h"
 #include "platform/terminal_console.h"
@@ -49,6 +50,30 @@ class DialogSinkToRunLog {
   HeadlessDialogs* headless_;
 };
 
+// What `tavrek generate` did, in one line for the person or script that started it: where the
+// mission went, that the campaign has ended, or why no mission was made; and where the run log
+// with every step is.
+void TellWhatGenerateDid(TMainForm& form, int exit_code) {
+  const std::string run_log = " The run log is " + ShownPathText(RunLogPath(form)) + ".";
+  if (exit_code == 0 && form.InfoLabel.Caption == "Campaign Ended") {
+    std::cout << "tavrek generate: the campaign has ended, so no mission was generated: "
+              << TrimRight(form.DescLabel.Caption) << run_log << std::endl;
+    return;
+  }
+  if (exit_code == 0 && StartsWith(form.InfoLabel.Caption, "Mission Generated") &&
+      !form.MissionPath.empty() && FileExists(form.MissionPath)) {
+    const std::string scoring = ScoringTitle(form.FlownMissionScoring);
+    std::cout << "tavrek generate: the mission of " << form.CampaignDateText << " is written to "
+              << ShownPathText(form.MissionPath) << (scoring.empty() ? "" : " (" + scoring + ")")
+              << "." << run_log << std::endl;
+    return;
+  }
+  const std::string why = form.FirstFatalError.empty() ? std::string("the run failed")
+                                                       : TrimRight(form.FirstFatalError);
+  std::cerr << "tavrek generate: no mission was generated: " << why
+            << (EndsWith(why, ".") ? "" : ".") << run_log << std::endl;
+}
+
 }  // namespace
 
 ProgramParts::ProgramParts() = default;
@@ -63,10 +88,11 @@ int RunProgram(std::vector<std::string> command_line, ProgramParts& parts) {
   if (terminal_asked) command_line.erase(command_line.begin() + 1);
   const bool shows_window = command_line.size() <= 1;
   const bool on_desktop = shows_window && !terminal_asked && HasNativeWindow();
-  // The usage is printed where the person who typed the command can read it.
-  if (AsksForUsage({command_line.begin() + (command_line.empty() ? 0 : 1), command_line.end()})) {
-    ConnectToTerminal();
-  }
+  // The usage, and what `generate` did, are printed where the person who typed the command can
+  // read them.
+  const std::vector<std::string> arguments(command_line.begin() + (command_line.empty() ? 0 : 1),
+                                           command_line.end());
+  if (AsksForUsage(arguments) || IsGenerateStart(arguments)) ConnectToTerminal();
   std::unique_ptr<Dialogs> dialogs;
   if (!shows_window) {
     dialogs = std::make_unique<HeadlessDialogs>();
@@ -133,6 +159,7 @@ int RunProgram(PlatformServices& platform, std::vector<std::string> command_line
   LogRepeatCounts(*form);
   platform.Loop().SetExceptionHandler({});
   platform.HotKeyService().UnregisterHotKey(form->HotKeyId);
+  if (IsGenerateStart(arguments)) TellWhatGenerateDid(*form, application.ExitCode());
   return application.ExitCode();
 }
 
@@ -145,6 +172,7 @@ void ReportUncaughtError(TMainForm& form, const std::exception& error) {
     return;
   }
   ErrorLog(form, "Fatal error: " + TrimRight(error.what()));
+  if (form.FirstFatalError.empty()) form.FirstFatalError = TrimRight(error.what());
   form.Application.MarkFailed();
   form.Close();
 }

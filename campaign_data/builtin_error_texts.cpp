@@ -15,14 +15,14 @@ const std::array<std::string_view, kBuiltInErrorTextCount>& BuiltInErrorTexts() 
       "",
       "Your squadron has no home base. Please choose a base for it in the squadron editor.",
       "Please create or select a campaign before continuing.",
-      "Warning: The active campaign is for \"Full Auto-Generation Mode\". Please activate "
-      "Tavrek's Full Auto-Generation Mode or select another campaign before generating a "
-      "mission.",
+      "Warning: The active campaign is for the \"Off-Line Career\" mode with \"Replace Career "
+      "Generator\" ticked. Please tick both in Tavrek's Mode menu or select another campaign "
+      "before generating a mission.",
       "Warning: The active campaign is for \"Coop Campaign Mode\". Please activate Tavrek's Coop "
       "Campaign mode or select another campaign before generating a mission.",
-      "Warning: A Career Mode Campaign must be selected in IL-2 \"Forgotten Battles\" before "
-      "generating any missions when Tavrek is in Full Auto-Generation Mode. That or disable "
-      "the DGen Replacement option.",
+      "Warning: A career campaign must be chosen in IL-2's pilot career screen before generating "
+      "any missions while Tavrek replaces the game's career generator (\"Off-Line Career\" with "
+      "\"Replace Career Generator\"). That or untick \"Replace Career Generator\".",
       "This nationality/service is not active in game. Please select a different "
       "nationality/service.",
       "Your squadron's new aircraft cannot be flown by the player. Please choose a flyable "

@@ -59,7 +59,8 @@ struct CampaignDataState {
   int DayStep = 0;        // days this run advances the date; the batch driver's verdict before that
   std::string ErrorText;  // the run log of this run
   bool RunLogWriteFailed = false;
-  int FatalErrorCount = 0;  // fatal errors reported by ErrorTrap in this process
+  int FatalErrorCount = 0;      // fatal errors reported by ErrorTrap in this process
+  std::string FirstFatalError;  // the first of them, or of the errors that ended a hidden run
   // The run-log file last written, kept open; while it still holds ErrorText (and its closing
   // CR LF) it is extended line by line instead of being written whole.
   ExtendedFile RunLogFile;

@@ -74,6 +74,10 @@ bool AsksForUsage(const std::vector<std::string>& arguments) {
   return !IsKnownCommandLine(arguments);
 }
 
+bool IsGenerateStart(const std::vector<std::string>& arguments) {
+  return arguments.size() == 1 && arguments.front() == kGenerateWord;
+}
+
 std::optional<int> AnswerUsageRequest(const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err) {
   if (!AsksForUsage(arguments)) return std::nullopt;
@@ -95,7 +99,8 @@ std::string CommandLineUsage() {
   return "Usage: tavrek                  opens the main window (on Linux, on the terminal)\n"
          "       tavrek --terminal       opens the main window on the terminal on Windows too\n"
          "       tavrek generate         generates the next mission of the campaign chosen\n"
-         "                               in tavrek.ini without a window, then ends\n"
+         "                               in tavrek.ini without a window, says in one line\n"
+         "                               where it went (or why none was made), then ends\n"
          "       tavrek --help, -h, /?   shows this text\n"
          "\n"
          "The game and the server tools start it with one of these (it then shows no window\n"

@@ -21,6 +21,10 @@ bool IsKnownCommandLine(const std::vector<std::string>& arguments);
 // A request for help ("--help", "-h", "/?", "-?") or a command line of no known form.
 bool AsksForUsage(const std::vector<std::string>& arguments);
 
+// The program's own start for a person or a script: "generate", the next mission of the
+// campaign chosen without a window. It tells on the terminal what it did.
+bool IsGenerateStart(const std::vector<std::string>& arguments);
+
 // A request for help ("--help", "-h", "/?", "-?") or a command line of no known form: the usage
 // is printed (to `out` for a request, else to `err`, after the refused arguments) and the exit
 // status to end with is answered: 0 for a request, 2 otherwise. Nothing when the arguments are

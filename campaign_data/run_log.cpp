@@ -74,15 +74,10 @@ char* PutPaddedStamp(char* at, const LocalDateTime& time) {
   *at++ = ':';
   at = PutTwoDigits(at, static_cast<unsigned>(time.second));
   *at++ = '.';
+  // Three digits, so that the lines of a second sort by their time as they stand.
   const auto millisecond = static_cast<unsigned>(time.millisecond);
-  if (millisecond >= 100) {
-    *at++ = static_cast<char>('0' + millisecond / 100);
-    at = PutTwoDigits(at, millisecond % 100);
-  } else if (millisecond >= 10) {
-    at = PutTwoDigits(at, millisecond);
-  } else {
-    *at++ = static_cast<char>('0' + millisecond);
-  }
+  *at++ = static_cast<char>('0' + millisecond / 100);
+  at = PutTwoDigits(at, millisecond % 100);
   *at++ = ']';
   *at++ = ' ';
   return at;
@@ -101,7 +96,7 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
   if (std::any_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
     text.append("[" + ZeroPad(time.year, 4) + "/" + ZeroPad(time.month, 2) + "/" +
                 ZeroPad(time.day, 2) + " " + ZeroPad(time.hour, 2) + ":" + ZeroPad(time.minute, 2) +
-                ":" + ZeroPad(time.second, 2) + "." + IntToStr(time.millisecond) + "] ");
+                ":" + ZeroPad(time.second, 2) + "." + ZeroPad(time.millisecond, 3) + "] ");
     return;
   }
   // A field wider than its padding keeps every digit.
@@ -120,7 +115,7 @@ void AppendRunLogStamp(std::string& text, const LocalDateTime& time) {
   *at++ = ':';
   at = PutDigits(at, static_cast<unsigned>(time.second), 2);
   *at++ = '.';
-  at = PutDigits(at, static_cast<unsigned>(time.millisecond), 1);
+  at = PutDigits(at, static_cast<unsigned>(time.millisecond), 3);
   *at++ = ']';
   *at++ = ' ';
   text.append(stamp, at);
@@ -227,6 +222,7 @@ void LogRepeatCounts(TMainForm& form) {
 
 void ErrorTrap(TMainForm& form, const std::string& message) {
   ++form.FatalErrorCount;
+  if (form.FirstFatalError.empty()) form.FirstFatalError = message;
   ErrorLog(form, message);
   if (form.CommandLineRun()) {
     form.Application.MarkFailed();

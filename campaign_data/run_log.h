@@ -10,7 +10,7 @@ class TMainForm;
 // tavrekerror.txt in the program folder, which after every line holds the whole log and a
 // closing empty line; each line reaches the file before ErrorLog returns.
 
-// "[yyyy/mm/dd hh:mm:ss.z] ": milliseconds without leading zeros.
+// "[yyyy/mm/dd hh:mm:ss.zzz] ": milliseconds in three digits, zeros before them.
 std::string RunLogStamp(const LocalDateTime& time);
 
 // The run-log file: tavrekerror.txt in the program folder.

@@ -20,6 +20,7 @@
 #include "campaign_setup/game_editions.h"
 #include "campaign_setup/panels.h"
 #include "mission_generation/flights_per_squadron.h"
+#include "mission_results/player_seat.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -227,9 +228,13 @@ void SetCampPathCanClose(TMainForm& form, bool&) {
   ShowCampaignPicture(form);
   if (!DirectoryExists(form.CampaignFolder)) CreateDir(form.CampaignFolder);
   StartupExecute(form);
-  InitializeCampaign(form);
+  {
+    const HeldSeatChanges opened(form);
+    InitializeCampaign(form);
+  }
   TakeBackCareerFiles(form, left);
   ModeDescription(form);
+  ShowWhetherCampaignEnded(form);
 }
 
 void ThirdPartyPathMenuClick(TMainForm& form) {

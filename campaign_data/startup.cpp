@@ -20,6 +20,7 @@
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/stationary_file.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/campaign_end.h"
 #include "campaign_progression/territory.h"
 #include "campaign_setup/densities.h"
 #include "campaign_setup/dogfight_link.h"
@@ -30,6 +31,7 @@
 #include "mission_generation/pipeline.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/player_name.h"
+#include "mission_results/player_seat.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/leaf_folders.h"
@@ -220,8 +222,10 @@ void OpenChosenCampaign(TMainForm& form) {
   ModeDescription(form);
   ErrorLog(form, "Description Determined.");
   if (!form.CampaignFolder.empty()) {
+    const HeldSeatChanges opened(form);
     InitializeCampaign(form);
     ErrorLog(form, "Initialize Campaign.");
+    ShowWhetherCampaignEnded(form);
   } else {
     ErrorLog(form, "No Campaign selected.");
     form.CampaignDataFolder = form.DataFilesFolder;
@@ -236,11 +240,16 @@ void FormCreate(TMainForm& form) {
   form.TimeOutTimer.SetEnabled(true);
   SetOptionDefaults(form);
   CleanUpPanels(form);
-  StartupExecute(form);
+  const bool set_up = StartupExecute(form);
   ErrorLog(form, "Form Create Complete");
+  // The work a command line asks for comes after the window is made, as its log tells.
+  if (set_up && form.CommandLineRun()) {
+    ErrorLog(form, "Begin Parameter Check");
+    ChkParams(form);
+  }
 }
 
-void StartupExecute(TMainForm& form) {
+bool StartupExecute(TMainForm& form) {
   const FolderCacheScope known_folders(form.Folders);
   const FileReadScope read_once(form.FileReads);
   SeedRandomGenerator(form);
@@ -260,31 +269,27 @@ void StartupExecute(TMainForm& form) {
   MarkTablesNotLoaded(form);
   form.InfoLabel.Caption = "Tavrek 3.37";
   ReadIni(form);
-  if (form.ProgramFolderInUse) return;
+  if (form.ProgramFolderInUse) return false;
   ReadFBDIni(form);
   CheckProgramFolder(form);
-  if (form.ProgramFolderInUse) return;
+  if (form.ProgramFolderInUse) return false;
   DeleteFile(form.ProgramFolder + "tavrekerror.txt");
   LogParameters(form);
   ErrorLog(form, "Tavrek.ini processed.");
-  if (!ClaimCampaignFolder(form)) return;
+  if (!ClaimCampaignFolder(form)) return false;
   RemoveInterruptedSaves(form);
   // Before anything reads the campaign: a mission generation that died midway is undone, and
   // the settings it had changed are read again.
   if (RecoverInterruptedPass(form)) {
     ReadIni(form);
     ReadFBDIni(form);
-    if (!ClaimCampaignFolder(form)) return;
+    if (!ClaimCampaignFolder(form)) return false;
   }
   GetMessages(form);
   ErrorLog(form, "Loaded messages processed.");
   SetUpEditionAndDensities(form);
-  if (form.CommandLineRun()) {
-    ErrorLog(form, "Begin Parameter Check");
-    ChkParams(form);
-    return;
-  }
-  OpenChosenCampaign(form);
+  if (!form.CommandLineRun()) OpenChosenCampaign(form);
+  return true;
 }
 
 void LoadCampaignMap(TMainForm& form) {
@@ -331,6 +336,11 @@ void LoadMissingCampaignTables(TMainForm& form, bool sort_pilots) {
       SavePilot(form, 0);
     }
   }
+}
+
+void ShowWhetherCampaignEnded(TMainForm& form) {
+  const std::string message = CampaignEndFound(form);
+  if (!message.empty()) ShowCampaignEnded(form, message);
 }
 
 void MarkTablesNotLoaded(TMainForm& form) {

@@ -2,13 +2,17 @@
 
 class TMainForm;
 
-// The main window's creation and the start-up of the program.
+// The main window's creation and the start-up of the program; then the work of a command line.
 void FormCreate(TMainForm& form);
-// Seeds the random generator, resets the run, reads the settings, identifies the game and then
-// hands a command-line run to the batch driver or loads the chosen campaign. Runs again
-// whenever the user chooses a campaign folder.
-void StartupExecute(TMainForm& form);
+// Seeds the random generator, resets the run, reads the settings, identifies the game and then,
+// without command-line parameters, loads the chosen campaign (a command-line run's work is left
+// to FormCreate, which hands it to the batch driver). Runs again whenever the user chooses a
+// campaign folder. False when the program may go no further (its folder or the campaign's is in
+// use by another copy).
+bool StartupExecute(TMainForm& form);
 void InitializeCampaign(TMainForm& form);
+// A campaign opened that an earlier run found ended says so at once, as Generate Mission would.
+void ShowWhetherCampaignEnded(TMainForm& form);
 // The campaign record, its map, the map's places with their owners and the battle's front
 // objects, in the order campaign loading reads them.
 void LoadCampaignMap(TMainForm& form);

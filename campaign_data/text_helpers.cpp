@@ -69,39 +69,55 @@ struct ArticleRule {
   std::string_view old_text;
   std::string_view new_text;
   bool at_word_start;  // the pattern's first character must begin a word
+  bool letter_name;    // the letter after the article is read by its name ("F4U", "N1K2-J")
 };
 
-constexpr std::array<ArticleRule, 16> kArticleRules{{
-    {"A A", "An A", true},
-    {"A E", "An E", true},
-    {"A I", "An I", true},
-    {"A O", "An O", true},
-    {"A a", "An a", true},
-    {"A e", "An e", true},
-    {"A i", "An i", true},
-    {"A o", "An o", true},
-    {" a A", " an A", false},
-    {" a E", " an E", false},
-    {" a I", " an I", false},
-    {" a O", " an O", false},
-    {" a a", " an a", false},
-    {" a e", " an e", false},
-    {" a i", " an i", false},
-    {" a o", " an o", false},
+// An "f", "h", "l", "m", "n", "r", "s" or "x" read by its name begins with a vowel sound:
+// "an F4U", "an SBD". A letter is read so where a digit, a hyphen or another capital follows
+// it, as in the type designations of aircraft; in a word ("a Frank") it is not.
+bool ReadByLetterName(std::string_view text, size_t letter_at) {
+  if (letter_at + 1 >= text.size()) return false;
+  const char next = text[letter_at + 1];
+  return (next >= '0' && next <= '9') || next == '-' || (next >= 'A' && next <= 'Z');
+}
+
+constexpr std::array<ArticleRule, 32> kArticleRules{{
+    {"A A", "An A", true, false},    {"A E", "An E", true, false},
+    {"A I", "An I", true, false},    {"A O", "An O", true, false},
+    {"A a", "An a", true, false},    {"A e", "An e", true, false},
+    {"A i", "An i", true, false},    {"A o", "An o", true, false},
+    {" a A", " an A", false, false}, {" a E", " an E", false, false},
+    {" a I", " an I", false, false}, {" a O", " an O", false, false},
+    {" a a", " an a", false, false}, {" a e", " an e", false, false},
+    {" a i", " an i", false, false}, {" a o", " an o", false, false},
+    {"A F", "An F", true, true},     {"A H", "An H", true, true},
+    {"A L", "An L", true, true},     {"A M", "An M", true, true},
+    {"A N", "An N", true, true},     {"A R", "An R", true, true},
+    {"A S", "An S", true, true},     {"A X", "An X", true, true},
+    {" a F", " an F", false, true},  {" a H", " an H", false, true},
+    {" a L", " an L", false, true},  {" a M", " an M", false, true},
+    {" a N", " an N", false, true},  {" a R", " an R", false, true},
+    {" a S", " an S", false, true},  {" a X", " an X", false, true},
 }};
 
-// Every rule is "A", a blank and a vowel, or a blank, "a", a blank and a vowel: the rule of an
-// article found in a text follows from its kind and the vowel after it.
+// Whether the rule's pattern found at `at` in the text is one to mend.
+bool Qualifies(const std::string& text, size_t at, const ArticleRule& rule) {
+  if (rule.at_word_start && !BeginsWord(text, at)) return false;
+  return !rule.letter_name || ReadByLetterName(text, at + rule.old_text.size() - 1);
+}
+
+// Every rule is "A", a blank and a letter, or a blank, "a", a blank and a letter: the rule of an
+// article found in a text follows from its kind and the letter after it.
 constexpr std::string_view kCapitalArticle = "A ";
 constexpr std::string_view kSmallArticle = " a ";
 
-struct ArticleRulesByVowel {
+struct ArticleRulesByLetter {
   std::array<std::int8_t, 256> after_capital;
   std::array<std::int8_t, 256> after_small;
 };
 
-constexpr ArticleRulesByVowel RulesByVowel() {
-  ArticleRulesByVowel rules{};
+constexpr ArticleRulesByLetter RulesByLetter() {
+  ArticleRulesByLetter rules{};
   rules.after_capital.fill(-1);
   rules.after_small.fill(-1);
   for (size_t r = 0; r < kArticleRules.size(); ++r) {
@@ -110,17 +126,17 @@ constexpr ArticleRulesByVowel RulesByVowel() {
         text.size() == kCapitalArticle.size() + 1 && text.starts_with(kCapitalArticle);
     const bool small = text.size() == kSmallArticle.size() + 1 && text.starts_with(kSmallArticle);
     if (!capital && !small) throw "an article rule of another form";
-    auto& by_vowel = capital ? rules.after_capital : rules.after_small;
-    by_vowel[static_cast<unsigned char>(text.back())] = static_cast<std::int8_t>(r);
+    auto& by_letter = capital ? rules.after_capital : rules.after_small;
+    by_letter[static_cast<unsigned char>(text.back())] = static_cast<std::int8_t>(r);
   }
   return rules;
 }
 
-constexpr ArticleRulesByVowel kRulesByVowel = RulesByVowel();
+constexpr ArticleRulesByLetter kRulesByLetter = RulesByLetter();
 
 void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
   size_t found = text.find(rule.old_text);
-  while (found != std::string::npos && rule.at_word_start && !BeginsWord(text, found)) {
+  while (found != std::string::npos && !Qualifies(text, found, rule)) {
     found = text.find(rule.old_text, found + 1);
   }
   if (found != std::string::npos) text.replace(found, rule.old_text.size(), rule.new_text);
@@ -199,12 +215,12 @@ std::string ArticleFixes(const std::string& text, int times) {
   // The article of a pattern starting at `start`, capital or small, gets its "n" when the
   // pattern's rule has fixes left.
   const auto mend_at = [&](size_t start, bool capital) {
-    const size_t vowel_at = start + (capital ? kCapitalArticle : kSmallArticle).size();
-    if (vowel_at >= view.size()) return;
-    const auto vowel = static_cast<unsigned char>(view[vowel_at]);
-    const int r = (capital ? kRulesByVowel.after_capital : kRulesByVowel.after_small)[vowel];
+    const size_t letter_at = start + (capital ? kCapitalArticle : kSmallArticle).size();
+    if (letter_at >= view.size()) return;
+    const auto letter = static_cast<unsigned char>(view[letter_at]);
+    const int r = (capital ? kRulesByLetter.after_capital : kRulesByLetter.after_small)[letter];
     if (r < 0 || mended[r] == times) return;
-    if (kArticleRules[r].at_word_start && !BeginsWord(lines, start)) return;
+    if (!Qualifies(lines, start, kArticleRules[r])) return;
     ++mended[r];
     --fixes_left;
     // The "n" goes after the article: the pattern's "A", or the "a" after its blank.

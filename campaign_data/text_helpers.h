@@ -21,8 +21,11 @@ void AppendTextReplaced(std::string& to, const std::string& text, std::string_vi
 // Line breaks as above; then up to three digits directly after the first "Bridge" are removed
 // ("Bridge12 at Kerch" -> "Bridge at Kerch"). The removal cannot fail, so nothing is logged.
 std::string RemoveBridgeNo(TMainForm& form, const std::string& text);
-// "A"/"a" before a vowel becomes "An"/"an", once per pattern ("A A", ..., " a o"). A capital
-// "A" is only taken where it begins a word, so "USA Army" stays as it is.
+// "A"/"a" before a vowel becomes "An"/"an", once per pattern ("A A", ..., " a o"), and so does
+// one before a letter read by its name with a vowel sound, as in a type designation ("a
+// N1K2-J", "A F4U-1C": an "F", "H", "L", "M", "N", "R", "S" or "X" followed by a digit, a hyphen
+// or a capital). A capital "A" is only taken where it begins a word, so "USA Army" stays as it
+// is.
 std::string ArticleFix(const std::string& text);
 // The text as `times` calls of ArticleFix, one on the result of the other, leave it.
 std::string ArticleFixes(const std::string& text, int times);

@@ -1,6 +1,7 @@
 #include "campaign_progression/campaign_end.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,26 +55,45 @@ bool Unused(const std::string& trigger) {
   return Trim(trigger).empty() || trigger == "None";
 }
 
-// Decides the battle at most once per run: the first transfer or end wins.
+// How the battle was decided: the side that won it ("Red" or "Blue") and why ("Destroy",
+// "Carrier", "TimeLimit" or none), or, for a single-map campaign, the message that ends it.
+struct BattleOutcome {
+  std::string victor;
+  std::string reason;
+  std::string end_message;
+};
+
+// Finds the battle decided, at most once: the first transfer or end wins. Nothing is done here:
+// the outcome is acted on by the caller (ActOn), or only looked at.
 class BattleDecision {
  public:
-  explicit BattleDecision(TMainForm& form) : form_(form) {}
-  bool Made() const { return made_ || !form_.ErrorWarning.empty(); }
+  explicit BattleDecision(const TMainForm& form) : form_(form) {}
+  bool Made() const { return outcome_.has_value() || !form_.ErrorWarning.empty(); }
   void Transfer(const std::string& victor, const std::string& reason) {
-    if (Made()) return;
-    made_ = true;
-    CampaignTransfer(form_, victor, reason);
+    if (!Made()) outcome_ = BattleOutcome{victor, reason, std::string()};
   }
   void End(const std::string& message) {
-    if (Made()) return;
-    made_ = true;
-    FinishCampaign(form_, message);
+    if (!Made()) outcome_ = BattleOutcome{std::string(), std::string(), message};
   }
+  // A line for the run log on the way to the decision, logged when it is acted on.
+  void Explain(const std::string& line) { explained_.push_back(line); }
+  const std::optional<BattleOutcome>& Outcome() const { return outcome_; }
+  const std::vector<std::string>& Explanation() const { return explained_; }
 
  private:
-  TMainForm& form_;
-  bool made_ = false;
+  const TMainForm& form_;
+  std::optional<BattleOutcome> outcome_;
+  std::vector<std::string> explained_;
 };
+
+// The campaign ends, or passes to its next battle.
+void ActOn(TMainForm& form, const BattleDecision& decision) {
+  for (const std::string& line : decision.Explanation()) ErrorLog(form, line);
+  const std::optional<BattleOutcome>& outcome = decision.Outcome();
+  if (!outcome) return;
+  if (!outcome->end_message.empty()) FinishCampaign(form, outcome->end_message);
+  CampaignTransfer(form, outcome->victor, outcome->reason);
+}
 
 // False when the campaign file could not be read, which a fatal error has told: in a
 // command-line run, whatever came after would fail for that same reason and say another.
@@ -150,7 +170,7 @@ void QuotaReached(TMainForm& form, BattleDecision& decision, const std::string& 
                   const std::string& log_line) {
   if (decision.Made()) return;
   const std::string victor = loser == "1" ? "Blue" : "Red";
-  ErrorLog(form, log_line);
+  decision.Explain(log_line);
   if (form.SingleMapCampaign.Checked) {
     // The message names the side whose targets were destroyed.
     decision.End(
@@ -229,18 +249,24 @@ void CampaignEnd(TMainForm& form, const std::string& message) {
   ErrorLog(form, "Campaign ended: " + message);
 }
 
+void ShowCampaignEnded(TMainForm& form, const std::string& message) {
+  ErrorLog(form, "The campaign has ended: no further mission is generated.");
+  form.InfoLabel.Caption = "Campaign Ended";
+  form.DescLabel.Caption = message;
+  form.GMMenu.Enabled = false;
+}
+
 void FinishCampaign(TMainForm& form, const std::string& message) {
   CampaignEnd(form, message);
   throw CampaignOver(message);
 }
 
-void GrandCampaign(TMainForm& form) {
-  ErrorLog(form, "Grand Campaign Trigger Check.");
-  if (!ReloadCampaign(form)) return;
-  ErrorLog(form, "Grand Campaign Master Log Check.");
-  if (!OnlineScriptRun(form)) MasterLog(form);
-  ReadTerritory(form);
+namespace {
 
+// Whether the battle is decided, by the tables as they stand: lost bases, zones and key places,
+// the trigger places, the end date and the destruction quotas. `front_center` is the front as
+// the decision leaves it: a zone fought over or lost becomes the front.
+BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   BaseStates bases;
   bool axis_trigger_taken = false;
   bool allied_trigger_taken = false;
@@ -257,10 +283,10 @@ void GrandCampaign(TMainForm& form) {
     if (place.LocationArmy == "0") RaiseBaseStatesOfContestedField(bases, place);
     // A zone its side does not hold, fought over or lost, becomes the front.
     if (place.LocationName == form.RuZoneText && name.size() >= 2 && place.LocationArmy != "1") {
-      form.FrontCenterName = form.RuZoneText;
+      front_center = form.RuZoneText;
     }
     if (place.LocationName == form.DeZoneText && name.size() >= 2 && place.LocationArmy != "2") {
-      form.FrontCenterName = form.DeZoneText;
+      front_center = form.DeZoneText;
     }
   }
 
@@ -286,19 +312,20 @@ void GrandCampaign(TMainForm& form) {
       reason = "Carrier";
     }
   }
-  ErrorLog(form, "Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
-                     IntToStr(bases.axis) + ").");
 
   // A zone fought over is the front, but it decides the battle only once the enemy holds it and
   // the key places behind it. A side left without airfields has lost too once those key places
   // are the enemy's, and one left without its carrier at once. When both zones are lost the one
   // that is the front decides.
-  const auto battle_lost = [&form](const std::string& side, int bases_left, bool carrier_lost) {
+  const auto battle_lost = [&form, &front_center](const std::string& side, int bases_left,
+                                                  bool carrier_lost) {
     if (carrier_lost) return true;
     if (bases_left == 0) return AirfieldsLost(form, side);
     const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
-    return zone == form.FrontCenterName && GroundLost(form, side);
+    return zone == front_center && GroundLost(form, side);
   };
+  ErrorLog(form, "Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
+                     IntToStr(bases.axis) + ").");
   BattleDecision decision(form);
   if (battle_lost("1", bases.allied, allied_carrier_lost)) {
     decision.Transfer("Blue", reason);
@@ -308,13 +335,37 @@ void GrandCampaign(TMainForm& form) {
   if (axis_trigger_taken) decision.Transfer("Red", reason);
   if (allied_trigger_taken) decision.Transfer("Blue", reason);
   if (!decision.Made() && SortableDate(form.EndDate) <= SortableDate(form.CampaignDateText)) {
-    ErrorLog(form, "Campaign Transfer/End Routine Called.");
+    decision.Explain("Campaign Transfer/End Routine Called.");
     decision.Transfer(form.EndDateVictor, "TimeLimit");
   }
   CheckDestruction(form, decision);
+  return decision;
+}
+
+}  // namespace
+
+void GrandCampaign(TMainForm& form) {
+  ErrorLog(form, "Grand Campaign Trigger Check.");
+  if (!ReloadCampaign(form)) return;
+  ErrorLog(form, "Grand Campaign Master Log Check.");
+  if (!OnlineScriptRun(form)) MasterLog(form);
+  ReadTerritory(form);
+  const BattleDecision decision = DecideBattle(form, form.FrontCenterName);
+  ActOn(form, decision);
+}
+
+std::string CampaignEndFound(TMainForm& form) {
+  if (form.LastLocation < 0 || !form.ErrorWarning.empty()) return std::string();
+  std::string front_center = form.FrontCenterName;
+  const BattleDecision decision = DecideBattle(form, front_center);
+  const std::optional<BattleOutcome>& outcome = decision.Outcome();
+  if (!outcome) return std::string();
+  if (!outcome->end_message.empty()) return outcome->end_message;
+  return CampaignEndMessageWithoutNextBattle(form, outcome->victor, outcome->reason);
 }
 
 void CampaignDestructionLevelCheck(TMainForm& form) {
   BattleDecision decision(form);
   CheckDestruction(form, decision);
+  ActOn(form, decision);
 }

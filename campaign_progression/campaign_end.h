@@ -19,6 +19,8 @@ class CampaignOver : public ProgramError {
  public:
   using ProgramError::ProgramError;
 };
+// The window says the campaign has ended, with its message, and Generate Mission is greyed.
+void ShowCampaignEnded(TMainForm& form, const std::string& message);
 // The battle is decided and the campaign goes no further: CampaignEnd, then the run stops
 // (CampaignOver, whose text is the message).
 [[noreturn]] void FinishCampaign(TMainForm& form, const std::string& message);
@@ -27,3 +29,7 @@ class CampaignOver : public ProgramError {
 void GrandCampaign(TMainForm& form);
 // The destroy and sunk quotas of both sides; a quota reached decides the battle.
 void CampaignDestructionLevelCheck(TMainForm& form);
+// The message that ends the campaign when its tables, as they stand, decide its battle and no
+// next battle takes it on: a campaign found ended by an earlier run, which every later run ends
+// the same way. Empty when the campaign goes on. Changes nothing but the run log.
+std::string CampaignEndFound(TMainForm& form);

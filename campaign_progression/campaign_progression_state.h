@@ -30,6 +30,8 @@ struct CampaignProgressionState {
   std::array<std::string, 3> AttackRendezvous{"Off", "", ""};
   std::string MissionTimeOverride;  // the mission's start hour set by the timetable
   std::string TimeTableCapture;     // "Y" when a timetable capture applied in this run
+  // How the battle decided in this run passed the campaign on to the next; empty when none was.
+  std::string BattleMovedOnText;
   // The map's route files read in the current operation (RouteFileScope), for the front guns
   // and the column routing.
   RouteFileCache ParsedRouteFiles;

@@ -32,6 +32,7 @@
 #include "campaign_setup/start_placement.h"
 #include "campaign_setup/start_territory.h"
 #include "mission_results/pilot_roster.h"
+#include "mission_results/results_wrap_up.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
@@ -186,7 +187,7 @@ void SetStartOwners(TMainForm& form, const TransferRecord& record, const std::st
 // The new battle's map, places and ground forces.
 void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::string& victor,
                       const std::string& mission_path) {
-  ErrorLog(form, "Transfering campaigns.");
+  ErrorLog(form, "Transferring campaigns.");
   form.DayBox.Text = ZeroPad(form.CampaignDay, 2);
   form.MonthBox.Text = ZeroPad(form.CampaignMonth, 2);
   form.YearBox.Text = IntToStr(form.CampaignYear);
@@ -221,7 +222,7 @@ void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::
   LoadStationary(form);
   StationaryList(form);
   MapList(form, form.MapName);
-  ErrorLog(form, "The campaign has transfered to " + form.BattleName + ".");
+  ErrorLog(form, "The campaign has transferred to " + form.BattleName + ".");
 }
 
 void DressPilots(TMainForm& form, int s) {
@@ -397,7 +398,54 @@ void SetBattleDate(TMainForm& form, const TransferRecord& record) {
   }
 }
 
+// The battle just decided and the one the campaign moved to, in the player's words: for the
+// window below the next mission's briefing, and for the debriefing.
+std::string BattleMovedOnText(TMainForm& form, const std::string& old_battle,
+                              const std::string& victor) {
+  return ReplaceArmy(form, "<ARMY>", victor == "Red" ? "1" : "2") +
+         " forces have won the battle of " + old_battle + ": the campaign has moved on to " +
+         form.BattleName + ", on the map " + form.MapName + ".";
+}
+
+// The debriefing the briefing of the new battle's first mission quotes tells how the last one
+// ended, in its news.
+void TellBattleInDebriefing(TMainForm& form, const std::string& told) {
+  const std::string path = form.CampaignFolder + "debriefing.txt";
+  const std::string nothing = form.Messages.Text(MessageSection::kDebrief, 10);
+  std::string text =
+      FileExists(path) ? ReadFileBytes(path) : DebriefingFileText(form, std::string());
+  if (!nothing.empty() && EndsWith(text, nothing)) {
+    text.erase(text.size() - nothing.size());
+    text += form.Messages.Text(MessageSection::kDebrief, 11);
+  }
+  const std::string news = "\r\n" + form.Messages.Text(MessageSection::kTitles, 22) + ": \r\n";
+  if (!Contains(text, news)) text += "\r\n" + news;
+  text += told + "\r\n";
+  WriteTextFile(path, text);
+  if (DirectoryExists(form.GameFolder + "DGEN")) {
+    WriteTextFile(form.GameFolder + "DGEN\\debrifing.txt", text);
+  }
+}
+
 }  // namespace
+
+std::string CampaignEndMessageWithoutNextBattle(TMainForm& form, const std::string& victor,
+                                                const std::string& reason) {
+  const std::string table = TransferTablePath(form);
+  if (!table.empty() && !form.SingleMapCampaign.Checked && form.MapName != "DGen") {
+    const std::vector<std::string> lines = ReadTextLines(table);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (!Contains(line, "[" + form.BattleName) || !Contains(line, victor)) continue;
+      const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
+      if (!CampaignTypeMatches(type_line, form.CampaignType)) continue;
+      const std::optional<TransferRecord> record =
+          FindTransferRecord(lines, form.BattleName, NextBattleOf(line), victor, form.CampaignType);
+      if (record && MapKnown(form, record->map)) return std::string();
+    }
+  }
+  return EndMessage(form, victor, reason);
+}
 
 std::string TransferTablePath(const TMainForm& form) {
   return ExistingReferenceFile(
@@ -428,6 +476,10 @@ void CampaignTransfer(TMainForm& form, const std::string& victor, const std::str
     EndCampaign(form, old_map, victor, reason);
     return;
   }
+  const std::string old_battle = form.BattleName;
   if (!Transfer(form, *record, victor)) return;
   SetBattleDate(form, *record);
+  form.BattleMovedOnText = BattleMovedOnText(form, old_battle, victor);
+  ErrorLog(form, form.BattleMovedOnText);
+  TellBattleInDebriefing(form, form.BattleMovedOnText);
 }

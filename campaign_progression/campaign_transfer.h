@@ -15,3 +15,8 @@ void CampaignTransfer(TMainForm& form, const std::string& victor, const std::str
 // The transfer table the campaign reads (ostcampaign.tavrek for the original edition, else
 // grandcampaign.tavrek); empty when there is none.
 std::string TransferTablePath(const TMainForm& form);
+// The victory message that ends the campaign when the battle is won by the victor ("Red" or
+// "Blue") for the reason given; empty when a next battle of the transfer table would take the
+// campaign on. Draws nothing and changes nothing.
+std::string CampaignEndMessageWithoutNextBattle(TMainForm& form, const std::string& victor,
+                                                const std::string& reason);

@@ -18,6 +18,7 @@
 #include "campaign_data/squadron_completion.h"
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/squadron_names.h"
+#include "campaign_data/startup.h"
 #include "campaign_data/text.h"
 #include "campaign_progression/timetable.h"
 #include "campaign_setup/backups.h"
@@ -362,38 +363,106 @@ void ShowServiceOfChosenBattle(TMainForm& form) {
   }
 }
 
+namespace {
+
+// The campaign in use as the window and the tables held it before a Start: a Start refused on
+// the way puts it back, in memory as its unit puts back the disk, so that the window names it
+// and the next operation works on it.
+class CampaignInUse {
+ public:
+  explicit CampaignInUse(TMainForm& form)
+      : form_(form),
+        campaign_folder_(form.CampaignFolder),
+        data_folder_(form.CampaignDataFolder),
+        status_(form.StatusBar.SimpleText),
+        info_(form.InfoLabel.Caption),
+        description_(form.DescLabel.Caption),
+        generate_enabled_(form.GMMenu.Enabled) {}
+
+  // The tables are read again by the next operation that needs them; the campaign record, its
+  // map and aircraft at once. Nothing is written.
+  void PutBack() {
+    form_.CampaignFolder = campaign_folder_;
+    form_.CampaignDataFolder = data_folder_;
+    MarkTablesNotLoaded(form_);
+    ShowCampaignPicture(form_);
+    try {
+      if (!campaign_folder_.empty()) {
+        CampaignInfo(form_);
+        MapList(form_, form_.MapName);
+      } else {
+        LoadPlaneInfo(form_);
+      }
+    } catch (const std::exception& error) {
+      ErrorLog(form_, std::string("The campaign in use could not be read again: ") + error.what());
+    }
+    form_.StatusBar.SimpleText = status_;
+    form_.InfoLabel.Caption = info_;
+    form_.DescLabel.Caption = description_;
+    form_.GMMenu.Enabled = generate_enabled_;
+  }
+
+ private:
+  TMainForm& form_;
+  std::string campaign_folder_;
+  std::string data_folder_;
+  std::string status_;
+  std::string info_;
+  std::string description_;
+  bool generate_enabled_;
+};
+
+constexpr const char* kNotMade = "No new campaign was made: ";
+
+// A refusal before anything is done: the reason, what to do, and that nothing changed.
+[[noreturn]] void RefuseStart(TMainForm& form, const std::string& reason) {
+  const std::string text = kNotMade + reason + " Then click Start again.";
+  LogAndStop(form, text, text);
+}
+
+}  // namespace
+
 void CampStartButtonClick(TMainForm& form) {
   ErrorLog(form, "Campaign Start Button Clicked.");
   const Service* service = ServiceByDisplayName(form.DefaultNation.Text);
-  if (service != nullptr) form.SquadronTable[0].SquadronNation = std::string(service->nation_code);
   if (form.DGENBoot.Checked && form.AutoGeneration.Checked) {
+    if (service != nullptr)
+      form.SquadronTable[0].SquadronNation = std::string(service->nation_code);
     WritePlayerDefinedFiles(form);
     return;
   }
+  // Without the game's event log no flight of the campaign could ever be scored.
+  if (!FileExists(form.GameFolder + form.LogFileName)) {
+    if (const std::string fault = EventLogSetUpFault(form); !fault.empty()) {
+      RefuseStart(form,
+                  "the game writes no event log, so no flight of it could be scored. " + fault);
+    }
+  }
+  // Everything that can fail is checked while the active campaign is still whole; a refusal on
+  // the way puts it back as it was.
+  CampaignInUse in_use(form);
+  if (service != nullptr) form.SquadronTable[0].SquadronNation = std::string(service->nation_code);
   const std::string battle = Trim(form.NewCampBox.Text);
   const std::string folder_code =
       service != nullptr ? std::string(service->folder_code)
                          : AsciiUpperCase(std::as_const(form.SquadronTable)[0].SquadronNation);
   const std::string campaign_folder = NewCampaignFolder(form, battle, folder_code);
-
-  // Everything that can fail is checked while the active campaign is still whole.
-  const std::string active_data_folder = form.CampaignDataFolder;
   CreationPlan plan;
   try {
     plan = PlanCreation(form, battle);
   } catch (...) {
-    form.CampaignDataFolder = active_data_folder;
+    in_use.PutBack();
     throw;
   }
   if (service != nullptr && !ServiceTakenForBattle(form, *service, plan, battle)) {
-    form.CampaignDataFolder = active_data_folder;
+    in_use.PutBack();
     return;
   }
   const bool folder_exists = DirectoryExists(campaign_folder);
   if (folder_exists &&
       form.Controls.DialogService().MessageBox("Over-write existing campaign?", "Continue",
                                                MessageButtons::kOkCancel) != ModalResult::kOk) {
-    form.CampaignDataFolder = active_data_folder;
+    in_use.PutBack();
     return;
   }
   // The campaign is made whole or not at all: stopped or killed anywhere, the campaign folders,
@@ -413,25 +482,33 @@ void CampStartButtonClick(TMainForm& form) {
       guard.CoverCampaignAndSettings();
       earlier_backups = BuildNewCampaign(form, plan, folder_code, earlier);
     });
+  } catch (const ProgramError& error) {
+    in_use.PutBack();
+    const std::string in_use_now =
+        form.CampaignFolder.empty()
+            ? std::string("no campaign is in use")
+            : "the campaign in use is still " + ShownPathText(form.CampaignFolder);
+    throw ProgramError(kNotMade + TrimRight(error.what()) + " Nothing of it was kept, and " +
+                       in_use_now + ".");
   } catch (...) {
-    form.CampaignDataFolder = active_data_folder;
+    in_use.PutBack();
     throw;
   }
 
   form.InfoLabel.Caption = battle + " Campaign";
   form.DescLabel.Caption =
-      "Select the Tavrek (" + battle +
+      "Select the Tavrek (" + battle + " " + IntToStr(form.CampaignYear) +
       ") campaign in IL-2's pilot career screen before proceeding. Then, before clicking the "
-      "game's \"Start\" button there, return to Tavrek. You can now activate the Tavrek "
-      "\"Auto-Generation\" mode as well as modify any settings. Click \"Generate Mission\" when "
-      "all changes have been made.";
+      "game's \"Start\" button there, return to Tavrek. You can now choose the \"Off-Line "
+      "Career\" mode in the Mode menu as well as modify any settings. Click \"Generate "
+      "Mission\" when all changes have been made.";
   if (!earlier_backups.empty()) {
     form.DescLabel.Caption += "\r\nThe backups of an earlier " + battle + "_" + folder_code +
                               " campaign were kept in " + ShownPathText(earlier_backups) +
                               "; this campaign's own are in " + ShownPathText(form.BackupFolder) +
                               ".";
   }
-  form.Controls.DialogService().MessageBox("Manual Campaign Created", form.Application.Title,
+  form.Controls.DialogService().MessageBox("Campaign Created", form.Application.Title,
                                            MessageButtons::kOk);
 }
 

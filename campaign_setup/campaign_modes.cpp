@@ -140,8 +140,9 @@ bool PutProgramInPlaceOfGenerator(TMainForm& form) {
   }
   const ModalResult answer = form.Controls.DialogService().MessageBox(
       "Use Tavrek as default campaign generator?\r\n\r\nClicking \"YES\" will back up DGen.exe (as "
-      "DGen_bak.exe) and\r\nreplace it with Tavrek.exe.  You can swap DGen back in at\r\nany time "
-      "by unchecking the mode option.",
+      "DGen_bak.exe) and\r\nreplace it with " +
+          ExtractFileName(ProgramExecutable(form)) +
+          ".  You can swap DGen back in at\r\nany time by unchecking the mode option.",
       "Replace DGen with Tavrek", MessageButtons::kYesNo);
   if (answer != ModalResult::kYes) return true;
   // The first backup is the game's own generator; later switches never overwrite it.

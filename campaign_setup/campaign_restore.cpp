@@ -34,15 +34,21 @@ void CopyBackFile(TMainForm& form, const std::string& backup, const std::string&
 
 namespace {
 
-// Which state the restore brought back: the campaign's date as its restored record holds it.
-std::string RestoredState(const TMainForm& form, std::string_view extension,
-                          Generation generation) {
+// Which state the restore brought back: the campaign's date as its restored record holds it,
+// and whether the backup was made at a mission of that date or before one was made.
+std::string RestoredState(const TMainForm& form, std::string_view extension, Generation generation,
+                          MissionRestore mission) {
   const std::string record = BackupCopyName("campaign.tavrek", extension, generation);
   if (!FileExists(form.BackupFolder + record)) {
     return "The backup folder " + ShownBackupFolder(form) + " holds no " + record +
            ": the campaign's date is still " + form.CampaignDateText + ".";
   }
-  return "The campaign is back as it was at its mission of " + form.CampaignDateText + " (" +
+  const bool without_mission =
+      mission == MissionRestore::kRemoved || mission == MissionRestore::kNone;
+  return "The campaign is back as it was " +
+         (without_mission ? "on " + form.CampaignDateText + ", before any mission of that date"
+                          : "at its mission of " + form.CampaignDateText) +
+         " (" +
          (generation == Generation::kNewest ? "the newest backup"
                                             : "the backup before the newest") +
          " in " + ShownBackupFolder(form) + ").";
@@ -122,9 +128,11 @@ std::string WhatToDoWithChangedBackup(std::string_view extension) {
          "next Backup Campaign lets the damaged backup go and keeps the one before it.";
 }
 
-// `backups` names the copies of the extension as the player knows them.
+// `backups` names the copies of the extension as the player knows them; `next_step` tells how
+// to come by one when there is none.
 void Restore(TMainForm& form, std::string_view extension, const std::string& unit,
-             std::string_view backups, const std::string& description) {
+             std::string_view backups, const std::string& description,
+             const std::string& next_step) {
   if (const std::string refused = BackupFolderRefusal(form); !refused.empty()) {
     const std::string text = refused + " Nothing was restored.";
     LogAndStop(form, text, text);
@@ -145,7 +153,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
   }
   if (!choice.generation) {
     const std::string text = "There is no complete " + std::string(backups) + " in " +
-                             ShownBackupFolder(form) + ". " + choice.why + "Nothing was restored.";
+                             ShownBackupFolder(form) + ". " + choice.why +
+                             "Nothing was restored. " + next_step;
     LogAndStop(form, text, text);
   }
   const std::optional<Generation> generation = choice.generation;
@@ -157,7 +166,8 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
                                                          : "the backup before the newest") +
                      " in " + ShownBackupFolder(form) + " was restored.");
   form.InfoLabel.Caption = "Campaign Restored";
-  form.DescLabel.Caption = description + "\r\n" + RestoredState(form, extension, *generation);
+  form.DescLabel.Caption =
+      description + "\r\n" + RestoredState(form, extension, *generation, mission);
   if (const std::string mission_outlook = MissionOutlook(form, mission); !mission_outlook.empty()) {
     ErrorLog(form, unit + ": " + mission_outlook);
     form.DescLabel.Caption += "\r\n" + mission_outlook;
@@ -177,11 +187,14 @@ void Restore(TMainForm& form, std::string_view extension, const std::string& uni
 
 void RestoreCampaignClick(TMainForm& form) {
   Restore(form, ".bak", "Restore From Backup", "campaign backup",
-          "All settings have been restored as per the campaign backup files\r\n"
-          "(made when the campaign or its battle began, and at each Backup Campaign since).");
+          "The campaign has been restored from its backup files\r\n"
+          "(made when the campaign or its battle began, and at each Backup Campaign since).",
+          "Backup Campaign (Files menu) backs the campaign up as it stands.");
 }
 
 void RestoreFromLastMissionClick(TMainForm& form) {
   Restore(form, ".bkl", "Restore From Last Mission", "backup of the previous mission",
-          "All settings have been restored as per the previous mission's backup files.");
+          "The campaign has been restored from the backup files made before its last mission.",
+          "Each Generate Mission makes one before it moves the campaign on; Restore From Backup "
+          "brings back the campaign's own backup.");
 }

@@ -161,8 +161,9 @@ void SwitchOn(TMainForm& form) {
   }
   if (!AskYes(form,
               "Use Tavrek as default coop campaign generator?\r\n\r\nClicking \"YES\" will back "
-              "up NGen.exe (as NGen_bak.exe) and\r\nreplace it with Tavrek.exe.  You can swap "
-              "NGen back in at\r\nany time by unchecking the mode option.",
+              "up NGen.exe (as NGen_bak.exe) and\r\nreplace it with " +
+                  ExtractFileName(program) +
+                  ".  You can swap NGen back in at\r\nany time by unchecking the mode option.",
               "Replace NGen with Tavrek")) {
     return;
   }

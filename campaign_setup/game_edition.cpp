@@ -26,7 +26,11 @@ namespace {
 constexpr const char* kWelcome = "Welcome to Tavrek.\r\n\r\n";
 constexpr const char* kChooseTheGame =
     "To start, click okay and then select your game or server \"EXE\" file.";
-// Two chances to point at the game; after that the program goes on with the folder it has.
+constexpr const char* kChooseTheGameAgain =
+    "Click okay and then select your game or server \"EXE\" file, or cancel and choose it "
+    "later under Files, Game Program Location.";
+// Two chances to point at the game when the first file chosen is none of its programs; a
+// cancelled dialog is not asked again, and the program goes on with the folder it has.
 constexpr int kGameFolderQuestions = 2;
 
 // The on-line scripts of a server start the program on a folder they know to be right.
@@ -54,23 +58,52 @@ bool ShouldAskForGameFolder(const TMainForm& form) {
          !HoldsGameExecutable(form.GameFolder);
 }
 
-// The dialog takes the chosen folder itself. A folder the game cannot be set up from (no event
-// log in its settings) is reported, and the check goes on with what was taken.
-void RunGamePathDialog(TMainForm& form, const std::string& start_folder) {
+enum class GamePathAnswer { kTaken, kCancelled, kRefused };
+
+// The dialog takes the chosen folder itself. A file that is none of the game's programs, or a
+// folder the game cannot be set up from (no event log in its settings), is reported, and the
+// check goes on with what was taken.
+GamePathAnswer RunGamePathDialog(TMainForm& form, const std::string& start_folder) {
   form.SetGamePath.InitialDir = start_folder;
   try {
-    form.SetGamePath.Execute();
+    return form.SetGamePath.Execute() ? GamePathAnswer::kTaken : GamePathAnswer::kCancelled;
   } catch (const ProgramError& error) {
     form.Application.ShowException(error);
+    return GamePathAnswer::kRefused;
   }
 }
 
-// The welcome, and on a later start why the game is asked for again.
+// The game the program works with, as the version panel names it: its edition and folder, or
+// what is not known of it and where the user sets it.
+std::string GameEditionText(const TMainForm& form, int edition_index) {
+  if (form.GameFolder.empty()) {
+    return "Game: no game folder is chosen yet (Files, Game Program Location).";
+  }
+  const std::string folder = ShownPathText(form.GameFolder);
+  if (edition_index < 0) {
+    return "Game: the edition of the game in " + folder +
+           " is not known: the folder holds none of the files that tell the editions apart. "
+           "Choose it under Files, Set Game Version.";
+  }
+  return "Game: " + std::string(GameEditions()[static_cast<size_t>(edition_index)].version_item) +
+         ", in " + folder;
+}
+
+// The welcome at the program's first start, and at a later one why the game is asked for.
 std::string WelcomeText(TMainForm& form) {
-  if (form.GameFolder.empty()) return std::string(kWelcome) + kChooseTheGame;
-  const std::string fault = GameFolderFault(form.GameFolder);
-  ErrorLog(form, fault);
-  return std::string(kWelcome) + fault + "\r\n\r\n" + kChooseTheGame;
+  // No settings were read: this is the first start in the program folder.
+  const bool first_start = form.SettingsFileRead.path.empty();
+  std::string why;
+  if (!form.GameFolder.empty()) {
+    why = GameFolderFault(form.GameFolder);
+    ErrorLog(form, why);
+  } else if (!first_start) {
+    why = "No game folder is chosen yet.";
+  }
+  if (first_start) {
+    return std::string(kWelcome) + (why.empty() ? "" : why + "\r\n\r\n") + kChooseTheGame;
+  }
+  return why + "\r\n\r\n" + kChooseTheGameAgain;
 }
 
 void AskForGameFolder(TMainForm& form) {
@@ -80,7 +113,7 @@ void AskForGameFolder(TMainForm& form) {
   const std::string start_folder = GameVersionCheck(form);
   for (int asked = 0; asked < kGameFolderQuestions && !HoldsGameExecutable(form.GameFolder);
        ++asked) {
-    RunGamePathDialog(form, start_folder);
+    if (RunGamePathDialog(form, start_folder) == GamePathAnswer::kCancelled) break;
   }
 }
 
@@ -239,7 +272,7 @@ void VersionInfoDisplay(TMainForm& form) {
   form.VersionBox.Visible = false;
   const int index = EditionIndex(form.GameID);
   if (index > 0) form.VersionBox.SetItemIndex(index);
-  form.DescLabel.Caption = form.VersionBox.Text + "\r\n(January 2008)";
+  form.DescLabel.Caption = GameEditionText(form, index);
 }
 
 void IL2GameClick(TMainForm& form) {

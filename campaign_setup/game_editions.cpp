@@ -10,14 +10,16 @@
 
 namespace {
 
+// Each edition by the name the game is sold under; the merged installations of Pacific Fighters
+// with Forgotten Battles and its Aces Expansion Pack as their installers name them.
 constexpr std::array<GameEdition, 7> kEditions{{
     {"IL-2 Sturmovik 1.02", "IL2", false},
-    {"IL-2 Forgotten Battles 1.22", "IL2FB", false},
-    {"IL-2 Forgotten Battles w/Aces Expansion Pack 2.04", "AEP", true},
+    {"IL-2 Sturmovik: Forgotten Battles 1.22", "IL2FB", false},
+    {"IL-2 Forgotten Battles: Aces Expansion Pack 2.04", "AEP", true},
     {"Pacific Fighters 4.04", "PF", true},
-    {"IL-2 Forgotten Battles 4.04(m)", "PFm", true},
-    {"IL-2 Forgotten Battles w/Pe-2 4.05(m)", "PE2", true},
-    {"IL-2 Forgotten Battles 1946", "1946", true},
+    {"PF+FB+AEP 4.04(m)", "PFm", true},
+    {"PF+FB+AEP with the Pe-2 4.05(m)", "PE2", true},
+    {"IL-2 Sturmovik: 1946", "1946", true},
 }};
 
 constexpr std::array<std::string_view, 2> kServerExecutables{"il2server.exe", "il2server_new.exe"};

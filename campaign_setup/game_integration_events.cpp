@@ -17,7 +17,7 @@ void SetDesign(TMainForm& form) {
   }
   form.VersionBox.Visible = false;
   form.VersionBox.Enabled = false;
-  form.AutoGeneration.Caption = "Off-Line Career (Auto-Generation)";
+  form.AutoGeneration.Caption = "Off-Line &Career";
   form.AutoGeneration.Hint = "For Single Player Career";
   form.DGENBoot.Caption = "Replace Career Generator (D&Gen)";
   form.Scoring.Caption = "&Auto On-Line Log";

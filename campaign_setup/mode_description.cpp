@@ -16,17 +16,17 @@ std::string ModeText(TMainForm& form) {
   if (form.Dogfight.Checked) text = "Mode: On-Line Dogfight Mode.";
   if (form.Coop.Checked) text = "Mode: On-Line Coop Mode.";
   if (form.AutoGeneration.Checked) {
-    text = "Mode: Automated Mission Generation for a single player Pilot Career.";
-    form.AutoGeneration.Caption = "Off-Line Career (Auto-Generation)";
+    text =
+        "Mode: Off-Line Career: Tavrek generates the missions of a single player's pilot "
+        "career.";
   }
   if (form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.Coop.Checked &&
       !form.Dogfight.Checked) {
     text =
-        "Mode: Full Automated Mission Generation for a single player Pilot Career (DGen "
-        "Replaced).";
+        "Mode: Off-Line Career, with Tavrek in place of the game's career generator (DGen): the "
+        "game starts Tavrek after each flight of the pilot career.";
     form.NewCampaign.ImageIndex = kPlayerDefinedCampaignImage;
     form.NewCampaign.Hint = "Create Player Defined Full Campaign";
-    form.AutoGeneration.Caption = "Off-Line Career (Full Auto-Generation)";
   }
   return text + "\r\nFor documentation, select \"On-line Help\" under \"About\".";
 }

@@ -119,15 +119,16 @@ const std::string& ErrorMessage(const TMainForm& form, int line) {
 }
 
 constexpr const char* kCareerModeWarning =
-    "Warning: The active campaign is for \"Full Auto-Generation Mode\". Please activate Tavrek's "
-    "Full Auto-Generation Mode or select another campaign before generating a mission.";
+    "Warning: The active campaign is for the \"Off-Line Career\" mode with \"Replace Career "
+    "Generator\" ticked. Please tick both in Tavrek's Mode menu or select another campaign before "
+    "generating a mission.";
 constexpr const char* kCoopModeWarning =
     "Warning: The active campaign is for \"Coop Campaign Mode\". Please activate Tavrek's Coop "
     "Campaign mode or select another campaign before generating a mission.";
 constexpr const char* kCareerFolderWarning =
-    "Warning: A Career Mode Campaign must be selected in IL-2 \"Forgotten Battles\"before "
-    "generating any missions when Tavrek is in Full Auto-Generation Mode.  That or disable the "
-    "DGen Replacement option.";
+    "Warning: A career campaign must be chosen in IL-2's pilot career screen before generating "
+    "any missions while Tavrek replaces the game's career generator (\"Off-Line Career\" with "
+    "\"Replace Career Generator\"). That or untick \"Replace Career Generator\".";
 
 // The campaign folder must suit the mode: a career folder of the game's career generator
 // ("DGen_") or a co-op generator folder ("NGen") switch their mode on, or, when its generator is
@@ -335,6 +336,7 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
 // or without one.
 void ShowScoringAndTheDate(TMainForm& form, const std::string& date_before) {
   if (!ShowScoringOutcome(form)) return;
+  if (!form.BattleMovedOnText.empty()) form.DescLabel.Caption += "\r\n" + form.BattleMovedOnText;
   if (date_before.empty() || date_before == form.CampaignDateText) return;
   form.DescLabel.Caption += "\r\nThe campaign moved on from " + date_before + " to " +
                             form.CampaignDateText +
@@ -370,10 +372,13 @@ void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
       // A pass saves the campaign record, squadrons, pilots, columns, static objects and
       // territory several times; each of these files is written once, at its end.
       WriteBehindUnit campaign_files(form.KeptWrites);
+      // The date before the grand-campaign check, which may move the campaign on to its next
+      // battle; the check reads it first when no campaign was read before.
+      if (pass == passes) date_before = form.CampaignDateText;
       if (pass == passes && form.ErrorWarning.empty()) {
         TracedCalls(form, "Before the passes")("GrandCampaign", GrandCampaign);
       }
-      if (pass == passes) date_before = form.CampaignDateText;
+      if (pass == passes && date_before.empty()) date_before = form.CampaignDateText;
       MissionCompiler(form, pass, guard);
       if (pass != 1) {
         TracedCalls after(form, "After pass " + IntToStr(pass));
@@ -394,10 +399,7 @@ void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
 // The campaign came to its end in this run: the game has the final mission, which tells the
 // player so, and the campaign stays as it was, so that every later start ends it the same way.
 void TellCampaignOver(TMainForm& form, const std::string& message) {
-  ErrorLog(form, "The campaign has ended: no further mission is generated.");
-  form.InfoLabel.Caption = "Campaign Ended";
-  form.DescLabel.Caption = message;
-  form.GMMenu.Enabled = false;
+  ShowCampaignEnded(form, message);
 }
 
 }  // namespace
@@ -413,6 +415,7 @@ void MissionButtonClick(TMainForm& form) {
 
 void BetweenMissionCompiler(TMainForm& form) {
   form.BriefingNewsText.clear();
+  form.BattleMovedOnText.clear();
   form.FlownMissionScoring = ScoringOutcome{};
   const ScoringOperationScope scoring(form, "Generate Mission");
   form.MissionBackupTurned = false;

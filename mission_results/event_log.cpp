@@ -185,12 +185,14 @@ bool AcceptBlock(TMainForm& form, std::string_view start_line, const std::string
   return true;
 }
 
-void ScrubMission(TMainForm& form) {
+void ScrubMission(TMainForm& form, bool captured) {
   form.Events.Caption += form.PlayerName + " - EVENT: " + form.CampaignDateText + ": " +
                          form.Messages.Text(MessageSection::kEvents, 0) + "\r\n";
   form.Debrief.Caption = "\r\n" + form.Messages.Text(MessageSection::kDebrief, 0);
   form.PlayerLossStatus = kMissionScrubbed;
-  ErrorLog(form, "Player was killed and mission scrubbed.");
+  form.ResultsPass.PlayerCaptured = captured;
+  ErrorLog(form, captured ? "Player was captured and mission scrubbed."
+                          : "Player was killed and mission scrubbed.");
 }
 
 // A line of the block as every reading of it takes it: prepared and marked once.
@@ -239,7 +241,7 @@ void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
       continue;
     }
     if (Contains(line, "(0) was killed") || Contains(line, "(0) was captured")) {
-      ScrubMission(form);
+      ScrubMission(form, Contains(line, "(0) was captured"));
       return;
     }
   }

@@ -13,6 +13,10 @@ void MasterLog(TMainForm& form);
 // Finds the event-log file name from the game's configuration file; stops the run through
 // ErrorTrap when the game writes no event log.
 void SetLogFile(TMainForm& form);
+// Why the game writes no event log, and what to do about it, with the path of the game's
+// settings file and its game section as the file names it; empty when the settings name a log.
+// Reads only.
+std::string EventLogSetUpFault(const TMainForm& form);
 // Copies the event log into the campaign and marks its missions as scored.
 void SetLogDate(TMainForm& form);
 // Where the game writes its event log, as the name found last or the game's configuration file

@@ -54,6 +54,15 @@ bool FindLogFileName(TMainForm& form) {
   return !form.LogFileName.empty() && form.LogFileName != "None";
 }
 
+// The game section's line as the settings file writes it ("[game]" in the game's own files);
+// "[game]" when the file has none yet.
+std::string GameSectionOf(const std::string& configuration) {
+  for (const std::string& line : ReadTextLines(configuration)) {
+    if (EqualsIgnoreCase(Trim(line), "[game]")) return Trim(line);
+  }
+  return "[game]";
+}
+
 }  // namespace
 
 std::string EventLogPath(const TMainForm& form) {
@@ -66,39 +75,49 @@ std::string EventLogPath(const TMainForm& form) {
   return form.GameFolder + name;
 }
 
+std::string EventLogSetUpFault(const TMainForm& form) {
+  const std::string configuration = ConfigurationFile(form);
+  // Without the game's settings file there is no event log to switch on: the folder is the
+  // trouble.
+  if (form.GameFolder.empty() || !FileExists(configuration)) {
+    const std::string fault = GameFolderFault(form.GameFolder);
+    return fault.empty() ? "The game folder " + ShownPathText(form.GameFolder) +
+                               " holds no conf.ini, the game's settings file, so its event log "
+                               "cannot be found. Start the game once (it writes its conf.ini at "
+                               "its first start), or choose its program under Files, Game "
+                               "Program Location."
+                         : fault +
+                               " Nor does it hold the game's conf.ini, which names the event "
+                               "log. Choose the game's program under Files, Game Program "
+                               "Location.";
+  }
+  const std::vector<std::string> names = ConfiguredLogFileNames(form);
+  if (!names.empty() && !names.back().empty() && names.back() != "None") return std::string();
+  const std::string file = ShownPathText(configuration);
+  const std::string section = GameSectionOf(configuration);
+  if (form.ServerActive != "True") {
+    return "Before continuing, please activate the IL-2 Event Log file: open the game's settings "
+           "file " +
+           file +
+           " in NotePad while the game is closed, and add \"eventlog=eventlog.lst\" to its " +
+           section + " section.";
+  }
+  return "Before continuing, please activate the IL-2 Server Event Log file: open the server's "
+         "settings file " +
+         file +
+         " in NotePad while the server is stopped, and add \"eventlog=eventlog.lst\" or "
+         "similar to its " +
+         section + " section.";
+}
+
 void SetLogFile(TMainForm& form) {
   if (FindLogFileName(form)) return;
   form.LogFileName = "None";
-  // Without the game's settings file there is no event log to switch on: the folder is the
-  // trouble.
-  if (!FileExists(ConfigurationFile(form))) {
-    const std::string fault = GameFolderFault(form.GameFolder);
-    ErrorTrap(form, fault.empty()
-                        ? "The game folder " + ShownPathText(form.GameFolder) +
-                              " holds no conf.ini, the game's settings file, so its event log "
-                              "cannot be found. Start the game once (it writes its conf.ini at "
-                              "its first start), or choose its program under Files, Game "
-                              "Program Location."
-                        : fault +
-                              " Nor does it hold the game's conf.ini, which names the event "
-                              "log. Choose the game's program under Files, Game Program "
-                              "Location.");
-    return;
+  if (FileExists(ConfigurationFile(form))) {
+    ErrorLog(form, form.ServerActive != "True" ? "Must activate IL-2 Event Log."
+                                               : "Must activate IL-2 Server Event Log.");
   }
-  const std::string quoted = "\"eventlog=eventlog.lst\"";
-  if (form.ServerActive != "True") {
-    ErrorLog(form, "Must activate IL-2 Event Log.");
-    ErrorTrap(form,
-              "Before continuing, please activate the IL-2 Event Log file. In the IL2 game folder, "
-              "open the CONF.INI file in NotePad and add " +
-                  quoted + " to the [GAME] section.");
-  } else {
-    ErrorLog(form, "Must activate IL-2 Server Event Log.");
-    ErrorTrap(form,
-              "Before continuing, please activate the IL-2 Server Event Log file. In the IL2 "
-              "server folder, open the CONFS.INI file in NotePad and add " +
-                  quoted + " or similar to the [GAME] section.");
-  }
+  ErrorTrap(form, EventLogSetUpFault(form));
 }
 
 void SetLogDate(TMainForm& form) {

@@ -4,6 +4,7 @@
 #include "campaign_data/run_log.h"
 #include "campaign_data/squadron_names.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_helpers.h"
 #include "mission_results/rank_awards.h"
 #include "mission_results/roster_text.h"
 #include "platform/text_file.h"
@@ -141,7 +142,11 @@ void AppendDebrief(TMainForm& form, int squadron, const std::string& rank_code,
 }
 
 void AppendPlayerLog(TMainForm& form, const std::string& text) {
-  form.PlayerLogText.append("EVENT: ").append(text).append(kCrLf);
+  // The log book reads as the debriefing does: "an N1K2-J".
+  constexpr int kArticleFixes = 3;
+  const std::string line =
+      form.Language == "English" ? ArticleFixes(text, kArticleFixes) : std::string(text);
+  form.PlayerLogText.append("EVENT: ").append(line).append(kCrLf);
 }
 
 void LogEventLineProblem(TMainForm& form, std::string_view problem, std::string_view line) {

@@ -100,33 +100,48 @@ void WriteCrewList(TMainForm& form) {
   WriteTextFile(form.GameCampaignFolder + "crew.txt", text);
 }
 
-void WriteLogBook(TMainForm& form) {
-  const std::string path = form.GameCampaignFolder + "logbook.dat";
+// logbook.dat as it stands: its lines, each with its line end, and its last line.
+struct LogBookText {
+  std::string path;
   std::string text;
   std::string last_line;
-  LoadedFile log_book;
-  if (FileExists(path)) {
-    ErrorLog(form, "Write Log Book.");
-    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, path, log_book);
-    for (const std::string_view line : *lines) {
-      text.append(line).append(kLineEnd);
-      last_line = line;
-    }
+  LoadedFile loaded;
+};
+
+LogBookText ReadLogBook(TMainForm& form) {
+  LogBookText book;
+  book.path = form.GameCampaignFolder + "logbook.dat";
+  if (!FileExists(book.path)) return book;
+  const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, book.path, book.loaded);
+  for (const std::string_view line : *lines) {
+    book.text.append(line).append(kLineEnd);
+    book.last_line = line;
   }
+  return book;
+}
+
+void SaveLogBook(TMainForm& form, LogBookText& book) {
+  ForceFoldersOfUnit(form, form.GameCampaignFolder);
+  KeepDamagedOriginal(form, book.loaded, book.path);
+  WriteTextFile(book.path, book.text);
+}
+
+void WriteLogBook(TMainForm& form) {
+  LogBookText book = ReadLogBook(form);
+  if (!book.text.empty() || FileExists(book.path)) ErrorLog(form, "Write Log Book.");
+  std::string& text = book.text;
   // A mission generated but never flown.
-  if (!Contains(last_line, "FLIGHT TIME") && form.PlayerLogText.empty() && !text.empty()) {
+  if (!Contains(book.last_line, "FLIGHT TIME") && form.PlayerLogText.empty() && !text.empty()) {
     text += "FLIGHT TIME: Scrubbed" + kLineEnd;
   }
   if (Contains(form.ParamStr(1), "debri")) {
-    if (!text.empty() && Contains(last_line, "MISSION")) text += form.PlayerLogText;
+    if (!text.empty() && Contains(book.last_line, "MISSION")) text += form.PlayerLogText;
   } else {
     const SquadronEntry& unit = form.SquadronTable[0];
     text += "DATE: " + form.CampaignDateText + kLineEnd + "PLANE: " + unit.TypeDescription +
             kLineEnd + "MISSION: " + form.BattleName + ": " + unit.SquadronMissionType + kLineEnd;
   }
-  ForceFoldersOfUnit(form, form.GameCampaignFolder);
-  KeepDamagedOriginal(form, log_book, path);
-  WriteTextFile(path, text);
+  SaveLogBook(form, book);
 }
 
 void WriteDocumentIndex(TMainForm& form) {
@@ -277,4 +292,20 @@ void LogBook(TMainForm& form) {
   WriteVictoryConditions(form);
   WriteBaseSheet(form);
   ErrorLog(form, "Log Book Section Complete.");
+}
+
+void AddFlightToLogBook(TMainForm& form) {
+  if (form.Coop.Checked || form.Dogfight.Checked || form.PlayerLogText.empty()) return;
+  if (form.GameCampaignFolder.empty()) DetermineCampFolder(form);
+  if (form.GameCampaignFolder.empty()) return;
+  LogBookText book = ReadLogBook(form);
+  if (!Contains(book.last_line, "MISSION")) {
+    ErrorLog(form,
+             "The log book has no entry of the flown mission open: its results are not "
+             "written there.");
+    return;
+  }
+  book.text += form.PlayerLogText;
+  SaveLogBook(form, book);
+  ErrorLog(form, "The flown mission's results are written to the log book.");
 }

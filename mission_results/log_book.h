@@ -8,3 +8,9 @@ class TMainForm;
 // document index, aces, squadron, victory-condition and home-base sheets in the campaign folder.
 // Throws when the game-side career folder cannot be found.
 void LogBook(TMainForm& form);
+
+// Off-line, after a flight was scored in a run that is not the game's debriefing run: the
+// player's lines of the flight (PlayerLogText) close the log book's last entry, the one of
+// the mission he flew, as the debriefing run closes it. Nothing is written without lines, or
+// when the last entry holds its results already.
+void AddFlightToLogBook(TMainForm& form);

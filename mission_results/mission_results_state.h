@@ -62,6 +62,9 @@ struct MissionResultsState {
   // The operation that runs the results pass ("the Squadron Editor"), for the campaign's note
   // of what scored a flight.
   std::string ScoringOperation;
+  // While a campaign is opened for the window (HeldSeatChanges), the roster's player keeps his
+  // seat and name: the game's pilot takes them in the next operation on the campaign.
+  bool SeatChangesHeld = false;
 
   // The dogfight-server tool's loss figures of its last mission log, entry 1 Allied, 2 Axis:
   // planes, pilots, wagons, AAA, tanks, artillery, cars, ships.

@@ -252,8 +252,8 @@ void ShowPilot(TMainForm& form, const PilotEntry& pilot) {
   form.BirthEdit.Text = pilot.RosterBirthDate;
   form.RankBox.Items.clear();
   for (int rank = 0; rank < 7; ++rank)
-    form.RankBox.Items.push_back(form.RankAwardTable.RankName[rank] + " ");
-  form.RankBox.Text = RankTitle(form, pilot) + " ";
+    form.RankBox.Items.push_back(form.RankAwardTable.RankName[rank]);
+  form.RankBox.Text = RankTitle(form, pilot);
   const std::vector<std::string> counts = CountItems();
   for (TComboBox* box : {&form.MFBox, &form.KillBox, &form.GrKillBox}) box->Items = counts;
   form.MFBox.Text = pilot.RosterSorties;

@@ -158,3 +158,32 @@ void WriteEventsLog(TMainForm& form, RosterFiles roster_files) {
   SavePilot(form, 0, roster_files);
   ErrorLog(form, "Events Log Written.");
 }
+
+void RenamePilotEvents(TMainForm& form, const std::vector<PilotRename>& renames) {
+  if (renames.empty() || form.CampaignFolder.empty()) return;
+  LoadedFile events;
+  const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, events);
+  std::vector<bool> moved(renames.size(), false);
+  std::string text;
+  for (const std::string_view line : *lines) {
+    const size_t pilot_end = line.find(" - ");
+    const std::string_view pilot = pilot_end == std::string_view::npos
+                                       ? std::string_view()
+                                       : TrimView(line.substr(0, pilot_end));
+    const auto rename = std::find_if(renames.begin(), renames.end(),
+                                     [pilot](const PilotRename& r) { return r.from == pilot; });
+    if (pilot.empty() || rename == renames.end()) {
+      text.append(line).append(kCrLf);
+      continue;
+    }
+    text.append(rename->to).append(line.substr(pilot_end)).append(kCrLf);
+    moved[static_cast<size_t>(rename - renames.begin())] = true;
+  }
+  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return;
+  WriteEventsFile(form, events, std::move(text));
+  for (size_t k = 0; k < renames.size(); ++k) {
+    if (!moved[k]) continue;
+    ErrorLog(form,
+             "The events of " + renames[k].from + " are his under the name " + renames[k].to + ".");
+  }
+}

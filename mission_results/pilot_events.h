@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "mission_results/roster_save.h"
 
 class TMainForm;
@@ -12,3 +15,13 @@ class TMainForm;
 // player's squadron their joined line, and appends the lines of the Events label. The roster is
 // saved after, its files written or left to a later save.
 void WriteEventsLog(TMainForm& form, RosterFiles roster_files = RosterFiles::kWritten);
+
+// A pilot who takes another name keeps his events: his lines of events.dat name him as `to`.
+struct PilotRename {
+  std::string from;
+  std::string to;
+};
+// Makes the renames in events.dat all at once, so that a pilot may take the name another gave
+// up in the same change and neither takes the other's events. Nothing is written without a line
+// to rename.
+void RenamePilotEvents(TMainForm& form, const std::vector<PilotRename>& renames);

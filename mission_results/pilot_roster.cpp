@@ -324,7 +324,7 @@ void ReplaceLostPilots(TMainForm& form) {
 }  // namespace
 
 void LoadPilots(TMainForm& form) {
-  const std::optional<std::string> game_user = PlayerNameCheck(form);
+  std::optional<std::string> game_user = PlayerNameCheck(form);
   bool roster_built = false;
   // The roster the pass holds is what the file gives: it is not read again.
   if (RosterStillAsHeld(form)) {
@@ -340,6 +340,7 @@ void LoadPilots(TMainForm& form) {
     }
     ReadRosterFile(form, RosterFilePath(form));
   }
+  if (form.SeatChangesHeld && !roster_built) game_user.reset();
   LoadPaints(form);
   LoadNoseArt(form);
   // The skins and nose art just loaded are in no pilot line: the roster is still what the file

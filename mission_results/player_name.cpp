@@ -9,6 +9,7 @@
 #include "campaign_data/text.h"
 #include "mission_results/event_log_names.h"
 #include "mission_results/name_lists.h"
+#include "mission_results/pilot_events.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
@@ -102,6 +103,7 @@ void QuickNameChange(TMainForm& form) {
     form.NameEdit.Text = pilot.RosterName;
     return;
   }
+  const std::string old_name = pilot.RosterName;
   if (const PilotNation* nation = PilotNationOf(form.SquadronTable[squadron].SquadronNation)) {
     const std::string name = DrawPilotName(form, *nation);
     pilot.RosterHomeTown = PilotCity(form, nation->town_row);
@@ -110,6 +112,9 @@ void QuickNameChange(TMainForm& form) {
   }
   pilot.RosterMarker = " ";
   PilotNameCheck(form, squadron, slot);
+  // His career goes on under the new name, his events with it.
+  if (pilot.RosterName != old_name)
+    RenamePilotEvents(form, {PilotRename{old_name, pilot.RosterName}});
   SavePilot(form, 0);
   form.InfoLabel.Caption = "Pilot's Name Changed";
   form.NameEdit.Text = pilot.RosterName;

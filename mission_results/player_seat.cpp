@@ -1,6 +1,7 @@
 #include "mission_results/player_seat.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
@@ -8,6 +9,7 @@
 #include "campaign_data/text.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
+#include "mission_results/pilot_events.h"
 #include "mission_results/player_name.h"
 #include "mission_results/roster_text.h"
 
@@ -47,8 +49,8 @@ void TellSeatChange(TMainForm& form, bool roster_built, const std::string& text)
 }
 
 // Pilots are told apart by their names: any other pilot of the campaign who bears the player's
-// name is given a new one.
-std::string RenameNamesakes(TMainForm& form, int player_slot) {
+// name is given a new one, and his events follow him. Returns what was renamed, in words.
+std::string RenameNamesakes(TMainForm& form, int player_slot, std::vector<PilotRename>& renames) {
   const ShortText& name = SquadronPilot(form, player_slot).RosterName;
   std::string renamed;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
@@ -57,6 +59,7 @@ std::string RenameNamesakes(TMainForm& form, int player_slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       if (pilot.RosterName != name) continue;
       PilotNameCheck(form, squadron, slot);
+      renames.push_back(PilotRename{name, pilot.RosterName});
       renamed += " " + name + " of " + form.SquadronTable[squadron].SquadronName +
                  " is now called " + pilot.RosterName + ".";
     }
@@ -83,7 +86,11 @@ void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, 
   PilotEntry& player = SquadronPilot(form, slot);
   const std::string old_name = player.RosterName;
   player.RosterName = name;
-  const std::string renamed = RenameNamesakes(form, slot);
+  std::vector<PilotRename> renames;
+  const std::string renamed = RenameNamesakes(form, slot, renames);
+  // The namesakes' events leave the name as the player's come to it.
+  renames.push_back(PilotRename{old_name, name});
+  RenamePilotEvents(form, renames);
   TellSeatChange(form, roster_built,
                  "The game's current pilot (its " + ShownGameUsersFile() + ") is " + name +
                      ": the player's pilot " + old_name + " of " +
@@ -98,7 +105,10 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
   if (form.PlayerRankIndex > -1) player.RosterRank = IntToStr(form.PlayerRankIndex);
   StartHumanCareer(player, name);
   player.RosterSkin = form.SquadronTable[0].SquadronMarkings + form.SquadronTable[0].SquadronSkin;
-  const std::string renamed = name.empty() ? std::string() : RenameNamesakes(form, kNewPlayerSlot);
+  std::vector<PilotRename> renames;
+  const std::string renamed =
+      name.empty() ? std::string() : RenameNamesakes(form, kNewPlayerSlot, renames);
+  RenamePilotEvents(form, renames);
   if (!displaced.empty() && displaced != name) {
     TellSeatChange(form, roster_built,
                    "No pilot of " + form.SquadronTable[0].SquadronName + " is the player " + name +
@@ -176,4 +186,11 @@ void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bo
   }
   UnmarkFormerPlayers(form, player_slot, roster_built);
   ApplyStatusLine(form, player_slot);
+}
+
+HeldSeatChanges::HeldSeatChanges(TMainForm& form)
+    : form_(form), held_before_(std::exchange(form.SeatChangesHeld, true)) {}
+
+HeldSeatChanges::~HeldSeatChanges() {
+  form_.SeatChangesHeld = held_before_;
 }

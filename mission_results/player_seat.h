@@ -18,3 +18,20 @@ class TMainForm;
 // Every pilot that loses his place or his mark is named in the run log and, in a run with a
 // window on a roster that was not made just now, in a message box.
 void SeatPlayer(TMainForm& form, const std::optional<std::string>& game_user, bool roster_built);
+
+// While it lives, a roster loaded seats the player the roster marks, by the name it gives him,
+// whatever the game's current pilot: opening a campaign shows it as it stands, and the change of
+// seat or name the game's pilot brings is made, and told in the run log, by the next operation
+// that works on the campaign (Generate Mission, an editor). A roster made new takes the game's
+// pilot all the same.
+class HeldSeatChanges {
+ public:
+  explicit HeldSeatChanges(TMainForm& form);
+  ~HeldSeatChanges();
+  HeldSeatChanges(const HeldSeatChanges&) = delete;
+  HeldSeatChanges& operator=(const HeldSeatChanges&) = delete;
+
+ private:
+  TMainForm& form_;
+  bool held_before_;
+};

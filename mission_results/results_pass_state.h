@@ -60,11 +60,11 @@ struct ResultsPassState {
   bool RankSweepDone = false;  // the dogfight seat rule has set every untracked rank once
 
   // Scored once per mission, whatever the log repeats.
-  PassNameSet LostAircraft;                            // aircraft whose loss is recorded
-  PassNameSet CrashedAircraft;                         // aircraft whose crash was checked
-  PassNameSet CreditedVictims;                         // aircraft whose victory is credited
-  PassNameSet DestroyedObjects;                        // static objects, vehicles, bridges
-  std::unordered_set<int> LostPilots;                  // roster entries killed or captured
+  PassNameSet LostAircraft;            // aircraft whose loss is recorded
+  PassNameSet CrashedAircraft;         // aircraft whose crash was checked
+  PassNameSet CreditedVictims;         // aircraft whose victory is credited
+  PassNameSet DestroyedObjects;        // static objects, vehicles, bridges
+  std::unordered_set<int> LostPilots;  // roster entries killed or captured
   // The pilots whose loss the debriefing tells, in the order it tells them, for the window.
   struct ToldLoss {
     std::string name;  // rank and name
@@ -72,6 +72,7 @@ struct ResultsPassState {
     bool player;       // the player's own pilot
   };
   std::vector<ToldLoss> ToldLosses;
+  bool PlayerCaptured = false;  // the line that scrubbed the mission told of his capture
   std::unordered_set<std::string> PostedDebriefLines;  // seat lines already in the debriefing
 
   // File writes of the handlers, made in order when the pass wraps up.

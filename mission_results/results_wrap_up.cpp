@@ -152,13 +152,17 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   for (const auto& write : pending) write(form);
 
   if (!form.NewsText.empty()) form.NewsText = Section(form, 22, form.NewsText, ": ");
+  if (block.begin_seconds && block.end_seconds && form.PlayerLossStatus == 0) {
+    form.PlayerLogText +=
+        "FLIGHT TIME: " + IntToStr(FlightMinutes(*block.begin_seconds, *block.end_seconds)) +
+        " Minutes" + kNewLine;
+  }
+  // The flight reaches the log book in the run that scores it, whichever that is: a later run
+  // knows nothing of it and would take the entry for a mission never flown.
   if (Contains(form.ParamStr(1), "debri")) {
-    if (block.begin_seconds && block.end_seconds && form.PlayerLossStatus == 0) {
-      form.PlayerLogText +=
-          "FLIGHT TIME: " + IntToStr(FlightMinutes(*block.begin_seconds, *block.end_seconds)) +
-          " Minutes" + kNewLine;
-    }
     if (!form.PlayerLogText.empty()) LogBook(form);
+  } else if (!block.stamp.empty()) {
+    AddFlightToLogBook(form);
   }
   ReplaceLostPilotsOfFirstSquadron(form);
   ReturnedPilots(form);

@@ -26,14 +26,25 @@ std::string Counted(size_t count, const std::string& one, const std::string& man
   return IntToStr(static_cast<int>(count)) + " " + (count == 1 ? one : many);
 }
 
+// Whether the player was lost to the enemy as a prisoner, not killed: as the line that scrubbed
+// the mission tells, or as the debriefing tells his loss.
+bool PlayerTakenPrisoner(const TMainForm& form) {
+  if (form.PlayerLossStatus == kMissionScrubbed) return form.ResultsPass.PlayerCaptured;
+  for (const ResultsPassState::ToldLoss& loss : form.ResultsPass.ToldLosses) {
+    if (loss.player) return !loss.killed;
+  }
+  return false;
+}
+
 // Off-line: what became of the player and what he scored.
 std::string PlayersResult(const TMainForm& form, const PlayerTally& before) {
   const std::string name = form.PlayerName.empty() ? "the player" : form.PlayerName;
+  const std::string fate = PlayerTakenPrisoner(form) ? " was taken prisoner" : " was killed";
   if (form.PlayerLossStatus == kMissionScrubbed) {
-    return name + " was killed: the mission is scrubbed and his loss struck from the records.";
+    return name + fate + ": the mission is scrubbed and his loss struck from the records.";
   }
   if (form.PlayerLossStatus == kPlayerLost) {
-    return name + " was killed or taken prisoner; a new pilot takes his place.";
+    return name + fate + "; a new pilot takes his place.";
   }
   if (form.PlayerAircraftId.empty()) {
     return "The event log seats " + name + " in no aircraft: his tally is unchanged.";
@@ -83,9 +94,9 @@ std::string LostPilots(const TMainForm& form, bool online) {
                                               : "No pilot of his squadron was lost.";
 }
 
-void Tell(TMainForm& form, bool scored, const std::string& text) {
+void Tell(TMainForm& form, bool scored, const std::string& text, bool scrubbed = false) {
   if (form.FlownMissionScoring.told) return;
-  form.FlownMissionScoring = ScoringOutcome{true, scored, text};
+  form.FlownMissionScoring = ScoringOutcome{true, scored, scrubbed, text};
 }
 
 }  // namespace
@@ -110,11 +121,28 @@ void TellNothingScored(TMainForm& form, const std::string& reason) {
 
 void TellMissionScored(TMainForm& form, const PlayerTally& before) {
   const ResultsPassState& pass = form.ResultsPass;
+  const bool online = form.Coop.Checked || form.Dogfight.Checked;
+  // A scrubbed mission is not read past the player's loss: his aircraft is all it lost.
+  if (form.PlayerLossStatus == kMissionScrubbed && !online) {
+    Tell(form, true,
+         "The flown mission was scrubbed: 1 aircraft lost, the player's, and nothing of the "
+         "flight counted.\r\n" +
+             PlayersResult(form, before),
+         true);
+    return;
+  }
   // An aircraft shot down is lost as well: each is counted once, among the losses.
   size_t lost = pass.LostAircraft.size();
   pass.CreditedVictims.ForEach([&](std::string_view victim) {
     if (pass.LostAircraft.count(victim) == 0) ++lost;
   });
+  // So is the aircraft of a player killed or taken prisoner, whatever else the log tells of it.
+  const std::string& player_aircraft = form.PlayerAircraftId;
+  if (form.PlayerLossStatus == kPlayerLost && !online && !player_aircraft.empty() &&
+      pass.LostAircraft.count(player_aircraft) == 0 &&
+      pass.CreditedVictims.count(player_aircraft) == 0) {
+    ++lost;
+  }
   const size_t shot_down = pass.CreditedVictims.size();
   std::string tally =
       "The flown mission was scored: " + Counted(lost, "aircraft", "aircraft") + " lost";
@@ -122,7 +150,6 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before) {
   tally += " and " + Counted(pass.DestroyedObjects.size(), "ground target", "ground targets") +
            " destroyed, both sides counted.";
   // On-line the players are the humans of the log, each scored in the debriefing.
-  const bool online = form.Coop.Checked || form.Dogfight.Checked;
   std::string text = online ? tally : tally + "\r\n" + PlayersResult(form, before);
   if (const std::string lost = LostPilots(form, online); !lost.empty()) text += "\r\n" + lost;
   Tell(form, true, text);
@@ -130,6 +157,7 @@ void TellMissionScored(TMainForm& form, const PlayerTally& before) {
 
 std::string ScoringTitle(const ScoringOutcome& outcome) {
   if (!outcome.told) return std::string();
+  if (outcome.scrubbed) return "Flight scrubbed";
   return outcome.scored ? "Flight scored" : "No flight scored";
 }
 

@@ -12,7 +12,8 @@ inline constexpr int kMissionScrubbed = 999;
 struct ScoringOutcome {
   bool told = false;
   bool scored = false;
-  std::string text;  // one sentence or two, lines joined by CR LF
+  bool scrubbed = false;  // the log was read, and the player's loss scrubbed the mission
+  std::string text;       // one sentence or two, lines joined by CR LF
 };
 
 // Names the operation that runs the results pass (TMainForm::ScoringOperation) while it lives,

@@ -26,6 +26,8 @@ bash scripts/prepare-sample.sh "$program_dir"
 status=0
 (cd "$program_dir" && ./tavrek generate >../output.txt 2>&1) || status=$?
 run_log=$program_dir/tavrekerror.txt
+# Its one line: where the mission went, or why none was made, and where the run log is.
+cat "$program_dir/../output.txt"
 echo "Program ended with status $status."
 
 # The run log names the mission file as Windows writes paths; the sample's folders exist in

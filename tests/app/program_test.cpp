@@ -47,10 +47,9 @@ TEST_P(CommandLineRunTest, EndsByItselfWithItsStatus) {
   EXPECT_TRUE(world.dialogs->shown.empty());
   const std::string log = world.program_folder.Read("tavrekerror.txt");
   EXPECT_THAT(log, HasSubstr(c.logged));
-  // A run that fails does so in window creation, which the error ends.
-  if (c.exit_status == 0) {
-    EXPECT_THAT(log, HasSubstr("] Form Create Complete\r\n\r\n"));
-  }
+  // The window is made before the work of the command line begins.
+  EXPECT_THAT(log, HasSubstr("] Form Create Complete\r\n"));
+  EXPECT_LT(log.find("] Form Create Complete"), log.find(c.logged)) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,19 +260,20 @@ TEST(Program, TheBuiltProgramWelcomesAFirstStartAndTakesTheGameTypedIn) {
   EXPECT_EQ(game.Read("tavrek.ini"), settings);
 }
 
-TEST(Program, TheBuiltProgramAsksForTheGameTwiceAtMostAndGoesOnWithoutIt) {
+// A cancelled dialog is the player's answer: the start goes on without the game and does not ask
+// again at once. The next start says the game is still missing; the welcome is the first start's.
+TEST(Program, TheBuiltProgramTakesACancelledGameDialogAsTheAnswerAndWelcomesOnce) {
   const TempFolder folder;
   InstallBuiltProgram(folder);
   InstallReferenceFixture(folder);
   const TempFolder not_a_game;
   not_a_game.Write("readme.txt", "");
-  // The first dialog refuses a file that is no game program and asks again; an empty line
-  // cancels it, and the second dialog too.
-  const ProgramRun run = RunBuiltProgram(folder, {}, not_a_game.Path() + "readme.txt\n\n\nquit\n");
+  // The dialog refuses a file that is no game program and asks again; an empty line cancels it.
+  const ProgramRun run = RunBuiltProgram(folder, {}, not_a_game.Path() + "readme.txt\n\nquit\n");
   ASSERT_TRUE(run.ended) << "the program did not end within 60 s\n" << run.output;
   EXPECT_EQ(run.exit_status, 0) << run.output;
   EXPECT_EQ(Occurrences(run.output, kWelcomeOnTheTerminal), 1u) << run.output;
-  EXPECT_EQ(Occurrences(run.output, kGameDialogOnTheTerminal), 2u) << run.output;
+  EXPECT_EQ(Occurrences(run.output, kGameDialogOnTheTerminal), 1u) << run.output;
   EXPECT_THAT(run.output, HasSubstr("readme.txt\n  readme.txt is not a file this dialog takes "
                                     "(IL-2 Game|*.exe).\nFile (an empty line cancels): \n"));
   EXPECT_NE(run.output.find("> quit\nQuitting.\n"), std::string::npos) << run.output;
@@ -281,6 +281,16 @@ TEST(Program, TheBuiltProgramAsksForTheGameTwiceAtMostAndGoesOnWithoutIt) {
   EXPECT_THAT(folder.Read("tavrekerror.txt"), HasSubstr("] Form Create Complete\r\n"));
   EXPECT_THAT(SplitTextLines(folder.Read("tavrek.ini"))[2], ::testing::IsEmpty())
       << "no game folder was taken";
+
+  const ProgramRun next = RunBuiltProgram(folder, {}, "\nquit\n");
+  ASSERT_TRUE(next.ended) << next.output;
+  EXPECT_THAT(next.output, Not(HasSubstr("Welcome to Tavrek.")));
+  EXPECT_THAT(next.output,
+              HasSubstr("[Tavrek] No game folder is chosen yet.\n\nClick okay and then select your "
+                        "game or server \"EXE\" file, or cancel and choose it later under Files, "
+                        "Game Program Location.\n"))
+      << next.output;
+  EXPECT_EQ(Occurrences(next.output, kGameDialogOnTheTerminal), 1u) << next.output;
 }
 #endif
 

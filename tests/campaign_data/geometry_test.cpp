@@ -334,7 +334,7 @@ TEST(GetCoordinates, TargetWithoutPositionLogsAndRaises) {
     } catch (const ProgramError& error) {
       EXPECT_STREQ(error.what(), "Warning: bad coordinates.");
     }
-    EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.42] Warning: bad coordinates.\r\n");
+    EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.042] Warning: bad coordinates.\r\n");
     EXPECT_EQ(world.form->TargetPosition, "5.00 5.00");
   }
 }
@@ -354,7 +354,7 @@ TEST(MoveCoordinates, EmptyPositionLogsAndRaises) {
   } catch (const ProgramError& error) {
     EXPECT_STREQ(error.what(), "Warning: bad coordinates.");
   }
-  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.42] Warning: bad coordinates.\r\n");
+  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.042] Warning: bad coordinates.\r\n");
 }
 
 TEST(MapCoordinate, NamesTheTenKilometreSquareByTheMapsLettering) {

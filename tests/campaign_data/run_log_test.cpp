@@ -15,19 +15,19 @@
 
 namespace {
 
-TEST(RunLog, StampsEachLineWithMillisecondsWithoutLeadingZeros) {
+TEST(RunLog, StampsEachLineWithMillisecondsInThreeDigits) {
   struct Case {
     int millisecond;
     const char* line;
   };
   const Case cases[] = {
-      {5, "[2026/12/08 19:37:05.5] Form Create Complete\r\n"},
-      {42, "[2026/12/08 19:37:05.42] Form Create Complete\r\n"},
+      {5, "[2026/12/08 19:37:05.005] Form Create Complete\r\n"},
+      {42, "[2026/12/08 19:37:05.042] Form Create Complete\r\n"},
       {120, "[2026/12/08 19:37:05.120] Form Create Complete\r\n"},
-      {0, "[2026/12/08 19:37:05.0] Form Create Complete\r\n"},
-      {9, "[2026/12/08 19:37:05.9] Form Create Complete\r\n"},
-      {10, "[2026/12/08 19:37:05.10] Form Create Complete\r\n"},
-      {99, "[2026/12/08 19:37:05.99] Form Create Complete\r\n"},
+      {0, "[2026/12/08 19:37:05.000] Form Create Complete\r\n"},
+      {9, "[2026/12/08 19:37:05.009] Form Create Complete\r\n"},
+      {10, "[2026/12/08 19:37:05.010] Form Create Complete\r\n"},
+      {99, "[2026/12/08 19:37:05.099] Form Create Complete\r\n"},
       {100, "[2026/12/08 19:37:05.100] Form Create Complete\r\n"},
   };
   for (const Case& c : cases) {
@@ -45,6 +45,18 @@ TEST(RunLog, PadsDateAndTimeFieldsToTwoDigits) {
   EXPECT_EQ(world.form->ErrorText, "[2027/01/02 03:04:06.999] x\r\n");
 }
 
+// The milliseconds have three digits, so that 64 ms stands before 123 ms as the lines do.
+TEST(RunLog, PadsMillisecondsToThreeDigits) {
+  TestWorld world;
+  for (const int millisecond : {64, 123, 7, 0}) {
+    world.clock->now = LocalDateTime{2026, 12, 16, 14, 28, 6, millisecond};
+    ErrorLog(*world.form, "x");
+  }
+  EXPECT_EQ(world.form->ErrorText,
+            "[2026/12/16 14:28:06.064] x\r\n[2026/12/16 14:28:06.123] x\r\n"
+            "[2026/12/16 14:28:06.007] x\r\n[2026/12/16 14:28:06.000] x\r\n");
+}
+
 // Fields wider than their padding keep every digit; a clock that gives a field below zero (none
 // should) still gets a stamp, its sign before the padded digits.
 TEST(RunLog, AStampKeepsEveryDigitOfEachField) {
@@ -52,15 +64,15 @@ TEST(RunLog, AStampKeepsEveryDigitOfEachField) {
     LocalDateTime time;
     const char* stamp;
   } cases[] = {
-      {{999, 1, 2, 3, 4, 5, 7}, "[0999/01/02 03:04:05.7] "},
+      {{999, 1, 2, 3, 4, 5, 7}, "[0999/01/02 03:04:05.007] "},
       {{12345, 12, 31, 23, 59, 59, 999}, "[12345/12/31 23:59:59.999] "},
-      {{0, 0, 0, 0, 0, 0, 0}, "[0000/00/00 00:00:00.0] "},
+      {{0, 0, 0, 0, 0, 0, 0}, "[0000/00/00 00:00:00.000] "},
       {{9999, 99, 99, 99, 99, 99, 999}, "[9999/99/99 99:99:99.999] "},
       {{10000, 9, 10, 11, 12, 13, 1000}, "[10000/09/10 11:12:13.1000] "},
-      {{2026, 1, 100, 1, 1, 1, 10}, "[2026/01/100 01:01:01.10] "},
-      {{2026, 1, 1, 1, 1, 100, 1}, "[2026/01/01 01:01:100.1] "},
+      {{2026, 1, 100, 1, 1, 1, 10}, "[2026/01/100 01:01:01.010] "},
+      {{2026, 1, 1, 1, 1, 100, 1}, "[2026/01/01 01:01:100.001] "},
       {{2026, 100, 7, 8, 9, 10, 2147483647}, "[2026/100/07 08:09:10.2147483647] "},
-      {{-5, 1, 2, 3, 4, 5, -6}, "[-0005/01/02 03:04:05.-6] "},
+      {{-5, 1, 2, 3, 4, 5, -6}, "[-0005/01/02 03:04:05.-006] "},
   };
   for (const auto& c : cases) EXPECT_EQ(RunLogStamp(c.time), c.stamp) << c.stamp;
 }
@@ -71,8 +83,8 @@ TEST(RunLog, FileHoldsEveryLineAndEndsWithAnEmptyLine) {
   world.clock->now.millisecond = 7;
   ErrorLog(*world.form, "Second");
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"),
-            "[2026/12/08 19:37:05.42] First\r\n"
-            "[2026/12/08 19:37:05.7] Second\r\n"
+            "[2026/12/08 19:37:05.042] First\r\n"
+            "[2026/12/08 19:37:05.007] Second\r\n"
             "\r\n");
   EXPECT_EQ(world.form->ErrorText + "\r\n", world.program_folder.Read("tavrekerror.txt"));
 }
@@ -83,7 +95,7 @@ TEST(RunLog, FileIsExtendedLineByLineAndWrittenWholeWhenItNoLongerMatches) {
   std::string expected;
   for (int i = 0; i < 300; ++i) {
     ErrorLog(form, "Line " + std::to_string(i));
-    expected += "[2026/12/08 19:37:05.42] Line " + std::to_string(i) + "\r\n";
+    expected += "[2026/12/08 19:37:05.042] Line " + std::to_string(i) + "\r\n";
     ASSERT_EQ(world.program_folder.Read("tavrekerror.txt"), expected + "\r\n") << i;
   }
   // Deleted by someone else, changed by someone else, or a log started anew.
@@ -96,7 +108,7 @@ TEST(RunLog, FileIsExtendedLineByLineAndWrittenWholeWhenItNoLongerMatches) {
   form.ErrorText.clear();
   ErrorLog(form, "New run");
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"),
-            "[2026/12/08 19:37:05.42] New run\r\n\r\n");
+            "[2026/12/08 19:37:05.042] New run\r\n\r\n");
 }
 
 // The log is extended through the file kept open only while the path still names that file.
@@ -108,7 +120,7 @@ TEST(RunLog, AFileMovedOrReplacedBySomeoneElseIsWrittenWholeAtItsPath) {
   std::filesystem::rename(log, world.program_folder.Path() + "kept.txt");
   ErrorLog(form, "Second");
   EXPECT_EQ(world.program_folder.Read("tavrekerror.txt"), form.ErrorText + "\r\n");
-  EXPECT_EQ(world.program_folder.Read("kept.txt"), "[2026/12/08 19:37:05.42] First\r\n\r\n");
+  EXPECT_EQ(world.program_folder.Read("kept.txt"), "[2026/12/08 19:37:05.042] First\r\n\r\n");
 
   // Another file of the very same size put in its place.
   const std::string same_size(form.ErrorText.size() + 2, 'x');
@@ -141,7 +153,7 @@ TEST(RunLog, EachLineGoesToTheLogOfTheProgramFolderItIsLoggedIn) {
         << step.message;
   }
   EXPECT_EQ(world.program_folder.Read("bb/tavrekerror.txt"),
-            "[2026/12/08 19:37:05.42] One\r\n[2026/12/08 19:37:05.42] Two\r\n\r\n");
+            "[2026/12/08 19:37:05.042] One\r\n[2026/12/08 19:37:05.042] Two\r\n\r\n");
 }
 
 TEST(RunLog, UnwritableLogFileKeepsTheLinesAndReportsOnce) {
@@ -153,7 +165,7 @@ TEST(RunLog, UnwritableLogFileKeepsTheLinesAndReportsOnce) {
   const std::string reported = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(world.form->ErrorText,
-            "[2026/12/08 19:37:05.42] First\r\n[2026/12/08 19:37:05.42] Second\r\n");
+            "[2026/12/08 19:37:05.042] First\r\n[2026/12/08 19:37:05.042] Second\r\n");
   EXPECT_TRUE(world.form->RunLogWriteFailed);
   const size_t first_report = reported.find("run log cannot be written");
   ASSERT_NE(first_report, std::string::npos) << reported;
@@ -281,7 +293,7 @@ TEST(ErrorTrap, InteractiveRunLogsDisablesGenerateMissionAndRaisesTheMessage) {
     EXPECT_STREQ(error.what(), "No campaign.tavrek file found.");
   }
   EXPECT_FALSE(world.form->GMMenu.Enabled);
-  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.42] No campaign.tavrek file found.\r\n");
+  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.042] No campaign.tavrek file found.\r\n");
   EXPECT_FALSE(world.form->Closed);
   EXPECT_FALSE(world.form->Application.Terminated());
   EXPECT_FALSE(world.form->Application.Failed());
@@ -290,7 +302,7 @@ TEST(ErrorTrap, InteractiveRunLogsDisablesGenerateMissionAndRaisesTheMessage) {
 TEST(ErrorTrap, CommandLineRunLogsClosesTheWindowAndReturnsWithTheRunFailed) {
   TestWorld world({"tavrek", "x"});
   EXPECT_NO_THROW(ErrorTrap(*world.form, "No campaign.tavrek file found."));
-  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.42] No campaign.tavrek file found.\r\n");
+  EXPECT_EQ(world.form->ErrorText, "[2026/12/08 19:37:05.042] No campaign.tavrek file found.\r\n");
   EXPECT_TRUE(world.form->Closed);
   EXPECT_TRUE(world.form->Application.Terminated());
   EXPECT_TRUE(world.form->Application.Failed());

@@ -52,7 +52,7 @@ TEST(StartUp, AnInteractiveStartLogsItsStepsInOrder) {
   // edition check settles on the first edition.
   ExpectGameNotChosen(*world.dialogs);
   FormCreate(*world.form);
-  const std::string stamp = "[2026/12/08 19:37:05.42] ";
+  const std::string stamp = "[2026/12/08 19:37:05.042] ";
   std::string expected;
   for (const std::string& message :
        {"Parameter String0 = " + ProgramFile(world, "tavrek"), std::string("Tavrek.ini processed."),
@@ -78,15 +78,15 @@ TEST(StartUp, ACommandLineStartHandsOverToTheBatchDriver) {
   CreateWindowAsTheProgramDoes(*world.form);
   // The verdict generates a mission: the pipeline starts (and, without a campaign, fails).
   std::vector<std::string> log = RunLogMessages(*world.form);
-  ASSERT_GE(log.size(), 11u);
-  log.resize(11);
-  EXPECT_THAT(log,
-              ElementsAre("Parameter String0 = " + ProgramFile(world, "tavrek"),
-                          "Parameter String1 = xyz", "Parameter String2 = second",
-                          "Tavrek.ini processed.", "Loaded messages processed.",
-                          "Game version checked [IL2].", "Game version includes IL2AEP [False].",
-                          "Game version successfully set up.", "Begin Parameter Check",
-                          "Parameters processed.", "Before the passes: GrandCampaign."));
+  ASSERT_GE(log.size(), 12u);
+  log.resize(12);
+  EXPECT_THAT(
+      log, ElementsAre(
+               "Parameter String0 = " + ProgramFile(world, "tavrek"), "Parameter String1 = xyz",
+               "Parameter String2 = second", "Tavrek.ini processed.", "Loaded messages processed.",
+               "Game version checked [IL2].", "Game version includes IL2AEP [False].",
+               "Game version successfully set up.", "Form Create Complete", "Begin Parameter Check",
+               "Parameters processed.", "Before the passes: GrandCampaign."));
   EXPECT_TRUE(world.form->Application.Terminated());
 }
 

@@ -200,6 +200,27 @@ TEST(ArticleFix, LeavesCapitalAInsideAWordAlone) {
   for (const Case& c : cases) EXPECT_EQ(ArticleFix(c.text), c.expected) << c.text;
 }
 
+// A letter read by its name, as in an aircraft's type designation, takes "an" when its name
+// begins with a vowel sound; the same letter beginning a word does not.
+TEST(ArticleFix, MendsArticlesBeforeLettersReadByTheirNames) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Shot down a N1K2-J Shiden-Kai.", "Shot down an N1K2-J Shiden-Kai."},
+      {"A F4U-1C was shot down.", "An F4U-1C was shot down."},
+      {"Shot down while flying a F4U-1C.", "Shot down while flying an F4U-1C."},
+      {"met a SBD-5, a H8K2, a M6A1, a L-4, a R-5, a X-1 and a TBM-3",
+       "met an SBD-5, an H8K2, an M6A1, an L-4, an R-5, an X-1 and a TBM-3"},
+      {"a Frank, a Nakajima, A Spitfire, a Helldiver",
+       "a Frank, a Nakajima, A Spitfire, a Helldiver"},
+      {"a N", "a N"},
+      {"USA F4U", "USA F4U"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArticleFix(c.text), c.expected) << c.text;
+}
+
 // ArticleFix applied `times` times, one call on the result of the other: what the one walk of
 // ArticleFixes must give.
 std::string ArticleFixCalls(std::string text, int times) {
@@ -231,7 +252,7 @@ TEST(ArticleFixes, MendsAsManyTimesAsArticleFixCalledAgainAndAgain) {
 // Random texts of the patterns' own letters, so that near misses and overlaps are common.
 TEST(ArticleFixes, AgreesWithArticleFixCalledAgainAndAgainOnRandomTexts) {
   std::mt19937 random(11);
-  const std::string letters = "AaEeIiOo   nU\xC9\r\n";
+  const std::string letters = "AaEeIiOo   nU\xC9\r\nFN1-";
   for (int round = 0; round < 3000; ++round) {
     std::string text(random() % 24, ' ');
     for (char& c : text) c = letters[random() % letters.size()];

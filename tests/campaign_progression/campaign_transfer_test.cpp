@@ -145,7 +145,7 @@ TEST_F(TransferTest, TheVictorsRecordMovesTheCampaignToItsNextBattle) {
     EXPECT_FALSE(FileExists(campaign.CampaignFolder() + kept)) << kept;
   }
   EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr("[USMC_VMF_311z0]"));
-  EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
+  EXPECT_TRUE(campaign.LogHolds("The campaign has transferred to Kyushu45."));
 }
 
 // A campaign whose aircraft types have learnt their predecessors keeps its reference data in a
@@ -158,7 +158,7 @@ TEST_F(TransferTest, ACampaignWithItsOwnDataFilesFindsTheShippedMasterMission) {
   Transfer("Red");
   EXPECT_EQ(Form().BattleName, "Kyushu45");
   EXPECT_EQ(Form().MapName, "Japan1");
-  EXPECT_TRUE(campaign.LogHolds("The campaign has transfered to Kyushu45."));
+  EXPECT_TRUE(campaign.LogHolds("The campaign has transferred to Kyushu45."));
 }
 
 TEST_F(TransferTest, ARecordDateBeforeTheCampaignDateLetsAWeekPassUnlessStartDatesAreFixed) {
@@ -247,7 +247,7 @@ TEST_F(TransferTest, AStepFailingAfterFilesWereRewrittenPutsBackTheirOldBytes) {
                                         ModalResult::kOk);
   Transfer("Red");
   EXPECT_TRUE(campaign.world.dialogs->AllAnswered());
-  ASSERT_TRUE(campaign.LogHolds("Transfering campaigns."));
+  ASSERT_TRUE(campaign.LogHolds("Transferring campaigns."));
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Form().BattleName, "Okinawa45");
 }

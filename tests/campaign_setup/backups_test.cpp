@@ -147,7 +147,8 @@ TEST_P(BackupTest, ARestoreReadsTheRestoredCampaignRecord) {
   std::string shown = BackupFolder();
   std::replace(shown.begin(), shown.end(), '\\', '/');
   EXPECT_TRUE(Form().DescLabel.Caption.ends_with(
-      "\r\nThe campaign is back as it was at its mission of 06/04/1945 (the newest backup in " +
+      "\r\nThe campaign is back as it was on 06/04/1945, before any mission of that date (the "
+      "newest backup in " +
       shown +
       ").\r\nNo flight will be scored at the next Generate Mission: no game folder is set."))
       << Form().DescLabel.Caption;

@@ -179,6 +179,8 @@ TEST_P(ModeDescriptions, ShowTheModeAndTheNewCampaignButtonOfTheTicks) {
                 "\r\nFor documentation, select \"On-line Help\" under \"About\".");
   EXPECT_EQ(form.NewCampaign.Hint, c.hint);
   EXPECT_EQ(form.NewCampaign.ImageIndex, c.image);
+  // The menu item names the mode as the window does, whatever is ticked.
+  EXPECT_EQ(form.AutoGeneration.Caption, "Off-Line &Career");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,11 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"Coop", false, true, false, true, "Mode: On-Line Coop Mode.",
                         "Start New Campaign", 9},
         DescriptionCase{"Career", true, false, false, false,
-                        "Mode: Automated Mission Generation for a single player Pilot Career.",
+                        "Mode: Off-Line Career: Tavrek generates the missions of a single "
+                        "player's pilot career.",
                         "Start New Campaign", 9},
         DescriptionCase{"CareerGeneratorReplaced", true, false, false, true,
-                        "Mode: Full Automated Mission Generation for a single player Pilot "
-                        "Career (DGen Replaced).",
+                        "Mode: Off-Line Career, with Tavrek in place of the game's career "
+                        "generator (DGen): the game starts Tavrek after each flight of the pilot "
+                        "career.",
                         "Create Player Defined Full Campaign", 11}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -57,7 +57,13 @@ TEST_P(EditionDetection, TellsTheEditionFromTheGameFolder) {
   GameIDCheck(form);
   EXPECT_EQ(form.GameID, c.game_id);
   EXPECT_EQ(form.GameIncludesAEP, c.includes_aep);
-  EXPECT_EQ(form.DescLabel.Caption, std::string(c.version_item) + "\r\n(January 2008)");
+  // The version panel names the edition found and the folder, or says that none was.
+  EXPECT_EQ(form.DescLabel.Caption,
+            *c.game_id != '\0' ? "Game: " + std::string(c.version_item) + ", in " + game.Path()
+                               : "Game: the edition of the game in " + game.Path() +
+                                     " is not known: the folder holds none of the files that "
+                                     "tell the editions apart. Choose it under Files, Set Game "
+                                     "Version.");
   for (const TControl* control : std::vector<const TControl*>{
            &form.SkinBox, &form.SkinLabel, &form.MarkingsLabel, &form.SqMark, &form.UniformLabel,
            &form.UniformButton, &form.DGENBoot, &form.NGenBoot}) {
@@ -74,27 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"il2fb.exe", "PaintSchemes/Skins/Bf-109Z/"},
                     "AEP",
                     "True",
-                    "IL-2 Forgotten Battles w/Aces Expansion Pack 2.04",
+                    "IL-2 Forgotten Battles: Aces Expansion Pack 2.04",
                     true},
         EditionCase{"PacificFighters", {"pf_new.exe"}, "PF", "True", "Pacific Fighters 4.04", true},
         EditionCase{"Merged",
                     {"il2fb.exe", "paintschemes/skins/mosquitofbmkvi/"},
                     "PFm",
                     "True",
-                    "IL-2 Forgotten Battles 4.04(m)",
+                    "PF+FB+AEP 4.04(m)",
                     true},
         EditionCase{"Pe2",
                     {"il2_new.exe", "PaintSchemes/Skins/Bf-109Z/", "ReadmePe2.rtf"},
                     "PE2",
                     "True",
-                    "IL-2 Forgotten Battles w/Pe-2 4.05(m)",
+                    "PF+FB+AEP with the Pe-2 4.05(m)",
                     true},
         // The last marker found wins.
         EditionCase{"PacificFightersWithTheLastMarker",
                     {"pf.exe", "PaintSchemes/Skins/Ar-234B-2/"},
                     "1946",
                     "True",
-                    "IL-2 Forgotten Battles 1946",
+                    "IL-2 Sturmovik: 1946",
                     true},
         // The first edition whatever marker its folder holds.
         EditionCase{"FirstEdition",
@@ -103,12 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "False",
                     "IL-2 Sturmovik 1.02",
                     false},
-        EditionCase{"ForgottenBattlesWithoutMarker",
-                    {"il2fb.exe"},
-                    "",
-                    "True",
-                    "IL-2 Sturmovik 1.02",
-                    true}),
+        EditionCase{"ForgottenBattlesWithoutMarker", {"il2fb.exe"}, "", "True", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameEdition, TheSampleGameIsThe1946Edition) {
@@ -240,7 +241,7 @@ TEST_F(GamePromptTest, WelcomesTheUserAndTakesTheChosenGame) {
   EXPECT_EQ(form->GameIncludesAEP, "True");
   EXPECT_EQ(game.Read("DGen/aces/ace1.bmp"), "ace one");
   EXPECT_EQ(form->LogFileName, "eventlog.lst");
-  EXPECT_EQ(form->DescLabel.Caption, "IL-2 Forgotten Battles 1946\r\n(January 2008)");
+  EXPECT_EQ(form->DescLabel.Caption, "Game: IL-2 Sturmovik: 1946, in " + game.Path());
   EXPECT_THAT(ReadTextLines(program.Path() + "tavrek.ini"), Contains(game.Path()));
   EXPECT_THAT(ReadTextLines(program.Path() + "tavrek.ini"), Contains("GameID=1946"));
 }
@@ -314,10 +315,10 @@ TEST_F(GamePromptTest, GameProgramLocationTakesOnlyTheGamesPrograms) {
   }
 }
 
-TEST_F(GamePromptTest, BothDialogsCancelledGoOnWithTheOldFolder) {
+// A cancelled dialog is the user's answer: it is not asked again at once.
+TEST_F(GamePromptTest, TheDialogCancelledGoesOnWithTheOldFolder) {
   form->GameID = "FB3";
   dialogs->ExpectMessage("Welcome to Tavrek.", ModalResult::kOk);
-  dialogs->ExpectOpenFile(kGameDialog, std::nullopt);
   dialogs->ExpectOpenFile(kGameDialog, std::nullopt);
   GameIDCheck(*form);
   EXPECT_TRUE(dialogs->AllAnswered());

@@ -133,7 +133,7 @@ TEST_F(NewCampaignTest, TheServiceBoxShowsAServiceThatFliesInTheBattleChosen) {
   EXPECT_EQ(Form().DefaultNation.Text, "Australian");
   // Started as the box shows it, the campaign is made without a question.
   ASSERT_TRUE(Form().NewCampBox.UserChoose("Okinawa45"));
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(Form().CampaignFolder, NewFolder("JA"));
@@ -142,7 +142,7 @@ TEST_F(NewCampaignTest, TheServiceBoxShowsAServiceThatFliesInTheBattleChosen) {
 TEST_F(NewCampaignTest, CreatesTheOkinawaCampaignForTheUsMarines) {
   Choose("Okinawa45", "US Marines");
   // The box is titled as every box of the program.
-  world.dialogs->ExpectMessage("Tavrek: Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Tavrek: Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 
@@ -187,7 +187,7 @@ TEST_F(NewCampaignTest, TheFirstMissionFliesOnTheStartDateAfterARestartToo) {
     NewCampaignClick(form);
     ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
     ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
-    fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    fresh.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
     CampStartButtonClick(form);
     ASSERT_EQ(form.CampaignDateText, "01/04/1945");
     if (restarted) {
@@ -224,7 +224,7 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
     NewCampaignClick(*fresh.form);
     ASSERT_TRUE(fresh.form->NewCampBox.UserChoose("Okinawa45"));
     ASSERT_TRUE(fresh.form->DefaultNation.UserChoose("US Marines"));
-    fresh.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    fresh.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
     CampStartButtonClick(*fresh.form);
     const std::string campaign_folder = fresh.form->ProgramFolder + "Okinawa45_UM/";
     ASSERT_EQ(fresh.form->CampaignFolder, campaign_folder);
@@ -250,7 +250,7 @@ TEST_F(NewCampaignTest, AFlightOfTheCampaignPlayedBeforeIsNeverScoredIntoTheNewO
 // bar, the backup and restore messages and the lines of the run log that name them.
 TEST_F(NewCampaignTest, ItsFoldersAreShownWithTheSystemsSeparators) {
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   const std::string program = world.program_folder.Path();
   EXPECT_EQ(Form().CampaignFolder, program + "Okinawa45_UM/");
@@ -276,7 +276,7 @@ TEST_F(NewCampaignTest, ItsFoldersAreShownWithTheSystemsSeparators) {
 
 TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
   Choose("Okinawa45", "US Army");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   const std::pair<const char*, const char*> owners[] = {
       {"Futema", "0"},   // the front centre is contested
@@ -302,7 +302,7 @@ TEST_F(NewCampaignTest, TheCampaignListGivesTheStartTerritory) {
 
 TEST_F(NewCampaignTest, CreatesTheKyushuCampaignOnItsOwn) {
   Choose("Kyushu45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(Form().CampaignFolder, NewFolder("UM", "Kyushu45"));
@@ -335,7 +335,7 @@ TEST_F(NewCampaignTest, ALaterSectionOfTheBattleOverridesTheFirst) {
                           "AxisZone=Shuri\r\nAlliedZone=Hagushi\r\nAxisPlace=Naha\r\n"
                           "AlliedPlace=Kadena_Airfield\r\nLocale=Motobu\r\n");
   Choose("Okinawa45", "US Army");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(Form().CampaignDateText, "15/04/1945");
@@ -361,7 +361,7 @@ TEST_F(NewCampaignTest, ASecondFlightOfASquadronIsLoggedOnceAndAddsNoSquadron) {
   const long long line = std::count(mission.begin(), mission.begin() + second, '\n') + 1;
 
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 
@@ -393,7 +393,7 @@ TEST_F(NewCampaignTest, OverAnOldCampaignKeepsTheFolderOtherFilesByteForByte) {
 
   Choose("Okinawa45", "US Marines");
   world.dialogs->ExpectMessage("Over-write existing campaign?", ModalResult::kOk);
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
 
@@ -426,7 +426,7 @@ TEST_F(NewCampaignTest, TheGamesCareerFolderKeepsWhatThePlayerPutThere) {
   for (const std::string& name : earlier_campaigns) world.program_folder.Write(career + name, left);
 
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   ASSERT_TRUE(world.dialogs->AllAnswered());
 
@@ -480,7 +480,7 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
   ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   ASSERT_EQ(form.CampaignFolder, program + WithSystemSeparators("Okinawa45_UM\\"));
   const std::string created = program + "Okinawa45_UM/";
@@ -492,7 +492,9 @@ TEST_P(NewCampaignBackups, ARestoreOfANewCampaignBringsBackItsOwnStart) {
 
   restore.click(form);
   EXPECT_EQ(form.CampaignDateText, "01/04/1945");
-  EXPECT_THAT(form.DescLabel.Caption, HasSubstr("at its mission of 01/04/1945"));
+  // Its backup was made before any mission: the restore says so.
+  EXPECT_THAT(form.DescLabel.Caption,
+              HasSubstr("back as it was on 01/04/1945, before any mission of that date"));
   const FileTree restored = FilesBelow(created);
   for (const char* file :
        {"squadrons.tavrek", "campaign.tavrek", "columns.tavrek", "stationary.tavrek",
@@ -549,7 +551,7 @@ TEST_F(NewCampaignTest, TwoNewCampaignsInARowKeepEachEarlierCampaignsBackupsApar
   };
   const auto made_anew = [&] {
     Choose("Okinawa45", "US Marines");
-    world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
     CampStartButtonClick(form);
     ASSERT_TRUE(world.dialogs->AllAnswered());
   };
@@ -617,7 +619,7 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   MissionButtonClick(form);
   MissionButtonClick(form);
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   const std::string created = form.CampaignFolder;
   MissionButtonClick(form);
@@ -690,7 +692,7 @@ TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
   NewCampaignClick(form);
   ASSERT_TRUE(form.NewCampBox.UserChoose("Okinawa45"));
   ASSERT_TRUE(form.DefaultNation.UserChoose("US Marines"));
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   const std::string created = form.CampaignFolder;
   MissionButtonClick(form);
@@ -735,7 +737,7 @@ TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
 TEST_F(NewCampaignTest, RestoreFromBackupTakesBackTheLogBookOfTheMissionsItUndoes) {
   TMainForm& form = Form();
   Choose("Okinawa45", "US Marines");
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
   MissionButtonClick(form);
   MissionButtonClick(form);
@@ -768,7 +770,7 @@ TEST_P(NewCampaignForService, CreatesACampaignWithThePlayersSquadronInFront) {
         "No squadron of the " + std::string(c.service) + " service fights in Okinawa45",
         ModalResult::kOk);
   }
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(Form().CampaignFolder, NewFolder(c.code));

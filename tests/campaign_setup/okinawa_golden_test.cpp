@@ -53,7 +53,7 @@ TEST_F(OkinawaGoldenTest, TheMasterMissionImportsIntoEveryCampaignFile) {
 TEST_F(OkinawaGoldenTest, ASeededCampaignStartsAsReviewed) {
   NewCampaignClick(Form());
   ASSERT_TRUE(Form().DefaultNation.UserChoose("US Marines"));
-  world.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+  world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(Form());
   const std::string folder = Form().CampaignFolder;
   for (const char* file : {"squadrons.tavrek", "columns.tavrek", "stationary.tavrek",

@@ -163,12 +163,11 @@ FileTree CareerDescription(const std::string& folder, bool with_note) {
       "Description \\nTavrek: Okinawa, 1945.\\n\\nVMF-311: F4U-1D Corsair";
   if (with_note) {
     properties +=
-        "\\n\\nFor Manual or Auto-Generation modes only. If using Full Auto-Generation mode and "
-        "have replaced DGEN with Tavrek, do not select this campaign.\\n\\nBefore clicking the "
-        "campaign \"Start\" button return to Tavrek. At this time, you can activate the Tavrek "
-        "\"Off-Line Career (Auto-Generation)\" mode as well as modify any of the campaign "
-        "settings. \\n\\nClick the Tavrek mission generation button when all changes have been "
-        "made.";
+        "\\n\\nFor Tavrek's Manual and \"Off-Line Career\" modes only. If Tavrek has replaced "
+        "the game's career generator (DGen), do not select this campaign.\\n\\nBefore clicking "
+        "the campaign \"Start\" button return to Tavrek. At this time, you can choose the Tavrek "
+        "\"Off-Line Career\" mode as well as modify any of the campaign settings. \\n\\nClick "
+        "\"Generate Mission\" in Tavrek when all changes have been made.";
   }
   return {{folder + "info.properties", properties},
           {folder + "info.mis",

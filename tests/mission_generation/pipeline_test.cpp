@@ -71,28 +71,26 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
   MissionButtonClick(form);
   EXPECT_THAT(
       Trace(form),
-      ElementsAre("Before the passes: GrandCampaign.", "Pass 1: CampPathChk.",
-                  "Pass 1: CampaignInfo.", "Pass 1: DetermineCampFolder.",
-                  "Pass 1: GetActivePlanes.", "Pass 1: LoadShipInfo.", "Pass 1: SetSqFlights.",
-                  "Pass 1: SchwarmNumber.", "Pass 1: LastBackup.", "Pass 1: TargetLocations.",
-                  "Pass 1: ReadTerritory.", "Pass 1: SetTgtNation.", "Pass 1: StationaryList.",
-                  "Pass 1: LoadStationary.", "Pass 1: ColumnList.", "Pass 1: ColumnLocation.",
-                  "Pass 1: LoadPlaneInfo.", "Pass 1: SquadronList.", "Pass 1: SquadronBase.",
-                  "Pass 1: SaveSquadrons.", "Check for Duplicate Squadrons.",
-                  "Pass 1: HistoricDate for each squadron.", "Load Pilot Information.",
-                  "Pass 1: LoadPilots.", "Pass 1: SavePilot.",
-                  "ErrorWarning before MasterLog Check = ", "Pass 1: SaveStationary.",
-                  "Pass 1: TerritoryCapture.", "Pass 1: DefineTerritory.",
-                  "Pass 1: StationaryCheck.", "Pass 1: SaveStationary.", "Pass 1: ReplaceAircraft.",
-                  "Pass 1: SaveSquadrons.", "Get Squadron Information.",
-                  "Pass 1: DowngradeAircraft.", "Advance time.", "Pass 1: AdvanceCampaignDate.",
-                  "Pass 1: TimeTable.", "Pass 1: DetermineRetreat.", "Pass 1: StationaryFront.",
-                  "End Stationary Front Routine.", "Pass 1: ColumnRoads.", "Pass 1: SquadronBase.",
-                  "Pass 1: SaveSquadrons.", "Pass 1: GenerateWays.", "Pass 1: GenerateMission.",
-                  "Pass 1: InstallMission.", "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.",
-                  "Pass 1: KeepTrainsToTheirSide.", "Pass 1: DefineTerritory.",
-                  "Pass 1: UpdateFront.", "Mission Generated",
-                  "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
+      ElementsAre(
+          "Before the passes: GrandCampaign.", "Pass 1: CampPathChk.", "Pass 1: CampaignInfo.",
+          "Pass 1: DetermineCampFolder.", "Pass 1: GetActivePlanes.", "Pass 1: LoadShipInfo.",
+          "Pass 1: SetSqFlights.", "Pass 1: SchwarmNumber.", "Pass 1: LastBackup.",
+          "Pass 1: TargetLocations.", "Pass 1: ReadTerritory.", "Pass 1: SetTgtNation.",
+          "Pass 1: StationaryList.", "Pass 1: LoadStationary.", "Pass 1: ColumnList.",
+          "Pass 1: ColumnLocation.", "Pass 1: LoadPlaneInfo.", "Pass 1: SquadronList.",
+          "Pass 1: SquadronBase.", "Pass 1: SaveSquadrons.", "Check for Duplicate Squadrons.",
+          "Pass 1: HistoricDate for each squadron.", "Load Pilot Information.",
+          "Pass 1: LoadPilots.", "Pass 1: SavePilot.", "ErrorWarning before MasterLog Check = ",
+          "Pass 1: SaveStationary.", "Pass 1: TerritoryCapture.", "Pass 1: DefineTerritory.",
+          "Pass 1: StationaryCheck.", "Pass 1: SaveStationary.", "Pass 1: ReplaceAircraft.",
+          "Pass 1: SaveSquadrons.", "Get Squadron Information.", "Pass 1: DowngradeAircraft.",
+          "Advance time.", "Pass 1: AdvanceCampaignDate.", "Pass 1: TimeTable.",
+          "Pass 1: DetermineRetreat.", "Pass 1: StationaryFront.", "End Stationary Front Routine.",
+          "Pass 1: ColumnRoads.", "Pass 1: SquadronBase.", "Pass 1: SaveSquadrons.",
+          "Pass 1: GenerateWays.", "Pass 1: GenerateMission.", "Pass 1: InstallMission.",
+          "Pass 1: UpdateColumnList.", "Pass 1: SetTgtNation.", "Pass 1: KeepTrainsToTheirSide.",
+          "Pass 1: DefineTerritory.", "Pass 1: UpdateFront.", "Mission Generated",
+          "After the passes: TargetInitialization.", "After the passes: DefineTerritory."));
   // The run log names the mission as this system writes paths, fit to paste into a shell.
   std::string installed = form.GameCampaignFolder + "tavrekmission.mis";
   std::replace(installed.begin(), installed.end(), '\\', '/');
@@ -472,13 +470,16 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ModeCheckTest,
     ::testing::Values(
         ModeCase{"CareerFolderWithoutTheCareerGenerator", "game/Missions/Campaign/UM/DGen_Oki/",
-                 false, false, 12, "Warning: The active campaign is for \"Full Auto-Generation",
+                 false, false, 12,
+                 "Warning: The active campaign is for the \"Off-Line Career\" mode with \"Replace "
+                 "Career Generator\" ticked",
                  "game/DGen.exe", "Use Tavrek as default campaign generator?"},
         ModeCase{"CoopFolderWithoutTheCoopGenerator", "game/Missions/Net/NGen/Tavrek_Oki/", false,
                  false, 13, "Warning: The active campaign is for \"Coop Campaign Mode\"",
                  "game/NGen.exe", "Use Tavrek as default coop campaign generator?"},
         ModeCase{"CareerGeneratorWithoutACareerFolder", "campaigns/Okinawa/", true, false, 14,
-                 "Warning: A Career Mode Campaign must be selected", nullptr, nullptr}),
+                 "Warning: A career campaign must be chosen in IL-2's pilot career screen", nullptr,
+                 nullptr}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 // Only a folder's whole name makes a campaign a generator's: one kept in a folder whose name

@@ -94,7 +94,7 @@ TEST_F(AirmenTest, ThePlayersAircraftWrittenOffIsACrashInHisLogBook) {
       HasLineEnding(form().Events.Caption, Event("Frank Carter",
                                                  "Brought a damaged F4U-1C Corsair down away "
                                                  "from base; the aircraft was written off.")));
-  EXPECT_EQ(form().PlayerLogText, "EVENT: Crashed while flying a F4U-1C Corsair.\r\n");
+  EXPECT_EQ(form().PlayerLogText, "EVENT: Crashed while flying an F4U-1C Corsair.\r\n");
   // Damage without a position cannot be placed: the line is skipped.
   DispatchEventLine(form(), 4, "USMC_VMF_311z001 damaged by IJN_S_252000 at", "Standard");
   EXPECT_EQ(campaign.Unit(0).PlanesFlight, "11");

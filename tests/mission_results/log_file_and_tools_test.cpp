@@ -13,6 +13,7 @@
 #include "mission_results/event_log.h"
 #include "mission_results/extra_sorties.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/support/sample_campaign.h"
@@ -51,18 +52,23 @@ TEST(EventLogFile, TheGamesConfigurationNamesTheEventLog) {
   }
 }
 
+// The refusal names the game's settings file by its path and its section as the file writes
+// it.
 TEST(EventLogFile, AGameWithoutAnEventLogIsToldHowToSwitchItOn) {
   ResultsCampaign campaign;
-  campaign.world.program_folder.Write("game/conf.ini", "[game]\r\n");
+  campaign.world.program_folder.Write("game/conf.ini", "[window]\r\nwidth=1024\r\n[Game]\r\n");
   try {
     SetLogFile(campaign.form());
     ADD_FAILURE() << "no stop";
   } catch (const ProgramError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Before continuing, please activate the IL-2 Event Log file. In the IL2 game folder, "
-              "open the CONF.INI file in NotePad and add \"eventlog=eventlog.lst\" to the [GAME] "
-              "section.");
+              "Before continuing, please activate the IL-2 Event Log file: open the game's "
+              "settings file " +
+                  ShownPathText(campaign.game_folder + "conf.ini") +
+                  " in NotePad while the game is closed, and add \"eventlog=eventlog.lst\" to "
+                  "its [Game] section.");
   }
+  EXPECT_EQ(EventLogSetUpFault(campaign.form()).find("Before continuing"), 0u);
   EXPECT_EQ(campaign.form().LogFileName, "None");
   EXPECT_NE(campaign.form().ErrorText.find("Must activate IL-2 Event Log."), std::string::npos);
 }

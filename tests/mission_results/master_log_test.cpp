@@ -410,9 +410,25 @@ TEST(MasterLogOutcome, TellsWhatTheScoringCameTo) {
        [&](EventLogWriter& log) { log.Seat(kPlayer, "Player").Killed(kPlayer); }, true,
        "\r\nFrank Carter was killed: the mission is scrubbed and his loss struck from the "
        "records."},
+      {"the player captured", false,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").BailedOut(kPlayer).Captured(kPlayer);
+       },
+       true,
+       "The flown mission was scrubbed: 1 aircraft lost, the player's, and nothing of the flight "
+       "counted.\r\nFrank Carter was taken prisoner: the mission is scrubbed and his loss struck "
+       "from the records."},
       {"the player killed, stats reset on death", true,
        [&](EventLogWriter& log) { log.Seat(kPlayer, "Player").Killed(kPlayer); }, true,
-       "\r\nFrank Carter was killed or taken prisoner; a new pilot takes his place."},
+       "The flown mission was scored: 1 aircraft lost and 0 ground targets destroyed, both sides "
+       "counted.\r\nFrank Carter was killed; a new pilot takes his place."},
+      {"the player captured, stats reset on death", true,
+       [&](EventLogWriter& log) {
+         log.Seat(kPlayer, "Player").BailedOut(kPlayer).Captured(kPlayer);
+       },
+       true,
+       "The flown mission was scored: 1 aircraft lost and 0 ground targets destroyed, both sides "
+       "counted.\r\nFrank Carter was taken prisoner; a new pilot takes his place."},
       {"no seat of the player", false,
        [&](EventLogWriter& log) { log.ShotDown(kEnemy, "USMC_VMF_311z000"); }, true,
        "\r\nThe event log seats Frank Carter in no aircraft: his tally is unchanged."},

@@ -54,6 +54,10 @@ TEST(BuiltInNames, EveryNationGroupHasManyDistinctPlainNames) {
       EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 128;
       })) << name;
+      // A Scottish or Irish "Mc" stands before a capital: McGee, McCarthy.
+      if (name.size() > 2 && name.starts_with("Mc")) {
+        EXPECT_TRUE(name[2] >= 'A' && name[2] <= 'Z') << name;
+      }
     }
   }
   // A long campaign of one nation never runs short: thousands of names per pair.

@@ -237,7 +237,7 @@ TEST(PilotCloseButtonClick, SaysWhoseRecordWasSavedAndWhatOfIt) {
     PilotListBoxDClick(w.form);
     w.form.KillBox.UserChoose("004");
     w.form.MFBox.UserChoose("011");
-    w.form.RankBox.UserChoose("Major ");
+    w.form.RankBox.UserChoose("Major");
     PilotCloseButtonClick(w.form);
     EXPECT_EQ(w.form.DescLabel.Caption,
               "Saved Major Pilot 5's record: Rank Major (was First Lieutenant), Missions 011 (was "
@@ -294,7 +294,11 @@ TEST(PilotCloseButtonClick, ClosingOnThePlayerTakesHisRankForTheGame) {
   EditorWorld w;
   w.Select(0, 15);
   PilotListBoxDClick(w.form);
-  w.form.RankBox.UserChoose("Colonel ");
+  // The rank titles stand as the game names them, without a blank after them.
+  ASSERT_EQ(w.form.RankBox.Items.size(), 7u);
+  EXPECT_EQ(w.form.RankBox.Items[5], "Colonel");
+  EXPECT_FALSE(w.form.RankBox.Text.ends_with(' ')) << w.form.RankBox.Text;
+  w.form.RankBox.UserChoose("Colonel");
   PilotCloseButtonClick(w.form);
   EXPECT_EQ(w.form.PlayerRankIndex, 5);
   EXPECT_FALSE(w.form.PilotPanel.Visible);

@@ -97,6 +97,25 @@ TEST(QuickNameChange, ANewZealanderGetsABritishNameAPortraitAndATownOfHisOwn) {
   EXPECT_NE(w.CampaignFile("pilot.tavrek").find(pilot.RosterName), std::string::npos);
 }
 
+// A pilot given another name goes on with his career under it: his events follow him, and no
+// one else's change.
+TEST(QuickNameChange, TheRenamedPilotKeepsHisEvents) {
+  RenameWorld w;
+  w.WriteCampaignFile("events.dat",
+                      "Kiwi 4 - EVENT: 06/04/1945: Shot down an A6M5 Zero.\r\n"
+                      "Kiwi 5 - EVENT: 06/04/1945: Bailed out.\r\n"
+                      "Kiwi 4 - EVENT: 07/04/1945: Promoted to Flying Officer.\r\n");
+  w.Open(1, 4);
+  QuickNameChange(w.form);
+  const std::string name = w.Pilot(1, 4).RosterName;
+  ASSERT_NE(name, "Kiwi 4");
+  EXPECT_EQ(w.CampaignFile("events.dat"),
+            name +
+                " - EVENT: 06/04/1945: Shot down an A6M5 Zero.\r\n"
+                "Kiwi 5 - EVENT: 06/04/1945: Bailed out.\r\n" +
+                name + " - EVENT: 07/04/1945: Promoted to Flying Officer.\r\n");
+}
+
 TEST(QuickNameChange, ThePlayerKeepsHisName) {
   RenameWorld w;
   w.Open(0, 15);

@@ -3,8 +3,8 @@
 #include "app/main_form.h"
 
 void ExpectGameNotChosen(ScriptedDialogs& dialogs) {
-  dialogs.ExpectMessage("Welcome to Tavrek.", ModalResult::kOk);
-  dialogs.ExpectOpenFile("Select IL-2/FB Game Path", std::nullopt);
+  // The welcome of a first start, or a later start's word that the game is still missing.
+  dialogs.ExpectMessage("select your game or server \"EXE\" file", ModalResult::kOk);
   dialogs.ExpectOpenFile("Select IL-2/FB Game Path", std::nullopt);
 }
 

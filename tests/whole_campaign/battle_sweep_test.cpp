@@ -145,7 +145,7 @@ class WindowCareer : public Career {
     NewCampaignClick(form_);
     EXPECT_TRUE(form_.DefaultNation.UserChoose("US Marines"));
     EXPECT_TRUE(form_.NewCampBox.UserChoose(course.battle));
-    world_.dialogs->ExpectMessage("Manual Campaign Created", ModalResult::kOk);
+    world_.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
     CampStartButtonClick(form_);
   }
   std::string Start(unsigned seed) override {

@@ -187,7 +187,7 @@ TEST(CampaignCourse, TheGrandCampaignTransfersToItsNextBattleAndGoesOnThere) {
   ASSERT_FALSE(player_pilots.empty());
 
   course.FlyCycles(1);
-  EXPECT_THAT(course.run.RunLog(), HasSubstr("] The campaign has transfered to Kyushu45."));
+  EXPECT_THAT(course.run.RunLog(), HasSubstr("] The campaign has transferred to Kyushu45."));
   const std::string campaign = course.Campaign();
   EXPECT_EQ(CampaignValue(campaign, "Battle"), "Kyushu45");
   EXPECT_EQ(CampaignValue(campaign, "Map"), "Japan1");

@@ -69,7 +69,7 @@ class DogfightRun {
     form.GameID.clear();
     GameIDCheck(form);
     SetGameVersionNow(form);
-    form.VersionBox.UserChoose("IL-2 Forgotten Battles 1.22");
+    form.VersionBox.UserChoose("IL-2 Sturmovik: Forgotten Battles 1.22");
     form.TimeSettingsBox.Text = "Normal";
     form.Rand.SetSeed(kSeed);
     DogfightClickSender(form);

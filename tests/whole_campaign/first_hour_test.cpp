@@ -213,7 +213,7 @@ TEST_F(FirstHour, TheNewCampaignScreenOffersAServiceThatFliesInItsBattle) {
               HasSubstr("DefaultNation  combo box \"Japanese Army\""))
       << run.output;
   EXPECT_THAT(run.output, Not(HasSubstr("No squadron of the"))) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] Manual Campaign Created\n")) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("\n[Tavrek] Campaign Created\n")) << run.output;
   EXPECT_TRUE(fs::is_directory(folder.Path() + "Okinawa45_JA"));
 }
 

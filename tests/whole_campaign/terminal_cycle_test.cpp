@@ -143,7 +143,7 @@ TEST_F(TerminalCycle, CreateGenerateEditTheSquadronAndGenerateAgain) {
   ASSERT_EQ(first.exit_status, 0) << first.output;
   EXPECT_THAT(first.output, HasSubstr("\n[Tavrek] Welcome to Tavrek.\n"));
   EXPECT_EQ(BoxesShown(first.output), 2) << first.output;
-  EXPECT_THAT(first.output, HasSubstr("\n[Tavrek] Manual Campaign Created\n"));
+  EXPECT_THAT(first.output, HasSubstr("\n[Tavrek] Campaign Created\n"));
   // Nothing flown yet: the window says so beside the title.
   EXPECT_THAT(first.output,
               HasSubstr("Info: \"Mission Generated  [01/04/1945] - No flight scored\""));

@@ -675,7 +675,7 @@ TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {
   const HWND created = window->WaitForDialog("Tavrek", seconds(300));
   ASSERT_NE(created, nullptr) << "no word that the campaign was made: "
                               << window->Control("DescLabel").text;
-  EXPECT_EQ(ProgramWindow::MessageText(created), "Manual Campaign Created");
+  EXPECT_EQ(ProgramWindow::MessageText(created), "Campaign Created");
   Screenshot(L"message-box.bmp", created);
   EXPECT_EQ(NativeText(window->Native("InfoLabel")), "Okinawa45 Campaign");
   ProgramWindow::PressButton(created, IDOK);
