@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "campaign_data/aircraft_class_table.h"
@@ -61,6 +62,7 @@ struct CampaignDataState {
   bool RunLogWriteFailed = false;
   int FatalErrorCount = 0;      // fatal errors reported by ErrorTrap in this process
   std::string FirstFatalError;  // the first of them, or of the errors that ended a hidden run
+  std::string LastFatalError;   // what the last of them said
   // The run-log file last written, kept open; while it still holds ErrorText (and its closing
   // CR LF) it is extended line by line instead of being written whole.
   ExtendedFile RunLogFile;
@@ -164,6 +166,13 @@ struct CampaignDataState {
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;
   LoadedFile SettingsFileRead;
+  // The campaign files this run log has named as changed outside the program, each as
+  // "<path>=<size> <digest>" of the bytes it held then (campaign_digests.h).
+  std::set<std::string> ChangedFilesNamed;
+  // The paths of the campaign files found changed outside the program since the last Generate
+  // Mission that ran to its end: a save of such a file records it anew, but the next Generate
+  // Mission still makes no last-mission backup of the campaign.
+  std::set<std::string> FilesChangedOutside;
   // Line 6 of the squadron blocks as last read: skins ("1default.bmp") or, in the oldest
   // edition, weapons; and the edition in force at that read. A save keeps the layout read
   // unless the edition has changed since.

@@ -16,11 +16,19 @@ int Number(std::string_view digits) {
   return value;
 }
 
+int DaysInMonth(int month, int year) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 bool IsCampaignDate(std::string_view day, std::string_view month, std::string_view year) {
-  return IsDigits(day, 2) && IsDigits(month, 2) && IsDigits(year, 4) && Number(day) >= 1 &&
-         Number(day) <= 31 && Number(month) >= 1 && Number(month) <= 12;
+  if (!IsDigits(day, 2) || !IsDigits(month, 2) || !IsDigits(year, 4)) return false;
+  const int month_number = Number(month);
+  if (month_number < 1 || month_number > 12) return false;
+  return Number(day) >= 1 && Number(day) <= DaysInMonth(month_number, Number(year));
 }
 
 bool IsCampaignDateText(std::string_view date) {

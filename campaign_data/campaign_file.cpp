@@ -9,6 +9,8 @@
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
 #include "campaign_data/campaign_date_text.h"
+#include "campaign_data/campaign_digests.h"
+#include "campaign_data/campaign_file_checks.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
@@ -204,6 +206,28 @@ int ReadCampaignLines(TMainForm& form, InspectedTextFile& file, const std::strin
   return map_line;
 }
 
+// What keeps the file from being read, in words, after what it is: " is damaged: " for a file
+// cut short or holding a value the program alone writes that does not read. A file changed
+// outside the program is read only when every value of it reads as the program writes it, and
+// its text is whole and clean. Empty when nothing keeps it from being read.
+std::string CampaignFileDamage(TMainForm& form, const InspectedTextFile& file) {
+  if (std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) {
+    return " is damaged: " + gaps;
+  }
+  if (std::string damage = KeptSectionsDamage(form); !damage.empty()) {
+    return " is damaged: " + damage;
+  }
+  if (!ChangedOutsideTheProgram(form, WrittenFile::kCampaign)) return std::string();
+  std::string faults = CampaignValuesDamage(form);
+  if (const std::string read = file.report.Faults(); !read.empty()) {
+    faults += (faults.empty() ? "" : "; ") + read;
+  }
+  if (faults.empty()) return std::string();
+  return " was changed outside the program since it last saved it, and does not read as the "
+         "program writes it: " +
+         faults;
+}
+
 // Where the campaign file was looked for, in words: the settings line that names its folder,
 // or that folder.
 std::string WhyNoCampaignFile(const TMainForm& form) {
@@ -230,11 +254,21 @@ void ResetCustomMission(TMainForm& form) {
   form.WWeatherBox.SetItemIndex(6);
 }
 
-void SetDateParts(TMainForm& form) {
+// The number of the line after the file's "[Date]", which holds the date; 0 when it has none.
+int DateLineNumber(const TextLines& lines) {
+  for (size_t line = 0; line + 1 < lines.size(); ++line) {
+    if (TrimView(lines[line]) == "[Date]") return static_cast<int>(line) + 2;
+  }
+  return 0;
+}
+
+void SetDateParts(TMainForm& form, const TextLines& lines) {
   const std::string& date = form.CampaignDateText;
   if (!IsCampaignDateText(date)) {
-    const std::string message = "Error in " + std::string(kFileName) + ": the date \"" +
-                                Excerpt(date) + "\" is no dd/mm/yyyy date";
+    const int line = DateLineNumber(lines);
+    const std::string message = "Error in " + std::string(kFileName) +
+                                (line > 0 ? " line " + IntToStr(line) : std::string()) +
+                                ": the date \"" + Excerpt(date) + "\" is no dd/mm/yyyy date";
     ErrorLog(form, message);
     throw ConversionError(message);
   }
@@ -313,14 +347,14 @@ void CampaignInfo(TMainForm& form) {
     return;
   }
   InspectedTextFile file = ReadInspectedTextFile(form.FileReads, path);
-  if (const std::string gaps = CampaignFileGaps(file.lines()); !gaps.empty()) {
+  if (const std::string damage = CampaignFileDamage(form, file); !damage.empty()) {
     // Defaults in the place of what the file lost would be saved over it: the campaign stops
     // here, and the file stays as it is, a copy of it beside it.
-    file.report.Add(gaps);
+    file.report.Add(damage.substr(damage.find(": ") + 2));
     form.CampaignFileRead = LoadedFile{path, std::move(file.report)};
     const std::string copy = KeepRefusedFile(form, form.CampaignFileRead);
-    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) +
-                        " is damaged: " + gaps + ". " + RefusedFileAdvice(copy) + ".");
+    ErrorTrap(form, std::string(kFileName) + " in " + ShownPathText(form.CampaignFolder) + damage +
+                        ". " + RefusedFileAdvice(copy) + ".");
     FinishCampaignRead(form, false, preference);
     return;
   }
@@ -343,7 +377,7 @@ void CampaignInfo(TMainForm& form) {
   if (form.BattleName.empty()) form.BattleName = form.MapName;
   if (!form.MapName.empty()) {
     // A file without a date leaves the date parts as they were.
-    if (!form.CampaignDateText.empty()) SetDateParts(form);
+    if (!form.CampaignDateText.empty()) SetDateParts(form, file.lines());
   } else {
     ErrorTrap(form, std::string(kFileName) + " line " + IntToStr(map_line + 1) +
                         " names no map: " + form.Messages.Text(MessageSection::kErrors, 5));
@@ -430,7 +464,7 @@ void UpDateCampaignInfo(TMainForm& form) {
   ErrorLog(form, "Campaign Preferences Saved.");
   const std::string path = form.CampaignFolder + std::string(kFileName);
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
-  form.KeptWrites.Write(path, std::move(text));
+  form.KeptWrites.Write(path, SealedCampaignText(text));
 }
 
 std::string ReplacedSectionValues(std::string_view text, std::string_view header,

@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file_layout.h"
 #include "campaign_data/damaged_files.h"
+#include "campaign_data/record_counts.h"
+#include "campaign_data/run_log.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -22,11 +26,12 @@ struct KeptSectionLayout {
   bool values_up_to_blank;
 };
 
-constexpr std::array<KeptSectionLayout, 5> kKeptSections{{
+constexpr std::array<KeptSectionLayout, 6> kKeptSections{{
     {kLogFileDateSection, 1, false},
     {kScoredBySection, 3, false},
     {kRecordsSection, kRecordsValueLines, true},
     {kNewCampaignSection, 1, false},
+    {kDigestsSection, kDigestsValueLines, true},
     {kPaintSeasonSection, 1, false},
 }};
 
@@ -87,12 +92,43 @@ std::vector<std::string> SectionValues(std::string_view header, std::vector<std:
   return values;
 }
 
+// The counts as the program writes them, a line for each record file: an older program's first
+// three, four or six lines take the others without a count ("Events="), so that a line missing
+// among them is damage in any file the program wrote (campaign_file_checks.h). Lines that are no
+// such first lines are left as they are.
+std::vector<std::string> CountsInFull(std::vector<std::string> values) {
+  for (size_t at = 0; at < values.size(); ++at) {
+    if (at >= kEveryRecordFile.size() ||
+        !std::string_view(values[at]).starts_with(RecordCountKey(kEveryRecordFile[at]))) {
+      return values;
+    }
+  }
+  for (size_t at = values.size(); at < kEveryRecordFile.size(); ++at) {
+    values.emplace_back(RecordCountKey(kEveryRecordFile[at]));
+  }
+  return values;
+}
+
 std::vector<std::string> SectionLines(std::string_view header,
                                       const std::vector<std::string>& values) {
   std::vector<std::string> lines{std::string(header)};
-  for (std::string& value : SectionValues(header, values)) lines.push_back(std::move(value));
+  std::vector<std::string> held = SectionValues(header, values);
+  if (header == kRecordsSection) held = CountsInFull(std::move(held));
+  for (std::string& value : held) lines.push_back(std::move(value));
   lines.emplace_back();
   return lines;
+}
+
+// The file's "[Records]", when it holds one, as the program writes it (CountsInFull).
+void WriteCountsInFull(std::vector<std::string>& lines) {
+  const std::optional<SectionSpan> span = FindSection(lines, kRecordsSection);
+  if (!span) return;
+  const std::vector<std::string> values(lines.begin() + static_cast<long>(span->first) + 1,
+                                        lines.begin() + static_cast<long>(span->values_end));
+  const std::vector<std::string> section = SectionLines(kRecordsSection, values);
+  lines.erase(lines.begin() + static_cast<long>(span->first),
+              lines.begin() + static_cast<long>(span->end));
+  lines.insert(lines.begin() + static_cast<long>(span->first), section.begin(), section.end());
 }
 
 // The mark of the mission scored last, for a campaign file that has none of its own: one that an
@@ -122,7 +158,14 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
                          const std::optional<std::vector<std::string>>& values) {
   const std::string path = CampaignFilePath(form);
   if (form.CampaignFolder.empty() || !FileExists(path)) return;
-  if (!CampaignFileGaps(*form.FileReads.Lines(path)).empty()) return;
+  if (const std::string gaps = CampaignFileGaps(*form.FileReads.Lines(path)); !gaps.empty()) {
+    const std::string message = "campaign.tavrek in " + ShownPathText(form.CampaignFolder) +
+                                " is damaged (" + gaps + "), so its section " +
+                                std::string(header) +
+                                " cannot be set; it is left as it is. Restore it from a backup.";
+    ErrorLog(form, message);
+    throw ProgramError(message);
+  }
   std::vector<std::string> lines = CurrentLines(form, path);
   size_t at = lines.size();
   if (const std::optional<SectionSpan> span = FindSection(lines, header)) {
@@ -141,7 +184,8 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
     const std::vector<std::string> section = SectionLines(header, *values);
     lines.insert(lines.begin() + static_cast<long>(at), section.begin(), section.end());
   }
-  std::string text = JoinLinesCrLf(lines);
+  WriteCountsInFull(lines);
+  std::string text = SealedCampaignText(JoinLinesCrLf(lines));
   if (text == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
   form.KeptWrites.Write(path, std::move(text));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/map_box.h"
@@ -223,9 +224,24 @@ ColumnLines ReadColumnLines(TMainForm& form) {
     form.ColumnFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
+  // The numbers of a file the campaign counts, or of one changed outside the program, must read
+  // as the program writes them; an older campaign's columns are taken as they are.
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kColumns);
+  if (RecordedCount(form, RecordFile::kColumns) || changed_outside) {
+    int line_number = 0;
+    for (const std::string_view line : file.lines()) {
+      ++line_number;
+      if (!IsColumnLine(line)) continue;
+      if (const std::string damage = ColumnLineDamage(line); !damage.empty()) {
+        file.report.DamagedLine(line_number, damage);
+      }
+    }
+  }
   form.ColumnFileRead = LoadedFile{path, std::move(file.report)};
   RefuseCutRecordFile(form, RecordFile::kColumns, static_cast<int>(columns.size()),
                       form.ColumnFileRead);
+  RefuseDamagedRecordFile(form, RecordFile::kColumns, form.ColumnFileRead);
   LogIncompleteRead(form, form.ColumnFileRead);
   return read;
 }
@@ -528,6 +544,21 @@ YardKinds YardKindsOf(std::string_view location_name) {
 
 bool IsColumnLine(std::string_view line) {
   return line.find('[') == std::string_view::npos && !TrimView(line).empty();
+}
+
+std::string ColumnLineDamage(std::string_view line) {
+  const std::string_view name = FirstWordView(line);
+  const size_t underscore = name.find('_');
+  const std::string_view number = name.substr(0, underscore);
+  if (underscore == std::string_view::npos || number.empty() ||
+      !std::all_of(number.begin(), number.end(), IsDigit)) {
+    return "holds \"" + std::string(name) + "\" for its column, not a number and \"_Chief\"";
+  }
+  const std::string_view army = Word(line, 3);
+  if (army.empty() || !std::all_of(army.begin(), army.end(), IsDigit)) {
+    return "holds \"" + std::string(army) + "\" for its army, not a number";
+  }
+  return std::string();
 }
 
 bool IsTypeMadeUnitName(const ColumnEntry& column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class TMainForm;
@@ -22,6 +23,10 @@ void WriteColumnList(TMainForm& form);
 void ForgetTransportLoads(TMainForm& form);
 // Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
 bool IsColumnLine(std::string_view line);
+// What keeps a column line from holding its numbers as the program writes them: the column's
+// number before "_" in its first word, and its army, the third word, in digits. Empty when
+// nothing does.
+std::string ColumnLineDamage(std::string_view line);
 
 // Whether a location's name holds "_Shipyard" and whether it holds "_Railyard" (a yard a lost
 // ship or train may come back at).

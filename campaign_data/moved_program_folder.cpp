@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
@@ -50,7 +51,7 @@ void AdoptCampaign(TMainForm& form, const std::string& folder) {
     const std::string text = ReadFileBytes(path);
     const std::string repointed = RepointedCampaignText(form, text);
     if (repointed == text) return;
-    WriteTextFile(path, repointed);
+    WriteTextFile(path, SealedCampaignText(repointed));
     ErrorLog(form, ShownPathText(path) + " names its folders in the program folder " +
                        ShownPathText(form.ProgramFolder) + " now, in place of " +
                        ShownPathText(form.FormerProgramFolder) + ".");

@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/bracket_lines.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/damaged_files.h"
@@ -93,8 +94,32 @@ void RecordCount(TMainForm& form, RecordFile file, std::optional<int> count) {
 
 }  // namespace
 
+WrittenFile WrittenFileOf(RecordFile file) {
+  switch (file) {
+    case RecordFile::kSquadrons:
+      return WrittenFile::kSquadrons;
+    case RecordFile::kColumns:
+      return WrittenFile::kColumns;
+    case RecordFile::kStationary:
+      return WrittenFile::kStationary;
+    case RecordFile::kPilots:
+      return WrittenFile::kPilots;
+    case RecordFile::kPaints:
+      return WrittenFile::kPaints;
+    case RecordFile::kNoseArt:
+      return WrittenFile::kNoseArt;
+    case RecordFile::kEvents:
+      return WrittenFile::kEvents;
+  }
+  return WrittenFile::kSquadrons;
+}
+
 std::string RecordFileName(RecordFile file) {
   return std::string(LayoutOf(file).name);
+}
+
+std::string_view RecordCountKey(RecordFile file) {
+  return LayoutOf(file).key;
 }
 
 LoneCarriageReturns LoneCarriageReturnsIn(RecordFile file) {
@@ -202,6 +227,13 @@ int PilotLinesIn(const TextLines& lines) {
   return pilots;
 }
 
+std::string SectionHeaderDamage(const TMainForm& form, int squadron, std::string_view header) {
+  if (squadron < 0 || squadron > form.LastSquadron) return std::string();
+  const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+  if (TrimView(header) == "[" + name + "]") return std::string();
+  return "holds \"" + Excerpt(header) + "\" where the section of " + name + " stands";
+}
+
 std::string CutShortFault(RecordFile file, int records, const FileReadReport& report,
                           std::optional<int> recorded) {
   if (!recorded) return std::string();
@@ -253,6 +285,7 @@ void SaveCounted(TMainForm& form, RecordFile file, int count, const std::functio
   if (recorded && count < *recorded) RecordCount(form, file, count);
   write();
   if (!recorded || count > *recorded) RecordCount(form, file, count);
+  RecordWritten(form, WrittenFileOf(file));
   OrderHeldWrites(form, file, count);
 }
 
@@ -260,6 +293,9 @@ void ForgetRecordCounts(TMainForm& form) {
   const std::optional<int> events = RecordedCount(form, RecordFile::kEvents);
   KeepCampaignSection(form, kRecordsSection, std::nullopt);
   if (events) RecordCount(form, RecordFile::kEvents, events);
+  for (const RecordFile file : kEveryRecordFile) {
+    if (file != RecordFile::kEvents) ForgetWritten(form, WrittenFileOf(file));
+  }
   // A campaign file that counts nothing else can go to the disk before any other record file.
   for (const RecordFile file : kEveryRecordFile) {
     if (file == RecordFile::kEvents && events) continue;
@@ -268,14 +304,46 @@ void ForgetRecordCounts(TMainForm& form) {
 }
 
 void RemoveCountedFile(TMainForm& form, RecordFile file) {
-  if (RecordedCount(form, file).value_or(0) > 0) RecordCount(form, file, 0);
-  DeleteFile(form.CampaignFolder + RecordFileName(file));
+  const std::string path = RecordFilePath(form, file);
+  const std::optional<int> recorded = RecordedCount(form, file);
+  if (recorded.value_or(0) > 0) RecordCount(form, file, 0);
+  if (FileExists(path) && !DeleteFile(path)) {
+    // The file stays, with its records: its count stays too, so that it is never read as a file
+    // of a smaller campaign, nor the campaign that follows takes it for its own.
+    if (recorded.value_or(0) > 0) RecordCount(form, file, recorded);
+    const std::string message = RecordFileName(file) + " in " + ShownPathText(form.CampaignFolder) +
+                                " could not be removed (is it open in another program, or "
+                                "read-only?); nothing was changed. Close it and try again.";
+    ErrorLog(form, message);
+    throw FileError(message);
+  }
+  ForgetWritten(form, WrittenFileOf(file));
 }
+
+namespace {
+
+// Files no one but the program writes: one changed outside it holds exactly as many records as
+// counted, or it is damaged (a line doubled, say). A campaign maker may add squadrons, columns
+// and static objects to their files.
+bool OnlyTheProgramWrites(RecordFile file) {
+  return file == RecordFile::kPilots || file == RecordFile::kPaints ||
+         file == RecordFile::kNoseArt || file == RecordFile::kEvents;
+}
+
+}  // namespace
 
 void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, LoadedFile& loaded) {
   const std::optional<int> recorded = RecordedCount(form, file);
   const std::string fault = CutShortFault(file, records_read, loaded.report, recorded);
-  if (fault.empty()) return;
+  if (fault.empty()) {
+    if (recorded && records_read > *recorded && OnlyTheProgramWrites(file)) {
+      RefuseChangedFile(form, WrittenFileOf(file), loaded,
+                        "it holds " + IntToStr(records_read) + " " +
+                            std::string(LayoutOf(file).noun) + ", but campaign.tavrek records " +
+                            IntToStr(*recorded));
+    }
+    return;
+  }
   const RecordFileLayout& layout = LayoutOf(file);
   const bool fewer = records_read < *recorded;
   loaded.refused = true;
@@ -295,7 +363,10 @@ void RefuseCutRecordFile(TMainForm& form, RecordFile file, int records_read, Loa
 }
 
 void RefuseDamagedRecordFile(TMainForm& form, RecordFile file, LoadedFile& loaded) {
-  if (!loaded.report.DamagedInside() || !RecordedCount(form, file)) return;
+  if (!loaded.report.DamagedInside() || !RecordedCount(form, file)) {
+    RefuseChangedFile(form, WrittenFileOf(file), loaded);
+    return;
+  }
   loaded.refused = true;
   const std::string copy = KeepRefusedFile(form, loaded);
   const std::string message =

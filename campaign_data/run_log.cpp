@@ -222,6 +222,7 @@ void LogRepeatCounts(TMainForm& form) {
 
 void ErrorTrap(TMainForm& form, const std::string& message) {
   ++form.FatalErrorCount;
+  form.LastFatalError = message;
   if (form.FirstFatalError.empty()) form.FirstFatalError = message;
   ErrorLog(form, message);
   if (form.CommandLineRun()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/geometry.h"
@@ -112,6 +113,8 @@ bool WritesSkinLine(const TMainForm& form) {
   return form.SquadronFileLayout == SquadronLayout::kSkins;
 }
 
+constexpr std::string_view kCorrupt = "Squadron file is corrupt: ";
+
 // The file's blocks: those of the last parse when the file holds the bytes it parsed (under the
 // same co-op choice), else read and parsed anew. A refused file throws and leaves no parse.
 const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& path,
@@ -147,6 +150,11 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
     ErrorLog(form, message);
     file.report.Add(std::string("it was refused whole: ") + error.what());
     form.SquadronFileRead = LoadedFile{path, std::move(file.report)};
+    // A file changed outside the program is kept as it is beside itself.
+    std::string fault = error.what();
+    if (fault.starts_with(kCorrupt)) fault.erase(0, kCorrupt.size());
+    if (fault.ends_with('.')) fault.pop_back();
+    RefuseChangedFile(form, WrittenFile::kSquadrons, form.SquadronFileRead, fault);
     throw ProgramError(message);
   }
   if (blocks.blocks.empty()) {
@@ -169,6 +177,35 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   parse.blocks = std::move(blocks.blocks);
   parse.header_lines = std::move(blocks.header_lines);
   return parse;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A block holds the seven lines a save writes after its header (`lines` of them stand before the
+// next header or the file's end); its planes line (the first) holds its counts in digits, and its
+// skill line (the next) "Skill" and a digit.
+void ReportDamagedBlock(const SquadronBlock& block, int header_line, int lines,
+                        FileReadReport& report) {
+  constexpr int kBlockLines = 7;
+  if (lines != kBlockLines) {
+    report.DamagedLine(header_line, "starts the squadron " + block.name + " of " + IntToStr(lines) +
+                                        " lines, not the " + IntToStr(kBlockLines) +
+                                        " a save writes");
+  }
+  const PlanesCounts& planes = block.planes;
+  if (!AllDigits(planes.available) || !AllDigits(planes.maximum) || !AllDigits(planes.minimum)) {
+    report.DamagedLine(header_line + 1, "holds the counts of the planes of " + block.name +
+                                            " not in digits (\"" + Excerpt(planes.available) + "/" +
+                                            Excerpt(planes.maximum) + "-" +
+                                            Excerpt(planes.minimum) + "\")");
+  }
+  const std::string_view skill = block.skill;
+  if (!skill.starts_with("Skill") || !AllDigits(TrimView(skill.substr(5)))) {
+    report.DamagedLine(header_line + 2, "holds \"" + Excerpt(skill) + "\" for the skill of " +
+                                            block.name + ", not \"Skill\" and a digit");
+  }
 }
 
 // The display names of one load: a squadron named as in the last load, under the same
@@ -239,8 +276,21 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   const SquadronFileParse& parse = ParsedSquadronFile(form, path, coop_modes);
   const std::vector<SquadronBlock>& blocks = parse.blocks;
   form.SquadronFileRead = LoadedFile{path, parse.report};
+  // The counts and skills of a file the campaign counts, or of one changed outside the program,
+  // must read as the program writes them; an older campaign's squadrons are taken as they are.
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kSquadrons);
+  if (RecordedCount(form, RecordFile::kSquadrons) || changed_outside) {
+    const std::vector<size_t>& headers = parse.header_lines;
+    for (size_t i = 0; i < blocks.size() && i < headers.size(); ++i) {
+      const size_t next = i + 1 < headers.size() ? headers[i + 1] : parse.text->size();
+      ReportDamagedBlock(blocks[i], static_cast<int>(headers[i]) + 1,
+                         static_cast<int>(next - headers[i]) - 1, form.SquadronFileRead.report);
+    }
+  }
   RefuseCutRecordFile(form, RecordFile::kSquadrons, static_cast<int>(blocks.size()),
                       form.SquadronFileRead);
+  RefuseDamagedRecordFile(form, RecordFile::kSquadrons, form.SquadronFileRead);
   LogIncompleteRead(form, form.SquadronFileRead);
   form.SquadronFileLayout = LayoutOf(blocks);
   form.SquadronFileEdition = form.GameID;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/map_routes.h"
@@ -51,10 +52,22 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
     form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
     throw ProgramError(message);
   }
+  // The numbers of a file the campaign counts, or of one changed outside the program, must read
+  // as the program writes them; an older campaign's objects are taken as they are.
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kStationary);
+  if (RecordedCount(form, RecordFile::kStationary) || changed_outside) {
+    for (size_t line = 1; line < lines->size(); ++line) {
+      if (const std::string damage = ObjectLineDamage((*lines)[line]); !damage.empty()) {
+        file.report.DamagedLine(static_cast<int>(line) + 1, damage);
+      }
+    }
+  }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};
   RefuseCutRecordFile(form, RecordFile::kStationary,
                       RecordsIn(RecordFile::kStationary, *lines).value_or(0),
                       form.StationaryFileRead);
+  RefuseDamagedRecordFile(form, RecordFile::kStationary, form.StationaryFileRead);
   LogIncompleteRead(form, form.StationaryFileRead);
   return std::move(file.text);
 }

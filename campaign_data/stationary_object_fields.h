@@ -15,3 +15,11 @@ struct ObjectPlacement {
 };
 
 ObjectPlacement ReadObjectPlacement(std::string_view line);
+
+// Whether the text is a number as a mission writes one: digits, a minus before them and a point
+// and more digits after them as it may be ("-12", "360.00").
+bool IsDecimalNumber(std::string_view text);
+// What keeps a line of stationary.tavrek from holding its numbers as the program writes them:
+// the army in digits, then the position, heading and time-out, each a number, as far as the line
+// goes. Empty when nothing does.
+std::string ObjectLineDamage(std::string_view line);

@@ -320,9 +320,16 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   const auto battle_lost = [&form, &front_center](const std::string& side, int bases_left,
                                                   bool carrier_lost) {
     if (carrier_lost) return true;
-    if (bases_left == 0) return AirfieldsLost(form, side);
+    if (bases_left == 0) {
+      const std::optional<std::string> held = AirfieldsLost(form, side);
+      if (held) LogBattleLost(form, side, "airfields", *held);
+      return held.has_value();
+    }
     const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
-    return zone == front_center && GroundLost(form, side);
+    if (zone != front_center) return false;
+    const std::optional<std::string> held = GroundLost(form, side);
+    if (held) LogBattleLost(form, side, "ground", *held);
+    return held.has_value();
   };
   ErrorLog(form, "Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
                      IntToStr(bases.axis) + ").");

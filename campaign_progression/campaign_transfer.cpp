@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/map_routes.h"
@@ -274,6 +275,8 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
   const std::set<std::string> carried = CarryOverSquadrons(form, last_old, old_season);
   ErrorLog(form, "Squadron Clean Up Begun.");
   SquadCleanUp(form);
+  // The new battle's territory is built from its front.
+  ForgetWritten(form, WrittenFile::kTerritory);
   DeleteFile(form.CampaignFolder + "territory.tavrek");
   DeleteFile(form.CampaignFolder + "locations.tavrek");
   ErrorLog(form, "Campaign Tweaks Begun.");

@@ -26,7 +26,6 @@ namespace {
 constexpr double kOverwhelming = 6.0;
 constexpr int kRetreatNews = 21;
 constexpr int kBuildUpNews = 23;
-constexpr int kCapturedNews = 7;
 constexpr int kStrongForce = 4;  // more land columns than this at one place make news
 
 // The attacker's strength over the defender's is overwhelming.

@@ -9,6 +9,9 @@ class TMainForm;
 // News sentences of the ground war, each built from a [News] line in the chosen language and
 // in Russian.
 
+// The [News] line that tells of a place captured.
+constexpr int kCapturedNews = 7;
+
 enum class FillOrder { kArmyFirst, kPlaceFirst };
 
 // [News] `line` of one language with "<ARMY>" filled for `side` and "<TGTNAME>" by `place`, in

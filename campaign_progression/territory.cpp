@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
@@ -21,6 +22,7 @@
 #include "campaign_progression/territory_file.h"
 #include "campaign_progression/territory_owners.h"
 #include "campaign_progression/troop_cap.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -65,6 +67,7 @@ void WriteTerritoryFiles(TMainForm& form) {
   // stopped between the two finds no territory file and writes both again.
   form.KeptWrites.Write(LocationsPath(form), texts.Locations());
   form.KeptWrites.Write(TerritoryPath(form), texts.Territory());
+  RecordWritten(form, WrittenFile::kTerritory);
 }
 
 bool SetOwners(TMainForm& form, int mode) {
@@ -92,7 +95,7 @@ void RebuildTerritoryFile(TMainForm& form) {
 // fewer lines than locations (a file cut short, or empty). Lines beyond the locations are
 // ignored, which the report keeps too, so that the next write keeps the file first.
 std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::string& path,
-                                                  InspectedTextFile& file) {
+                                                  InspectedTextFile& file, int& mismatches) {
   const TextLines& lines = file.lines();
   FileReadReport& report = file.report;
   size_t count = lines.size();
@@ -111,7 +114,7 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
   }
   std::vector<TerritoryRecord> records;
   records.reserve(count);
-  int mismatches = 0;
+  mismatches = 0;
   for (size_t k = 0; k < count; ++k) {
     try {
       records.push_back(ParseTerritoryLine(lines[k]));
@@ -137,14 +140,61 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
 }
 
 // Reads the file's records, the read kept in TerritoryFileRead; false when the file is damaged:
-// its bytes, a line that cannot be read or fewer lines than the map has locations.
+// its bytes, a line that cannot be read or fewer lines than the map has locations. A file changed
+// outside the program is damaged too when anything of it does not fit the map: a line too many,
+// or one that names another place than its location.
 bool ReadTerritoryFile(TMainForm& form, const std::string& path, InspectedTextFile& file,
                        std::vector<TerritoryRecord>& records) {
   file = ReadInspectedTextFile(form.FileReads, path);
   const bool bytes_whole = file.report.WholeAndClean();
-  records = ReadTerritoryRecords(form, path, file);
+  int mismatches = 0;
+  records = ReadTerritoryRecords(form, path, file, mismatches);
+  if (mismatches > 0 && ChangedOutsideTheProgram(form, WrittenFile::kTerritory)) {
+    file.report.Add(IntToStr(mismatches) + " lines name another place than their location");
+  }
   form.TerritoryFileRead = LoadedFile{path, file.report};
-  return bytes_whole && records.size() >= static_cast<size_t>(std::max(form.LastLocation + 1, 0));
+  const bool changed_and_not_clean =
+      !file.report.WholeAndClean() && ChangedOutsideTheProgram(form, WrittenFile::kTerritory);
+  return bytes_whole && !changed_and_not_clean &&
+         records.size() >= static_cast<size_t>(std::max(form.LastLocation + 1, 0));
+}
+
+// The territory file, damaged or lost, is built anew from the front only when the player says
+// so: a rebuild sets every place's troops afresh, so that what the file held is lost but for the
+// copy kept of it. A run without a window asks nothing and builds nothing; the file is kept
+// beside itself as it is (`loaded`, when it is there) and the run stops with what to do.
+void RebuildOnlyWhenTheUserAgrees(TMainForm& form, const std::string& fault, LoadedFile& loaded) {
+  const std::string file = "territory.tavrek in " + ShownPathText(form.CampaignFolder);
+  const std::string what = file + " " + fault + ".";
+  ErrorLog(form, what);
+  if (!form.CommandLineRun()) {
+    const std::string question =
+        what +
+        "\r\n\r\nBuild it anew from the front? Every place then takes the owner the front "
+        "gives it and the troops of a new campaign; the troops the file held are lost "
+        "(the file as it is now is kept beside it as territory.tavrek.damaged).\r\n\r\n"
+        "No leaves it as it is, to be restored from a backup.";
+    if (form.Platform.DialogService().MessageBox(question, form.Application.Title,
+                                                 MessageButtons::kYesNo) == ModalResult::kYes) {
+      // The copy is kept now, so that the save of the rebuild does not take it for a file
+      // saved from what was read.
+      const std::string copy = KeepRefusedFile(form, loaded);
+      ErrorLog(form, "territory.tavrek is built anew from the front, as the player agreed." +
+                         (copy.empty() ? std::string()
+                                       : " The file as it was is kept as " + copy + " beside it."));
+      return;
+    }
+  }
+  loaded.refused = true;
+  const std::string copy = KeepRefusedFile(form, loaded);
+  const std::string kept =
+      copy.empty() ? std::string() : " It is kept as " + copy + " beside it and left as it is.";
+  const std::string message =
+      what + kept +
+      " Restore it from a backup (Restore From Last Mission), or open the campaign in the "
+      "program's window and Generate Mission there, which offers to build it anew from the front.";
+  ErrorLog(form, message);
+  throw ProgramError(message);
 }
 
 // Sea, rail and other places that are no land hold no troops. Only a place that holds some is
@@ -164,13 +214,26 @@ void ClearNonLandTroops(TMainForm& form) {
 void ReadTerritory(TMainForm& form) {
   const std::string path = TerritoryPath(form);
   form.FrontMarkerText = std::string(kFrontMarkerHeader);
-  if (!FileExists(path)) RebuildTerritoryFile(form);
+  if (!FileExists(path)) {
+    // A campaign that never had one (a new campaign, or one of an older program) gets one built
+    // from its front; one that had one lost it.
+    if (WrittenStateOf(form, WrittenFile::kTerritory) == WrittenState::kMissing) {
+      LoadedFile lost{path, FileReadReport{}};
+      RebuildOnlyWhenTheUserAgrees(
+          form,
+          "is missing, but campaign.tavrek records it as written (it was deleted or lost, most "
+          "likely)",
+          lost);
+    }
+    RebuildTerritoryFile(form);
+  }
   InspectedTextFile file;
   std::vector<TerritoryRecord> records;
   if (FileExists(path) && !ReadTerritoryFile(form, path, file, records)) {
-    // A damaged file is rebuilt from the front, as a missing one is; the write keeps it first.
-    ErrorLog(form, "territory.tavrek is damaged (" + form.TerritoryFileRead.report.Faults() +
-                       "); it is rebuilt from the front.");
+    // The write of the rebuild keeps the damaged file first.
+    ErrorLog(form, "territory.tavrek is damaged (" + form.TerritoryFileRead.report.Faults() + ").");
+    RebuildOnlyWhenTheUserAgrees(form, "is damaged: " + form.TerritoryFileRead.report.Faults(),
+                                 form.TerritoryFileRead);
     const int fatal_errors = form.FatalErrorCount;
     RebuildTerritoryFile(form);
     if (form.FatalErrorCount != fatal_errors) return;

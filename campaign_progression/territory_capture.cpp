@@ -1,6 +1,8 @@
 #include "campaign_progression/territory_capture.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int kCapturedNewsLine = 7;
 constexpr std::array<int, 2> kContestedNews{9, 10};
 constexpr int kQuietFrontNews = 11;
 constexpr int kLastAirfieldNews = 5;
@@ -104,7 +105,7 @@ std::string ContestItem(const std::string& text, const FrontNewsPlace& place) {
 
 void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
   const FrontNewsPlace place = FrontNewsPlaceOf(form, i);
-  const NewsLine news = News(form, kCapturedNewsLine);
+  const NewsLine news = News(form, kCapturedNews);
   form.FrontNews += " " + CaptureItem(form, news.text, side, place) + " ";
   form.FrontNewsRu += " " + CaptureItem(form, news.text_ru, side, place) + " ";
 }
@@ -207,24 +208,43 @@ bool OwnerIs(const TMainForm& form, const std::string& name, const std::string& 
   return false;
 }
 
-// A single-map campaign ends when a side has lost its last base, its zone with its key places,
-// or the other side's trigger place. The first end found ends it.
+// A single-map campaign ends when a side has lost its zone with its key places, or its last base
+// once the enemy holds its key places too (as a battle of a grand campaign does), or the other
+// side's trigger place. The first end found ends it; a loss is told only for the side it decides.
 void SingleMapEndTests(TMainForm& form) {
   struct EndTest {
-    bool holds;
+    std::function<std::optional<std::string>()> lost;  // the places held, in words
+    const char* what;                                  // for the run log; none for a trigger
     int news;
     const char* side;
   };
+  const auto no_base = [&form](const char* side) {
+    return [&form, side]() -> std::optional<std::string> {
+      if (HasBase(form, side)) return std::nullopt;
+      return AirfieldsLost(form, side);
+    };
+  };
+  const auto ground = [&form](const char* side) {
+    return [&form, side] { return GroundLost(form, side); };
+  };
+  const auto trigger = [&form](const std::string& place, const char* holder) {
+    return [&form, place, holder]() -> std::optional<std::string> {
+      if (!OwnerIs(form, place, holder)) return std::nullopt;
+      return std::string();
+    };
+  };
   const EndTest tests[] = {
-      {!HasBase(form, "1"), kLastAirfieldNews, "1"},
-      {!HasBase(form, "2"), kLastAirfieldNews, "2"},
-      {GroundLost(form, "2"), kBattleLostNews, "2"},
-      {GroundLost(form, "1"), kBattleLostNews, "1"},
-      {OwnerIs(form, form.DeTrigger, "1"), kBattleLostNews, "2"},
-      {OwnerIs(form, form.RuTrigger, "2"), kBattleLostNews, "1"},
+      {no_base("1"), "airfields", kLastAirfieldNews, "1"},
+      {no_base("2"), "airfields", kLastAirfieldNews, "2"},
+      {ground("2"), "ground", kBattleLostNews, "2"},
+      {ground("1"), "ground", kBattleLostNews, "1"},
+      {trigger(form.DeTrigger, "1"), nullptr, kBattleLostNews, "2"},
+      {trigger(form.RuTrigger, "2"), nullptr, kBattleLostNews, "1"},
   };
   for (const EndTest& test : tests) {
-    if (!test.holds) continue;
+    const std::optional<std::string> held = test.lost();
+    if (!held) continue;
+    if (test.what != nullptr) LogBattleLost(form, test.side, test.what, *held);
     FinishCampaign(form, ReplaceArmy(form, News(form, test.news).text, test.side));
   }
 }
@@ -233,7 +253,7 @@ void SingleMapEndTests(TMainForm& form) {
 
 void ForgetFrontNewsOf(TMainForm& form, int location) {
   const FrontNewsPlace place = FrontNewsPlaceOf(form, location);
-  const NewsLine captured = News(form, kCapturedNewsLine);
+  const NewsLine captured = News(form, kCapturedNews);
   for (const char* side : {"1", "2"}) {
     EraseItem(form.FrontNews, CaptureItem(form, captured.text, side, place));
     EraseItem(form.FrontNewsRu, CaptureItem(form, captured.text_ru, side, place));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/run_log.h"
 #include "campaign_setup/backup_damage.h"
@@ -78,16 +79,26 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
 }
 
 void LastBackup(TMainForm& form) {
-  if (form.CampaignFolder.empty() || !HasBackupFolder(form)) return;
+  if (form.CampaignFolder.empty() || !HasBackupFolder(form) || form.MissionBackupWithheld) return;
   // The backup of the mission before this Generate Mission is kept beside the first one it
   // makes; its later passes back up over that one.
   const bool turn = !form.MissionBackupTurned;
-  // A campaign found damaged is not backed up: the backups made before stay as they are, the
-  // good one among them, until a pass finds the campaign whole.
+  // A campaign found damaged, or changed outside the program, is not backed up by this Generate
+  // Mission: the backups made before stay as they are, the good one among them, until a pass
+  // finds the campaign whole and as the program wrote it.
   if (turn) {
     if (const std::string damaged = DamagedCampaignFile(form); !damaged.empty()) {
       ErrorLog(form, "Last Mission Backup not made: " + damaged + " is damaged; the backups in " +
                          form.BackupFolder + " stay as they are until the campaign reads whole.");
+      form.MissionBackupWithheld = true;
+      return;
+    }
+    if (const std::string changed = FilesChangedOutsideTheProgram(form); !changed.empty()) {
+      ErrorLog(form, "Last Mission Backup not made: " + changed + "; the backups in " +
+                         form.BackupFolder +
+                         " stay as they are until a Generate Mission finds the campaign as the "
+                         "program wrote it.");
+      form.MissionBackupWithheld = true;
       return;
     }
   }

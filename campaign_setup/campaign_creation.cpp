@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "campaign_data/program_folder.h"
@@ -57,10 +58,6 @@ void DeleteMarkedFiles(const std::string& folder) {
     for (const char* mark : kCampaignFileMarks) marked = marked || Contains(name, mark);
     if (marked) DeleteFile(folder + name);
   }
-}
-
-void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names) DeleteFile(folder + name);
 }
 
 // The campaign's counted files that the new campaign or career starts without.
@@ -280,6 +277,7 @@ std::string BuildNewCampaign(TMainForm& form, const CreationPlan& plan,
   DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
   RemoveCountedFiles(form, {RecordFile::kPaints, RecordFile::kEvents});
   DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat", "conf.dat"});
+  ForgetWritten(form, WrittenFile::kLogBook);
   DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
                                       "victory.txt", "documents.dat"});
   SquadronList(form, "OFF");
@@ -690,6 +688,7 @@ void CreateCampaign(TMainForm& form, const std::string& service_code) {
   DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek", "archive.dat", "logbook.dat",
                                       "conf.dat", "debriefing.txt", "campaign.ini", "squad.txt",
                                       "aces.txt", "base.txt", "victory.txt", "documents.dat"});
+  ForgetWritten(form, WrittenFile::kLogBook);
   WriteCareerConf(form, start);
 
   LoadSquadrons(form);

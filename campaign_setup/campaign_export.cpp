@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
@@ -131,7 +132,8 @@ void SetImportCanClose(TMainForm& form, bool& can_close) {
     const std::string settings = ImportedSettingsText(form, settings_lines);
     WriteTextFile(form.ProgramFolder + "tavrek.ini", settings);
     if (form.GameFolder.size() > 1) WriteTextFile(form.GameFolder + "tavrek.ini", settings);
-    WriteTextFile(folder + "campaign.tavrek", RepointedCampaignText(form, campaign_lines));
+    WriteTextFile(folder + "campaign.tavrek",
+                  SealedCampaignText(RepointedCampaignText(form, campaign_lines)));
     DeleteFile(folder + std::string(kSettingsCopy));
     // The settings in use are those just written, so the next save keeps the imported ones.
     ReadIni(form);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
@@ -66,9 +67,12 @@ void KeepRestoredFromFolder(TMainForm& form, const std::string& restored_from) {
   if (named && !named->empty() && SameFolder(StoredFolderPlace(form, *named), restored_from)) {
     return;
   }
-  WriteTextFile(record, ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
+  // Written as the program writes the record, with its own digest, or the next read would take
+  // it for one changed outside the program.
+  WriteTextFile(record,
+                SealedCampaignText(ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
                   return FolderAsStored(form, restored_from);
-                }));
+                })));
 }
 
 // Copies the generation's copies back, and removes the files it records as not there when it was

@@ -22,4 +22,7 @@ struct CampaignSetupState {
   // The last-mission backup of the Generate Mission running now has moved the one before it
   // aside: its later passes back up over their own.
   bool MissionBackupTurned = false;
+  // The Generate Mission running now found the campaign damaged or changed outside the program:
+  // none of its passes backs it up.
+  bool MissionBackupWithheld = false;
 };

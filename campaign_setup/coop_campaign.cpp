@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/record_counts.h"
@@ -144,10 +145,6 @@ void ImportCoopBattle(TMainForm& form, const CoopSource& source) {
   }
 }
 
-void DeleteCoopFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names) DeleteFile(folder + name);
-}
-
 // Builds the campaign of the co-op folder from the battle its conf.dat names. The files of the
 // campaign active before are not carried over: each one the new campaign needs is made by the
 // creation, and any other (squadrons kept for a transfer, another campaign's pilots, supplies
@@ -166,10 +163,11 @@ void CreateCoopCampaign(TMainForm& form) {
   for (const RecordFile file : {RecordFile::kPilots, RecordFile::kPaints, RecordFile::kEvents}) {
     RemoveCountedFile(form, file);
   }
-  DeleteCoopFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
-  DeleteCoopFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
-  DeleteCoopFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
-                                          "victory.txt", "documents.dat"});
+  DeleteFilesOf(form.CampaignFolder, {"aces.dat", "crew.tavrek"});
+  DeleteFilesOf(form.GameCampaignFolder, {"archive.dat", "logbook.dat"});
+  ForgetWritten(form, WrittenFile::kLogBook);
+  DeleteFilesOf(form.CampaignFolder, {"debriefing.txt", "squad.txt", "aces.txt", "base.txt",
+                                      "victory.txt", "documents.dat"});
 
   SquadronList(form, "OFF");
   ChangeNation(form);

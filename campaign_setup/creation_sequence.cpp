@@ -91,3 +91,7 @@ void PlaceCampaignStart(TMainForm& form, const std::string& master_mission, Play
   GetAirfield(form, master_mission);
   if (merge == PlayerMerge::kAfterBases) AlternateSquadron(form);
 }
+
+void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) DeleteFile(folder + name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 class TMainForm;
@@ -32,3 +33,6 @@ enum class PlayerMerge { kAfterBases, kNone };
 
 // Columns to their start places, squadrons to their bases, the player's squadron merged.
 void PlaceCampaignStart(TMainForm& form, const std::string& master_mission, PlayerMerge merge);
+
+// Deletes the named files of `folder` that a new campaign starts without.
+void DeleteFilesOf(const std::string& folder, std::initializer_list<const char*> names);

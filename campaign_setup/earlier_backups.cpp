@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/program_folder.h"
 #include "campaign_data/run_log.h"
@@ -49,9 +50,10 @@ void RepointEarlierCampaign(TMainForm& form, const std::string& campaign_folder,
   if (!named || named->empty() || !SameFolder(StoredFolderPlace(form, *named), form.BackupFolder)) {
     return;
   }
-  WriteTextFile(record, ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
+  WriteTextFile(record,
+                SealedCampaignText(ReplacedSectionValues(text, "[BackUp]", [&](const std::string&) {
                   return FolderAsStored(form, kept_in);
-                }));
+                })));
   ErrorLog(form, "The campaign in " + ShownPathText(campaign_folder) + " keeps its backups in " +
                      ShownPathText(kept_in) + " from now on.");
 }

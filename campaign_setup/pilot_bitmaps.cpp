@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/bracket_lines.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
@@ -69,7 +70,9 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
   BlankControlCharactersOf(lines, read.report);
   FileReadReport& report = read.report;
   // As for the roster: the values of a file the campaign counts must read as a save writes them.
-  const bool values_checked = RecordedCount(form, file).has_value();
+  // One changed outside the program must also name each squadron in its place.
+  const bool changed = ChangedOutsideTheProgram(form, WrittenFileOf(file));
+  const bool values_checked = RecordedCount(form, file).has_value() || changed;
   PilotSlot at;
   int line_number = 0;
   int taken = 0;
@@ -88,6 +91,12 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
       end_block();
       ++at.squadron;
       at.slot = 0;
+      if (changed) {
+        if (const std::string damage = SectionHeaderDamage(form, at.squadron, line);
+            !damage.empty()) {
+          report.DamagedLine(line_number, damage);
+        }
+      }
       continue;
     }
     if (at.squadron < 0) {

@@ -197,7 +197,12 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, SquadronRun& r
   const int i = run.squadron;
   const SquadronEntry& squadron = form.SquadronTable[i];
   ErrorLog(form, "Determine Pilot Skills for " + squadron.SquadronName + ".");
-  const int squadron_skill = StrToInt(Copy(squadron.SquadronSkill, 7, 1));
+  const std::optional<int> squadron_skill = TryStrToInt(Copy(squadron.SquadronSkill, 7, 1));
+  if (!squadron_skill) {
+    throw ConversionError("Squadron " + squadron.SquadronName +
+                          " of squadrons.tavrek: its line \"" + Excerpt(squadron.SquadronSkill) +
+                          "\" holds no skill digit after \"Skill \"");
+  }
   const bool squadron_defaults = form.GenSkillBox.Text == "Squadron Defaults"sv;
   const int first = run.flight * kSlotsPerFlight;
   std::string lines;
@@ -211,7 +216,7 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, SquadronRun& r
     const int kills = StrToInt(pilot.RosterKills);
     const int ground_kills = StrToInt(pilot.RosterGroundKills);
     if (!sorties) sorties = StrToInt(pilot.RosterSorties);
-    const int skill = PilotSkill(squadron_skill, squadron_defaults, kills, ground_kills, *sorties);
+    const int skill = PilotSkill(*squadron_skill, squadron_defaults, kills, ground_kills, *sorties);
     run.plane_skills.push_back(skill);
     AppendPieces(lines, {"  Skill", PlaneDigit(slot - first), " ", PlaneDigit(skill), "\r\n"});
     if (i == 0)

@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/game_campaign_folder.h"
@@ -82,7 +83,8 @@ class TracedCalls {
   }
   void StopOnFatalError(std::string_view service) const {
     if (form_.FatalErrorCount != fatal_errors_) {
-      throw ProgramError(unit_ + " stopped after a fatal error in " + std::string(service) + ".");
+      throw ProgramError(unit_ + " stopped after a fatal error in " + std::string(service) + ": " +
+                         form_.LastFatalError);
     }
   }
 
@@ -409,6 +411,7 @@ void MissionButtonClick(TMainForm& form) {
   if (form.CampaignFolder.empty()) LogAndRaise(form, 11);
   form.ErrorWarning.clear();
   form.ErrorText.clear();
+  form.ChangedFilesNamed.clear();
   form.DayStep = (!form.CommandLineRun() && GeneratorReplacementOn(form)) ? 0 : 1;
   BetweenMissionCompiler(form);
 }
@@ -419,6 +422,7 @@ void BetweenMissionCompiler(TMainForm& form) {
   form.FlownMissionScoring = ScoringOutcome{};
   const ScoringOperationScope scoring(form, "Generate Mission");
   form.MissionBackupTurned = false;
+  form.MissionBackupWithheld = false;
   int passes = PassCount(form.TimeSettingsBox.Text);
   const bool career_generator_without_arguments =
       form.AutoGeneration.Checked && form.DGENBoot.Checked && !form.CommandLineRun();
@@ -430,6 +434,9 @@ void BetweenMissionCompiler(TMainForm& form) {
   const FileReadScope read_once(form.FileReads);
   const RouteFileScope route_files(form.ParsedRouteFiles);
   const RouteLocationScope route_locations(form.RouteLocations);
+  // Before any step saves a file: a file changed outside the program is saved again and recorded
+  // anew by the passes, but no backup of the campaign is made of it.
+  FilesChangedOutsideTheProgram(form);
   // The campaign's date before the first pass moved it.
   std::string date_before;
   try {
@@ -441,6 +448,8 @@ void BetweenMissionCompiler(TMainForm& form) {
     TellCampaignOver(form, end.what());
     return;
   }
+  // The campaign is as the program wrote it again: the next Generate Mission backs it up.
+  form.FilesChangedOutside.clear();
   // A refusal before (ErrorTrap) disabled the menu item; the campaign generates again.
   form.GMMenu.Enabled = true;
   if (!form.CommandLineRun()) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/settings_file.h"
 #include "campaign_data/text.h"
@@ -24,18 +25,38 @@ std::string ConfigurationFile(const TMainForm& form) {
 }
 
 // The event-log names the configuration file gives, in its order: the rest of each line after
-// the key, wherever the key stands. None when there is no such file.
-std::vector<std::string> ConfiguredLogFileNames(const TMainForm& form) {
+// the key, wherever the key stands. None when there is no such file. A name that holds a control
+// character is no file's: the line is damaged, and passed over (`damaged` tells of it).
+std::vector<std::string> ConfiguredLogFileNames(const TMainForm& form,
+                                                std::string* damaged = nullptr) {
   std::vector<std::string> names;
   const std::string configuration = ConfigurationFile(form);
   if (!FileExists(configuration)) return names;
+  int line_number = 0;
   for (const std::string& line : ReadTextLines(configuration)) {
+    ++line_number;
     const size_t key = AsciiLowerCase(line).find(kKey);
-    if (key != std::string::npos) {
-      names.push_back(Trim(Copy(line, static_cast<int>(key + kKey.size()) + 1, 99)));
+    if (key == std::string::npos) continue;
+    if (HoldsControlCharacter(line)) {
+      if (damaged != nullptr) {
+        *damaged = ExtractFileName(configuration) + " in " + ShownPathText(form.GameFolder) +
+                   " is damaged: its line " + IntToStr(line_number) +
+                   ", which names the event log, holds a control character; it is passed over.";
+      }
+      continue;
     }
+    names.push_back(Trim(Copy(line, static_cast<int>(key + kKey.size()) + 1, 99)));
   }
   return names;
+}
+
+// The configuration file names no event log that can be read: the run log says which file and
+// what it lacks, before the game's own words on how to switch the log on.
+void LogNoLogFileNamed(TMainForm& form) {
+  const std::string configuration = ConfigurationFile(form);
+  ErrorLog(form, ExtractFileName(configuration) + " in " + ShownPathText(form.GameFolder) +
+                     " names no event log: none of its lines holds \"eventlog=\" and a file name "
+                     "(the game writes no event log, or the file was damaged).");
 }
 
 // The name of the event log from the game's configuration file; answers whether one was
@@ -47,7 +68,13 @@ bool FindLogFileName(TMainForm& form) {
   if (!FileExists(ConfigurationFile(form))) {
     ErrorLog(form, "No game configuration file can be found.");
   }
-  for (const std::string& name : ConfiguredLogFileNames(form)) {
+  std::string damaged;
+  const std::vector<std::string> names = ConfiguredLogFileNames(form, &damaged);
+  if (!damaged.empty()) ErrorLog(form, damaged);
+  if (names.empty() && damaged.empty() && FileExists(ConfigurationFile(form))) {
+    LogNoLogFileNamed(form);
+  }
+  for (const std::string& name : names) {
     form.LogFileName = name;
     ErrorLog(form, "Logfile = " + form.LogFileName);
   }

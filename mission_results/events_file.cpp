@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_date_text.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
@@ -45,9 +46,12 @@ std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loa
       ReadInspectedTextFile(form.FileReads, path, LoneCarriageReturnsIn(RecordFile::kEvents));
   loaded = LoadedFile{path, std::move(file.report)};
   RefuseCutRecordFile(form, RecordFile::kEvents, static_cast<int>(file.lines().size()), loaded);
-  // The lines of a file the campaign counts must read as the program writes them; an older
-  // campaign's file, counted from its next save on, is taken as it is.
-  if (RecordedCount(form, RecordFile::kEvents)) {
+  // The lines of a file the campaign counts, or one changed outside the program, must read as
+  // the program writes them; an older campaign's file, counted from its next save on, is taken
+  // as it is.
+  // Asked first, so that the file is known as changed for the whole run, whatever saves it.
+  const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kEvents);
+  if (RecordedCount(form, RecordFile::kEvents) || changed_outside) {
     int line_number = 0;
     for (const std::string_view line : file.lines()) {
       ++line_number;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
@@ -47,6 +48,7 @@ void StartCareerPapersAnew(TMainForm& form) {
     }
     KeepDamagedOriginal(form, read, log_book);
     WriteTextFile(log_book, kept);
+    RecordWritten(form, WrittenFile::kLogBook);
   }
   RemoveCountedFile(form, RecordFile::kEvents);
   DeleteFile(form.GameCampaignFolder + "archive.dat");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
+#include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/game_campaign_folder.h"
@@ -100,6 +102,20 @@ void WriteCrewList(TMainForm& form) {
   WriteTextFile(form.GameCampaignFolder + "crew.txt", text);
 }
 
+// A log book the campaign records as written, and that is gone, was lost: a new one begun in its
+// place would take the player's missions with it.
+void RefuseLostLogBook(TMainForm& form) {
+  if (WrittenStateOf(form, WrittenFile::kLogBook) != WrittenState::kMissing) return;
+  const std::string message =
+      "The player's log book logbook.dat in " + ShownPathText(form.GameCampaignFolder) +
+      " is missing, but campaign.tavrek records it as written (it was deleted or lost, most "
+      "likely); no new one is begun in its place. Restore it from a backup (or, to begin a new "
+      "log book, take the line \"logbook.dat=\" out of " +
+      std::string(kDigestsSection) + " in campaign.tavrek).";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}
+
 // logbook.dat as it stands: its lines, each with its line end, and its last line.
 struct LogBookText {
   std::string path;
@@ -111,8 +127,10 @@ struct LogBookText {
 LogBookText ReadLogBook(TMainForm& form) {
   LogBookText book;
   book.path = form.GameCampaignFolder + "logbook.dat";
+  RefuseLostLogBook(form);
   if (!FileExists(book.path)) return book;
   const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, book.path, book.loaded);
+  RefuseChangedFile(form, WrittenFile::kLogBook, book.loaded);
   for (const std::string_view line : *lines) {
     book.text.append(line).append(kLineEnd);
     book.last_line = line;
@@ -124,6 +142,7 @@ void SaveLogBook(TMainForm& form, LogBookText& book) {
   ForceFoldersOfUnit(form, form.GameCampaignFolder);
   KeepDamagedOriginal(form, book.loaded, book.path);
   WriteTextFile(book.path, book.text);
+  RecordWritten(form, WrittenFile::kLogBook);
 }
 
 void WriteLogBook(TMainForm& form) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/file_read_report.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
@@ -63,6 +64,9 @@ std::string RosterTextRefusal(const std::string& what, const std::string& typed)
   if (!marks.empty()) {
     return "the pilot file marks its fields with the characters " + std::string(kRosterMarkers) +
            ", so it cannot hold \"" + marks + "\".";
+  }
+  if (HoldsControlCharacter(typed) || typed.find('\t') != std::string::npos) {
+    return "it holds a tab or a control character, which the pilot file cannot hold.";
   }
   return std::string();
 }

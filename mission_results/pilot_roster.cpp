@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
@@ -179,7 +180,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   RosterReport report(form, file_report);
   // The fields of a roster the campaign counts must read as a save writes them; the roster of an
   // older campaign, which counts none, is mended as before.
-  const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value();
+  const bool changed = ChangedOutsideTheProgram(form, WrittenFile::kPilots);
+  const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value() || changed;
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   int squadron = -1;
   int slot = -1;
@@ -199,6 +201,12 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
       slot = -1;
       sections.Header(line,
                       squadron <= form.LastSquadron ? &squadrons[squadron].SquadronName : nullptr);
+      // A file changed outside the program names each squadron in its place.
+      if (changed) {
+        if (const std::string damage = SectionHeaderDamage(form, squadron, line); !damage.empty()) {
+          file_report.DamagedLine(line_number, damage);
+        }
+      }
       continue;
     }
     sections.Line(line);
@@ -236,6 +244,18 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   if (squadron < form.LastSquadron) report.MissingSections(std::max(squadron + 1, 0));
 }
 
+// Whether the roster of an off-line career lacks the player: the program saves his squadron with
+// his line marked, or, once he was lost, with the line of his loss. A mark taken off his line
+// would pass his career to another pilot.
+bool LacksItsPlayer(TMainForm& form) {
+  if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return false;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const ShortText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
+    if (marker == "^" || marker == "d") return false;
+  }
+  return true;
+}
+
 // Reads the file into the roster; the unit of work holds the roster from here on when the text
 // read is the very text a save of it writes.
 void ReadRosterFile(TMainForm& form, const std::string& path) {
@@ -248,6 +268,11 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   BlankControlCharactersOf(lines, form.PilotFileRead.report);
   ReadBackSections sections(lines->Bytes());
   ReadRoster(form, *lines, form.PilotFileRead.report, sections);
+  if (ChangedOutsideTheProgram(form, WrittenFile::kPilots) && LacksItsPlayer(form)) {
+    form.PilotFileRead.report.Add(
+        "the player's squadron holds no pilot marked \"^\" as the player, nor one marked \"d\" "
+        "as lost");
+  }
   // A line damaged inside refuses the roster: a save of what was read would make a career of it.
   RefuseDamagedRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
   LogIncompleteRead(form, form.PilotFileRead);

@@ -98,6 +98,8 @@ std::string CleanBody(TMainForm& form, std::string body) {
                        [&](const std::string& text) { return RemoveBridgeNo(form, text); });
   if (form.Language == "English") {
     body = ArticleFixes(body, kCleanUps);
+    // The window shows the debriefing as scored; it reads as the written one does.
+    form.Debrief.Caption = ArticleFixes(form.Debrief.Caption, kCleanUps);
     form.Events.Caption = ArticleFixes(form.Events.Caption, kCleanUps);
   }
   return body;

@@ -33,11 +33,13 @@ void RepairCounter(ShortText& counter) {
   if (!IsThreeDigitCount(counter)) counter = RepairedCounter(counter);
 }
 
-// One character: the first of the marker as trimmed, a blank for none.
+// One character: the first of the marker as trimmed, a blank for none or for one that marks
+// nothing a save writes.
 void RepairMarker(ShortText& marker) {
-  if (marker.size() == 1 && static_cast<unsigned char>(marker[0]) >= ' ') return;
+  if (marker.size() == 1 && IsPilotMarker(marker[0])) return;
   const std::string_view trimmed = TrimView(marker);
-  marker = trimmed.empty() ? std::string(" ") : std::string(trimmed.substr(0, 1));
+  const bool marks = !trimmed.empty() && IsPilotMarker(trimmed[0]);
+  marker = marks ? std::string(trimmed.substr(0, 1)) : std::string(" ");
 }
 
 // What nearly every slot holds at a save: a named pilot whose counters, marker, rank, medal count
@@ -45,10 +47,9 @@ void RepairMarker(ShortText& marker) {
 bool NeedsNoRepair(const PilotEntry& pilot) {
   return !pilot.RosterName.empty() && IsThreeDigitCount(pilot.RosterKills) &&
          IsThreeDigitCount(pilot.RosterGroundKills) && IsThreeDigitCount(pilot.RosterSorties) &&
-         pilot.RosterMarker.size() == 1 &&
-         static_cast<unsigned char>(pilot.RosterMarker[0]) >= ' ' &&
+         pilot.RosterMarker.size() == 1 && IsPilotMarker(pilot.RosterMarker[0]) &&
          IsSingleDigit(pilot.RosterRank) && IsSingleDigit(pilot.RosterMedalCount) &&
-         pilot.RosterBirthDate.size() == 4;
+         IsStoredBirthYear(pilot.RosterBirthDate);
 }
 
 // The slot's pilot is `pilot`, looked up once by the caller.
@@ -66,7 +67,7 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
   RepairMarker(pilot.RosterMarker);
   if (!IsSingleDigit(pilot.RosterRank)) pilot.RosterRank = "0";
   if (!IsSingleDigit(pilot.RosterMedalCount)) pilot.RosterMedalCount = "0";
-  if (pilot.RosterBirthDate.size() != 4) pilot.RosterBirthDate = "1920";
+  if (!IsStoredBirthYear(pilot.RosterBirthDate)) pilot.RosterBirthDate = "1920";
 }
 
 // The squadron's pilots when every one of them is stored, needs no repair and carries no nose

@@ -417,7 +417,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
 // writes one.
 bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
   constexpr size_t kLongestField = 90;
-  return (KindOf(line[0]) & kControl) == 0 && line[0] != '[' &&
+  return IsPilotMarker(line[0]) && IsStoredBirthYear(line.substr(layout.birth_at, 4)) &&
          layout.name_end - kNameStart <= kLongestField &&
          layout.photo_end - layout.photo_at <= kLongestField &&
          line.size() - layout.birth_at - 4 <= kLongestField &&
@@ -532,7 +532,26 @@ std::string PilotLineDamage(std::string_view line) {
                ? "lacks the \" &\" after its rank and medal count"
                : "holds its first \"&\" where no \" &\" after its rank and medal count stands";
   }
+  if (!IsPilotMarker(line[0])) {
+    return "holds " + Quoted(line.substr(0, 1)) +
+           " for its mark, neither a blank, \"^\" (the player) nor \"d\" (lost)";
+  }
+  const std::string_view birth_year = SubView(line, marks.ampersand + 1, 4);
+  if (!IsStoredBirthYear(birth_year)) {
+    return "holds " + Quoted(birth_year) + " for its birth year after \" &\", not a year";
+  }
+  if (line.find('\t') != kNone) return "holds a tab, which no name, portrait or town holds";
   return std::string();
+}
+
+bool IsPilotMarker(char marker) {
+  return marker == ' ' || marker == '^' || marker == 'd';
+}
+
+bool IsStoredBirthYear(std::string_view year) {
+  if (year.size() != 4) return false;
+  if (std::all_of(year.begin(), year.end(), IsDigit)) return true;
+  return year[0] == '-' && IsDigit(year[1]) && IsDigit(year[2]);
 }
 
 namespace {
@@ -584,11 +603,8 @@ bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
 
 bool PilotLineReadsBack(const PilotEntry& pilot) {
   const std::string_view marker = pilot.RosterMarker;
-  // The marker is taken as it stands, a blank too; "[" would open a section.
-  if (marker.size() != 1 || (KindOf(marker[0]) & (kControl | kFieldMark)) != 0 ||
-      marker[0] == '[') {
-    return false;
-  }
+  // The marker is taken as it stands, a blank too.
+  if (marker.size() != 1 || !IsPilotMarker(marker[0])) return false;
   // A name or home town holds neither control characters nor roster markers (the field marks
   // among them); the portrait's path holds backslashes but no field mark.
   return IsThreeDigitCount(pilot.RosterKills) && IsThreeDigitCount(pilot.RosterGroundKills) &&
@@ -596,6 +612,7 @@ bool PilotLineReadsBack(const PilotEntry& pilot) {
          ReadsBackWhole(pilot.RosterName, kControl | kMarker) &&
          ReadsBackWhole(pilot.RosterPhoto, kControl | kFieldMark) &&
          IsPlainCharacter(pilot.RosterRank) && IsPlainCharacter(pilot.RosterMedalCount) &&
-         pilot.RosterBirthDate.size() == 4 && ReadsBackWhole(pilot.RosterBirthDate, kControl) &&
-         !pilot.RosterHomeTown.empty() && ReadsBackWhole(pilot.RosterHomeTown, kControl | kMarker);
+         IsStoredBirthYear(pilot.RosterBirthDate) &&
+         ReadsBackWhole(pilot.RosterBirthDate, kControl) && !pilot.RosterHomeTown.empty() &&
+         ReadsBackWhole(pilot.RosterHomeTown, kControl | kMarker);
 }

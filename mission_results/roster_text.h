@@ -104,9 +104,17 @@ bool IsCompletePilotLine(std::string_view line);
 // victories, not three digits"); empty when nothing does. A save writes no control character
 // and no DEL; the marker and a blank, then each counter in three digits and a blank after it;
 // the name; " @" and the portrait; " *" and a digit each for rank and medal count; " &", the
-// birth year and the home town. The line's first "@", "*" and "&" are those marks, as the load
-// takes them to be: one in a name would cut it short.
+// birth year (IsStoredBirthYear) and the home town. The line's first "@", "*" and "&" are those
+// marks, as the load takes them to be: one in a name would cut it short. Its mark is one a save
+// writes (IsPilotMarker), and no field holds a tab.
 std::string PilotLineDamage(std::string_view line);
+// The marks a save writes before a pilot line: " " a pilot of the computer, "^" a human pilot,
+// "d" one lost in the last mission.
+bool IsPilotMarker(char marker);
+// Whether the four characters after a line's " &" hold a birth year as saves write it: four
+// digits, or a year before 0 that a campaign without a year gives ("-22"), whose two digits
+// the home town's first letter may follow.
+bool IsStoredBirthYear(std::string_view year);
 // Takes the section header "[name]" and its line end off the start of `text`, or the pilot's
 // line (PilotLine) and its line end; false, `text` left as it is, when the text does not begin
 // with them.

@@ -15,7 +15,10 @@ ScoredMark MarkHolding(TMainForm& form, const std::string& stamp) {
   const std::optional<std::vector<std::string>> campaign =
       KeptCampaignSection(form, kLogFileDateSection);
   if (!campaign) return scored_here ? ScoredMark::kSettings : ScoredMark::kNone;
-  if (campaign->empty() || Trim(campaign->front()) != Trim(stamp)) return ScoredMark::kNone;
+  // The note of what scored the last flight names its stamp too: a mark damaged on its own does
+  // not let the flight be scored again.
+  const bool marked = !campaign->empty() && Trim(campaign->front()) == Trim(stamp);
+  if (!marked && !ScoringNoteOf(form, stamp)) return ScoredMark::kNone;
   return scored_here ? ScoredMark::kSettings : ScoredMark::kCampaign;
 }
 

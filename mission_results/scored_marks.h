@@ -18,7 +18,8 @@ enum class ScoredMark {
   kCampaign,  // scored, as the campaign says; this program folder did not score it
 };
 
-// Which mark says the block of `stamp` was scored; kNone when it is still to be scored.
+// Which mark says the block of `stamp` was scored; kNone when it is still to be scored. The
+// campaign file's note of what scored its last block ([ScoredBy]) says so as well as its mark.
 ScoredMark MarkHolding(TMainForm& form, const std::string& stamp);
 // Sets both marks to the stamp: LogFileDate in memory, for the caller to save with the settings,
 // and the campaign file's mark, written with the campaign's files.

@@ -60,11 +60,49 @@ list_files "$windows_dir" "$work/windows-files"
 # each system writes it; that name, and the separators of the path it starts, are put the same
 # way in both before the bytes are compared. So are the separators of the campaign's backup
 # folder, which campaign.tavrek keeps relative to the program folder as each system writes it.
+# The campaign record's own line of its digests (in campaign.tavrek and its backup copies)
+# speaks for its bytes, the folder names among them, so it differs between the two sides: it
+# stands as "<own digest>"; the test programs check it on both systems.
 linux_folder="$linux_dir/"
 windows_folder="Z:${work//\//\\}\\windows\\"
 same_folder_name() {
   FOLDER=$1 perl -0pe 's/\Q$ENV{FOLDER}\E([^\r\n]*)/"<PROGRAM>\\" . ($1 =~ tr{\/}{\\}r)/ge;
-    s/(\[BackUp\]\r?\n)([^\r\n]*)/$1 . ($2 =~ tr{\/}{\\}r)/ge' "$2"
+    s/(\[BackUp\]\r?\n)([^\r\n]*)/$1 . ($2 =~ tr{\/}{\\}r)/ge;
+    s/^(campaign\.tavrek=\d+ )[0-9a-f]{16}(\r?)$/$1<own digest>$2/mg' "$2"
+}
+# A backup's record of its copies (contents.bkl, contents.previous.bak, ...) gives each copy's
+# digest, and the copy of campaign.tavrek names the program folder as its system writes it: its
+# digest differs between the two sides while the copies, compared with the folder's name put the
+# same way, are the same. So each digest is checked here against the copy it stands for, on its
+# own side (64-bit FNV-1a of the copy's bytes), and stands in the comparison as "<digest right>"
+# (or "<digest wrong>"); the copies themselves are compared like every other file.
+digests_checked() {
+  local record=$1 folder
+  folder=$(dirname "$record")
+  RECORD=$(basename "$record") FOLDER=$folder perl -ne '
+    use integer;
+    BEGIN {
+      ($previous, $set) = $ENV{RECORD} =~ /^contents\.(?:(previous)\.)?(\w+)$/;
+    }
+    if (/^(\S+) (\d+) ([0-9a-f]{16})(\r?)$/) {
+      my ($file, $size, $digest, $cr) = ($1, $2, $3, $4);
+      my $copy = $file;
+      $copy =~ s/\.(tavrek|dat)$// or $copy =~ s/\.([^.]+)$/_$1/;
+      $copy .= ($previous ? ".previous" : "") . ".$set";
+      my $hash = 0xcbf29ce484222325;
+      if (open(my $in, "<:raw", "$ENV{FOLDER}/$copy")) {
+        local $/;
+        my $bytes = <$in> // "";
+        for my $byte (unpack("C*", $bytes)) {
+          $hash ^= $byte;
+          $hash = ($hash * 0x100000001b3) & 0xffffffffffffffff;
+        }
+      }
+      my $right = sprintf("%016x", $hash) eq $digest ? "right" : "wrong";
+      print "$file $size <digest $right>$cr\n";
+    } else {
+      print;
+    }' "$record"
 }
 status=0
 compared=0
@@ -76,8 +114,18 @@ while IFS= read -r -d '' file; do
     continue
   fi
   compared=$((compared + 1))
-  same_folder_name "$linux_folder" "$linux_dir/$file" >"$work/linux-side"
-  same_folder_name "$windows_folder" "$windows_dir/$file" >"$work/windows-side"
+  if [[ $file == */contents.* ]]; then
+    digests_checked "$linux_dir/$file" >"$work/linux-side"
+    digests_checked "$windows_dir/$file" >"$work/windows-side"
+    if grep -q '<digest wrong>' "$work/linux-side" "$work/windows-side"; then
+      echo "A digest in $file does not match the copy it stands for:" >&2
+      grep -H '<digest wrong>' "$work/linux-side" "$work/windows-side" >&2
+      status=1
+    fi
+  else
+    same_folder_name "$linux_folder" "$linux_dir/$file" >"$work/linux-side"
+    same_folder_name "$windows_folder" "$windows_dir/$file" >"$work/windows-side"
+  fi
   if ! cmp -s "$work/linux-side" "$work/windows-side"; then
     echo "The two programs wrote different bytes to $file" >&2
     diff <(tr -d '\r' <"$work/linux-side") <(tr -d '\r' <"$work/windows-side") >"$work/diff" || true

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -96,5 +97,14 @@ ProgramRun RunBuiltProgram(const TempFolder& folder, const std::vector<std::stri
   }
   run.ended = true;
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
+  return run;
+}
+
+ProgramRun RunBuiltProgramWithSeed(const char* seed, const TempFolder& folder,
+                                   const std::vector<std::string>& arguments,
+                                   const std::string& input, std::chrono::seconds limit) {
+  ::setenv("TAVREK_SEED", seed, 1);
+  ProgramRun run = RunBuiltProgram(folder, arguments, input, limit);
+  ::unsetenv("TAVREK_SEED");
   return run;
 }

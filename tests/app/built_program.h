@@ -23,3 +23,8 @@ void InstallBuiltProgram(const TempFolder& folder);
 ProgramRun RunBuiltProgram(const TempFolder& folder, const std::vector<std::string>& arguments,
                            const std::string& input,
                            std::chrono::seconds limit = std::chrono::seconds(60));
+// The same with TAVREK_SEED set to `seed` for the run: a fixed seed stands in for the time of day.
+ProgramRun RunBuiltProgramWithSeed(const char* seed, const TempFolder& folder,
+                                   const std::vector<std::string>& arguments,
+                                   const std::string& input,
+                                   std::chrono::seconds limit = std::chrono::seconds(60));

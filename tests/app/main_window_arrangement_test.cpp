@@ -126,7 +126,7 @@ TEST(MainWindowArrangement, TheDebriefingTakesTheWindowsWidthBesideThePicture) {
   TMainForm& form = *world.form;
   form.CImage.SetPicture(Bitmap{256, 192, std::vector<unsigned char>(256 * 192 * 3, 90)});
   const std::vector<std::string> lines = {
-      "Second Lieutenant Samuel Hardy shot down a N1K2-J Shiden-Kai.",
+      "Second Lieutenant Samuel Hardy shot down an N1K2-J Shiden-Kai.",
       "First Lieutenant Wallace Sims shot down a Ki-84-Ia Hayate.",
       "Captain Hubert Mitchell destroyed a truck of a Japanese column."};
   for (const std::string& line : lines) form.Debrief.Caption += line + "\r\n";

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_kept_sections.h"
 #include "campaign_data/game_campaign_folder.h"
 #include "platform/errors.h"
@@ -43,7 +44,8 @@ struct RecordWorld : CampaignWorld {
 
 TEST(CampaignInfo, LoadAndSaveLeaveTheFileAsItWas) {
   RecordWorld campaign;
-  const std::string original = Fixture("campaign_round_trip.tavrek");
+  // As the program writes it, with its own line of [Digests].
+  const std::string original = SealedCampaignText(Fixture("campaign_round_trip.tavrek"));
   campaign.WriteCampaign(original);
 
   CampaignInfo(campaign.form);
@@ -52,6 +54,23 @@ TEST(CampaignInfo, LoadAndSaveLeaveTheFileAsItWas) {
   EXPECT_EQ(campaign.CampaignFile(), original);
   EXPECT_EQ(campaign.form.InfoLabel.Caption, "Campaign Preferences Saved");
   EXPECT_TRUE(campaign.Logged("Campaign Preferences Saved."));
+}
+
+// A file of an older program, without [Digests], reads as before and gains the section at its
+// next save; nothing else of it changes.
+TEST(CampaignInfo, AnOlderFileGainsItsDigestAtItsNextSave) {
+  RecordWorld campaign;
+  const std::string older = Fixture("campaign_round_trip.tavrek");
+  ASSERT_EQ(older.find("[Digests]"), std::string::npos);
+  campaign.WriteCampaign(older);
+
+  CampaignInfo(campaign.form);
+  EXPECT_FALSE(campaign.Logged("changed outside the program"));
+  UpDateCampaignInfo(campaign.form);
+
+  EXPECT_EQ(campaign.CampaignFile(), SealedCampaignText(older));
+  EXPECT_NE(campaign.CampaignFile().find("\r\n\r\n[Digests]\r\ncampaign.tavrek="),
+            std::string::npos);
 }
 
 TEST(CampaignInfo, ReadsTheRecordAndDerivesTheDate) {
@@ -114,7 +133,7 @@ TEST(CampaignInfo, ReadingNormalisesHandEditedValues) {
   campaign.world.dialogs->ExpectMessage("campaign.tavrek was not read whole", ModalResult::kOk);
   UpDateCampaignInfo(campaign.form);
 
-  EXPECT_EQ(campaign.CampaignFile(), Fixture("campaign_normalised.expected"));
+  EXPECT_EQ(campaign.CampaignFile(), SealedCampaignText(Fixture("campaign_normalised.expected")));
   EXPECT_EQ(campaign.campaign.Read("campaign.tavrek.damaged"),
             Fixture("campaign_normalised.tavrek"));
 }
@@ -616,12 +635,17 @@ TEST(CampaignInfo, TextWhereANumberBelongsIsReportedWithItsLine) {
       {"[Map]\r\nKursk\r\n[Mission]\r\nPreference=Escort\r\n",
        "Error in campaign.tavrek line 4: 'Escort' is not a valid integer value"},
       {"[Map]\r\nKursk\r\n[Date]\r\n5th July 1943\r\n",
-       "Error in campaign.tavrek: the date \"5th July 1943\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"5th July 1943\" is no dd/mm/yyyy date"},
       // A year cut short would date the next mission in the year 1.
       {"[Map]\r\nKursk\r\n[Date]\r\n07/04/1\r\n",
-       "Error in campaign.tavrek: the date \"07/04/1\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"07/04/1\" is no dd/mm/yyyy date"},
       {"[Map]\r\nKursk\r\n[Date]\r\n31/13/1943\r\n",
-       "Error in campaign.tavrek: the date \"31/13/1943\" is no dd/mm/yyyy date"},
+       "Error in campaign.tavrek line 4: the date \"31/13/1943\" is no dd/mm/yyyy date"},
+      // A day the month lacks would be taken for the first of the next month.
+      {"[Map]\r\nKursk\r\n[Date]\r\n31/04/1945\r\n",
+       "Error in campaign.tavrek line 4: the date \"31/04/1945\" is no dd/mm/yyyy date"},
+      {"[Map]\r\nKursk\r\n[Date]\r\n29/02/1943\r\n",
+       "Error in campaign.tavrek line 4: the date \"29/02/1943\" is no dd/mm/yyyy date"},
   };
   for (const Case& c : cases) {
     RecordWorld campaign;
@@ -680,7 +704,11 @@ TEST(UpDateCampaignInfo, TheSectionsThatOtherPartsKeepStayAsTheFileHoldsThem) {
   campaign.WriteCampaignAsItIs(kept);
   CampaignInfo(campaign.form);
   UpDateCampaignInfo(campaign.form);
-  EXPECT_EQ(campaign.CampaignFile(), kept);
+  // The counts an older program wrote take the lines of the files it counted nothing of, and the
+  // file its own digest.
+  std::string in_full = kept;
+  in_full.insert(in_full.find("Pilots=64\r\n") + 11, "Paints=\r\nNoseArt=\r\nEvents=\r\n");
+  EXPECT_EQ(campaign.CampaignFile(), SealedCampaignText(in_full));
 
   // The record read is the one without them.
   RecordWorld without;
@@ -722,7 +750,7 @@ TEST(UpDateCampaignInfo, AFileWithoutTheCampaignsScoredMarkTakesTheProgramFolder
     std::string expected = fixture;
     expected.replace(expected.find(section), section.size(),
                      "[LogFileDate]\r\n" + c.campaign_mark + "\r\n\r\n");
-    EXPECT_EQ(campaign.CampaignFile(), expected);
+    EXPECT_EQ(campaign.CampaignFile(), SealedCampaignText(expected));
   }
 }
 
@@ -738,10 +766,14 @@ TEST(KeepCampaignSection, SettingASectionAgainLeavesTheFileAsOneSettingDoes) {
     std::vector<std::string> values;
   };
   const Setting settings[] = {
-      {kRecordsSection, {"Squadrons=4", "Columns=2", "StationaryObjects=7", "Pilots=64"}},
+      {kRecordsSection,
+       {"Squadrons=4", "Columns=2", "StationaryObjects=7", "Pilots=64", "Paints=64", "NoseArt=64",
+        "Events=12"}},
       {kLogFileDateSection, {"[Jul 5, 1943 8:00:10 AM]"}},
       {kLogFileDateSection, {""}},
-      {kRecordsSection, {"Squadrons=5", "Columns=", "StationaryObjects=7", "Pilots="}},
+      {kRecordsSection,
+       {"Squadrons=5", "Columns=", "StationaryObjects=7",
+        "Pilots=", "Paints=", "NoseArt=", "Events="}},
       {kPaintSeasonSection, {"Winter"}},
       {kPaintSeasonSection, {"Summer"}},
   };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "platform/change_watch.h"
 #include "platform/text_file.h"
 #include "tests/support/file_tree.h"
@@ -65,7 +66,9 @@ TEST(MovedProgramFolder, OnlyTheCampaignsThatNameTheOldFoldersAreRewritten) {
   const std::string campaign = now + "Okinawa45_UM/campaign.tavrek";
   EXPECT_THAT(changed, ElementsAre(fs::path(campaign).lexically_normal().generic_string()));
   FileTree expected = before;
-  expected["Okinawa45_UM/campaign.tavrek"] = CampaignText(now + "data\\", "Backup/Okinawa45_UM/");
+  // The rewrite records its digest, as every save of the file does.
+  expected["Okinawa45_UM/campaign.tavrek"] =
+      SealedCampaignText(CampaignText(now + "data\\", "Backup/Okinawa45_UM/"));
   EXPECT_EQ(FilesBelow(now, {"tavrekerror.txt"}), expected);
   std::vector<std::string> adopted;
   for (const std::string& message : RunLogMessages(form)) {

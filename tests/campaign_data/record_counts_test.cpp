@@ -36,6 +36,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
@@ -336,7 +337,8 @@ TEST(RecordCounts, AnOlderCampaignFileWithoutCountsLoadsTheFilesAsBefore) {
   std::string record = roster_sample.Read("campaign.tavrek");
   const std::string count = "Pilots=" + std::to_string(kSamplePilots) + "\r\n";
   ASSERT_NE(record.find(count), std::string::npos);
-  roster_sample.Write("campaign.tavrek", record.erase(record.find(count), count.size()));
+  roster_sample.Write("campaign.tavrek",
+                      WithoutDigests(record.erase(record.find(count), count.size())));
   const std::vector<std::string> roster = SplitTextLines(roster_sample.Read("pilot.tavrek"));
   roster_sample.Write("pilot.tavrek", JoinLinesCrLf(std::vector<std::string>(
                                           roster.begin(), roster.begin() + 3 * 17)));
@@ -357,7 +359,7 @@ TEST(RecordCounts, AnOlderCampaignFileCountsTheSkinsAndNoseArtFromTheirNextSave)
   const size_t section = record.find("[Records]\r\n");
   ASSERT_NE(section, std::string::npos);
   record.replace(section, record.find("\r\n\r\n", section) + 4 - section, older_records);
-  sample.Write("campaign.tavrek", record);
+  sample.Write("campaign.tavrek", WithoutDigests(record));
   for (const SectionFileCase& c : SectionFiles()) {
     if (c.kind == RecordFile::kPilots) continue;
     SCOPED_TRACE(c.file);
@@ -374,7 +376,8 @@ TEST(RecordCounts, AnOlderCampaignFileCountsTheSkinsAndNoseArtFromTheirNextSave)
   }
   SavePilot(form, 0);
   EXPECT_TRUE(sample.world.dialogs->AllAnswered());
-  EXPECT_THAT(sample.Read("campaign.tavrek"), HasSubstr(kSampleRecords + "[Mission]\r\n"));
+  EXPECT_THAT(sample.Read("campaign.tavrek"),
+              HasSubstr(kSampleRecords + "[Digests]\r\ncampaign.tavrek="));
 }
 
 // A save records the file's count in the campaign file, where a rewrite of the record keeps it.
@@ -405,7 +408,7 @@ TEST(RecordCounts, ASaveRecordsTheCountThatTheRecordKeeps) {
   UpDateCampaignInfo(sample.Form());
   EXPECT_THAT(sample.Read("campaign.tavrek"),
               HasSubstr("[BackUp]\r\n\r\n\r\n[LogFileDate]\r\n\r\n\r\n" + kSampleRecords +
-                        "[Mission]\r\n"));
+                        "[Digests]\r\ncampaign.tavrek="));
   // A squadron deleted: the count follows the file.
   sample.Form().SquadronTable[5].SquadronName.clear();
   SaveSquadrons(sample.Form(), 0);
@@ -646,15 +649,24 @@ TEST(RecordCounts, TheCountsEndAtTheEmptyLineOfTheirSection) {
 }
 
 // A campaign file that lacks a part the program always writes is damaged: no count is written
-// into it, and it stays as it is for the user to restore.
+// into it, and it stays as it is for the user to restore. The save that was to count its file is
+// refused with the campaign file named, never left uncounted without a word.
 TEST(RecordCounts, ADamagedCampaignFileIsNotWrittenInto) {
   CampaignWorld world;
   const std::string cut =
       "Tavrek campaign file\r\n[Campaign]\r\nGrandCampaign\r\n\r\n[Map]\r\nKursk\r\n";
   world.campaign.Write("campaign.tavrek", cut);
   bool written = false;
-  SaveCounted(world.form, RecordFile::kSquadrons, 4, [&] { written = true; });
+  try {
+    SaveCounted(world.form, RecordFile::kSquadrons, 4, [&] { written = true; });
+    ADD_FAILURE() << "the count was taken without a word";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("campaign.tavrek in " + world.campaign.Path() +
+                                        " is damaged (it ends at line 6 without the sections "));
+    EXPECT_THAT(error.what(), HasSubstr("so its section [Records] cannot be set"));
+  }
   EXPECT_TRUE(written);
+  EXPECT_TRUE(world.Logged("so its section [Records] cannot be set"));
   EXPECT_EQ(world.campaign.Read("campaign.tavrek"), cut);
 }
 

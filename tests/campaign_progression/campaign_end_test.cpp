@@ -169,10 +169,11 @@ TEST(GroundDecision, TheEnemyMustHoldTheZoneAndItsKeyPlaces) {
        {{"Kiyan", "1"}, {"Shuri", "1"}, {"Naha", "1"}},
        EndRulesWithKeyPlaces({{"Shuri", "Red"}, {"Naha", "Red"}}),
        allied_victory.c_str()},
-      {"a key place of no place of the map is passed over",
+      // A misspelt key place never lets the zone alone decide.
+      {"a key place of no place of the map decides nothing",
        {{"Kiyan", "1"}, {"Shuri", "2"}},
        EndRulesWithKeyPlaces({{"Atlantis", "Red"}}),
-       allied_victory.c_str()},
+       ""},
       {"an Allied key place does not hold the Allies back",
        {{"Kiyan", "1"}, {"Shuri", "2"}},
        EndRulesWithKeyPlaces({{"Shuri", "Blue"}}),

@@ -197,6 +197,8 @@ TEST(TerritoryCapture, ASingleMapCampaignEndsAtTheFirstEndFound) {
     EXPECT_FALSE(form.Application.Failed());
     EXPECT_THAT(form.ErrorText, HasSubstr("5: Allied army lost its last airfield.\r\n"));
     EXPECT_THAT(form.ErrorText, Not(HasSubstr("lost the battle")));
+    // The Axis zone lost decided nothing: no loss of its is told.
+    EXPECT_THAT(form.ErrorText, Not(HasSubstr("Side 2 has lost")));
   }
   RiverlandWorld world;
   TMainForm& form = *world.form;
@@ -209,6 +211,31 @@ TEST(TerritoryCapture, ASingleMapCampaignEndsAtTheFirstEndFound) {
   form.SingleMapCampaign.Checked = false;
   form.ColumnTable[0].ColumnType = "0_Chief Ships.LCVP 2";
   EXPECT_NO_THROW(TerritoryCapture(form));
+}
+
+// A side of a single-map campaign left without airfields has lost only once the enemy holds its
+// key places too, as a side of a battle of a grand campaign has.
+TEST(TerritoryCapture, ASingleMapCampaignLostByAirfieldsWaitsForTheKeyPlaces) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  form.SingleMapCampaign.Checked = true;
+  form.BattleName = "Riverland";
+  form.CampaignType = "GrandCampaign";
+  form.CampaignDataFolder = world.campaign.Path();
+  world.campaign.Write("endcampaign.tavrek",
+                       "[Riverland]\r\nCampaign=GrandCampaign\r\nKeyPlace=Bexley\r\n"
+                       "Victor=Red\r\n");
+  world.Hold({{"Bexley", "2", 0, 20}}, "1");
+  EXPECT_NO_THROW(TerritoryCapture(form));
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr("Side 2 has lost")));
+  world.At("Bexley").LocationArmy = "1";
+  try {
+    TerritoryCapture(form);
+    ADD_FAILURE() << "the campaign did not end";
+  } catch (const CampaignOver& end) {
+    EXPECT_THAT(end.what(), StartsWith("5: "));
+  }
+  EXPECT_THAT(form.ErrorText, HasSubstr("Side 2 has lost its airfields: side 1 holds Bexley."));
 }
 
 // A single-map campaign is decided by a zone only once the enemy holds it: fought over, it

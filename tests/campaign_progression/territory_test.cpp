@@ -118,24 +118,52 @@ void PrintTo(const Damage& damage, std::ostream* os) {
 
 class DamagedTerritory : public ::testing::TestWithParam<Damage> {};
 
-// An empty or damaged territory file is rebuilt from the front, as a missing one is, after the
-// file as it was is kept beside it; whatever it held, the owners come from the front, never
-// from a table left half read (a territory without owners decides the battle).
-TEST_P(DamagedTerritory, IsKeptAndRebuiltFromTheFront) {
+// An empty or damaged territory file is never built anew without the player's word: a rebuild
+// sets every place's troops afresh. A run without a window asks nothing: it leaves the file as
+// it is, a copy beside it, changes nothing of the map and says what to do.
+TEST_P(DamagedTerritory, IsRefusedAndKeptInARunWithoutAWindow) {
   RiverlandWorld world({"tavrek", "x"});
   TMainForm& form = *world.form;
   world.Hold({}, "0");
   world.campaign.Write("territory.tavrek", GetParam().bytes);
 
+  try {
+    ReadTerritory(form);
+    ADD_FAILURE() << "the damaged file was taken";
+  } catch (const ProgramError& error) {
+    EXPECT_THAT(error.what(),
+                HasSubstr("territory.tavrek in " + world.campaign.Path() + " is damaged: "));
+    EXPECT_THAT(error.what(), HasSubstr("Restore it from a backup"));
+    EXPECT_THAT(error.what(), HasSubstr("Generate Mission there, which offers to build it anew"));
+  }
+  EXPECT_EQ(world.CampaignFile("territory.tavrek"), GetParam().bytes);
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), GetParam().bytes);
+  EXPECT_EQ(world.At("Bexley").LocationArmy, "0");
+  EXPECT_THAT(form.ErrorText, HasSubstr(GetParam().logged));
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr("] Read Territory information.\r\n")));
+  EXPECT_THAT(world.dialogs->shown, ::testing::IsEmpty());
+}
+
+// In the window the player is asked first. Once he agrees, the file as it was is kept beside it
+// and the owners come from the front, never from a table left half read (a territory without
+// owners decides the battle).
+TEST_P(DamagedTerritory, IsBuiltAnewFromTheFrontWhenThePlayerAgrees) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  world.Hold({}, "0");
+  world.campaign.Write("territory.tavrek", GetParam().bytes);
+  world.dialogs->ExpectMessage("Build it anew from the front?", ModalResult::kYes);
+
   ReadTerritory(form);
 
+  EXPECT_TRUE(world.dialogs->AllAnswered());
   EXPECT_EQ(world.CampaignFile("territory.tavrek"), JoinLinesCrLf(kRebuiltTerritory));
   EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), GetParam().bytes);
   EXPECT_EQ(world.At("Alden").LocationArmy, "1");
   EXPECT_EQ(world.At("Bexley").LocationArmy, "2");
   EXPECT_EQ(world.At("Bexley").TerritoryStrength[2], 20);
   EXPECT_THAT(form.ErrorText, HasSubstr("territory.tavrek is damaged ("));
-  EXPECT_THAT(form.ErrorText, HasSubstr("); it is rebuilt from the front."));
+  EXPECT_THAT(form.ErrorText, HasSubstr("as the player agreed."));
   EXPECT_THAT(form.ErrorText, HasSubstr(GetParam().logged));
   EXPECT_THAT(form.ErrorText, HasSubstr("kept as territory.tavrek.damaged"));
   EXPECT_THAT(form.ErrorText, HasSubstr("] Read Territory information.\r\n"));
@@ -176,18 +204,66 @@ std::vector<Damage> Damages() {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedTerritory, ::testing::ValuesIn(Damages()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A territory file the campaign records as written, and that is gone, was lost: a run without a
+// window refuses to go on without it; in the window it is built anew from the front only at the
+// player's word.
+TEST(ReadTerritory, ALostFileIsBuiltAnewOnlyAtThePlayersWord) {
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window ? "in the window" : "without a window");
+    RiverlandWorld world(window ? std::vector<std::string>{"tavrek"}
+                                : std::vector<std::string>{"tavrek", "x"});
+    TMainForm& form = *world.form;
+    world.campaign.Write("campaign.tavrek", "[Map]\r\nRiverland\r\n");
+    world.Hold({}, "0");
+    ReadTerritory(form);
+    ASSERT_THAT(world.CampaignFile("campaign.tavrek"), HasSubstr("\r\nterritory.tavrek="));
+    ASSERT_TRUE(DeleteFile(world.campaign.Path() + "territory.tavrek"));
+    const std::string lost = "territory.tavrek in " + world.campaign.Path() +
+                             " is missing, but campaign.tavrek records it as written";
+    if (window) world.dialogs->ExpectMessage(lost, ModalResult::kYes);
+
+    if (!window) {
+      EXPECT_THROW(ReadTerritory(form), ProgramError);
+      EXPECT_FALSE(FileExists(world.campaign.Path() + "territory.tavrek"));
+    } else {
+      ReadTerritory(form);
+      EXPECT_EQ(world.CampaignFile("territory.tavrek"), JoinLinesCrLf(kRebuiltTerritory));
+    }
+    EXPECT_TRUE(world.dialogs->AllAnswered());
+    EXPECT_THAT(form.ErrorText, HasSubstr(lost));
+  }
+}
+
+// The player says no: the file stays as it is, a copy beside it, and nothing of it is applied.
+TEST(ReadTerritory, ADamagedFileThePlayerWillNotHaveBuiltAnewChangesNothing) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  world.Hold({}, "1");
+  world.campaign.Write("territory.tavrek", Head(4));
+  world.dialogs->ExpectMessage("territory.tavrek in " + world.campaign.Path() +
+                                   " is damaged: it holds 4 lines for the map's 13 locations.",
+                               ModalResult::kNo);
+  EXPECT_THROW(ReadTerritory(form), ProgramError);
+  EXPECT_TRUE(world.dialogs->AllAnswered());
+  EXPECT_EQ(world.CampaignFile("territory.tavrek"), Head(4));
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), Head(4));
+  EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
+}
+
 // A file whose rebuild cannot be made (the front centre is no place of the map) is left as it
 // is, and nothing of it is applied.
 TEST(ReadTerritory, ADamagedFileThatCannotBeRebuiltChangesNothing) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
+  world.dialogs->ExpectMessage("Build it anew from the front?", ModalResult::kYes);
   world.Hold({}, "1");
   form.FrontCenterName = "Atlantis";
   world.campaign.Write("territory.tavrek", Head(4));
   EXPECT_THROW(ReadTerritory(form), ProgramError);
   EXPECT_EQ(world.CampaignFile("territory.tavrek"), Head(4));
   EXPECT_EQ(world.At("Bexley").LocationArmy, "1");
-  EXPECT_FALSE(FileExists(world.campaign.Path() + "territory.tavrek.damaged"));
+  // The copy kept once the player agreed holds the file as it is.
+  EXPECT_EQ(world.CampaignFile("territory.tavrek.damaged"), Head(4));
 }
 
 TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {

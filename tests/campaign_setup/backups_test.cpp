@@ -92,6 +92,7 @@ class BackupTest : public ::testing::TestWithParam<BackupSet> {
   // A backup as the next mission, or the next Backup Campaign, makes it.
   void BackUpAsANewMission() {
     Form().MissionBackupTurned = false;
+    Form().MissionBackupWithheld = false;  // as each Generate Mission starts
     GetParam().back_up(Form());
   }
   // Two backups: the one before of the original files, the newest of their second state.
@@ -422,6 +423,7 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
       form.BackupFolder = world.program_folder.Path() + "Backup/Okinawa45/";
       const auto back_up = [&] {
         form.MissionBackupTurned = false;
+        form.MissionBackupWithheld = false;  // as each Generate Mission starts
         set.back_up(form);
       };
       const auto copy = [&](Generation generation) {
@@ -429,6 +431,10 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
                              BackupCopyName(cut.file, set.extension, generation));
       };
       const std::string good = ReadFileBytes(folder + cut.file);
+      // The files the program saved have their digests recorded in the campaign record.
+      const bool recorded_as_written =
+          ReadFileBytes(folder + "campaign.tavrek").find("\r\n" + std::string(cut.file) + "=") !=
+          std::string::npos;
       back_up();
 
       const std::vector<std::string> lines = SplitTextLines(good);
@@ -438,11 +444,12 @@ TEST(BackupGenerations, ACutBackupNeverReplacesTheLastGoodOne) {
                         : JoinLinesCrLf(std::vector<std::string>(
                               lines.begin(), lines.begin() + static_cast<long>(cut.lines_kept))));
       back_up();
-      // A file cut inside its last line, and a campaign record without a part, are damaged as
-      // the last-mission backup finds them: that backup is not made at all.
+      // A file cut inside its last line, a campaign record without a part, and a file cut after
+      // the program saved it (its bytes are not those it recorded) are damaged or changed as the
+      // last-mission backup finds them: that backup is not made at all.
       const bool not_made =
-          set.back_up == LastBackup &&
-          (cut.bytes_off_the_end > 0 || std::string(cut.file) == "campaign.tavrek");
+          set.back_up == LastBackup && (cut.bytes_off_the_end > 0 || recorded_as_written ||
+                                        std::string(cut.file) == "campaign.tavrek");
       if (not_made) {
         EXPECT_EQ(copy(Generation::kNewest), good);
       } else {
@@ -485,6 +492,7 @@ class LastMissionBackup : public ::testing::Test {
 TEST_F(LastMissionBackup, ACampaignFoundDamagedLeavesBothBackupsAsTheyWere) {
   const auto back_up = [&] {
     form.MissionBackupTurned = false;
+    form.MissionBackupWithheld = false;  // as each Generate Mission starts
     LastBackup(form);
   };
   back_up();
@@ -533,6 +541,7 @@ TEST_F(LastMissionBackup, ACountedFileMissingLeavesBothBackupsAsTheyWere) {
   WriteTextFile(folder + "events.dat", "Ivan Barker - EVENT: 06/04/1945: Reported for duty.\r\n");
   const auto back_up = [&] {
     form.MissionBackupTurned = false;
+    form.MissionBackupWithheld = false;  // as each Generate Mission starts
     LastBackup(form);
   };
   back_up();
@@ -567,6 +576,7 @@ TEST_F(LastMissionBackup, AFileThePassTakesAsItStandsIsBackedUpAsItIs) {
     const std::string text = std::string("[") + file + "]\r\n  a line of the player's";
     WriteTextFile(folder + file, text);
     form.MissionBackupTurned = false;
+    form.MissionBackupWithheld = false;  // as each Generate Mission starts
     LastBackup(form);
     const std::string copy = form.BackupFolder + BackupCopyName(file, ".bkl", Generation::kNewest);
     ASSERT_TRUE(FileExists(copy)) << form.ErrorText;

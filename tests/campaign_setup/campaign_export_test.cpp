@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/program_folder.h"
@@ -91,8 +92,12 @@ TEST_F(CampaignExport, AnExportedCampaignImportsOnAnotherInstallationWithEveryFi
   ASSERT_EQ(record.size(), sent.size());
   for (size_t i = 0; i < record.size(); ++i) {
     const bool data_folder_line = i > 0 && sent[i - 1] == "[Data]";
+    // The record's own digest speaks for its text as it now stands.
+    if (sent[i].starts_with("campaign.tavrek=")) continue;
     EXPECT_EQ(record[i], data_folder_line ? form.CampaignDataFolder : sent[i]) << i;
   }
+  EXPECT_EQ(CampaignTextState(ReadFileBytes(form.CampaignFolder + "campaign.tavrek")),
+            WrittenState::kAsWritten);
   const std::vector<std::string> sent_settings = ReadTextLines(exported + "tavrekimport.dat");
   const std::vector<std::string> settings = ReadTextLines(form.ProgramFolder + "tavrek.ini");
   ASSERT_EQ(settings.size(), sent_settings.size());

@@ -604,6 +604,15 @@ void ChooseCampaign(TMainForm& form, const std::string& folder) {
   InitializeCampaign(form);
 }
 
+// The campaign in the window backed up into `backups` from now on, two missions on.
+void TwoMissionsWithBackupsIn(TMainForm& form, const std::string& backups) {
+  CampaignInfo(form);
+  form.BackupFolder = backups;
+  UpDateCampaignInfo(form);
+  MissionButtonClick(form);
+  MissionButtonClick(form);
+}
+
 // The earlier campaign (the sample) and a new one of its battle and service share the backup
 // folder's name and the game's career folder. Chosen again and restored from the backups the new
 // one moved aside, the sample names them as its own, flies on with them, and leaves the new
@@ -613,11 +622,7 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   TMainForm& form = Form();
   const std::string program = world.program_folder.Path();
   const std::string sample = form.CampaignFolder;
-  CampaignInfo(form);
-  form.BackupFolder = program + "Backup/Okinawa45_UM/";
-  UpDateCampaignInfo(form);
-  MissionButtonClick(form);
-  MissionButtonClick(form);
+  TwoMissionsWithBackupsIn(form, program + "Backup/Okinawa45_UM/");
   Choose("Okinawa45", "US Marines");
   world.dialogs->ExpectMessage("Campaign Created", ModalResult::kOk);
   CampStartButtonClick(form);
@@ -635,6 +640,8 @@ TEST_F(NewCampaignTest, TwoCampaignsRestoredInTurnEachComeBackAsItself) {
   EXPECT_THAT(form.DescLabel.Caption, HasSubstr("in " + ShownPathText(kept) + ")"));
   EXPECT_EQ(SectionValue(ReadFileBytes(sample + "campaign.tavrek"), "[BackUp]"),
             WithSystemSeparators("Backup\\Okinawa45_UM_earlier1\\"));
+  // The restore names its folder as the program writes the record: nothing was changed outside.
+  EXPECT_THAT(form.ErrorText, Not(HasSubstr("was changed outside the program")));
   const std::string sample_date = form.CampaignDateText;
   MissionButtonClick(form);
   EXPECT_NE(form.CampaignDateText, sample_date);
@@ -679,11 +686,7 @@ TEST(SelectCampaign, PutsBackTheLogBookAndMissionOfTheCampaignChosen) {
   form.Rand.SetSeed(19450401);
   const std::string program = world.program_folder.Path();
   const std::string sample = form.CampaignFolder;
-  CampaignInfo(form);
-  form.BackupFolder = program + "Backup/Okinawa45_UM/";
-  UpDateCampaignInfo(form);
-  MissionButtonClick(form);
-  MissionButtonClick(form);
+  TwoMissionsWithBackupsIn(form, program + "Backup/Okinawa45_UM/");
   const FileTree sample_career = CareerFiles(form);
   const std::vector<std::string> sample_dates = LogBookDates(form);
   ASSERT_EQ(sample_career.size(), 3u);

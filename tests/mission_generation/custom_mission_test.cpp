@@ -91,6 +91,7 @@ struct CustomMissionWorld : CampaignWorld {
     form.MapName = "Okinawa";
     form.BattleName = "Okinawa";
     form.CampaignDateText = "01/04/1945";
+    form.CampaignYear = 1945;  // as a read of the record derives it: the pilots' birth years
     UpDateCampaignInfo(form);
 
     // The owners as the territory file gives them, in the order the road file names the places.

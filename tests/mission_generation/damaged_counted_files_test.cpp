@@ -20,41 +20,18 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/event_log_writer.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/sample_campaign.h"
+#include "tests/support/scored_sample.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-constexpr const char* kSampleMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
-constexpr const char* kBackupFolder = "Backup/Okinawa45_UM/";
-constexpr const char* kCountedFiles[] = {"pilot.tavrek", "paints.tavrek", "noseart.tavrek",
-                                         "events.dat"};
-
-// The text with the first `from` after the line holding `line_part` replaced by `to`.
-std::string ReplacedInLine(const std::string& text, const std::string& line_part,
-                           const std::string& from, const std::string& to) {
-  const size_t line = text.find(line_part);
-  EXPECT_NE(line, std::string::npos) << line_part;
-  const size_t at = text.find(from, line == std::string::npos ? 0 : line);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + to + text.substr(at + from.size());
-}
-
-// The text with `byte` in place of the byte `offset` into its line `line_number` (from 1).
-std::string ByteInLine(const std::string& text, int line_number, size_t offset, char byte) {
-  size_t at = 0;
-  for (int line = 1; line < line_number; ++line) at = text.find('\n', at) + 1;
-  std::string spoiled = text;
-  spoiled[at + offset] = byte;
-  return spoiled;
-}
 
 struct Loss {
   const char* name;
@@ -70,73 +47,6 @@ void PrintTo(const Loss& c, std::ostream* os) {
 }
 
 const auto kDeleted = [](const std::string&) { return std::optional<std::string>(); };
-
-// The sample after its first mission, that mission flown and scored (the player shot one
-// aircraft down) and one more mission, with both backups of each set made: the campaign backup
-// after each of the last two missions, the last-mission backup by each Generate Mission.
-class ScoredSample : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InstallSample(world);
-    const std::string record = Campaign("campaign.tavrek");
-    std::string text = ReadFileBytes(record);
-    const std::string no_backup_folder = "[BackUp]\r\n\r\n";
-    ASSERT_NE(text.find(no_backup_folder), std::string::npos);
-    text.replace(text.find(no_backup_folder), no_backup_folder.size(),
-                 "[BackUp]\r\nBackup\\Okinawa45_UM\\\r\n\r\n");
-    WriteTextFile(record, text);
-
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-    EventLogWriter log(world.program_folder.Read(kSampleMission),
-                       "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
-    const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-    const std::string victim = log.Aircraft(log.Flights().back(), 0);
-    log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
-    WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Flight scored")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-    // A mission later the older backups hold the events too, which the first mission began.
-    MissionButtonClick(form);
-    ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
-    BackupCampaignOptionClick(form);
-
-    // Each counted file is there, in all four backups.
-    for (const char* file : kCountedFiles) {
-      ASSERT_TRUE(FileExists(Campaign(file))) << file;
-      for (const char* set : {".bak", ".bkl"}) {
-        for (const Generation generation : {Generation::kNewest, Generation::kPrevious}) {
-          ASSERT_TRUE(FileExists(world.program_folder.Path() + kBackupFolder +
-                                 BackupCopyName(file, set, generation)))
-              << file << set;
-        }
-      }
-    }
-    ASSERT_THAT(ReadFileBytes(Campaign("pilot.tavrek")), HasSubstr("^ 001 "));
-  }
-
-  std::string Campaign(const std::string& file) const { return SampleCampaignFolder(world) + file; }
-  FileTree ProgramFiles() const {
-    return FilesBelow(world.program_folder.Path(), {"tavrekerror.txt", "tavrek.ini"});
-  }
-  FileTree Backups() const { return FilesBelow(world.program_folder.Path() + kBackupFolder); }
-
-  // Generate Mission; answers what it stopped with.
-  std::string GenerateMission() {
-    form.ErrorText.clear();
-    try {
-      MissionButtonClick(form);
-    } catch (const ProgramError& error) {
-      return error.what();
-    }
-    return std::string();
-  }
-
-  TestWorld world;
-  TMainForm& form = *world.form;
-};
 
 class DamagedCountedFile : public ScoredSample, public ::testing::WithParamInterface<Loss> {};
 
@@ -197,15 +107,17 @@ TEST_F(ScoredSample, OpeningTheWindowWritesNoRosterOverALostOne) {
   EXPECT_THAT(ChangedPaths(before, ProgramFiles()), IsEmpty());
 }
 
-// A campaign record of an older program counts no events: its events.dat is taken as it is, as
-// before, and the next Generate Mission counts the lines it writes.
+// A campaign record of an older program counts no events and records no digests: its events.dat
+// is taken as it is, as before, and the next Generate Mission counts the lines it writes and
+// records what it wrote.
 TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNextSave) {
   const std::string record_path = Campaign("campaign.tavrek");
   std::string record = ReadFileBytes(record_path);
   const size_t count = record.find("Events=");
   ASSERT_NE(count, std::string::npos);
   record.erase(count, record.find("\r\n", count) + 2 - count);
-  WriteTextFile(record_path, record);
+  ASSERT_NE(record.find("[Digests]\r\n"), std::string::npos);
+  WriteTextFile(record_path, WithoutDigests(record));
   const std::string events = ReadFileBytes(Campaign("events.dat"));
   WriteTextFile(Campaign("events.dat"), "A line of an older program\r\n" + events);
 
@@ -214,6 +126,7 @@ TEST_F(ScoredSample, AnOlderCampaignsEventsAreTakenAsTheyAreAndCountedFromTheNex
   const std::vector<std::string> lines = SplitTextLines(ReadFileBytes(Campaign("events.dat")));
   EXPECT_THAT(ReadFileBytes(record_path),
               HasSubstr("\r\nEvents=" + std::to_string(lines.size()) + "\r\n"));
+  EXPECT_THAT(ReadFileBytes(record_path), HasSubstr("\r\nevents.dat="));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,11 +147,53 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"RosterControlByteInGroundKills", "pilot.tavrek",
              [](const std::string& text) { return std::optional(ByteInLine(text, 3, 7, '\x02')); },
              "campaign/Okinawa45/ is damaged: line 3 holds a control character"},
+        // A letter or a blank in the player's birth year, a tab in his name or his portrait's
+        // path: fields no save writes so.
+        Loss{"RosterBirthYearWithALetter", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", " &19", " &1l"));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds \"1l"},
+        Loss{"RosterBirthYearWithABlank", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", " &19", " &1 "));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds \"1 "},
+        Loss{"RosterTabInAName", "pilot.tavrek",
+             [](const std::string& text) {
+               // The blank between the player's first and last names.
+               const size_t name = text.find("^ 001 ") + 14;
+               std::string spoiled = text;
+               spoiled[text.find(' ', name)] = '\t';
+               return std::optional(spoiled);
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds a tab, which no name, portrait or town "
+             "holds"},
+        Loss{"RosterTabInAPortrait", "pilot.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "^ 001 ", "DGen\\Photo", "DGen\tPhoto"));
+             },
+             "campaign/Okinawa45/ is damaged: line 5 holds a tab"},
         Loss{"RosterNulInABirthYear", "pilot.tavrek",
              [](const std::string& text) {
                return std::optional(ReplacedInLine(text, "\n  ", " &19", std::string(" &1\0", 4)));
              },
              "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        // A control byte in a static object's position, a high byte in a squadron's skill: the
+        // file, the line and the fault are named.
+        Loss{"StaticObjectsControlByteInAPosition", "stationary.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "  0_Static", " 48350.00",
+                                                   " 4\x01"
+                                                   "350.00"));
+             },
+             "campaign/Okinawa45/ is damaged: line 2 holds a control character"},
+        Loss{"SquadronsHighByteInASkill", "squadrons.tavrek",
+             [](const std::string& text) {
+               return std::optional(ReplacedInLine(text, "[USN_VF_83A0]", "Skill 2", "Skill \xe9"));
+             },
+             "campaign/Okinawa45/ is damaged: line 11 holds \"Skill \xe9\" for the skill of "
+             "USN_VF_83A0, not \"Skill\" and a digit"},
         // The pilots' skins: gone, a letter for a markings digit, a control byte, a NUL.
         Loss{"PaintsDeleted", "paints.tavrek", kDeleted,
              "campaign/Okinawa45/ is missing, but campaign.tavrek records 352 "
@@ -280,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "campaign/Okinawa45/ is damaged: line 1 holds \"06/04/194S:\" for the "
              "date of its event, not a date dd/mm/yyyy and a \":\""},
+        // A line doubled: a victory counted twice.
+        Loss{"EventsLineDoubled", "events.dat",
+             [](const std::string& text) {
+               const size_t second = text.find('\n') + 1;
+               return std::optional(text.substr(0, second) + text.substr(0, second) +
+                                    text.substr(second));
+             },
+             "campaign/Okinawa45/ was changed outside the program since it last saved it, and "
+             "does not read as the program writes it: it holds "},
         Loss{"EventsControlByte", "events.dat",
              [](const std::string& text) { return std::optional(ByteInLine(text, 2, 3, '\x01')); },
              "campaign/Okinawa45/ is damaged: line 2 holds a control character"},

@@ -19,6 +19,20 @@ using ::testing::ElementsAreArray;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
+// A squadron of transports towing gliders, TG_1: each glider flies as its tug's companion.
+void AddGliderTowSquadron(BuilderCampaign& campaign) {
+  const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
+  campaign.form().SquadronTable[tow].SquadronWeapons = "glider CG4A";
+  campaign.form().SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+}
+
+// A squadron of Mistels, KG_200: each lower component flies as its upper one's companion.
+void AddMistelSquadron(BuilderCampaign& campaign) {
+  const int mistel = campaign.AddFlyingSquadron("KG_200", "2", "2", 4, 0);
+  campaign.form().SquadronTable[mistel].SquadronClass = "Class air.FW_190A8MSTL";
+  campaign.form().SquadronTable[mistel].SquadronBaseClass = "Class air.FW_190A8MSTL";
+}
+
 TEST(NextSortieCount, CountsOnInThreeDigitsAndStaysAtTheTop) {
   EXPECT_EQ(NextSortieCount("041"), "042");
   EXPECT_EQ(NextSortieCount("000"), "001");
@@ -211,12 +225,8 @@ TEST_F(FlightSectionsTest, ASquadronShortOfOilLosesAFlightWhenOutOfAction) {
 
 TEST_F(FlightSectionsTest, MistelAndGliderTowFlyOneFlightWithTheirCompanion) {
   campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1, 4, 4);
-  const int mistel = campaign.AddFlyingSquadron("KG_200", "2", "2", 4, 0);
-  Form().SquadronTable[mistel].SquadronClass = "Class air.FW_190A8MSTL";
-  Form().SquadronTable[mistel].SquadronBaseClass = "Class air.FW_190A8MSTL";
-  const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
-  Form().SquadronTable[tow].SquadronWeapons = "glider CG4A";
-  Form().SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+  AddMistelSquadron(campaign);
+  AddGliderTowSquadron(campaign);
   const ParsedMission mission = Generate();
   EXPECT_THAT(Wing(), ElementsAre("VMF_10", "KG_2000", "KG_2001", "TG_10", "TG_11"));
   EXPECT_THAT(mission.Rows("KG_2001"),
@@ -258,12 +268,8 @@ TEST(CompanionFlights, FlyWithTheirMotherFlightsSkill) {
     form.SquadronTable[ohka].SquadronClass = "Class air.G4M2E";
     form.SquadronTable[ohka].SquadronBaseClass = "Class air.G4M2E";
     form.PilotRoster[RosterIndex(ohka, 1)].RosterKills = "1";
-    const int mistel = campaign.AddFlyingSquadron("KG_200", "2", "2", 4, 0);
-    form.SquadronTable[mistel].SquadronClass = "Class air.FW_190A8MSTL";
-    form.SquadronTable[mistel].SquadronBaseClass = "Class air.FW_190A8MSTL";
-    const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
-    form.SquadronTable[tow].SquadronWeapons = "glider CG4A";
-    form.SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+    AddMistelSquadron(campaign);
+    AddGliderTowSquadron(campaign);
     GenerateMission(form);
     ExpectLoadableMission(form);
     const ParsedMission mission = ParseMission(form.MissionFileText);
@@ -338,9 +344,7 @@ TEST(CompanionFlights, CarryTheRadioMarkOfTheirSquadron) {
     add("AG_721", "2", "2", "G4M2E");
     add("KG_200", "2", "2", "FW_190A8MSTL");
     add("SPB_1", "2", "1", "TB_3_4M_34R_SPB");
-    const int tow = campaign.AddFlyingSquadron("TG_1", "3", "1", 0, 1);
-    form.SquadronTable[tow].SquadronWeapons = "glider CG4A";
-    form.SquadronTable[tow].TypeDefaultWeapons = "glider CG4A";
+    AddGliderTowSquadron(campaign);
     GenerateMission(form);
     ExpectLoadableMission(form);
     const ParsedMission mission = ParseMission(form.MissionFileText);

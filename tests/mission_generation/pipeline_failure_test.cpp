@@ -47,6 +47,9 @@ struct BadInputCase {
   // The campaign file, below the program folder, that the run refuses as damaged and keeps
   // beside it as "<file>.damaged": the one change the run makes.
   std::string kept_as_damaged{};
+  // A line the kept copy holds where it holds what an earlier pass of the run saved, not the
+  // file as it was before the run; empty: it holds the file as it was.
+  std::string kept_copy_holds{};
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -76,6 +79,10 @@ void ExpectNothingChangedButTheKeptCopy(const BadInputCase& c, const FileTree& b
   const std::string copy = c.kept_as_damaged + ".damaged";
   EXPECT_THAT(ChangedPaths(before, after), ::testing::ElementsAre(copy));
   ASSERT_EQ(after.count(copy), 1u);
+  if (!c.kept_copy_holds.empty()) {
+    EXPECT_THAT(after.at(copy), HasSubstr(c.kept_copy_holds));
+    return;
+  }
   EXPECT_EQ(after.at(copy), before.at(c.kept_as_damaged));
 }
 
@@ -141,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      text.replace(text.find("Planes 16/16-4+4"), 16, "Planes many");
                                      WriteTextFile(path, text);
                                    },
-                                   "Squadron USMC_VMF_311z0: its strength \"ma\" is not a number"},
+                                   // The passes before the third save the file as they took
+                                   // it; the third, as the campaign now counts its squadrons,
+                                   // refuses what they saved.
+                                   "/Okinawa45/ is damaged: line 2 holds the counts of the "
+                                   "planes of USMC_VMF_311z0 not in digits (\"ma/ma-0\")",
+                                   0, "campaign/Okinawa45/squadrons.tavrek", "  Planes ma/ma-0"},
                       BadInputCase{"FullDiskDuringInstallation", [](TestWorld&) {},
                                    "The mission could not be installed: Cannot ",
                                    kRoomForTheCampaignFiles}),

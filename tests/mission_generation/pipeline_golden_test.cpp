@@ -48,7 +48,7 @@ std::string WithoutProgramFolder(std::string text, const std::string& program_fo
        at = text.find(program_folder, at)) {
     text.replace(at, program_folder.size(), "<PROGRAM>/");
   }
-  return text;
+  return WithoutOwnDigest(std::move(text));
 }
 
 // The files each mode writes or changes.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/random_generator.h"
 #include "campaign_data/settings_file.h"
 #include "mission_results/dogfight_results.h"
@@ -104,7 +105,9 @@ TEST(EventLogFile, SettingTheLogDateMarksTheLastMissionInTheCampaignBeingMade) {
     SetLogDate(campaign.form());
     EXPECT_EQ(campaign.form().LogFileDate, "[Dec 8, 2026 9:00:00 PM]");
     EXPECT_EQ(campaign.CampaignFile("campaign.tavrek"),
-              being_made ? record + "[LogFileDate]\r\n[Dec 8, 2026 9:00:00 PM]\r\n\r\n" : record);
+              being_made
+                  ? SealedCampaignText(record + "[LogFileDate]\r\n[Dec 8, 2026 9:00:00 PM]\r\n\r\n")
+                  : record);
   }
 }
 

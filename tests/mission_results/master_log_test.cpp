@@ -544,6 +544,32 @@ TEST(MasterLogWithoutEventLogKey, AHiddenRunLogsHowToSwitchTheLogOnAndEndsAsFail
   EXPECT_TRUE(campaign.world.dialogs->shown.empty());
 }
 
+// A damaged conf.ini is named with what is wrong with it: the line that names the event log
+// gone, or holding a control character, which no file name holds.
+TEST(MasterLogWithoutEventLogKey, ADamagedConfIniIsNamedWithItsFault) {
+  const struct {
+    const char* name;
+    const char* conf;
+    const char* told;
+  } cases[] = {
+      {"the key cut", "[game]\r\nArcade=0\r\neventlo=eventlog.lst\r\n",
+       " names no event log: none of its lines holds \"eventlog=\" and a file name"},
+      {"a control byte in the name", "[game]\r\neventlog=\x01ventlog.lst\r\n",
+       " is damaged: its line 2, which names the event log, holds a control character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsCampaign campaign({"tavrek", "generate"});
+    campaign.WriteCampaignFiles();
+    campaign.world.program_folder.Write("game/conf.ini", c.conf);
+    EXPECT_NO_THROW(MasterLog(campaign.form()));
+    const std::string& log = campaign.form().ErrorText;
+    EXPECT_NE(log.find("conf.ini in " + campaign.game_folder + c.told), std::string::npos) << log;
+    EXPECT_NE(log.find("please activate the IL-2 Event Log file"), std::string::npos);
+    EXPECT_TRUE(campaign.form().Application.Failed());
+  }
+}
+
 // A game folder without any event log still gets its results pass finished: nothing was
 // scored, yet debriefing.txt is written for this mission (so the game does not replay the
 // previous debriefing), due promotions and medals are handed out, and no block counts as

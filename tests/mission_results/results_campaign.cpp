@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
+#include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/messages.h"
 #include "campaign_data/option_defaults.h"
@@ -151,7 +153,6 @@ ResultsCampaign::ResultsCampaign(std::vector<std::string> command_line)
       campaign_folder(world.program_folder.Path() + "campaign/Tavrek/"),
       game_folder(world.program_folder.Path() + "game/") {
   world.InstallProgramData();
-  world.program_folder.Write("campaign/Tavrek/campaign.tavrek", "");
   world.program_folder.Write("game/conf.ini", "[game]\r\neventlog=eventlog.lst\r\n");
   std::filesystem::create_directories(game_folder + "Missions/Campaign/UM/Tavrek");
 
@@ -171,6 +172,10 @@ ResultsCampaign::ResultsCampaign(std::vector<std::string> command_line)
   f.PlayerName = "Frank Carter";
   f.LogFileDate = "[Dec 1, 2026 10:00:00]";
   FillTables();
+  // A whole campaign record, as a save writes one: the counts of the files saved are kept in it.
+  f.FrontCenterName = kPlaces[0].name;
+  world.program_folder.Write("campaign/Tavrek/campaign.tavrek",
+                             SealedCampaignText(CampaignFileText(f)));
 }
 
 void ResultsCampaign::FillTables() {

@@ -273,10 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeBeforeTheNextSave{
             "a portrait holding a field mark, as long as it was",
             [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(0, 0).RosterPhoto, '@'); }, false},
+        // The save gives a birth year that is no year the default one, in the roster held too:
+        // what it wrote is what the roster holds.
         ChangeBeforeTheNextSave{
-            "a birth year with a control character",
-            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 0).RosterBirthDate, '\t'); },
-            false},
+            "a birth year with a control character, mended by the save",
+            [](RosterWorld& w) { ChangeLastCharacter(w.Pilot(1, 0).RosterBirthDate, '\t'); }, true},
         ChangeBeforeTheNextSave{"two pilots of a squadron exchanged",
                                 [](RosterWorld& w) { std::swap(w.Pilot(0, 4), w.Pilot(0, 5)); },
                                 true},

@@ -307,7 +307,7 @@ TEST_F(SmallWindow, ATableSpansThePanel) {
 TEST_F(SmallWindow, ATextFillsTheRoomUnderThePanelsAcrossTheirWidth) {
   TLabel debriefing{window, "Debrief"};
   arrangement.texts = {"Debrief"};
-  const std::string line = "First Lieutenant Wallace Sims shot down a N1K2-J Shiden-Kai.";
+  const std::string line = "First Lieutenant Wallace Sims shot down an N1K2-J Shiden-Kai.";
   for (int lines = 0; lines < 12; ++lines) debriefing.Caption += line + "\r\n";
   const int status_top = 650 - 20;
   struct Case {

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
@@ -272,10 +273,14 @@ TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
                                  " is damaged: it holds 118 pilots, but campaign.tavrek records "
                                  "352")));
 
+  // The campaign record as an older program wrote it: the counts of the squadrons, columns and
+  // static objects alone, and no digests of what it wrote.
   std::string record = Read(kCampaign + "campaign.tavrek");
-  const std::string count = "Pilots=352\r\n";
-  ASSERT_NE(record.find(count), std::string::npos);
-  Write(kCampaign + "campaign.tavrek", record.erase(record.find(count), count.size()));
+  const size_t pilots = record.find("Pilots=352\r\n");
+  ASSERT_NE(pilots, std::string::npos);
+  record.erase(pilots, record.find("\r\n\r\n", pilots) + 2 - pilots);
+  ASSERT_NE(record.find("[Digests]\r\n"), std::string::npos);
+  Write(kCampaign + "campaign.tavrek", WithoutDigests(record));
   std::filesystem::remove(world.program_folder.Path() + kCampaign + "pilot.tavrek.damaged");
   world.dialogs->ExpectMessage(
       "pilot.tavrek was not read whole (it stops at a Ctrl-Z in line 127 (byte " +
@@ -291,16 +296,15 @@ TEST_F(DamagedSample, ACtrlZInThePilotRosterKeepsTheWholeRosterBesideTheSave) {
   for (const std::string& line : Head(lines, 126)) EXPECT_THAT(saved, Contains(line));
 }
 
-// 9. An empty territory file is rebuilt from the front, as a missing one is: the battle goes on,
-// and the empty file is kept.
+// 9. An empty territory file is rebuilt from the front once the player agrees: the battle goes
+// on, and the empty file is kept.
 TEST_F(DamagedSample, AnEmptyTerritoryFileIsRebuiltAndDecidesNothing) {
   TMainForm& form = Start();
   const std::string territory = Read(kCampaign + "territory.tavrek");
   Write(kCampaign + "territory.tavrek", "");
-  world.dialogs->ExpectMessage(
-      "territory.tavrek was not read whole (it holds 0 lines for the map's " +
-          std::to_string(SplitTextLines(territory).size()) + " locations)",
-      ModalResult::kOk);
+  // One question, and no second word that the file is "saved from what was read": it is built
+  // anew, as the player chose.
+  world.dialogs->ExpectMessage("Build it anew from the front?", ModalResult::kYes);
 
   MissionButtonClick(form);
 

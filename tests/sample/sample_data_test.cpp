@@ -14,6 +14,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/aircraft_classes.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/game_campaign_folder.h"
@@ -352,7 +353,8 @@ TEST_F(SampleTest, CampaignRecordLoadsAndSavesUnchangedButForItsDataFolder) {
   // Saved, the record carries the mark of the flight scored last, none yet.
   expected.insert(std::find(expected.begin(), expected.end(), "[Mission]"),
                   {"[LogFileDate]", "", ""});
-  EXPECT_EQ(CampaignCopy("campaign.tavrek"), JoinLinesCrLf(expected));
+  // and the digest of what it wrote.
+  EXPECT_EQ(CampaignCopy("campaign.tavrek"), SealedCampaignText(JoinLinesCrLf(expected)));
 }
 
 TEST_F(SampleTest, RouteFilesBuildTheMapWithFrontCentreEntryPointsPatrolAreasAndOffMapBases) {

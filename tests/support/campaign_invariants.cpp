@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/messages.h"
@@ -15,6 +16,7 @@
 #include "campaign_progression/territory.h"
 #include "mission_results/pilot_roster.h"
 #include "platform/text_file.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/file_tree.h"
 #include "tests/support/test_world.h"
 #include "tests/support/words.h"
@@ -444,12 +446,20 @@ std::vector<std::string> ReloadSaveProblems(const std::string& program_folder,
 
   std::vector<std::string> problems;
   for (const std::string& name : kCampaignFiles) {
-    const std::string before = ReadFileBytes(settled + name);
-    const std::string after = ReadFileBytes(saved + name);
+    const bool record = name == "campaign.tavrek";
+    if (record && (CampaignTextState(ReadFileBytes(settled + name)) != WrittenState::kAsWritten ||
+                   CampaignTextState(ReadFileBytes(saved + name)) != WrittenState::kAsWritten)) {
+      problems.push_back(name + " (its own digest)");
+    }
+    const auto read = [record](const std::string& path) {
+      return record ? WithoutDigests(ReadFileBytes(path)) : ReadFileBytes(path);
+    };
+    const std::string before = read(settled + name);
+    const std::string after = read(saved + name);
     const bool same = name == "pilot.tavrek" ? PilotsBySquadron(before) == PilotsBySquadron(after)
                                              : before == after;
     // The files the opening does no work on keep their bytes from the first save on.
-    const std::string original = ReadFileBytes(fs::path(campaign_folder).append(name).string());
+    const std::string original = read(fs::path(campaign_folder).append(name).string());
     const bool untouched =
         name == "pilot.tavrek" || name == "columns.tavrek" || original == before ||
         (name == "territory.tavrek" &&

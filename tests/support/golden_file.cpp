@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/content_digest.h"
@@ -127,6 +128,17 @@ std::string WithPlaceholder(std::string text, const std::string& folder,
       text.replace(at, written.size(), placeholder);
     }
   }
+  return WithoutOwnDigest(std::move(text));
+}
+
+std::string WithoutOwnDigest(std::string text) {
+  constexpr std::string_view kOwnLine = "[Digests]\r\ncampaign.tavrek=";
+  const size_t line = text.find(kOwnLine);
+  if (line == std::string::npos) return text;
+  const size_t value = line + kOwnLine.size();
+  const size_t end = text.find("\r\n", value);
+  if (end == std::string::npos) return text;
+  text.replace(value, end - value, "<own digest>");
   return text;
 }
 

@@ -19,9 +19,14 @@ std::string GoldenDifference(const std::string& expected, const std::string& act
                              int max_lines = 12);
 
 // The text with every occurrence of `folder` (a test's temporary folder) read as
-// `placeholder`, so that goldens hold on any machine.
+// `placeholder`, so that goldens hold on any machine. A campaign record's own digest, which
+// speaks for bytes that name the folder, reads as "<own digest>" (see WithoutOwnDigest).
 std::string WithPlaceholder(std::string text, const std::string& folder,
                             const std::string& placeholder);
+
+// A campaign record with the value of its own line of "[Digests]" read as "<own digest>"; any
+// other text as it is.
+std::string WithoutOwnDigest(std::string text);
 
 // The files of a folder against goldens "<name>/<path>" ("/" in a path read as "_"): each file
 // named in `compared` against a golden of its own, and every other one as a line of the golden

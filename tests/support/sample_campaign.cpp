@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "app/main_form.h"
 #include "campaign_data/messages.h"
 #include "campaign_data/reference_tables.h"
+#include "platform/text_file.h"
 #include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
@@ -44,4 +47,15 @@ void InstallSample(TestWorld& world) {
   form.ActionRadius.Text = "250 Kilometers";
   form.ActionRadiusKm = 250;
   GetMessages(form);
+}
+
+void FlySampleFlight(const std::string& game_folder,
+                     const std::vector<std::pair<std::string, std::string>>& replacements) {
+  std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
+  for (const auto& [line, replacement] : replacements) {
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    log.replace(at, line.size(), replacement);
+  }
+  WriteTextFile(game_folder + "eventlog.lst", log);
 }

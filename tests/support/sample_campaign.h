@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/test_world.h"
 
@@ -24,3 +26,8 @@ void InstallSampleCampaignAt(const TestWorld& world, const std::string& folder);
 // The copies InstallSample made, each ending in "/".
 std::string SampleCampaignFolder(const TestWorld& world);
 std::string SampleGameFolder(const TestWorld& world);
+
+// Leaves the sample's flown mission in `game_folder` as the game leaves its event log there; each
+// replacement changes the first line that holds its text.
+void FlySampleFlight(const std::string& game_folder,
+                     const std::vector<std::pair<std::string, std::string>>& replacements = {});

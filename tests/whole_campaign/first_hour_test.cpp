@@ -58,18 +58,15 @@ class FirstHour : public ::testing::Test {
   // One start of the program from its folder, the lines typed in; the game is given first,
   // as the first start asks for it.
   ProgramRun Start(const std::string& typed, const char* seed = "19450401") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, Game() + "il2fb.exe\n" + typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run =
+        RunBuiltProgramWithSeed(seed, folder, {}, Game() + "il2fb.exe\n" + typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
   }
   // A later start: the game is known from the first.
   ProgramRun Again(const std::string& typed, const char* seed = "19450402") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed(seed, folder, {}, typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
@@ -91,13 +88,7 @@ class FirstHour : public ::testing::Test {
   }
   // The sample's flight, as the game leaves its event log; each replacement changes a line.
   void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
-    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
-    for (const auto& [line, replacement] : replacements) {
-      const size_t at = log.find(line);
-      ASSERT_NE(at, std::string::npos) << line;
-      log.replace(at, line.size(), replacement);
-    }
-    WriteTextFile(Game() + "eventlog.lst", log);
+    ::FlySampleFlight(Game(), replacements);
   }
   std::string Game() const { return folder.Path() + "game/"; }
   std::vector<std::string> Settings() const { return SplitTextLines(folder.Read("tavrek.ini")); }
@@ -262,8 +253,10 @@ TEST_F(FirstHour, TheReadmesWindowsSectionFollowsTheWindowAndNamesWhatASetupNeed
     }
   }
   EXPECT_THAT(step_words, HasSubstr("The service box lists every service whose career folder the "
-                                    "game has (`Missions\\Campaign\\<nation>\\`); choosing a "
-                                    "battle picks one of them that flies in it"));
+                                    "game has (`Missions\\Campaign\\<nation>\\`; every service "
+                                    "for a dedicated server's folder in dogfight mode), whether "
+                                    "or not it flies in the battle; choosing a battle picks one "
+                                    "of them that flies in it"));
   int career_folders = 0;
   for (const auto& entry : fs::directory_iterator(Game() + "Missions/Campaign")) {
     if (entry.is_directory()) ++career_folders;

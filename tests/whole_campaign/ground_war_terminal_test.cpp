@@ -32,9 +32,8 @@ class GroundWarTerminal : public ::testing::Test {
   }
 
   ProgramRun Start(const std::string& typed) {
-    ::setenv("TAVREK_SEED", "19450406", 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, std::chrono::seconds(120));
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run =
+        RunBuiltProgramWithSeed("19450406", folder, {}, typed, std::chrono::seconds(120));
     return run;
   }
 

@@ -25,9 +25,7 @@ constexpr std::chrono::seconds kStartLimit{120};
 
 ProgramRun Start(const TempFolder& folder, const std::vector<std::string>& arguments,
                  const std::string& typed) {
-  ::setenv("TAVREK_SEED", "19450406", 1);
-  ProgramRun run = RunBuiltProgram(folder, arguments, typed, kStartLimit);
-  ::unsetenv("TAVREK_SEED");
+  ProgramRun run = RunBuiltProgramWithSeed("19450406", folder, arguments, typed, kStartLimit);
   return run;
 }
 

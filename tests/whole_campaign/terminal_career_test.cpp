@@ -58,9 +58,7 @@ class TerminalCareer : public ::testing::Test {
 
   // One start of the program, the lines typed in; a fixed seed stands in for the time of day.
   ProgramRun Start(const std::string& typed, const char* seed = "19450402") {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed(seed, folder, {}, typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run;
@@ -78,13 +76,7 @@ class TerminalCareer : public ::testing::Test {
   }
   // The sample's flight, as the game leaves its event log; each replacement changes a line.
   void FlySampleFlight(const std::vector<std::pair<std::string, std::string>>& replacements = {}) {
-    std::string log = ReadFileBytes(std::string(TAVREK_SOURCE_DIR) + "/sample/flown/eventlog.lst");
-    for (const auto& [line, replacement] : replacements) {
-      const size_t at = log.find(line);
-      ASSERT_NE(at, std::string::npos) << line;
-      log.replace(at, line.size(), replacement);
-    }
-    WriteTextFile(Game() + "eventlog.lst", log);
+    ::FlySampleFlight(Game(), replacements);
   }
   // The sample campaign's battle ends on `end_date`, by the end date of its campaign file.
   void EndTheSampleBattleOn(const std::string& end_date) {
@@ -185,6 +177,18 @@ TEST_F(TerminalCareer, AFlightScoredByAnEditorInAnEarlierStartIsInTheLogBook) {
     EXPECT_EQ(entries.front(), flight) << after << LogBook();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), flight), 1) << after << LogBook();
   }
+}
+
+// The debriefing the window shows after a scored flight reads as the one written for the game:
+// "an N1K2-J", not "a N1K2-J".
+TEST_F(TerminalCareer, TheWindowsDebriefingTakesTheArticleItsAircraftNeeds) {
+  StartTheSampleCampaign();
+  FlySampleFlight();
+  const ProgramRun run = Start("click MissionButton\nquit\n");
+  const size_t debrief = run.output.rfind("Debrief  label");
+  ASSERT_NE(debrief, std::string::npos) << run.output;
+  const std::string shown = run.output.substr(debrief, run.output.find("\n", debrief) - debrief);
+  EXPECT_THAT(shown, HasSubstr("shot down an N1K2-J Shiden-Kai"));
 }
 
 // The player shot down, bailed out and taken prisoner is told as taken prisoner, his aircraft

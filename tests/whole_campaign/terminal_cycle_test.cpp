@@ -96,9 +96,7 @@ class TerminalCycle : public ::testing::Test {
   // One start of the program on the terminal, the player's lines fed to it; a fixed seed stands
   // in for the time of day.
   ProgramRun Start(const std::string& typed, const char* seed) {
-    ::setenv("TAVREK_SEED", seed, 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed(seed, folder, {}, typed, kStartLimit);
     return run;
   }
 

@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/app/built_program.h"
+#include "tests/support/campaign_record_text.h"
 #include "tests/support/event_log_writer.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/terminal_output.h"
@@ -66,9 +67,7 @@ class TerminalTexts : public ::testing::Test {
   // One start of the program on the terminal, the player's lines fed to it; a fixed seed stands
   // in for the time of day.
   ProgramRun Start(const std::string& typed) {
-    ::setenv("TAVREK_SEED", "19450401", 1);
-    ProgramRun run = RunBuiltProgram(folder, {}, typed, kStartLimit);
-    ::unsetenv("TAVREK_SEED");
+    ProgramRun run = RunBuiltProgramWithSeed("19450401", folder, {}, typed, kStartLimit);
     EXPECT_TRUE(run.ended) << run.output;
     return run;
   }
@@ -200,7 +199,10 @@ TEST_F(TerminalTexts, ARestoreTellsWhatItTookOrThatThereWasNone) {
   EXPECT_THAT(without_campaign_backup.output,
               HasSubstr("Nothing was restored. Backup Campaign (Files menu) backs the campaign up "
                         "as it stands.\n"));
-  EXPECT_EQ(folder.Read("Okinawa45_UM/campaign.tavrek"), record_before);
+  // The start ranks the pilots anew, which may move pilots of equal standing and so the
+  // roster's digest: the record is compared without its digests.
+  EXPECT_EQ(WithoutDigests(folder.Read("Okinawa45_UM/campaign.tavrek")),
+            WithoutDigests(record_before));
 }
 
 // The dates of the log book's entries, one per flight it holds ("DATE: dd/mm/yyyy").

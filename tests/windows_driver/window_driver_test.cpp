@@ -75,6 +75,20 @@ std::string ReadWholeFile(const std::string& path) {
   return text;
 }
 
+// The game folder the program folder's settings name (their third line), with its closing
+// backslash: the sample's own game folder, or one elsewhere (a game under C:\Games).
+std::string GameFolder() {
+  const std::string settings = ReadWholeFile(AnsiFromWide(Settings().folder) + "\\tavrek.ini");
+  size_t start = 0;
+  for (int line = 0; line < 2 && start != std::string::npos; ++line) {
+    start = settings.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return std::string();
+  const size_t end = settings.find_first_of("\r\n", start);
+  return settings.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // The edit field of a combo box.
 HWND EditFieldOf(HWND combo) {
   return ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
@@ -366,7 +380,7 @@ TEST_F(ProgramSession, AWarningAndAQuestionShowTheirSignAndTheirWholeText) {
   ProgramWindow::PressButton(refusal, IDOK);
   ASSERT_TRUE(window->WaitForDialogGone(refusal, seconds(30)));
 
-  const std::string generator = AnsiFromWide(Settings().folder) + "\\sample\\game\\DGen.exe";
+  const std::string generator = GameFolder() + "DGen.exe";
   FILE* made = ::_wfopen(WideFromAnsi(generator).c_str(), L"wb");
   ASSERT_NE(made, nullptr) << generator;
   std::fclose(made);
@@ -592,13 +606,16 @@ TEST_F(ProgramSession, EnterOnARosterRowOpensThePilotEditorAndItsLabelIsReachedB
 // across the window, each line whole and all of them shown.
 TEST_F(ProgramSession, TheDebriefingOfAScoredFlightStandsAcrossTheWindowEachLineWhole) {
   const std::string folder = AnsiFromWide(Settings().folder);
+  const std::string game = GameFolder();
+  ASSERT_FALSE(game.empty()) << "the settings name no game folder";
   ASSERT_TRUE(::CopyFileW(WideFromAnsi(folder + "\\sample\\flown\\eventlog.lst").c_str(),
-                          WideFromAnsi(folder + "\\sample\\game\\eventlog.lst").c_str(), FALSE));
+                          WideFromAnsi(game + "eventlog.lst").c_str(), FALSE))
+      << game;
   window->Click("MissionButton");
   ASSERT_TRUE(WaitText("InfoLabel", "Flight scored", seconds(300)))
       << window->Control("InfoLabel").text << ": " << window->Control("DescLabel").text;
   const DescribedControl debriefing = window->Control("Debrief");
-  ASSERT_THAT(debriefing.text, HasSubstr("shot down a N1K2-J Shiden-Kai"));
+  ASSERT_THAT(debriefing.text, HasSubstr("shot down an N1K2-J Shiden-Kai"));
   const HWND label = window->Native(debriefing.id);
   ASSERT_TRUE(::IsWindowVisible(label));
   RECT frame{};
@@ -657,8 +674,13 @@ TEST_F(ProgramSession, AGamePathLongerThanTheFileDialogTakesGoesOnInABoxOfItsOwn
   Screenshot(L"long-path-typed.bmp", box);
   ProgramWindow::PressButton(box, IDOK);
   ASSERT_TRUE(window->WaitForDialogGone(box, seconds(60)));
-  const std::string settings = ReadWholeFile(AnsiFromWide(folder) + "\\tavrek.ini");
-  EXPECT_THAT(settings, HasSubstr(AnsiFromWide(game) + "\\")) << settings;
+  // The box is gone once OK is pressed; the program takes the path and saves its settings in
+  // its own time after that.
+  const std::string path = AnsiFromWide(folder) + "\\tavrek.ini";
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ReadWholeFile(path).find(AnsiFromWide(game) + "\\") != std::string::npos; },
+      seconds(60)))
+      << ReadWholeFile(path);
 }
 
 TEST_F(ProgramSession, ANewCampaignFromTheBoxesAndStartThenGenerateMission) {

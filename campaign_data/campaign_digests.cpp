@@ -1,0 +1,291 @@
+#include "campaign_data/campaign_digests.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/main_form.h"
+#include "campaign_data/campaign_kept_sections.h"
+#include "campaign_data/damaged_files.h"
+#include "campaign_data/run_log.h"
+#include "campaign_data/text.h"
+#include "platform/content_digest.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kEveryWrittenFile.size()> kNames{
+    "campaign.tavrek", "squadrons.tavrek", "columns.tavrek",   "stationary.tavrek", "pilot.tavrek",
+    "paints.tavrek",   "noseart.tavrek",   "territory.tavrek", "events.dat",        "logbook.dat"};
+
+constexpr std::string_view kDigestsBeforeHeader = "[Mission]";
+
+size_t IndexOf(WrittenFile file) {
+  return static_cast<size_t>(file);
+}
+
+std::string Key(WrittenFile file) {
+  return std::string(kNames[IndexOf(file)]) + "=";
+}
+
+// "<size> <digest>" of the bytes.
+std::string MarkOf(std::string_view bytes) {
+  return IntToStr(static_cast<long long>(bytes.size())) + " " + ContentDigestText(bytes);
+}
+
+// A line of the text: where it starts, where its content ends and where the next line starts.
+struct RawLine {
+  size_t start;
+  size_t content_end;
+  size_t next;
+};
+
+std::vector<RawLine> RawLinesOf(std::string_view text) {
+  std::vector<RawLine> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    size_t content_end = end;
+    if (content_end > start && text[content_end - 1] == '\r') --content_end;
+    lines.push_back({start, content_end, next});
+    start = next;
+  }
+  return lines;
+}
+
+std::string_view ContentOf(std::string_view text, const RawLine& line) {
+  return text.substr(line.start, line.content_end - line.start);
+}
+
+// Where "[Digests]" stands in the lines, and the line of its own mark among its values.
+struct DigestsPlace {
+  std::optional<size_t> header;
+  std::optional<size_t> own_line;
+};
+
+DigestsPlace FindDigests(std::string_view text, const std::vector<RawLine>& lines) {
+  DigestsPlace place;
+  for (size_t at = 0; at < lines.size(); ++at) {
+    if (ContentOf(text, lines[at]) != kDigestsSection) continue;
+    place.header = at;
+    const std::string own_key = Key(WrittenFile::kCampaign);
+    for (size_t k = at + 1; k < lines.size() && k <= at + kEveryWrittenFile.size(); ++k) {
+      const std::string_view value = ContentOf(text, lines[k]);
+      if (value.empty() || value.starts_with('[')) break;
+      if (value.starts_with(own_key)) {
+        place.own_line = k;
+        break;
+      }
+    }
+    break;
+  }
+  return place;
+}
+
+// The recorded mark of the file: the value of its line; none when there is none.
+std::optional<std::string> RecordedMark(TMainForm& form, WrittenFile file) {
+  const std::optional<std::vector<std::string>> lines = KeptCampaignSection(form, kDigestsSection);
+  if (!lines) return std::nullopt;
+  const std::string key = Key(file);
+  for (const std::string& line : *lines) {
+    if (line.starts_with(key)) return line.substr(key.size());
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<const TextLines> SavedText(TMainForm& form, const std::string& path) {
+  return form.FileReads.Lines(path);
+}
+
+std::string FolderOf(const TMainForm& form, WrittenFile file) {
+  return file == WrittenFile::kLogBook ? form.GameCampaignFolder : form.CampaignFolder;
+}
+
+// The lines of "[Digests]" with the file's own line set to `line` (none: taken out); the
+// campaign file's own line is left to the seal of its write.
+void SetLine(TMainForm& form, WrittenFile file, const std::optional<std::string>& line) {
+  const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kDigestsSection);
+  std::array<std::optional<std::string>, kEveryWrittenFile.size()> by_file;
+  if (kept) {
+    for (const std::string& value : *kept) {
+      for (const WrittenFile known : kEveryWrittenFile) {
+        if (known != WrittenFile::kCampaign && value.starts_with(Key(known))) {
+          by_file[IndexOf(known)] = value;
+        }
+      }
+    }
+  }
+  if (by_file[IndexOf(file)] == line) return;
+  by_file[IndexOf(file)] = line;
+  std::vector<std::string> values;
+  for (const std::optional<std::string>& value : by_file) {
+    if (value) values.push_back(*value);
+  }
+  KeepCampaignSection(form, kDigestsSection, values);
+}
+
+std::string NamedFile(const TMainForm& form, WrittenFile file) {
+  return WrittenFileName(file) + " in " + ShownPathText(FolderOf(form, file));
+}
+
+// Names the changed file in the run log, once for the bytes it holds.
+void NameChangedFile(TMainForm& form, WrittenFile file, std::string_view bytes,
+                     const std::string& recorded) {
+  const std::string now = MarkOf(bytes);
+  const std::string key = WrittenFilePath(form, file) + "=" + now;
+  if (!form.ChangedFilesNamed.insert(key).second) return;
+  const std::string differs =
+      file == WrittenFile::kCampaign
+          ? "its text is not the one its own line of " + std::string(kDigestsSection) + " records"
+          : "it holds " + now + " (size and digest), where campaign.tavrek records " + recorded;
+  ErrorLog(form, NamedFile(form, file) +
+                     " was changed outside the program since it last saved it: " + differs +
+                     ". It is read with every check.");
+}
+
+}  // namespace
+
+std::string WrittenFileName(WrittenFile file) {
+  return std::string(kNames[IndexOf(file)]);
+}
+
+std::string WrittenFilePath(const TMainForm& form, WrittenFile file) {
+  const std::string& folder = FolderOf(form, file);
+  return folder.empty() ? std::string() : folder + WrittenFileName(file);
+}
+
+void RecordWritten(TMainForm& form, WrittenFile file) {
+  if (file == WrittenFile::kCampaign) return;
+  const std::string path = WrittenFilePath(form, file);
+  if (path.empty() || form.CampaignFolder.empty()) return;
+  if (!FileExists(path)) {
+    ForgetWritten(form, file);
+    return;
+  }
+  SetLine(form, file, Key(file) + MarkOf(SavedText(form, path)->Bytes()));
+}
+
+void ForgetWritten(TMainForm& form, WrittenFile file) {
+  if (file == WrittenFile::kCampaign || form.CampaignFolder.empty()) return;
+  if (!RecordedMark(form, file)) return;
+  SetLine(form, file, std::nullopt);
+}
+
+WrittenState WrittenStateOf(TMainForm& form, WrittenFile file) {
+  const std::string path = WrittenFilePath(form, file);
+  if (path.empty() || form.CampaignFolder.empty()) return WrittenState::kUnrecorded;
+  if (file == WrittenFile::kCampaign) {
+    if (!FileExists(path)) return WrittenState::kUnrecorded;
+    return CampaignTextState(SavedText(form, path)->Bytes());
+  }
+  const std::optional<std::string> recorded = RecordedMark(form, file);
+  if (!recorded) return WrittenState::kUnrecorded;
+  if (!FileExists(path)) return WrittenState::kMissing;
+  return Trim(*recorded) == MarkOf(SavedText(form, path)->Bytes()) ? WrittenState::kAsWritten
+                                                                   : WrittenState::kChanged;
+}
+
+bool ChangedOutsideTheProgram(TMainForm& form, WrittenFile file) {
+  if (WrittenStateOf(form, file) != WrittenState::kChanged) return false;
+  const std::string path = WrittenFilePath(form, file);
+  form.FilesChangedOutside.insert(path);
+  std::string recorded;
+  if (file != WrittenFile::kCampaign) recorded = Trim(RecordedMark(form, file).value_or(""));
+  NameChangedFile(form, file, SavedText(form, path)->Bytes(), recorded);
+  return true;
+}
+
+std::string FilesChangedOutsideTheProgram(TMainForm& form) {
+  std::string found;
+  for (const WrittenFile file : kEveryWrittenFile) {
+    // On line the game keeps no log book of the campaign's.
+    if (file == WrittenFile::kLogBook && (form.Coop.Checked || form.Dogfight.Checked)) continue;
+    std::string what;
+    switch (WrittenStateOf(form, file)) {
+      case WrittenState::kChanged:
+        ChangedOutsideTheProgram(form, file);
+        what = " (changed since the program wrote it)";
+        break;
+      case WrittenState::kMissing:
+        what = " (missing, though campaign.tavrek records it)";
+        break;
+      case WrittenState::kUnrecorded:
+      case WrittenState::kAsWritten:
+        // Found changed before, and saved since.
+        if (form.FilesChangedOutside.contains(WrittenFilePath(form, file))) {
+          what = " (changed since the program wrote it)";
+          break;
+        }
+        continue;
+    }
+    if (!found.empty()) found += ", ";
+    found += WrittenFileName(file) + what;
+  }
+  return found;
+}
+
+void RefuseChangedFile(TMainForm& form, WrittenFile file, LoadedFile& loaded) {
+  if (loaded.report.WholeAndClean()) return;
+  RefuseChangedFile(form, file, loaded, loaded.report.Faults());
+}
+
+void RefuseChangedFile(TMainForm& form, WrittenFile file, LoadedFile& loaded,
+                       const std::string& fault) {
+  if (!ChangedOutsideTheProgram(form, file)) return;
+  loaded.refused = true;
+  const std::string copy = KeepRefusedFile(form, loaded);
+  const std::string message = NamedFile(form, file) +
+                              " was changed outside the program since it last saved it, and "
+                              "does not read as the program writes it: " +
+                              fault + ". " + RefusedFileAdvice(copy) + ".";
+  ErrorLog(form, message);
+  throw ProgramError(message);
+}
+
+std::string SealedCampaignText(std::string_view original) {
+  std::string text(original);
+  std::vector<RawLine> lines = RawLinesOf(text);
+  DigestsPlace place = FindDigests(text, lines);
+  if (!place.header) {
+    size_t at = text.size();
+    for (const RawLine& line : lines) {
+      if (ContentOf(text, line) == kDigestsBeforeHeader) {
+        at = line.start;
+        break;
+      }
+    }
+    if (at == text.size() && !text.empty() && text.back() != '\n') text += kCrLf;
+    at = std::min(at, text.size());
+    text.insert(at, std::string(kDigestsSection) + std::string(kCrLf) + std::string(kCrLf));
+    lines = RawLinesOf(text);
+    place = FindDigests(text, lines);
+  }
+  if (place.own_line) {
+    const RawLine& own = lines[*place.own_line];
+    text.erase(own.start, own.next - own.start);
+  }
+  const size_t after_header = lines[*place.header].next;
+  text.insert(after_header, Key(WrittenFile::kCampaign) + MarkOf(text) + std::string(kCrLf));
+  return text;
+}
+
+WrittenState CampaignTextState(std::string_view text) {
+  const std::vector<RawLine> lines = RawLinesOf(text);
+  const DigestsPlace place = FindDigests(text, lines);
+  if (!place.header) return WrittenState::kUnrecorded;
+  if (!place.own_line) return WrittenState::kChanged;
+  const RawLine& own = lines[*place.own_line];
+  const std::string_view recorded =
+      TrimView(ContentOf(text, own).substr(Key(WrittenFile::kCampaign).size()));
+  std::string rest(text.substr(0, own.start));
+  rest += text.substr(own.next);
+  return recorded == MarkOf(rest) ? WrittenState::kAsWritten : WrittenState::kChanged;
+}
