@@ -294,13 +294,15 @@ bool RosterStillAsHeld(const TMainForm& form) {
   const RosterHeld& held = form.RosterLoads.held;
   if (!held.as_saved || !form.KeptWrites.InUnit() || held.unit != form.KeptWrites.UnitsOpened() ||
       held.version != form.KeptWrites.Version(RosterFilePath(form)) ||
-      held.changes != form.PilotRoster.Changes() ||
       held.squadron_names.size() != static_cast<size_t>(std::max(form.LastSquadron + 1, 0))) {
     return false;
   }
+  // A seat, which no file holds, is written past the squadron's count (ClearSeats): only what
+  // reached a squadron's pilots counts.
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    if (squadrons[squadron].SquadronName != held.squadron_names[static_cast<size_t>(squadron)]) {
+    if (form.PilotRoster.SquadronChanges(squadron) > held.changes ||
+        squadrons[squadron].SquadronName != held.squadron_names[static_cast<size_t>(squadron)]) {
       return false;
     }
   }

@@ -294,6 +294,10 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // and the pilots of a squadron reached for a change before the files are made are kept as they
   // are now.
   auto names = std::make_shared<const std::vector<std::string>>(RosterSectionNames(form));
+  // What the roster kept for an earlier save is of no use to this one: that save is superseded
+  // by this one, or was dropped with a unit of work that failed. A save made at once writes the
+  // pilots as they stand.
+  form.PilotRoster.StopKeeping();
   const std::uint64_t version =
       form.KeptWrites.WriteWhenNeeded(paths, [&form, names = std::move(names)] {
         WriteRosterFiles(form, *names);

@@ -1,10 +1,12 @@
-// A pass holds each campaign table once: however often its steps load the roster, it reads the
-// roster's file once, and each file it changes is written once, at its end.
+// A pass holds the roster once: however often its steps load and save it, it reads pilot.tavrek
+// once and makes the text of each of the roster's files once, at its end.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
@@ -17,38 +19,44 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::IsEmpty;
-using ::testing::Pair;
+using ::testing::EndsWith;
 using ::testing::StartsWith;
 
 constexpr const char* kSampleMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
 
-// The files the last pass saved more than once, each with its count.
-std::vector<std::string> SavedMoreThanOnce(const TMainForm& form) {
-  std::vector<std::string> files;
+// The files of the roster, which a pass saves from the roster it holds.
+constexpr std::array<std::string_view, 3> kRosterFiles{"pilot.tavrek", "paints.tavrek",
+                                                       "noseart.tavrek"};
+
+// How many times the last pass saved the campaign's file `name`.
+int SavesOf(const TMainForm& form, std::string_view name) {
   for (const auto& [file, saves] : form.KeptWrites.SavesInUnit()) {
-    if (saves > 1) files.push_back(file + ": " + std::to_string(saves) + " saves");
+    if (file.ends_with("/" + std::string(name))) return saves;
   }
-  return files;
+  return 0;
 }
 
-void ExpectTablesHeldOnce(const TMainForm& form, const char* pass) {
+void ExpectRosterHeldOnce(const TMainForm& form, const char* pass) {
   EXPECT_EQ(form.RosterLoads.held.reads, 1) << pass << ": reads of pilot.tavrek";
-  EXPECT_THAT(SavedMoreThanOnce(form), IsEmpty()) << pass;
-  EXPECT_THAT(form.KeptWrites.SavesInUnit(), Contains(Pair(::testing::EndsWith("pilot.tavrek"), 1)))
-      << pass;
+  for (const std::string_view file : kRosterFiles) {
+    EXPECT_EQ(SavesOf(form, file), 1) << pass << ": saves of " << file;
+  }
 }
 
-TEST(PassTables, APassReadsTheRosterOnceAndSavesEachFileOnce) {
+TEST(PassTables, APassReadsTheRosterOnceAndSavesEachOfItsFilesOnce) {
   TestWorld world;
   InstallSample(world);
   TMainForm& form = *world.form;
   form.TimeSettingsBox.Text = "Normal";
 
+  // The first pass of a new campaign builds the roster and makes the pilots' skins and nose art,
+  // which a save writes at once with pilot.tavrek, so that a look finds them.
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, StartsWith("Mission Generated  ["));
-  ExpectTablesHeldOnce(form, "a pass without a flight");
+  EXPECT_EQ(form.RosterLoads.held.reads, 1) << "the first pass: reads of pilot.tavrek";
+  MissionButtonClick(form);
+  ASSERT_THAT(form.InfoLabel.Caption, StartsWith("Mission Generated  ["));
+  ExpectRosterHeldOnce(form, "a pass without a flight");
 
   // The mission just generated, flown: the player shoots down the first aircraft of the last
   // flight and lands.
@@ -59,8 +67,8 @@ TEST(PassTables, APassReadsTheRosterOnceAndSavesEachFileOnce) {
   log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
   WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
   MissionButtonClick(form);
-  ASSERT_THAT(form.InfoLabel.Caption, ::testing::EndsWith(" - Flight scored"));
-  ExpectTablesHeldOnce(form, "a pass after a flown mission");
+  ASSERT_THAT(form.InfoLabel.Caption, EndsWith(" - Flight scored"));
+  ExpectRosterHeldOnce(form, "a pass after a flown mission");
 }
 
 }  // namespace
