@@ -113,9 +113,10 @@ std::string FolderOf(const TMainForm& form, WrittenFile file) {
   return file == WrittenFile::kLogBook ? form.GameCampaignFolder : form.CampaignFolder;
 }
 
-// The lines of "[Digests]" with the file's own line set to `line` (none: taken out); the
-// campaign file's own line is left to the seal of its write.
-void SetLine(TMainForm& form, WrittenFile file, const std::optional<std::string>& line) {
+// The value lines of "[Digests]" with the file's own line set to `line` (none: taken out); none
+// when the line stays as it is. The campaign file's own line is left to the seal of its write.
+std::optional<std::vector<std::string>> DigestsWithLine(TMainForm& form, WrittenFile file,
+                                                        const std::optional<std::string>& line) {
   const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kDigestsSection);
   std::array<std::optional<std::string>, kEveryWrittenFile.size()> by_file;
   if (kept) {
@@ -127,13 +128,19 @@ void SetLine(TMainForm& form, WrittenFile file, const std::optional<std::string>
       }
     }
   }
-  if (by_file[IndexOf(file)] == line) return;
+  if (by_file[IndexOf(file)] == line) return std::nullopt;
   by_file[IndexOf(file)] = line;
   std::vector<std::string> values;
   for (const std::optional<std::string>& value : by_file) {
     if (value) values.push_back(*value);
   }
-  KeepCampaignSection(form, kDigestsSection, values);
+  return values;
+}
+
+void SetLine(TMainForm& form, WrittenFile file, const std::optional<std::string>& line) {
+  if (std::optional<std::vector<std::string>> values = DigestsWithLine(form, file, line)) {
+    KeepCampaignSection(form, kDigestsSection, *values);
+  }
 }
 
 std::string NamedFile(const TMainForm& form, WrittenFile file) {
@@ -166,15 +173,22 @@ std::string WrittenFilePath(const TMainForm& form, WrittenFile file) {
 }
 
 void RecordWritten(TMainForm& form, WrittenFile file) {
-  if (file == WrittenFile::kCampaign) return;
-  const std::string path = WrittenFilePath(form, file);
-  if (path.empty() || form.CampaignFolder.empty()) return;
-  if (form.ChangedFilesNotYetTaken.contains(path)) return;
-  if (!FileExists(path)) {
-    ForgetWritten(form, file);
-    return;
+  if (std::optional<std::vector<std::string>> values = DigestsOnceWritten(form, file)) {
+    KeepCampaignSection(form, kDigestsSection, *values);
   }
-  SetLine(form, file, Key(file) + MarkOf(SavedBytesOf(form, path).text));
+}
+
+std::optional<std::vector<std::string>> DigestsOnceWritten(TMainForm& form, WrittenFile file) {
+  if (file == WrittenFile::kCampaign) return std::nullopt;
+  const std::string path = WrittenFilePath(form, file);
+  if (path.empty() || form.CampaignFolder.empty()) return std::nullopt;
+  if (form.ChangedFilesNotYetTaken.contains(path)) return std::nullopt;
+  // A file that is not there is recorded as such: its line goes.
+  if (!FileExists(path)) {
+    if (!RecordedMark(form, file)) return std::nullopt;
+    return DigestsWithLine(form, file, std::nullopt);
+  }
+  return DigestsWithLine(form, file, Key(file) + MarkOf(SavedBytesOf(form, path).text));
 }
 
 void ForgetWritten(TMainForm& form, WrittenFile file) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TMainForm;
 struct LoadedFile;
@@ -48,6 +50,8 @@ std::string WrittenFilePath(const TMainForm& form, WrittenFile file);
 // The file was saved just now, through the form's KeptWrites or to the disk: its line takes the
 // bytes it holds as saved. Nothing is recorded without a campaign file.
 void RecordWritten(TMainForm& form, WrittenFile file);
+// The value lines of "[Digests]" that RecordWritten sets for the file; none when it sets nothing.
+std::optional<std::vector<std::string>> DigestsOnceWritten(TMainForm& form, WrittenFile file);
 // The file is removed or replaced on purpose: its line goes, so that its absence or its new
 // bytes are not taken for damage.
 void ForgetWritten(TMainForm& form, WrittenFile file);

@@ -156,33 +156,39 @@ std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
 
 void KeepCampaignSection(TMainForm& form, std::string_view header,
                          const std::optional<std::vector<std::string>>& values) {
+  KeepCampaignSections(form, {CampaignSectionValues{header, values}});
+}
+
+void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValues>& sections) {
   const std::string path = CampaignFilePath(form);
-  if (form.CampaignFolder.empty() || !FileExists(path)) return;
+  if (sections.empty() || form.CampaignFolder.empty() || !FileExists(path)) return;
   if (const std::string gaps = CampaignFileGaps(*form.FileReads.Lines(path)); !gaps.empty()) {
     const std::string message = "campaign.tavrek in " + ShownPathText(form.CampaignFolder) +
                                 " is damaged (" + gaps + "), so its section " +
-                                std::string(header) +
+                                std::string(sections.front().header) +
                                 " cannot be set; it is left as it is. Restore it from a backup.";
     ErrorLog(form, message);
     throw ProgramError(message);
   }
   std::vector<std::string> lines = CurrentLines(form, path);
-  size_t at = lines.size();
-  if (const std::optional<SectionSpan> span = FindSection(lines, header)) {
-    lines.erase(lines.begin() + static_cast<long>(span->first),
-                lines.begin() + static_cast<long>(span->end));
-    at = span->first;
-  } else {
-    for (size_t k = 0; k < lines.size(); ++k) {
-      if (lines[k] == kMissionHeader) {
-        at = k;
-        break;
+  for (const CampaignSectionValues& section : sections) {
+    size_t at = lines.size();
+    if (const std::optional<SectionSpan> span = FindSection(lines, section.header)) {
+      lines.erase(lines.begin() + static_cast<long>(span->first),
+                  lines.begin() + static_cast<long>(span->end));
+      at = span->first;
+    } else {
+      for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k] == kMissionHeader) {
+          at = k;
+          break;
+        }
       }
     }
-  }
-  if (values) {
-    const std::vector<std::string> section = SectionLines(header, *values);
-    lines.insert(lines.begin() + static_cast<long>(at), section.begin(), section.end());
+    if (section.values) {
+      const std::vector<std::string> values = SectionLines(section.header, *section.values);
+      lines.insert(lines.begin() + static_cast<long>(at), values.begin(), values.end());
+    }
   }
   WriteCountsInFull(lines);
   WriteCampaignRecord(form, JoinLinesCrLf(lines));

@@ -54,6 +54,14 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
 // form's unit of work, the file read as damaged kept beside it first; nothing when it would hold
 // the same bytes. Every save of campaign.tavrek goes through here.
 void WriteCampaignRecord(TMainForm& form, std::string_view text);
+// A section's new value lines; none: the section is taken out.
+struct CampaignSectionValues {
+  std::string_view header;
+  std::optional<std::vector<std::string>> values;
+};
+// Sets several sections as KeepCampaignSection sets one, one after another, and writes the file
+// once. A damaged campaign file is refused with the first section named.
+void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValues>& sections);
 // The kept sections of the campaign file as it is now, as the file's text, for a rewrite of the
 // record to carry over.
 std::string KeptCampaignSectionsText(TMainForm& form);

@@ -16,21 +16,25 @@
 // number them. An index outside the table is an error, never a write past its end.
 //
 // Only the entries a campaign writes are stored: they sit side by side from index 0 up to the
-// highest index written so far. Every entry beyond reads as the blank entry (an empty one unless
-// ForEachEntry changed it), so a table reads as if all of its entries were there. The address
-// space for the whole capacity is set aside at the first write, so stored entries never move: a
-// reference to an entry stays valid while the table grows, as it did when every entry existed,
-// and the machine backs only the pages that hold entries.
+// highest index written so far, in chunks of ChunkEntries entries each, which are made as the
+// table grows into them. Every entry beyond reads as the blank entry (an empty one unless
+// ForEachEntry changed it), so a table reads as if all of its entries were there. A chunk holds
+// room for all of its entries from the start, so stored entries never move: a reference to an
+// entry stays valid while the table grows, as it did when every entry existed.
 //
 // Reads through the non-const operator[] store the entry they reach; loops that only read use a
 // const table (std::as_const) so that reading far past the used entries costs nothing.
-template <typename Entry, int Capacity>
+template <typename Entry>
+inline constexpr int kFixedTableChunkEntries =
+    static_cast<int>(std::max<size_t>(1, 16384 / sizeof(Entry)));
+
+template <typename Entry, int Capacity, int ChunkEntries = kFixedTableChunkEntries<Entry>>
 class FixedTable {
  public:
   static constexpr int kCapacity = Capacity;
+  static constexpr int kChunkEntries = ChunkEntries;
 
   FixedTable() = default;
-  // A copy sets aside the whole capacity too, so its entries stay in place as it grows.
   FixedTable(const FixedTable& other)
       : blank_(other.blank_),
         blank_is_empty_(other.blank_is_empty_),
@@ -47,12 +51,23 @@ class FixedTable {
     }
     return *this;
   }
-  FixedTable(FixedTable&&) noexcept = default;
+  // The moved entries stay where they are; the table moved from is empty.
+  FixedTable(FixedTable&& other) noexcept
+      : chunks_(std::move(other.chunks_)),
+        stored_(std::exchange(other.stored_, 0)),
+        blank_(std::move(other.blank_)),
+        blank_is_empty_(other.blank_is_empty_),
+        make_blank_(other.make_blank_),
+        changes_(other.changes_) {
+    other.chunks_.clear();
+  }
   // The count goes on from the higher of the two, so that no index built on either table
   // takes the moved entries for the ones it was built on.
   FixedTable& operator=(FixedTable&& other) noexcept {
     if (this != &other) {
-      entries_ = std::move(other.entries_);
+      chunks_ = std::move(other.chunks_);
+      other.chunks_.clear();
+      stored_ = std::exchange(other.stored_, 0);
       blank_ = std::move(other.blank_);
       blank_is_empty_ = other.blank_is_empty_;
       make_blank_ = other.make_blank_;
@@ -66,30 +81,31 @@ class FixedTable {
     const size_t at = Checked(index);
     ++changes_;
     lowest_changed_ = std::min(lowest_changed_, index);
-    if (at >= entries_.size()) Grow(at + 1);
-    return entries_[at];
+    if (at >= stored_) Grow(at + 1);
+    return At(at);
   }
   const Entry& operator[](int index) const {
     const size_t at = Checked(index);
-    return at < entries_.size() ? entries_[at] : blank_;
+    return at < stored_ ? At(at) : blank_;
   }
   static bool Contains(int index) { return index >= 0 && index < Capacity; }
-  // Entries first..first+count-1 (count at least 1), stored side by side: one look-up for a run
-  // that is read and changed as a whole. The run counts as changed at this call, as by
-  // operator[] on each entry; writes through it later are not counted again.
+  // Entries first..first+count-1 (count at least 1, all in one chunk), stored side by side: one
+  // look-up for a run that is read and changed as a whole. The run counts as changed at this
+  // call, as by operator[] on each entry; writes through it later are not counted again.
   std::span<Entry> Run(int first, int count) {
     const size_t begin = Checked(first);
     const size_t end = Checked(first + count - 1) + 1;
+    CheckOneChunk(begin, end);
     ++changes_;
     lowest_changed_ = std::min(lowest_changed_, first);
-    if (end > entries_.size()) Grow(end);
-    return {entries_.data() + begin, end - begin};
+    if (end > stored_) Grow(end);
+    return {&At(begin), end - begin};
   }
 
-  // Entries first..first+count-1 (count at least 1) for a loop that only reads them, with one
-  // look-up for the run: those stored are read side by side, and each one not stored reads as
-  // the blank entry, as through the const operator[]. An entry stored after the run was taken
-  // reads as the blank entry through it, which it is until it is written.
+  // Entries first..first+count-1 (count at least 1, all in one chunk) for a loop that only reads
+  // them, with one look-up for the run: those stored are read side by side, and each one not
+  // stored reads as the blank entry, as through the const operator[]. An entry stored after the
+  // run was taken reads as the blank entry through it, which it is until it is written.
   class RunReading {
    public:
     RunReading(std::span<const Entry> stored, const Entry& blank, size_t size)
@@ -105,16 +121,16 @@ class FixedTable {
   RunReading ReadRun(int first, int count) const {
     const size_t begin = Checked(first);
     const size_t end = Checked(first + count - 1) + 1;
+    CheckOneChunk(begin, end);
     std::span<const Entry> stored;
-    if (begin < entries_.size()) {
-      stored = {entries_.data() + begin, std::min(end, entries_.size()) - begin};
-    }
+    if (begin < stored_) stored = {&At(begin), std::min(end, stored_) - begin};
     return RunReading(stored, blank_, end - begin);
   }
 
-  // Every entry empty again; the storage is kept for the next load.
+  // Every entry empty again; the chunks are kept for the next load.
   void Clear() {
-    entries_.clear();
+    for (std::vector<Entry>& chunk : chunks_) chunk.clear();
+    stored_ = 0;
     blank_ = Entry{};
     blank_is_empty_ = true;
     make_blank_ = nullptr;
@@ -124,7 +140,9 @@ class FixedTable {
   // Applies `change` to every entry of the table, stored or not.
   template <typename Change>
   void ForEachEntry(Change change) {
-    for (Entry& entry : entries_) change(entry);
+    for (std::vector<Entry>& chunk : chunks_) {
+      for (Entry& entry : chunk) change(entry);
+    }
     change(blank_);
     blank_is_empty_ = IsEmpty(blank_);
     make_blank_ = blank_is_empty_ ? nullptr : BlankMakerOf(change);
@@ -132,7 +150,7 @@ class FixedTable {
   }
 
   // Entries 0..StoredCount()-1 are stored; every one after reads as the blank entry.
-  int StoredCount() const { return static_cast<int>(entries_.size()); }
+  int StoredCount() const { return static_cast<int>(stored_); }
 
   // Grows with every access that may change an entry; an index over the table that was built
   // at one count is still current while the count is the same. A write through a reference or
@@ -154,6 +172,9 @@ class FixedTable {
   }
 
  private:
+  static constexpr size_t kChunk = static_cast<size_t>(ChunkEntries);
+  static_assert(ChunkEntries > 0);
+
   static size_t Checked(int index) {
     if (!Contains(index)) {
       throw ProgramError("Table index " + std::to_string(index) + " outside 0.." +
@@ -161,6 +182,16 @@ class FixedTable {
     }
     return static_cast<size_t>(index);
   }
+  // A run is taken side by side: it must not reach over the end of a chunk.
+  static void CheckOneChunk(size_t begin, size_t end) {
+    if (begin / kChunk != (end - 1) / kChunk) {
+      throw ProgramError("Table entries " + std::to_string(begin) + ".." + std::to_string(end - 1) +
+                         " lie in two chunks of the table.");
+    }
+  }
+  Entry& At(size_t at) { return chunks_[at / kChunk][at % kChunk]; }
+  const Entry& At(size_t at) const { return chunks_[at / kChunk][at % kChunk]; }
+
   // A change that left the blank entry as it was (clearing what was clear) keeps the growth
   // cheap; an entry type that cannot be compared is taken as changed.
   static bool IsEmpty(const Entry& entry) {
@@ -189,29 +220,42 @@ class FixedTable {
     ++changes_;
     lowest_changed_ = 0;
   }
-  void CopyEntries(const FixedTable& other) {
-    if (!other.entries_.empty() && entries_.capacity() < static_cast<size_t>(Capacity)) {
-      entries_.reserve(static_cast<size_t>(Capacity));
+  // A chunk made with room for all of its entries, so that they never move.
+  std::vector<Entry>& ChunkFor(size_t chunk) {
+    while (chunks_.size() <= chunk) {
+      chunks_.emplace_back();
+      chunks_.back().reserve(kChunk);
     }
-    entries_.assign(other.entries_.begin(), other.entries_.end());
+    return chunks_[chunk];
+  }
+  void CopyEntries(const FixedTable& other) {
+    for (std::vector<Entry>& chunk : chunks_) chunk.clear();
+    for (size_t chunk = 0; chunk * kChunk < other.stored_; ++chunk) {
+      const std::vector<Entry>& from = other.chunks_[chunk];
+      ChunkFor(chunk).assign(from.begin(), from.end());
+    }
+    stored_ = other.stored_;
   }
   void Grow(size_t count) {
-    if (entries_.capacity() < static_cast<size_t>(Capacity)) {
-      entries_.reserve(static_cast<size_t>(Capacity));
+    for (size_t chunk = stored_ / kChunk; chunk * kChunk < count; ++chunk) {
+      std::vector<Entry>& entries = ChunkFor(chunk);
+      const size_t size = std::min(kChunk, count - chunk * kChunk);
+      // An empty entry is made in place; copying one field by field costs several times more.
+      if (blank_is_empty_) {
+        entries.resize(size);
+      } else if (make_blank_ != nullptr) {
+        const size_t first_new = entries.size();
+        entries.resize(size);
+        for (size_t i = first_new; i < size; ++i) make_blank_(entries[i]);
+      } else {
+        entries.resize(size, blank_);
+      }
     }
-    // An empty entry is made in place; copying one field by field costs several times more.
-    if (blank_is_empty_) {
-      entries_.resize(count);
-    } else if (make_blank_ != nullptr) {
-      const size_t first_new = entries_.size();
-      entries_.resize(count);
-      for (size_t i = first_new; i < count; ++i) make_blank_(entries_[i]);
-    } else {
-      entries_.resize(count, blank_);
-    }
+    stored_ = count;
   }
 
-  std::vector<Entry> entries_;
+  std::vector<std::vector<Entry>> chunks_;  // entries k * kChunk.. in chunk k
+  size_t stored_ = 0;
   Entry blank_{};
   bool blank_is_empty_ = true;       // blank_ is Entry{}: no ForEachEntry changed it
   BlankMaker make_blank_ = nullptr;  // makes blank_ out of Entry{}, when one is known

@@ -203,7 +203,7 @@ std::string PatrolDistance(TMainForm& form, const std::string& a, const std::str
 
 std::string Distance(TMainForm& form, const std::string& position, int squadron, int range_rule) {
   if (position.empty()) return "N";
-  const std::string& take_off_leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
+  const ShortText& take_off_leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
   if (take_off_leg.empty()) return "N";
 
   // The leg starts with "TAKEOFF " and the base position.

@@ -30,10 +30,9 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-// Written into the texts the legs already hold: every load of the table sets them again.
 void SetLegs(SquadronEntry& squadron, const std::string& position) {
-  squadron.SquadronTakeOffLeg.assign("TAKEOFF ").append(position);
-  squadron.SquadronLandingLeg.assign("LANDING ").append(position);
+  squadron.SquadronTakeOffLeg = "TAKEOFF " + position;
+  squadron.SquadronLandingLeg = "LANDING " + position;
 }
 
 void ClearLegs(SquadronEntry& squadron) {
@@ -102,8 +101,8 @@ void PrepareMap(TMainForm& form) {
 }
 
 void RemoveReservedBase(SquadronEntry& squadron) {
-  const std::string& base = squadron.SquadronHomeBase;
-  const std::string& nation = squadron.SquadronNation;
+  const ShortText& base = squadron.SquadronHomeBase;
+  const ShortText& nation = squadron.SquadronNation;
   const bool soviet_or_axis = nation == "ru"sv || squadron.SquadronArmy == "2"sv;
   const bool japanese = nation == "in"sv || nation == "ja"sv;
   if ((soviet_or_axis && Contains(base, "English_")) ||
@@ -199,7 +198,7 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
 // with the locations after it that bear the new name, as a scan of the whole table would.
 void CheckBaseLocations(BaseCheck& check, int index) {
   const TMainForm& form = check.form;
-  const std::string& base = std::as_const(form.SquadronTable)[index].SquadronHomeBase;
+  const ShortText& base = std::as_const(form.SquadronTable)[index].SquadronHomeBase;
   int j = FindLocation(form, base);
   while (j >= 0) {
     CheckBaseLocation(check, index, j);

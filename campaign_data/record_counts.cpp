@@ -81,7 +81,9 @@ std::optional<int> CountAmong(const Lines& values, RecordFile file) {
   return std::nullopt;
 }
 
-void RecordCount(TMainForm& form, RecordFile file, std::optional<int> count) {
+// The value lines of "[Records]" with the file's count set to `count` (none: no count).
+std::vector<std::string> RecordsWithCount(TMainForm& form, RecordFile file,
+                                          std::optional<int> count) {
   const std::optional<std::vector<std::string>> kept = KeptCampaignSection(form, kRecordsSection);
   std::vector<std::string> values;
   for (const RecordFileLayout& layout : kRecordFiles) {
@@ -89,7 +91,23 @@ void RecordCount(TMainForm& form, RecordFile file, std::optional<int> count) {
     if (layout.file == file) value = count;
     values.push_back(std::string(layout.key) + (value ? IntToStr(*value) : std::string()));
   }
-  KeepCampaignSection(form, kRecordsSection, values);
+  return values;
+}
+
+void RecordCount(TMainForm& form, RecordFile file, std::optional<int> count) {
+  KeepCampaignSection(form, kRecordsSection, RecordsWithCount(form, file, count));
+}
+
+// The count of the file just written, and its size and digest (RecordWritten), in one rewrite of
+// the campaign file.
+void RecordCountAndWritten(TMainForm& form, RecordFile file, int count) {
+  std::vector<CampaignSectionValues> sections{
+      CampaignSectionValues{kRecordsSection, RecordsWithCount(form, file, count)}};
+  if (std::optional<std::vector<std::string>> digests =
+          DigestsOnceWritten(form, WrittenFileOf(file))) {
+    sections.push_back(CampaignSectionValues{kDigestsSection, std::move(digests)});
+  }
+  KeepCampaignSections(form, sections);
 }
 
 }  // namespace
@@ -284,8 +302,11 @@ void SaveCounted(TMainForm& form, RecordFile file, int count, const std::functio
   const std::optional<int> recorded = RecordedCount(form, file);
   if (recorded && count < *recorded) RecordCount(form, file, count);
   write();
-  if (!recorded || count > *recorded) RecordCount(form, file, count);
-  RecordWritten(form, WrittenFileOf(file));
+  if (!recorded || count > *recorded) {
+    RecordCountAndWritten(form, file, count);
+  } else {
+    RecordWritten(form, WrittenFileOf(file));
+  }
   OrderHeldWrites(form, file, count);
 }
 

@@ -197,8 +197,11 @@ void LoadSquadrons(TMainForm& form) {
       squadron.TypeUpgrade = "FW_190A4";
     }
     // SquadCountry, through what the loads before found.
-    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
-                                       squadron.SquadronArmy, squadron.SquadronNation);
+    std::string army = squadron.SquadronArmy;
+    std::string nation = squadron.SquadronNation;
+    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName, army, nation);
+    AssignIfOther(squadron.SquadronArmy, army);
+    AssignIfOther(squadron.SquadronNation, nation);
     SetUpgradeDate(form, squadron, classes);
     if (installed) CheckTypeInstalled(form, i, type_class, *installed);
   }

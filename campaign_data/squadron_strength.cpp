@@ -26,9 +26,9 @@ bool FliesBritishFlights(const std::string& nation) {
 void FlightSizeCheck(TMainForm& form, int squadron_index) {
   SquadronEntry& squadron = form.SquadronTable[squadron_index];
   int& size = squadron.PlanesExtra;
-  const std::string& role = squadron.SquadronRole;
-  const std::string& aircraft = squadron.SquadronClass;
-  const std::string& nation = squadron.SquadronNation;
+  const ShortText& role = squadron.SquadronRole;
+  const ShortText& aircraft = squadron.SquadronClass;
+  const ShortText& nation = squadron.SquadronNation;
   // A size already set stays, but for the fighter-carrying bomber's cap below.
   if (size != 0 && (size <= 2 || aircraft != "Class air.TB_3_4M_34R_SPB"sv)) return;
 

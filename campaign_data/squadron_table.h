@@ -3,78 +3,80 @@
 #include <string>
 
 #include "campaign_data/fixed_table.h"
+#include "campaign_data/short_text.h"
 
 // One squadron of the campaign (index 0 is the player's squadron). Values are held as the text
-// of squadrons.tavrek and converted where used.
+// of squadrons.tavrek and converted where used; most are a code, a count or a name, each kept
+// within the record.
 struct SquadronEntry {
   // Identity and strength (squadrons.tavrek).
-  std::string SquadronName;  // empty marks a blank entry
-  std::string PlanesAvailable;
-  std::string PlanesMax;
-  std::string PlanesLost;  // the squadron's minimum strength
-  int PlanesExtra = 0;     // size of each flight; 0 lets the side's flight size decide
-  std::string SquadronSkill;
-  std::string SquadronBaseClass;
-  std::string SquadronActive;
-  std::string SquadronAI;
-  std::string SquadronMarkings;
-  std::string SquadronSkin;
-  std::string SquadronWeapons;
-  std::string SquadronHomeBase;
-  std::string SquadronRadio;
-  std::string SquadronClass;
-  std::string PlanesFlight;
-  std::string SquadronFuel;
-  std::string SquadronNation;
-  std::string SquadronFullName;
-  std::string SquadronPlaneText;  // the aircraft text the squadron editor shows
+  ShortText SquadronName;  // empty marks a blank entry
+  ShortText PlanesAvailable;
+  ShortText PlanesMax;
+  ShortText PlanesLost;  // the squadron's minimum strength
+  int PlanesExtra = 0;   // size of each flight; 0 lets the side's flight size decide
+  ShortText SquadronSkill;
+  ShortText SquadronBaseClass;
+  ShortText SquadronActive;
+  ShortText SquadronAI;
+  ShortText SquadronMarkings;
+  ShortText SquadronSkin;
+  ShortText SquadronWeapons;
+  ShortText SquadronHomeBase;
+  ShortText SquadronRadio;
+  ShortText SquadronClass;
+  ShortText PlanesFlight;
+  ShortText SquadronFuel;
+  ShortText SquadronNation;
+  ShortText SquadronFullName;
+  ShortText SquadronPlaneText;  // the aircraft text the squadron editor shows
 
   // Aircraft-type data copied from the class table.
-  std::string SquadronArmy;
-  std::string SquadronRole;
-  std::string SquadronFlyable;
-  std::string TypeDescription;
-  std::string TypeDescriptionAtLoad;
-  std::string TypeDefaultWeapons;
-  std::string TypePayload2;
-  std::string TypePayload3;
-  std::string TypePayload4;
-  std::string TypePayload5;
-  std::string TypePayload6;
+  ShortText SquadronArmy;
+  ShortText SquadronRole;
+  ShortText SquadronFlyable;
+  ShortText TypeDescription;
+  ShortText TypeDescriptionAtLoad;
+  ShortText TypeDefaultWeapons;
+  ShortText TypePayload2;
+  ShortText TypePayload3;
+  ShortText TypePayload4;
+  ShortText TypePayload5;
+  ShortText TypePayload6;
   int TypeServiceStart = 0;
   int TypeServiceEnd = 0;
-  std::string TypeUpgrade;
-  std::string TypeDowngrade;
+  ShortText TypeUpgrade;
+  ShortText TypeDowngrade;
   int TypeUpgradeDate = 999999;
-  std::string TypeGameName;
-  std::string TypeTransitAlt;
-  std::string TypeCruiseSpeed;
-  std::string TypeRange;
-  std::string TypeIngressSpeed;
+  ShortText TypeGameName;
+  ShortText TypeTransitAlt;
+  ShortText TypeCruiseSpeed;
+  ShortText TypeRange;
+  ShortText TypeIngressSpeed;
 
   // The coming mission, refilled by every plan.
-  std::string SquadronInMission;
-  std::string SquadronTaskCode;
-  std::string SquadronMissionType;
-  std::string SquadronBriefing;
-  std::string SquadronInfoText;  // entry 0: the Russian properties text of the mission
+  ShortText SquadronInMission;
+  ShortText SquadronTaskCode;
+  ShortText SquadronMissionType;
+  ShortText SquadronBriefing;
+  ShortText SquadronInfoText;  // entry 0: the Russian properties text of the mission
   int SquadronTargetLocation = -1;
   int SquadronMoveKind = 0;  // 0 stays, 2 moves to SquadronNewBase in this mission
-  std::string SquadronNewBase;
-  std::string SquadronTakeOffLeg;
-  std::string SquadronJoinLeg;
-  std::string SquadronRendezvousLeg;
-  std::string SquadronHalfWayLeg;
-  std::string SquadronTargetLeg;
-  std::string SquadronReturnLeg;
-  std::string SquadronLandingLeg;
-  std::string DowngradeFlag;
-  std::string DowngradePaint;
+  ShortText SquadronNewBase;
+  ShortText SquadronTakeOffLeg;
+  ShortText SquadronJoinLeg;
+  ShortText SquadronRendezvousLeg;
+  ShortText SquadronHalfWayLeg;
+  ShortText SquadronTargetLeg;
+  ShortText SquadronReturnLeg;
+  ShortText SquadronLandingLeg;
+  ShortText DowngradeFlag;
+  ShortText DowngradePaint;
 
   // Escort links and target object of the coming mission (-1: none).
   int SquadronEscortOf = -1;    // the squadron this one escorts
   int SquadronEscortedBy = -1;  // the squadron escorting this one
-  std::string SquadronTargetObject;
+  ShortText SquadronTargetObject;
   int SquadronTargetColumn = -1;  // the friendly column a column-defence flight covers
   // Cover of a squadron's target by a fighter flying there on its own, both ways.
   int TargetCoverOf = -1;    // the fighter covering this squadron's target

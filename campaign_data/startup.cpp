@@ -88,7 +88,7 @@ int StartingDayStep(const TMainForm& form) {
 // survives a switch to another.
 void ClearPilotRoster(TMainForm& form) {
   form.PilotRoster.ForEachEntry([](PilotEntry& pilot) {
-    for (std::string* field :
+    for (ShortText* field :
          {&pilot.RosterName, &pilot.RosterKills, &pilot.RosterGroundKills, &pilot.RosterSorties,
           &pilot.RosterRank, &pilot.RosterMedalCount, &pilot.RosterPhoto, &pilot.RosterNoseArt,
           &pilot.RosterHomeTown, &pilot.RosterBirthDate}) {

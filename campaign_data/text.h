@@ -23,7 +23,8 @@ inline bool StandsAt(std::string_view text, std::size_t at, std::string_view wor
 }
 // Puts `text` into `field` only where the field holds other bytes: a load over a table an earlier
 // load filled finds most fields as they are, and leaves them untouched.
-inline void AssignIfOther(std::string& field, std::string_view text) {
+template <typename Field>
+void AssignIfOther(Field& field, std::string_view text) {
   if (field != text) field.assign(text);
 }
 // An ASCII digit, '0' to '9', as the files write their numbers.

@@ -70,7 +70,7 @@ std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& li
   }
   // The Pacific campaign's first battle leads each side to its own next one.
   if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
-    const std::string& player_army = form.SquadronTable[0].SquadronArmy;
+    const ShortText& player_army = form.SquadronTable[0].SquadronArmy;
     if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
     if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
   }

@@ -72,7 +72,7 @@ int LastUnbrokenPoint(const ColumnEntry& column) {
 void ColumnRouting::BuildMissionSections() {
   form_.ColumnChiefsText = "[Chiefs]" + std::string(kCrLf);
   form_.ColumnRoadText.clear();
-  const std::string& player_side = form_.SquadronTable[0].SquadronArmy;
+  const ShortText& player_side = form_.SquadronTable[0].SquadronArmy;
   const int busting = form_.MissionRadio.ItemIndex;
   const bool dogfight = form_.Dogfight.Checked;
   for (int c = 0; c <= form_.LastColumn; ++c) {

@@ -1,5 +1,6 @@
 #include "campaign_progression/end_rules.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "platform/file_read_cache.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -67,8 +69,8 @@ QuotaRule ReadQuota(TMainForm& form, const std::string& value) {
 
 // Whether the block whose "[battle]" header is line `at` is one of the current battle and its
 // campaign type.
-bool OpensCurrentBattle(const TMainForm& form, const std::vector<std::string>& lines, size_t at) {
-  return Contains(lines[at], "[") && HeaderBattle(lines[at]) == form.BattleName &&
+bool OpensCurrentBattle(const TMainForm& form, const TextLines& lines, size_t at) {
+  return Contains(lines[at], "[") && HeaderBattle(std::string(lines[at])) == form.BattleName &&
          at + 1 < lines.size() && Trim(lines[at + 1]) == "Campaign=" + form.CampaignType;
 }
 
@@ -157,11 +159,13 @@ std::vector<std::string> KeyPlaces(TMainForm& form, const std::string& side) {
   std::vector<std::string> places;
   const std::string path = ExistingReferenceFile(form, "endcampaign.tavrek");
   if (path.empty()) return places;
-  const std::vector<std::string> lines = ReadTextLines(path);
+  // Asked for several times in a pass: the file is read once, and its lines split once.
+  const std::shared_ptr<const TextLines> read = form.FileReads.Lines(path);
+  const TextLines& lines = *read;
   const std::string victor = side == "2" ? "Victor=Red" : "Victor=Blue";
   for (size_t at = 0; at + 3 < lines.size(); ++at) {
     if (!OpensCurrentBattle(form, lines, at) || !Contains(lines[at + 2], kKeyPlaceKey)) continue;
-    const std::string place = ValueAfterKey(lines[at + 2], kKeyPlaceKey);
+    const std::string place = ValueAfterKey(std::string(lines[at + 2]), kKeyPlaceKey);
     if (!place.empty() && Trim(lines[at + 3]) == victor) places.push_back(place);
   }
   return places;

@@ -591,7 +591,7 @@ bool IsKnownRegiment(TMainForm& form, const std::string& code) {
 std::string PlayerWing(TMainForm& form, const std::string& code) {
   if (code.empty() || IsKnownRegiment(form, code)) return code + "0";
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    const std::string& name = std::as_const(form.SquadronTable)[s].SquadronName;
+    const ShortText& name = std::as_const(form.SquadronTable)[s].SquadronName;
     if (RegimentOf(name).size() > code.size() && name.starts_with(code)) {
       ErrorLog(form, "The game names the player's regiment " + code +
                          ", a code the game's regiment list does not know; the player "
@@ -624,7 +624,7 @@ void PresetPlayerBase(TMainForm& form) {
 }
 
 void WriteCareerConf(TMainForm& form, const CareerStart& start) {
-  const std::string& player_class = std::as_const(form.SquadronTable)[0].SquadronClass;
+  const ShortText& player_class = std::as_const(form.SquadronTable)[0].SquadronClass;
   const std::string type = player_class.size() > 10 ? player_class.substr(10) : std::string();
   WriteTextFile(form.GameCampaignFolder + "conf.dat",
                 JoinLinesCrLf({start.lines[0], start.lines[1], "dir=" + start.folder,

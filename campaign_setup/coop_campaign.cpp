@@ -266,7 +266,8 @@ void UpdateNGenConf(TMainForm& form, int squadron, const std::string& old_id,
   SquadronEntry& entry = form.SquadronTable[squadron];
   std::vector<std::string> changed;
   if (action == "Remove") {
-    changed = RemoveFromCoopConf(lines, entry.SquadronName.empty() ? old_id : entry.SquadronName);
+    changed =
+        RemoveFromCoopConf(lines, entry.SquadronName.empty() ? old_id : entry.SquadronName.str());
   } else {
     GetFullName(form, squadron);
     const CoopSquadron now = CoopSquadronOf(form, entry.SquadronName, entry.SquadronFullName);

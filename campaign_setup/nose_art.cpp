@@ -17,7 +17,7 @@ std::string NoseArtFolder(const TMainForm& form) {
   return form.GameFolder + "PaintSchemes\\NoseArt\\";
 }
 
-std::string& NoseArtOf(TMainForm& form, PilotSlot pilot) {
+ShortText& NoseArtOf(TMainForm& form, PilotSlot pilot) {
   return form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterNoseArt;
 }
 
@@ -32,15 +32,23 @@ bool CarriesNoseArt(const SquadronEntry& entry) {
 
 void LoadNoseArt(TMainForm& form) {
   if (form.CampaignFolder.empty()) return;
+  SquadronBlocksLoad& last = form.RosterLoads.nose_art;
+  const std::initializer_list<ShortText SquadronEntry::*> fields = {&SquadronEntry::SquadronRole,
+                                                                    &SquadronEntry::SquadronNation};
+  // The nose art the pass holds is what the file gives, going by the same squadrons: it is not
+  // read again.
+  if (BlocksStillAsLoaded(form, RecordFile::kNoseArt, last, &PilotEntry::RosterNoseArt) &&
+      IsSquadronBlocksKey(last.squadrons, form, "", fields, "")) {
+    form.NoseArtFileRead =
+        LoadedFile{form.CampaignFolder + RecordFileName(RecordFile::kNoseArt), last.report};
+    return;
+  }
   std::shared_ptr<const TextLines> text =
       SquadronBlocksText(form, RecordFile::kNoseArt, form.NoseArtFileRead);
   if (!text) {
     form.NoseArtFileRead = LoadedFile{};
     return;
   }
-  SquadronBlocksLoad& last = form.RosterLoads.nose_art;
-  const std::initializer_list<std::string SquadronEntry::*> fields = {
-      &SquadronEntry::SquadronRole, &SquadronEntry::SquadronNation};
   const bool same_squadrons = IsSquadronBlocksKey(last.squadrons, form, "", fields, "");
   if (!RepeatSquadronBlocksLoad(form, RecordFile::kNoseArt, *text, same_squadrons, last,
                                 form.NoseArtFileRead, &PilotEntry::RosterNoseArt)) {
@@ -55,7 +63,7 @@ void LoadNoseArt(TMainForm& form) {
         squadron = pilot.squadron;
         carried = SquadronCarriesNoseArt(form, squadron);
       }
-      std::string& nose_art = pilots.Of(pilot).RosterNoseArt;
+      ShortText& nose_art = pilots.Of(pilot).RosterNoseArt;
       if (carried && Contains(value, ".bmp")) {
         nose_art.assign(value);
       } else {
@@ -84,6 +92,10 @@ bool SquadronCarriesNoseArt(const TMainForm& form, int squadron) {
 
 void CheckNoseArt(bool carried, std::string& nose_art) {
   if (!carried || !Contains(nose_art, ".bmp")) nose_art = "None";
+}
+
+void CheckNoseArt(bool carried, ShortText& nose_art) {
+  if (!carried || !Contains(nose_art.view(), ".bmp")) nose_art = "None";
 }
 
 void NoseArtBoxSetup(TMainForm& form) {
@@ -116,7 +128,7 @@ void NoseArtRandomizer(TMainForm& form) {
   const std::vector<std::string> choices = form.NoseArtBox.Items;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      std::string& nose_art = NoseArtOf(form, {squadron, slot});
+      ShortText& nose_art = NoseArtOf(form, {squadron, slot});
       if (nose_art != "None") continue;
       // "None" and every bitmap, the last one too, can be drawn.
       const int choice = form.Random(form.NoseArtCount + 1);

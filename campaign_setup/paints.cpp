@@ -214,7 +214,7 @@ class PilotPaints {
 
 // What the pilots' paints go by in the squadron table and the game folder, for a load of
 // paints.tavrek to find that the last one serves again: the game folder, then these fields.
-constexpr std::initializer_list<std::string SquadronEntry::*> kPaintKeyFields = {
+constexpr std::initializer_list<ShortText SquadronEntry::*> kPaintKeyFields = {
     &SquadronEntry::SquadronMarkings, &SquadronEntry::SquadronSkin, &SquadronEntry::TypeGameName};
 
 std::string PaintKeyPrefix(const TMainForm& form) {
@@ -360,7 +360,7 @@ void AcesPaints(TMainForm& form) {
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> pilots_named;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      const std::string& name = std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName;
+      const ShortText& name = std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName;
       if (!name.empty()) pilots_named[name].emplace_back(s, slot);
     }
   }
@@ -378,7 +378,7 @@ void AcesPaints(TMainForm& form) {
     for (const auto& [s, slot] : found->second) {
       // The line's aircraft type must be the squadron's own, not merely a part of its name.
       if (paint.type != PaintType(std::as_const(form.SquadronTable)[s])) continue;
-      std::string& skin = form.PilotRoster[RosterIndex(s, slot)].RosterSkin;
+      ShortText& skin = form.PilotRoster[RosterIndex(s, slot)].RosterSkin;
       const std::string value = SeasonValue(form, paint);
       if (skin == value) continue;
       skin = value;
@@ -392,6 +392,15 @@ void LoadPaints(TMainForm& form) {
   std::shared_ptr<const TextLines> text;
   SquadronBlocksLoad& last = form.RosterLoads.paints;
   if (!form.CampaignFolder.empty()) {
+    // The skins the pass holds are those the file gives, going by the same squadrons and
+    // folders: it is not read again.
+    if (BlocksStillAsLoaded(form, RecordFile::kPaints, last, &PilotEntry::RosterSkin) &&
+        IsSquadronBlocksKey(last.squadrons, form, PaintKeyPrefix(form), kPaintKeyFields,
+                            FolderListings(last.folders))) {
+      form.PaintFileRead =
+          LoadedFile{form.CampaignFolder + RecordFileName(RecordFile::kPaints), last.report};
+      return;
+    }
     text = SquadronBlocksText(form, RecordFile::kPaints, form.PaintFileRead);
     if (text) {
       const bool same_squadrons =
@@ -507,7 +516,7 @@ void PaintBoxSetup(TMainForm& form) {
   const std::optional<PilotSlot> pilot = SelectedPilot(form);
   if (!pilot) return;
   form.PaintBox.Items = SkinChoices(form, pilot->squadron);
-  const std::string& paint =
+  const ShortText& paint =
       std::as_const(form.PilotRoster)[RosterIndex(pilot->squadron, pilot->slot)].RosterSkin;
   form.PaintBox.Text = Trim(Copy(paint, 2, static_cast<int>(paint.size())));
 }

@@ -171,6 +171,42 @@ bool LeftAsLoaded(const SquadronBlocksLeft& left, const SquadronBlocksLoad& last
 const SquadronBlocksLoad& LastLoadOf(const TMainForm& form, RecordFile file) {
   return file == RecordFile::kPaints ? form.RosterLoads.paints : form.RosterLoads.nose_art;
 }
+SquadronBlocksLoad& LastLoadOf(TMainForm& form, RecordFile file) {
+  return file == RecordFile::kPaints ? form.RosterLoads.paints : form.RosterLoads.nose_art;
+}
+
+// The pilots' field whose values `file` gives.
+ShortText PilotEntry::*FieldOf(RecordFile file) {
+  return file == RecordFile::kPaints ? &PilotEntry::RosterSkin : &PilotEntry::RosterNoseArt;
+}
+
+// Whether every pilot of the squadrons holds the value `last` gave him, and `last` gave one to
+// every pilot of them.
+bool HoldsLoadedValues(const TMainForm& form, const SquadronBlocksLoad& last,
+                       ShortText PilotEntry::*field) {
+  const size_t slots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kPaintedPilots;
+  if (last.value_ends.size() != slots) return false;
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const char* const values = last.values.data();
+  const std::uint32_t* end = last.value_ends.data();
+  size_t start = 0;
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
+    for (size_t slot = 0; slot < kPaintedPilots; ++slot, ++end) {
+      if ((pilots[slot].*field).view() != std::string_view(values + start, *end - start)) {
+        return false;
+      }
+      start = *end;
+    }
+  }
+  return true;
+}
+
+// The unit of work that loaded the file, and the write of it the unit then held.
+void NoteLoadHeld(const TMainForm& form, RecordFile file, SquadronBlocksLoad& last) {
+  last.unit = form.KeptWrites.InUnit() ? form.KeptWrites.UnitsOpened() : 0;
+  last.version = form.KeptWrites.Version(form.CampaignFolder + RecordFileName(file));
+}
 
 // The other of the two files of squadron blocks: a load of one writes no value of the other.
 RecordFile OtherBlocksFile(RecordFile file) {
@@ -180,7 +216,7 @@ RecordFile OtherBlocksFile(RecordFile file) {
 }  // namespace
 
 std::string SquadronBlocksKey(const TMainForm& form,
-                              std::initializer_list<std::string SquadronEntry::*> fields) {
+                              std::initializer_list<ShortText SquadronEntry::*> fields) {
   std::string key = std::to_string(form.LastSquadron) + ";";
   key.reserve(static_cast<size_t>(form.LastSquadron + 1) * 64);
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
@@ -193,7 +229,7 @@ std::string SquadronBlocksKey(const TMainForm& form,
 }
 
 bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::string_view prefix,
-                         std::initializer_list<std::string SquadronEntry::*> fields,
+                         std::initializer_list<ShortText SquadronEntry::*> fields,
                          std::string_view suffix) {
   const auto take = [&key](std::string_view part) {
     if (!key.starts_with(part)) return false;
@@ -218,8 +254,8 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
 }
 
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
-                              bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
-                              std::string PilotEntry::*field) {
+                              bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
+                              ShortText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
   if (!same_squadrons || !last.text || last.value_ends.size() != slots ||
       !SameText(*last.text, text)) {
@@ -270,13 +306,14 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
     }
   }
   NoteBlocksLeft(form, file, last);
+  NoteLoadHeld(form, file, last);
   return true;
 }
 
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            std::string PilotEntry::*field, SquadronBlocksLoad& last) {
+                            ShortText PilotEntry::*field, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
   if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
@@ -296,18 +333,35 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   values.reserve(last.text->Bytes().size());
   last.value_ends.resize(static_cast<size_t>(slots));
   std::uint32_t* end = last.value_ends.data();
-  if (slots > 0) {
-    // The whole roster read as one run: one look-up for every pilot of the campaign.
-    const auto roster = std::as_const(form.PilotRoster)
-                            .ReadRun(0, RosterIndex(form.LastSquadron, kPaintedPilots - 1) + 1);
-    for (int s = 0; s <= form.LastSquadron; ++s) {
-      for (int slot = 0; slot < kPaintedPilots; ++slot) {
-        values.append(roster[static_cast<size_t>(RosterIndex(s, slot))].*field);
-        *end++ = static_cast<std::uint32_t>(values.size());
-      }
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    // A squadron's pilots read side by side, looked up once.
+    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
+    for (size_t slot = 0; slot < kPaintedPilots; ++slot) {
+      values.append((pilots[slot].*field).view());
+      *end++ = static_cast<std::uint32_t>(values.size());
     }
   }
   NoteBlocksLeft(form, file, last);
+  NoteLoadHeld(form, file, last);
+}
+
+bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
+                         ShortText PilotEntry::*field) {
+  const std::string path = form.CampaignFolder + RecordFileName(file);
+  return last.unit != 0 && form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
+         last.report.WholeAndClean() && last.version == form.KeptWrites.Version(path) &&
+         HoldsLoadedValues(form, last, field);
+}
+
+void NoteBlocksSaveHeld(TMainForm& form, RecordFile file, std::uint64_t version) {
+  SquadronBlocksLoad& last = LastLoadOf(form, file);
+  if (form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
+      HoldsLoadedValues(form, last, FieldOf(file))) {
+    last.version = version;
+  } else {
+    last.unit = 0;
+  }
 }
 
 std::vector<bool> SquadronsLeftAsLoaded(const TMainForm& form, RecordFile file) {

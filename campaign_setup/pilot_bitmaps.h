@@ -101,19 +101,19 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
 // What a load of a file of squadron blocks goes by in the squadron table: how many squadrons
 // there are and, for each, its name (which the read's report names) and `fields`.
 std::string SquadronBlocksKey(const TMainForm& form,
-                              std::initializer_list<std::string SquadronEntry::*> fields);
+                              std::initializer_list<ShortText SquadronEntry::*> fields);
 // Whether `key` is `prefix`, then SquadronBlocksKey(form, fields), then `suffix`: a load that
 // finds the key of the last one the same need not make its own.
 bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::string_view prefix,
-                         std::initializer_list<std::string SquadronEntry::*> fields,
+                         std::initializer_list<ShortText SquadronEntry::*> fields,
                          std::string_view suffix);
 // Whether `last` holds a load of the same text (byte for byte) that went by the same squadrons
 // (`same_squadrons`: its key is theirs now) and gave every pilot a value, and a read of the text
 // now would not be refused as cut short. Then every pilot's `field` gets the value that load gave
 // it and `read` what its read found wrong, as reading the text again would leave them.
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
-                              bool same_squadrons, const SquadronBlocksLoad& last, LoadedFile& read,
-                              std::string PilotEntry::*field);
+                              bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
+                              ShortText PilotEntry::*field);
 // Keeps in `last` what the read of `file`'s `text`, going by `squadrons` and the listed `folders`,
 // gave every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
 // values): a slot the file leaves out keeps what it held, which no later load can tell from the
@@ -121,7 +121,18 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            std::string PilotEntry::*field, SquadronBlocksLoad& last);
+                            ShortText PilotEntry::*field, SquadronBlocksLoad& last);
+
+// Whether a load of the file now would give every pilot the value he holds, as the unit of work
+// holds the file: the unit's last load of it found it whole and clean and gave every pilot the
+// value he holds now, and the unit holds the same write of the file, or a save of the roster made
+// of these values. Whether the load would go by the same squadrons and folders is the caller's.
+bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
+                         ShortText PilotEntry::*field);
+// After a save of the roster within the unit of work, which gives the file `version` (the save
+// held back, or the write it made at once): the file gives what its last load gave when every
+// pilot holds that as the save is asked for.
+void NoteBlocksSaveHeld(TMainForm& form, RecordFile file, std::uint64_t version);
 
 // By squadron, whether its pilots still hold the values the last load of `file` gave them, as
 // that load left them (none of them reached for a change since); empty without such a load.

@@ -225,7 +225,7 @@ void ManualSquadron(TMainForm& form, int s) {
   form.SquadIDBox.Items = UnitIds(form);
 
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
-  const std::string& name = squadron.SquadronName;
+  const ShortText& name = squadron.SquadronName;
   form.SquadIDBox.Text = name.empty() ? std::string() : name.substr(0, name.size() - 1);
   form.SquadNoBox.Text = name.empty() ? std::string() : name.substr(name.size() - 1);
   form.PlaneBox.Text = squadron.SquadronPlaneText;
@@ -291,7 +291,7 @@ void ManualAirfield(TMainForm& form, int s) {
 }
 
 void GetAirfieldDistance(TMainForm& form, int s) {
-  const std::string& base = std::as_const(form.SquadronTable)[s].SquadronHomeBase;
+  const ShortText& base = std::as_const(form.SquadronTable)[s].SquadronHomeBase;
   form.DistanceEdit.Text = "N/A";
   const auto kilometres_from_front = [&form](const std::string& position) {
     return IntToStr(GetDistance(position, form.FrontCenterPosition) / 1000) + " kms";

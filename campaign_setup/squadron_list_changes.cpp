@@ -99,7 +99,7 @@ void SquadDelete(TMainForm& form, int s) {
   if (s < 0 || s > form.LastSquadron) return;
   SquadronEntry& squadron = form.SquadronTable[s];
   UpdateNGenConf(form, s, squadron.SquadronName, squadron.SquadronFullName, "Remove");
-  for (std::string* field :
+  for (ShortText* field :
        {&squadron.SquadronName,     &squadron.SquadronClass,     &squadron.SquadronBaseClass,
         &squadron.TypeDescription,  &squadron.SquadronPlaneText, &squadron.SquadronHomeBase,
         &squadron.PlanesMax,        &squadron.PlanesLost,        &squadron.PlanesFlight,

@@ -182,8 +182,8 @@ void BaseOnCarrier(TMainForm& form, SquadronEntry& squadron, const std::string& 
 // A fighter pilot of a navy flies from his side's carrier when the battle has one.
 void MovePlayerToCarrier(TMainForm& form) {
   SquadronEntry& player = form.SquadronTable[0];
-  const std::string& nation = player.SquadronNation;
-  const std::string& role = player.SquadronRole;
+  const ShortText& nation = player.SquadronNation;
+  const ShortText& role = player.SquadronRole;
   if (!IsAirbase(player.SquadronHomeBase)) return;
   if (nation != "um" && nation != "un" && nation != "in" && nation != "rn" && nation != "gb")
     return;

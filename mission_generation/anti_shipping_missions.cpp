@@ -103,7 +103,7 @@ int StrikeChance(TMainForm& form, StrikeLoadCategories& loads, int i) {
   if (loads.Of(squadron.SquadronClass, squadron.TypePayload6) == "T"sv) {
     chance = 10;
   }
-  const std::string& nation = squadron.SquadronNation;
+  const ShortText& nation = squadron.SquadronNation;
   if (nation == "um"sv && chance > 0) chance += 1;
   if (nation == "un"sv && chance > 0) chance += 2;
   if (nation == "rn"sv && chance > 0) chance += 2;
@@ -223,7 +223,7 @@ class ShippingStrike {
   // costs a draw, ship or not; the columns that cannot be taken spend theirs in one skip.
   int ShipNearFront() {
     if (i_ == 0) return ShipNearFrontForThePlayer();
-    const std::string& army = entry_.SquadronArmy;
+    const ShortText& army = entry_.SquadronArmy;
     const bool fighter = entry_.SquadronRole == "1"sv;
     int undrawn = 0;  // the first column whose draw is still to come
     for (int c : targets_.ShipsNearFront()) {

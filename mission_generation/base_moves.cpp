@@ -146,8 +146,8 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   const std::string speed = SetSpeed(form, i);
   squadron.SquadronMoveKind = 0;
   if (!MustBugOut(form, run, bases, i)) return;
-  const std::string& side = squadron.SquadronArmy;
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& side = squadron.SquadronArmy;
+  const ShortText& role = squadron.SquadronRole;
   const std::string home = squadron.SquadronHomeBase;
 
   const BaseGroup group = GroupOf(role);
@@ -192,8 +192,8 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
 // ---- Transfers ------------------------------------------------------------------------------
 
 bool NavalGroup(const SquadronEntry& squadron) {
-  const std::string& name = squadron.SquadronName;
-  const std::string& nation = squadron.SquadronNation;
+  const ShortText& name = squadron.SquadronName;
+  const ShortText& nation = squadron.SquadronNation;
   return name.substr(0, name.empty() ? 0 : name.size() - 1) == "fr01" || nation == "un" ||
          nation == "in" || nation == "rn";
 }
@@ -205,8 +205,8 @@ class Transfer {
 
   // Only the scan for a base changes the squadron's record.
   void Plan(RecordBeforeTurn& before) {
-    const std::string& home = entry_.SquadronHomeBase;
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& home = entry_.SquadronHomeBase;
+    const ShortText& role = entry_.SquadronRole;
     const bool naval = NavalGroup(entry_);
     if (i_ == 0 && PlayerPreference(form_) != kPreferRandom) state_ = kHeld;
     if ((!ContainsAny(home, {"Airstrip", "Airfield"}) && role != "6" && !naval) ||
@@ -246,7 +246,7 @@ class Transfer {
     if (form_.Random(32) == 0) return true;
     if (forced_ || entry_.SquadronRole == "3") return true;
     if (i_ != 0) return false;
-    const std::string& home = entry_.SquadronHomeBase;
+    const ShortText& home = entry_.SquadronHomeBase;
     return (Contains(home, "English_") && !form_.NormandyBaseOption) || run_.OffMap(home);
   }
 
@@ -255,7 +255,7 @@ class Transfer {
   }
 
   void Scan() {
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     const bool transport = role == "3";
     const auto speed = [this] { return SetSpeed(form_, i_); };
     AcceptedBases accepted(form_, i_, kTransferSummary);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kShortestStruckRoute = 4;
 
 bool StrikesBridges(const TMainForm& form, int i) {
-  const std::string& role = form.SquadronTable[i].SquadronRole;
+  const ShortText& role = form.SquadronTable[i].SquadronRole;
   return role == "2" || role == "4" || role == "7" ||
          (i == 0 && PlayerPreference(form) == kPreferBridgeAttack);
 }

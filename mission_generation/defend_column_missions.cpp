@@ -237,7 +237,7 @@ class ColumnDefence {
   }
 
   bool EnemyAttacks(const std::string& place) const {
-    const std::string& side = form_.SquadronTable[0].SquadronArmy;
+    const ShortText& side = form_.SquadronTable[0].SquadronArmy;
     for (int j = 1; j <= form_.LastSquadron; ++j) {
       const SquadronEntry& enemy = form_.SquadronTable[j];
       if (enemy.SquadronArmy == side || enemy.SquadronTargetLocation < 0) continue;

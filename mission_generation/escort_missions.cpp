@@ -60,7 +60,7 @@ class EscortPairing {
 
  private:
   bool TakesPart(RecordBeforeTurn& before) {
-    const std::string& home = fighter_.SquadronHomeBase;
+    const ShortText& home = fighter_.SquadronHomeBase;
     const bool home_off_map = run_.OffMap(home);
     const int preference = PlayerPreference(form_);
     chance_ = EscortsOften(fighter_.SquadronNation) ? 6 : 5;

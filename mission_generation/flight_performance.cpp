@@ -88,7 +88,7 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (Is(squadron.SquadronArmy, '2')) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
   if (Is(squadron.SquadronArmy, '1')) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
-  const std::string& weapons = squadron.SquadronWeapons;
+  const ShortText& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
       (Is(squadron.SquadronRole, '1') || Is(squadron.SquadronRole, '4'))) {
@@ -258,7 +258,7 @@ std::string PayloadCategory(const std::vector<AllPayloadsLine>& lines,
 }
 
 bool HasCruiseSpeed(const TMainForm& form, int squadron) {
-  const std::string& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
+  const ShortText& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
   const std::string* text = ChosenSpeedText(type_speed, form.CruiseBox, squadron);
   if (text == nullptr || PlainSpeed(*text)) return true;
   return HasPositiveWholeSpeed(WithoutUnit(*text));

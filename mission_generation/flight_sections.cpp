@@ -494,10 +494,10 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
             squadron.SquadronHalfWayLeg + squadron.SquadronTargetLeg);
   }
   if (TowsGlider(squadron)) {
-    const std::string& weapons = squadron.SquadronWeapons;
+    const ShortText& weapons = squadron.SquadronWeapons;
     const size_t blank = weapons.find(' ');
     const std::string glider_class =
-        Trim(blank == std::string::npos ? weapons : weapons.substr(blank));
+        Trim(blank == std::string::npos ? weapons.view() : weapons.view().substr(blank));
     std::string waypoints;
     if (!squadron.SquadronTakeOffLeg.empty()) {
       squadron.SquadronTakeOffLeg = run.saved_takeoff;

@@ -35,8 +35,8 @@ constexpr int kSeaSearchBriefs = 23;
 // How many attempts (the value less one) the squadron makes to find a column.
 int AttackChance(TMainForm& form, PlanRun& run, int i) {
   const SquadronEntry& squadron = form.SquadronTable[i];
-  const std::string& role = squadron.SquadronRole;
-  const std::string& type = squadron.SquadronClass;
+  const ShortText& role = squadron.SquadronRole;
+  const ShortText& type = squadron.SquadronClass;
   const int preference = PlayerPreference(form);
   const bool player = i == 0;
   const bool berlin_or_balaton = Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton"sv;
@@ -274,7 +274,7 @@ class GroundAttack {
 
   bool Refused(const ColumnEntry& column) const {
     const bool armour = IsArmourColumn(column);
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     const bool ground_attacker = role == "4"sv || role == "7"sv;
     if (i_ != 0) return !(armour && ground_attacker);
     return PlayerRefusesColumn(PlayerPreference(form_), armour, IsTrainColumn(column),
@@ -305,7 +305,7 @@ class GroundAttack {
 
   std::string TargetLeg(const ColumnEntry& column, const std::string& at) const {
     const std::string tail = " " + column.ColumnType.substr(0, column.ColumnType.find(' ')) + " 1";
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     std::string leg = PlannedLine(kGroundAttack, at, speed_, tail);
     if (role == "1"sv || role == "4"sv) {
       leg = PlannedLineAt(kGroundAttack, at, "500.0", speed_, tail);

@@ -165,8 +165,9 @@ void AssembleMission(TMainForm& form, const MissionBuild& build) {
 }
 
 void CleanUpBriefings(TMainForm& form) {
-  std::string& briefing = form.SquadronTable[0].SquadronBriefing;
-  std::string& russian = form.SquadronTable[0].SquadronInfoText;
+  SquadronEntry& player = form.SquadronTable[0];
+  std::string briefing = player.SquadronBriefing;
+  std::string russian = player.SquadronInfoText;
   std::string& summary = form.MissionBriefText;
   ErrorLog(form, "Translate Special Location Names in Summary.");
   summary = TranslateLocation(form, summary, "No");
@@ -181,6 +182,8 @@ void CleanUpBriefings(TMainForm& form) {
     ErrorLog(form, "Summary's Article Fix.");
     for (std::string* text : {&briefing, &summary}) *text = ArticleFixes(*text, 21);
   }
+  player.SquadronBriefing = briefing;
+  player.SquadronInfoText = russian;
   ErrorLog(form, "Clean Up Text Complete.");
 }
 

@@ -88,7 +88,7 @@ void SetStartTime(TMainForm& form, MissionBuild& build) {
 
 bool BriefsInFeet(const TMainForm& form) {
   if (form.Language != "English" || form.LastSquadron < 0) return false;
-  const std::string& nation = form.SquadronTable[0].SquadronNation;
+  const ShortText& nation = form.SquadronTable[0].SquadronNation;
   for (std::string_view feet_nation : {"us", "un", "um", "gb", "rn", "rz", "ra"}) {
     if (nation == feet_nation) return true;
   }

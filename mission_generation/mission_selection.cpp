@@ -291,7 +291,7 @@ class Selection {
   int Planes() const { return StrToInt(entry_.PlanesFlight); }
 
   void AirfieldAttack() {
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     if (role == "3"sv || role == "5"sv || role == "6"sv || HomeOffMapFighter() || Planes() <= 2)
       return;
     if (!ContainsAny(TargetName(), {"Airfield", "Airstrip"}) || !TargetEnemy()) return;
@@ -300,7 +300,7 @@ class Selection {
   }
 
   void Bombing() {
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     if (role != "2"sv && role != "3"sv && role != "7"sv) return;
     if (!TargetEnemy() || !PayloadUsable(entry_.TypePayload4) || Planes() <= 2) return;
     int summary = 2;
@@ -409,7 +409,7 @@ class Selection {
 
   void Reconnaissance() {
     if (TargetOwn() && !TargetIsFront()) return;
-    const std::string& role = entry_.SquadronRole;
+    const ShortText& role = entry_.SquadronRole;
     const bool goes_on = code_ == -1 || form_.Random(20) == 0 ||
                          (preference_ == kPreferSweepRecon && i_ == 0) || role == "5"sv ||
                          role == "6"sv;
@@ -447,7 +447,7 @@ class Selection {
   void WriteTargetLeg() {
     if (target_ < 0) return;
     const std::string& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
-    std::string& leg = entry_.SquadronTargetLeg;
+    ShortText& leg = entry_.SquadronTargetLeg;
     if (code_ >= 0) leg = PlainPoint(position, speed_);
     if (code_ > 0 && code_ < 6 && !(code_ == 3 && fighter_) && !TargetOwn()) {
       leg = AttackPoint(position, speed_);

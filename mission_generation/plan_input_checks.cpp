@@ -55,10 +55,11 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
   if (squadron.PlanesExtra < 1) return "it has no flight size";
   if (!HasCruiseSpeed(form, s)) {
     const bool own_box = s == 0 && form.CruiseBox.Text != "Default";
-    return "its cruise speed " + Quoted(own_box ? form.CruiseBox.Text : squadron.TypeCruiseSpeed) +
+    return "its cruise speed " +
+           Quoted(own_box ? form.CruiseBox.Text : squadron.TypeCruiseSpeed.str()) +
            " is no positive number of km/h";
   }
-  const std::string& take_off = squadron.SquadronTakeOffLeg;
+  const ShortText& take_off = squadron.SquadronTakeOffLeg;
   if (!take_off.empty()) {
     try {
       ReadWholeMetres(TakeOffPositionText(take_off));

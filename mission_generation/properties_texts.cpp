@@ -163,7 +163,7 @@ void WriteCoopProperties(TMainForm& form, const MissionBuild& build) {
 
 std::string BriefingAltitude(TMainForm& form) {
   const int metres = AltitudeSet(form, 0);
-  const std::string& nation = form.SquadronTable[0].SquadronNation;
+  const ShortText& nation = form.SquadronTable[0].SquadronNation;
   for (std::string_view feet_nation : {"us", "un", "um", "gb", "rn", "rz", "ra"}) {
     if (nation == feet_nation) {
       return IntToStr(static_cast<long long>(static_cast<double>(metres) * 3.281)) + " Feet";

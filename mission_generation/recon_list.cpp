@@ -17,7 +17,7 @@ constexpr int kBriefsReconLines[] = {23, 24};
 // Bombers, ground-attack and reconnaissance types; dive bombers and seaplanes except the two
 // types that never fly reconnaissance.
 bool ReconCapable(const SquadronEntry& squadron) {
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   if (role == "2" || role == "4" || role == "5") return true;
   if (role == "7") return squadron.SquadronClass != "Class air.D3A1";
   if (role == "6") return squadron.SquadronClass != "Class air.A6M2N";

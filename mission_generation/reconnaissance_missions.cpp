@@ -26,7 +26,7 @@ constexpr int kWellInformed = 20;
 constexpr int kSeaSearchDate = 19420801;
 
 bool SearchesRoutes(const SquadronEntry& squadron) {
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   return role == "5" || (role == "4" && !PayloadAbsent(squadron.TypePayload2)) ||
          (role == "6" && squadron.SquadronClass != "Class air.A6M2N");
 }
@@ -93,7 +93,7 @@ bool EnemyCarriersOnStation(const TMainForm& form, const PlanRun& run, const std
 }
 
 bool SearchesSea(const SquadronEntry& squadron) {
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   return role == "2" || role == "5" || role == "4" ||
          (role == "7" && squadron.SquadronClass != "Class air.D3A1") ||
          (role == "6" && squadron.SquadronClass != "Class air.A6M2N");

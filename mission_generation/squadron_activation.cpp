@@ -116,8 +116,8 @@ class Activation {
 
   int Factor(int i, const SquadronEntry& squadron) {
     const SquadronEntry& player = std::as_const(form_.SquadronTable)[0];
-    const std::string& role = squadron.SquadronRole;
-    const std::string& home = squadron.SquadronHomeBase;
+    const ShortText& role = squadron.SquadronRole;
+    const ShortText& home = squadron.SquadronHomeBase;
     const int side = SideNumber(squadron);
     const int planes = planes_;
     const int extra = squadron.PlanesExtra;
@@ -182,7 +182,7 @@ class Activation {
   }
 
   int Overrides(int i, SquadronEntry& squadron, int pass, int draw) {
-    const std::string& role = squadron.SquadronRole;
+    const ShortText& role = squadron.SquadronRole;
     const bool named_enemy = form_.LinkBox.Text == squadron.SquadronName;
     const bool active_true = squadron.SquadronActive == "Active True "sv;
 
@@ -285,7 +285,7 @@ class Activation {
     } else if (balance == "Allied Advantage"sv) {
       tally += p + 4;
     } else {
-      const std::string& nation = squadron.SquadronNation;
+      const ShortText& nation = squadron.SquadronNation;
       const bool early_pacific =
           (nation == "de"sv || nation == "in"sv || nation == "ja"sv) && form_.CampaignYear < 1943;
       tally += early_pacific ? p : p + 4;

@@ -84,7 +84,7 @@ bool SharesBaseWithEscorted(const TMainForm& form, int squadron) {
 
 bool FlightCircles(const TMainForm& form, int squadron) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
-  const std::string& role = entry.SquadronRole;
+  const ShortText& role = entry.SquadronRole;
   const bool escorts = entry.SquadronEscortOf != -1;
   const bool escorted = entry.SquadronEscortedBy != -1;
   const bool escorts_from_elsewhere =
@@ -176,7 +176,7 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
     }
   }
 
-  const std::string& base = entry.SquadronHomeBase;
+  const ShortText& base = entry.SquadronHomeBase;
   std::string leg = std::move(entry.SquadronTakeOffLeg);
   bool completed = false;
   if (IsAirfieldKindBase(base)) {
@@ -233,13 +233,13 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
 }  // namespace
 
 void CreateTakeOffWay(TMainForm& form, int squadron, int slot, int flight) {
-  const std::string& base = form.SquadronTable[squadron].SquadronHomeBase;
+  const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
   CompleteTakeOffWay(form, squadron, slot, flight, CarrierNearBase(form, base));
 }
 
 void CreateTakeOffWay(TMainForm& form, const BaseDirectory& bases, int squadron, int slot,
                       int flight) {
-  const std::string& base = form.SquadronTable[squadron].SquadronHomeBase;
+  const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
   const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base);
   CompleteTakeOffWay(form, squadron, slot, flight, carrier);
 }

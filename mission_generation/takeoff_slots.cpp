@@ -104,7 +104,7 @@ void TakeAirfieldSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, in
   placed += radio_out ? 2 * planes : planes;
   ++flights;
   CreateTakeOffWay(form, build.bases, i, flights, run.flight);
-  std::string& takeoff = squadron.SquadronTakeOffLeg;
+  ShortText& takeoff = squadron.SquadronTakeOffLeg;
   if (i != 0 && form.AirStarts.Checked && MeetsThePlayer(form, squadron)) takeoff.clear();
   if (i != 0 && placed > kAirfieldCapacity && FliesWithThePlayer(squadron) &&
       form.AirStarts.Checked) {
@@ -146,7 +146,7 @@ void TakeCarrierSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, int
     placed += squadron.PlanesExtra;
     ++flights;
     CreateTakeOffWay(form, build.bases, i, flights, run.flight);
-    std::string& takeoff = squadron.SquadronTakeOffLeg;
+    ShortText& takeoff = squadron.SquadronTakeOffLeg;
     if (form.AirStarts.Checked && (placed > kCarrierCapacity || MeetsThePlayer(form, squadron))) {
       takeoff.clear();
     }
@@ -196,7 +196,7 @@ void ResetBaseOccupancy(TMainForm& form, const MissionBuild& build) {
 }
 
 void PlaceFlightAtBase(TMainForm& form, MissionBuild& build, SquadronRun& run) {
-  const std::string& base = form.SquadronTable[run.squadron].SquadronHomeBase;
+  const ShortText& base = form.SquadronTable[run.squadron].SquadronHomeBase;
   const int location = FindLocation(form, base);
   const int column = location >= 0 ? -1 : FindColumnByUnitName(form, base);
   DelayByChance(form, build, run, location, column);

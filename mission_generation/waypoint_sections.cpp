@@ -80,7 +80,7 @@ void TargetRun(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
       HasBriefs(form, i, std::begin(kNoBombRunBriefs), std::end(kNoBombRunBriefs))) {
     return;
   }
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   const int task = TaskCode(squadron);
   if (role == "2"sv || role == "4"sv || role == "7"sv ||
       MissionTypeIsBriefs(form, i, kBombRunBriefs) || (task == 3 && role == "1"sv) ||
@@ -136,7 +136,7 @@ void LinkEscort(TMainForm& form, SquadronRun& run) {
       Trim(squadron.SquadronHalfWayLeg).empty()) {
     return;
   }
-  const std::string& leader = form.SquadronTable[escorted].SquadronName;
+  const ShortText& leader = form.SquadronTable[escorted].SquadronName;
   const bool air_start = squadron.SquadronTakeOffLeg.empty();
   if (run.flight == 0 || AttackRendezvousSet(form, squadron)) {
     squadron.SquadronRendezvousLeg =
@@ -159,7 +159,7 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
   const int task = TaskCode(squadron);
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   const bool formation_task =
       task == 9 || task == 1 || task == 2 || (task == 3 && run.last_flight > 0);
   if (!formation_task || Trim(squadron.SquadronHalfWayLeg).empty()) return;
@@ -223,7 +223,7 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   squadron.SquadronReturnLeg.clear();
   if (!build.bases.map) return;
   const double exit_beyond = BeyondBox(*build.bases.map, exit);
-  for (std::string* leg :
+  for (ShortText* leg :
        {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
     if (BeyondBox(*build.bases.map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
       leg->clear();
@@ -317,7 +317,7 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const int cruise = AltitudeSet(form, i);
   const std::string payload = build.payload_categories.Of(form, i);
   const int task = TaskCode(squadron);
-  const std::string& role = squadron.SquadronRole;
+  const ShortText& role = squadron.SquadronRole;
   run.alt1 = cruise + run.flight * steps.cruise;
   int target = cruise;
   if (payload == "T"sv || (role == "1"sv && task != 3 && payload == "B"sv) ||
@@ -326,12 +326,12 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   }
   run.alt2 = target + run.flight * steps.target;
 
-  for (std::string* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
-                           &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
-    *leg = FillAltitudes(std::move(*leg), run.alt1);
+  for (ShortText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
+                         &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
+    *leg = FillAltitudes(leg->str(), run.alt1);
   }
   if (squadron.SquadronJoinLeg == squadron.SquadronRendezvousLeg) squadron.SquadronJoinLeg.clear();
-  squadron.SquadronTargetLeg = FillAltitudes(std::move(squadron.SquadronTargetLeg), run.alt2);
+  squadron.SquadronTargetLeg = FillAltitudes(squadron.SquadronTargetLeg.str(), run.alt2);
 }
 
 // Writes the flight's "_Way" header and answers its waypoints: the legs joined, unmarked.
@@ -351,12 +351,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
                      !Contains(squadron.SquadronName, "IJA_F_TS");
   if (!lands) squadron.SquadronLandingLeg.clear();
   // A leg that does not end its last line runs on into the next.
-  const std::string* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
-                                     &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
-                                     &squadron.SquadronTargetLeg};
+  const ShortText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
+                                   &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
+                                   &squadron.SquadronTargetLeg};
   std::string joined;
   joined.reserve(256);
-  for (const std::string* leg : legs) joined.append(*leg);
+  for (const ShortText* leg : legs) joined.append(leg->view());
   if (lands) joined.append(squadron.SquadronReturnLeg);
   return joined;
 }
@@ -365,12 +365,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
 std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const std::string& landing_leg = squadron.SquadronLandingLeg;
+  const ShortText& landing_leg = squadron.SquadronLandingLeg;
   if (landing_leg.empty()) return std::string();
   const std::string speed = SetSpeed(form, i);
-  const std::string& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
-                                ? squadron.SquadronNewBase
-                                : squadron.SquadronHomeBase;
+  const ShortText& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
+                              ? squadron.SquadronNewBase
+                              : squadron.SquadronHomeBase;
   // What kind of base the name tells, each looked for once.
   const bool seaplane = Contains(base, "Seaplane");
   const bool seaplane_base = seaplane && Contains(base, "Seaplane_Base");
@@ -452,9 +452,9 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                            run.flight) +
         "\r\n";
   }
-  const std::string& toward = build.bases.OffMap(squadron.SquadronHomeBase)
-                                  ? squadron.SquadronHalfWayLeg
-                                  : squadron.SquadronRendezvousLeg;
+  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase)
+                                ? squadron.SquadronHalfWayLeg
+                                : squadron.SquadronRendezvousLeg;
   run.join_target_position = PositionAfter(toward, kNormFlyKeyword);
   if (squadron.SquadronJoinLeg.empty()) {
     squadron.SquadronJoinLeg = CreateAveragePoint(form, run.takeoff_position,

@@ -80,7 +80,7 @@ struct RosterPlace {
 std::optional<RosterPlace> FindPilot(TMainForm& form, const std::string& name) {
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const std::string& held =
+      const ShortText& held =
           std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName;
       if (!held.empty() && held == name) return RosterPlace{squadron, slot};
     }
@@ -94,7 +94,7 @@ void AnnounceAce(TMainForm& form, int squadron, const PilotEntry& ace, bool with
   const std::string pilot =
       (rank >= 0 && rank < 10 ? form.RankAwardTable.RankName[rank] : std::string()) + " " +
       ace.RosterName;
-  const std::string& squad = form.SquadronTable[squadron].SquadronFullName;
+  const ShortText& squad = form.SquadronTable[squadron].SquadronFullName;
   const auto news = [&](const std::string& text) {
     return ReplaceTextProcedure(ReplaceTextProcedure(text, "<PILOT>", pilot), "<SQUAD>", squad) +
            " ";

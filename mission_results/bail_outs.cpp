@@ -120,7 +120,7 @@ bool RecordDamaged(TMainForm& form, const std::string& pilot_name, const std::st
       continue;
     }
     StrToInt(TrimView(squadron.PlanesFlight));  // read first: a strength that is no number skips
-    const std::string& plane = squadron.TypeDescription;
+    const ShortText& plane = squadron.TypeDescription;
     AppendEvent(
         form, pilot_name,
         ReplaceTextProcedure(form.Messages.Text(MessageSection::kEvents, 21), "<PLANE>", plane));

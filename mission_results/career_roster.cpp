@@ -39,7 +39,7 @@ std::vector<std::string> ReadEvents(TMainForm& form) {
 // The number of pilots of the squadron that squadron.dat lists: its maximum strength, an empty
 // one taken as 16 and stored so, at most the squadron's 16 slots.
 int ListedPilots(TMainForm& form, int squadron) {
-  std::string& planes_max = form.SquadronTable[squadron].PlanesMax;
+  ShortText& planes_max = form.SquadronTable[squadron].PlanesMax;
   if (planes_max.empty()) planes_max = "16";
   const int count = StrToIntDef(Trim(planes_max), -1);
   if (count < 0) {
@@ -152,14 +152,39 @@ void PaintAndNoseArtFiles::Reserve(size_t paints_room, size_t nose_art_room) {
 
 namespace {
 
+constexpr std::string_view kPilotLineIndent = "  ";
+
+// The length of a section of paints.tavrek or noseart.tavrek of these lines.
+size_t PilotSectionLength(std::string_view name,
+                          const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
+  size_t length = name.size() + 2 + kRosterLineEnd.size();
+  for (const std::string_view line : lines) {
+    length += kPilotLineIndent.size() + line.size() + kRosterLineEnd.size();
+  }
+  return length;
+}
+
+// The skins and the nose art of a squadron's pilots, as their lines give them.
+std::array<std::string_view, kPilotSlotsPerSquadron> SkinsOf(
+    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  std::array<std::string_view, kPilotSlotsPerSquadron> skins;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) skins[slot] = pilots[slot].RosterSkin;
+  return skins;
+}
+std::array<std::string_view, kPilotSlotsPerSquadron> NoseArtOf(
+    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  std::array<std::string_view, kPilotSlotsPerSquadron> nose_art;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    nose_art[slot] = TrimView(pilots[slot].RosterNoseArt.view());
+  }
+  return nose_art;
+}
+
 // A section of paints.tavrek or noseart.tavrek: the squadron's name in brackets, then one
 // indented line per pilot, sized once and filled in place.
 void AppendPilotSection(std::string& text, std::string_view name,
                         const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
-  constexpr std::string_view kIndent = "  ";
-  size_t length = name.size() + 2 + kRosterLineEnd.size();
-  for (const std::string_view line : lines)
-    length += kIndent.size() + line.size() + kRosterLineEnd.size();
+  const size_t length = PilotSectionLength(name, lines);
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
@@ -169,7 +194,7 @@ void AppendPilotSection(std::string& text, std::string_view name,
   put("]");
   put(kRosterLineEnd);
   for (const std::string_view line : lines) {
-    put(kIndent);
+    put(kPilotLineIndent);
     put(line);
     put(kRosterLineEnd);
   }
@@ -191,43 +216,35 @@ bool ReadsAsOnePilotALine(std::string_view text, size_t start) {
   return LineMarksIn(text.substr(start)) == kMarksOfASection;
 }
 
-// Writes one of the two files over what `read` took from it, counted with the campaign as its
-// loader counts the lines.
-void WriteCountedBlocks(TMainForm& form, RecordFile file, LoadedFile& read, const std::string& text,
-                        int pilot_lines) {
+// Writes one of the two files, counted with the campaign as its loader counts the lines.
+void WriteCountedBlocks(TMainForm& form, RecordFile file, std::string text, int pilot_lines) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
-  KeepDamagedOriginal(form, read, path);
-  SaveCounted(form, file, pilot_lines, [&] { form.KeptWrites.Write(path, text); });
+  SaveCounted(form, file, pilot_lines, [&] { form.KeptWrites.Write(path, std::move(text)); });
 }
 
 }  // namespace
 
-bool PaintAndNoseArtFiles::AddSquadron(std::string_view name,
+size_t PaintAndNoseArtFiles::PaintsSectionLength(
+    std::string_view name, std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  return PilotSectionLength(name, SkinsOf(pilots));
+}
+
+size_t PaintAndNoseArtFiles::NoseArtSectionLength(
+    std::string_view name, std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  return PilotSectionLength(name, NoseArtOf(pilots));
+}
+
+void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
                                        std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
-  std::array<std::string_view, kPilotSlotsPerSquadron> skins;
-  std::array<std::string_view, kPilotSlotsPerSquadron> nose_art;
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    skins[slot] = pilots[slot].RosterSkin;
-    nose_art[slot] = TrimView(pilots[slot].RosterNoseArt);
-  }
   const size_t paints_start = paints_.size();
   const size_t nose_art_start = nose_art_.size();
-  AppendPilotSection(paints_, name, skins);
-  AppendPilotSection(nose_art_, name, nose_art);
+  AppendPilotSection(paints_, name, SkinsOf(pilots));
+  AppendPilotSection(nose_art_, name, NoseArtOf(pilots));
   ++sections_;
   if (!ReadsAsOnePilotALine(paints_, paints_start) ||
       !ReadsAsOnePilotALine(nose_art_, nose_art_start)) {
     sixteen_lines_a_section_ = false;
-    return false;
   }
-  return true;
-}
-
-void PaintAndNoseArtFiles::AddMadeSections(std::string_view paints_section,
-                                           std::string_view nose_art_section) {
-  paints_.append(paints_section);
-  nose_art_.append(nose_art_section);
-  ++sections_;
 }
 
 int PaintAndNoseArtFiles::PilotLines(const std::string& text) const {
@@ -235,8 +252,9 @@ int PaintAndNoseArtFiles::PilotLines(const std::string& text) const {
   return sixteen_lines_a_section_ ? sections_ * kPilotSlotsPerSquadron : PilotLinesIn(text);
 }
 
-void PaintAndNoseArtFiles::Write(TMainForm& form) const {
-  WriteCountedBlocks(form, RecordFile::kPaints, form.PaintFileRead, paints_, PilotLines(paints_));
-  WriteCountedBlocks(form, RecordFile::kNoseArt, form.NoseArtFileRead, nose_art_,
-                     PilotLines(nose_art_));
+void PaintAndNoseArtFiles::Write(TMainForm& form) {
+  const int paint_lines = PilotLines(paints_);
+  const int nose_art_lines = PilotLines(nose_art_);
+  WriteCountedBlocks(form, RecordFile::kPaints, std::move(paints_), paint_lines);
+  WriteCountedBlocks(form, RecordFile::kNoseArt, std::move(nose_art_), nose_art_lines);
 }

@@ -26,20 +26,17 @@ class PaintAndNoseArtFiles {
  public:
   // Room for the two texts, so that they are not moved as they grow.
   void Reserve(size_t paints_room, size_t nose_art_room);
+  // The lengths of the squadron's sections in the two texts.
+  static size_t PaintsSectionLength(std::string_view name,
+                                    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
+  static size_t NoseArtSectionLength(std::string_view name,
+                                     std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
   // The squadron's section in both files: its pilots' skins and nose art (taken as already
-  // checked), each on a line of its own. Answers whether both sections read back as their header
-  // and a line for each pilot.
-  bool AddSquadron(std::string_view name,
+  // checked), each on a line of its own.
+  void AddSquadron(std::string_view name,
                    std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
-  // Sections made before by AddSquadron, which found that they read back so, taken as they are.
-  void AddMadeSections(std::string_view paints_section, std::string_view nose_art_section);
-  void Write(TMainForm& form) const;
-  // What the texts hold so far.
-  const std::string& Paints() const { return paints_; }
-  const std::string& NoseArt() const { return nose_art_; }
-  // The texts, taken out once the files are written.
-  std::string TakePaints() { return std::move(paints_); }
-  std::string TakeNoseArt() { return std::move(nose_art_); }
+  // Writes both files, each counted with the campaign as its loader counts its lines.
+  void Write(TMainForm& form);
 
  private:
   // The pilot lines of one of the two texts, as their loaders count them.

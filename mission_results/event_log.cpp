@@ -75,7 +75,7 @@ void DowngradeShortSquadrons(TMainForm& form) {
 // leaves the sections the roster's last save made of his squadron as they are: it is written
 // through the table itself, which counts the change without marking the squadron changed.
 std::span<PilotEntry> SeatsFrom(PilotRosterType& roster, int first_entry, int count) {
-  FixedTable<PilotEntry, kPilotRosterCapacity>& table = roster;
+  PilotTableBase& table = roster;
   return table.Run(first_entry, count);
 }
 

@@ -129,6 +129,13 @@ void FixPilotNameInPlace(TMainForm& form, std::string& name) {
   }
 }
 
+void FixPilotNameInPlace(TMainForm& form, ShortText& name) {
+  if (!HoldsControlOrMarker(name)) return;
+  std::string fixed = name;
+  FixPilotNameInPlace(form, fixed);
+  name = fixed;
+}
+
 std::string TranslateLocation(TMainForm& form, const std::string& text,
                               const std::string& russian) {
   const bool in_russian = russian == "Yes";

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "campaign_data/short_text.h"
+
 class TMainForm;
 
 // Names and places in event-log and briefing texts.
@@ -15,5 +17,6 @@ std::string ConvertUnicode(TMainForm& form, const std::string& text);
 std::string FixPilotName(TMainForm& form, const std::string& name);
 // The same change made to the name where it is held.
 void FixPilotNameInPlace(TMainForm& form, std::string& name);
+void FixPilotNameInPlace(TMainForm& form, ShortText& name);
 // Replaces location-name suffixes by words of the chosen language, or Russian for "Yes".
 std::string TranslateLocation(TMainForm& form, const std::string& text, const std::string& russian);

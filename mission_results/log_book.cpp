@@ -195,7 +195,7 @@ void WriteAces(TMainForm& form) {
   RankAwardNames names;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     names.SetUpHoldingBack(form, squadron);
-    const std::string& base = std::as_const(form.SquadronTable)[squadron].SquadronHomeBase;
+    const ShortText& base = std::as_const(form.SquadronTable)[squadron].SquadronHomeBase;
     const auto pilots =
         std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -244,7 +244,7 @@ void WriteVictoryConditions(TMainForm& form) {
 // The Zveno of a Soviet regiment or the Staffel of a German Gruppe the squadron stands for.
 std::string UnitSuffix(TMainForm& form, int squadron) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  const std::string& name = unit.SquadronName;
+  const ShortText& name = unit.SquadronName;
   int offset = -1;
   std::string kind;
   if (unit.SquadronNation == "ru") {

@@ -55,7 +55,7 @@ const std::string& DrawnItem(TMainForm& form, const std::vector<std::string>& it
 
 // The lowest number that makes the name unique.
 void GiveNumberedName(TMainForm& form, int squadron, int slot, RosterNameIndex& index) {
-  std::string& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
+  ShortText& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
   const std::string old_name = name;
   const std::string base = Trim(name).empty() ? std::string("Pilot") : Trim(name);
   for (int number = 2;; ++number) {
@@ -236,7 +236,7 @@ void PilotNameCheck(TMainForm& form, int squadron, int slot) {
 void PilotNameCheck(TMainForm& form, int squadron, int slot, RosterNameIndex& index) {
   // A slot of the roster counts itself among the holders of its name; the spare slot does not.
   const int held_by_itself = squadron <= form.LastSquadron && slot < kPilotSlotsPerSquadron ? 1 : 0;
-  std::string& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
+  ShortText& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
   for (int renames = 0; index.Holds(name, held_by_itself + 1); ++renames) {
     if (renames == kMaxRenames) {
       GiveNumberedName(form, squadron, slot, index);

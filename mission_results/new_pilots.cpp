@@ -128,8 +128,8 @@ void NewPilotStats(TMainForm& form, int squadron, int slot) {
 
 std::string StartRank(TMainForm& form, int squadron, int slot) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  const std::string& nation = unit.SquadronNation;
-  const std::string& name = unit.SquadronName;
+  const ShortText& nation = unit.SquadronNation;
+  const ShortText& name = unit.SquadronName;
   int position = slot;
   if (nation == "de" && Contains(name, "Stab")) --position;
   if (IsOneOf(nation, {"de", "in"})) position += 2;
@@ -144,7 +144,7 @@ std::string StartRank(TMainForm& form, int squadron, int slot) {
 }
 
 std::string GetBirthDate(TMainForm& form, int squadron, int slot) {
-  const std::string& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
+  const ShortText& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
   int age_over_sixteen = 4;
   try {
     const int range = StrToInt(Trim(rank)) + 1;

@@ -136,7 +136,7 @@ std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& b
   };
   // The roster writes a pilot without nose art as "None".
   const auto nose_art = [](const PilotEntry& pilot) {
-    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt;
+    return pilot.RosterNoseArt.empty() ? std::string("None") : pilot.RosterNoseArt.str();
   };
   const auto shown = [](const std::string& value) {
     return value.empty() ? std::string("none") : value;
@@ -281,7 +281,7 @@ void HidePictureControls(TMainForm& form) {
 
 void PilotBox(TMainForm& form, int squadron) {
   if (squadron < 0 || squadron > form.LastSquadron) return;
-  const std::string& planes_max = form.SquadronTable[squadron].PlanesMax;
+  const ShortText& planes_max = form.SquadronTable[squadron].PlanesMax;
   int listed = StrToIntDef(Trim(planes_max), -1);
   if (listed < 0) {
     ErrorLog(form, form.SquadronTable[squadron].SquadronName + ": the maximum strength \"" +
@@ -434,9 +434,9 @@ void MFBoxChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
-  const std::pair<TComboBox*, std::string*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
-                                                       {&form.KillBox, &pilot.RosterKills},
-                                                       {&form.GrKillBox, &pilot.RosterGroundKills}};
+  const std::pair<TComboBox*, ShortText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
+                                                     {&form.KillBox, &pilot.RosterKills},
+                                                     {&form.GrKillBox, &pilot.RosterGroundKills}};
   for (const auto& [box, count] : boxes) {
     const std::string text = Trim(box->Text);
     if (IsThreeDigits(text)) *count = text;

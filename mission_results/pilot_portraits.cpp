@@ -49,7 +49,7 @@ void StepPortrait(TMainForm& form, int step) {
   int squadron = -1;
   int slot = -1;
   if (!SelectedPilot(form, squadron, slot)) return;
-  std::string& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
+  ShortText& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string stepped = SteppedPortrait(portrait, step);
   if (stepped.empty()) {
     const std::string lower = AsciiLowerCase(portrait);
@@ -95,7 +95,7 @@ std::string PortraitOfFile(const std::string& game_folder, const std::string& ch
 }
 
 void LoadPilotPhoto(TMainForm& form, int squadron, int slot) {
-  const std::string& portrait =
+  const ShortText& portrait =
       std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string file = form.GameFolder + portrait + ".bmp";
   if (!FileExists(file)) return;

@@ -133,31 +133,29 @@ class RosterReport {
   int extra_pilots_reported_for_ = -1;
 };
 
-// A text the read took every pilot from, as a mark of a text that reads back (RosterReadBackMark):
-// where each section starts in it, when the sections follow one another from the text's start to
-// its end, each line ends in CR LF, and every pilot line is the very line a save writes of a pilot
-// who reads back, the pilot the read took from it.
+// Whether the text read is the very text a save writes of the pilots read from it: its sections
+// follow one another from the text's start to its end, each headed by its squadron's name, every
+// line ends in CR LF, and every pilot line is the very line a save writes of a pilot who reads
+// back, the pilot the read took from it.
 class ReadBackSections {
  public:
   explicit ReadBackSections(std::string_view bytes) : bytes_(bytes) {}
-  void Header(std::string_view line) {
-    starts_.push_back(end_);
+  void Header(std::string_view line, const ShortText* name) {
+    ++sections_;
+    reads_back_ = reads_back_ && name != nullptr && !name->empty() &&
+                  line.size() == name->size() + 2 && line.front() == '[' && line.back() == ']' &&
+                  line.substr(1, name->size()) == *name;
     Line(line);
   }
   void Line(std::string_view line) {
     const size_t at = OffsetOf(line);
-    reads_back_ = reads_back_ && !starts_.empty() && at == end_ && EndsInCrLf(line);
+    reads_back_ = reads_back_ && sections_ > 0 && at == end_ && EndsInCrLf(line);
     end_ = at + line.size() + kCrLf.size();
   }
   void NotReadBack() { reads_back_ = false; }
-  // The starts of the sections of the squadrons, then the text's length; none for a text that
-  // does not read back or holds another number of sections.
-  std::optional<std::vector<size_t>> Take(int squadrons) && {
-    if (!reads_back_ || starts_.size() != static_cast<size_t>(squadrons) || end_ != bytes_.size()) {
-      return std::nullopt;
-    }
-    starts_.push_back(end_);
-    return std::move(starts_);
+  // Whether the text read back whole, with a section for each of `squadrons` squadrons.
+  bool ReadBack(int squadrons) const {
+    return reads_back_ && sections_ == squadrons && end_ == bytes_.size();
   }
 
  private:
@@ -172,7 +170,7 @@ class ReadBackSections {
   }
 
   std::string_view bytes_;
-  std::vector<size_t> starts_;
+  int sections_ = 0;
   size_t end_ = 0;
   bool reads_back_ = true;
 };
@@ -184,6 +182,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   // older campaign, which counts none, is mended as before.
   const bool changed = ChangedOutsideTheProgram(form, WrittenFile::kPilots);
   const bool fields_checked = RecordedCount(form, RecordFile::kPilots).has_value() || changed;
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   int squadron = -1;
   int slot = -1;
   int line_number = 0;
@@ -197,10 +196,11 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   for (const std::string_view line : lines) {
     ++line_number;
     if (IsSectionHeader(line)) {
-      sections.Header(line);
       end_section();
       ++squadron;
       slot = -1;
+      sections.Header(line,
+                      squadron <= form.LastSquadron ? &squadrons[squadron].SquadronName : nullptr);
       // A file changed outside the program names each squadron in its place.
       if (changed) {
         if (const std::string damage = SectionHeaderDamage(form, squadron, line); !damage.empty()) {
@@ -250,14 +250,15 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
 bool LacksItsPlayer(TMainForm& form) {
   if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return false;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::string& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
+    const ShortText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
     if (marker == "^" || marker == "d") return false;
   }
   return true;
 }
 
-// Answers whether the text read was found to read back, and so kept as the mark of such a text.
-bool ReadRosterFile(TMainForm& form, const std::string& path) {
+// Reads the file into the roster; the unit of work holds the roster from here on when the text
+// read is the very text a save of it writes.
+void ReadRosterFile(TMainForm& form, const std::string& path) {
   std::shared_ptr<const TextLines> lines = SavedOrDiskLines(form.KeptWrites, path);
   form.PilotFileRead = LoadedFile{path, InspectFileText(*lines)};
   // A roster cut short is refused before a pilot of it is taken.
@@ -275,215 +276,43 @@ bool ReadRosterFile(TMainForm& form, const std::string& path) {
   // A line damaged inside refuses the roster: a save of what was read would make a career of it.
   RefuseDamagedRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
   LogIncompleteRead(form, form.PilotFileRead);
-  // A text read whole, clean and unmended is one that reads back: the next save takes the section
-  // of a squadron it finds as read, and the next load of the pass a section its save leaves as it
-  // was read, without a look at the pilots.
-  if (lines != unblanked || !form.PilotFileRead.report.WholeAndClean()) return false;
-  std::optional<std::vector<size_t>> starts = std::move(sections).Take(form.LastSquadron + 1);
-  if (!starts) return false;
-  form.RosterLoads.read_back = RosterReadBackMark{lines, lines->Bytes(), std::move(*starts)};
-  return true;
+  RosterHeld& held = form.RosterLoads.held;
+  const int unit = form.KeptWrites.InUnit() ? form.KeptWrites.UnitsOpened() : 0;
+  held.reads = held.unit == unit ? held.reads + 1 : 1;
+  held.unit = unit;
+  held.version = form.KeptWrites.Version(path);
+  held.squadron_names = RosterSectionNames(form);
+  // A text read whole, clean and unmended, as a save writes it: the roster is what the file gives.
+  held.as_saved = lines == unblanked && form.PilotFileRead.report.WholeAndClean() &&
+                  sections.ReadBack(form.LastSquadron + 1);
 }
 
-// Notes the text just read, which reads back, for the next save, with the change count of every
-// squadron as the load leaves it.
-void NoteReadSections(TMainForm& form) {
-  RosterReadSections& read = form.RosterLoads.read;
-  read.text = form.RosterLoads.read_back;
-  read.squadron_changes.clear();
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    read.squadron_changes.push_back(std::as_const(form.PilotRoster).SquadronChanges(squadron));
-  }
-}
-
-// Whether reading `text` would leave the roster as it is and find nothing wrong: the text holds
-// the section of every squadron, named as the squadron is, in order, and nothing after them; each
-// section holds the squadron's pilot lines, and each line reads back as the pilot holds it.
-bool RosterHolds(const TMainForm& form, std::string_view text) {
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
-    if (name.empty() || HoldsControlCharacter(name) || !TakeSectionHeader(text, name)) {
-      return false;
-    }
-    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot = roster[RosterIndex(squadron, slot)];
-      if (!TakePilotLine(text, pilot) || !PilotLineReadsBack(pilot)) return false;
-    }
-  }
-  return text.empty();
-}
-
-// The squadrons' names as a save's sections give them.
-std::vector<std::string> SquadronNames(const TMainForm& form) {
-  std::vector<std::string> names;
-  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
-  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.push_back(squadrons[squadron].SquadronName);
-  }
-  return names;
-}
-
-// Whether `text` is what the last save held back, made of the roster as it stands now (no entry
-// reached for a change since), and that save gave every squadron its section under the name it
-// has now. Such a text holds the section of every squadron, in order, and in each the pilot
-// lines of the roster: RosterHolds then only needs to know that each line reads back.
-bool SavedFromTheRosterAsItIs(const TMainForm& form,
-                              const std::shared_ptr<const std::string>& text) {
-  const RosterSaveMark& saved = form.RosterLoads.saved;
-  if (!saved.text || saved.text != text || saved.roster_changes != form.PilotRoster.Changes()) {
+// Whether the roster is still what the file gives, as the unit of work holds it: read in this
+// unit, as a save writes it, or saved since; the unit holds the write of the file it then held;
+// no pilot reached for a change since; and the same squadrons, each named, head its sections.
+bool RosterStillAsHeld(const TMainForm& form) {
+  const RosterHeld& held = form.RosterLoads.held;
+  if (!held.as_saved || !form.KeptWrites.InUnit() || held.unit != form.KeptWrites.UnitsOpened() ||
+      held.version != form.KeptWrites.Version(RosterFilePath(form)) ||
+      held.squadron_names.size() != static_cast<size_t>(std::max(form.LastSquadron + 1, 0))) {
     return false;
   }
+  // A seat, which no file holds, is written past the squadron's count (ClearSeats): only what
+  // reached a squadron's pilots counts.
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
-  if (saved.squadron_names.size() != static_cast<size_t>(std::max(form.LastSquadron + 1, 0))) {
-    return false;
-  }
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    const std::string& name = squadrons[squadron].SquadronName;
-    if (name.empty() || HoldsControlCharacter(name) ||
-        name != saved.squadron_names[static_cast<size_t>(squadron)]) {
+    if (form.PilotRoster.SquadronChanges(squadron) > held.changes ||
+        squadrons[squadron].SquadronName != held.squadron_names[static_cast<size_t>(squadron)]) {
       return false;
     }
   }
   return true;
-}
-
-// Section `squadron` of the checked text; empty when the text has none.
-std::string_view CheckedSection(const RosterReadBackMark& checked, int squadron) {
-  const auto at = static_cast<size_t>(squadron);
-  if (at + 1 >= checked.sections.size()) return {};
-  const size_t start = checked.sections[at];
-  return checked.text.substr(start, checked.sections[at + 1] - start);
-}
-
-// The pilot lines of a section of a checked text, one after another, each with its line end.
-class CheckedLines {
- public:
-  explicit CheckedLines(std::string_view section) : section_(section) { Next(); }
-  std::string_view Next() {
-    const size_t end = std::min(section_.find('\n'), section_.size());
-    const std::string_view line = section_.substr(0, end);
-    section_.remove_prefix(std::min(end + 1, section_.size()));
-    return line;
-  }
-
- private:
-  std::string_view section_;
-};
-
-// Whether `line` (without its line end) is `checked_line` (with its CR).
-bool SameLine(std::string_view line, std::string_view checked_line) {
-  return checked_line.size() == line.size() + 1 && checked_line.back() == '\r' &&
-         checked_line.starts_with(line);
-}
-
-// The length of the squadron's section of `text` from `at`, when the last save made that text and
-// noted the section there for a squadron none of whose pilots was reached for a change since
-// (SavedSquadronSections): the section of the pilots as they stand, each of whose fields has the
-// width a save gives it. 0 otherwise.
-size_t NotedSectionLength(const TMainForm& form, const std::shared_ptr<const std::string>& text,
-                          int squadron, size_t at) {
-  const RosterSaveSections& made = form.RosterLoads.sections;
-  const auto index = static_cast<size_t>(squadron);
-  if (made.pilots != text || index >= made.squadrons.size()) return 0;
-  const SavedSquadronSections& noted = made.squadrons[index];
-  if (noted.roster_changes == 0 ||
-      noted.roster_changes != form.PilotRoster.SquadronChanges(squadron) || noted.pilots_at != at ||
-      noted.pilots_length > text->size() - at) {
-    return 0;
-  }
-  return noted.pilots_length;
-}
-
-// Whether every pilot's line in `text`, which the last save made of the roster as it stands,
-// reads back as he holds it. A line found as it stands at its place in the last text checked is
-// taken as read back when its pilot's fields have the widths a save gives them: no two such
-// pilots are written as the same line, so he is the pilot the line was checked for. A whole
-// section so found is taken at once; so is a section the save noted as made of pilots who have
-// not changed since, found as it stands in the last text checked, without a look at its pilots.
-// A text found to read back is kept in `checked` for the next check.
-bool EveryPilotReadsBack(const TMainForm& form, const std::shared_ptr<const std::string>& text,
-                         RosterReadBackMark& checked) {
-  const std::string_view saved = *text;
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
-  std::vector<size_t> sections;
-  sections.reserve(static_cast<size_t>(form.LastSquadron + 2));
-  size_t at = 0;
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    sections.push_back(at);
-    if (const size_t noted = NotedSectionLength(form, text, squadron, at); noted > 0) {
-      const std::string_view checked_section = CheckedSection(checked, squadron);
-      if (checked_section.size() == noted &&
-          std::memcmp(checked_section.data(), saved.data() + at, noted) == 0) {
-        at += noted;
-        continue;
-      }
-    }
-    std::array<const PilotEntry*, kPilotSlotsPerSquadron> pilots;
-    std::array<size_t, kPilotSlotsPerSquadron> line_lengths;
-    std::array<bool, kPilotSlotsPerSquadron> saved_widths;
-    const size_t header_length = squadrons[squadron].SquadronName.size() + 2 + kCrLf.size();
-    size_t length = header_length;
-    bool saved_layout = true;
-    const auto squadron_pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
-    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const PilotEntry& pilot = squadron_pilots[slot];
-      pilots[slot] = &pilot;
-      size_t line = SavedLayoutLineLength(pilot);
-      saved_widths[slot] = line != 0;
-      if (line == 0) {
-        saved_layout = false;
-        line = PilotLineLength(pilot);
-      }
-      line_lengths[slot] = line;
-      length += line + kCrLf.size();
-    }
-    if (length > saved.size() - at) return false;
-    const std::string_view section = saved.substr(at, length);
-    at += length;
-    const std::string_view checked_section = CheckedSection(checked, squadron);
-    if (saved_layout && checked_section == section) continue;
-    CheckedLines checked_lines(checked_section);
-    size_t line_at = header_length;
-    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const std::string_view line = section.substr(line_at, line_lengths[slot]);
-      line_at += line_lengths[slot] + kCrLf.size();
-      if (saved_widths[slot] && SameLine(line, checked_lines.Next())) continue;
-      if (!PilotLineReadsBack(*pilots[slot])) return false;
-    }
-  }
-  if (at != saved.size()) return false;
-  sections.push_back(at);
-  checked = RosterReadBackMark{text, saved, std::move(sections)};
-  return true;
-}
-
-// Whether reading the kept `text` would leave the roster as it is and find nothing wrong.
-bool RosterHoldsKept(TMainForm& form, const std::shared_ptr<const std::string>& text) {
-  if (SavedFromTheRosterAsItIs(form, text)) {
-    return EveryPilotReadsBack(form, text, form.RosterLoads.read_back);
-  }
-  return RosterHolds(form, *text);
-}
-
-// Notes what a save that wrote the roster's files held back, for the next load.
-void MarkSave(TMainForm& form, const RosterSave& save, RosterFiles files) {
-  RosterSaveMark& saved = form.RosterLoads.saved;
-  if (files != RosterFiles::kWritten || !save.HoldsPilots()) {
-    saved = RosterSaveMark{};
-    return;
-  }
-  saved.text = form.KeptWrites.Kept(RosterFilePath(form));
-  saved.roster_changes = form.PilotRoster.Changes();
-  saved.squadron_names = SquadronNames(form);
 }
 
 // Whether the pilot is marked lost ("d"). Every pilot of the roster is looked at in each load: his
 // one-character marker is compared as a character.
 bool IsLost(const PilotEntry& pilot) {
-  const std::string& marker = pilot.RosterMarker;
+  const ShortText& marker = pilot.RosterMarker;
   return marker.size() == 1 && marker[0] == 'd';
 }
 
@@ -523,34 +352,27 @@ void ReplaceLostPilots(TMainForm& form) {
 
 void LoadPilots(TMainForm& form) {
   std::optional<std::string> game_user = PlayerNameCheck(form);
-  const bool roster_built = !FileExists(RosterFilePath(form));
-  if (form.SeatChangesHeld && !roster_built) game_user.reset();
-  // A roster the campaign counts pilots of is lost, not yet to be built.
-  if (roster_built) RefuseMissingRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
-  if (roster_built) BuildRoster(form);
-  if (!FileExists(RosterFilePath(form))) {
-    ErrorLog(form, "No pilot.tavrek found.");
-    throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
-  }
-  const std::string path = RosterFilePath(form);
-  // A pass saves the roster and reads it again several times: a roster that holds what its save
-  // held back is not read again.
-  const std::shared_ptr<const std::string> kept = form.KeptWrites.Kept(path);
-  bool read_back = false;
-  if (kept && RosterHoldsKept(form, kept)) {
-    form.PilotFileRead = LoadedFile{path, FileReadReport{}};
+  bool roster_built = false;
+  // The roster the pass holds is what the file gives: it is not read again.
+  if (RosterStillAsHeld(form)) {
+    form.PilotFileRead = LoadedFile{RosterFilePath(form), FileReadReport{}};
   } else {
-    form.RosterLoads.read = RosterReadSections{};
-    read_back = ReadRosterFile(form, path);
+    roster_built = !FileExists(RosterFilePath(form));
+    // A roster the campaign counts pilots of is lost, not yet to be built.
+    if (roster_built) RefuseMissingRecordFile(form, RecordFile::kPilots, form.PilotFileRead);
+    if (roster_built) BuildRoster(form);
+    if (!FileExists(RosterFilePath(form))) {
+      ErrorLog(form, "No pilot.tavrek found.");
+      throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
+    }
+    ReadRosterFile(form, RosterFilePath(form));
   }
+  if (form.SeatChangesHeld && !roster_built) game_user.reset();
   LoadPaints(form);
   LoadNoseArt(form);
-  // The skins and nose art just loaded are in no pilot line: each section as read is still the
-  // one a save would make of its squadron.
-  if (read_back) NoteReadSections(form);
-  // Only a run that holds its writes back checks a saved roster against the text, and it holds
-  // some by the time it loads the roster: otherwise the text is kept for the next save alone.
-  if (read_back && !form.KeptWrites.HoldsAny()) form.RosterLoads.read_back = RosterReadBackMark{};
+  // The skins and nose art just loaded are in no pilot line: the roster is still what the file
+  // gives.
+  form.RosterLoads.held.changes = form.PilotRoster.Changes();
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);
@@ -559,10 +381,8 @@ void LoadPilots(TMainForm& form) {
 }
 
 void SavePilot(TMainForm& form, int mode, RosterFiles files) {
-  form.RosterLoads.saved = RosterSaveMark{};
-  RosterSave save(form, files);
+  RosterSave save;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron)
     save.AddSquadron(form, squadron);
-  save.Write(form, mode);
-  MarkSave(form, save, files);
+  save.Write(form, mode, files);
 }

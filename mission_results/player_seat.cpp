@@ -51,7 +51,7 @@ void TellSeatChange(TMainForm& form, bool roster_built, const std::string& text)
 // Pilots are told apart by their names: any other pilot of the campaign who bears the player's
 // name is given a new one, and his events follow him. Returns what was renamed, in words.
 std::string RenameNamesakes(TMainForm& form, int player_slot, std::vector<PilotRename>& renames) {
-  const std::string& name = SquadronPilot(form, player_slot).RosterName;
+  const ShortText& name = SquadronPilot(form, player_slot).RosterName;
   std::string renamed;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -116,7 +116,7 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
                        displaced + " leaves the roster." + renamed);
   }
   // The senior ranks of a squadron are held once: the player's rank leaves the others.
-  const std::string& rank = player.RosterRank;
+  const ShortText& rank = player.RosterRank;
   if (rank != "6" && rank != "5" && rank != "4") return;
   for (int slot = 0; slot < kNewPlayerSlot; ++slot) {
     PilotEntry& other = SquadronPilot(form, slot);

@@ -265,7 +265,7 @@ std::string NationOf(TMainForm& form, int squadron) {
 class UpperNation {
  public:
   UpperNation(const TMainForm& form, int squadron) {
-    const std::string& written = form.SquadronTable[squadron].SquadronNation;
+    const ShortText& written = form.SquadronTable[squadron].SquadronNation;
     if (written.size() > buffer_.size()) {
       long_ = AsciiUpperCase(written);
       view_ = long_;

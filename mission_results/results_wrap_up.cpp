@@ -56,7 +56,7 @@ void ReplaceLostPilotsOfFirstSquadron(TMainForm& form) {
     pilot.RosterRank = IntToStr(rank > 0 ? rank - 1 : 0);
     NewPilotStats(form, 0, slot);
     PilotNameCheck(form, 0, slot, names);
-    const std::string& name = pilot.RosterName;
+    const ShortText& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
       AppendEvent(form, name, MessageText(form, MessageSection::kEvents, 14));
     }

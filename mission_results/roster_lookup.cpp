@@ -150,7 +150,7 @@ void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   const int entry = RosterIndex(squadron, slot);
   if (entry < 0 || entry >= static_cast<int>(pass.RosterNameFiled.size())) return;
   uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
-  const std::string& name = form.PilotRoster[entry].RosterName;
+  const ShortText& name = form.PilotRoster[entry].RosterName;
   if (pass.RosterNames.NameOf(filed) == name) return;
   pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
   filed = pass.RosterNames.Add(name, entry);

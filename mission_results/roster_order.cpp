@@ -21,8 +21,13 @@ PilotEntry& PilotAt(TMainForm& form, int squadron, int slot) {
   return form.PilotRoster[RosterIndex(squadron, slot)];
 }
 
+// The same for a look that changes nothing: the pilot is not reached for a change.
+const PilotEntry& PilotAsIs(const TMainForm& form, int squadron, int slot) {
+  return std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
+}
+
 // What PilotSwap exchanges: everything of a pilot but the seat of his slot.
-constexpr std::array<std::string PilotEntry::*, 12> kPilotFields{
+constexpr std::array<ShortText PilotEntry::*, 12> kPilotFields{
     &PilotEntry::RosterName,       &PilotEntry::RosterMarker,      &PilotEntry::RosterKills,
     &PilotEntry::RosterSorties,    &PilotEntry::RosterGroundKills, &PilotEntry::RosterRank,
     &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto,       &PilotEntry::RosterNoseArt,
@@ -113,10 +118,10 @@ void FormFlights(const TMainForm& form, int squadron, SlotOrder& order) {
 }
 
 // The last slot of squadron 0 that holds the player's name; -1 when none does.
-int PlayerSlot(TMainForm& form) {
+int PlayerSlot(const TMainForm& form) {
   int found = -1;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (PilotAt(form, 0, slot).RosterName == form.PlayerName) found = slot;
+    if (PilotAsIs(form, 0, slot).RosterName == form.PlayerName) found = slot;
   }
   return found;
 }
@@ -145,7 +150,7 @@ bool MessageIs(const TMainForm& form, const std::string& text, int briefs_line) 
 int LastFlyingSlot(TMainForm& form, int player_slot) {
   const SquadronEntry& unit = form.SquadronTable[0];
   const int extra = unit.PlanesExtra;
-  const std::string& flight = unit.PlanesFlight;
+  const ShortText& flight = unit.PlanesFlight;
   int last = 4 * form.FlightsPerSquadron - 5 + extra;
   if ((MessageIs(form, unit.SquadronMissionType, 12) ||
        MessageIs(form, unit.SquadronMissionType, 23)) &&
@@ -171,10 +176,10 @@ int PlacePlayer(TMainForm& form, int player_slot) {
   const int last = LastFlyingSlot(form, player_slot);
   // Without a flight size (squadron management) no slot is known to fly: he stays.
   if (last < 0 || last >= player_slot) return player_slot;
-  const std::string& rank = PilotAt(form, 0, player_slot).RosterRank;
+  const ShortText& rank = PilotAsIs(form, 0, player_slot).RosterRank;
   int target = last;
   for (int slot = 0; slot <= last; ++slot) {
-    if (PilotAt(form, 0, slot).RosterRank <= rank) {
+    if (PilotAsIs(form, 0, slot).RosterRank <= rank) {
       target = slot;
       break;
     }
@@ -204,7 +209,7 @@ void FitPlayerToFlightSize(TMainForm& form, int player_slot) {
 std::optional<int> PlayerRank(TMainForm& form) {
   const int player_slot = PlayerSlot(form);
   if (player_slot < 0) return std::nullopt;
-  return StrToIntDef(Trim(PilotAt(form, 0, player_slot).RosterRank), 0);
+  return StrToIntDef(Trim(PilotAsIs(form, 0, player_slot).RosterRank), 0);
 }
 
 }  // namespace
@@ -213,7 +218,7 @@ void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slo
   if (squadron1 == squadron2 && slot1 == slot2) return;
   PilotEntry& a = PilotAt(form, squadron1, slot1);
   PilotEntry& b = PilotAt(form, squadron2, slot2);
-  for (std::string PilotEntry::*field : kPilotFields) std::swap(a.*field, b.*field);
+  for (ShortText PilotEntry::*field : kPilotFields) std::swap(a.*field, b.*field);
 }
 
 namespace {
@@ -303,17 +308,20 @@ bool AnySlotWithoutName(const TMainForm& form) {
 }  // namespace
 
 void PilotSort(TMainForm& form, RosterFiles files) {
-  RosterSave save(form, files);
+  RosterSave save;
   SortInto(form, save);
-  save.Write(form, 0);
+  save.Write(form, 0, files);
 }
 
 void PilotSortThenSave(TMainForm& form) {
   // The save right after the sort writes the same files over the sort's, and nothing reads them
   // in between. It finds every slot as the sort's repairs left it, so its own repairs change
   // nothing and draw nothing, unless a slot is still without a name: only then is it made.
-  RosterSave sorted(form);
+  RosterSave sorted;
   SortInto(form, sorted);
+  // A roster whose files hold it as the save would write them is not saved: the files would be
+  // written as they are.
+  if (sorted.HoldsPilots() && RosterFilesAsSaved(form)) return;
   if (sorted.HoldsPilots() && !AnySlotWithoutName(form)) {
     sorted.Write(form, 0);
     return;

@@ -7,17 +7,21 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/run_log.h"
+#include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
+#include "campaign_setup/pilot_bitmaps.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_text.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -25,13 +29,13 @@ namespace {
 constexpr std::string_view kNoNoseArt = "None";
 
 // Nearly every stored counter is whole already; only the others are rebuilt.
-void RepairCounter(std::string& counter) {
+void RepairCounter(ShortText& counter) {
   if (!IsThreeDigitCount(counter)) counter = RepairedCounter(counter);
 }
 
 // One character: the first of the marker as trimmed, a blank for none or for one that marks
 // nothing a save writes.
-void RepairMarker(std::string& marker) {
+void RepairMarker(ShortText& marker) {
   if (marker.size() == 1 && IsPilotMarker(marker[0])) return;
   const std::string_view trimmed = TrimView(marker);
   const bool marks = !trimmed.empty() && IsPilotMarker(trimmed[0]);
@@ -67,109 +71,175 @@ void RepairPilot(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
 }
 
 // The squadron's pilots when every one of them is stored, needs no repair and carries no nose
-// art to check: a save changes none of them, so they are not reached for a change, and the
-// squadron keeps the change count at which its sections were read or made. None otherwise.
-// Pilots `read_back` (taken from lines that read back and not reached for a change since) need
-// no repair, which is not looked at again.
+// art to check: a save changes none of them, so they are not reached for a change. None otherwise.
 std::optional<std::span<const PilotEntry, kPilotSlotsPerSquadron>> PilotsASaveLeaves(
-    const PilotRosterType& roster, int squadron, bool read_back) {
+    const PilotRosterType& roster, int squadron) {
   const int first = RosterIndex(squadron, 0);
   if (first + kPilotSlotsPerSquadron > roster.StoredCount()) return std::nullopt;
   const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots(&roster[first],
                                                                    kPilotSlotsPerSquadron);
   for (const PilotEntry& pilot : pilots) {
-    if ((!read_back && !NeedsNoRepair(pilot)) || pilot.RosterNoseArt != kNoNoseArt) {
-      return std::nullopt;
-    }
+    if (!NeedsNoRepair(pilot) || pilot.RosterNoseArt != kNoNoseArt) return std::nullopt;
   }
   return pilots;
 }
 
 // The squadron's pilots reached for a change, each slot repaired and its nose art checked.
-// `repaired_already` is cleared when a slot needed a repair; `carries_nose_art` is looked up
-// for the first pilot who carries some.
-std::span<PilotEntry, kPilotSlotsPerSquadron> RepairedPilots(
-    TMainForm& form, int squadron, bool& repaired_already, std::optional<bool>& carries_nose_art) {
+void RepairSquadron(TMainForm& form, int squadron) {
   const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
       SquadronPilots(form.PilotRoster, squadron);
-  // A repair changes no slot but its own, and the career roster written before the nose art
-  // reads none of it.
+  // A repair changes no slot but its own.
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (NeedsNoRepair(pilots[slot])) continue;
-    repaired_already = false;
-    RepairPilot(form, squadron, slot, pilots[slot]);
+    if (!NeedsNoRepair(pilots[slot])) RepairPilot(form, squadron, slot, pilots[slot]);
   }
   // Most pilots carry none, which the check leaves as it is: the squadron's aircraft are only
   // looked up for a pilot who carries some.
+  std::optional<bool> carries_nose_art;
   for (PilotEntry& pilot : pilots) {
     if (pilot.RosterNoseArt == kNoNoseArt) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
     CheckNoseArt(*carries_nose_art, pilot.RosterNoseArt);
   }
-  return pilots;
 }
 
-// Room for a text of sections of `squadrons` squadrons, taken from a text of `bytes` made or read
-// before of `of_squadrons`, with a little more for names that grew since; without such a text,
-// `usual_line_length` bytes for each of a section's seventeen lines. A text outgrowing its room
-// would be moved, for a while twice as large; one given far more than it takes would hold the
-// memory for nothing while the pass runs.
-size_t TextRoom(size_t squadrons, size_t bytes, size_t of_squadrons, size_t usual_line_length) {
-  if (bytes == 0 || of_squadrons == 0) return squadrons * 17 * usual_line_length;
-  const size_t per_squadron = bytes / of_squadrons + 1;
-  return squadrons * (per_squadron + per_squadron / 32);
+// The files of the roster: pilot.tavrek first, then the skins and the nose art.
+std::vector<std::string> RosterFilePaths(const TMainForm& form) {
+  return {RosterFilePath(form), form.CampaignFolder + RecordFileName(RecordFile::kPaints),
+          form.CampaignFolder + RecordFileName(RecordFile::kNoseArt)};
 }
 
-size_t SquadronCount(const TMainForm& form) {
-  return static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
-}
-
-// Room for pilot.tavrek, by the text the last save made of it, or else the text the last load
-// found to read back.
-size_t RosterTextRoom(const TMainForm& form) {
-  constexpr size_t kUsualLineLength = 80;
-  const RosterLoadMarks& marks = form.RosterLoads;
-  if (marks.sections.pilots) {
-    return TextRoom(SquadronCount(form), marks.sections.pilots->size(),
-                    marks.sections.squadrons.size(), kUsualLineLength);
+// Whether the squadron's pilots read back from a save as they are: each pilot's line, and the
+// squadron's name as the header of its sections.
+bool SquadronReadsBack(const TMainForm& form, int squadron) {
+  const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+  if (name.empty() || HoldsControlCharacter(name)) return false;
+  const auto pilots =
+      std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+  for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (!PilotLineReadsBack(pilots[slot])) return false;
   }
-  const size_t read_squadrons =
-      marks.read_back.sections.empty() ? 0 : marks.read_back.sections.size() - 1;
-  return TextRoom(SquadronCount(form), marks.read_back.text.size(), read_squadrons,
-                  kUsualLineLength);
+  return true;
 }
 
-// Room for paints.tavrek or noseart.tavrek, by the text the last save made of it, or else the
-// text the last load read for the squadrons there are.
-size_t BlocksTextRoom(const TMainForm& form, const std::shared_ptr<const std::string>& made,
-                      const SquadronBlocksLoad& read) {
-  constexpr size_t kUsualLineLength = 24;
-  const size_t squadrons = SquadronCount(form);
-  if (made) {
-    return TextRoom(squadrons, made->size(), form.RosterLoads.sections.squadrons.size(),
-                    kUsualLineLength);
+// The unit of work's save `version` of the roster just promised: the roster the unit holds is
+// what pilot.tavrek will give while every squadron reads back, which is looked at again for
+// the squadrons reached for a change since the roster last was what the file gives.
+void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
+  RosterHeld& held = form.RosterLoads.held;
+  const bool held_in_unit = form.KeptWrites.InUnit() && held.unit == form.KeptWrites.UnitsOpened();
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  bool reads_back = held_in_unit;
+  for (int squadron = 0; reads_back && squadron <= form.LastSquadron; ++squadron) {
+    if (held.as_saved && roster.SquadronChanges(squadron) <= held.changes &&
+        static_cast<size_t>(squadron) < held.squadron_names.size() &&
+        held.squadron_names[static_cast<size_t>(squadron)] ==
+            std::as_const(form.SquadronTable)[squadron].SquadronName) {
+      continue;
+    }
+    reads_back = SquadronReadsBack(form, squadron);
   }
-  const size_t read_bytes = read.text ? read.text->Bytes().size() : 0;
-  return TextRoom(squadrons, read_bytes, squadrons, kUsualLineLength);
+  held.as_saved = reads_back;
+  if (!reads_back) return;
+  held.version = version;
+  held.changes = roster.Changes();
+  held.squadron_names = RosterSectionNames(form);
 }
 
-// The squadron's section of pilot.tavrek as the last read of the file took it (RosterReadSections),
-// when none of its pilots was reached for a change since the load and the section is headed by the
-// squadron's name; empty otherwise.
-std::string_view SectionAsRead(const TMainForm& form, int squadron, std::string_view name) {
-  const RosterReadSections& read = form.RosterLoads.read;
-  const auto at = static_cast<size_t>(squadron);
-  if (at >= read.squadron_changes.size() || at + 1 >= read.text.sections.size() ||
-      read.squadron_changes[at] != form.PilotRoster.SquadronChanges(squadron)) {
-    return {};
+// Whether a save would leave the squadron's pilots as they are: each needs no repair, and his
+// nose art passes the check.
+bool SaveLeavesSquadron(TMainForm& form, int squadron) {
+  const auto pilots =
+      std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+  std::optional<bool> carries_nose_art;
+  for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const PilotEntry& pilot = pilots[slot];
+    if (!NeedsNoRepair(pilot)) return false;
+    if (pilot.RosterNoseArt == kNoNoseArt) continue;
+    if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
+    ShortText checked = pilot.RosterNoseArt;
+    CheckNoseArt(*carries_nose_art, checked);
+    if (checked != pilot.RosterNoseArt) return false;
   }
-  const size_t start = read.text.sections[at];
-  const std::string_view section = read.text.text.substr(start, read.text.sections[at + 1] - start);
-  std::string_view lines = section;
-  return TakeSectionHeader(lines, name) ? section : std::string_view();
+  return true;
+}
+
+// Takes `part` off the start of `rest`; false, `rest` as it was, when it does not start so.
+bool Take(std::string_view& rest, std::string_view part) {
+  if (!rest.starts_with(part)) return false;
+  rest.remove_prefix(part.size());
+  return true;
+}
+
+// Whether `text` is pilot.tavrek as a save writes it of the roster: a section for each squadron,
+// its name in brackets and a line for each of its pilots, and nothing more.
+bool RosterTextAsSaved(const TMainForm& form, std::string_view text) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+    if (name.empty() || !TakeSectionHeader(text, name)) return false;
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      if (!TakePilotLine(text, roster[RosterIndex(squadron, slot)])) return false;
+    }
+  }
+  return text.empty();
+}
+
+// Whether `text` is the file of squadron blocks a save writes of the pilots' `field`: for each
+// squadron its name in brackets, then a line for each of its pilots, indented and ended as a save
+// ends it, and nothing more.
+bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, ShortText PilotEntry::*field,
+                       bool trimmed) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+    if (!Take(text, "[") || !Take(text, name) || !Take(text, "]") || !Take(text, kCrLf)) {
+      return false;
+    }
+    const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const std::string_view value = (pilots[slot].*field).view();
+      if (!Take(text, "  ") || !Take(text, trimmed ? TrimView(value) : value) ||
+          !Take(text, kCrLf)) {
+        return false;
+      }
+    }
+  }
+  return text.empty();
 }
 
 }  // namespace
+
+bool RosterFilesAsSaved(TMainForm& form) {
+  const std::vector<std::string> paths = RosterFilePaths(form);
+  const int pilots = (form.LastSquadron + 1) * kPilotSlotsPerSquadron;
+  if (form.LastSquadron < 0 || RecordedCount(form, RecordFile::kPilots) != pilots ||
+      RecordedCount(form, RecordFile::kPaints) != pilots ||
+      RecordedCount(form, RecordFile::kNoseArt) != pilots) {
+    return false;
+  }
+  for (const std::string& path : paths) {
+    if (!FileExists(path)) return false;
+  }
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    if (!SaveLeavesSquadron(form, squadron)) return false;
+  }
+  // The files as the loads just read them, which the read of this operation keeps.
+  return RosterTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[0])->Bytes()) &&
+         BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[1])->Bytes(),
+                           &PilotEntry::RosterSkin, false) &&
+         BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[2])->Bytes(),
+                           &PilotEntry::RosterNoseArt, true);
+}
+
+std::vector<std::string> RosterSectionNames(const TMainForm& form) {
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+    names.push_back(squadrons[squadron].SquadronName);
+  }
+  return names;
+}
 
 std::string RosterFilePath(const TMainForm& form) {
   return form.CampaignFolder + "pilot.tavrek";
@@ -181,149 +251,112 @@ void RepairPilot(TMainForm& form, int squadron, int slot) {
 
 void RepairSquadronPilots(TMainForm& form, int squadron) {
   if (form.SquadronTable[squadron].SquadronName.empty()) return;
-  // Only a slot the repair or the nose-art check changes is reached for a change, so that the
-  // roster's next save takes the lines of an untouched squadron as it made them before.
+  // Only a slot the repair or the nose-art check changes is reached for a change.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     if (!NeedsNoRepair(roster[RosterIndex(squadron, slot)])) RepairPilot(form, squadron, slot);
   }
   std::optional<bool> carries_nose_art;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const std::string& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
+    const ShortText& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
     if (nose_art == kNoNoseArt) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-    std::string checked = nose_art;
+    ShortText checked = nose_art;
     CheckNoseArt(*carries_nose_art, checked);
     if (checked != nose_art) form.PilotRoster[RosterIndex(squadron, slot)].RosterNoseArt = checked;
   }
 }
 
-RosterSave::RosterSave(const TMainForm& form, RosterFiles files) : files_(files) {
-  if (files_ == RosterFiles::kWritten) {
-    pilots_.reserve(RosterTextRoom(form));
-    const RosterSaveSections& made = form.RosterLoads.sections;
-    paints_and_nose_art_.Reserve(BlocksTextRoom(form, made.paints, form.RosterLoads.paints),
-                                 BlocksTextRoom(form, made.nose_art, form.RosterLoads.nose_art));
-    sections_.reserve(SquadronCount(form));
-  }
-}
-
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
-  const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
-  if (name.empty()) return;
-  // A squadron saved before and not reached for a change since needs no repair and carries no
-  // nose art to check: its sections are those the last save made.
-  if (const SavedSquadronSections* saved = UnchangedSections(form, squadron, name)) {
-    holds_pilots_ = true;
-    ++squadrons_;
-    if (files_ == RosterFiles::kWritten) AddUnchangedSections(form, squadron, *saved);
-    return;
+  if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) return;
+  if (!PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron)) {
+    RepairSquadron(form, squadron);
   }
-  // Looked up before the pilots are reached, which counts them as changed.
-  const std::string_view as_read =
-      files_ == RosterFiles::kWritten ? SectionAsRead(form, squadron, name) : std::string_view();
-  bool repaired_already = true;
-  std::optional<bool> carries_nose_art;
-  // A section as read is one whose every line read back: each of its pilots is whole, as a
-  // repair would leave him.
-  const auto left = PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron, !as_read.empty());
-  const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots =
-      left ? *left : RepairedPilots(form, squadron, repaired_already, carries_nose_art);
   holds_pilots_ = true;
-  ++squadrons_;
-  if (files_ == RosterFiles::kLeftToLaterSave) return;
-  const size_t pilots_at = pilots_.size();
-  const size_t paints_at = paints_and_nose_art_.Paints().size();
-  const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
-  // The nose-art check changes nothing of a pilot line: only a repair makes the section as read
-  // another one.
-  if (repaired_already && !as_read.empty()) {
-    pilots_.append(as_read);
-  } else {
-    AppendRosterSection(pilots_, name, pilots);
-  }
-  const bool paints_read_back = paints_and_nose_art_.AddSquadron(name, pilots);
-  // Sections of pilots this save repaired, whose nose art is checked at every save, or that do
-  // not read back line for line, are made again at the next save.
-  const bool reusable = paints_read_back && !carries_nose_art && repaired_already;
-  NoteSections(form, squadron, name, pilots_at, paints_at, nose_art_at, reusable);
 }
 
-const SavedSquadronSections* RosterSave::UnchangedSections(const TMainForm& form, int squadron,
-                                                           const std::string& name) {
-  const std::vector<SavedSquadronSections>& saved = form.RosterLoads.sections.squadrons;
-  if (static_cast<size_t>(squadron) >= saved.size()) return nullptr;
-  const SavedSquadronSections& sections = saved[static_cast<size_t>(squadron)];
-  if (sections.roster_changes == 0 ||
-      sections.roster_changes != form.PilotRoster.SquadronChanges(squadron) ||
-      sections.name != name) {
-    return nullptr;
-  }
-  return &sections;
-}
-
-void RosterSave::AddUnchangedSections(const TMainForm& form, int squadron,
-                                      const SavedSquadronSections& saved) {
-  const RosterSaveSections& made = form.RosterLoads.sections;
-  const size_t pilots_at = pilots_.size();
-  const size_t paints_at = paints_and_nose_art_.Paints().size();
-  const size_t nose_art_at = paints_and_nose_art_.NoseArt().size();
-  pilots_.append(*made.pilots, saved.pilots_at, saved.pilots_length);
-  paints_and_nose_art_.AddMadeSections(
-      std::string_view(*made.paints).substr(saved.paints_at, saved.paints_length),
-      std::string_view(*made.nose_art).substr(saved.nose_art_at, saved.nose_art_length));
-  SavedSquadronSections& noted = NoteFor(squadron);
-  noted = saved;
-  noted.pilots_at = pilots_at;
-  noted.paints_at = paints_at;
-  noted.nose_art_at = nose_art_at;
-}
-
-SavedSquadronSections& RosterSave::NoteFor(int squadron) {
-  sections_.resize(static_cast<size_t>(squadron) + 1);
-  return sections_.back();
-}
-
-void RosterSave::NoteSections(const TMainForm& form, int squadron, const std::string& name,
-                              size_t pilots_at, size_t paints_at, size_t nose_art_at,
-                              bool reusable) {
-  SavedSquadronSections& noted = NoteFor(squadron);
-  if (!reusable) return;
-  noted.roster_changes = form.PilotRoster.SquadronChanges(squadron);
-  noted.name = name;
-  noted.pilots_at = pilots_at;
-  noted.pilots_length = pilots_.size() - pilots_at;
-  noted.paints_at = paints_at;
-  noted.paints_length = paints_and_nose_art_.Paints().size() - paints_at;
-  noted.nose_art_at = nose_art_at;
-  noted.nose_art_length = paints_and_nose_art_.NoseArt().size() - nose_art_at;
-}
-
-void RosterSave::Write(TMainForm& form, int mode) {
+void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // An empty text would wipe the campaign's pilots: no squadron is loaded.
   if (!holds_pilots_) {
     ErrorLog(form, "Pilots not saved: no squadron is loaded.");
     return;
   }
-  if (files_ == RosterFiles::kLeftToLaterSave) return;
-  const std::string path = RosterFilePath(form);
-  KeepDamagedOriginal(form, form.PilotFileRead, path);
-  SaveCounted(form, RecordFile::kPilots, squadrons_ * kPilotSlotsPerSquadron,
-              [&] { form.KeptWrites.Write(path, std::move(pilots_)); });
-  pilots_.clear();
-  // Only a text kept for the end of the pass is there for the next save to take sections from.
-  std::shared_ptr<const std::string> pilots = form.KeptWrites.Kept(path);
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  if (mode > 0 && !roster[RosterIndex(0, 0)].RosterName.empty()) WriteCareerRoster(form);
-  paints_and_nose_art_.Write(form);
-  // From here on the sections this save made serve the next one.
-  form.RosterLoads.read = RosterReadSections{};
-  if (!pilots) {
-    form.RosterLoads.sections = RosterSaveSections{};
-    return;
+  if (files == RosterFiles::kLeftToLaterSave) return;
+  if (mode > 0 && !std::as_const(form.PilotRoster)[RosterIndex(0, 0)].RosterName.empty()) {
+    WriteCareerRoster(form);
   }
-  form.RosterLoads.sections = RosterSaveSections{
-      std::move(pilots), std::make_shared<const std::string>(paints_and_nose_art_.TakePaints()),
-      std::make_shared<const std::string>(paints_and_nose_art_.TakeNoseArt()),
-      std::move(sections_)};
+  // What a read found damaged is kept as it was before anything is written over it.
+  const std::vector<std::string> paths = RosterFilePaths(form);
+  KeepDamagedOriginal(form, form.PilotFileRead, paths[0]);
+  KeepDamagedOriginal(form, form.PaintFileRead, paths[1]);
+  KeepDamagedOriginal(form, form.NoseArtFileRead, paths[2]);
+  // Made later, the files hold the roster as it stands now: the squadrons' names are taken now,
+  // and the pilots of a squadron reached for a change before the files are made are kept as they
+  // are now.
+  auto names = std::make_shared<const std::vector<std::string>>(RosterSectionNames(form));
+  // What the roster kept for an earlier save is of no use to this one: that save is superseded
+  // by this one, or was dropped with a unit of work that failed. A save made at once writes the
+  // pilots as they stand.
+  form.PilotRoster.StopKeeping();
+  const std::uint64_t version =
+      form.KeptWrites.WriteWhenNeeded(paths, [&form, names = std::move(names)] {
+        WriteRosterFiles(form, *names);
+        form.PilotRoster.StopKeeping();
+      });
+  // Within a unit the save is made later; made at once, the files are as the writes left them.
+  if (version != 0) form.PilotRoster.KeepSquadronsFromNow();
+  const auto files_version = [&form, &paths, version](size_t file) {
+    return version != 0 ? version : form.KeptWrites.Version(paths[file]);
+  };
+  NoteRosterSaveHeld(form, files_version(0));
+  NoteBlocksSaveHeld(form, RecordFile::kPaints, files_version(1));
+  NoteBlocksSaveHeld(form, RecordFile::kNoseArt, files_version(2));
+}
+
+void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names) {
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  // A squadron's pilots as the save asked for them: kept as they stood then, or else as they
+  // stand, stored side by side.
+  std::array<PilotEntry, kPilotSlotsPerSquadron> unstored;
+  const auto pilots_of = [&roster, &unstored](int squadron) {
+    if (const PilotRosterType::SquadronSlots* kept = roster.KeptSquadron(squadron)) {
+      return std::span<const PilotEntry, kPilotSlotsPerSquadron>(*kept);
+    }
+    if (RosterIndex(squadron, 0) + kPilotSlotsPerSquadron <= roster.StoredCount()) {
+      return std::span<const PilotEntry, kPilotSlotsPerSquadron>(&roster[RosterIndex(squadron, 0)],
+                                                                 kPilotSlotsPerSquadron);
+    }
+    const auto blank = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) unstored[slot] = blank[slot];
+    return std::span<const PilotEntry, kPilotSlotsPerSquadron>(unstored);
+  };
+  const int last_squadron = static_cast<int>(squadron_names.size()) - 1;
+  // Each text is made once, in room the size of the text.
+  size_t pilots_length = 0;
+  size_t paints_length = 0;
+  size_t nose_art_length = 0;
+  int sections = 0;
+  for (int squadron = 0; squadron <= last_squadron; ++squadron) {
+    const std::string& name = squadron_names[static_cast<size_t>(squadron)];
+    if (name.empty()) continue;
+    ++sections;
+    pilots_length += RosterSectionLength(name, pilots_of(squadron));
+    paints_length += PaintAndNoseArtFiles::PaintsSectionLength(name, pilots_of(squadron));
+    nose_art_length += PaintAndNoseArtFiles::NoseArtSectionLength(name, pilots_of(squadron));
+  }
+  if (sections == 0) return;
+  std::string pilots;
+  pilots.reserve(pilots_length);
+  PaintAndNoseArtFiles paints_and_nose_art;
+  paints_and_nose_art.Reserve(paints_length, nose_art_length);
+  for (int squadron = 0; squadron <= last_squadron; ++squadron) {
+    const std::string& name = squadron_names[static_cast<size_t>(squadron)];
+    if (name.empty()) continue;
+    AppendRosterSection(pilots, name, pilots_of(squadron));
+    paints_and_nose_art.AddSquadron(name, pilots_of(squadron));
+  }
+  const std::string path = RosterFilePath(form);
+  SaveCounted(form, RecordFile::kPilots, sections * kPilotSlotsPerSquadron,
+              [&] { form.KeptWrites.Write(path, std::move(pilots)); });
+  paints_and_nose_art.Write(form);
 }

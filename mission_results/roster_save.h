@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 
 class TMainForm;
 
-// The files SavePilot writes, made a squadron at a time, so that the squadron's pilots are
-// still at hand from whatever was done to them just before.
+// The files SavePilot writes: pilot.tavrek, the pilots' skins and nose art, and squadron.dat.
+
+// The squadrons' names, which head their sections of the roster's files.
+std::vector<std::string> RosterSectionNames(const TMainForm& form);
 
 // pilot.tavrek in the campaign folder.
 std::string RosterFilePath(const TMainForm& form);
@@ -22,37 +25,33 @@ void RepairPilot(TMainForm& form, int squadron, int slot);
 // would, leaving the files to a later save in the same run that writes them all again.
 enum class RosterFiles { kWritten, kLeftToLaterSave };
 
+// A save of the roster, made a squadron at a time, so that the squadron's pilots are still at
+// hand from whatever was done to them just before.
 class RosterSave {
  public:
-  explicit RosterSave(const TMainForm& form, RosterFiles files = RosterFiles::kWritten);
-  // A named squadron's slots repaired and their nose art checked, then its section of every
-  // file; a squadron without a name is left alone. The repairs may draw names, so squadrons
-  // are added in the order of the roster.
+  // A named squadron's slots repaired and their nose art checked; a squadron without a name is
+  // left alone. The repairs may draw names, so squadrons are added in the order of the roster.
   void AddSquadron(TMainForm& form, int squadron);
-  // Writes pilot.tavrek, squadron.dat when mode is greater than 0, then the skins and nose
-  // art, unless the files are left to a later save; without any squadron added, only logs
-  // that nothing was saved.
-  void Write(TMainForm& form, int mode);
+  // Writes squadron.dat when mode is greater than 0, and pilot.tavrek, the skins and the nose
+  // art, unless the files are left to a later save; without any squadron added, only logs that
+  // nothing was saved. Within a unit of work the three files are written once, from the roster
+  // as it stands when they are next read or at the end of the unit (WriteBehind::
+  // WriteWhenNeeded): the roster the unit holds is the one they are made of.
+  void Write(TMainForm& form, int mode, RosterFiles files = RosterFiles::kWritten);
   // Whether a named squadron was added.
   bool HoldsPilots() const { return holds_pilots_; }
 
  private:
-  // The sections the last written save made of a squadron that none of the later accesses to the
-  // roster reached for a change, kept under the name the squadron still has; null for none.
-  static const SavedSquadronSections* UnchangedSections(const TMainForm& form, int squadron,
-                                                        const std::string& name);
-  void AddUnchangedSections(const TMainForm& form, int squadron,
-                            const SavedSquadronSections& saved);
-  // The squadron's note, every squadron before it noted (as none, when it added nothing).
-  SavedSquadronSections& NoteFor(int squadron);
-  // Notes where the squadron's sections just added start and end, for the next save.
-  void NoteSections(const TMainForm& form, int squadron, const std::string& name, size_t pilots_at,
-                    size_t paints_at, size_t nose_art_at, bool reusable);
-
-  RosterFiles files_;
   bool holds_pilots_ = false;
-  int squadrons_ = 0;  // sections added
-  std::string pilots_;
-  PaintAndNoseArtFiles paints_and_nose_art_;
-  std::vector<SavedSquadronSections> sections_;  // by squadron, of the texts made here
 };
+
+// Whether a save of the roster now would write its files as they are: the roster needs no repair,
+// each file holds byte for byte the text a save would make of it, and the campaign counts the
+// records they hold.
+bool RosterFilesAsSaved(TMainForm& form);
+
+// pilot.tavrek, paints.tavrek and noseart.tavrek made of the roster: a section for each of the
+// squadrons named (by index, as the save asked for them; an empty name has none), its pilots as
+// the roster kept them for the save (PilotRosterType::KeptSquadron) or else as they stand; each
+// text made once in room the size of the text, and written with its count.
+void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names);

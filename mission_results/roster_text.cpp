@@ -63,6 +63,13 @@ void MakeRosterSafe(std::string& text) {
   }
 }
 
+void MakeRosterSafe(ShortText& text) {
+  char* const characters = text.data();
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (IsMarkedCharacter(characters[at])) characters[at] = '_';
+  }
+}
+
 std::string RosterMarkersIn(std::string_view text) {
   std::string marks;
   for (const char c : text) {
@@ -158,11 +165,17 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot) {
   PutPilotLine(text.data() + start, pilot);
 }
 
+size_t RosterSectionLength(std::string_view squadron_name,
+                           std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
+  size_t length = squadron_name.size() + 2 + kCrLf.size();
+  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  return length;
+}
+
 void AppendRosterSection(std::string& text, std::string_view squadron_name,
                          std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
   // The whole section sized once and filled in place.
-  size_t length = squadron_name.size() + 2 + kCrLf.size();
-  for (const PilotEntry& pilot : pilots) length += PilotLineLength(pilot) + kCrLf.size();
+  const size_t length = RosterSectionLength(squadron_name, pilots);
   const size_t start = text.size();
   text.resize(start + length);
   char* out = text.data() + start;
@@ -238,7 +251,7 @@ std::string_view OneCharacterField(std::string_view line, size_t at) {
 }
 
 // Puts a field of the line in place of what the entry's string held.
-void SetField(std::string& field, std::string_view text) {
+void SetField(ShortText& field, std::string_view text) {
   field.assign(text);
 }
 

@@ -45,6 +45,7 @@ inline constexpr std::string_view kRosterMarkers = "@*&#^\\[]";
 std::string RosterSafeText(std::string_view text);
 // The same change made in place.
 void MakeRosterSafe(std::string& text);
+void MakeRosterSafe(ShortText& text);
 // The characters of the text that RosterSafeText would change, each once, in order: what the
 // pilot editor refuses in a typed name.
 std::string RosterMarkersIn(std::string_view text);
@@ -71,6 +72,9 @@ void AppendPilotLine(std::string& text, const PilotEntry& pilot);
 // its pilot lines, each line with its line end (CR LF).
 void AppendRosterSection(std::string& text, std::string_view squadron_name,
                          std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
+// The length of that section.
+size_t RosterSectionLength(std::string_view squadron_name,
+                           std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots);
 // The length of the pilot's line when his marker, rank and medal count are one character wide,
 // his counters three and his birth year four, as a save leaves every slot; 0 for a pilot of any
 // other widths.

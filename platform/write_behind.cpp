@@ -43,7 +43,17 @@ std::vector<WriteBehind::KeptFile>::const_iterator WriteBehind::Find(std::string
 }
 
 void WriteBehind::Write(std::string_view path, std::string content) {
-  const auto found = Find(path);
+  auto found = Find(path);
+  if (found != kept_.end() && found->promise) {
+    const Promise* const being_made = making_.empty() ? nullptr : making_.back();
+    if (found->promise.get() != being_made) {
+      // A save promised after the one being made writes the file after it: this write is
+      // superseded. One promised before is made first, and this write follows it.
+      if (being_made != nullptr && found->promise->number > being_made->number) return;
+      Make(std::shared_ptr<Promise>(found->promise));
+      found = Find(path);
+    }
+  }
   if (!Keeping() || !FileExists(path)) {
     if (found != kept_.end()) kept_.erase(found);
     WriteTextFile(path, content);
@@ -53,21 +63,112 @@ void WriteBehind::Write(std::string_view path, std::string content) {
   if (found != kept_.end()) {
     found->content = std::move(kept);
     found->lines.reset();
+    // The promised save made keeps its version.
+    found->version = found->promise ? found->promise->number : ++versions_;
+    found->promise.reset();
+    CountSave(found->key);
     return;
   }
   // What the operation read of the file stays what it read of the disk, which keeps that until
   // the end of the unit; every read of the file takes what is kept meanwhile.
-  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr, nullptr});
+  kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr, nullptr,
+                           nullptr, ++versions_});
+  CountSave(kept_.back().key);
+}
+
+std::uint64_t WriteBehind::WriteWhenNeeded(const std::vector<std::string>& paths,
+                                           std::function<void()> make) {
+  if (!Keeping()) {
+    make();
+    return 0;
+  }
+  for (const std::string& path : paths) {
+    if (Find(path) == kept_.end() && !FileExists(path)) {
+      make();
+      return 0;
+    }
+  }
+  // It supersedes a save promised before for the same files.
+  auto promise = std::make_shared<Promise>(Promise{std::move(make), ++versions_});
+  for (const std::string& path : paths) {
+    const auto found = Find(path);
+    if (found != kept_.end()) {
+      found->promise = promise;
+      found->lines.reset();
+      found->version = promise->number;
+    } else {
+      kept_.push_back(
+          KeptFile{KeyOf(path), path, nullptr, nullptr, nullptr, promise, promise->number});
+    }
+  }
+  return promise->number;
+}
+
+std::uint64_t WriteBehind::Version(std::string_view path) const {
+  const auto found = Find(path);
+  return found == kept_.end() ? 0 : found->version;
+}
+
+void WriteBehind::Make(const std::shared_ptr<Promise>& promise) {
+  if (promise->making) return;
+  promise->making = true;
+  making_.push_back(promise.get());
+  try {
+    promise->make();
+  } catch (...) {
+    making_.pop_back();
+    throw;
+  }
+  making_.pop_back();
+  // A file the save left unwritten keeps what was kept for it before; one without any is not
+  // written at all.
+  std::erase_if(kept_, [this, &promise](KeptFile& file) {
+    if (file.promise != promise) return false;
+    file.promise.reset();
+    file.version = ++versions_;
+    return file.content == nullptr;
+  });
+}
+
+void WriteBehind::MakeEveryPromise() {
+  for (;;) {
+    const auto promised = std::ranges::find_if(
+        kept_, [](const KeptFile& file) { return file.promise && !file.promise->making; });
+    if (promised == kept_.end()) return;
+    Make(std::shared_ptr<Promise>(promised->promise));
+  }
+}
+
+std::vector<WriteBehind::KeptFile>::const_iterator WriteBehind::FindMade(
+    std::string_view path) const {
+  auto& writes = const_cast<WriteBehind&>(*this);
+  auto found = writes.Find(path);
+  if (found != writes.kept_.end() && found->promise && !found->promise->making) {
+    writes.Make(std::shared_ptr<Promise>(found->promise));
+    found = writes.Find(path);
+  }
+  return found;
+}
+
+void WriteBehind::CountSave(const std::string& key) {
+  const auto counted =
+      std::ranges::find_if(saves_, [&key](const auto& saves) { return saves.first == key; });
+  if (counted != saves_.end()) {
+    ++counted->second;
+  } else {
+    saves_.emplace_back(key, 1);
+  }
 }
 
 std::shared_ptr<const std::string> WriteBehind::Kept(std::string_view path) const {
-  const auto found = Find(path);
+  const auto found = FindMade(path);
   return found == kept_.end() ? nullptr : found->content;
 }
 
 std::shared_ptr<const TextLines> WriteBehind::KeptLines(std::string_view path) const {
-  const auto found = Find(path);
-  return found == kept_.end() ? nullptr : LinesOf(found->content, found->lines);
+  const auto found = FindMade(path);
+  if (found == kept_.end() || !found->content) return nullptr;
+  return LinesOf(found->content, found->lines);
 }
 
 std::string WriteBehind::Bytes(std::string_view path) const {
@@ -120,10 +221,15 @@ std::vector<size_t> WriteBehind::WriteOrder() const {
 }
 
 void WriteBehind::WriteOutAll() {
+  MakeEveryPromise();
   const std::vector<size_t> order = WriteOrder();
   const std::vector<KeptFile> files = std::exchange(kept_, {});
   orders_.clear();
-  for (const size_t at : order) WriteTextFile(files[at].path, *files[at].content);
+  for (const size_t at : order) {
+    // A save being made while the writes are made (one that writes through) has not kept its
+    // files yet.
+    if (files[at].content) WriteTextFile(files[at].path, *files[at].content);
+  }
 }
 
 void WriteBehind::Forget() {
@@ -132,6 +238,10 @@ void WriteBehind::Forget() {
 }
 
 WriteBehindUnit::WriteBehindUnit(WriteBehind& writes) : writes_(writes), outer_(innermost_unit) {
+  if (writes_.open_units_ == 0) {
+    ++writes_.units_opened_;
+    writes_.saves_.clear();
+  }
   ++writes_.open_units_;
   innermost_unit = this;
 }
@@ -161,7 +271,8 @@ HeldWrites::Held HeldWrites::Find(std::string_view path) {
     // Units of one write-behind nest: it is looked at once.
     if (&writes == looked_at || !writes.HoldsAny()) continue;
     looked_at = &writes;
-    const auto found = writes.Find(path);
+    // A save still to be made is made now: the file is asked for.
+    const auto found = writes.FindMade(path);
     if (found != writes.kept_.end()) return Held{&writes, &*found};
   }
   return Held{};
@@ -174,7 +285,9 @@ std::shared_ptr<const std::string> HeldWrites::Content(std::string_view path) {
 
 std::shared_ptr<const TextLines> HeldWrites::Lines(std::string_view path) {
   const Held held = Find(path);
-  return held.file == nullptr ? nullptr : LinesOf(held.file->content, held.file->lines);
+  // A save being made has kept nothing yet of a file it writes for the first time.
+  if (held.file == nullptr || !held.file->content) return nullptr;
+  return LinesOf(held.file->content, held.file->lines);
 }
 
 void HeldWrites::MakeBeforeChanging(std::string_view path) {

@@ -128,7 +128,7 @@ TEST(SquadronBase, AirstripsEnemyBasesAndEnemyCarriersAreLeftWithALogLine) {
   // The bombers' only other base is the airfield; the fighters may take either.
   ExpectBase(bases.Squadron(bombers), "Kursk_Airfield", kFar1);
   for (const int fighters : {enemy_base, enemy_carrier}) {
-    const std::string& base = bases.Squadron(fighters).SquadronHomeBase;
+    const ShortText& base = bases.Squadron(fighters).SquadronHomeBase;
     EXPECT_TRUE(base == "Kursk_Airfield" || base == "Oboyan_Airstrip") << base;
     EXPECT_NE(bases.Squadron(fighters).SquadronTakeOffLeg, "");
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "campaign_data/campaign_file.h"
 #include "campaign_data/column_file.h"
 #include "campaign_data/map_routes.h"
@@ -455,6 +456,50 @@ TEST(RecordCounts, TheCountNeverExceedsTheFileWhileItIsWritten) {
     EXPECT_EQ(RecordedCount(world.form, RecordFile::kSquadrons),
               c.before ? std::optional<int>(3) : std::nullopt);
     EXPECT_EQ(RecordedCount(world.form, RecordFile::kStationary), std::nullopt);
+  }
+}
+
+// A counted save rewrites the campaign file once, for the file's count and its digest together,
+// where the count can wait for the file's write; only a count going down is recorded before the
+// write, and the digest after it.
+TEST(RecordCounts, ACountedSaveRewritesTheCampaignFileOnceUnlessItsCountGoesDown) {
+  struct Case {
+    const char* name;
+    std::optional<int> before;
+    int saved;
+    int campaign_saves;
+  };
+  const Case cases[] = {
+      {"first count", std::nullopt, 5, 1},
+      {"more", 5, 8, 1},
+      {"as many", 5, 5, 1},
+      {"fewer", 5, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CampaignWorld world;
+    TMainForm& form = world.form;
+    std::string record = CampaignFileWithEveryPart(form, "[Map]\r\nKursk\r\n");
+    if (c.before) {
+      record = "[Records]\r\nSquadrons=3\r\nColumns=" + std::to_string(*c.before) +
+               "\r\nStationaryObjects=\r\n\r\n" + record;
+    }
+    world.campaign.Write("campaign.tavrek", record);
+    world.campaign.Write("columns.tavrek", "old columns\r\n");
+    {
+      WriteBehindUnit unit(form.KeptWrites);
+      SaveCounted(form, RecordFile::kColumns, c.saved, [&form] {
+        form.KeptWrites.Write(form.CampaignFolder + "columns.tavrek", "new columns\r\n");
+      });
+      int campaign_saves = 0;
+      for (const auto& [file, saves] : form.KeptWrites.SavesInUnit()) {
+        if (file.ends_with("campaign.tavrek")) campaign_saves = saves;
+      }
+      EXPECT_EQ(campaign_saves, c.campaign_saves);
+      unit.Complete();
+    }
+    EXPECT_EQ(RecordedCount(form, RecordFile::kColumns), c.saved);
+    EXPECT_EQ(WrittenStateOf(form, WrittenFile::kColumns), WrittenState::kAsWritten);
   }
 }
 

@@ -85,10 +85,11 @@ int BuilderCampaign::AddFlyingSquadron(const std::string& name, const std::strin
 
 void BuilderCampaign::FillRoster(int squadron) {
   TMainForm& f = form();
-  const std::string& name = f.SquadronTable[squadron].SquadronName;
+  const ShortText& name = f.SquadronTable[squadron].SquadronName;
   for (int slot = 0; slot < 16; ++slot) {
     PilotEntry& pilot = f.PilotRoster[RosterIndex(squadron, slot)];
-    pilot.RosterName = (squadron == 0 ? std::string("Player") : name) + " Pilot " + IntToStr(slot);
+    pilot.RosterName =
+        (squadron == 0 ? std::string("Player") : name.str()) + " Pilot " + IntToStr(slot);
     pilot.RosterRank = "1";
     pilot.RosterKills = "0";
     pilot.RosterGroundKills = "0";

@@ -26,7 +26,7 @@ struct MissingPositionCase {
   const char* role;
   bool has_target;
   const char* takeoff_leg;  // nullptr: the base's, as the plan gives it
-  std::string SquadronEntry::*leg;
+  ShortText SquadronEntry::*leg;
   const char* leg_before;
   std::function<void(TMainForm&, int)> build;
   const char* leg_after;

@@ -152,8 +152,8 @@ TEST_F(SampleMissionTest, DogfightMissionHasBornPlacesAndARussianTwinWithTheSame
   EXPECT_TRUE(
       MatchesGolden(Form().SquadronTable[0].SquadronInfoText, "okinawa_dogfight_ru.properties"));
 
-  const std::string& main_text = Form().SquadronTable[0].SquadronBriefing;
-  const std::string& russian = Form().SquadronTable[0].SquadronInfoText;
+  const ShortText& main_text = Form().SquadronTable[0].SquadronBriefing;
+  const ShortText& russian = Form().SquadronTable[0].SquadronInfoText;
   const std::string tail = main_text.substr(main_text.find("EscapeProc="));
   EXPECT_EQ(tail.substr(0, 34), "EscapeProc=50%\\n TimeLimit=15:None");
   EXPECT_TRUE(EndsWith(russian, tail)) << russian;

@@ -123,7 +123,7 @@ TEST(CustomPilotNames, TenNamesOrMoreReplaceTheNationsLists) {
   EXPECT_EQ(custom.LastNames.back(), "Ivanovich Ivanov");
   for (int draw = 0; draw < 30; ++draw) {
     PilotName(w.form, 0, 1);
-    const std::string& name = w.Pilot(0, 1).RosterName;
+    const ShortText& name = w.Pilot(0, 1).RosterName;
     EXPECT_TRUE(Holds(custom.FirstNames, FirstNameOf(name))) << name;
     EXPECT_TRUE(Holds(custom.LastNames, LastNameOf(name))) << name;
   }

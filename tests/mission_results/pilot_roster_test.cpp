@@ -70,7 +70,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
 
 TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
   struct Case {
-    std::string PilotEntry::*field;
+    ShortText PilotEntry::*field;
     std::string held;
     std::string saved;
   };
@@ -394,7 +394,7 @@ TEST(SavePilot, WritesThePilotsAsTheRepairsOfEverySquadronLeaveThem) {
       RepairSquadronPilots(reference.form, squadron);
     }
     for (int squadron = 0; squadron < 4; ++squadron) {
-      const std::string& name = reference.form.SquadronTable[squadron].SquadronName;
+      const ShortText& name = reference.form.SquadronTable[squadron].SquadronName;
       if (name.empty()) continue;
       expected += "[" + name + "]\r\n";
       for (int slot = 0; slot < 16; ++slot) {
@@ -479,7 +479,7 @@ TEST(LoadPilots, ANewRosterKeepsExactlyThePortraitsTheGameFolderHolds) {
   std::set<std::string> photos;
   for (int squadron = 0; squadron < 2; ++squadron) {
     for (int slot = 0; slot < 16; ++slot) {
-      const std::string& photo = w.Pilot(squadron, slot).RosterPhoto;
+      const ShortText& photo = w.Pilot(squadron, slot).RosterPhoto;
       photos.insert(photo);
       if (photo == "DGen\\Photo") continue;
       ASSERT_EQ(photo.substr(0, 8), "DGen\\UN\\") << photo;

@@ -239,7 +239,7 @@ TEST(RankAwardSetup, TheSampleGameHasRankAndAwardNamesForEveryNation) {
   }
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
     RankAwardSetup(w.form, squadron);
-    const std::string& nation = w.form.SquadronTable[squadron].SquadronNation;
+    const ShortText& nation = w.form.SquadronTable[squadron].SquadronNation;
     EXPECT_NE(w.form.RankAwardTable.RankName[0], "Sergeant") << nation;
     EXPECT_EQ(w.form.RankAwardTable.RankName[7], "x") << nation << ": a rank file was read";
     EXPECT_NE(w.form.RankAwardTable.AwardName[8], "") << nation << ": eight awards";

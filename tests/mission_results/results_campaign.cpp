@@ -280,7 +280,7 @@ SquadronEntry& ResultsCampaign::Unit(int squadron) {
   return form().SquadronTable[squadron];
 }
 
-const std::string& ResultsCampaign::PilotName(int squadron, int slot) {
+const ShortText& ResultsCampaign::PilotName(int squadron, int slot) {
   return Pilot(squadron, slot).RosterName;
 }
 

@@ -33,7 +33,7 @@ class ResultsCampaign {
   TMainForm& form() { return *world.form; }
   PilotEntry& Pilot(int squadron, int slot);
   SquadronEntry& Unit(int squadron);
-  const std::string& PilotName(int squadron, int slot);
+  const ShortText& PilotName(int squadron, int slot);
 
   // Leaves every pilot due no promotion or medal, so a pass that scores nothing changes no
   // roster entry.

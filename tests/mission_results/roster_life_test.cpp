@@ -23,7 +23,8 @@ std::string Golden(const std::string& name) {
   return ReadFileBytes(FixturesFolder() + "roster_life/" + name);
 }
 
-void AddCount(std::string& counter, int more) {
+template <typename Counter>
+void AddCount(Counter& counter, int more) {
   counter = ThreeDigitCount(CounterValue(counter) + more);
 }
 

@@ -465,7 +465,9 @@ TEST(PilotSort, AnotherSquadronInOrderKeepsItsEqualsWhereverTheyStand) {
     const bool dogfight = w.form.Dogfight.Checked;
     const auto standing = [&](const PilotEntry& pilot) {
       const std::string seniority = pilot.RosterRank + "|" + pilot.RosterKills;
-      return coop ? pilot.RosterMarker : dogfight ? pilot.RosterMarker + seniority : seniority;
+      return coop       ? pilot.RosterMarker.str()
+             : dogfight ? pilot.RosterMarker + seniority
+                        : seniority;
     };
     int exchanged = 0;
     for (int slot = 0; slot < 16; ++slot) {

@@ -17,7 +17,8 @@
 // A pass loads the roster, saves it and loads it again. The second load may find that the files
 // hold what it would read anyway and skip reading them; whatever it does, it must leave the
 // roster and the reads of its files as a load of the same files by a window that never held a
-// roster does.
+// roster does. The pass's save is made when a read needs it or at the pass's end, of the roster
+// as it stood when the save was asked for.
 
 namespace {
 
@@ -169,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeAfterSave{"nothing changed", kNothing, kNothing, false},
         ChangeAfterSave{"a pilot renamed after the save", kNothing,
                         [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Renamed Later"; }, false},
+        // The save, made later, writes the pilots as they stood when it was asked for.
         ChangeAfterSave{"a pilot's skin and nose art changed after the save", kNothing,
                         [](RosterWorld& w) {
                           w.Pilot(0, 2).RosterSkin = "1Other.bmp";
@@ -221,9 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         false}));
 
-// A check that every pilot's line of a saved roster reads back keeps the text it passed; the next
-// check takes the sections that text holds as they stand. A change that leaves a section's length
-// as it was must still be seen.
+// A save of the pass looks again at the pilots of every squadron reached for a change since the
+// roster was last what its file gives: the next load takes the roster as it holds it only when
+// each of them reads back from the save as he is. A change that leaves a field's length as it
+// was must still be seen.
 struct ChangeBeforeTheNextSave {
   const char* what;
   std::function<void(RosterWorld&)> change;
@@ -235,26 +238,23 @@ void PrintTo(const ChangeBeforeTheNextSave& change, std::ostream* out) {
 }
 
 // The text's last character made `c`: the text keeps its length.
-void ChangeLastCharacter(std::string& text, char c) {
+void ChangeLastCharacter(ShortText& text, char c) {
   ASSERT_FALSE(text.empty());
   text.back() = c;
 }
 
 class CheckedRosterReload : public ::testing::TestWithParam<ChangeBeforeTheNextSave> {};
 
-TEST_P(CheckedRosterReload, ASectionCheckedBeforeIsTakenOnlyAsItStood) {
+TEST_P(CheckedRosterReload, ASquadronChangedSinceTheLastCheckIsCheckedAgain) {
   const ChangeBeforeTheNextSave& change = GetParam();
   ExpectPassLoadsAsAFreshWindow(change.what, LoadAndSave, [&change](RosterWorld& w) {
-    const std::string path = RosterFilePath(w.form);
     LoadAndSave(w);
     LoadPilots(w.form);
-    ASSERT_TRUE(w.form.RosterLoads.read_back.owner);
-    EXPECT_EQ(w.form.RosterLoads.read_back.owner, w.form.KeptWrites.Kept(path));
+    ASSERT_EQ(w.form.RosterLoads.held.reads, 1) << "the pass read the roster's file once";
     change.change(w);
     SavePilot(w.form, 0);
-    const std::shared_ptr<const std::string> saved = w.form.KeptWrites.Kept(path);
     LoadPilots(w.form);
-    EXPECT_EQ(w.form.RosterLoads.read_back.owner == saved, change.reads_back);
+    EXPECT_EQ(w.form.RosterLoads.held.reads == 1, change.reads_back);
   });
 }
 
@@ -289,9 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
             [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }, true}));
 
 // The first load of a pass reads the roster from the file. A text it reads whole, clean and with
-// nothing to mend reads back, and the check after the pass's save takes a section the save leaves
-// as it was read without a look at its pilots; a text the read mended is never taken so, even
-// when a pilot is given back what the file holds.
+// nothing to mend, as a save writes it, is what the pass holds: the check after the pass's save
+// looks only at the squadrons reached for a change since. After a read that mended the text the
+// save looks at every squadron, and a pilot given back what the file holds, which does not read
+// back, has the roster read again.
 struct ChangeAfterTheRead {
   const char* what;
   std::function<std::string(std::string)> file;  // the roster as the campaign holds it
@@ -321,22 +322,12 @@ TEST_P(RosterReloadAfterRead, OnlyATextReadWithNothingToMendIsTakenAsReadBack) {
     // The pass has held a write back before it loads the roster, as a pass of the program has.
     w.form.KeptWrites.Write(w.form.CampaignFolder + "noseart.tavrek",
                             w.CampaignFile("noseart.tavrek"));
-    const std::string path = RosterFilePath(w.form);
     LoadPilots(w.form);
-    EXPECT_EQ(w.form.RosterLoads.read_back.owner != nullptr, change.file_reads_back);
-    // The mark's sections are places in the file's bytes as read, which it keeps.
-    if (change.file_reads_back) {
-      EXPECT_EQ(w.form.RosterLoads.read_back.text, w.CampaignFile("pilot.tavrek"));
-    }
+    EXPECT_EQ(w.form.RosterLoads.held.as_saved, change.file_reads_back);
     change.change(w);
     SavePilot(w.form, 0);
     LoadPilots(w.form);
-    // A check that passes keeps the saved text; a read keeps the lines it read.
-    EXPECT_EQ(w.form.RosterLoads.read_back.owner != w.form.KeptWrites.Kept(path),
-              change.read_again);
-    if (!change.read_again) {
-      EXPECT_EQ(w.form.RosterLoads.read_back.text, *w.form.KeptWrites.Kept(path));
-    }
+    EXPECT_EQ(w.form.RosterLoads.held.reads, change.read_again ? 2 : 1);
   });
 }
 

@@ -29,7 +29,7 @@ PilotEntry WholePilot() {
 // One field of a named pilot as it was held and as the repair leaves it.
 struct RepairCase {
   std::string what;
-  std::string PilotEntry::*field;
+  ShortText PilotEntry::*field;
   std::string held;
   std::string repaired;
 };
@@ -54,7 +54,7 @@ TEST_P(RepairPilotField, MendsOnlyThatFieldAndDrawsNothing) {
   RepairPilot(w.form, 0, 3);
   PilotEntry expected = WholePilot();
   expected.*c.field = c.repaired;
-  for (std::string PilotEntry::*field :
+  for (ShortText PilotEntry::*field :
        {&PilotEntry::RosterName, &PilotEntry::RosterMarker, &PilotEntry::RosterKills,
         &PilotEntry::RosterGroundKills, &PilotEntry::RosterSorties, &PilotEntry::RosterRank,
         &PilotEntry::RosterMedalCount, &PilotEntry::RosterBirthDate, &PilotEntry::RosterHomeTown,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -134,6 +135,82 @@ TEST(WriteBehind, AFileNotThereYetIsWrittenAtOnce) {
   EXPECT_EQ(DiskBytes(territory), "new\r\n");
   unit.Complete();
   EXPECT_EQ(ReadFileBytes(territory), "newer\r\n");
+}
+
+// A save made when needed: within a unit its text is made once, from what the table holds at
+// the time, when a reader first asks for one of its files or when the unit's writes are made.
+// Saving again before that supersedes it without making it; each file keeps its place in the
+// order of the writes from the first save; a plain write of one of its files comes after it.
+TEST(WriteBehind, ASaveMadeWhenNeededIsMadeOnceFromTheTableAsItThenStands) {
+  KeptFiles f;
+  std::string table = "one";
+  int made = 0;
+  const auto save = [&f, &table, &made] {
+    return f.writes.WriteWhenNeeded({f.roster, f.columns}, [&f, &table, &made] {
+      ++made;
+      f.writes.Write(f.roster, "roster " + table + "\r\n");
+      f.writes.Write(f.columns, "columns " + table + "\r\n");
+    });
+  };
+  {
+    WriteBehindUnit unit(f.writes);
+    const std::uint64_t first = save();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(f.writes.Version(f.roster), first);
+    table = "two";
+    const std::uint64_t second = save();
+    EXPECT_NE(second, first);
+    table = "three";
+    EXPECT_EQ(made, 0) << "saved twice, made not yet";
+    EXPECT_EQ(DiskBytes(f.roster), "old roster\r\n");
+    // A read makes it, of the table as it stands, and takes what it made.
+    EXPECT_EQ(ReadFileBytes(f.columns), "columns three\r\n");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(f.writes.Version(f.columns), second) << "the save made keeps its version";
+    EXPECT_EQ(*f.writes.Kept(f.roster), "roster three\r\n");
+    table = "four";
+    save();
+    f.writes.Write(f.columns, "written after\r\n");
+    EXPECT_EQ(made, 2) << "a plain write after it makes the save first";
+    EXPECT_EQ(*f.writes.Kept(f.roster), "roster four\r\n");
+    table = "five";
+    save();
+    unit.Complete();
+    EXPECT_EQ(made, 3);
+  }
+  EXPECT_EQ(ReadFileBytes(f.roster), "roster five\r\n");
+  EXPECT_EQ(ReadFileBytes(f.columns), "columns five\r\n");
+  // Each save made counts once for each of its files; the plain write counts too.
+  ASSERT_EQ(f.writes.SavesInUnit().size(), 2u);
+  EXPECT_EQ(f.writes.SavesInUnit()[0].second, 3);
+  EXPECT_EQ(f.writes.SavesInUnit()[1].second, 4);
+
+  // Outside a unit, and while one of its files is not there yet, it is made at once.
+  table = "six";
+  EXPECT_EQ(save(), 0u);
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(ReadFileBytes(f.roster), "roster six\r\n");
+  const std::string territory = f.folder.Path() + "territory.tavrek";
+  WriteBehindUnit unit(f.writes);
+  EXPECT_EQ(f.writes.WriteWhenNeeded({territory},
+                                     [&f, &territory] { f.writes.Write(territory, "new\r\n"); }),
+            0u);
+  EXPECT_EQ(ReadFileBytes(territory), "new\r\n");
+}
+
+// A save that a failing unit never needed is never made: the files stay as they were.
+TEST(WriteBehind, ASaveMadeWhenNeededOfAUnitThatFailsIsNeverMade) {
+  KeptFiles f;
+  bool made = false;
+  {
+    WriteBehindUnit unit(f.writes);
+    f.writes.WriteWhenNeeded({f.roster}, [&f, &made] {
+      made = true;
+      f.writes.Write(f.roster, "lost\r\n");
+    });
+  }
+  EXPECT_FALSE(made);
+  EXPECT_EQ(ReadFileBytes(f.roster), "old roster\r\n");
 }
 
 // A step that changes a file otherwise than by saving it (writes it whole, copies or moves another
