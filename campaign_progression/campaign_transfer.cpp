@@ -226,14 +226,6 @@ void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::
   ErrorLog(form, "The campaign has transferred to " + form.BattleName + ".");
 }
 
-void DressPilots(TMainForm& form, int s) {
-  const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
-        squadron.SquadronMarkings + squadron.SquadronSkin;
-  }
-}
-
 // The old squadrons stay when the next battle has them too (with its paint when the season
 // changed); the new battle's copies go, as do old squadrons it does not have.
 std::set<std::string> CarryOverSquadrons(TMainForm& form, int last_old,
@@ -252,7 +244,7 @@ std::set<std::string> CarryOverSquadrons(TMainForm& form, int last_old,
       if (seasons_differ) {
         old_squadron.SquadronSkin = new_squadron.SquadronSkin;
         old_squadron.SquadronMarkings = new_squadron.SquadronMarkings;
-        DressPilots(form, s);
+        SetSquadronPaint(form, s, 0);
       }
       SquadDelete(form, t);
       matched = true;
@@ -288,7 +280,7 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
   TimeTable(form);
   // New squadrons (and an unmatched player's squadron) dress their pilots in their paint.
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    if (carried.count(form.SquadronTable[s].SquadronName) == 0) DressPilots(form, s);
+    if (carried.count(form.SquadronTable[s].SquadronName) == 0) SetSquadronPaint(form, s, 0);
   }
   SaveSquadrons(form, 0);
   KeepPaintSeason(form);
