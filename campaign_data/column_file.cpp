@@ -75,9 +75,6 @@ bool IsTrain(const ColumnEntry& column) {
 bool IsBlank(const ColumnEntry& column) {
   return column.ColumnPlace == "Blank"sv;
 }
-bool IsSunk(const ColumnEntry& column) {
-  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
-}
 
 // 1 or 2 for the two sides, 0 for anything else.
 int ArmyNumber(const std::string& army) {
@@ -447,6 +444,10 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
 }
 
 }  // namespace
+
+bool IsSunk(const ColumnEntry& column) {
+  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
+}
 
 void ColumnList(TMainForm& form) {
   OilSupplies(form);

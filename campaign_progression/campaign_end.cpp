@@ -46,10 +46,6 @@ bool OnlineScriptRun(const TMainForm& form) {
          Contains(first, "netupdate");
 }
 
-bool IsSunkName(const std::string& unit_name) {
-  return AsciiLowerCase(unit_name) == "sunk";
-}
-
 // A trigger text that marks nothing.
 bool Unused(const std::string& trigger) {
   return Trim(trigger).empty() || trigger == "None";
@@ -160,7 +156,7 @@ Quota Ships(const TMainForm& form, const std::string& army, const std::string& t
     const ColumnEntry& column = form.ColumnTable[c];
     if (column.ColumnArmy != army || !Contains(column.ColumnType, trigger)) continue;
     ++quota.marked;
-    if (IsSunkName(column.ColumnUnitName)) ++quota.hit;
+    if (IsSunk(column)) ++quota.hit;
   }
   return quota;
 }
@@ -298,7 +294,7 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
     const ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;
     if (!Contains(type, "CV") || !Contains(type, "Ship") || Contains(type, "LCVP") ||
-        !IsSunkName(column.ColumnUnitName)) {
+        !IsSunk(column)) {
       continue;
     }
     if (column.ColumnArmy == "1" && form.RuSunkTrigger == "None" && bases.allied < 2) {
