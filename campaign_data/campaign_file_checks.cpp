@@ -40,12 +40,8 @@ class Faults {
   std::string text_;
 };
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 bool IsCount(std::string_view text) {
-  return AllDigits(text) && text.size() <= kLongestCount;
+  return IsAllDigits(text) && text.size() <= kLongestCount;
 }
 
 // A whole number as the program writes one: digits, a minus before them where it is below 0.
@@ -134,7 +130,7 @@ void CheckDigestLines(const std::vector<std::string>& digests, Faults& faults) {
         blank == std::string_view::npos ? std::string_view() : value.substr(blank + 1);
     const bool digest_reads =
         digest.size() == 16 && std::all_of(digest.begin(), digest.end(), IsHexDigit);
-    if (!known || !seen.insert(name).second || !AllDigits(size) || !digest_reads) {
+    if (!known || !seen.insert(name).second || !IsAllDigits(size) || !digest_reads) {
       faults.Add(std::string(kDigestsSection) + " holds " + Quoted(line) +
                  ", not a campaign file's size and digest");
     }

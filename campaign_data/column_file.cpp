@@ -551,12 +551,11 @@ std::string ColumnLineDamage(std::string_view line) {
   const std::string_view name = FirstWordView(line);
   const size_t underscore = name.find('_');
   const std::string_view number = name.substr(0, underscore);
-  if (underscore == std::string_view::npos || number.empty() ||
-      !std::all_of(number.begin(), number.end(), IsDigit)) {
+  if (underscore == std::string_view::npos || !IsAllDigits(number)) {
     return "holds \"" + std::string(name) + "\" for its column, not a number and \"_Chief\"";
   }
   const std::string_view army = Word(line, 3);
-  if (army.empty() || !std::all_of(army.begin(), army.end(), IsDigit)) {
+  if (!IsAllDigits(army)) {
     return "holds \"" + std::string(army) + "\" for its army, not a number";
   }
   return std::string();
