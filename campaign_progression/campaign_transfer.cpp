@@ -416,10 +416,7 @@ void TellBattleInDebriefing(TMainForm& form, const std::string& told) {
   const std::string news = "\r\n" + form.Messages.Text(MessageSection::kTitles, 22) + ": \r\n";
   if (!Contains(text, news)) text += "\r\n" + news;
   text += told + "\r\n";
-  WriteTextFile(path, text);
-  if (DirectoryExists(form.GameFolder + "DGEN")) {
-    WriteTextFile(form.GameFolder + "DGEN\\debrifing.txt", text);
-  }
+  WriteDebriefingFile(form, text);
 }
 
 }  // namespace
