@@ -54,26 +54,38 @@ std::string Season(const TMainForm& form) {
   return form.MapSeason == "Winter" ? "Winter" : "Summer";
 }
 
+// Whether line `i` of the transfer table heads a record of the battle for this victor and
+// campaign type.
+bool IsVictorsRecord(const TMainForm& form, const std::vector<std::string>& lines, size_t i,
+                     const std::string& victor) {
+  const std::string& line = lines[i];
+  if (!Contains(line, "[" + form.BattleName) || !Contains(line, victor)) return false;
+  const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
+  return CampaignTypeMatches(type_line, form.CampaignType);
+}
+
+// The next battle a record names, for the player's side: the Pacific campaign's first battle
+// leads each side to its own next one.
+std::string NextBattleForPlayer(const TMainForm& form, std::string next) {
+  if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
+    const std::string& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
+    if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
+    if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
+  }
+  return next;
+}
+
 // The first reading: the first record of the battle for this victor and campaign type, each
 // later one of the battle taking its place on an even draw.
 std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& lines,
                              const std::string& victor) {
   std::string next = "None";
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (!Contains(line, "[" + form.BattleName)) continue;
+    if (!Contains(lines[i], "[" + form.BattleName)) continue;
     const bool takes_part = next == "None" || form.Random(2) == 0;
-    if (!takes_part || !Contains(line, victor)) continue;
-    const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
-    if (!CampaignTypeMatches(type_line, form.CampaignType)) continue;
-    next = NextBattleOf(line);
+    if (takes_part && IsVictorsRecord(form, lines, i, victor)) next = NextBattleOf(lines[i]);
   }
-  // The Pacific campaign's first battle leads each side to its own next one.
-  if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
-    const std::string& player_army = form.SquadronTable[0].SquadronArmy;
-    if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
-    if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
-  }
+  next = NextBattleForPlayer(form, next);
   ErrorLog(form, "Campaign transfer option is for " + next + ".");
   return next;
 }
@@ -427,12 +439,10 @@ std::string CampaignEndMessageWithoutNextBattle(TMainForm& form, const std::stri
   if (!table.empty() && !form.SingleMapCampaign.Checked && form.MapName != "DGen") {
     const std::vector<std::string> lines = ReadTextLines(table);
     for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      if (!Contains(line, "[" + form.BattleName) || !Contains(line, victor)) continue;
-      const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
-      if (!CampaignTypeMatches(type_line, form.CampaignType)) continue;
+      if (!IsVictorsRecord(form, lines, i, victor)) continue;
+      const std::string next = NextBattleForPlayer(form, NextBattleOf(lines[i]));
       const std::optional<TransferRecord> record =
-          FindTransferRecord(lines, form.BattleName, NextBattleOf(line), victor, form.CampaignType);
+          FindTransferRecord(lines, form.BattleName, next, victor, form.CampaignType);
       if (record && MapKnown(form, record->map)) return std::string();
     }
   }
