@@ -61,4 +61,8 @@ find . -type f \( -name 'contents*.bak' -o -name 'contents*.bkl' \) -print0 |
     mv "$record.checked" "$record"
   done
 grep -rlF --null "$work" . | xargs -0 -r sed -i "s|$work|<work>|g"
+# The campaign record's own line of its digests speaks for its bytes, the folder's name among
+# them: it stands as "<own digest>", in campaign.tavrek and in its backup copies.
+grep -rlaE --null '^campaign\.tavrek=[0-9]+ [0-9a-f]{16}' . |
+  xargs -0 -r sed -i -E 's/^(campaign\.tavrek=[0-9]+ )[0-9a-f]{16}/\1<own digest>/'
 find . -type f ! -name tavrek ! -name input.txt -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
