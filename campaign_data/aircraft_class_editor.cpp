@@ -109,18 +109,11 @@ void AssignSuccessor(TMainForm& form, const TComboBox& box, std::string Aircraft
   SaveClassChange(form);
 }
 
-bool AllDigits(const std::string& text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return !text.empty();
-}
-
 // A service date from its year and month boxes; the old date stays when they hold none.
 void StoreServiceDate(TMainForm& form, const TComboBox& year, const TComboBox& month,
                       std::string& date, const std::string& what) {
-  const bool valid = year.Text.size() == 4 && AllDigits(year.Text) && month.Text.size() == 2 &&
-                     AllDigits(month.Text) && StrToInt(month.Text) >= 1 &&
+  const bool valid = year.Text.size() == 4 && IsAllDigits(year.Text) && month.Text.size() == 2 &&
+                     IsAllDigits(month.Text) && StrToInt(month.Text) >= 1 &&
                      StrToInt(month.Text) <= 12;
   if (!valid) {
     ErrorLog(form, "Aircraft class editor: " + what + " \"" + year.Text + month.Text +

@@ -1,13 +1,11 @@
 #include "campaign_data/campaign_date_text.h"
 
+#include "campaign_data/text.h"
+
 namespace {
 
 bool IsDigits(std::string_view text, size_t length) {
-  if (text.size() != length) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return text.size() == length && IsAllDigits(text);
 }
 
 int Number(std::string_view digits) {

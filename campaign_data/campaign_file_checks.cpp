@@ -17,6 +17,7 @@
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/text.h"
+#include "platform/content_digest.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -40,22 +41,14 @@ class Faults {
   std::string text_;
 };
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 bool IsCount(std::string_view text) {
-  return AllDigits(text) && text.size() <= kLongestCount;
+  return IsAllDigits(text) && text.size() <= kLongestCount;
 }
 
 // A whole number as the program writes one: digits, a minus before them where it is below 0.
 bool IsWholeNumber(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   return IsCount(text);
-}
-
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f');
 }
 
 // The date stamp of a mission of the game's event log, as a scoring marks it: the start of the
@@ -132,9 +125,7 @@ void CheckDigestLines(const std::vector<std::string>& digests, Faults& faults) {
     const std::string_view size = value.substr(0, blank);
     const std::string_view digest =
         blank == std::string_view::npos ? std::string_view() : value.substr(blank + 1);
-    const bool digest_reads =
-        digest.size() == 16 && std::all_of(digest.begin(), digest.end(), IsHexDigit);
-    if (!known || !seen.insert(name).second || !AllDigits(size) || !digest_reads) {
+    if (!known || !seen.insert(name).second || !IsAllDigits(size) || !IsContentDigestText(digest)) {
       faults.Add(std::string(kDigestsSection) + " holds " + Quoted(line) +
                  ", not a campaign file's size and digest");
     }

@@ -75,9 +75,6 @@ bool IsTrain(const ColumnEntry& column) {
 bool IsBlank(const ColumnEntry& column) {
   return column.ColumnPlace == "Blank"sv;
 }
-bool IsSunk(const ColumnEntry& column) {
-  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
-}
 
 // 1 or 2 for the two sides, 0 for anything else.
 int ArmyNumber(const std::string& army) {
@@ -448,6 +445,10 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
 
 }  // namespace
 
+bool IsSunk(const ColumnEntry& column) {
+  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
+}
+
 void ColumnList(TMainForm& form) {
   OilSupplies(form);
   ArmorList(form);
@@ -550,12 +551,11 @@ std::string ColumnLineDamage(std::string_view line) {
   const std::string_view name = FirstWordView(line);
   const size_t underscore = name.find('_');
   const std::string_view number = name.substr(0, underscore);
-  if (underscore == std::string_view::npos || number.empty() ||
-      !std::all_of(number.begin(), number.end(), IsDigit)) {
+  if (underscore == std::string_view::npos || !IsAllDigits(number)) {
     return "holds \"" + std::string(name) + "\" for its column, not a number and \"_Chief\"";
   }
   const std::string_view army = Word(line, 3);
-  if (army.empty() || !std::all_of(army.begin(), army.end(), IsDigit)) {
+  if (!IsAllDigits(army)) {
     return "holds \"" + std::string(army) + "\" for its army, not a number";
   }
   return std::string();

@@ -21,6 +21,9 @@ void WriteColumnList(TMainForm& form);
 // Forgets which columns a transport took on board in this start of the program: in a later one
 // they may go ashore, as they may after a new start.
 void ForgetTransportLoads(TMainForm& form);
+// Whether the column is a sunk ship or one the timetable took out of the war: its unit name is
+// "Sunk" in any case.
+bool IsSunk(const ColumnEntry& column);
 // Whether a line of columns.tavrek is a column: one that is not empty and holds no "[".
 bool IsColumnLine(std::string_view line);
 // What keeps a column line from holding its numbers as the program writes them: the column's

@@ -179,10 +179,6 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   return parse;
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 // A block holds the seven lines a save writes after its header (`lines` of them stand before the
 // next header or the file's end); its planes line (the first) holds its counts in digits, and its
 // skill line (the next) "Skill" and a digit.
@@ -195,14 +191,15 @@ void ReportDamagedBlock(const SquadronBlock& block, int header_line, int lines,
                                         " a save writes");
   }
   const PlanesCounts& planes = block.planes;
-  if (!AllDigits(planes.available) || !AllDigits(planes.maximum) || !AllDigits(planes.minimum)) {
+  if (!IsAllDigits(planes.available) || !IsAllDigits(planes.maximum) ||
+      !IsAllDigits(planes.minimum)) {
     report.DamagedLine(header_line + 1, "holds the counts of the planes of " + block.name +
                                             " not in digits (\"" + Excerpt(planes.available) + "/" +
                                             Excerpt(planes.maximum) + "-" +
                                             Excerpt(planes.minimum) + "\")");
   }
   const std::string_view skill = block.skill;
-  if (!skill.starts_with("Skill") || !AllDigits(TrimView(skill.substr(5)))) {
+  if (!skill.starts_with("Skill") || !IsAllDigits(TrimView(skill.substr(5)))) {
     report.DamagedLine(header_line + 2, "holds \"" + Excerpt(skill) + "\" for the skill of " +
                                             block.name + ", not \"Skill\" and a digit");
   }

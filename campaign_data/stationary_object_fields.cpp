@@ -57,9 +57,7 @@ std::string ObjectLineDamage(std::string_view line) {
   for (const std::string_view number : kNumbers) {
     if (rest.empty()) break;
     const std::string_view word = UpToSpace(rest);
-    const bool reads = number == "army"
-                           ? !word.empty() && std::all_of(word.begin(), word.end(), IsDigit)
-                           : IsDecimalNumber(word);
+    const bool reads = number == "army" ? IsAllDigits(word) : IsDecimalNumber(word);
     if (!reads) {
       return "holds \"" + std::string(word) + "\" for its " + std::string(number) +
              ", not a number";

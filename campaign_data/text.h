@@ -31,6 +31,13 @@ void AssignIfOther(Field& field, std::string_view text) {
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+// Whether the text is one or more digits and nothing else.
+inline bool IsAllDigits(std::string_view text) {
+  for (const char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return !text.empty();
+}
 // The same as Trim and TrimLeft, as a view into the text.
 inline std::string_view TrimLeftView(std::string_view text) {
   size_t start = 0;

@@ -40,11 +40,7 @@ void SaveAndReload(TMainForm& form) {
 // squadrons are completed again from the class table.
 void RepaintAndSave(TMainForm& form, int s) {
   ApplySingleUniversalPaint(form, s);
-  const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
-        squadron.SquadronMarkings + squadron.SquadronSkin;
-  }
+  SetSquadronPaint(form, s, 0);
   SaveAndReload(form);
 }
 

@@ -55,10 +55,6 @@ void SendTo(ColumnEntry& column, const std::string& place, const std::string& de
   column.ColumnDestination = destination;
 }
 
-bool IsSunk(const ColumnEntry& column) {
-  return AsciiLowerCase(Trim(column.ColumnUnitName)) == "sunk";
-}
-
 bool NormandyBattle(const TMainForm& form) {
   return form.CampaignType == "Western_Campaign" && form.BattleName == "Normandy44";
 }

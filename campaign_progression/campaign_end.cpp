@@ -46,10 +46,6 @@ bool OnlineScriptRun(const TMainForm& form) {
          Contains(first, "netupdate");
 }
 
-bool IsSunkName(const std::string& unit_name) {
-  return AsciiLowerCase(unit_name) == "sunk";
-}
-
 // A trigger text that marks nothing.
 bool Unused(const std::string& trigger) {
   return Trim(trigger).empty() || trigger == "None";
@@ -160,7 +156,7 @@ Quota Ships(const TMainForm& form, const std::string& army, const std::string& t
     const ColumnEntry& column = form.ColumnTable[c];
     if (column.ColumnArmy != army || !Contains(column.ColumnType, trigger)) continue;
     ++quota.marked;
-    if (IsSunkName(column.ColumnUnitName)) ++quota.hit;
+    if (IsSunk(column)) ++quota.hit;
   }
   return quota;
 }
@@ -265,7 +261,8 @@ namespace {
 
 // Whether the battle is decided, by the tables as they stand: lost bases, zones and key places,
 // the trigger places, the end date and the destruction quotas. `front_center` is the front as
-// the decision leaves it: a zone fought over or lost becomes the front.
+// the decision leaves it: a zone fought over or lost becomes the front. The decision carries
+// its explanation for the run log, which only the run that acts on it writes.
 BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   BaseStates bases;
   bool axis_trigger_taken = false;
@@ -298,7 +295,7 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
     const ColumnEntry& column = form.ColumnTable[c];
     const std::string& type = column.ColumnType;
     if (!Contains(type, "CV") || !Contains(type, "Ship") || Contains(type, "LCVP") ||
-        !IsSunkName(column.ColumnUnitName)) {
+        !IsSunk(column)) {
       continue;
     }
     if (column.ColumnArmy == "1" && form.RuSunkTrigger == "None" && bases.allied < 2) {
@@ -317,23 +314,23 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   // the key places behind it. A side left without airfields has lost too once those key places
   // are the enemy's, and one left without its carrier at once. When both zones are lost the one
   // that is the front decides.
-  const auto battle_lost = [&form, &front_center](const std::string& side, int bases_left,
-                                                  bool carrier_lost) {
+  BattleDecision decision(form);
+  const auto battle_lost = [&form, &front_center, &decision](const std::string& side,
+                                                             int bases_left, bool carrier_lost) {
     if (carrier_lost) return true;
     if (bases_left == 0) {
       const std::optional<std::string> held = AirfieldsLost(form, side);
-      if (held) LogBattleLost(form, side, "airfields", *held);
+      if (held) decision.Explain(BattleLostText(side, "airfields", *held));
       return held.has_value();
     }
     const std::string& zone = side == "1" ? form.RuZoneText : form.DeZoneText;
     if (zone != front_center) return false;
     const std::optional<std::string> held = GroundLost(form, side);
-    if (held) LogBattleLost(form, side, "ground", *held);
+    if (held) decision.Explain(BattleLostText(side, "ground", *held));
     return held.has_value();
   };
-  ErrorLog(form, "Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
-                     IntToStr(bases.axis) + ").");
-  BattleDecision decision(form);
+  decision.Explain("Checking for campaign transfer (" + IntToStr(bases.allied) + "/" +
+                   IntToStr(bases.axis) + ").");
   if (battle_lost("1", bases.allied, allied_carrier_lost)) {
     decision.Transfer("Blue", reason);
   } else if (battle_lost("2", bases.axis, axis_carrier_lost)) {

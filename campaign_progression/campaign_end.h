@@ -31,5 +31,6 @@ void GrandCampaign(TMainForm& form);
 void CampaignDestructionLevelCheck(TMainForm& form);
 // The message that ends the campaign when its tables, as they stand, decide its battle and no
 // next battle takes it on: a campaign found ended by an earlier run, which every later run ends
-// the same way. Empty when the campaign goes on. Changes nothing but the run log.
+// the same way. Empty when the campaign goes on. Changes nothing; the run log is told only of a
+// map's fault the look finds (a key place that is not on it).
 std::string CampaignEndFound(TMainForm& form);

@@ -54,26 +54,38 @@ std::string Season(const TMainForm& form) {
   return form.MapSeason == "Winter" ? "Winter" : "Summer";
 }
 
+// Whether line `i` of the transfer table heads a record of the battle for this victor and
+// campaign type.
+bool IsVictorsRecord(const TMainForm& form, const std::vector<std::string>& lines, size_t i,
+                     const std::string& victor) {
+  const std::string& line = lines[i];
+  if (!Contains(line, "[" + form.BattleName) || !Contains(line, victor)) return false;
+  const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
+  return CampaignTypeMatches(type_line, form.CampaignType);
+}
+
+// The next battle a record names, for the player's side: the Pacific campaign's first battle
+// leads each side to its own next one.
+std::string NextBattleForPlayer(const TMainForm& form, std::string next) {
+  if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
+    const ShortText& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
+    if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
+    if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
+  }
+  return next;
+}
+
 // The first reading: the first record of the battle for this victor and campaign type, each
 // later one of the battle taking its place on an even draw.
 std::string ChooseNextBattle(TMainForm& form, const std::vector<std::string>& lines,
                              const std::string& victor) {
   std::string next = "None";
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (!Contains(line, "[" + form.BattleName)) continue;
+    if (!Contains(lines[i], "[" + form.BattleName)) continue;
     const bool takes_part = next == "None" || form.Random(2) == 0;
-    if (!takes_part || !Contains(line, victor)) continue;
-    const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
-    if (!CampaignTypeMatches(type_line, form.CampaignType)) continue;
-    next = NextBattleOf(line);
+    if (takes_part && IsVictorsRecord(form, lines, i, victor)) next = NextBattleOf(lines[i]);
   }
-  // The Pacific campaign's first battle leads each side to its own next one.
-  if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
-    const ShortText& player_army = form.SquadronTable[0].SquadronArmy;
-    if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
-    if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
-  }
+  next = NextBattleForPlayer(form, next);
   ErrorLog(form, "Campaign transfer option is for " + next + ".");
   return next;
 }
@@ -226,14 +238,6 @@ void ImportNextBattle(TMainForm& form, const TransferRecord& record, const std::
   ErrorLog(form, "The campaign has transferred to " + form.BattleName + ".");
 }
 
-void DressPilots(TMainForm& form, int s) {
-  const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
-        squadron.SquadronMarkings + squadron.SquadronSkin;
-  }
-}
-
 // The old squadrons stay when the next battle has them too (with its paint when the season
 // changed); the new battle's copies go, as do old squadrons it does not have.
 std::set<std::string> CarryOverSquadrons(TMainForm& form, int last_old,
@@ -252,7 +256,7 @@ std::set<std::string> CarryOverSquadrons(TMainForm& form, int last_old,
       if (seasons_differ) {
         old_squadron.SquadronSkin = new_squadron.SquadronSkin;
         old_squadron.SquadronMarkings = new_squadron.SquadronMarkings;
-        DressPilots(form, s);
+        SetSquadronPaint(form, s, 0);
       }
       SquadDelete(form, t);
       matched = true;
@@ -288,7 +292,7 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
   TimeTable(form);
   // New squadrons (and an unmatched player's squadron) dress their pilots in their paint.
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    if (carried.count(form.SquadronTable[s].SquadronName) == 0) DressPilots(form, s);
+    if (carried.count(form.SquadronTable[s].SquadronName) == 0) SetSquadronPaint(form, s, 0);
   }
   SaveSquadrons(form, 0);
   KeepPaintSeason(form);
@@ -424,10 +428,7 @@ void TellBattleInDebriefing(TMainForm& form, const std::string& told) {
   const std::string news = "\r\n" + form.Messages.Text(MessageSection::kTitles, 22) + ": \r\n";
   if (!Contains(text, news)) text += "\r\n" + news;
   text += told + "\r\n";
-  WriteTextFile(path, text);
-  if (DirectoryExists(form.GameFolder + "DGEN")) {
-    WriteTextFile(form.GameFolder + "DGEN\\debrifing.txt", text);
-  }
+  WriteDebriefingFile(form, text);
 }
 
 }  // namespace
@@ -438,12 +439,10 @@ std::string CampaignEndMessageWithoutNextBattle(TMainForm& form, const std::stri
   if (!table.empty() && !form.SingleMapCampaign.Checked && form.MapName != "DGen") {
     const std::vector<std::string> lines = ReadTextLines(table);
     for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string& line = lines[i];
-      if (!Contains(line, "[" + form.BattleName) || !Contains(line, victor)) continue;
-      const std::string type_line = i + 1 < lines.size() ? lines[i + 1] : std::string();
-      if (!CampaignTypeMatches(type_line, form.CampaignType)) continue;
+      if (!IsVictorsRecord(form, lines, i, victor)) continue;
+      const std::string next = NextBattleForPlayer(form, NextBattleOf(lines[i]));
       const std::optional<TransferRecord> record =
-          FindTransferRecord(lines, form.BattleName, NextBattleOf(line), victor, form.CampaignType);
+          FindTransferRecord(lines, form.BattleName, next, victor, form.CampaignType);
       if (record && MapKnown(form, record->map)) return std::string();
     }
   }

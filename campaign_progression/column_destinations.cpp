@@ -175,9 +175,7 @@ void ColumnRouting::NoteSidesAtPlaces() {
 
 void ColumnRouting::KeepTrainsToTheTakenGround() {
   DeriveOwners(form_);
-  bool moved = false;
-  for (int c = 0; c <= form_.LastColumn; ++c) moved = KeepTrainToItsSide(form_, c) || moved;
-  if (!moved) return;
+  if (!KeepEveryTrainToItsSide(form_)) return;
   columns_at_places_.reset();
   NoteSidesAtPlaces();
 }

@@ -60,8 +60,13 @@ std::optional<std::string> AirfieldsLost(TMainForm& form, const std::string& sid
 }
 
 // Told with the holders of this moment: the pass may have taken a place since it began.
+std::string BattleLostText(const std::string& side, const std::string& what,
+                           const std::string& held) {
+  return "Side " + side + " has lost its " + what +
+         (held.empty() ? "." : ": side " + EnemyOf(side) + " holds " + held + ".");
+}
+
 void LogBattleLost(TMainForm& form, const std::string& side, const std::string& what,
                    const std::string& held) {
-  ErrorLog(form, "Side " + side + " has lost its " + what +
-                     (held.empty() ? "." : ": side " + EnemyOf(side) + " holds " + held + "."));
+  ErrorLog(form, BattleLostText(side, what, held));
 }

@@ -20,7 +20,10 @@ std::optional<std::string> AirfieldsLost(TMainForm& form, const std::string& sid
 // neither on the ground nor by its airfields, and every look says so in the run log, until the
 // end rules name a place of the map.
 
-// Logs the loss that decides the battle: "Side 2 has lost its ground: side 1 holds Kiyan, Shuri."
-// (`what` is "ground" or "airfields", `held` what the look answered).
+// The run log's line of the loss that decides the battle: "Side 2 has lost its ground: side 1
+// holds Kiyan, Shuri." (`what` is "ground" or "airfields", `held` what the look answered).
+std::string BattleLostText(const std::string& side, const std::string& what,
+                           const std::string& held);
+// Logs that line.
 void LogBattleLost(TMainForm& form, const std::string& side, const std::string& what,
                    const std::string& held);

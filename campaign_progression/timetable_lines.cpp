@@ -7,14 +7,6 @@ namespace {
 
 constexpr int kDateLength = 8;
 
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 int DaysIn(int month) {
   if (month == 2) return 28;
   if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
@@ -26,7 +18,7 @@ int DaysIn(int month) {
 int LineDate(std::string_view line) {
   if (StartsWith(line, "//") || Contains(line, "[")) return kNeverDue;
   const std::string_view date = line.substr(0, kDateLength);
-  if (date.size() != kDateLength || !AllDigits(date)) return kNeverDue;
+  if (date.size() != kDateLength || !IsAllDigits(date)) return kNeverDue;
   return StrToInt(date);
 }
 

@@ -32,14 +32,6 @@ std::vector<int> NamedSquadrons(const TMainForm& form, const std::string& line) 
   return named;
 }
 
-void DressSquadronPilots(TMainForm& form, int s) {
-  const SquadronEntry& squadron = form.SquadronTable[s];
-  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    form.PilotRoster[RosterIndex(s, slot)].RosterSkin =
-        squadron.SquadronMarkings + squadron.SquadronSkin;
-  }
-}
-
 bool KnownType(const TMainForm& form, const std::string& type_id) {
   for (int i = 0; i <= form.LastAircraftClass; ++i) {
     if (form.AircraftClassTable[i].ClassName == type_id) return true;
@@ -108,7 +100,7 @@ void NewPlaneCommand(TMainForm& form, TimetableLine& line) {
     squadron.SquadronSkin = "default.bmp";
     squadron.SquadronMarkings = "1";
     ApplySingleUniversalPaint(form, s);
-    DressSquadronPilots(form, s);
+    SetSquadronPaint(form, s, 0);
     SaveSquadrons(form, 0);
     SavePilot(form, 0);
     LoadSquadrons(form);
@@ -202,7 +194,7 @@ void SetPaintCommand(TMainForm& form, TimetableLine& line) {
     if (!FileExists(form.GameFolder + "PaintSchemes\\Skins\\" + folder + "\\" + skin)) continue;
     squadron.SquadronSkin = skin;
     squadron.SquadronMarkings = markings;
-    DressSquadronPilots(form, s);
+    SetSquadronPaint(form, s, 0);
     SaveSquadrons(form, 0);
     SavePilot(form, 0);
   }

@@ -107,8 +107,12 @@ bool BringTrainIn(TMainForm& form, int c, const std::string& entry) {
   return true;
 }
 
-void KeepTrainsToTheirSide(TMainForm& form) {
+bool KeepEveryTrainToItsSide(TMainForm& form) {
   bool moved = false;
   for (int c = 0; c <= form.LastColumn; ++c) moved = KeepTrainToItsSide(form, c) || moved;
-  if (moved) WriteColumnList(form);
+  return moved;
+}
+
+void KeepTrainsToTheirSide(TMainForm& form) {
+  if (KeepEveryTrainToItsSide(form)) WriteColumnList(form);
 }

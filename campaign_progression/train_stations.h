@@ -27,5 +27,7 @@ bool KeepTrainToItsSide(TMainForm& form, int c);
 // kept in the reserve pass after pass has nothing new to tell. Answers whether it came in.
 bool BringTrainIn(TMainForm& form, int c, const std::string& entry);
 
-// KeepTrainToItsSide for every column; columns.tavrek is written again when a train moved.
+// KeepTrainToItsSide for every column, in the tables only. Answers whether a train moved.
+bool KeepEveryTrainToItsSide(TMainForm& form);
+// The same; columns.tavrek is written again when a train moved.
 void KeepTrainsToTheirSide(TMainForm& form);

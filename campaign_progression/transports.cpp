@@ -14,15 +14,10 @@ namespace {
 constexpr std::array<std::string_view, 8> kTransportClasses{
     "LVT_2", "LVT_2WAT", "DaihatsuLC", "MFP", "Tral", "Tramp", "IJNFishJunk", "LCVP"};
 
-// A sunk ship, or a column the timetable took out of the war.
-bool IsSunkTransport(const ColumnEntry& column) {
-  return EqualsIgnoreCase(column.ColumnUnitName, "sunk");
-}
-
 bool IsCargo(const ColumnEntry& candidate, const ColumnEntry& transport) {
-  return candidate.ColumnPlace == "Blank" && candidate.ColumnMarks != "L" &&
-         !IsSunkTransport(candidate) && candidate.ColumnArmy == transport.ColumnArmy &&
-         !Contains(candidate.ColumnType, "Train") && !Contains(candidate.ColumnType, "Ship");
+  return candidate.ColumnPlace == "Blank" && candidate.ColumnMarks != "L" && !IsSunk(candidate) &&
+         candidate.ColumnArmy == transport.ColumnArmy && !Contains(candidate.ColumnType, "Train") &&
+         !Contains(candidate.ColumnType, "Ship");
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ std::string TransportType(const std::string& column_type) {
 void MakeTransport(TMainForm& form, int column) {
   ColumnEntry& transport = form.ColumnTable[column];
   if (TransportType(transport.ColumnType) != "Y" || transport.ColumnName.empty() ||
-      IsSunkTransport(transport)) {
+      IsSunk(transport)) {
     return;
   }
   for (int c = 0; c <= form.LastColumn; ++c) {

@@ -54,13 +54,6 @@ std::optional<unsigned long long> ParseSize(std::string_view text) {
   return size;
 }
 
-// 16 lower-case hexadecimal digits, as ContentDigestText writes a digest.
-bool IsDigestText(std::string_view text) {
-  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
-}
-
 std::optional<Record> ReadRecord(const std::string& path) {
   if (!FileExists(path)) return std::nullopt;
   Record record;
@@ -95,7 +88,7 @@ std::optional<Record> ReadRecord(const std::string& path) {
       rest = rest.substr(0, digest_blank);
     }
     const std::optional<unsigned long long> size = ParseSize(rest);
-    if (!size || (digest_blank != std::string_view::npos && !IsDigestText(copy.digest))) {
+    if (!size || (digest_blank != std::string_view::npos && !IsContentDigestText(copy.digest))) {
       record.fault = path + " does not read: its line " + IntToStr(static_cast<long long>(at + 1)) +
                      " (\"" + Excerpt(line) + "\") gives no size " + (size ? "and digest " : "") +
                      "of a copy";

@@ -224,8 +224,7 @@ bool IsDatedMissionCopy(const std::string& name) {
   if (dot == std::string::npos || dot < 8) return false;
   const std::string extension = AsciiLowerCase(name.substr(dot));
   if (extension != ".mis" && extension != ".properties") return false;
-  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot),
-                     [](char c) { return c >= '0' && c <= '9'; });
+  return IsAllDigits(std::string_view(name).substr(0, dot));
 }
 
 bool WrittenInCareerFolder(const std::string& name) {

@@ -77,7 +77,8 @@ void SetPilotPaints(TMainForm& form, int squadron, const std::string& paint) {
   }
 }
 
-// Gives the squadron's pilots from `first_slot` on the squadron's own paint.
+}  // namespace
+
 void SetSquadronPaint(TMainForm& form, int squadron, int first_slot) {
   const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
   const std::string paint = entry.SquadronMarkings + entry.SquadronSkin;
@@ -85,6 +86,8 @@ void SetSquadronPaint(TMainForm& form, int squadron, int first_slot) {
     form.PilotRoster[RosterIndex(squadron, slot)].RosterSkin = paint;
   }
 }
+
+namespace {
 
 // The pilots a read of paints.tavrek gives no value, who fly their squadron's paint as every
 // pilot does without the file. A block gives its squadron's pilots their values in slot order,

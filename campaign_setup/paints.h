@@ -27,6 +27,9 @@ void ApplySeasonPaints(TMainForm& form);
 void AcesPaints(TMainForm& form);
 // Gives every pilot slot its skin from the squadron and paints.tavrek.
 void LoadPaints(TMainForm& form);
+// Dresses the squadron's pilots from `first_slot` on (0 for all 16) in the squadron's own paint,
+// its markings and skin; nothing is saved.
+void SetSquadronPaint(TMainForm& form, int squadron, int first_slot);
 
 // Squadron editor: the skin choice of the squadron chosen in SquadBox.
 // Fills SkinBox with "default.bmp" and the squadron's skin bitmaps.

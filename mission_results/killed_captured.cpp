@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "campaign_data/campaign_digests.h"
-#include "campaign_data/damaged_files.h"
-#include "campaign_data/file_read_report.h"
 #include "campaign_data/record_counts.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
@@ -36,20 +33,7 @@ constexpr LossTexts kCaptured{7, 7};
 // The player's career papers start anew: the log book keeps only its mission headers, the
 // events and the archive go, and the documents are written again.
 void StartCareerPapersAnew(TMainForm& form) {
-  const std::string log_book = form.GameCampaignFolder + "logbook.dat";
-  if (FileExists(log_book)) {
-    LoadedFile read;
-    std::string kept;
-    const std::shared_ptr<const TextLines> lines = ReadLoadedFile(form, log_book, read);
-    for (const std::string_view line : *lines) {
-      if (Contains(line, "DATE:") || Contains(line, "PLANE:") || Contains(line, "MISSION:")) {
-        kept.append(line).append(kCrLf);
-      }
-    }
-    KeepDamagedOriginal(form, read, log_book);
-    WriteTextFile(log_book, kept);
-    RecordWritten(form, WrittenFile::kLogBook);
-  }
+  KeepOnlyMissionHeadersInLogBook(form);
   RemoveCountedFile(form, RecordFile::kEvents);
   DeleteFile(form.GameCampaignFolder + "archive.dat");
   LogBook(form);

@@ -328,3 +328,16 @@ void AddFlightToLogBook(TMainForm& form) {
   SaveLogBook(form, book);
   ErrorLog(form, "The flown mission's results are written to the log book.");
 }
+
+void KeepOnlyMissionHeadersInLogBook(TMainForm& form) {
+  LogBookText book = ReadLogBook(form);
+  if (!FileExists(book.path)) return;
+  std::string kept;
+  ForEachTextLine(book.text, [&](std::string_view line) {
+    if (Contains(line, "DATE:") || Contains(line, "PLANE:") || Contains(line, "MISSION:")) {
+      kept.append(line).append(kLineEnd);
+    }
+  });
+  book.text = std::move(kept);
+  SaveLogBook(form, book);
+}

@@ -14,3 +14,8 @@ void LogBook(TMainForm& form);
 // the mission he flew, as the debriefing run closes it. Nothing is written without lines, or
 // when the last entry holds its results already.
 void AddFlightToLogBook(TMainForm& form);
+
+// A career begun anew: the log book, when there is one, keeps only the date, plane and mission
+// lines of its entries. Refuses, as every read of the log book does, one the campaign records
+// as written that is gone, or one changed outside the program that does not read whole.
+void KeepOnlyMissionHeadersInLogBook(TMainForm& form);

@@ -116,8 +116,7 @@ std::string TitledName(const TMainForm& form, const PilotEntry& pilot) {
 
 // A year of birth as the pilot file keeps it: four digits, the first not a zero.
 bool IsBirthYear(const std::string& text) {
-  return text.size() == 4 && text[0] != '0' &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return text.size() == 4 && text[0] != '0' && IsAllDigits(text);
 }
 
 // What of the pilot differs from what he was when the editor opened on him, each field under
@@ -180,8 +179,7 @@ std::string SavedEditText(const TMainForm& form, const PilotEntry& before,
 }
 
 bool IsThreeDigits(const std::string& text) {
-  return text.size() == 3 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return text.size() == 3 && IsAllDigits(text);
 }
 
 std::vector<std::string> CountItems() {

@@ -146,6 +146,13 @@ std::string DebriefingFileText(const TMainForm& form, const std::string& body) {
   return text + MessageText(form, MessageSection::kDebrief, 11) + kNewLine + body;
 }
 
+void WriteDebriefingFile(const TMainForm& form, const std::string& text) {
+  if (DirectoryExists(form.GameFolder + "DGEN")) {
+    WriteTextFile(form.GameFolder + "DGEN\\debrifing.txt", text);
+  }
+  WriteTextFile(form.CampaignFolder + "debriefing.txt", text);
+}
+
 void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   // The file writes the handlers held back, in the order they asked for them.
   auto pending = std::move(form.ResultsPass.PendingWrites);
@@ -176,11 +183,7 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   }
   const std::string body =
       CleanBody(form, form.Debrief.Caption + form.LossText + form.PromotionText + form.NewsText);
-  const std::string debriefing = DebriefingFileText(form, body);
-  if (DirectoryExists(form.GameFolder + "DGEN")) {
-    WriteTextFile(form.GameFolder + "DGEN\\debrifing.txt", debriefing);
-  }
-  WriteTextFile(form.CampaignFolder + "debriefing.txt", debriefing);
+  WriteDebriefingFile(form, DebriefingFileText(form, body));
   ErrorLog(form, "Debriefing Compiled and Saved.");
 
   WriteEventsLog(form);  // saves the roster

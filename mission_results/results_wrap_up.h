@@ -19,3 +19,6 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block);
 
 // The text of debriefing.txt for a debriefing body.
 std::string DebriefingFileText(const TMainForm& form, const std::string& body);
+// Writes debriefing.txt of the campaign folder, and the game's copy in its DGEN folder when the
+// game has one.
+void WriteDebriefingFile(const TMainForm& form, const std::string& text);

@@ -25,10 +25,6 @@ bool IsMarkedCharacter(char c) {
   return kMarkedCharacter[static_cast<unsigned char>(c)];
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 }  // namespace
 
 std::string ThreeDigitCount(long long count) {
@@ -38,7 +34,7 @@ std::string ThreeDigitCount(long long count) {
 std::string RepairedCounter(std::string_view counter) {
   const std::string trimmed = Trim(counter);
   // A negative count and a text that is no count both start again from nothing.
-  if (!AllDigits(trimmed)) return "000";
+  if (!IsAllDigits(trimmed)) return "000";
   const size_t first_significant = std::min(trimmed.find_first_not_of('0'), trimmed.size());
   const std::string significant = trimmed.substr(first_significant);
   // More digits than the field holds: the count stays at the largest it can show.
@@ -550,7 +546,7 @@ bool IsPilotMarker(char marker) {
 
 bool IsStoredBirthYear(std::string_view year) {
   if (year.size() != 4) return false;
-  if (std::all_of(year.begin(), year.end(), IsDigit)) return true;
+  if (IsAllDigits(year)) return true;
   return year[0] == '-' && IsDigit(year[1]) && IsDigit(year[2]);
 }
 

@@ -9,12 +9,24 @@ std::uint64_t ContentDigest(std::string_view bytes) {
   return hash;
 }
 
+namespace {
+
+constexpr std::size_t kDigestDigits = 16;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+}  // namespace
+
 std::string ContentDigestText(std::string_view bytes) {
   std::uint64_t hash = ContentDigest(bytes);
-  std::string text(16, '0');
-  for (int i = 15; i >= 0; --i) {
-    text[static_cast<std::size_t>(i)] = "0123456789abcdef"[hash & 0xF];
+  std::string text(kDigestDigits, '0');
+  for (std::size_t i = kDigestDigits; i-- > 0;) {
+    text[i] = kHexDigits[hash & 0xF];
     hash >>= 4;
   }
   return text;
+}
+
+bool IsContentDigestText(std::string_view text) {
+  return text.size() == kDigestDigits &&
+         text.find_first_not_of(kHexDigits) == std::string_view::npos;
 }

@@ -10,3 +10,5 @@
 std::uint64_t ContentDigest(std::string_view bytes);
 // The same as 16 lower-case hexadecimal digits, the form the program stores it in.
 std::string ContentDigestText(std::string_view bytes);
+// Whether the text has the form ContentDigestText writes: 16 lower-case hexadecimal digits.
+bool IsContentDigestText(std::string_view text);

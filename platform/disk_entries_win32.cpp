@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 // Nothing there, as the system says it in its several ways; a name with a character no name
 // may hold ("?", which stands for a letter the code page lacks) names nothing either.
 bool NothingThere(DWORD error) {
@@ -48,9 +46,9 @@ fs::file_type Missing() {
 // Links and junctions stand for another entry; other reparse points (a file kept in the cloud,
 // a deduplicated one) are the entry itself.
 bool IsLink(const std::wstring& system_path) {
-  const HANDLE entry =
-      ::CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE entry = ::CreateFileW(
+      system_path.c_str(), FILE_READ_ATTRIBUTES, kShareWithAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (entry == INVALID_HANDLE_VALUE) return false;
   FILE_ATTRIBUTE_TAG_INFO tag{};
   const bool known =
@@ -62,7 +60,7 @@ bool IsLink(const std::wstring& system_path) {
 
 // The volume and the file index name one file or folder however its path is spelt.
 bool EntryIdentity(const fs::path& path, BY_HANDLE_FILE_INFORMATION& identity) {
-  const HANDLE entry = ::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+  const HANDLE entry = ::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareWithAll,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (entry == INVALID_HANDLE_VALUE) return false;
   const bool known = ::GetFileInformationByHandle(entry, &identity) != 0;
@@ -93,7 +91,7 @@ bool RemoveFileName(const std::wstring& system_path) {
   }
   const HANDLE file =
       ::CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | DELETE,
-                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                    kShareWithAll, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION identity{};
   const bool other_names =

@@ -13,44 +13,35 @@
 
 namespace {
 
-int NumberOf(SOCKET s) {
-  return static_cast<int>(static_cast<std::intptr_t>(s));
-}
-
-SOCKET SocketOf(int s) {
-  return static_cast<SOCKET>(static_cast<std::intptr_t>(s));
-}
-
-const SOCKET kNoSocket = ~SOCKET{0};
-
 // Two connected TCP sockets on 127.0.0.1: [0] to read, [1] to write.
 void ConnectedPair(int ends[2]) {
   EnsureWinSockStarted();
   const SOCKET listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  if (listener == kNoSocket) throw std::system_error(::WSAGetLastError(), std::system_category());
+  if (listener == kNoSystemSocket)
+    throw std::system_error(::WSAGetLastError(), std::system_category());
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   int length = sizeof address;
-  SOCKET writer = kNoSocket;
-  SOCKET reader = kNoSocket;
+  SOCKET writer = kNoSystemSocket;
+  SOCKET reader = kNoSystemSocket;
   if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
       ::listen(listener, 1) == 0 &&
       ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
     writer = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    if (writer != kNoSocket &&
+    if (writer != kNoSystemSocket &&
         ::connect(writer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
       reader = ::accept(listener, nullptr, nullptr);
     }
   }
   const int error = ::WSAGetLastError();
   ::closesocket(listener);
-  if (reader == kNoSocket) {
-    if (writer != kNoSocket) ::closesocket(writer);
+  if (reader == kNoSystemSocket) {
+    if (writer != kNoSystemSocket) ::closesocket(writer);
     throw std::system_error(error, std::system_category());
   }
-  ends[0] = NumberOf(reader);
-  ends[1] = NumberOf(writer);
+  ends[0] = SocketNumberOf(reader);
+  ends[1] = SocketNumberOf(writer);
 }
 
 }  // namespace
@@ -60,8 +51,8 @@ DnsRequest::DnsRequest() {
 }
 
 DnsRequest::~DnsRequest() {
-  ::closesocket(SocketOf(ready_[0]));
-  ::closesocket(SocketOf(ready_[1]));
+  ::closesocket(SystemSocketOf(ready_[0]));
+  ::closesocket(SystemSocketOf(ready_[1]));
 }
 
 std::shared_ptr<DnsRequest> DnsRequest::Start(std::function<HostReply()> work) {
@@ -73,7 +64,7 @@ std::shared_ptr<DnsRequest> DnsRequest::Start(std::function<HostReply()> work) {
       request->reply_ = std::move(reply);
     }
     const char done = 1;
-    ::send(SocketOf(request->ready_[1]), &done, 1, 0);
+    ::send(SystemSocketOf(request->ready_[1]), &done, 1, 0);
   }).detach();
   return request;
 }

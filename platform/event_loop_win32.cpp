@@ -18,10 +18,6 @@ bool IsStandardStream(int fd) {
   return fd >= 0 && fd <= 2;
 }
 
-SOCKET WatchedSocketOf(int fd) {
-  return static_cast<SOCKET>(static_cast<std::intptr_t>(fd));
-}
-
 // The event WinSock sets when one of the thread's watched sockets has news: only a reason to
 // look again, since what is ready is asked of the sockets themselves.
 class SocketNews {
@@ -85,7 +81,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     SHORT events = 0;
     if (watch.interest & kReadable) events |= POLLRDNORM;
     if (watch.interest & kWritable) events |= POLLWRNORM;
-    sockets.push_back(WSAPOLLFD{WatchedSocketOf(watch.fd), events, 0});
+    sockets.push_back(WSAPOLLFD{SystemSocketOf(watch.fd), events, 0});
     socket_ids.push_back(id);
   }
   const auto streams_ready = [&] {
@@ -146,7 +142,7 @@ bool EventLoop::PollDescriptors(std::chrono::milliseconds wait) {
     // A socket that is not open can report nothing more; watching it on would spin.
     if (revents & POLLNVAL) {
       auto still = watches_.find(socket_ids[i]);
-      if (still != watches_.end() && WatchedSocketOf(still->second.fd) == sockets[i].fd) {
+      if (still != watches_.end() && SystemSocketOf(still->second.fd) == sockets[i].fd) {
         watches_.erase(still);
       }
     }

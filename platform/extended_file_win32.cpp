@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr DWORD kShareEverything = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 HANDLE HandleOf(int fd) {
   return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
 }
@@ -52,7 +50,7 @@ void ExtendedFile::Close() {
 void ExtendedFile::Keep(const std::string& path, size_t size) {
   Close();
   std::filesystem::path resolved = ResolvePath(path);
-  const HANDLE file = ::CreateFileW(SystemPath(resolved).c_str(), GENERIC_WRITE, kShareEverything,
+  const HANDLE file = ::CreateFileW(SystemPath(resolved).c_str(), GENERIC_WRITE, kShareWithAll,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   FileIdentity identity;
@@ -71,7 +69,7 @@ void ExtendedFile::Keep(const std::string& path, size_t size) {
 bool ExtendedFile::Begin(const std::string& path, std::string_view text) {
   Close();
   std::filesystem::path resolved = ResolvePath(path);
-  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareEverything, nullptr,
+  const HANDLE file = ::CreateFileW(resolved.c_str(), GENERIC_WRITE, kShareWithAll, nullptr,
                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   FolderCacheScope::NoteChange(resolved);
@@ -105,7 +103,7 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
   // The path looked at, not the open file: a file renamed away no longer is the one at the path.
   if (!HeldFileSeenInOperation(resolved_, fd_, inode_)) {
     const HANDLE named = ::CreateFileW(SystemPath(resolved_).c_str(), FILE_READ_ATTRIBUTES,
-                                       kShareEverything, nullptr, OPEN_EXISTING, 0, nullptr);
+                                       kShareWithAll, nullptr, OPEN_EXISTING, 0, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
     FileIdentity identity;
     const bool same = IdentityOf(named, identity) && identity.volume == device_ &&

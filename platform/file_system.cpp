@@ -16,16 +16,13 @@
 #include "platform/folder_flushes.h"
 #include "platform/held_writes.h"
 #include "platform/path_key.h"
+#include "platform/path_separators.h"
 #include "platform/text_file.h"
 #include "platform/text_file_disk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
 
 bool Exists(fs::file_type type) {
   return type != fs::file_type::not_found && type != fs::file_type::none;
@@ -75,10 +72,10 @@ namespace {
 bool OnlyNames(std::string_view path_text) {
   for (size_t dot = path_text.find('.'); dot != std::string_view::npos;
        dot = path_text.find('.', dot + 1)) {
-    if (dot > 0 && !IsSeparator(path_text[dot - 1])) continue;
+    if (dot > 0 && !IsPathSeparator(path_text[dot - 1])) continue;
     size_t end = dot + 1;
     if (end < path_text.size() && path_text[end] == '.') ++end;
-    if (end == path_text.size() || IsSeparator(path_text[end])) return false;
+    if (end == path_text.size() || IsPathSeparator(path_text[end])) return false;
   }
   return true;
 }
@@ -101,12 +98,12 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
   fs::path as_written = PathAsWritten(path_text);
   if (!path_text.empty() && lookup.Exists(as_written)) return as_written;
 
-  fs::path resolved = (!path_text.empty() && IsSeparator(path_text[0])) ? "/" : "";
+  fs::path resolved = (!path_text.empty() && IsPathSeparator(path_text[0])) ? "/" : "";
   bool parent_exists = true;
   size_t pos = 0;
   while (pos < path_text.size()) {
     size_t end = pos;
-    while (end < path_text.size() && !IsSeparator(path_text[end])) ++end;
+    while (end < path_text.size() && !IsPathSeparator(path_text[end])) ++end;
     const std::string part(path_text.substr(pos, end - pos));
     pos = end + 1;
     if (part.empty()) continue;
@@ -120,7 +117,7 @@ fs::path ResolveWith(std::string_view path_text, const Lookup& lookup) {
     parent_exists = lookup.IsFolder(resolved);
   }
   // A trailing separator marks a folder; keep it so that callers can append names.
-  if (!path_text.empty() && IsSeparator(path_text.back()) && resolved != "/") resolved /= "";
+  if (!path_text.empty() && IsPathSeparator(path_text.back()) && resolved != "/") resolved /= "";
   return resolved;
 }
 
@@ -141,7 +138,7 @@ void AppendPart(std::string& path, std::string_view part) {
     return;
   }
 #endif
-  if (!path.empty() && !IsSeparator(path.back())) path += kJoin;
+  if (!path.empty() && !IsPathSeparator(path.back())) path += kJoin;
   path.append(part);
 }
 
@@ -213,7 +210,7 @@ std::string ResolveCached(const std::string& written, FolderCache& cache) {
     if (end < closing) cache.RememberResolved(std::string_view(written).substr(0, end), resolved);
   }
   // A trailing separator marks a folder; keep it so that callers can append names.
-  if (closing < written.size() && !resolved.empty() && !IsSeparator(resolved.back())) {
+  if (closing < written.size() && !resolved.empty() && !IsPathSeparator(resolved.back())) {
     resolved += kJoin;
   }
   return resolved;

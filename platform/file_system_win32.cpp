@@ -43,9 +43,8 @@ std::string ExecutablePath() {
 bool FlushResolvedFolder(const fs::path& resolved) {
   // A folder opens only with the backup flag; writing access lets its entries be flushed.
   const HANDLE folder = ::CreateFileW(resolved.empty() ? L"." : SystemPath(resolved).c_str(),
-                                      GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                      GENERIC_READ | GENERIC_WRITE, kShareWithAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (folder == INVALID_HANDLE_VALUE) return false;
   const bool flushed = ::FlushFileBuffers(folder) != 0;
   ::CloseHandle(folder);

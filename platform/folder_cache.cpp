@@ -9,6 +9,7 @@
 #include "platform/disk_entry_texts.h"
 #include "platform/file_read_cache.h"
 #include "platform/path_key.h"
+#include "platform/path_separators.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +32,6 @@ void AddCaseMatch(std::unordered_map<std::string, std::string>& by_lower_name, s
   if (!added && name < slot->second) slot->second = name;
 }
 
-bool IsFolderSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
 // A "." or ".." part makes one folder go by several texts: such paths go to the disk. Only a
 // dot can begin such a part, so the dots are all that is looked at.
 bool HasDotPart(std::string_view path) {
@@ -49,7 +46,7 @@ bool HasDotPart(std::string_view path) {
 
 // A path text without its closing separators, of either kind.
 std::string_view WithoutClosingSeparatorsOf(std::string_view path) {
-  while (path.size() > 1 && IsFolderSeparator(path.back())) path.remove_suffix(1);
+  while (path.size() > 1 && IsPathSeparator(path.back())) path.remove_suffix(1);
   return path;
 }
 
@@ -397,8 +394,8 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
   const std::string_view folder = split->folder;
   // The name as written, for matching without regard to case; the key may have lost its case.
   std::string_view written = path;
-  while (written.size() > 1 && IsFolderSeparator(written.back())) written.remove_suffix(1);
-  const std::string name(written.substr(written.find_last_of("/\\") + 1));
+  while (written.size() > 1 && IsPathSeparator(written.back())) written.remove_suffix(1);
+  const std::string name(written.substr(written.find_last_of(kPathSeparators) + 1));
   types_.erase(entry + '/');
   contents_.erase(entry);
   // A folder made or removed here has its own entries read when they are asked for.

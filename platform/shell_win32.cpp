@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/file_system.h"
+#include "platform/path_separators.h"
 #include "platform/windows_api.h"
 
 #include <shellapi.h>
@@ -40,7 +41,7 @@ bool WindowsShell::Open(const std::string& file, const std::string& parameters,
   }
   const DWORD error = ::GetLastError();
   // The system's text names the program where it leaves room for it.
-  const size_t name = file.find_last_of("\\/");
+  const size_t name = file.find_last_of(kPathSeparators);
   failure_ = "Windows did not start it (" +
              WindowsErrorText(error, name == std::string::npos ? file : file.substr(name + 1)) +
              ")";

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-namespace {
+#include "platform/path_separators.h"
 
-bool IsWideSeparator(wchar_t c) {
-  return c == L'\\' || c == L'/';
-}
+namespace {
 
 bool IsHighSurrogate(wchar_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
@@ -21,7 +19,7 @@ bool IsLowSurrogate(wchar_t c) {
 size_t HeadLength(const std::wstring& path) {
   bool named = false;
   for (size_t i = 0; i < path.size(); ++i) {
-    if (!IsWideSeparator(path[i])) {
+    if (!IsPathSeparator(path[i])) {
       named = true;
     } else if (named) {
       return i + 1;
@@ -35,7 +33,7 @@ size_t HeadLength(const std::wstring& path) {
 std::vector<size_t> TailStarts(const std::wstring& path, size_t from) {
   std::vector<size_t> starts;
   for (size_t i = from; i + 1 < path.size(); ++i) {
-    if (IsWideSeparator(path[i]) && !IsWideSeparator(path[i + 1])) starts.push_back(i);
+    if (IsPathSeparator(path[i]) && !IsPathSeparator(path[i + 1])) starts.push_back(i);
   }
   return starts;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/file_system.h"
+#include "platform/path_separators.h"
 #include "platform/process.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::optional<TemporaryOwner> TemporaryOwnerOf(std::string_view file_name) {
 std::vector<std::string> RemoveStaleTemporaries(std::string_view folder) {
   std::vector<std::string> removed;
   std::string base(folder);
-  if (!base.empty() && base.back() != '/' && base.back() != '\\') base += '/';
+  if (!base.empty() && !IsPathSeparator(base.back())) base += '/';
   const std::string pattern = "*" + std::string(kMark) + "*" + std::string(kEnd);
   // A folder the operation has listed already is not listed again: its own saves since are in
   // what it keeps, and what others left after it was read is found by the next search.

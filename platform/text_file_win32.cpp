@@ -41,13 +41,9 @@ class FileHandle {
   HANDLE handle_;
 };
 
-// Others may read, write, rename and replace a file while this program has it open, as they
-// may on POSIX.
-constexpr DWORD kShareForAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 HANDLE OpenForReading(const fs::path& path) {
-  return ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareForAll, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  return ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareWithAll, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
 }
 
 constexpr long long kTicksPerSecond = 10'000'000;  // file times count 100 ns from 1601
@@ -133,7 +129,7 @@ StampedBytes ReadWhole(std::string_view path, bool check_after) {
 
 bool StampOfPath(const fs::path& resolved, FileStamp& stamp) {
   const FileHandle file(::CreateFileW(SystemPath(resolved).c_str(), FILE_READ_ATTRIBUTES,
-                                      kShareForAll, nullptr, OPEN_EXISTING,
+                                      kShareWithAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.Open() && StampOfHandle(file.Get(), stamp);
 }

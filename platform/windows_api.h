@@ -14,6 +14,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@
 // The program's own socket handles (platform/socket_system.h) keep these names.
 #undef INVALID_SOCKET
 #undef SOCKET_ERROR
+
+// Others may read, write, rename and replace a file or folder while this program has it open,
+// as they may on POSIX.
+inline constexpr DWORD kShareWithAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The program numbers its sockets by int (SocketHandle) as POSIX does; WinSock's SOCKET is a
+// handle value, which always fits in 32 bits.
+inline SOCKET SystemSocketOf(int number) {
+  return static_cast<SOCKET>(static_cast<std::intptr_t>(number));
+}
+inline int SocketNumberOf(SOCKET s) {
+  return static_cast<int>(static_cast<std::intptr_t>(s));
+}
+inline constexpr SOCKET kNoSystemSocket = ~SOCKET{0};
 
 // The system's text of an error number (GetLastError), without its closing line end. A text
 // that names its subject by an insert ("%1") names `subject` there ("it" when none is given).

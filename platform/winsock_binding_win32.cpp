@@ -20,16 +20,6 @@
 
 namespace {
 
-SOCKET SystemSocketOf(SocketHandle s) {
-  return static_cast<SOCKET>(static_cast<std::intptr_t>(s));
-}
-
-SocketHandle SocketHandleOf(SOCKET s) {
-  return static_cast<SocketHandle>(static_cast<std::intptr_t>(s));
-}
-
-const SOCKET kNoSystemSocket = ~SOCKET{0};
-
 // An accepted socket is not blocking; no socket is handed down to the programs this one starts.
 bool Prepare(SOCKET s) {
   u_long non_blocking = 1;
@@ -125,7 +115,7 @@ SocketHandle WinSockBinding::socket(int af, int type, int protocol) {
   const SOCKET s = ::socket(af, type, protocol);
   if (s == kNoSystemSocket) return Failed();
   ::SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
-  return SocketHandleOf(s);
+  return SocketNumberOf(s);
 }
 
 int WinSockBinding::bind(SocketHandle s, const Ipv4EndPoint& name) {
@@ -149,7 +139,7 @@ SocketHandle WinSockBinding::accept(SocketHandle s, Ipv4EndPoint* addr) {
   if (accepted == kNoSystemSocket) return Failed();
   Prepare(accepted);
   if (addr != nullptr) *addr = EndPointOf(peer);
-  return SocketHandleOf(accepted);
+  return SocketNumberOf(accepted);
 }
 
 int WinSockBinding::connect(SocketHandle s, const Ipv4EndPoint& name) {

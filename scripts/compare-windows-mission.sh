@@ -77,32 +77,7 @@ same_folder_name() {
 # own side (64-bit FNV-1a of the copy's bytes), and stands in the comparison as "<digest right>"
 # (or "<digest wrong>"); the copies themselves are compared like every other file.
 digests_checked() {
-  local record=$1 folder
-  folder=$(dirname "$record")
-  RECORD=$(basename "$record") FOLDER=$folder perl -ne '
-    use integer;
-    BEGIN {
-      ($previous, $set) = $ENV{RECORD} =~ /^contents\.(?:(previous)\.)?(\w+)$/;
-    }
-    if (/^(\S+) (\d+) ([0-9a-f]{16})(\r?)$/) {
-      my ($file, $size, $digest, $cr) = ($1, $2, $3, $4);
-      my $copy = $file;
-      $copy =~ s/\.(tavrek|dat)$// or $copy =~ s/\.([^.]+)$/_$1/;
-      $copy .= ($previous ? ".previous" : "") . ".$set";
-      my $hash = 0xcbf29ce484222325;
-      if (open(my $in, "<:raw", "$ENV{FOLDER}/$copy")) {
-        local $/;
-        my $bytes = <$in> // "";
-        for my $byte (unpack("C*", $bytes)) {
-          $hash ^= $byte;
-          $hash = ($hash * 0x100000001b3) & 0xffffffffffffffff;
-        }
-      }
-      my $right = sprintf("%016x", $hash) eq $digest ? "right" : "wrong";
-      print "$file $size <digest $right>$cr\n";
-    } else {
-      print;
-    }' "$record"
+  perl "$source_dir/scripts/backup-record-digests.pl" "$1"
 }
 status=0
 compared=0

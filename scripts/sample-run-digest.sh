@@ -52,34 +52,17 @@ run career us 3
 cd "$work"
 blank_stamps <tavrekerror.txt >tavrekerror.txt.blank && mv tavrekerror.txt.blank tavrekerror.txt
 # The working folder's own name is in the settings and the logs; it differs every time. A backup
-# record holds the digest of each copy, so the digest of a copy that names the folder is blanked
-# first (the copy itself is compared below, with the name replaced).
-blank_path_digests() {
-  local record=$1 folder generation extension name size digest base copy
-  folder=$(dirname "$record")
-  extension=.${record##*.}
-  generation=
-  [[ $record == *.previous.* ]] && generation=.previous
-  while read -r name size digest; do
-    if [[ -n $digest ]]; then
-      digest=${digest%$'\r'}
-      base=${name%.*}
-      case ${name##*.} in
-      tavrek | dat) copy=$base$generation$extension ;;
-      *) copy=${base}_${name##*.}$generation$extension ;;
-      esac
-      [[ -f $folder/$copy ]] && grep -qF "$work" "$folder/$copy" && digest='<names the folder>'
-      printf '%s %s %s\r\n' "$name" "$size" "$digest"
-    else
-      printf '%s\n' "$name${size:+ $size}"
-    fi
-  done <"$record" >"$record.blank"
-  mv "$record.blank" "$record"
-}
+# record holds the digest of each copy, and the copy of campaign.tavrek names the folder: each
+# digest is checked against its copy first and stands as "<digest right>" or "<digest wrong>"
+# (the copies themselves are compared below, with the name replaced).
 find . -type f \( -name 'contents*.bak' -o -name 'contents*.bkl' \) -print0 |
-  while IFS= read -r -d '' record; do blank_path_digests "$record"; done
-# The campaign record's own digest line speaks for its bytes, the folder's name among them: in a
-# file that names the folder it stands as "<own digest>" (the test programs check it).
-grep -rlF --null "$work" . |
-  xargs -0 -r sed -i -E "s|$work|<work>|g; s/^(campaign\.tavrek=[0-9]+ )[0-9a-f]{16}(\r?)\$/\1<own digest>\2/"
+  while IFS= read -r -d '' record; do
+    perl "$source_dir/scripts/backup-record-digests.pl" "$record" >"$record.checked"
+    mv "$record.checked" "$record"
+  done
+grep -rlF --null "$work" . | xargs -0 -r sed -i "s|$work|<work>|g"
+# The campaign record's own line of its digests speaks for its bytes, the folder's name among
+# them: it stands as "<own digest>", in campaign.tavrek and in its backup copies.
+grep -rlaE --null '^campaign\.tavrek=[0-9]+ [0-9a-f]{16}' . |
+  xargs -0 -r sed -i -E 's/^(campaign\.tavrek=[0-9]+ )[0-9a-f]{16}/\1<own digest>/'
 find . -type f ! -name tavrek ! -name input.txt -print0 | LC_ALL=C sort -z | xargs -0 sha256sum

@@ -305,6 +305,21 @@ TEST_F(EndChecksTest, ASideWithoutAirfieldsLosesOnceItsKeyPlacesHaveFallen) {
   EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
 }
 
+// Opening a campaign looks whether its battle is decided without acting on it: the run log
+// tells the decision only in the run that acts on it.
+TEST_F(EndChecksTest, TheLookAtAnEndedCampaignLeavesTheDecisionOutOfTheRunLog) {
+  Form().SingleMapCampaign.Checked = true;
+  campaign.SetOwner("Kiyan", "1");
+  campaign.SetOwner("Shuri", "1");
+  const std::string log_before = Form().ErrorText;
+  EXPECT_THAT(CampaignEndFound(Form()), HasSubstr("Allies are victorious"));
+  EXPECT_EQ(Form().ErrorText, log_before);
+  Check();
+  EXPECT_TRUE(campaign.LogHolds("Checking for campaign transfer (2/2)."));
+  EXPECT_TRUE(campaign.LogHolds("Side 2 has lost its ground: side 1 holds "));
+  EXPECT_THAT(Form().ErrorWarning, HasSubstr("Allies are victorious"));
+}
+
 TEST_F(EndChecksTest, ARunDecidesTheBattleOnlyOnce) {
   SetRecord("[Date]", "30/06/1945");
   campaign.SetOwner("Kiyan", "1");

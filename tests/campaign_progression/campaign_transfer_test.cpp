@@ -220,6 +220,37 @@ TEST_F(TransferTest, AnAxisPlayerInHawaiiGoesToTheCoralSea) {
   EXPECT_TRUE(campaign.LogHolds("Campaign transfer option is for CoralSea."));
 }
 
+// The end of the campaign is foreseen by the transfer's own rule: in Hawaii each side goes on
+// to its own next battle, so a record of the other side's battle takes neither on.
+TEST_F(TransferTest, TheEndForeseenInHawaiiFollowsEachSidesOwnNextBattle) {
+  Form().BattleName = "Hawaii";
+  Form().CampaignType = "Pacific_Campaign";
+  const auto record = [](const std::string& next) {
+    return "[Hawaii Blue to " + next + "]\r\nCampaign=Pacific_Campaign\r\nMap=Japan1\r\n" +
+           "Front=Kanoya\r\nAxisZone=Kokubu_Airfield\r\nAlliedZone=Shibushi\r\n" +
+           "AxisPlace=Kagoshima\r\nAlliedPlace=Ibusuki\r\n";
+  };
+  struct Case {
+    const char* army;
+    std::string table;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"2", record("NewGuinea42"), true},
+      {"1", record("CoralSea"), true},
+      {"2", record("CoralSea"), false},
+      {"1", record("NewGuinea42"), false},
+      {"2", record("NewGuinea42") + record("CoralSea"), false},
+  };
+  for (const Case& c : cases) {
+    Form().SquadronTable[0].SquadronArmy = c.army;
+    campaign.WriteData("grandcampaign.tavrek", c.table);
+    EXPECT_EQ(CampaignEndMessageWithoutNextBattle(Form(), "Blue", "TimeLimit").empty(), !c.ends)
+        << "army " << c.army << ":\n"
+        << c.table;
+  }
+}
+
 TEST_F(TransferTest, AFailedStepLeavesTheCampaignAsItWas) {
   // The next battle's master mission is cut short inside its first flight.
   campaign.WriteData("Kyushu45.mis",

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "campaign_data/campaign_digests.h"
 #include "mission_results/bail_outs.h"
 #include "mission_results/event_dispatch.h"
 #include "mission_results/killed_captured.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/results_campaign.h"
 #include "tests/mission_results/results_test_lines.h"
@@ -177,6 +179,32 @@ TEST_F(AirmenTest, ThePlayerLostOffLineStartsHisCareerPapersAnew) {
   EXPECT_EQ(log_book.find("FLIGHT TIME: 50 Minutes"), std::string::npos);
   EXPECT_FALSE(FileExists(campaign.game_folder + "Missions/Campaign/UM/Tavrek/archive.dat"));
   EXPECT_FALSE(FileExists(campaign.campaign_folder + "events.dat"));
+}
+
+// The career begun anew reads the log book as every read of it does: one the program wrote that
+// was changed since and does not read whole is refused, not cut down to its headers with the
+// changes, and the events and the archive stay.
+TEST_F(AirmenTest, ALogBookChangedOutsideIsNotCutDownWhenTheCareerStartsAnew) {
+  form().Death.Checked = true;
+  const std::string log_book = "game/Missions/Campaign/UM/Tavrek/logbook.dat";
+  campaign.world.program_folder.Write(
+      log_book, "DATE: 01/04/1945\r\nPLANE: F4U-1C Corsair\r\nMISSION: Okinawa45: Patrol\r\n");
+  RecordWritten(form(), WrittenFile::kLogBook);
+  const std::string changed =
+      "DATE: 01/04/1945\r\nPLANE: F4U-1C Corsair\x1a\r\nEVENT: my own note\r\n";
+  campaign.world.program_folder.Write(log_book, changed);
+  campaign.world.program_folder.Write("game/Missions/Campaign/UM/Tavrek/archive.dat", "x\r\n");
+  campaign.world.program_folder.Write("campaign/Tavrek/events.dat", "x\r\n");
+
+  RecordMIA(form(), "USMC_VMF_311z000(0) was killed at 1.00 2.00", "Standard");
+  EXPECT_THROW(
+      {
+        for (const auto& write : form().ResultsPass.PendingWrites) write(form());
+      },
+      ProgramError);
+  EXPECT_EQ(campaign.GameFile("Missions/Campaign/UM/Tavrek/logbook.dat"), changed);
+  EXPECT_TRUE(FileExists(campaign.game_folder + "Missions/Campaign/UM/Tavrek/archive.dat"));
+  EXPECT_TRUE(FileExists(campaign.campaign_folder + "events.dat"));
 }
 
 TEST_F(AirmenTest, ALostBomberCrewmanIsReplacedAndParatroopersAreNoCrew) {

@@ -22,3 +22,12 @@ TEST(ContentDigest, TellsApartTextsThatDifferInOneByteOrInLength) {
   EXPECT_NE(ContentDigest(roster), ContentDigest(with_nul));
   EXPECT_EQ(ContentDigest(roster), ContentDigest(std::string(roster)));
 }
+
+TEST(ContentDigest, TakesOnlyTheFormItWritesForADigestText) {
+  EXPECT_TRUE(IsContentDigestText(ContentDigestText("foobar")));
+  EXPECT_TRUE(IsContentDigestText("0123456789abcdef"));
+  for (const char* text : {"", "0123456789abcde", "0123456789abcdef0", "0123456789ABCDEF",
+                           "0123456789abcdeg", " 123456789abcdef", "0123456789abcde\n"}) {
+    EXPECT_FALSE(IsContentDigestText(text)) << '"' << text << '"';
+  }
+}
