@@ -96,7 +96,6 @@ TEST_P(SectionsAsRead, AlsoWithoutHeldWritesTheSaveAfterAReadWritesWhatASaveAnew
 }
 
 const auto kAsIs = [](const std::string& text) { return text; };
-const auto kNothing = [](RosterWorld&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     RosterSave, SectionsAsRead,

@@ -100,8 +100,6 @@ TEST_P(SavedSections, ASaveWritesWhatASaveMakingEverySectionAnewWrites) {
   }
 }
 
-const auto kNothing = [](RosterWorld&) {};
-
 // Squadron 0 carries nose art, which is checked at every save: its sections are made anew each
 // time.
 INSTANTIATE_TEST_SUITE_P(
