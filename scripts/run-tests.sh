@@ -6,9 +6,11 @@
 # sanitizers, unoptimised, runs the one test that cannot run under them and the sweeps. Then the fuzz targets of the first build run for their shared time
 # budget (FUZZ_SECONDS). The benchmarks are built too, so they keep compiling. Last, the Windows
 # program is cross-built and tested under Wine (scripts/build-windows.sh,
-# scripts/test-windows.sh). The libraries are compiled in unity batches (TAVREK_UNITY_BUILD), so
-# each build parses the main window's header a few dozen times rather than once per file. Each
-# step prints its wall and processor time.
+# scripts/test-windows.sh). The libraries and the test programs are compiled in unity batches
+# (TAVREK_UNITY_BUILD), so each build parses the main window's header a few dozen times rather
+# than once per file. The sanitized test programs run as a few shards each (TAVREK_TEST_SHARDS)
+# rather than one process per test case, whose start under the sanitizers costs more than most
+# cases. Each step prints its wall and processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # step <name> <command...>: runs the command and tells how long it took.
@@ -24,7 +26,7 @@ build=${BUILD_DIR:-build-ci}
 
 CXX=clang++ step configure cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DTAVREK_FUZZ=ON -DTAVREK_TESTS=ON -DTAVREK_BENCHMARKS=ON
+  -DTAVREK_FUZZ=ON -DTAVREK_TESTS=ON -DTAVREK_BENCHMARKS=ON -DTAVREK_TEST_SHARDS=8
 step build cmake --build "$build" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   step test ctest --test-dir "$build" --output-on-failure -j"$jobs" --label-exclude sweep

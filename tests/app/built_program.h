@@ -14,6 +14,9 @@ struct ProgramRun {
   std::string output;    // what it wrote to standard output and standard error
 };
 
+// How long the whole-campaign tests let a run of the built program take before it is killed.
+inline constexpr std::chrono::seconds kStartLimit{120};
+
 // Copies the built program into `folder`, with the shipped data/ and README beside it.
 void InstallBuiltProgram(const TempFolder& folder);
 

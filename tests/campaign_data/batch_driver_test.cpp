@@ -18,9 +18,10 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

@@ -21,11 +21,12 @@
 #include "platform/write_behind.h"
 #include "tests/support/campaign_world.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 // A campaign file made by hand (it lacks the program's first line), as an older program read it.
 const std::string kOlderRecord =

@@ -19,9 +19,10 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::IsEmpty;
 
 class TwoProgramsOnOneCampaign : public ::testing::Test {

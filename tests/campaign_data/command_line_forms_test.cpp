@@ -8,26 +8,27 @@
 #include <string>
 #include <vector>
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::StartsWith;
 
-struct LineCase {
+struct CommandLineCase {
   const char* name;
   std::vector<std::string> arguments;
   std::optional<int> usage_status;  // none: the arguments are run
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) {
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class CommandLineFormTest : public ::testing::TestWithParam<LineCase> {};
+class CommandLineFormTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineFormTest, IsRunOrAnsweredWithTheUsage) {
-  const LineCase& c = GetParam();
+  const CommandLineCase& c = GetParam();
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(AnswerUsageRequest(c.arguments, out, err), c.usage_status);
@@ -50,39 +51,45 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, CommandLineFormTest,
     ::testing::Values(
         // Every start the game, its generator hooks, the server tools and scripts make.
-        LineCase{"NoArgumentsOpensTheWindow", {}, std::nullopt},
-        LineCase{"GenerateWithoutAWindow", {"generate"}, std::nullopt},
-        LineCase{"CareerNationAndRank", {"ru", "3"}, std::nullopt},
-        LineCase{"GermanCareerAsFirstArgument", {"de", "2"}, std::nullopt},
-        LineCase{"CareerNationWithoutRank", {"gb"}, std::nullopt},
-        LineCase{"CareerNationFoundLater", {"xx", "ja", "1"}, std::nullopt},
-        LineCase{"Debriefing", {"debri", "Missions/Campaign/RU/Tavrek"}, std::nullopt},
-        LineCase{"DebriefingWordInsideTheFirstArgument", {"xdebri", "folder"}, std::nullopt},
-        LineCase{"CampaignEnd", {"ended", "Missions/Campaign/RU/Tavrek/status.dat"}, std::nullopt},
-        LineCase{"CoopGenerator", {"Missions/Net/NGen/Tavrek/conf.dat"}, std::nullopt},
-        LineCase{"ForeignCoopCampaign", {"C:/IL2/missions/net/ngen/Other/conf.dat"}, std::nullopt},
-        LineCase{"CoopPathWithBackSlashes",
-                 {"C:\\IL2\\missions\\net\\ngen\\tavrek\\conf.dat"},
-                 std::nullopt},
-        LineCase{"CareerGeneratorFolder", {"x", "Missions/Campaign/RU/DGen_Ivanov"}, std::nullopt},
-        LineCase{"CareerGeneratorRankInEighthPlace",
-                 {"a", "b", "c", "d", "e", "f", "g", "4"},
-                 std::nullopt},
-        LineCase{"DogfightServerTool", {"fbd"}, std::nullopt},
-        LineCase{"DogfightServerToolWordInALongerArgument", {"-fbdaemon"}, std::nullopt},
-        LineCase{"OnlineCoop", {"netcoop"}, std::nullopt},
-        LineCase{"OnlineDogfight", {"x", "netdogfight"}, std::nullopt},
-        LineCase{"OnlineUpdate", {"netupdate"}, std::nullopt},
+        CommandLineCase{"NoArgumentsOpensTheWindow", {}, std::nullopt},
+        CommandLineCase{"GenerateWithoutAWindow", {"generate"}, std::nullopt},
+        CommandLineCase{"CareerNationAndRank", {"ru", "3"}, std::nullopt},
+        CommandLineCase{"GermanCareerAsFirstArgument", {"de", "2"}, std::nullopt},
+        CommandLineCase{"CareerNationWithoutRank", {"gb"}, std::nullopt},
+        CommandLineCase{"CareerNationFoundLater", {"xx", "ja", "1"}, std::nullopt},
+        CommandLineCase{"Debriefing", {"debri", "Missions/Campaign/RU/Tavrek"}, std::nullopt},
+        CommandLineCase{"DebriefingWordInsideTheFirstArgument", {"xdebri", "folder"}, std::nullopt},
+        CommandLineCase{
+            "CampaignEnd", {"ended", "Missions/Campaign/RU/Tavrek/status.dat"}, std::nullopt},
+        CommandLineCase{"CoopGenerator", {"Missions/Net/NGen/Tavrek/conf.dat"}, std::nullopt},
+        CommandLineCase{
+            "ForeignCoopCampaign", {"C:/IL2/missions/net/ngen/Other/conf.dat"}, std::nullopt},
+        CommandLineCase{"CoopPathWithBackSlashes",
+                        {"C:\\IL2\\missions\\net\\ngen\\tavrek\\conf.dat"},
+                        std::nullopt},
+        CommandLineCase{
+            "CareerGeneratorFolder", {"x", "Missions/Campaign/RU/DGen_Ivanov"}, std::nullopt},
+        CommandLineCase{"CareerGeneratorRankInEighthPlace",
+                        {"a", "b", "c", "d", "e", "f", "g", "4"},
+                        std::nullopt},
+        CommandLineCase{"DogfightServerTool", {"fbd"}, std::nullopt},
+        CommandLineCase{"DogfightServerToolWordInALongerArgument", {"-fbdaemon"}, std::nullopt},
+        CommandLineCase{"OnlineCoop", {"netcoop"}, std::nullopt},
+        CommandLineCase{"OnlineDogfight", {"x", "netdogfight"}, std::nullopt},
+        CommandLineCase{"OnlineUpdate", {"netupdate"}, std::nullopt},
         // A person at a prompt.
-        LineCase{"LongHelp", {"--help"}, 0}, LineCase{"ShortHelp", {"-h"}, 0},
-        LineCase{"WindowsHelp", {"/?"}, 0},
-        LineCase{"HelpBesideAKnownStart", {"netupdate", "--help"}, 0},
-        LineCase{"UnknownWord", {"xyz"}, 2}, LineCase{"UnknownOption", {"--version"}, 2},
-        LineCase{"GenerateIsOnlyAFirstArgument", {"x", "generate"}, 2},
-        LineCase{"GermanCodeIsNoNationAfterTheFirstArgument", {"xx", "de", "3"}, 2},
-        LineCase{"NationCodesAreLowerCase", {"RU", "3"}, 2},
-        LineCase{"SevenUnknownArguments", {"a", "b", "c", "d", "e", "f", "g"}, 2}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+        CommandLineCase{"LongHelp", {"--help"}, 0}, CommandLineCase{"ShortHelp", {"-h"}, 0},
+        CommandLineCase{"WindowsHelp", {"/?"}, 0},
+        CommandLineCase{"HelpBesideAKnownStart", {"netupdate", "--help"}, 0},
+        CommandLineCase{"UnknownWord", {"xyz"}, 2},
+        CommandLineCase{"UnknownOption", {"--version"}, 2},
+        CommandLineCase{"GenerateIsOnlyAFirstArgument", {"x", "generate"}, 2},
+        CommandLineCase{"GermanCodeIsNoNationAfterTheFirstArgument", {"xx", "de", "3"}, 2},
+        CommandLineCase{"NationCodesAreLowerCase", {"RU", "3"}, 2},
+        CommandLineCase{"SevenUnknownArguments", {"a", "b", "c", "d", "e", "f", "g"}, 2}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(CommandLineUsage, NamesEveryStartAndWhereItsStepsGo) {
   const std::string usage = CommandLineUsage();

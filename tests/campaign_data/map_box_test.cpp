@@ -12,8 +12,8 @@
 
 namespace {
 
-void AddLocation(TMainForm& form, const std::string& name, const std::string& position,
-                 const std::string& off_map = "") {
+void AddPlace(TMainForm& form, const std::string& name, const std::string& position,
+              const std::string& off_map = "") {
   LocationEntry& location = form.LocationTable[++form.LastLocation];
   location.LocationName = name;
   location.LocationPosition = position;
@@ -27,11 +27,11 @@ TEST(PlacesBox, SpansThePlacesOnTheMapAndThePatrolAreas) {
   form.MapName = "Lakeland";
   EXPECT_FALSE(PlacesBox(form).has_value());
 
-  AddLocation(form, "Naha_Airfield", "60000.50 40000.00");
-  AddLocation(form, "Kikai_Airfield", "186000.00 150000.00", "Y");  // beyond the map's edge
-  AddLocation(form, "East_China_Sea", "2000.00 80000.00");
-  AddLocation(form, "Nowhere", "");
-  AddLocation(form, "Broken", "not a position");
+  AddPlace(form, "Naha_Airfield", "60000.50 40000.00");
+  AddPlace(form, "Kikai_Airfield", "186000.00 150000.00", "Y");  // beyond the map's edge
+  AddPlace(form, "East_China_Sea", "2000.00 80000.00");
+  AddPlace(form, "Nowhere", "");
+  AddPlace(form, "Broken", "not a position");
   // The game's maps begin at 0, 0.
   const MapBox places{0, 0, 60000, 80000};
   std::optional<MapBox> box = PlacesBox(form);

@@ -19,9 +19,10 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -195,7 +196,7 @@ TEST(SettingsFile, WithoutAFileTheDefaultsStand) {
 }
 
 // One line of an otherwise default file, and what the read makes of it.
-struct LineCase {
+struct SettingsLineCase {
   const char* name;
   int line;
   std::string text;
@@ -204,7 +205,7 @@ struct LineCase {
   std::string expected;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) {
+void PrintTo(const SettingsLineCase& c, std::ostream* os) {
   *os << c.name;
 }
 
@@ -212,10 +213,10 @@ std::string OnOff(bool on) {
   return on ? "on" : "off";
 }
 
-class SettingsLineTest : public ::testing::TestWithParam<LineCase> {};
+class SettingsLineTest : public ::testing::TestWithParam<SettingsLineCase> {};
 
 TEST_P(SettingsLineTest, ReadsAsExpected) {
-  const LineCase& c = GetParam();
+  const SettingsLineCase& c = GetParam();
   TestWorld world;
   std::vector<std::string> lines = GoldenLines(world);
   lines[c.line - 1] = Replaced(c.text, "<PROGRAM>", world.program_folder.Path());
@@ -231,129 +232,140 @@ const std::string kLongValue(150, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Lines, SettingsLineTest,
     ::testing::Values(
-        LineCase{"WholeTestTakesExactlyKeyTrue", 15, "MassedBombers=True", nullptr,
-                 [](const TMainForm& f) { return OnOff(f.MassedBombers.Checked); }, "on"},
-        LineCase{"WholeTestRefusesATrailingBlank", 15, "MassedBombers=True ", nullptr,
-                 [](const TMainForm& f) { return OnOff(f.MassedBombers.Checked); }, "off"},
-        LineCase{"ContainsTestAcceptsTextBefore", 62, "xxShipSunk=True", nullptr,
-                 [](const TMainForm& f) { return OnOff(f.ShipSunk.Checked); }, "on"},
-        LineCase{"ValueGoesToItsPositionWhateverTheKey", 35, "Other=1000 Meters", nullptr,
-                 [](const TMainForm& f) { return f.TransitAltBox.Text; }, "1000 Meters"},
-        LineCase{"ValueIsCutTo99Characters", 35, "TransitAlt=" + kLongValue, nullptr,
-                 [](const TMainForm& f) { return f.TransitAltBox.Text; }, kLongValue.substr(0, 99)},
-        LineCase{"BareTextIsTrimmed", 8, "  Dense  ", nullptr,
-                 [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Dense"},
-        LineCase{"VoteLevel75DoesNotSurvive", 77, "VoteLevel=75", nullptr,
-                 [](const TMainForm& f) { return f.VoteLevelBox.Text; }, "100"},
-        LineCase{"UnknownRadioBecomesCampaignDefault", 78, "Radio=Every Squadron", nullptr,
-                 [](const TMainForm& f) { return f.RadioBox.Text; }, "Campaign Default"},
-        LineCase{"LowerCaseYesCountsNoStaticPlanes", 76, "CountStaticPlanes=yes", nullptr,
-                 [](const TMainForm& f) { return f.StaticPlaneCountBox.Text; }, "No"},
-        LineCase{"FbdActiveTakesThreeCharacters", 20, "FBDActive=Yesss", nullptr,
-                 [](const TMainForm& f) { return f.FBDActiveBox.Text; }, "Yes"},
-        LineCase{"ServerToolLine", 28, "IL2SCUse=True", nullptr,
-                 [](const TMainForm& f) { return f.SCUseBox.Text; }, "Yes"},
-        LineCase{"SingleMapFalseNeverUnchecks", 52, "SingleMap=False",
-                 [](TMainForm& f) { f.SingleMapCampaign.Checked = true; },
-                 [](const TMainForm& f) { return OnOff(f.SingleMapCampaign.Checked); }, "on"},
-        LineCase{"GeneratorReplacementComesOutUnchecked", 33, "DGEN_Replacement=True",
-                 [](TMainForm& f) { f.DGENBoot.Checked = true; },
-                 [](const TMainForm& f) { return OnOff(f.DGENBoot.Checked); }, "off"},
+        SettingsLineCase{"WholeTestTakesExactlyKeyTrue", 15, "MassedBombers=True", nullptr,
+                         [](const TMainForm& f) { return OnOff(f.MassedBombers.Checked); }, "on"},
+        SettingsLineCase{"WholeTestRefusesATrailingBlank", 15, "MassedBombers=True ", nullptr,
+                         [](const TMainForm& f) { return OnOff(f.MassedBombers.Checked); }, "off"},
+        SettingsLineCase{"ContainsTestAcceptsTextBefore", 62, "xxShipSunk=True", nullptr,
+                         [](const TMainForm& f) { return OnOff(f.ShipSunk.Checked); }, "on"},
+        SettingsLineCase{"ValueGoesToItsPositionWhateverTheKey", 35, "Other=1000 Meters", nullptr,
+                         [](const TMainForm& f) { return f.TransitAltBox.Text; }, "1000 Meters"},
+        SettingsLineCase{"ValueIsCutTo99Characters", 35, "TransitAlt=" + kLongValue, nullptr,
+                         [](const TMainForm& f) { return f.TransitAltBox.Text; },
+                         kLongValue.substr(0, 99)},
+        SettingsLineCase{"BareTextIsTrimmed", 8, "  Dense  ", nullptr,
+                         [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Dense"},
+        SettingsLineCase{"VoteLevel75DoesNotSurvive", 77, "VoteLevel=75", nullptr,
+                         [](const TMainForm& f) { return f.VoteLevelBox.Text; }, "100"},
+        SettingsLineCase{"UnknownRadioBecomesCampaignDefault", 78, "Radio=Every Squadron", nullptr,
+                         [](const TMainForm& f) { return f.RadioBox.Text; }, "Campaign Default"},
+        SettingsLineCase{"LowerCaseYesCountsNoStaticPlanes", 76, "CountStaticPlanes=yes", nullptr,
+                         [](const TMainForm& f) { return f.StaticPlaneCountBox.Text; }, "No"},
+        SettingsLineCase{"FbdActiveTakesThreeCharacters", 20, "FBDActive=Yesss", nullptr,
+                         [](const TMainForm& f) { return f.FBDActiveBox.Text; }, "Yes"},
+        SettingsLineCase{"ServerToolLine", 28, "IL2SCUse=True", nullptr,
+                         [](const TMainForm& f) { return f.SCUseBox.Text; }, "Yes"},
+        SettingsLineCase{"SingleMapFalseNeverUnchecks", 52, "SingleMap=False",
+                         [](TMainForm& f) { f.SingleMapCampaign.Checked = true; },
+                         [](const TMainForm& f) { return OnOff(f.SingleMapCampaign.Checked); },
+                         "on"},
+        SettingsLineCase{"GeneratorReplacementComesOutUnchecked", 33, "DGEN_Replacement=True",
+                         [](TMainForm& f) { f.DGENBoot.Checked = true; },
+                         [](const TMainForm& f) { return OnOff(f.DGENBoot.Checked); }, "off"},
         // A box of a fixed list takes only one of its items, whatever the file holds.
-        LineCase{"FlightsOutsideTheListLeaveTheBoxAsItWas", 4, "7",
-                 [](TMainForm& f) { f.FlightBox.Text = "Four"; },
-                 [](const TMainForm& f) {
-                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
-                 },
-                 "Four 4"},
-        LineCase{"FlightsInAnotherCaseAreTheirItem", 4, "three", nullptr,
-                 [](const TMainForm& f) {
-                   return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
-                 },
-                 "Three 3"},
-        LineCase{"DensityOutsideTheListLeavesTheBoxAsItWas", 8, "Packed", nullptr,
-                 [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Moderate"},
-        LineCase{"ShipSkillWithoutItsKeyIsAverage", 60, "Skill=Ace", nullptr,
-                 [](const TMainForm& f) { return f.DeShipSkillBox.Text; }, "Average"},
-        LineCase{"DataFilesWithoutItsKeyIsTheStockFolder", 59, "Data=/elsewhere/", nullptr,
-                 [](const TMainForm& f) {
-                   return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
-                 },
-                 "<PROGRAM>data/ off"},
-        LineCase{"DataFilesElsewhereChecksThirdParty", 59, "DataFiles=/elsewhere/", nullptr,
-                 [](const TMainForm& f) {
-                   return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
-                 },
-                 "/elsewhere/ on"},
-        LineCase{"StockDataFolderInAnyCaseIsStock", 59, "DataFiles=<PROGRAM>data/",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "data"); },
-                 [](const TMainForm& f) { return OnOff(f.ThirdPartyPathMenu.Checked); }, "off"},
-        LineCase{"LanguageChecksItsMenuItem", 49, "Language=German", nullptr,
-                 [](const TMainForm& f) {
-                   return f.Language + " " + OnOff(f.GermanSupport.Checked) + " " +
-                          OnOff(f.EnglishSupport.Checked);
-                 },
-                 "German on off"},
-        LineCase{"BornPlaceRadius", 66, "BornPlaceRadius=4500", nullptr,
-                 [](const TMainForm& f) { return std::to_string(f.BornPlaceTrackBar.Position); },
-                 "4500"},
-        LineCase{"BornPlaceRadiusThatIsNoNumberIs3000", 66, "BornPlaceRadius=far",
-                 [](TMainForm& f) { f.BornPlaceTrackBar.SetPosition(700); },
-                 [](const TMainForm& f) { return std::to_string(f.BornPlaceTrackBar.Position); },
-                 "3000"},
+        SettingsLineCase{"FlightsOutsideTheListLeaveTheBoxAsItWas", 4, "7",
+                         [](TMainForm& f) { f.FlightBox.Text = "Four"; },
+                         [](const TMainForm& f) {
+                           return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                         },
+                         "Four 4"},
+        SettingsLineCase{"FlightsInAnotherCaseAreTheirItem", 4, "three", nullptr,
+                         [](const TMainForm& f) {
+                           return f.FlightBox.Text + " " + std::to_string(f.FlightsPerSquadron);
+                         },
+                         "Three 3"},
+        SettingsLineCase{"DensityOutsideTheListLeavesTheBoxAsItWas", 8, "Packed", nullptr,
+                         [](const TMainForm& f) { return f.SquadronDensity.Text; }, "Moderate"},
+        SettingsLineCase{"ShipSkillWithoutItsKeyIsAverage", 60, "Skill=Ace", nullptr,
+                         [](const TMainForm& f) { return f.DeShipSkillBox.Text; }, "Average"},
+        SettingsLineCase{"DataFilesWithoutItsKeyIsTheStockFolder", 59, "Data=/elsewhere/", nullptr,
+                         [](const TMainForm& f) {
+                           return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
+                         },
+                         "<PROGRAM>data/ off"},
+        SettingsLineCase{"DataFilesElsewhereChecksThirdParty", 59, "DataFiles=/elsewhere/", nullptr,
+                         [](const TMainForm& f) {
+                           return f.DataFilesFolder + " " + OnOff(f.ThirdPartyPathMenu.Checked);
+                         },
+                         "/elsewhere/ on"},
+        SettingsLineCase{"StockDataFolderInAnyCaseIsStock", 59, "DataFiles=<PROGRAM>data/",
+                         [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "data"); },
+                         [](const TMainForm& f) { return OnOff(f.ThirdPartyPathMenu.Checked); },
+                         "off"},
+        SettingsLineCase{"LanguageChecksItsMenuItem", 49, "Language=German", nullptr,
+                         [](const TMainForm& f) {
+                           return f.Language + " " + OnOff(f.GermanSupport.Checked) + " " +
+                                  OnOff(f.EnglishSupport.Checked);
+                         },
+                         "German on off"},
+        SettingsLineCase{
+            "BornPlaceRadius", 66, "BornPlaceRadius=4500", nullptr,
+            [](const TMainForm& f) { return std::to_string(f.BornPlaceTrackBar.Position); },
+            "4500"},
+        SettingsLineCase{
+            "BornPlaceRadiusThatIsNoNumberIs3000", 66, "BornPlaceRadius=far",
+            [](TMainForm& f) { f.BornPlaceTrackBar.SetPosition(700); },
+            [](const TMainForm& f) { return std::to_string(f.BornPlaceTrackBar.Position); },
+            "3000"},
         // A greeting the user emptied stays empty; the default is only for a line not there.
-        LineCase{"EmptyServerInfoStaysEmpty", 68,
-                 "ServerInfo=", [](TMainForm& f) { f.ServerInfo.Text = "left from before"; },
-                 [](const TMainForm& f) { return f.ServerInfo.Text; }, ""},
-        LineCase{"ServerActiveOtherThanTrueIsFalse", 69, "ServerActive=yes", nullptr,
-                 [](const TMainForm& f) { return f.ServerActive; }, "False"},
-        LineCase{"SupplyRateLineTooShortIsSkipped", 54,
-                 "Ru=", [](TMainForm& f) { f.SupplyRate[1] = "3/Squadron/Day"; },
-                 [](const TMainForm& f) { return f.SupplyRate[1]; }, "3/Squadron/Day"},
-        LineCase{"EmptyBridgeRepairTimeIsRepaired", 65, "BridgeRepairTime=", nullptr,
-                 [](const TMainForm& f) { return f.BridgeRepairTimeBox.Text; }, "1 Mission"},
-        LineCase{"EmptyProgramFolderLineKeepsTheFolder", 1, "", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
+        SettingsLineCase{"EmptyServerInfoStaysEmpty", 68, "ServerInfo=",
+                         [](TMainForm& f) { f.ServerInfo.Text = "left from before"; },
+                         [](const TMainForm& f) { return f.ServerInfo.Text; }, ""},
+        SettingsLineCase{"ServerActiveOtherThanTrueIsFalse", 69, "ServerActive=yes", nullptr,
+                         [](const TMainForm& f) { return f.ServerActive; }, "False"},
+        SettingsLineCase{"SupplyRateLineTooShortIsSkipped", 54,
+                         "Ru=", [](TMainForm& f) { f.SupplyRate[1] = "3/Squadron/Day"; },
+                         [](const TMainForm& f) { return f.SupplyRate[1]; }, "3/Squadron/Day"},
+        SettingsLineCase{"EmptyBridgeRepairTimeIsRepaired", 65, "BridgeRepairTime=", nullptr,
+                         [](const TMainForm& f) { return f.BridgeRepairTimeBox.Text; },
+                         "1 Mission"},
+        SettingsLineCase{"EmptyProgramFolderLineKeepsTheFolder", 1, "", nullptr,
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
         // A relative text would send every file the program writes to the working folder.
-        LineCase{"ProgramFolderLineOfAnOptionKeepsTheFolder", 1, "Default", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
-        LineCase{"RelativeProgramFolderLineKeepsTheFolder", 1, "data/", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
-        LineCase{"MissingProgramFolderKeepsTheFolder", 1, "<PROGRAM>gone/", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
-        LineCase{"ProgramFolderLineThatIsNoFolderKeepsTheFolder", 1, "[]", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
+        SettingsLineCase{"ProgramFolderLineOfAnOptionKeepsTheFolder", 1, "Default", nullptr,
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
+        SettingsLineCase{"RelativeProgramFolderLineKeepsTheFolder", 1, "data/", nullptr,
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
+        SettingsLineCase{"MissingProgramFolderKeepsTheFolder", 1, "<PROGRAM>gone/", nullptr,
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
+        SettingsLineCase{"ProgramFolderLineThatIsNoFolderKeepsTheFolder", 1, "[]", nullptr,
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>"},
         // The copy of the program that the game starts in its own folder, in place of its
         // generator, finds the program folder through the game's copy of the settings.
-        LineCase{"ExistingProgramFolderLineIsTakenByTheGamesCopy", 1, "<PROGRAM>data/",
-                 [](TMainForm& f) {
-                   ForceDirectories(f.ProgramFolder + "data");
-                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
-                 },
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>data/"},
-        LineCase{"ProgramFolderOfTheGamesCopyWithoutItsLastSeparatorGainsIt", 1, "<PROGRAM>Backup",
-                 [](TMainForm& f) {
-                   ForceDirectories(f.ProgramFolder + "Backup");
-                   WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
-                 },
-                 [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup/"},
+        SettingsLineCase{"ExistingProgramFolderLineIsTakenByTheGamesCopy", 1, "<PROGRAM>data/",
+                         [](TMainForm& f) {
+                           ForceDirectories(f.ProgramFolder + "data");
+                           WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                         },
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>data/"},
+        SettingsLineCase{"ProgramFolderOfTheGamesCopyWithoutItsLastSeparatorGainsIt", 1,
+                         "<PROGRAM>Backup",
+                         [](TMainForm& f) {
+                           ForceDirectories(f.ProgramFolder + "Backup");
+                           WriteTextFile(f.ProgramFolder + "il2fb.exe", "");
+                         },
+                         [](const TMainForm& f) { return f.ProgramFolder; }, "<PROGRAM>Backup/"},
         // Any other program runs from its own folder: one the settings name otherwise is the
         // folder it was copied or moved from.
-        LineCase{"AnotherExistingProgramFolderIsTheOneItWasCopiedFrom", 1, "<PROGRAM>Backup/",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
-                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
-                 "<PROGRAM> <PROGRAM>Backup/"},
-        LineCase{"AMissingProgramFolderIsTheOneItWasMovedFrom", 1, "<PROGRAM>gone", nullptr,
-                 [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
-                 "<PROGRAM> <PROGRAM>gone/"},
-        LineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
-                 [](const TMainForm& f) { return f.GameFolder; }, ""},
-        LineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
-                 [](const TMainForm& f) { return f.GameFolder; }, ""},
-        LineCase{"GameFolderThatExistsIsTaken", 3, "<PROGRAM>Backup/",
-                 [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
-                 [](const TMainForm& f) { return f.GameFolder; }, "<PROGRAM>Backup/"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+        SettingsLineCase{
+            "AnotherExistingProgramFolderIsTheOneItWasCopiedFrom", 1, "<PROGRAM>Backup/",
+            [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
+            [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+            "<PROGRAM> <PROGRAM>Backup/"},
+        SettingsLineCase{
+            "AMissingProgramFolderIsTheOneItWasMovedFrom", 1, "<PROGRAM>gone", nullptr,
+            [](const TMainForm& f) { return f.ProgramFolder + " " + f.FormerProgramFolder; },
+            "<PROGRAM> <PROGRAM>gone/"},
+        SettingsLineCase{"GameFolderLineOfAnOptionLeavesItUnknown", 3, "250 Kilometers", nullptr,
+                         [](const TMainForm& f) { return f.GameFolder; }, ""},
+        SettingsLineCase{"MissingGameFolderLeavesItUnknown", 3, "<PROGRAM>game/", nullptr,
+                         [](const TMainForm& f) { return f.GameFolder; }, ""},
+        SettingsLineCase{"GameFolderThatExistsIsTaken", 3, "<PROGRAM>Backup/",
+                         [](TMainForm& f) { ForceDirectories(f.ProgramFolder + "Backup"); },
+                         [](const TMainForm& f) { return f.GameFolder; }, "<PROGRAM>Backup/"}),
+    [](const ::testing::TestParamInfo<SettingsLineCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // A program folder copied or moved with its campaign, game folder and data inside it: the
 // settings name the folders where they were, and each inside the old program folder is read at

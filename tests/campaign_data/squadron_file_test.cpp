@@ -29,7 +29,7 @@ std::vector<SquadronBlock> ParseBlocks(const std::vector<std::string>& lines, bo
   return ParseSquadronFile(lines, coop, capacity, report);
 }
 
-std::string Fixture(const std::string& name) {
+std::string TablesFixture(const std::string& name) {
   return ReadFileBytes(FixturesFolder() + "tables1/" + name);
 }
 
@@ -299,7 +299,7 @@ TEST(SquadronBlocks, LineViewsOfAFileParseAsItsLineCopiesOnRandomFiles) {
 
 TEST(SquadronList, LoadAndSaveLeaveTheFileAsItWas) {
   SquadronWorld squadrons;
-  const std::string original = Fixture("squadrons_round_trip.tavrek");
+  const std::string original = TablesFixture("squadrons_round_trip.tavrek");
   squadrons.WriteSquadrons(original);
 
   SquadronList(squadrons.form, "OFF");
@@ -313,20 +313,20 @@ TEST(SquadronList, LoadAndSaveLeaveTheFileAsItWas) {
 // was is kept beside the one saved.
 TEST(SquadronList, ReadingNormalisesHandEditedBlocks) {
   SquadronWorld squadrons;
-  const std::string original = Fixture("squadrons_normalised.tavrek");
+  const std::string original = TablesFixture("squadrons_normalised.tavrek");
   squadrons.WriteSquadrons(original);
 
   SquadronList(squadrons.form, "ON");
   squadrons.world.dialogs->ExpectMessage("squadrons.tavrek was not read whole", ModalResult::kOk);
   SaveSquadrons(squadrons.form, 0);
 
-  EXPECT_EQ(squadrons.SquadronFile(), Fixture("squadrons_normalised.expected"));
+  EXPECT_EQ(squadrons.SquadronFile(), TablesFixture("squadrons_normalised.expected"));
   EXPECT_EQ(squadrons.campaign.Read("squadrons.tavrek.damaged"), original);
 }
 
 TEST(SquadronList, CompletesEachSquadronFromItsTypeCountryAndName) {
   SquadronWorld squadrons;
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
   SquadronList(squadrons.form, "OFF");
 
   const SquadronEntry& player = squadrons.form.SquadronTable[0];
@@ -350,7 +350,7 @@ TEST(SquadronList, CompletesEachSquadronFromItsTypeCountryAndName) {
 TEST(SquadronList, ALaterLoadNamesSquadronsByTheOverridesAndEndingsOfThatLoad) {
   SquadronWorld squadrons;
   TMainForm& form = squadrons.form;
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek") +
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek") +
                            "[USA_FS_3551]\r\n  Planes 12/12-0+4\r\n  Skill 1\r\n"
                            "  Class air.LA_5FN\r\n  Active True  AI True\r\n  1default.bmp\r\n"
                            "  Kursk_Airfield\r\n  Radio\r\n");
@@ -373,7 +373,7 @@ TEST(SquadronList, ALaterLoadNamesSquadronsByTheOverridesAndEndingsOfThatLoad) {
 TEST(SquadronList, WithoutLossTrackingEverySquadronStartsAtFullStrength) {
   SquadronWorld squadrons;
   squadrons.form.Tracking.Checked = false;
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
   SquadronList(squadrons.form, "OFF");
   const SquadronEntry& group = squadrons.form.SquadronTable[1];
   EXPECT_EQ(group.PlanesAvailable, "12");
@@ -408,7 +408,7 @@ TEST(SquadronList, FuelByRadiusRoleAndBaseUnlessSetEarlierInTheRun) {
     form.SquadronTable[1].SquadronFuel = c.fuel_before;
     campaign_tables::AddLocation(form, "Orel_Airfield", "2", "1000.00 1000.00");
     form.LocationTable[0].LocationOffMap = c.base_off_map ? "Y" : "N";
-    squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+    squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
     SquadronList(form, "OFF");
     EXPECT_EQ(form.SquadronTable[1].SquadronFuel, c.fuel) << c.name;
     EXPECT_EQ(form.SquadronTable[0].SquadronFuel, "Fuel 75") << c.name;
@@ -425,7 +425,7 @@ TEST(SquadronList, MissingFileLoadsNothing) {
 
 TEST(SquadronList, CorruptFileIsReportedAndChangesNeitherTableNorFile) {
   SquadronWorld squadrons;
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
   SquadronList(squadrons.form, "OFF");
   ASSERT_EQ(squadrons.form.LastSquadron, 3);
 
@@ -448,7 +448,7 @@ TEST(SquadronList, CorruptFileIsReportedAndChangesNeitherTableNorFile) {
 // refused whole with its name and line (a NUL in "Planes 1\0 6/16" used to read as 4/16), left
 // as it is, and kept before a save of the table loaded before.
 TEST(SquadronList, AControlCharacterInAFieldRefusesTheFileNamingItsLine) {
-  const std::string whole = Fixture("squadrons_round_trip.tavrek");
+  const std::string whole = TablesFixture("squadrons_round_trip.tavrek");
   struct Case {
     const char* name;
     std::string from;
@@ -531,7 +531,7 @@ TEST(SquadronList, FileBeyondTheTableIsRejectedWhole) {
 
 TEST(SaveSquadrons, NeverWipesTheFileWhenNoSquadronIsLoaded) {
   SquadronWorld squadrons;
-  const std::string original = Fixture("squadrons_round_trip.tavrek");
+  const std::string original = TablesFixture("squadrons_round_trip.tavrek");
   squadrons.WriteSquadrons(original);
 
   SaveSquadrons(squadrons.form, 0);  // nothing loaded
@@ -545,7 +545,7 @@ TEST(SaveSquadrons, NeverWipesTheFileWhenNoSquadronIsLoaded) {
 
 TEST(SaveSquadrons, DropsDeletedSquadronsAndWritesWeaponsInTheOldestEdition) {
   SquadronWorld squadrons;
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
   SquadronList(squadrons.form, "OFF");
   squadrons.form.SquadronTable[1].SquadronName.clear();
   squadrons.form.SquadronTable[2].SquadronWeapons = "4xSC250";
@@ -713,7 +713,7 @@ TEST(LoadSquadrons, TypeMissingFromTheGameIsReported) {
   TMainForm& form = squadrons.form;
   form.LastActivePlane = 0;
   form.ActivePlaneList[0] = "la-5fn";
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
 
   SquadronList(form, "OFF");
 
@@ -765,7 +765,7 @@ TEST(LoadSquadrons, NoInstalledTypeListMeansNoTypeIsRejected) {
   form.ActivePlaneList[0].clear();
   form.GameFolder = squadrons.world.program_folder.Path() + "game/";
   squadrons.world.program_folder.Write("game/PaintSchemes/Skins/readme.txt", "");
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
 
   SquadronList(form, "OFF");
 
@@ -779,7 +779,7 @@ TEST(LoadSquadrons, ServerRunAcceptsEveryType) {
   form.LastActivePlane = 0;
   form.ActivePlaneList[0] = "la-5fn";
   form.ServerActive = "True";
-  squadrons.WriteSquadrons(Fixture("squadrons_round_trip.tavrek"));
+  squadrons.WriteSquadrons(TablesFixture("squadrons_round_trip.tavrek"));
   SquadronList(form, "OFF");
   EXPECT_FALSE(squadrons.Logged("that the game lacks"));
 }

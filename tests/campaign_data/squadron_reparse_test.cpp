@@ -13,9 +13,9 @@
 namespace {
 
 // A block of squadrons.tavrek with the given lines after its header, CR LF after each.
-std::string Block(const std::string& name, const std::string& planes = "Planes 8/16-4+2",
-                  const std::string& active = "Active True  AI True",
-                  const std::string& radio = "Radio") {
+std::string ReparseBlock(const std::string& name, const std::string& planes = "Planes 8/16-4+2",
+                         const std::string& active = "Active True  AI True",
+                         const std::string& radio = "Radio") {
   return "[" + name + "]\r\n  " + planes + "\r\n  Skill 2\r\n  Class air.BF_109G6\r\n  " + active +
          "\r\n  1JG52.bmp\r\n  Kerch_Airfield\r\n  " + radio + "\r\n";
 }
@@ -44,10 +44,10 @@ struct Reparse {
 // A parse after another takes the unchanged blocks from it and gives what a parse of its text
 // alone gives: the same blocks, the same line each starts on, the same report.
 TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
-  const std::string a = Block("I_JG52");
-  const std::string b = Block("II_JG52", "Planes 6/12-2+4", "Active False AI False");
-  const std::string c = Block("III_JG52", "Planes 10/16", "Active Never AI True");
-  const std::string b_changed = Block("II_JG52", "Planes 5/12-2+4", "Active False AI False");
+  const std::string a = ReparseBlock("I_JG52");
+  const std::string b = ReparseBlock("II_JG52", "Planes 6/12-2+4", "Active False AI False");
+  const std::string c = ReparseBlock("III_JG52", "Planes 10/16", "Active Never AI True");
+  const std::string b_changed = ReparseBlock("II_JG52", "Planes 5/12-2+4", "Active False AI False");
   // Its radio line holds "]", so the parse starts the next block on it.
   const std::string a_ending_in_header =
       "[I_JG52]\r\n  Planes 8/16-4+2\r\n  Skill 2\r\n"
@@ -65,9 +65,9 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       {"the same text", a + b + c, false, a + b + c, false, 3},
       {"one block changed", a + b + c, false, a + b_changed + c, false, 2},
       {"a block grown, moving those after it", a + b + c, false,
-       a + Block("II_JG52", "Planes 6/12-2+14", "Active False AI False") + c, false, 2},
-      {"the player's block changed", a + b + c, false, Block("I_JG52", "Planes 7/16-4+2") + b + c,
-       false, 2},
+       a + ReparseBlock("II_JG52", "Planes 6/12-2+14", "Active False AI False") + c, false, 2},
+      {"the player's block changed", a + b + c, false,
+       ReparseBlock("I_JG52", "Planes 7/16-4+2") + b + c, false, 2},
       {"a block put in front", a + b, false, c + a + b, false, 0},
       {"the last block taken out", a + b + c, false, a + b, false, 2},
       {"a block added at the end", a + b, false, a + b + c, false, 2},
@@ -82,7 +82,8 @@ TEST(ParseSquadronFileAgain, GivesWhatAParseOfTheTextAloneGives) {
       {"the text emptied", a + b + c, false, "", false, 0},
       {"a text after an empty one", "", false, a + b, false, 0},
       {"the last letter of a block changed", a + b + c, false,
-       a + Block("II_JG52", "Planes 6/12-2+4", "Active False AI False", "Radia") + c, false, 2},
+       a + ReparseBlock("II_JG52", "Planes 6/12-2+4", "Active False AI False", "Radia") + c, false,
+       2},
   };
   for (const Reparse& r : cases) {
     std::string after = r.after;

@@ -12,10 +12,11 @@
 #include "tests/campaign_progression/course_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 const char* const kStart = "50000.00 60000.00";
 const char* const kNext = "50000.00 61000.00";

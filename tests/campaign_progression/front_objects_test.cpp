@@ -11,10 +11,11 @@
 #include "platform/errors.h"
 #include "tests/campaign_progression/riverland.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 struct Direction {
   const char* from;

@@ -40,13 +40,13 @@ std::string OtherSide(const std::string& side) {
 
 // A section as a column of `side` travels it: side "2" from its first place to its second,
 // side "1" the other way.
-struct Move {
+struct GroundMove {
   std::string from;
   std::string to;
 };
 
-std::vector<Move> MovesOf(const RouteSections& sections, const std::string& side) {
-  std::vector<Move> moves;
+std::vector<GroundMove> MovesOf(const RouteSections& sections, const std::string& side) {
+  std::vector<GroundMove> moves;
   for (const RouteSection& section : sections.Sections()) {
     if (side == "2") moves.push_back({std::string(section.from), std::string(section.to)});
     if (side == "1") moves.push_back({std::string(section.to), std::string(section.from)});
@@ -84,7 +84,7 @@ TEST_P(ShippedBattleGround, EveryRoadIntoAZoneStartsOnGroundOnlyTheZonesSideHold
   for (const std::string side : {"1", "2"}) {
     const std::string zone = ZoneAttackedBy(side);
     int roads_in = 0;
-    for (const Move& move : MovesOf(*roads, side)) {
+    for (const GroundMove& move : MovesOf(*roads, side)) {
       if (move.to != zone) continue;
       ++roads_in;
       EXPECT_EQ(Owner(move.from), OtherSide(side))
@@ -106,10 +106,10 @@ TEST_P(ShippedBattleGround, NoShipSailsIntoTheHarbourOfTheOtherSidesZone) {
         if (Owner(std::string(end)) != OtherSide(side)) reached.insert(std::string(end));
       }
     }
-    const std::vector<Move> moves = MovesOf(*sea, side);
+    const std::vector<GroundMove> moves = MovesOf(*sea, side);
     for (bool grew = true; grew;) {
       grew = false;
-      for (const Move& move : moves) {
+      for (const GroundMove& move : moves) {
         if (reached.count(move.from) != 0 && reached.insert(move.to).second) grew = true;
       }
     }

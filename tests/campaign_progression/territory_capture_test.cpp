@@ -18,11 +18,12 @@
 #include "platform/text_file.h"
 #include "tests/campaign_progression/riverland.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 // An Axis town held by 7 troops with one Allied armour column in it: the column kills 0 to 15
 // of them. With none left the town is Allied; otherwise both sides are there and it is

@@ -12,12 +12,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct TypeCase {
+struct TransportCase {
   const char* column_type;
   const char* transport;
 };
 
-class TransportTypes : public ::testing::TestWithParam<TypeCase> {};
+class TransportTypes : public ::testing::TestWithParam<TransportCase> {};
 
 TEST_P(TransportTypes, AreShipsOfTheLandingAndCargoClasses) {
   EXPECT_EQ(TransportType(GetParam().column_type), GetParam().transport);
@@ -25,19 +25,19 @@ TEST_P(TransportTypes, AreShipsOfTheLandingAndCargoClasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TransportTypes,
-                         ::testing::Values(TypeCase{"1_Chief Ships.LVT_2 1", "Y"},
-                                           TypeCase{"1_Chief Ships.LVT_2WAT 1", "Y"},
-                                           TypeCase{"1_Chief Ships.DaihatsuLC 2", "Y"},
-                                           TypeCase{"1_Chief Ships.MFP2 2", "Y"},
-                                           TypeCase{"1_Chief Ships.Tral 2", "Y"},
-                                           TypeCase{"1_Chief Ships.Tramp 1", "Y"},
-                                           TypeCase{"1_Chief Ships.IJNFishJunk 2", "Y"},
-                                           TypeCase{"1_Chief Ships.LCVP 1", "Y"},
+                         ::testing::Values(TransportCase{"1_Chief Ships.LVT_2 1", "Y"},
+                                           TransportCase{"1_Chief Ships.LVT_2WAT 1", "Y"},
+                                           TransportCase{"1_Chief Ships.DaihatsuLC 2", "Y"},
+                                           TransportCase{"1_Chief Ships.MFP2 2", "Y"},
+                                           TransportCase{"1_Chief Ships.Tral 2", "Y"},
+                                           TransportCase{"1_Chief Ships.Tramp 1", "Y"},
+                                           TransportCase{"1_Chief Ships.IJNFishJunk 2", "Y"},
+                                           TransportCase{"1_Chief Ships.LCVP 1", "Y"},
                                            // A transport class without "Ship" is a vehicle.
-                                           TypeCase{"1_Chief Vehicles.LCVP 1", "N"},
-                                           TypeCase{"1_Chief Ships.Destroyer_Fletcher 1", "N"},
-                                           TypeCase{"1_Chief Ships.lcvp 1", "N"},
-                                           TypeCase{"", "N"}));
+                                           TransportCase{"1_Chief Vehicles.LCVP 1", "N"},
+                                           TransportCase{"1_Chief Ships.Destroyer_Fletcher 1", "N"},
+                                           TransportCase{"1_Chief Ships.lcvp 1", "N"},
+                                           TransportCase{"", "N"}));
 
 struct Column {
   const char* name;

@@ -14,9 +14,10 @@
 #include "tests/support/file_tree.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 

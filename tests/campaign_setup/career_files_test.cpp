@@ -77,7 +77,7 @@ class CareerFilesTest : public ::testing::Test {
   TempFolder game;
 };
 
-struct ListCase {
+struct CareerListCase {
   const char* name;
   bool auto_generation;
   bool generator_replaced;
@@ -86,10 +86,11 @@ struct ListCase {
   bool note;
 };
 
-class CampaignIniForms : public CareerFilesTest, public ::testing::WithParamInterface<ListCase> {};
+class CampaignIniForms : public CareerFilesTest,
+                         public ::testing::WithParamInterface<CareerListCase> {};
 
 TEST_P(CampaignIniForms, WritesTheFormOfTheModeAndTheInfoFiles) {
-  const ListCase& c = GetParam();
+  const CareerListCase& c = GetParam();
   form.AutoGeneration.Checked = c.auto_generation;
   form.DGENBoot.Checked = c.generator_replaced;
   form.SquadronTable[0].SquadronArmy = c.army;
@@ -105,11 +106,12 @@ TEST_P(CampaignIniForms, WritesTheFormOfTheModeAndTheInfoFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CampaignIniForms,
-    ::testing::Values(ListCase{"ManualAllied", false, false, "1", "plain_red.ini", true},
-                      // The generator replaced but the career mode off: still the plain form.
-                      ListCase{"ManualReplacedAxis", false, true, "2", "plain_blue.ini", true},
-                      ListCase{"ProgramAxis", true, false, "2", "program_blue.ini", true},
-                      ListCase{"GeneratorOtherArmy", true, true, "3", "generator_none.ini", false}),
+    ::testing::Values(
+        CareerListCase{"ManualAllied", false, false, "1", "plain_red.ini", true},
+        // The generator replaced but the career mode off: still the plain form.
+        CareerListCase{"ManualReplacedAxis", false, true, "2", "plain_blue.ini", true},
+        CareerListCase{"ProgramAxis", true, false, "2", "program_blue.ini", true},
+        CareerListCase{"GeneratorOtherArmy", true, true, "3", "generator_none.ini", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CareerFilesTest, TheManualCareerLiesInTheNationsFolderOfTheGame) {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kProgramBytes = "the program, build 2";
-constexpr const char* kGameGenerator = "the game's own co-op generator";
+constexpr const char* kGameCoopGenerator = "the game's own co-op generator";
 
 // Public: the cases' set-up functions arrange the world.
 class CoopGeneratorTest : public ::testing::Test {
@@ -34,7 +34,7 @@ class CoopGeneratorTest : public ::testing::Test {
              fs::copy_options::recursive);
     world->program_folder.Write("tavrek", kProgramBytes);
     Form().GameFolder = game.Path();
-    game.Write("NGen.exe", kGameGenerator);
+    game.Write("NGen.exe", kGameCoopGenerator);
   }
 
   TMainForm& Form() { return *world->form; }
@@ -56,7 +56,7 @@ TEST_F(CoopGeneratorTest, SwitchingOnBacksUpTheGeneratorOnceAndWritesTheCampaign
   SwitchOn();
   EXPECT_TRUE(Form().NGenBoot.Checked);
   EXPECT_EQ(GameFile("NGen.exe"), kProgramBytes);
-  EXPECT_EQ(GameFile("NGen_bak.exe"), kGameGenerator);
+  EXPECT_EQ(GameFile("NGen_bak.exe"), kGameCoopGenerator);
   // One file per battle but the Battle_over_Europe one, each with its master mission's wings.
   EXPECT_EQ(FilesBelow(game.Path() + "NGen").size(), 2u);
   const std::string britain = GameFile("NGen/CampaignTavrek_BattleofBritain.dat");
@@ -71,11 +71,11 @@ TEST_F(CoopGeneratorTest, SwitchingOnBacksUpTheGeneratorOnceAndWritesTheCampaign
   world->dialogs->ExpectMessage("Restore the default campaign generator?", ModalResult::kYes);
   NGenToggle(Form());
   EXPECT_FALSE(Form().NGenBoot.Checked);
-  EXPECT_EQ(GameFile("NGen.exe"), kGameGenerator);
+  EXPECT_EQ(GameFile("NGen.exe"), kGameCoopGenerator);
   EXPECT_TRUE(FilesBelow(game.Path() + "NGen").empty());
   game.Write("NGen.exe", "another program");
   SwitchOn();
-  EXPECT_EQ(GameFile("NGen_bak.exe"), kGameGenerator);
+  EXPECT_EQ(GameFile("NGen_bak.exe"), kGameCoopGenerator);
   EXPECT_TRUE(Form().MissionButton.Enabled);
 }
 
@@ -129,13 +129,13 @@ class HiddenCoopGeneratorRun : public CoopGeneratorTest {
 };
 
 TEST_F(HiddenCoopGeneratorRun, AnOnlineScriptRestoresSilentlyAndKeepsTheCampaignFiles) {
-  game.Write("NGen_bak.exe", kGameGenerator);
+  game.Write("NGen_bak.exe", kGameCoopGenerator);
   game.Write("NGen.exe", kProgramBytes);
   game.Write("NGen/CampaignTavrek_Kursk.dat", "kept");
   Form().NGenBoot.Checked = true;
   NGenToggle(Form());
   EXPECT_FALSE(Form().NGenBoot.Checked);
-  EXPECT_EQ(GameFile("NGen.exe"), kGameGenerator);
+  EXPECT_EQ(GameFile("NGen.exe"), kGameCoopGenerator);
   EXPECT_EQ(GameFile("NGen/CampaignTavrek_Kursk.dat"), "kept");
   EXPECT_TRUE(world->dialogs->shown.empty());
 }

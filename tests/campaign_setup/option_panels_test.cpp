@@ -26,9 +26,10 @@
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

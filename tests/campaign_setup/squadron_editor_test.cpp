@@ -18,9 +18,10 @@
 #include "tests/campaign_setup/squadron_editor_world.h"
 #include "tests/support/terminal_output.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using C = WaypointCampaign;
+using W = WaypointCampaign;
 
 constexpr const char* kPlannedLine = "  GATTACK 40000.00 20000.00 <ALTITUDE> 300.00 \r\n";
 
@@ -29,9 +29,9 @@ std::string Repeat(const std::string& text, int times) {
 class AttackLegs : public ::testing::Test {
  protected:
   AttackLegs() {
-    player = campaign.AddSquadron("I_JG52", "1", "2", C::kAlphaAirfield, C::kBravoTown);
-    bomber = campaign.AddSquadron("KG1", "2", "2", C::kAlphaAirfield, C::kBravoTown);
-    fighter = campaign.AddSquadron("JG3", "1", "2", C::kAlphaAirfield, C::kBravoTown);
+    player = campaign.AddSquadron("I_JG52", "1", "2", W::kAlphaAirfield, W::kBravoTown);
+    bomber = campaign.AddSquadron("KG1", "2", "2", W::kAlphaAirfield, W::kBravoTown);
+    fighter = campaign.AddSquadron("JG3", "1", "2", W::kAlphaAirfield, W::kBravoTown);
     for (int s : {player, bomber, fighter}) form.SquadronTable[s].SquadronTargetLeg = kPlannedLine;
   }
   // The cruise and run-in speeds and the cruise altitude of a squadron.
@@ -108,8 +108,8 @@ TEST_F(AttackLegs, PatrolOverTheOwnBaseFliesMoreCircuitsWithMoreReach) {
     WaypointCampaign fresh;
     TMainForm& f = fresh.form();
     f.ActionRadiusKm = c.radius_km;
-    const int s = fresh.AddSquadron("JG3", "1", "2", C::kAlphaAirfield,
-                                    c.own_base ? C::kAlphaAirfield : C::kBravoTown);
+    const int s = fresh.AddSquadron("JG3", "1", "2", W::kAlphaAirfield,
+                                    c.own_base ? W::kAlphaAirfield : W::kBravoTown);
     SquadronEntry& entry = f.SquadronTable[s];
     entry.SquadronTaskCode = "6";
     entry.TypeRange = c.type_range;
@@ -132,7 +132,7 @@ TEST_F(AttackLegs, PatrolOverTheOwnBaseFliesMoreCircuitsWithMoreReach) {
 }
 
 TEST_F(AttackLegs, ReconnaissanceCircuitAtLowAltitude) {
-  const int recon = campaign.AddSquadron("Aufkl", "5", "2", C::kAlphaAirfield, C::kBravoTown);
+  const int recon = campaign.AddSquadron("Aufkl", "5", "2", W::kAlphaAirfield, W::kBravoTown);
   SquadronEntry& entry = form.SquadronTable[recon];
   entry.SquadronTaskCode = "3";
   entry.SquadronTargetLeg = kPlannedLine;
@@ -160,7 +160,7 @@ TEST_F(AttackLegs, TaskThreeCircuitOnlyWithinTwoThirdsOfTheReach) {
   EXPECT_EQ(entry.SquadronTargetLeg, kPlannedLine + Line(32000, 15000, h, Cruise(fighter)) +
                                          Line(32000, 25000, h, Cruise(fighter)) + kPlannedLine);
 
-  entry.SquadronTargetLocation = C::kNorthSea;
+  entry.SquadronTargetLocation = W::kNorthSea;
   entry.SquadronTargetLeg = kPlannedLine;
   CreateBombWay(form, fighter, 0);
   EXPECT_EQ(entry.SquadronTargetLeg, kPlannedLine);

@@ -9,9 +9,9 @@
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
-namespace {
-
 using ::testing::Contains;
+
+namespace {
 
 TEST(CampaignDate, MonthAndYearEnds) {
   struct Case {

@@ -23,7 +23,7 @@ namespace {
 using C = PlannerCampaign;
 using ::testing::HasSubstr;
 
-std::vector<std::string> Lines(const std::string& leg) {
+std::vector<std::string> LegLines(const std::string& leg) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end; (end = leg.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -72,7 +72,7 @@ TEST_P(RouteReconnaissanceTest, FollowsEveryFourthPointOfTheRoute) {
   world.form().Rand.SetSeed(SeedGiving({{0, 3, 0}}));
   PlanRouteReconnaissance(world.form(), *world.run);
 
-  EXPECT_EQ(Lines(world.flight().SquadronTargetLeg), c.expected);
+  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg), c.expected);
   EXPECT_EQ(world.flight().SquadronTaskCode, "3");
   const LocationEntry& target = world.form().LocationTable[world.flight().SquadronTargetLocation];
   EXPECT_GT(world.flight().SquadronTargetLocation, world.form().LastLocation);
@@ -83,30 +83,34 @@ TEST_P(RouteReconnaissanceTest, FollowsEveryFourthPointOfTheRoute) {
   EXPECT_FALSE(world.flight().SquadronHalfWayLeg.empty());
 }
 
-std::string Point(int k, const char* keyword, const std::string& tail = "") {
+std::string RoutePointLine(int k, const char* keyword, const std::string& tail = "") {
   return std::string("  ") + keyword + " " + IntToStr(70000 + 1000 * k) +
          ".00 30000.00 <ALTITUDE> 300.00" + tail;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Planner, RouteReconnaissanceTest,
-    ::testing::Values(
-        RouteLegCase{"TwentyOnePoints",
-                     "5",
-                     21,
-                     {Point(20, "NORMFLY"), Point(16, "NORMFLY"), Point(12, "NORMFLY"),
-                      Point(8, "NORMFLY"), Point(4, "NORMFLY"), Point(0, "NORMFLY")}},
-        RouteLegCase{"NineteenPoints",
-                     "6",
-                     19,
-                     {Point(18, "NORMFLY"), Point(16, "NORMFLY"), Point(12, "NORMFLY"),
-                      Point(8, "NORMFLY"), Point(4, "NORMFLY"), Point(0, "NORMFLY")}},
-        RouteLegCase{"ArmedReconnaissanceAttacksOnTheWay",
-                     "4",
-                     21,
-                     {Point(20, "NORMFLY"), Point(16, "GATTACK", " 0_Chief 16"),
-                      Point(12, "GATTACK", " 0_Chief 12"), Point(8, "GATTACK", " 0_Chief 8"),
-                      Point(4, "GATTACK", " 0_Chief 4"), Point(0, "GATTACK", " 0_Chief 0")}}),
+    ::testing::Values(RouteLegCase{"TwentyOnePoints",
+                                   "5",
+                                   21,
+                                   {RoutePointLine(20, "NORMFLY"), RoutePointLine(16, "NORMFLY"),
+                                    RoutePointLine(12, "NORMFLY"), RoutePointLine(8, "NORMFLY"),
+                                    RoutePointLine(4, "NORMFLY"), RoutePointLine(0, "NORMFLY")}},
+                      RouteLegCase{"NineteenPoints",
+                                   "6",
+                                   19,
+                                   {RoutePointLine(18, "NORMFLY"), RoutePointLine(16, "NORMFLY"),
+                                    RoutePointLine(12, "NORMFLY"), RoutePointLine(8, "NORMFLY"),
+                                    RoutePointLine(4, "NORMFLY"), RoutePointLine(0, "NORMFLY")}},
+                      RouteLegCase{"ArmedReconnaissanceAttacksOnTheWay",
+                                   "4",
+                                   21,
+                                   {RoutePointLine(20, "NORMFLY"),
+                                    RoutePointLine(16, "GATTACK", " 0_Chief 16"),
+                                    RoutePointLine(12, "GATTACK", " 0_Chief 12"),
+                                    RoutePointLine(8, "GATTACK", " 0_Chief 8"),
+                                    RoutePointLine(4, "GATTACK", " 0_Chief 4"),
+                                    RoutePointLine(0, "GATTACK", " 0_Chief 0")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RouteReconnaissance, ArmedReconnaissanceNamesBothEndsAndCarriesItsGroundAttackLoad) {
@@ -188,7 +192,7 @@ TEST_P(FighterSweepTest, SweepsSeaLanesOnly) {
   EXPECT_EQ(world.flight().SquadronTaskCode, "33");
   EXPECT_EQ(world.flight().SquadronMissionType, "B11");
   EXPECT_EQ(world.flight().SquadronBriefing, std::string("S30 ") + c.place + " " + c.destination);
-  EXPECT_EQ(Lines(world.flight().SquadronTargetLeg),
+  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg),
             (std::vector<std::string>{"  NORMFLY 64900.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 60000.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 50000.00 5000.00 <ALTITUDE> 300.00",

@@ -65,8 +65,8 @@ TEST_P(DamagedMark, NeverScoresTwiceNorPassesTheCareerOnAndTurnsNoBackup) {
   EXPECT_EQ(ReadFileBytes(path + ".damaged"), spoiled);
 }
 
-std::function<std::string(const std::string&)> Replacing(std::string line_part, std::string from,
-                                                         std::string to) {
+std::function<std::string(const std::string&)> LineReplacing(std::string line_part,
+                                                             std::string from, std::string to) {
   return [=](const std::string& text) { return ReplacedInLine(text, line_part, from, to); };
 }
 
@@ -85,21 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The mark of the flight scored last: a letter for a digit, a control byte, "None". The
         // note of what scored that flight ([ScoredBy]) names it too.
         Damage{"ScoredMarkWithALetter", "campaign.tavrek",
-               Replacing("[LogFileDate]", "2026 14", "2O26 14"), ""},
+               LineReplacing("[LogFileDate]", "2026 14", "2O26 14"), ""},
         Damage{"ScoredMarkWithAControlByte", "campaign.tavrek",
-               Replacing("[LogFileDate]", "2026 14",
-                         std::string("20\x01"
-                                     "6 14")),
+               LineReplacing("[LogFileDate]", "2026 14",
+                             std::string("20\x01"
+                                         "6 14")),
                " is damaged: [LogFileDate] holds "},
         Damage{"ScoredMarkNone", "campaign.tavrek",
-               Replacing("[LogFileDate]", "[Dec 8, 2026 14:00:00]", "None"),
+               LineReplacing("[LogFileDate]", "[Dec 8, 2026 14:00:00]", "None"),
                " is damaged: [LogFileDate] holds \"None\", not the stamp of a mission of the "
                "event log"},
         // The player's mark: an "x", a blank.
-        Damage{"PlayerMarkAnX", "pilot.tavrek", Replacing(kPlayerLine, "^ 001", "x 001"),
+        Damage{"PlayerMarkAnX", "pilot.tavrek", LineReplacing(kPlayerLine, "^ 001", "x 001"),
                " is damaged: line 5 holds \"x\" for its mark, neither a blank, \"^\" (the player) "
                "nor \"d\" (lost)"},
-        Damage{"PlayerMarkABlank", "pilot.tavrek", Replacing(kPlayerLine, "^ 001", "  001"),
+        Damage{"PlayerMarkABlank", "pilot.tavrek", LineReplacing(kPlayerLine, "^ 001", "  001"),
                " was changed outside the program since it last saved it, and does not read as "
                "the program writes it: the player's squadron holds no pilot marked \"^\" as the "
                "player"}));

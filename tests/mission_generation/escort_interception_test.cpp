@@ -14,11 +14,12 @@
 #include "mission_generation/planned_legs.h"
 #include "tests/mission_generation/planner_campaign.h"
 
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
 namespace {
 
 using C = PlannerCampaign;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
 
 // Gives a flying squadron an attack on a location, as the earlier phases leave it.
 void Attacking(PlannerCampaign& campaign, int s, int target) {

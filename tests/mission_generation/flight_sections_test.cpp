@@ -12,11 +12,12 @@
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
+using ::testing::EndsWith;
+
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 // A squadron of transports towing gliders, TG_1: each glider flies as its tug's companion.

@@ -10,16 +10,16 @@
 
 namespace {
 
-using C = WaypointCampaign;
+using W = WaypointCampaign;
 
 class JoinPoints : public ::testing::Test {
  protected:
   JoinPoints() {
-    player = campaign.AddSquadron("I_JG52", "1", "2", C::kAlphaAirfield, C::kBravoTown);
-    bomber = campaign.AddSquadron("KG1", "2", "2", C::kAlphaAirfield, C::kBravoTown);
-    fighter = campaign.AddSquadron("JG3", "1", "1", C::kAlphaAirfield, C::kBravoTown);
-    allied = campaign.AddSquadron("No_11", "1", "1", C::kAlphaAirfield, C::kBravoTown);
-    off_map = campaign.AddSquadron("No_12", "1", "1", C::kFarAirfield, C::kBravoTown);
+    player = campaign.AddSquadron("I_JG52", "1", "2", W::kAlphaAirfield, W::kBravoTown);
+    bomber = campaign.AddSquadron("KG1", "2", "2", W::kAlphaAirfield, W::kBravoTown);
+    fighter = campaign.AddSquadron("JG3", "1", "1", W::kAlphaAirfield, W::kBravoTown);
+    allied = campaign.AddSquadron("No_11", "1", "1", W::kAlphaAirfield, W::kBravoTown);
+    off_map = campaign.AddSquadron("No_12", "1", "1", W::kFarAirfield, W::kBravoTown);
   }
   WaypointCampaign campaign;
   TMainForm& form = campaign.form();
@@ -97,12 +97,12 @@ TEST_F(JoinPoints, HalfWayPointBesideTheTarget) {
     long long y;
   };
   const Case cases[] = {
-      {"fighter, squadron 0, mainly along x", 0, C::kBravoTown, "default", -1, 0, 23000, 19000},
-      {"fighter, mainly along y", 0, C::kCharlieTown, "default", -1, 0, 19000, 23000},
-      {"bomber, squadron 1", 1, C::kBravoTown, "default", -1, 0, 20500, 23500},
-      {"escort of bombers, squadron 2", 2, C::kBravoTown, "default", 1, 0, 20000, 24000},
-      {"glider tug, squadron 3", 3, C::kBravoTown, "glider_tow", -1, 0, 23450, 16550},
-      {"second flight", 0, C::kBravoTown, "default", -1, 1, 23000, 19000},
+      {"fighter, squadron 0, mainly along x", 0, W::kBravoTown, "default", -1, 0, 23000, 19000},
+      {"fighter, mainly along y", 0, W::kCharlieTown, "default", -1, 0, 19000, 23000},
+      {"bomber, squadron 1", 1, W::kBravoTown, "default", -1, 0, 20500, 23500},
+      {"escort of bombers, squadron 2", 2, W::kBravoTown, "default", 1, 0, 20000, 24000},
+      {"glider tug, squadron 3", 3, W::kBravoTown, "glider_tow", -1, 0, 23450, 16550},
+      {"second flight", 0, W::kBravoTown, "default", -1, 1, 23000, 19000},
   };
   for (const Case& c : cases) {
     WaypointCampaign fresh;

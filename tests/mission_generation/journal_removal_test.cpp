@@ -19,9 +19,10 @@
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using C = WaypointCampaign;
+using W = WaypointCampaign;
 
 constexpr const char* kPlannedTarget = "  GATTACK 20000.00 40000.00 <ALTITUDE> 300.00 \r\n";
 constexpr const char* kPlannedReturn = "  NORMFLY 1.00 1.00 3000.0 300.00 \r\n";
@@ -44,8 +44,8 @@ TEST_P(LegWithoutAPosition, IsLeftOutAndLogged) {
   WaypointCampaign campaign;
   TMainForm& form = campaign.form();
   form.TOCircle.Text = "All Types";
-  const int squadron = campaign.AddSquadron("Unit7", c.role, "2", C::kAlphaAirfield,
-                                            c.has_target ? C::kCharlieTown : -1);
+  const int squadron = campaign.AddSquadron("Unit7", c.role, "2", W::kAlphaAirfield,
+                                            c.has_target ? W::kCharlieTown : -1);
   SquadronEntry& entry = form.SquadronTable[squadron];
   if (c.takeoff_leg != nullptr) entry.SquadronTakeOffLeg = c.takeoff_leg;
   entry.*c.leg = c.leg_before;

@@ -15,10 +15,11 @@
 #include "tests/support/installed_program.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 
 const std::string kMission = "[MAIN]\r\n  MAP Okinawa/load.ini\r\n";

@@ -22,12 +22,13 @@
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
 namespace {
 
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 class MissionTextsTest : public ::testing::Test {
  protected:

@@ -25,14 +25,15 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 
-const std::vector<std::string> kRunLog{"tavrekerror.txt"};
+const std::vector<std::string> kRunLogFile{"tavrekerror.txt"};
 
 // A campaign folder, a game-side folder and the settings file in the program folder.
 // Runs `work` in a process of its own that ends without any clean-up, as a process killed in
@@ -81,7 +82,7 @@ class PassGuardTest : public ::testing::Test {
     form.NewCampaignFlag = "N";
     form.DayStep = 0;
   }
-  FileTree Files() const { return FilesBelow(world.program_folder.Path(), kRunLog); }
+  FileTree Files() const { return FilesBelow(world.program_folder.Path(), kRunLogFile); }
   // Where the copies and the record of a unit on this campaign lie.
   std::string Journal() const { return campaign + "pass_snapshot/"; }
   // A New Campaign that moved on to the campaign folder "career/" and was killed as it committed,
@@ -425,7 +426,7 @@ TEST_F(PassGuardTest, ALeadLeftOverToTheOpenUnitsJournalIsRemovedAndTheUnitGoesO
     EXPECT_FALSE(DirectoryExists(Journal()));
     EXPECT_FALSE(DirectoryExists(career + "pass_snapshot"));
     form.CampaignFolder = campaign;
-    RestoreFilesBelow(world.program_folder.Path(), before, kRunLog);
+    RestoreFilesBelow(world.program_folder.Path(), before, kRunLogFile);
   }
 }
 
@@ -610,7 +611,7 @@ TEST_P(RelocatedAfterAKill, TheStartThatFindsTheRecordPutsTheFilesBackWhereTheyA
   other.form.ProgramFolder = NewProgram() + "/";
   EXPECT_TRUE(RecoverInterruptedPass(other.form));
 
-  EXPECT_EQ(FilesBelow(NewProgram(), kRunLog), expected);
+  EXPECT_EQ(FilesBelow(NewProgram(), kRunLogFile), expected);
   if (c.copied) {
     EXPECT_EQ(Files(), killed);
   } else {
@@ -657,7 +658,7 @@ TEST_F(PassGuardTest, AProgramFolderMovedAfterAKillGetsItsBackupsBack) {
 
   EXPECT_TRUE(RecoverInterruptedPass(other.form))
       << testing::PrintToString(RunLogMessages(other.form));
-  EXPECT_EQ(FilesBelow(moved, kRunLog), before);
+  EXPECT_EQ(FilesBelow(moved, kRunLogFile), before);
   EXPECT_EQ(ReadFileBytes(career + "squadrons.tavrek"), "career before");
   EXPECT_FALSE(fs::exists(program));
   fs::remove_all(moved);
@@ -753,7 +754,7 @@ TEST_F(FinalMissionTest, AKilledPassLeavesTheOldFilesOrTheOldFilesAndTheWholeFin
     });
     ASSERT_TRUE(RecoverInterruptedPass(form));
     EXPECT_EQ(Files(), marked ? with_final_mission : before);
-    RestoreFilesBelow(world.program_folder.Path(), before, kRunLog);
+    RestoreFilesBelow(world.program_folder.Path(), before, kRunLogFile);
   }
 }
 

@@ -28,10 +28,11 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 

@@ -20,10 +20,11 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::Contains;
+
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -410,7 +411,7 @@ TEST_F(CareerGeneratorTest, StartedByTheGameThreePassesAndOneDatedMission) {
   EXPECT_EQ(ReadTextLines(form.CampaignFolder + "campaign.ini"), list);
 }
 
-struct ModeCase {
+struct PipelineModeCase {
   const char* name;
   const char* campaign_folder;  // below the program folder
   bool career_generator_replaced;
@@ -423,14 +424,14 @@ struct ModeCase {
   const char* offer;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) {
+void PrintTo(const PipelineModeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ModeCheckTest : public ::testing::TestWithParam<ModeCase> {};
+class ModeCheckTest : public ::testing::TestWithParam<PipelineModeCase> {};
 
 TEST_P(ModeCheckTest, AnInteractiveRunOffersTheReplacementAndStopsBeforeAnyWrite) {
-  const ModeCase& c = GetParam();
+  const PipelineModeCase& c = GetParam();
   TestWorld world;
   InstallSample(world);
   TMainForm& form = *world.form;
@@ -469,18 +470,23 @@ TEST_P(ModeCheckTest, AnInteractiveRunOffersTheReplacementAndStopsBeforeAnyWrite
 INSTANTIATE_TEST_SUITE_P(
     Modes, ModeCheckTest,
     ::testing::Values(
-        ModeCase{"CareerFolderWithoutTheCareerGenerator", "game/Missions/Campaign/UM/DGen_Oki/",
-                 false, false, 12,
-                 "Warning: The active campaign is for the \"Off-Line Career\" mode with \"Replace "
-                 "Career Generator\" ticked",
-                 "game/DGen.exe", "Use Tavrek as default campaign generator?"},
-        ModeCase{"CoopFolderWithoutTheCoopGenerator", "game/Missions/Net/NGen/Tavrek_Oki/", false,
-                 false, 13, "Warning: The active campaign is for \"Coop Campaign Mode\"",
-                 "game/NGen.exe", "Use Tavrek as default coop campaign generator?"},
-        ModeCase{"CareerGeneratorWithoutACareerFolder", "campaigns/Okinawa/", true, false, 14,
-                 "Warning: A career campaign must be chosen in IL-2's pilot career screen", nullptr,
-                 nullptr}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+        PipelineModeCase{
+            "CareerFolderWithoutTheCareerGenerator", "game/Missions/Campaign/UM/DGen_Oki/", false,
+            false, 12,
+            "Warning: The active campaign is for the \"Off-Line Career\" mode with \"Replace "
+            "Career Generator\" ticked",
+            "game/DGen.exe", "Use Tavrek as default campaign generator?"},
+        PipelineModeCase{"CoopFolderWithoutTheCoopGenerator", "game/Missions/Net/NGen/Tavrek_Oki/",
+                         false, false, 13,
+                         "Warning: The active campaign is for \"Coop Campaign Mode\"",
+                         "game/NGen.exe", "Use Tavrek as default coop campaign generator?"},
+        PipelineModeCase{"CareerGeneratorWithoutACareerFolder", "campaigns/Okinawa/", true, false,
+                         14,
+                         "Warning: A career campaign must be chosen in IL-2's pilot career screen",
+                         nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<PipelineModeCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // Only a folder's whole name makes a campaign a generator's: one kept in a folder whose name
 // merely holds "ngen" or "dgen_" is generated as any other, without a word of the generators.

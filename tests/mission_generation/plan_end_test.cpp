@@ -88,16 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Bad input -------------------------------------------------------------------------------
 
-struct BadInputCase {
+struct PlanEndInputCase {
   const char* name;
   std::function<void(PlannerCampaign&, SquadronEntry&)> spoil;
   const char* logged;
 };
 
-class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
+class BadInputTest : public ::testing::TestWithParam<PlanEndInputCase> {};
 
 TEST_P(BadInputTest, LeavesOutWhatCannotBePlannedAndPlansTheRest) {
-  const BadInputCase& c = GetParam();
+  const PlanEndInputCase& c = GetParam();
   PlannerCampaign campaign;
   campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
   const int spoiled = campaign.AddSquadron("Spoiled", "2", "2", C::kAxisAirfield);
@@ -117,89 +117,93 @@ TEST_P(BadInputTest, LeavesOutWhatCannotBePlannedAndPlansTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Planner, BadInputTest,
     ::testing::Values(
-        BadInputCase{"UnknownAircraftType",
-                     [](PlannerCampaign&, SquadronEntry& q) {
-                       q.SquadronClass = "Class air.NoSuchType";
-                       q.SquadronRole.clear();
-                     },
-                     "Squadron Spoiled [1] left out of the plan: its aircraft type \"Class "
-                     "air.NoSuchType\" has the role \"\", none of 1 to 7."},
-        BadInputCase{"RoleOutOfRange",
-                     [](PlannerCampaign&, SquadronEntry& q) { q.SquadronRole = "9"; },
-                     "has the role \"9\", none of 1 to 7."},
-        BadInputCase{
+        PlanEndInputCase{"UnknownAircraftType",
+                         [](PlannerCampaign&, SquadronEntry& q) {
+                           q.SquadronClass = "Class air.NoSuchType";
+                           q.SquadronRole.clear();
+                         },
+                         "Squadron Spoiled [1] left out of the plan: its aircraft type \"Class "
+                         "air.NoSuchType\" has the role \"\", none of 1 to 7."},
+        PlanEndInputCase{"RoleOutOfRange",
+                         [](PlannerCampaign&, SquadronEntry& q) { q.SquadronRole = "9"; },
+                         "has the role \"9\", none of 1 to 7."},
+        PlanEndInputCase{
             "SideOutOfRange", [](PlannerCampaign&, SquadronEntry& q) { q.SquadronArmy = "3"; },
             "Squadron Spoiled [1] left out of the plan: its side \"3\" is neither 1 nor 2."},
-        BadInputCase{"PlanesAreText",
-                     [](PlannerCampaign&, SquadronEntry& q) { q.PlanesFlight = "twelve"; },
-                     "its planes available \"twelve\" are no number."},
-        BadInputCase{"SpeedIsText",
-                     [](PlannerCampaign&, SquadronEntry& q) { q.TypeCruiseSpeed = "fast kph"; },
-                     "its cruise speed \"fast kph\" is no positive number of km/h."},
-        BadInputCase{"SpeedIsZero",
-                     [](PlannerCampaign&, SquadronEntry& q) { q.TypeCruiseSpeed = "0.00 kph"; },
-                     "its cruise speed \"0.00 kph\" is no positive number of km/h."},
-        BadInputCase{"NoFlightSize", [](PlannerCampaign&, SquadronEntry& q) { q.PlanesExtra = 0; },
-                     "Squadron Spoiled [1] left out of the plan: it has no flight size."},
-        BadInputCase{"TakeOffPositionIsText",
-                     [](PlannerCampaign&, SquadronEntry& q) {
-                       q.SquadronTakeOffLeg = "TAKEOFF north of town";
-                     },
-                     "its take-off position \"TAKEOFF north of town\" cannot be read."},
-        BadInputCase{"NoPlanesAtAll",
-                     [](PlannerCampaign&, SquadronEntry& q) {
-                       q.PlanesFlight = "0";
-                       q.SquadronActive = "Active True ";
-                     },
-                     "Squadron Spoiled [1] stays at its base: 0 planes are fewer than one flight "
-                     "of 4."},
-        BadInputCase{"BaseNamesNoLocation",
-                     [](PlannerCampaign&, SquadronEntry& q) {
-                       q.SquadronHomeBase = "Nowhere";
-                       q.SquadronTakeOffLeg.clear();
-                     },
-                     "Check for Escort Missions."},
-        BadInputCase{"ColumnSideIsText",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().ColumnTable[0].ColumnArmy = "x";
-                       q.SquadronRole = "9";
-                     },
-                     "Column 0_Chief [0] left out of the plan: its side \"x\" is neither 1 nor 2."},
-        BadInputCase{"ColumnRoutePointIsText",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().ColumnTable[0].ColumnRoute[2] = "here there 120.00";
-                       q.SquadronRole = "9";
-                     },
-                     "Column 0_Chief [0] left out of the plan: its route point 2 \"here there "
-                     "120.00\" is no map position."},
-        BadInputCase{"FirstColumnRoutePointIsOneWord",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().ColumnTable[0].ColumnRoute[0] = "nowhere";
-                       q.SquadronRole = "9";
-                     },
-                     "Column 0_Chief [0] left out of the plan: its route point 0 \"nowhere\" is "
-                     "no map position."},
-        BadInputCase{"SecondColumnRoutePointIsText",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().ColumnTable[0].ColumnRoute[1] = "1.00 there 120.00";
-                       q.SquadronRole = "9";
-                     },
-                     "Column 0_Chief [0] left out of the plan: its route point 1 \"1.00 there "
-                     "120.00\" is no map position."},
-        BadInputCase{"LastColumnRoutePointIsText",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().ColumnTable[0].ColumnRoute[kColumnRouteCapacity - 1] =
-                           "far away";
-                       q.SquadronRole = "9";
-                     },
-                     "Column 0_Chief [0] left out of the plan: its route point 1028 \"far "
-                     "away\" is no map position."},
-        BadInputCase{"TroopLimitIsText",
-                     [](PlannerCampaign& campaign, SquadronEntry& q) {
-                       campaign.form().TroopBox.Text = "many";
-                       q.SquadronRole = "9";
-                     },
-                     "The troop limit \"many\" is no number; the plan uses 1000."}),
+        PlanEndInputCase{"PlanesAreText",
+                         [](PlannerCampaign&, SquadronEntry& q) { q.PlanesFlight = "twelve"; },
+                         "its planes available \"twelve\" are no number."},
+        PlanEndInputCase{"SpeedIsText",
+                         [](PlannerCampaign&, SquadronEntry& q) { q.TypeCruiseSpeed = "fast kph"; },
+                         "its cruise speed \"fast kph\" is no positive number of km/h."},
+        PlanEndInputCase{"SpeedIsZero",
+                         [](PlannerCampaign&, SquadronEntry& q) { q.TypeCruiseSpeed = "0.00 kph"; },
+                         "its cruise speed \"0.00 kph\" is no positive number of km/h."},
+        PlanEndInputCase{"NoFlightSize",
+                         [](PlannerCampaign&, SquadronEntry& q) { q.PlanesExtra = 0; },
+                         "Squadron Spoiled [1] left out of the plan: it has no flight size."},
+        PlanEndInputCase{"TakeOffPositionIsText",
+                         [](PlannerCampaign&, SquadronEntry& q) {
+                           q.SquadronTakeOffLeg = "TAKEOFF north of town";
+                         },
+                         "its take-off position \"TAKEOFF north of town\" cannot be read."},
+        PlanEndInputCase{
+            "NoPlanesAtAll",
+            [](PlannerCampaign&, SquadronEntry& q) {
+              q.PlanesFlight = "0";
+              q.SquadronActive = "Active True ";
+            },
+            "Squadron Spoiled [1] stays at its base: 0 planes are fewer than one flight "
+            "of 4."},
+        PlanEndInputCase{"BaseNamesNoLocation",
+                         [](PlannerCampaign&, SquadronEntry& q) {
+                           q.SquadronHomeBase = "Nowhere";
+                           q.SquadronTakeOffLeg.clear();
+                         },
+                         "Check for Escort Missions."},
+        PlanEndInputCase{
+            "ColumnSideIsText",
+            [](PlannerCampaign& campaign, SquadronEntry& q) {
+              campaign.form().ColumnTable[0].ColumnArmy = "x";
+              q.SquadronRole = "9";
+            },
+            "Column 0_Chief [0] left out of the plan: its side \"x\" is neither 1 nor 2."},
+        PlanEndInputCase{"ColumnRoutePointIsText",
+                         [](PlannerCampaign& campaign, SquadronEntry& q) {
+                           campaign.form().ColumnTable[0].ColumnRoute[2] = "here there 120.00";
+                           q.SquadronRole = "9";
+                         },
+                         "Column 0_Chief [0] left out of the plan: its route point 2 \"here there "
+                         "120.00\" is no map position."},
+        PlanEndInputCase{
+            "FirstColumnRoutePointIsOneWord",
+            [](PlannerCampaign& campaign, SquadronEntry& q) {
+              campaign.form().ColumnTable[0].ColumnRoute[0] = "nowhere";
+              q.SquadronRole = "9";
+            },
+            "Column 0_Chief [0] left out of the plan: its route point 0 \"nowhere\" is "
+            "no map position."},
+        PlanEndInputCase{"SecondColumnRoutePointIsText",
+                         [](PlannerCampaign& campaign, SquadronEntry& q) {
+                           campaign.form().ColumnTable[0].ColumnRoute[1] = "1.00 there 120.00";
+                           q.SquadronRole = "9";
+                         },
+                         "Column 0_Chief [0] left out of the plan: its route point 1 \"1.00 there "
+                         "120.00\" is no map position."},
+        PlanEndInputCase{"LastColumnRoutePointIsText",
+                         [](PlannerCampaign& campaign, SquadronEntry& q) {
+                           campaign.form().ColumnTable[0].ColumnRoute[kColumnRouteCapacity - 1] =
+                               "far away";
+                           q.SquadronRole = "9";
+                         },
+                         "Column 0_Chief [0] left out of the plan: its route point 1028 \"far "
+                         "away\" is no map position."},
+        PlanEndInputCase{"TroopLimitIsText",
+                         [](PlannerCampaign& campaign, SquadronEntry& q) {
+                           campaign.form().TroopBox.Text = "many";
+                           q.SquadronRole = "9";
+                         },
+                         "The troop limit \"many\" is no number; the plan uses 1000."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadInput, AMapWithoutFrontCentreIsPlannedWithoutTargets) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kFlight =
+const std::string kRadioFlight =
     "  TAKEOFF 40150.00 107300.00 0 0 \r\n"
     "  NORMFLY 42650.00 108800.00 500.0 300.00 \r\n";
 
@@ -16,7 +16,7 @@ TEST(SetRadio, EveryLineEndTakesTheFlagInPlaceOfOneBlank) {
   TestWorld world;
   TMainForm& form = *world.form;
   form.RadioBox.Text = "All Squadrons";
-  EXPECT_EQ(SetRadio(form, 2, kFlight),
+  EXPECT_EQ(SetRadio(form, 2, kRadioFlight),
             "  TAKEOFF 40150.00 107300.00 0 0 &0\r\n"
             "  NORMFLY 42650.00 108800.00 500.0 300.00 &0\r\n");
   EXPECT_EQ(SetRadio(form, 2, "  LANDING 1.00 2.00  \r\n"), "  LANDING 1.00 2.00  &0\r\n");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using C = WaypointCampaign;
+using W = WaypointCampaign;
 
 struct Point {
   long long x;
@@ -34,7 +34,7 @@ class TakeOffLegs : public ::testing::Test {
 };
 
 TEST_F(TakeOffLegs, AirfieldTakeOffWithClimbingCircle) {
-  const int player = campaign.AddSquadron("I_JG52", "1", "2", C::kAlphaAirfield, C::kBravoTown);
+  const int player = campaign.AddSquadron("I_JG52", "1", "2", W::kAlphaAirfield, W::kBravoTown);
   form.TOCircle.Text = "All Types";
   CreateTakeOffWay(form, player, 0, 0);
   EXPECT_EQ(form.SquadronTable[player].SquadronTakeOffLeg,
@@ -56,7 +56,7 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
   };
   const Case cases[] = {
       {"second slot: first points move out, all climb 200 m higher",
-       C::kBravoTown,
+       W::kBravoTown,
        1,
        0,
        "Default",
@@ -66,7 +66,7 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
         {0, 9999, 1400},
         {5000, 15000, 1700}}},
       {"second flight: a little smaller",
-       C::kBravoTown,
+       W::kBravoTown,
        0,
        1,
        "Default",
@@ -76,7 +76,7 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
         {1000, 9999, 1200},
         {5500, 14500, 1500}}},
       {"third flight: smaller again",
-       C::kBravoTown,
+       W::kBravoTown,
        0,
        2,
        "Default",
@@ -86,7 +86,7 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
         {2000, 9999, 1200},
         {6000, 14000, 1500}}},
       {"fourth flight: a smaller circle",
-       C::kBravoTown,
+       W::kBravoTown,
        0,
        3,
        "Default",
@@ -96,19 +96,19 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
         {3000, 9999, 1200},
         {6500, 13500, 1500}}},
       {"target mainly along y: the circle lies at smaller y",
-       C::kCharlieTown,
+       W::kCharlieTown,
        0,
        0,
        "Default",
        {{5000, 9999, 300}, {0, 5000, 600}, {5000, 0, 900}, {9999, 0, 1200}, {15000, 5000, 1500}}},
       {"player's climb step: slot taken as 0",
-       C::kBravoTown,
+       W::kBravoTown,
        2,
        0,
        "150 Meters",
        {{9999, 5000, 150}, {5000, 0, 300}, {0, 5000, 450}, {0, 9999, 600}, {5000, 15000, 750}}},
       {"player's step box without a number: default step",
-       C::kBravoTown,
+       W::kBravoTown,
        0,
        0,
        "abc Meters",
@@ -117,7 +117,7 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
   for (const Case& c : cases) {
     WaypointCampaign fresh;
     TMainForm& f = fresh.form();
-    const int player = fresh.AddSquadron("I_JG52", "1", "2", C::kAlphaAirfield, c.target);
+    const int player = fresh.AddSquadron("I_JG52", "1", "2", W::kAlphaAirfield, c.target);
     f.TOCircle.Text = "All Types";
     f.TakeOffStepAltBox.Text = c.player_step;
     CreateTakeOffWay(f, player, c.slot, c.flight);
@@ -129,11 +129,11 @@ TEST_F(TakeOffLegs, CircleBySlotFlightTargetAndPlayerStep) {
 
 TEST_F(TakeOffLegs, TakeOffLineByKindOfBase) {
   form.TOCircle.Text = "No Types";
-  const int seaplane = campaign.AddSquadron("Seaplanes", "6", "1", C::kDeltaSeaplaneBase, 1);
-  const int carrier = campaign.AddCarrierSquadron("VF3", "1", C::kBravoTown);
-  const int beside_carriers = campaign.AddSquadron("VF5", "1", "1", C::kKiloAirfield, 1);
-  const int over_sea = campaign.AddSquadron("VF8", "1", "1", C::kNorthSea, 1);
-  form.StationaryObjectTable[3].StationaryNearestLocation = C::kNorthSea;
+  const int seaplane = campaign.AddSquadron("Seaplanes", "6", "1", W::kDeltaSeaplaneBase, 1);
+  const int carrier = campaign.AddCarrierSquadron("VF3", "1", W::kBravoTown);
+  const int beside_carriers = campaign.AddSquadron("VF5", "1", "1", W::kKiloAirfield, 1);
+  const int over_sea = campaign.AddSquadron("VF8", "1", "1", W::kNorthSea, 1);
+  form.StationaryObjectTable[3].StationaryNearestLocation = W::kNorthSea;
   for (int s : {seaplane, carrier, beside_carriers, over_sea}) CreateTakeOffWay(form, s, 1, 0);
 
   EXPECT_EQ(form.SquadronTable[seaplane].SquadronTakeOffLeg, "  TAKEOFF 5000.00 30000.00 0 0\r\n");
@@ -166,14 +166,14 @@ TEST_F(TakeOffLegs, WhoCirclesUnderEachOption) {
     WaypointCampaign fresh;
     TMainForm& f = fresh.form();
     f.TOCircle.Text = c.option;
-    const int bomber = fresh.AddSquadron("KG1", "2", "2", C::kAlphaAirfield, C::kBravoTown);
+    const int bomber = fresh.AddSquadron("KG1", "2", "2", W::kAlphaAirfield, W::kBravoTown);
     const int squadrons[6] = {
-        fresh.AddSquadron("JG3", "1", "2", C::kEchoAirfield, C::kBravoTown),
-        fresh.AddSquadron("JG2", "1", "2", C::kAlphaAirfield, C::kBravoTown),
-        fresh.AddSquadron("SAGr", "6", "2", C::kDeltaSeaplaneBase, C::kBravoTown),
+        fresh.AddSquadron("JG3", "1", "2", W::kEchoAirfield, W::kBravoTown),
+        fresh.AddSquadron("JG2", "1", "2", W::kAlphaAirfield, W::kBravoTown),
+        fresh.AddSquadron("SAGr", "6", "2", W::kDeltaSeaplaneBase, W::kBravoTown),
         bomber,
-        fresh.AddSquadron("JG5", "1", "2", C::kAlphaAirfield, C::kBravoTown),
-        fresh.AddSquadron("SG1", "4", "2", C::kAlphaAirfield, C::kBravoTown),
+        fresh.AddSquadron("JG5", "1", "2", W::kAlphaAirfield, W::kBravoTown),
+        fresh.AddSquadron("SG1", "4", "2", W::kAlphaAirfield, W::kBravoTown),
     };
     f.SquadronTable[squadrons[kEscortFromElsewhere]].SquadronEscortOf = bomber;
     f.SquadronTable[squadrons[kEscortSharingBase]].SquadronEscortOf = bomber;
@@ -190,9 +190,9 @@ TEST_F(TakeOffLegs, WhoCirclesUnderEachOption) {
 TEST_F(TakeOffLegs, EscortSharingTheBaseFollowsItsChargeOnThePoint1) {
   campaign.SetBriefs(18, "Escort the bombers to the target.");
   form.TOCircle.Text = "All Types";
-  const int bomber = campaign.AddSquadron("KG1", "2", "2", C::kAlphaAirfield, C::kBravoTown);
-  const int escort = campaign.AddSquadron("JG2", "1", "2", C::kAlphaAirfield, C::kBravoTown);
-  const int elsewhere = campaign.AddSquadron("JG3", "1", "2", C::kEchoAirfield, C::kBravoTown);
+  const int bomber = campaign.AddSquadron("KG1", "2", "2", W::kAlphaAirfield, W::kBravoTown);
+  const int escort = campaign.AddSquadron("JG2", "1", "2", W::kAlphaAirfield, W::kBravoTown);
+  const int elsewhere = campaign.AddSquadron("JG3", "1", "2", W::kEchoAirfield, W::kBravoTown);
   for (int s : {escort, elsewhere}) {
     SquadronEntry& entry = form.SquadronTable[s];
     entry.SquadronEscortOf = bomber;
@@ -213,7 +213,7 @@ TEST_F(TakeOffLegs, EscortSharingTheBaseFollowsItsChargeOnThePoint1) {
 // only the circle.
 TEST_F(TakeOffLegs, AnAirStartCentresTheCircleOnItsCruisePoint) {
   form.TOCircle.Text = "All Types";
-  const int air_start = campaign.AddSquadron("JG5", "1", "2", C::kAlphaAirfield, C::kBravoTown);
+  const int air_start = campaign.AddSquadron("JG5", "1", "2", W::kAlphaAirfield, W::kBravoTown);
   form.SquadronTable[air_start].SquadronTakeOffLeg = "  NORMFLY 20000.00 20000.00 3000.0 300.00";
 
   CreateTakeOffWay(form, air_start, 0, 0);

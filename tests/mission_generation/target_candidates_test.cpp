@@ -15,17 +15,17 @@ namespace {
 using Limit = SquadronReach::SquaredLimit;
 
 // What a scan makes of one candidate, measured on its own.
-enum class Place { kWithin, kBeyond, kMeasured };
+enum class TargetPlace { kWithin, kBeyond, kMeasured };
 
-Place PlaceOf(const TargetCandidate& candidate, const Limit& limit) {
+TargetPlace PlaceOf(const TargetCandidate& candidate, const Limit& limit) {
   constexpr long long kAxis = Limit::kSquaredAxis;
   const long long dx = candidate.point.x - limit.centre.x;
   const long long dy = candidate.point.y - limit.centre.y;
-  if (dx > kAxis || dx < -kAxis || dy > kAxis || dy < -kAxis) return Place::kMeasured;
+  if (dx > kAxis || dx < -kAxis || dy > kAxis || dy < -kAxis) return TargetPlace::kMeasured;
   const long long squared = dx * dx + dy * dy;
-  if (squared < limit.surely_within) return Place::kWithin;
-  if (squared > limit.surely_beyond) return Place::kBeyond;
-  return Place::kMeasured;
+  if (squared < limit.surely_within) return TargetPlace::kWithin;
+  if (squared > limit.surely_beyond) return TargetPlace::kBeyond;
+  return TargetPlace::kMeasured;
 }
 
 int MostDrawn(const TargetCandidate& candidate) {
@@ -36,10 +36,10 @@ int MostDrawn(const TargetCandidate& candidate) {
 size_t PassOverOneByOne(const TargetCandidates& candidates, const Limit& limit, size_t k, int best,
                         std::uint64_t& reached) {
   for (; k < candidates.size(); ++k) {
-    const Place place = PlaceOf(candidates[k], limit);
-    if (place == Place::kMeasured) break;
-    if (place == Place::kWithin && MostDrawn(candidates[k]) > best) break;
-    reached += place == Place::kWithin ? 1 : 0;
+    const TargetPlace place = PlaceOf(candidates[k], limit);
+    if (place == TargetPlace::kMeasured) break;
+    if (place == TargetPlace::kWithin && MostDrawn(candidates[k]) > best) break;
+    reached += place == TargetPlace::kWithin ? 1 : 0;
   }
   return k;
 }
@@ -53,8 +53,9 @@ std::uint64_t CountReachedOneByOne(const TargetCandidates& candidates, const Lim
                                    size_t k) {
   std::uint64_t count = 0;
   for (; k < candidates.size(); ++k) {
-    const Place place = PlaceOf(candidates[k], limit);
-    count += place == Place::kWithin || (place == Place::kMeasured && OddIndex(k)) ? 1 : 0;
+    const TargetPlace place = PlaceOf(candidates[k], limit);
+    count +=
+        place == TargetPlace::kWithin || (place == TargetPlace::kMeasured && OddIndex(k)) ? 1 : 0;
   }
   return count;
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-using C = WaypointCampaign;
+using W = WaypointCampaign;
 
-constexpr const char* kPlannedLine = "  GATTACK 20000.00 40000.00 <ALTITUDE> 300.00 \r\n";
+constexpr const char* kIngressPlannedLine = "  GATTACK 20000.00 40000.00 <ALTITUDE> 300.00 \r\n";
 
 class TargetIngress : public ::testing::Test {
  protected:
   TargetIngress() {
-    player = campaign.AddSquadron("I_JG52", "1", "2", C::kAlphaAirfield, C::kCharlieTown);
-    attack = campaign.AddSquadron("SG1", "4", "2", C::kAlphaAirfield, C::kCharlieTown);
-    for (int s : {player, attack}) form.SquadronTable[s].SquadronTargetLeg = kPlannedLine;
+    player = campaign.AddSquadron("I_JG52", "1", "2", W::kAlphaAirfield, W::kCharlieTown);
+    attack = campaign.AddSquadron("SG1", "4", "2", W::kAlphaAirfield, W::kCharlieTown);
+    for (int s : {player, attack}) form.SquadronTable[s].SquadronTargetLeg = kIngressPlannedLine;
   }
   WaypointCampaign campaign;
   TMainForm& form = campaign.form();
@@ -29,12 +29,12 @@ TEST_F(TargetIngress, InitialPointInFrontOfTheTargetLine) {
   // Mainly along y: 1 m short of the target in y, 3000 m beyond it in x, at 25 x 1 + 500 m.
   CreateTargetIngress(form, attack, 1);
   EXPECT_EQ(form.SquadronTable[attack].SquadronTargetLeg,
-            "  NORMFLY 23000.00 39999.00 525.0 300.00 \r\n" + std::string(kPlannedLine));
+            "  NORMFLY 23000.00 39999.00 525.0 300.00 \r\n" + std::string(kIngressPlannedLine));
 }
 
 TEST_F(TargetIngress, TargetLevelWithTheBaseLiesTowardSmallerY) {
   SquadronEntry& entry = form.SquadronTable[attack];
-  entry.SquadronTargetLocation = C::kEchoAirfield;
+  entry.SquadronTargetLocation = W::kEchoAirfield;
   entry.SquadronTargetLeg.clear();
   CreateTargetIngress(form, attack, 0);
   EXPECT_EQ(entry.SquadronTargetLeg, "  NORMFLY 59999.00 7000.00 500.0 300.00 \r\n");
@@ -78,7 +78,7 @@ TEST_F(TargetIngress, PanelBoxesAndMissionType) {
   form.IPOffsetBox.Text = "5000 Meters";
   form.IPAltBox.Text = "1500 Meters";
   for (int flight = 0; flight < 4; ++flight) {
-    entry.SquadronTargetLeg = kPlannedLine;
+    entry.SquadronTargetLeg = kIngressPlannedLine;
     CreateTargetIngress(form, player, flight);
     EXPECT_TRUE(StartsWith(entry.SquadronTargetLeg, "  NORMFLY 25000.00 39999.00 1500.0 300.00 "))
         << flight;
@@ -87,7 +87,7 @@ TEST_F(TargetIngress, PanelBoxesAndMissionType) {
   // A box whose text holds no number counts as its default item.
   form.IPOffsetBox.Text = "abc Meters";
   form.IPAltBox.Text = "high";
-  entry.SquadronTargetLeg = kPlannedLine;
+  entry.SquadronTargetLeg = kIngressPlannedLine;
   CreateTargetIngress(form, player, 1);
   EXPECT_TRUE(StartsWith(entry.SquadronTargetLeg, "  NORMFLY 45000.00 39999.00 3100.0 300.00 "));
 }
@@ -106,9 +106,9 @@ TEST(TargetIngressMissionType, LongApproachTypesTurnInFarOut) {
   for (const auto& c : cases) {
     WaypointCampaign campaign;
     TMainForm& form = campaign.form();
-    const int attack = campaign.AddSquadron("SG1", "4", "2", C::kAlphaAirfield, C::kCharlieTown);
+    const int attack = campaign.AddSquadron("SG1", "4", "2", W::kAlphaAirfield, W::kCharlieTown);
     SquadronEntry& entry = form.SquadronTable[attack];
-    entry.SquadronTargetLeg = kPlannedLine;
+    entry.SquadronTargetLeg = kIngressPlannedLine;
     campaign.SetBriefs(c.briefs_line, "Long look over the sea.");
     entry.SquadronMissionType = "Long look over the sea.";
     CreateTargetIngress(form, attack, 0);

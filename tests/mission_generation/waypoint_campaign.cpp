@@ -4,13 +4,13 @@
 
 namespace {
 
-struct Place {
+struct WaypointPlace {
   const char* name;
   const char* position;
   const char* off_map;
 };
 
-constexpr Place kPlaces[] = {
+constexpr WaypointPlace kWaypointPlaces[] = {
     {"Alpha_Airfield", "10000.00 10000.00", "N"}, {"Bravo_Town", "40000.00 20000.00", "N"},
     {"Charlie_Town", "20000.00 40000.00", "N"},   {"Delta_Seaplane_Base", "5000.00 30000.00", "N"},
     {"Echo_Airfield", "60000.00 10000.00", "N"},  {"Far_Airfield", "-90000.00 10000.00", "Y"},
@@ -27,7 +27,7 @@ WaypointCampaign::WaypointCampaign() {
   f.IngressBox.Text = "Default";
 
   int index = 0;
-  for (const Place& place : kPlaces) {
+  for (const WaypointPlace& place : kWaypointPlaces) {
     LocationEntry& location = f.LocationTable[index++];
     location.LocationName = place.name;
     location.LocationPosition = place.position;

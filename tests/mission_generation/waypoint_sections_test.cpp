@@ -14,9 +14,10 @@
 #include "tests/mission_generation/builder_campaign.h"
 #include "tests/support/mission_checker.h"
 
+using ::testing::EndsWith;
+
 namespace {
 
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

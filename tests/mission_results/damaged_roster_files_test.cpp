@@ -24,10 +24,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string Fixture(const std::string& name) {
-  return ReadFileBytes(FixturesFolder() + "roster/" + name);
-}
-
 // The roster fixture's campaign, run as the game's career generator, so that every file of the
 // roster and the career papers is written; a hidden run, which logs what a window would show.
 struct PapersWorld : RosterWorld {
@@ -36,7 +32,7 @@ struct PapersWorld : RosterWorld {
     AddSquadron({.name = "USN_VF_830", .nation = "un", .type_game_name = "F6F-5"});
     AddSquadron({.name = "IJN_KOKU_3430", .nation = "in", .type_game_name = "A6M5"});
     for (const char* file : {"pilot.tavrek", "gunner.tavrek", "crew.tavrek"}) {
-      WriteCampaignFile(file, Fixture(file));
+      WriteCampaignFile(file, RosterFixture(file));
     }
     form.AutoGeneration.Checked = true;
     form.DGENBoot.Checked = true;
@@ -221,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, DamagedPapersFile, ::testing::ValuesIn(Cases()
 // kept before the save.
 TEST(DamagedRoster, ACtrlZInTheRosterKeepsThePilotsAfterItInTheCopy) {
   PapersWorld w;
-  const std::string roster = Fixture("pilot.tavrek");
+  const std::string roster = RosterFixture("pilot.tavrek");
   const std::vector<std::string> lines = SplitTextLines(roster);
   const std::string damaged = Join(lines, 0, 20) + "\x1a" + Join(lines, 20, lines.size());
   w.WriteCampaignFile("pilot.tavrek", damaged);

@@ -70,7 +70,7 @@ Choices ShortChoices(const Choices& all) {
   return {short_only(all.ranks), short_only(all.kills), short_only(all.markers)};
 }
 
-const std::pair<const char*, ExchangeRule> kRules[] = {
+const std::pair<const char*, ExchangeRule> kExchangeRules[] = {
     {"off-line", ExchangeRule::kSeniority},
     {"co-op", ExchangeRule::kMarker},
     {"dogfight", ExchangeRule::kSeniorityThenMarker},
@@ -107,7 +107,7 @@ void ForRandomSquadrons(Check check) {
   };
   const std::string blank;
   for (const auto& [kind, choices] : kinds) {
-    for (const auto& [rule_name, rule] : kRules) {
+    for (const auto& [rule_name, rule] : kExchangeRules) {
       for (int round = 0; round < 600; ++round) {
         SquadronStandings standings;
         SlotOrder places;
@@ -192,7 +192,7 @@ TEST(ExchangeOrder, APilotWhoRisesPassesHisEqualsWithoutReorderingThem) {
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     standings[slot] = {slot < 2 ? "3" : "0", kills[slot], " ", slot};
   }
-  for (const auto& [rule_name, rule] : kRules) {
+  for (const auto& [rule_name, rule] : kExchangeRules) {
     const SlotOrder order = ExchangeOrder(standings, rule);
     SlotOrder expected;
     std::iota(expected.begin(), expected.end(), 0);

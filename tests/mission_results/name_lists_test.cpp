@@ -15,9 +15,9 @@
 #include "platform/file_system.h"
 #include "tests/mission_results/roster_world.h"
 
-namespace {
-
 using ::testing::Contains;
+
+namespace {
 
 bool Holds(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();

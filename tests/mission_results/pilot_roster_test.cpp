@@ -26,10 +26,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string Fixture(const std::string& name) {
-  return ReadFileBytes(FixturesFolder() + "roster/" + name);
-}
-
 // The three squadrons of the roster fixture: the player's Marine fighters, a Navy fighter
 // squadron with a human pilot whose rank is not tracked, and a Japanese Navy squadron.
 void AddFixtureSquadrons(RosterWorld& w) {
@@ -46,7 +42,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
   RosterWorld w;
   AddFixtureSquadrons(w);
   for (const char* file : {"pilot.tavrek", "gunner.tavrek", "crew.tavrek"}) {
-    w.WriteCampaignFile(file, Fixture(file));
+    w.WriteCampaignFile(file, RosterFixture(file));
   }
   w.form.AutoGeneration.Checked = true;
   w.form.DGENBoot.Checked = true;
@@ -58,7 +54,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
   SaveCrew(w.form);
 
   for (const char* file : {"pilot.tavrek", "gunner.tavrek", "crew.tavrek"}) {
-    EXPECT_EQ(w.CampaignFile(file), Fixture(file)) << file;
+    EXPECT_EQ(w.CampaignFile(file), RosterFixture(file)) << file;
   }
   EXPECT_EQ(w.form.PlayerName, "Jack Ransom");
   EXPECT_EQ(w.form.PlayerStatusLine, "Ransom,Jack,Springfield,1921\r\n");
@@ -103,7 +99,7 @@ TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
 TEST(SavePilot, ASquadronWithoutANameGetsNoSectionAndNoSquadronsMeansNoWrite) {
   RosterWorld w;
   AddFixtureSquadrons(w);
-  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+  w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
   LoadPilots(w.form);
   w.form.SquadronTable[1].SquadronName.clear();
   SavePilot(w.form, 0);
@@ -690,7 +686,7 @@ TEST(LoadPilots, WithoutCrewSeatsTheLossIsLoggedAndTheRosterLoads) {
 TEST(SavePilot, EveryNamedSquadronHasItsSectionOfSkinsAndNoseArt) {
   RosterWorld w;
   AddFixtureSquadrons(w);
-  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+  w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
   LoadPilots(w.form);
   w.Pilot(0, 0).RosterSkin.clear();
   w.Pilot(1, 0).RosterSkin = "1VF-83.bmp";
@@ -739,7 +735,7 @@ std::vector<PilotEntry> RosterLoadedAfterSave(bool held_back, void (*before_save
                                               void (*after_save)(RosterWorld&)) {
   RosterWorld w;
   AddFixtureSquadrons(w);
-  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+  w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
   LoadPilots(w.form);
   std::optional<WriteBehindUnit> pass;
   if (held_back) pass.emplace(w.form.KeptWrites);
@@ -818,7 +814,7 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
       const std::string label = std::string(m.mode) + ", " + sort.name;
       RosterWorld w;
       AddFixtureSquadrons(w);
-      w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
+      w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
       w.form.Coop.Checked = m.coop;
       w.form.Dogfight.Checked = m.dogfight;
       LoadPilots(w.form);
@@ -826,7 +822,7 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
       const std::string first = w.CampaignFile("pilot.tavrek");
       // Squadron 2 holds pilots of equal standing, whom an exchange pass on the sorted roster
       // would move among themselves.
-      EXPECT_NE(first, Fixture("pilot.tavrek")) << label;
+      EXPECT_NE(first, RosterFixture("pilot.tavrek")) << label;
       for (int again = 0; again < 2; ++again) {
         LoadPilots(w.form);
         sort.sort(w.form);

@@ -22,21 +22,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return ReadFileBytes(FixturesFolder() + "roster/" + name);
-}
-
-// A section per squadron of the roster fixture, each line indented as the save writes it.
-std::string Blocks(const std::vector<std::string>& values) {
-  const std::string names[] = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
-  std::string text;
-  for (int squadron = 0; squadron < 3; ++squadron) {
-    text += "[" + names[squadron] + "]\r\n";
-    for (int slot = 0; slot < 16; ++slot) text += "  " + values[squadron] + "\r\n";
-  }
-  return text;
-}
-
 // The fixture's squadrons: Marine bombers that carry nose art and fly a skin of their own, Navy
 // fighters whose squadron skin is not in the game folder yet, and a Japanese squadron.
 void AddSquadrons(RosterWorld& w) {
@@ -48,9 +33,10 @@ void AddSquadrons(RosterWorld& w) {
 
 void WriteCampaign(RosterWorld& w) {
   AddSquadrons(w);
-  w.WriteCampaignFile("pilot.tavrek", Fixture("pilot.tavrek"));
-  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
-  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "Lucky.bmp"}));
+  w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+  w.WriteCampaignFile("paints.tavrek",
+                      ThreeSquadronBlocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
+  w.WriteCampaignFile("noseart.tavrek", ThreeSquadronBlocks({"Lucky.bmp", "None", "Lucky.bmp"}));
   w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
   w.form.AutoGeneration.Checked = true;
   w.form.DGENBoot.Checked = true;
@@ -162,8 +148,6 @@ TEST_P(RosterReload, ALoadAfterASaveLeavesWhatAFreshLoadOfTheFilesLeaves) {
   });
 }
 
-const auto kNothing = [](RosterWorld&) {};
-
 INSTANTIATE_TEST_SUITE_P(
     ChangesBetweenTheLoads, RosterReload,
     ::testing::Values(
@@ -195,24 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeAfterSave{"the skins' file written anew", kNothing,
                         [](RosterWorld& w) {
                           WriteTextFile(w.campaign.Path() + "paints.tavrek",
-                                        Blocks({"1default.bmp", "1default.bmp", "1default.bmp"}));
+                                        ThreeSquadronBlocks(
+                                            {"1default.bmp", "1default.bmp", "1default.bmp"}));
                         },
                         true},
         // The pass holds its save of the file back, and writes it at its end over what another
         // program wrote meanwhile: the load takes the file as the pass saved it.
         ChangeAfterSave{"the skins' file written anew by another program", kNothing,
                         [](RosterWorld& w) {
-                          w.WriteCampaignFile(
-                              "paints.tavrek",
-                              Blocks({"1default.bmp", "1default.bmp", "1default.bmp"}));
+                          w.WriteCampaignFile("paints.tavrek",
+                                              ThreeSquadronBlocks({"1default.bmp", "1default.bmp",
+                                                                   "1default.bmp"}));
                         },
                         false},
-        ChangeAfterSave{
-            "the nose art's file written anew", kNothing,
-            [](RosterWorld& w) {
-              w.WriteCampaignFile("noseart.tavrek", Blocks({"None", "None", "Other.bmp"}));
-            },
-            false},
+        ChangeAfterSave{"the nose art's file written anew", kNothing,
+                        [](RosterWorld& w) {
+                          w.WriteCampaignFile("noseart.tavrek",
+                                              ThreeSquadronBlocks({"None", "None", "Other.bmp"}));
+                        },
+                        false},
         ChangeAfterSave{"the roster saved again by another hand", kNothing,
                         [](RosterWorld& w) {
                           const std::string path = RosterFilePath(w.form);
@@ -316,7 +301,7 @@ class RosterReloadAfterRead : public ::testing::TestWithParam<ChangeAfterTheRead
 TEST_P(RosterReloadAfterRead, OnlyATextReadWithNothingToMendIsTakenAsReadBack) {
   const ChangeAfterTheRead& change = GetParam();
   const auto write_roster = [&change](RosterWorld& w) {
-    w.WriteCampaignFile("pilot.tavrek", change.file(Fixture("pilot.tavrek")));
+    w.WriteCampaignFile("pilot.tavrek", change.file(RosterFixture("pilot.tavrek")));
   };
   ExpectPassLoadsAsAFreshWindow(change.what, write_roster, [&change](RosterWorld& w) {
     // The pass has held a write back before it loads the roster, as a pass of the program has.

@@ -75,8 +75,13 @@ namespace {
 
 const std::vector<std::string> kThreeSquadrons = {"USMC_VMF_311z0", "USN_VF_83A0", "IJN_KOKU_3430"};
 
-// A paints or nose-art file giving every pilot of each squadron its value.
-std::string Blocks(const std::vector<std::string>& values) {
+}  // namespace
+
+std::string RosterFixture(const std::string& name) {
+  return ReadFileBytes(FixturesFolder() + "roster/" + name);
+}
+
+std::string ThreeSquadronBlocks(const std::vector<std::string>& values) {
   std::string text;
   for (size_t squadron = 0; squadron < kThreeSquadrons.size(); ++squadron) {
     text += "[" + kThreeSquadrons[squadron] + "]\r\n";
@@ -86,15 +91,14 @@ std::string Blocks(const std::vector<std::string>& values) {
   return text;
 }
 
-}  // namespace
-
 void SetUpThreeSquadrons(RosterWorld& w, const std::string& pilots) {
   w.AddSquadron({.name = kThreeSquadrons[0], .nation = "um", .role = "2"});
   w.AddSquadron({.name = kThreeSquadrons[1], .nation = "un", .type_game_name = "F6F-5"});
   w.AddSquadron({.name = kThreeSquadrons[2], .nation = "in", .type_game_name = "A6M5"});
   w.WriteCampaignFile("pilot.tavrek", pilots);
-  w.WriteCampaignFile("paints.tavrek", Blocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
-  w.WriteCampaignFile("noseart.tavrek", Blocks({"Lucky.bmp", "None", "None"}));
+  w.WriteCampaignFile("paints.tavrek",
+                      ThreeSquadronBlocks({"1Corsair.bmp", "1default.bmp", "1default.bmp"}));
+  w.WriteCampaignFile("noseart.tavrek", ThreeSquadronBlocks({"Lucky.bmp", "None", "None"}));
   w.WriteGameFile("PaintSchemes/Skins/F4U-1C/Corsair.bmp", "BM");
   w.form.AutoGeneration.Checked = true;
   w.form.DGENBoot.Checked = true;

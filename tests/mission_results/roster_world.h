@@ -51,6 +51,16 @@ class RosterWorld {
   TMainForm& form;
 };
 
+// A roster fixture file (tests/fixtures/roster/<name>), whole.
+std::string RosterFixture(const std::string& name);
+
+// A paints or nose-art file for SetUpThreeSquadrons's squadrons, giving every pilot of each
+// squadron its value.
+std::string ThreeSquadronBlocks(const std::vector<std::string>& values);
+
+// A change to a roster world that changes nothing.
+inline constexpr auto kNothing = [](RosterWorld&) {};
+
 // The text with its line that starts with `start` replaced by `line` (line end kept).
 std::string ReplaceLine(std::string text, const std::string& start, const std::string& line);
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,18 +13,12 @@
 #include "campaign_data/text.h"
 #include "mission_results/event_log.h"
 #include "mission_results/roster_lookup.h"
+#include "platform/text_file.h"
 #include "tests/support/event_log_writer.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 int Number(const std::string& text) {
   return static_cast<int>(StrToInt(Trim(text)));
@@ -70,7 +62,7 @@ class SampleResultsTest : public ::testing::Test {
   // flight, shoots down the first aircraft of the last flight, destroys the first static object
   // and lands.
   std::string FlownLog() const {
-    const std::string mission = ReadAll(FixturesFolder() + "goldens/okinawa_offline.mis");
+    const std::string mission = ReadFileBytes(FixturesFolder() + "goldens/okinawa_offline.mis");
     EventLogWriter log(mission, "Campaign/US/Okinawa45/tavrekmission.mis",
                        EventLogWriter::Clock::k24Hour);
     const std::string player = log.Aircraft(log.PlayerFlight(), 0);

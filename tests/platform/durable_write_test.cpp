@@ -22,10 +22,11 @@
 #include "tests/support/disk_calls.h"
 #include "tests/support/test_world.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
 
 using disk_calls::CallsOf;

@@ -12,11 +12,12 @@
 // Last: its macros would change names in the program's headers.
 #include "platform/windows_api.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 // The system's own text, inserts and all.
 std::string RawSystemText(DWORD error) {

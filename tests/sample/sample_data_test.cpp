@@ -34,13 +34,14 @@
 #include "tests/support/sample_territory.h"
 #include "tests/support/test_world.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 using ::testing::AllOf;
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 // The map's locations in the order the route files give them: road starts, road ends, rail
 // starts and ends, sea starts and ends.

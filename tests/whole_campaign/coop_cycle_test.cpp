@@ -22,9 +22,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr unsigned kSeed = 19450401;
+constexpr unsigned kCoopSeed = 19450401;
 
-std::string Setting(const std::string& settings, const std::string& key) {
+std::string IniSetting(const std::string& settings, const std::string& key) {
   for (const std::string& line : SplitTextLines(settings)) {
     if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
   }
@@ -46,7 +46,7 @@ void ExpectGoldens(const CoopRun& run, const std::string& name) {
 // through (see EnemyThrusts).
 TEST(CoopCampaign, TenMissionsFlownKeepTheInvariantsAndTheReviewedFiles) {
   CoopRun run;
-  ASSERT_EQ(run.Start(kSeed), 0) << run.RunLog();
+  ASSERT_EQ(run.Start(kCoopSeed), 0) << run.RunLog();
   ASSERT_THAT(MissionProblems(run.OfferedMission()), IsEmpty()) << run.RunLog();
   CampaignCycleCheck check(run.CampaignFolder(),
                            ReadFileBytes(SourceDataFolder() + "timetable.tavrek"));
@@ -55,13 +55,14 @@ TEST(CoopCampaign, TenMissionsFlownKeepTheInvariantsAndTheReviewedFiles) {
     SCOPED_TRACE("cycle " + std::to_string(cycle));
     check.Begin();
     const FlightTally tally = run.Fly(ScriptedHappenings(cycle));
-    ASSERT_EQ(run.Start(kSeed + static_cast<unsigned>(cycle)), 0) << run.RunLog();
+    ASSERT_EQ(run.Start(kCoopSeed + static_cast<unsigned>(cycle)), 0) << run.RunLog();
 
     EXPECT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
     // Each start scores the mission just flown, and only that one.
     EXPECT_THAT(run.RunLog(), HasSubstr("] Log Parsed.\r\n"));
-    EXPECT_EQ(Setting(ReadFileBytes(run.world.program_folder.Path() + "tavrek.ini"), "LogFileDate"),
-              run.LastFlightStamp());
+    EXPECT_EQ(
+        IniSetting(ReadFileBytes(run.world.program_folder.Path() + "tavrek.ini"), "LogFileDate"),
+        run.LastFlightStamp());
     // The co-op screen offers the new mission, a dated copy of the one installed.
     EXPECT_NE(run.OfferedMissionPath(), offered.back());
     offered.push_back(run.OfferedMissionPath());

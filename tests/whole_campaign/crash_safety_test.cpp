@@ -34,15 +34,6 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::vector<std::string> kNextMission{"Missions/Campaign/UM/Tavrek"};
-
-// The files of the program folder but for the pass guard's scratch folder.
-FileTree CampaignFiles(const std::string& root) {
-  FileTree files = FilesBelow(root, kLeftOut);
-  std::erase_if(files, [](const auto& file) { return InPassSnapshot(file.first); });
-  return files;
-}
-
 // Runs the built program of `program_folder`, hidden, killed after change `kill_after` unless 0.
 ProgramRun RunBuilt(const TempFolder& program_folder, const std::vector<std::string>& arguments,
                     int kill_after) {

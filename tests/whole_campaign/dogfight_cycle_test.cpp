@@ -34,7 +34,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-constexpr unsigned kSeed = 19450401;
+constexpr unsigned kDogfightSeed = 19450401;
 constexpr auto kGenerationWait = std::chrono::seconds(60);
 
 // The dogfight-server tool's results of one map, as it writes them: each side's losses (planes,
@@ -71,7 +71,7 @@ class DogfightRun {
     SetGameVersionNow(form);
     form.VersionBox.UserChoose("IL-2 Sturmovik: Forgotten Battles 1.22");
     form.TimeSettingsBox.Text = "Normal";
-    form.Rand.SetSeed(kSeed);
+    form.Rand.SetSeed(kDogfightSeed);
     DogfightClickSender(form);
     form.DogfightLink.Port = "0";
     FBDListen(form);

@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr std::chrono::seconds kStartLimit{120};
 constexpr const char* kNewCampaign =
     "click NewCampaign\n"
     "choose NewCampBox Okinawa45\n"

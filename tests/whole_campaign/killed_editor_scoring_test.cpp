@@ -25,14 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kNextMission{"Missions/Campaign/UM/Tavrek"};
 constexpr const char* kCareer = "game/Missions/Campaign/UM/Tavrek/";
-
-FileTree CampaignFiles(const std::string& root) {
-  FileTree files = FilesBelow(root, kLeftOut);
-  std::erase_if(files, [](const auto& file) { return InPassSnapshot(file.first); });
-  return files;
-}
 
 // What a flight scored once or twice shows in: the player's roster line up to his name (his
 // mark, victories, ground victories and missions), his events and the log book's entries.

@@ -38,6 +38,16 @@ inline FileTree FilesAndFolders(const std::string& root) {
   return tree;
 }
 
+// The files below the program folder, but for the pass guard's scratch folders.
+inline FileTree CampaignFiles(const std::string& root) {
+  FileTree files = FilesBelow(root, kLeftOut);
+  std::erase_if(files, [](const auto& file) { return InPassSnapshot(file.first); });
+  return files;
+}
+
+// The arguments of a start as the game's career generator: it makes the next mission.
+inline const std::vector<std::string> kNextMission{"Missions/Campaign/UM/Tavrek"};
+
 // Makes the program folder hold exactly `tree`'s files and folders.
 inline void RestoreFilesAndFolders(const std::string& root, const FileTree& tree) {
   namespace fs = std::filesystem;

@@ -18,9 +18,10 @@
 #include "tests/support/test_world.h"
 #include "tests/support/windows_path_limit.h"
 
+using ::testing::Contains;
+
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

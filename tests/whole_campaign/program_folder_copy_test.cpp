@@ -21,13 +21,14 @@
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
+using ::testing::StartsWith;
+
 namespace {
 
 namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 constexpr const char* kCampaignBelow = "campaign/Okinawa45/";
 constexpr const char* kBackupsBelow = "Backup/Okinawa45_UM/";

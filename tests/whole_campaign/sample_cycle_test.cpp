@@ -21,8 +21,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr std::chrono::seconds kStartLimit{120};
-
 ProgramRun Start(const TempFolder& folder, const std::vector<std::string>& arguments,
                  const std::string& typed) {
   ProgramRun run = RunBuiltProgramWithSeed("19450406", folder, arguments, typed, kStartLimit);

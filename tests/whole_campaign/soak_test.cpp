@@ -20,7 +20,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-std::string Setting(const std::string& path, const std::string& key) {
+std::string SettingInFile(const std::string& path, const std::string& key) {
   for (const std::string& line : ReadTextLines(path)) {
     if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
   }
@@ -54,7 +54,7 @@ TEST(OfflineCareerSoak, TwoHundredRandomMissionsKeepTheInvariants) {
 
     ASSERT_THAT(InstalledMissionProblems(run), IsEmpty());
     ASSERT_THAT(check.End(tally.victories, tally.ground_kills), IsEmpty());
-    ASSERT_EQ(Setting(run.world.program_folder.Path() + "tavrek.ini", "LogFileDate"),
+    ASSERT_EQ(SettingInFile(run.world.program_folder.Path() + "tavrek.ini", "LogFileDate"),
               run.LastFlightStamp());
   }
   EXPECT_GT(careers, 1);

@@ -31,8 +31,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-constexpr std::chrono::seconds kStartLimit{120};
-
 // The events of events.dat that name the pilot, each without his name.
 std::vector<std::string> EventsOf(const std::string& events, const std::string& pilot) {
   std::vector<std::string> found;

@@ -36,7 +36,6 @@ using ::testing::MatchesRegex;
 using ::testing::Not;
 
 constexpr const char* kCareerMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
-constexpr std::chrono::seconds kStartLimit{120};
 
 struct Point {
   double x = 0;

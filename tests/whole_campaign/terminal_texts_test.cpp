@@ -33,8 +33,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr std::chrono::seconds kStartLimit{120};
-constexpr const char* kNewCampaign =
+constexpr const char* kTypedNewCampaign =
     "click NewCampaign\n"
     "choose NewCampBox Okinawa45\n"
     "choose DefaultNation US Marines\n"
@@ -73,7 +72,7 @@ class TerminalTexts : public ::testing::Test {
   }
   // The first start: the game is typed in at the welcome, then the new campaign.
   ProgramRun FirstStart(const std::string& typed) {
-    return Start(GameFolder() + "il2fb.exe\n" + kNewCampaign + typed);
+    return Start(GameFolder() + "il2fb.exe\n" + kTypedNewCampaign + typed);
   }
 
   std::string GameFolder() const { return folder.Path() + "game/"; }
@@ -295,7 +294,7 @@ TEST_F(TerminalTexts, WithoutTheEventLogLineTheProgramRefusesAsTheReadmeSays) {
   EXPECT_FALSE(fs::exists(CampaignFolder()));
 
   folder.Write("game/conf.ini", conf);
-  const ProgramRun made = Start(std::string(kNewCampaign) + "quit\n");
+  const ProgramRun made = Start(std::string(kTypedNewCampaign) + "quit\n");
   ASSERT_TRUE(fs::exists(CampaignFolder() + "campaign.tavrek")) << made.output;
   folder.Write("game/conf.ini", without_log);
   const ProgramRun generate = Start("click MissionButton\nquit\n");
@@ -322,7 +321,7 @@ TEST_F(TerminalTexts, ARefusedStartLeavesTheCampaignInUseAsItWas) {
   const std::string conf = folder.Read("game/conf.ini");
 
   folder.Write("game/conf.ini", WithoutEventLogLine(conf));
-  const ProgramRun without_log = Start(std::string(kNewCampaign) + "show\nquit\n");
+  const ProgramRun without_log = Start(std::string(kTypedNewCampaign) + "show\nquit\n");
   EXPECT_THAT(AfterCommand(without_log.output, "click CampStartButton"),
               HasSubstr("\n[Tavrek] No new campaign was made: the game writes no event log"))
       << without_log.output;
@@ -337,7 +336,7 @@ TEST_F(TerminalTexts, ARefusedStartLeavesTheCampaignInUseAsItWas) {
   folder.Write("game/conf.ini", conf);
   fs::remove(folder.Path() + "data/Okinawa45.mis");
   const ProgramRun no_master =
-      Start(std::string(kNewCampaign) + "show\nclick MissionButton\nquit\n");
+      Start(std::string(kTypedNewCampaign) + "show\nclick MissionButton\nquit\n");
   EXPECT_THAT(AfterCommand(no_master.output, "click CampStartButton"),
               HasSubstr("No matching master mission file was found"))
       << no_master.output;

@@ -26,13 +26,14 @@
 // The command line's arguments in UTF-16; after windows.h, which the headers above bring.
 #include <shellapi.h>
 
+using ::testing::StartsWith;
+
 namespace {
 
 using std::chrono::seconds;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 struct DriverSettings {
   std::wstring program;
