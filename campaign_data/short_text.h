@@ -182,7 +182,7 @@ class ShortText {
   // Puts the text in a field that holds nothing of its own (a new one, or one released).
   void Take(std::string_view text) {
     if (text.size() <= kInPlace) {
-      std::memcpy(bytes_, text.data(), text.size());
+      if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
       SetInPlaceSize(text.size());
       return;
     }
@@ -197,7 +197,8 @@ class ShortText {
   ShortText& Assign(std::string_view text) {
     if (!OnHeap()) {
       if (text.size() <= kInPlace) {
-        std::memmove(bytes_, text.data(), text.size());
+        // An empty view may hold no pointer at all.
+        if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
         SetInPlaceSize(text.size());
         return *this;
       }

@@ -258,7 +258,8 @@ std::string PayloadCategory(const std::vector<AllPayloadsLine>& lines,
 }
 
 bool HasCruiseSpeed(const TMainForm& form, int squadron) {
-  const ShortText& type_speed = form.SquadronTable[squadron].TypeCruiseSpeed;
+  // A string of its own: the chosen text may be this one, and must outlive the call.
+  const std::string type_speed = form.SquadronTable[squadron].TypeCruiseSpeed.str();
   const std::string* text = ChosenSpeedText(type_speed, form.CruiseBox, squadron);
   if (text == nullptr || PlainSpeed(*text)) return true;
   return HasPositiveWholeSpeed(WithoutUnit(*text));
