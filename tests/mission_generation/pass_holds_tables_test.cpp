@@ -13,7 +13,6 @@
 #include "mission_generation/pipeline.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
-#include "tests/support/event_log_writer.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::StartsWith;
-
-constexpr const char* kSampleMission = "game/Missions/Campaign/UM/Tavrek/tavrekmission.mis";
 
 // The files of the roster, which a pass saves from the roster it holds.
 constexpr std::array<std::string_view, 3> kRosterFiles{"pilot.tavrek", "paints.tavrek",
@@ -60,12 +57,7 @@ TEST(PassTables, APassReadsTheRosterOnceAndSavesEachOfItsFilesOnce) {
 
   // The mission just generated, flown: the player shoots down the first aircraft of the last
   // flight and lands.
-  EventLogWriter log(world.program_folder.Read(kSampleMission),
-                     "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
-  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-  const std::string victim = log.Aircraft(log.Flights().back(), 0);
-  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
-  WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
+  FlyTheInstalledSampleMission(world);
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, EndsWith(" - Flight scored"));
   ExpectRosterHeldOnce(form, "a pass after a flown mission");

@@ -14,7 +14,6 @@
 #include "mission_generation/pipeline.h"
 #include "mission_results/scoring_outcome.h"
 #include "platform/text_file.h"
-#include "tests/support/event_log_writer.h"
 #include "tests/support/sample_campaign.h"
 #include "tests/support/test_world.h"
 
@@ -39,18 +38,6 @@ void SetToTheSameCampaign(TestWorld& second, const TestWorld& first) {
   GetMessages(form);
 }
 
-// The mission last generated, flown: the player shoots down the first aircraft of the last
-// flight and lands.
-void FlyTheLastMission(const TestWorld& world, int start_seconds) {
-  EventLogWriter log(
-      world.program_folder.Read("game/Missions/Campaign/UM/Tavrek/tavrekmission.mis"),
-      "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour, start_seconds);
-  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-  const std::string victim = log.Aircraft(log.Flights().back(), 0);
-  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
-  WriteTextFile(world.form->GameFolder + "eventlog.lst", log.Text());
-}
-
 // What the title line says of the flight after a Generate Mission.
 std::string Generate(TMainForm& form) {
   MissionButtonClick(form);
@@ -65,7 +52,7 @@ TEST(TwoProgramFolders, AFlightIsScoredOnceWhicheverGeneratesFirst) {
   SetToTheSameCampaign(second, first);
   Generate(*first.form);
 
-  FlyTheLastMission(first, 14 * 3600);
+  FlyTheInstalledSampleMission(first, 14 * 3600);
   const std::string scored_on = first.form->CampaignDateText;
   EXPECT_EQ(Generate(*first.form), " - Flight scored");
   EXPECT_EQ(PlayersTally(*first.form).victories, 1);
@@ -78,7 +65,7 @@ TEST(TwoProgramFolders, AFlightIsScoredOnceWhicheverGeneratesFirst) {
   EXPECT_EQ(PlayersTally(*second.form).victories, 1);
 
   // The mission the second generated, flown: scored by the second, and not by the first after.
-  FlyTheLastMission(first, 15 * 3600);
+  FlyTheInstalledSampleMission(first, 15 * 3600);
   EXPECT_EQ(Generate(*second.form), " - Flight scored");
   EXPECT_EQ(PlayersTally(*second.form).victories, 2);
   EXPECT_EQ(Generate(*first.form), " - No flight scored");
@@ -103,7 +90,7 @@ TEST(TwoProgramFolders, AfterARestoreAFlightIsScoredAsTheRestoredCampaignSaysByE
     Generate(form);
     BackupCampaignOptionClick(form);
 
-    FlyTheLastMission(first, 14 * 3600);
+    FlyTheInstalledSampleMission(first, 14 * 3600);
     EXPECT_EQ(Generate(form), " - Flight scored");
     EXPECT_EQ(PlayersTally(form).victories, 1);
     RestoreFromLastMissionClick(form);

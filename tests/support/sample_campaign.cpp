@@ -8,6 +8,7 @@
 #include "campaign_data/messages.h"
 #include "campaign_data/reference_tables.h"
 #include "platform/text_file.h"
+#include "tests/support/event_log_writer.h"
 #include "tests/support/file_tree.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,16 @@ void InstallSample(TestWorld& world) {
   form.ActionRadius.Text = "250 Kilometers";
   form.ActionRadiusKm = 250;
   GetMessages(form);
+}
+
+void FlyTheInstalledSampleMission(const TestWorld& world, int start_seconds) {
+  const std::string mission = "Campaign/UM/Tavrek/tavrekmission.mis";
+  EventLogWriter log(world.program_folder.Read("game/Missions/" + mission), mission,
+                     EventLogWriter::Clock::k24Hour, start_seconds);
+  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
+  const std::string victim = log.Aircraft(log.Flights().back(), 0);
+  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
+  WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
 }
 
 void FlySampleFlight(const std::string& game_folder,

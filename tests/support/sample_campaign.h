@@ -27,6 +27,10 @@ void InstallSampleCampaignAt(const TestWorld& world, const std::string& folder);
 std::string SampleCampaignFolder(const TestWorld& world);
 std::string SampleGameFolder(const TestWorld& world);
 
+// The mission the sample's career last installed, flown as the game logs it in the sample's game
+// folder: the player shoots down the first aircraft of the last flight and lands.
+void FlyTheInstalledSampleMission(const TestWorld& world, int start_seconds = 14 * 3600);
+
 // Leaves the sample's flown mission in `game_folder` as the game leaves its event log there; each
 // replacement changes the first line that holds its text.
 void FlySampleFlight(const std::string& game_folder,

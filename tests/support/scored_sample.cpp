@@ -11,7 +11,6 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
-#include "tests/support/event_log_writer.h"
 #include "tests/support/sample_campaign.h"
 
 namespace {
@@ -36,12 +35,7 @@ void ScoredSample::SetUp() {
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Mission Generated")) << form.ErrorText;
   BackupCampaignOptionClick(form);
-  EventLogWriter log(world.program_folder.Read(std::string(kCareerFolder) + "tavrekmission.mis"),
-                     "Campaign/UM/Tavrek/tavrekmission.mis", EventLogWriter::Clock::k24Hour);
-  const std::string player = log.Aircraft(log.PlayerFlight(), 0);
-  const std::string victim = log.Aircraft(log.Flights().back(), 0);
-  log.Seat(player, "Player").ShotDown(victim, player).Crashed(victim).Landed(player);
-  WriteTextFile(SampleGameFolder(world) + "eventlog.lst", log.Text());
+  FlyTheInstalledSampleMission(world);
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, HasSubstr("Flight scored")) << form.ErrorText;
   BackupCampaignOptionClick(form);
