@@ -9,13 +9,16 @@
 namespace {
 
 // The first line break at or after `from` that is not a CR LF already; npos when there is
-// none.
+// none. Every text the news and briefings are built of passes here, so it is one walk over the
+// characters, not a search of the set of break characters at each of them.
 size_t FindBreakToMend(std::string_view text, size_t from) {
-  size_t at = text.find_first_of("\r\n", from);
-  while (at != std::string_view::npos && text.substr(at).starts_with("\r\n")) {
-    at = text.find_first_of("\r\n", at + 2);
+  for (size_t at = from; at < text.size(); ++at) {
+    if (text[at] == '\n') return at;
+    if (text[at] != '\r') continue;
+    if (at + 1 == text.size() || text[at + 1] != '\n') return at;
+    ++at;  // a CR LF, which stays as it is
   }
-  return at;
+  return std::string_view::npos;
 }
 
 // The text with every line break made CR LF, from the first break that is not one already.

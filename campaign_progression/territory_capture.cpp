@@ -1,10 +1,12 @@
 #include "campaign_progression/territory_capture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,13 +112,30 @@ void AddCaptureNews(TMainForm& form, int i, const std::string& side) {
   form.FrontNewsRu += " " + CaptureItem(form, news.text_ru, side, place) + " ";
 }
 
-// Every time `item` stands in `news`, it goes, with the blank before it.
+// Every time `item` stands in `news`, it goes, with the blank before it. The news of a pass is
+// long and an item is a sentence that mostly is not in it, so the search skips ahead by what
+// the item cannot match instead of stopping at every letter the item starts with.
 void EraseItem(std::string& news, const std::string& item) {
-  for (size_t at = news.find(item); at != std::string::npos; at = news.find(item, at)) {
+  if (item.empty()) return;
+  const std::boyer_moore_horspool_searcher searcher(item.begin(), item.end());
+  const auto find_from = [&](size_t from) {
+    const auto found =
+        std::search(news.begin() + static_cast<std::ptrdiff_t>(from), news.end(), searcher);
+    return found == news.end() ? std::string::npos : static_cast<size_t>(found - news.begin());
+  };
+  for (size_t at = find_from(0); at != std::string::npos; at = find_from(at)) {
     const size_t from = at > 0 && news[at - 1] == ' ' ? at - 1 : at;
     news.erase(from, at + item.size() - from);
     at = from;
   }
+}
+
+// The news trimmed where it stands: it is long, and there is mostly nothing to take off.
+void TrimNews(std::string& news) {
+  const std::string_view kept = TrimView(news);
+  const auto start = static_cast<size_t>(kept.data() - news.data());
+  news.erase(start + kept.size());
+  news.erase(0, start);
 }
 
 // The side takes the place with the men who took it; nobody of the other side is left there.
@@ -263,8 +282,8 @@ void ForgetFrontNewsOf(TMainForm& form, int location) {
     EraseItem(form.FrontNews, ContestItem(contested.text, place));
     EraseItem(form.FrontNewsRu, ContestItem(contested.text_ru, place));
   }
-  form.FrontNews = Trim(form.FrontNews);
-  form.FrontNewsRu = Trim(form.FrontNewsRu);
+  TrimNews(form.FrontNews);
+  TrimNews(form.FrontNewsRu);
 }
 
 void TerritoryCapture(TMainForm& form) {
@@ -275,8 +294,8 @@ void TerritoryCapture(TMainForm& form) {
   CapturePass(form, cap, presence);
   ContestPass(form, presence, cap);
 
-  form.FrontNews = Trim(form.FrontNews);
-  form.FrontNewsRu = Trim(form.FrontNewsRu);
+  TrimNews(form.FrontNews);
+  TrimNews(form.FrontNewsRu);
   if (form.FrontNews.empty())
     form.FrontNews = QuietFrontNews(form, News(form, kQuietFrontNews).text);
   if (form.FrontNewsRu.empty()) {

@@ -46,24 +46,31 @@ std::optional<long long> PlainWholeMetres(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool IsFieldBreak(char c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
+
 // The keyword, x, y and altitude of a waypoint line: where the flight goes. Empty fields
 // beyond a short line.
 std::array<std::string_view, 4> WaypointPlace(std::string_view line) {
   std::array<std::string_view, 4> fields;
   size_t count = 0;
-  for (size_t at = 0; count < fields.size();) {
-    const size_t field = line.find_first_not_of(" \r\n", at);
-    if (field == std::string_view::npos) break;
-    const size_t end = std::min(line.find_first_of(" \r\n", field), line.size());
-    fields[count++] = line.substr(field, end - field);
-    at = end;
+  size_t at = 0;
+  while (count < fields.size()) {
+    while (at < line.size() && IsFieldBreak(line[at])) ++at;
+    if (at == line.size()) break;
+    const size_t field = at;
+    while (at < line.size() && !IsFieldBreak(line[at])) ++at;
+    fields[count++] = line.substr(field, at - field);
   }
   return fields;
 }
 
-bool SameWaypoint(std::string_view line, std::string_view next) {
-  const std::array<std::string_view, 4> place = WaypointPlace(line);
-  return !place[0].empty() && place == WaypointPlace(next);
+// The line that starts at `start`, with its CR LF; empty when no line end follows.
+std::string_view LineFrom(std::string_view text, size_t start) {
+  const size_t end = text.find(kCrLf, start);
+  if (end == std::string_view::npos) return {};
+  return text.substr(start, end + kCrLf.size() - start);
 }
 
 }  // namespace
@@ -190,18 +197,20 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude, std
 }
 
 std::string WithoutRepeatedWaypoints(std::string_view waypoints) {
-  std::vector<std::string_view> lines;  // each with its line end
-  size_t start = 0;
-  for (size_t end = waypoints.find(kCrLf); end != std::string_view::npos;
-       end = waypoints.find(kCrLf, start)) {
-    lines.push_back(waypoints.substr(start, end + kCrLf.size() - start));
-    start = end + kCrLf.size();
-  }
   std::string kept;
   kept.reserve(waypoints.size());
-  for (size_t k = 0; k < lines.size(); ++k) {
-    if (k + 1 < lines.size() && SameWaypoint(lines[k], lines[k + 1])) continue;
-    kept.append(lines[k]);
+  // Each line is read once, and compared with the one after it.
+  size_t start = 0;
+  std::string_view line = LineFrom(waypoints, start);
+  std::array<std::string_view, 4> place = WaypointPlace(line);
+  while (!line.empty()) {
+    start += line.size();
+    const std::string_view next = LineFrom(waypoints, start);
+    const std::array<std::string_view, 4> next_place = WaypointPlace(next);
+    const bool told_again = !next.empty() && !place[0].empty() && place == next_place;
+    if (!told_again) kept.append(line);
+    line = next;
+    place = next_place;
   }
   kept.append(waypoints.substr(start));
   return kept;
