@@ -1,6 +1,8 @@
 #include "mission_results/event_line_marks.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -41,15 +43,49 @@ constexpr std::array<MarkText, 2> kObjectNameTexts = {{
     {EventMark::kNamesBridge, "Bridge"},
 }};
 
+// For each character, the texts of kMarkTexts that start with it (bit t for text t).
+constexpr auto kTextsStartingWith = [] {
+  static_assert(kMarkTexts.size() <= 32);
+  for (const MarkText& mark : kMarkTexts) {
+    if (mark.text.size() < 2) throw "a mark's text of fewer than two characters";
+  }
+  std::array<std::uint32_t, 256> starting{};
+  for (size_t t = 0; t < kMarkTexts.size(); ++t) {
+    starting[static_cast<unsigned char>(kMarkTexts[t].text[0])] |= std::uint32_t{1} << t;
+  }
+  return starting;
+}();
+
 bool Holds(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
 }  // namespace
 
+// Every line of the log is marked, so the line is walked once: where a character stands that
+// some text not found yet starts with, those texts are compared there. The first place a text
+// stands is the earliest, so it alone tells whether the text lies within the object's name.
 EventLineMarks::EventLineMarks(std::string_view line) {
-  for (const MarkText& mark : kMarkTexts) Set(mark.mark, Holds(line, mark.text));
-  const std::string_view object_name = line.substr(0, kObjectNameWidth);
-  for (const MarkText& mark : kObjectNameTexts) Set(mark.mark, Holds(object_name, mark.text));
+  std::uint32_t found = 0;
+  for (size_t at = 0; at < line.size(); ++at) {
+    std::uint32_t candidates = kTextsStartingWith[static_cast<unsigned char>(line[at])] & ~found;
+    while (candidates != 0) {
+      const auto t = static_cast<size_t>(std::countr_zero(candidates));
+      candidates &= candidates - 1;
+      const MarkText& mark = kMarkTexts[t];
+      // Every text has two characters or more; the second tells most places apart.
+      if (at + 1 == line.size() || line[at + 1] != mark.text[1] ||
+          !line.substr(at).starts_with(mark.text)) {
+        continue;
+      }
+      found |= std::uint32_t{1} << t;
+      Set(mark.mark, true);
+      for (const MarkText& name : kObjectNameTexts) {
+        if (name.text == mark.text && at + mark.text.size() <= kObjectNameWidth) {
+          Set(name.mark, true);
+        }
+      }
+    }
+  }
   Set(EventMark::kBailedOutSafely, Has(EventMark::kBailedOut) && Holds(line, "successfully"));
 }
