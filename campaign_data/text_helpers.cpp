@@ -9,14 +9,15 @@
 namespace {
 
 // The first line break at or after `from` that is not a CR LF already; npos when there is
-// none. Every text the news and briefings are built of passes here, so it is one walk over the
-// characters, not a search of the set of break characters at each of them.
+// none. Every text the news, briefings and debriefings are built of passes here: the breaks are
+// looked for a line at a time, not a character at a time.
 size_t FindBreakToMend(std::string_view text, size_t from) {
-  for (size_t at = from; at < text.size(); ++at) {
-    if (text[at] == '\n') return at;
-    if (text[at] != '\r') continue;
-    if (at + 1 == text.size() || text[at + 1] != '\n') return at;
-    ++at;  // a CR LF, which stays as it is
+  while (from < text.size()) {
+    const size_t lf = text.find('\n', from);
+    const size_t cr = text.substr(0, lf).find('\r', from);
+    if (cr == std::string_view::npos) return lf;  // a lone LF, or no break at all
+    if (cr + 1 != lf) return cr;                  // a CR with no LF after it
+    from = lf + 1;                                // a CR LF, which stays as it is
   }
   return std::string_view::npos;
 }
