@@ -383,6 +383,22 @@ TEST(ParatroopCapture, ASecondLandingAtTheSameTownAddsTroopsButNoNews) {
 // The landing takes the first of the nearest places of the table, wherever the places stand in
 // it and in whatever form their positions are written; a position that cannot be read is passed
 // over.
+// What the front news told of a place goes when its news changes: every item of it, also one
+// right after another, one at the start of the text and one with no blank before it; the blank
+// before an item goes with it, and the news of other places stays.
+TEST(ForgetFrontNewsOf, TakesEveryItemOfThePlaceOutOfBothTexts) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  const std::string took = "7: Axis army took Bexley (D-6).";
+  const std::string battle = "10: battle for Bexley (D-6).";
+  const std::string fighting = "ru9: fighting at Bexley (D-6).";
+  form.FrontNews = battle + battle + " 9: fighting at Alden (B-6).  " + took + " " + took + " ";
+  form.FrontNewsRu = fighting + " ru9: fighting at Alden (B-6)." + fighting + " " + fighting;
+  ForgetFrontNewsOf(form, world.Index("Bexley"));
+  EXPECT_EQ(form.FrontNews, "9: fighting at Alden (B-6).");
+  EXPECT_EQ(form.FrontNewsRu, "ru9: fighting at Alden (B-6).");
+}
+
 TEST(ParatroopCapture, TakesTheFirstOfTheNearestPlacesWhateverTheFormOfTheirPositions) {
   struct Place {
     const char* name;
