@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is needed and builds everything once with clang, instrumented for
-# AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage (light optimisation:
-# the build is most of this step's time), and runs every test but the sweeps (the shipped battles
-# played out, the program killed at every change it makes). A second build without the
-# sanitizers, lightly optimised, runs the one test that cannot run under them and the sweeps.
-# Then the fuzz targets of the first build run for their shared time budget (FUZZ_SECONDS). The
-# benchmarks are built too, so they keep compiling. Last, the Windows program is cross-built and
-# tested under Wine (scripts/build-windows.sh, scripts/test-windows.sh). The libraries and the test programs are compiled in unity batches
-# (TAVREK_UNITY_BUILD), so each build parses the main window's header a few dozen times rather
-# than once per file. The sanitized test programs run as a few shards each (TAVREK_TEST_SHARDS)
-# rather than one process per test case, whose start under the sanitizers costs more than most
-# cases. Each step prints its wall and processor time.
+# Installs what is needed and builds everything once with clang, instrumented for AddressSanitizer,
+# UndefinedBehaviorSanitizer and libFuzzer's coverage (light optimisation: the build is most of this
+# step's time), and runs every test but the sweeps (the shipped battles played out, the program
+# killed at every change it makes). A second build without the sanitizers, lightly optimised, runs
+# the one test that cannot run under them and the sweeps. Then the fuzz targets of the first build
+# run for their shared time budget (FUZZ_SECONDS). The benchmarks are built too, so they keep
+# compiling. Last, the Windows program is cross-built and tested under Wine
+# (scripts/build-windows.sh, scripts/test-windows.sh). The libraries and the test programs are
+# compiled in unity batches (TAVREK_UNITY_BUILD), so each build parses the main window's header a
+# few dozen times rather than once per file. The sanitized test programs run as a few shards each
+# (TAVREK_TEST_SHARDS) rather than one process per test case, whose start under the sanitizers costs
+# more than most cases. Each step prints its wall and processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # step <name> <command...>: runs the command and tells how long it took.
