@@ -83,6 +83,25 @@ bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const F
   return false;
 }
 
+FileReadScope::KeptThroughLink::KeptThroughLink(const std::filesystem::path& resolved)
+    : resolved_(resolved) {
+  FileStamp before;
+  if (innermost_scope != nullptr && StampOfPath(resolved, before)) before_ = before;
+}
+
+void FileReadScope::KeptThroughLink::Linked() const {
+  FileStamp after;
+  if (!before_ || !StampOfPath(resolved_, after)) return;
+  // Anything else that differs is a change made meanwhile by someone else.
+  FileStamp only_change_time_moved = *before_;
+  only_change_time_moved.changed_s = after.changed_s;
+  only_change_time_moved.changed_ns = after.changed_ns;
+  if (!(only_change_time_moved == after)) return;
+  for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+    scope->cache_.Restamp(resolved_, *before_, after);
+  }
+}
+
 void FileReadScope::NoteChange(const std::filesystem::path& resolved) {
   for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
     scope->cache_.Forget(resolved);

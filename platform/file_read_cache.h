@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/cache_scope.h"
@@ -50,6 +51,19 @@ class FileReadScope {
   // Tells the cache of every scope open on this thread that the file at the resolved `path`
   // was written, replaced or removed.
   static void NoteChange(const std::filesystem::path& resolved);
+
+  // A second name given to a file changes its change time and nothing else: what the scopes open
+  // on this thread read of the file at the resolved `path` is kept across it. Made before the new
+  // name is given; Linked() after.
+  class KeptThroughLink {
+   public:
+    explicit KeptThroughLink(const std::filesystem::path& resolved);
+    void Linked() const;
+
+   private:
+    const std::filesystem::path& resolved_;
+    std::optional<FileStamp> before_;  // none outside every scope
+  };
 
   // The file's lines as saved: those of the write a unit holds back for it, or else those on
   // disk through the cache of the innermost scope open on this thread, so that every reader of

@@ -13,6 +13,7 @@
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 #include "platform/text_file_disk.h"
 #include "tests/support/line_copies.h"
@@ -221,6 +222,28 @@ TEST(FileReadCache, AReadKeptByItsStampEndedWhereTheStampSaid) {
   const FileReadScope scope(cache);
   EXPECT_NE(cache.Lines(version), cache.Lines(version));
   EXPECT_EQ(cache.Lines(path), cache.Lines(path));
+}
+
+// A pass keeps each file it may change under a second name before it starts: that changes the
+// file's change time, not its bytes, so what the operation read of the file before is still the
+// file. A change someone else made before or after the new name is still seen.
+TEST(FileReadCache, ASecondNameGivenToAFileKeepsWhatWasReadOfIt) {
+  TempFolder folder;
+  const std::string path = folder.Write("pilot.tavrek", "001 Lee\r\n");
+  const std::string changed_before = folder.Write("paints.tavrek", "1default.bmp\r\n");
+  // Old enough for the new name to give both files change times of their own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  FileReadCache cache;
+  const FileReadScope scope(cache);
+  const auto first = cache.Lines(path);
+  const auto paints = cache.Lines(changed_before);
+  folder.Write("paints.tavrek", "2default.bmp\r\n");
+  ASSERT_TRUE(LinkFile(path, folder.Path() + "snapshot_0"));
+  ASSERT_TRUE(LinkFile(changed_before, folder.Path() + "snapshot_1"));
+  EXPECT_EQ(cache.Lines(path), first) << "read again after the file got a second name";
+  EXPECT_EQ(LineCopies(*cache.Lines(changed_before)), (std::vector<std::string>{"2default.bmp"}));
+  folder.Write("pilot.tavrek", "002 Lee\r\n");
+  EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"002 Lee"}));
 }
 
 // Within an operation, writing the bytes a file was seen to hold leaves it alone, as long as the
