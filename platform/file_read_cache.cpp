@@ -1,6 +1,9 @@
 #include "platform/file_read_cache.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/content_digest.h"
 
 #include "platform/errors.h"
 #include "platform/held_writes.h"
@@ -45,6 +48,25 @@ FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
   } catch (const FileError&) {
     return SavedBytes{};
   }
+}
+
+std::optional<FileReadCache::SavedDigest> FileReadCache::SavedDigestOf(std::string_view path) {
+  const SavedBytes saved = Saved(path);
+  if (!saved.owner) return std::nullopt;
+  return SavedDigest{saved.text.size(), DigestOf(saved)};
+}
+
+std::uint64_t FileReadCache::DigestOf(const SavedBytes& saved) {
+  // The owner is alive: a digest kept with it speaks of these very bytes.
+  const auto of_saved = [&saved](const KnownDigest& known) {
+    return !known.owner.owner_before(saved.owner) && !saved.owner.owner_before(known.owner) &&
+           known.bytes.data() == saved.text.data() && known.bytes.size() == saved.text.size();
+  };
+  const auto known = std::find_if(digests_.begin(), digests_.end(), of_saved);
+  if (known != digests_.end()) return known->digest;
+  std::erase_if(digests_, [](const KnownDigest& old) { return old.owner.expired(); });
+  digests_.push_back(KnownDigest{saved.owner, saved.text, ContentDigest(saved.text)});
+  return digests_.back().digest;
 }
 
 FileReadScope::FileReadScope(FileReadCache& cache)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/cache_scope.h"
 #include "platform/stamped_cache.h"
@@ -31,11 +33,30 @@ class FileReadCache : public StampedCache<TextLines> {
   };
   SavedBytes Saved(std::string_view path);
 
+  // The size and digest (content_digest.h) of the file's bytes as Saved gives them; none when
+  // the file cannot be read. Each text is digested once while it is kept: the check of a file at
+  // the start of an operation, the check when the file is read and the record of a save share
+  // one digest as long as they look at the same read, or at the same write a unit holds back.
+  struct SavedDigest {
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;
+  };
+  std::optional<SavedDigest> SavedDigestOf(std::string_view path);
+
  private:
   friend class FileReadScope;
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
+  std::uint64_t DigestOf(const SavedBytes& saved);
+
+  // A digest made of bytes that their owner keeps unchanged for as long as it lives.
+  struct KnownDigest {
+    std::weak_ptr<const void> owner;
+    std::string_view bytes;
+    std::uint64_t digest = 0;
+  };
+  std::vector<KnownDigest> digests_;
 };
 
 // Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this
