@@ -65,8 +65,15 @@ std::uint64_t FileReadCache::DigestOf(const SavedBytes& saved) {
   const auto known = std::find_if(digests_.begin(), digests_.end(), of_saved);
   if (known != digests_.end()) return known->digest;
   std::erase_if(digests_, [](const KnownDigest& old) { return old.owner.expired(); });
-  digests_.push_back(KnownDigest{saved.owner, saved.text, ContentDigest(saved.text)});
-  return digests_.back().digest;
+  // Every digest left is of bytes still kept. A save that writes a file again as it was read holds
+  // the same bytes under an owner of its own: comparing them costs a fraction of a digest.
+  const auto same_bytes =
+      std::find_if(digests_.begin(), digests_.end(),
+                   [&saved](const KnownDigest& other) { return other.bytes == saved.text; });
+  const std::uint64_t digest =
+      same_bytes != digests_.end() ? same_bytes->digest : ContentDigest(saved.text);
+  digests_.push_back(KnownDigest{saved.owner, saved.text, digest});
+  return digest;
 }
 
 FileReadScope::FileReadScope(FileReadCache& cache)

@@ -273,8 +273,8 @@ TEST(FileReadCache, TheDigestOfASavedFileIsThatOfTheBytesItHoldsNow) {
   WriteBehind writes;
   {
     const WriteBehindUnit unit(writes);
-    writes.Write(path, "003 Lee Spencer\r\n");
-    EXPECT_TRUE(digest_is_of("003 Lee Spencer\r\n"));
+    writes.Write(path, "003 Lee\r\n");
+    EXPECT_TRUE(digest_is_of("003 Lee\r\n"));
     writes.Write(path, "004 Lee Spencer\r\n");
     EXPECT_TRUE(digest_is_of("004 Lee Spencer\r\n"));
   }
