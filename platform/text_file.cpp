@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,13 +22,14 @@ namespace {
 // Spans a split leaves spare in its table rather than copy the table to give them back.
 constexpr size_t kSpareSpansKept = 1;
 
-// Whether any of the eight bytes is below 0x20. Subtracting 0x20 from each byte borrows into its
-// top bit only where the byte is below 0x20 or a byte before it borrowed, which starts at a byte
-// below 0x20 too; a byte of 0x80 or more has its top bit set and is left out. The answer for the
-// eight bytes as a whole is exact, whatever their order in the word.
-bool HoldsByteBelowSpace(std::uint64_t eight) {
+// The eight bytes with the top bit of each byte below 0x20 set. Subtracting 0x20 from each byte
+// borrows into its top bit where the byte is below 0x20, and past it into the bytes above it in
+// the word, which may be marked too; a byte of 0x80 or more has its top bit set and is left out.
+// So the word is marked exactly when one of its bytes is below 0x20, and its lowest mark is that
+// of the lowest such byte.
+std::uint64_t MarksOfBytesBelowSpace(std::uint64_t eight) {
   constexpr std::uint64_t kEachByte = 0x0101010101010101;
-  return ((eight - kEachByte * 0x20) & ~eight & (kEachByte * 0x80)) != 0;
+  return (eight - kEachByte * 0x20) & ~eight & (kEachByte * 0x80);
 }
 
 // Where the first byte below 0x20 (a line end, a tab or another control character) stands at or
@@ -37,7 +39,13 @@ size_t NextByteBelowSpace(std::string_view text, size_t from) {
   for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, text.data() + from, sizeof eight);
-    if (HoldsByteBelowSpace(eight)) break;
+    if (const std::uint64_t marks = MarksOfBytesBelowSpace(eight); marks != 0) {
+      // The first byte in the text is the lowest in the word.
+      if constexpr (std::endian::native == std::endian::little) {
+        return from + static_cast<size_t>(std::countr_zero(marks)) / 8;
+      }
+      break;
+    }
   }
   while (from < text.size() && static_cast<unsigned char>(text[from]) >= 0x20) ++from;
   return from;
