@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/content_digest.h"
-
 #include "platform/errors.h"
 #include "platform/held_writes.h"
 #include "platform/text_file_disk.h"

@@ -74,8 +74,8 @@ class FileReadScope {
   static void NoteChange(const std::filesystem::path& resolved);
 
   // A second name given to a file changes its change time and nothing else: what the scopes open
-  // on this thread read of the file at the resolved `path` is kept across it. Made before the new
-  // name is given; Linked() after.
+  // on this thread read of the file at the resolved path `resolved` is kept across it. Made just
+  // before the new name is given, and told Linked() once it is.
   class KeptThroughLink {
    public:
     explicit KeptThroughLink(const std::filesystem::path& resolved);
