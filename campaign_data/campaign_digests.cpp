@@ -35,9 +35,13 @@ std::string Key(WrittenFile file) {
   return std::string(kNames[IndexOf(file)]) + "=";
 }
 
+std::string MarkText(std::uint64_t size, std::uint64_t digest) {
+  return IntToStr(static_cast<long long>(size)) + " " + DigestText(digest);
+}
+
 // "<size> <digest>" of the bytes.
 std::string MarkOf(std::string_view bytes) {
-  return IntToStr(static_cast<long long>(bytes.size())) + " " + ContentDigestText(bytes);
+  return MarkText(bytes.size(), ContentDigest(bytes));
 }
 
 // A line of the text: where it starts, where its content ends and where the next line starts.
@@ -107,6 +111,13 @@ FileReadCache::SavedBytes SavedBytesOf(TMainForm& form, const std::string& path)
   FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
   if (!saved.owner) throw FileError(ShownPathText(path) + " cannot be read");
   return saved;
+}
+
+// The same of the file's bytes as last saved, digested once while they are the same.
+std::string SavedMarkOf(TMainForm& form, const std::string& path) {
+  const std::optional<FileReadCache::SavedDigest> saved = form.FileReads.SavedDigestOf(path);
+  if (!saved) throw FileError(ShownPathText(path) + " cannot be read");
+  return MarkText(saved->size, saved->digest);
 }
 
 std::string FolderOf(const TMainForm& form, WrittenFile file) {
@@ -188,7 +199,7 @@ std::optional<std::vector<std::string>> DigestsOnceWritten(TMainForm& form, Writ
     if (!RecordedMark(form, file)) return std::nullopt;
     return DigestsWithLine(form, file, std::nullopt);
   }
-  return DigestsWithLine(form, file, Key(file) + MarkOf(SavedBytesOf(form, path).text));
+  return DigestsWithLine(form, file, Key(file) + SavedMarkOf(form, path));
 }
 
 void ForgetWritten(TMainForm& form, WrittenFile file) {
@@ -225,7 +236,7 @@ RecordCheck CheckRecord(TMainForm& form, WrittenFile file) {
     check.state = WrittenState::kMissing;
     return check;
   }
-  check.now = MarkOf(SavedBytesOf(form, check.path).text);
+  check.now = SavedMarkOf(form, check.path);
   check.state = check.recorded == check.now ? WrittenState::kAsWritten : WrittenState::kChanged;
   return check;
 }

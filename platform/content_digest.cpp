@@ -17,7 +17,11 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 }  // namespace
 
 std::string ContentDigestText(std::string_view bytes) {
-  std::uint64_t hash = ContentDigest(bytes);
+  return DigestText(ContentDigest(bytes));
+}
+
+std::string DigestText(std::uint64_t digest) {
+  std::uint64_t hash = digest;
   std::string text(kDigestDigits, '0');
   for (std::size_t i = kDigestDigits; i-- > 0;) {
     text[i] = kHexDigits[hash & 0xF];

@@ -10,5 +10,7 @@
 std::uint64_t ContentDigest(std::string_view bytes);
 // The same as 16 lower-case hexadecimal digits, the form the program stores it in.
 std::string ContentDigestText(std::string_view bytes);
+// A digest made before in that form.
+std::string DigestText(std::uint64_t digest);
 // Whether the text has the form ContentDigestText writes: 16 lower-case hexadecimal digits.
 bool IsContentDigestText(std::string_view text);

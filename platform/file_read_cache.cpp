@@ -1,7 +1,9 @@
 #include "platform/file_read_cache.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/held_writes.h"
 #include "platform/text_file_disk.h"
@@ -47,6 +49,32 @@ FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
   }
 }
 
+std::optional<FileReadCache::SavedDigest> FileReadCache::SavedDigestOf(std::string_view path) {
+  const SavedBytes saved = Saved(path);
+  if (!saved.owner) return std::nullopt;
+  return SavedDigest{saved.text.size(), DigestOf(saved)};
+}
+
+std::uint64_t FileReadCache::DigestOf(const SavedBytes& saved) {
+  // The owner is alive: a digest kept with it speaks of these very bytes.
+  const auto of_saved = [&saved](const KnownDigest& known) {
+    return !known.owner.owner_before(saved.owner) && !saved.owner.owner_before(known.owner) &&
+           known.bytes.data() == saved.text.data() && known.bytes.size() == saved.text.size();
+  };
+  const auto known = std::find_if(digests_.begin(), digests_.end(), of_saved);
+  if (known != digests_.end()) return known->digest;
+  std::erase_if(digests_, [](const KnownDigest& old) { return old.owner.expired(); });
+  // Every digest left is of bytes still kept. A save that writes a file again as it was read holds
+  // the same bytes under an owner of its own: comparing them costs a fraction of a digest.
+  const auto same_bytes =
+      std::find_if(digests_.begin(), digests_.end(),
+                   [&saved](const KnownDigest& other) { return other.bytes == saved.text; });
+  const std::uint64_t digest =
+      same_bytes != digests_.end() ? same_bytes->digest : ContentDigest(saved.text);
+  digests_.push_back(KnownDigest{saved.owner, saved.text, digest});
+  return digest;
+}
+
 FileReadScope::FileReadScope(FileReadCache& cache)
     : keep_(cache), cache_(cache), outer_(innermost_scope) {
   innermost_scope = this;
@@ -81,6 +109,25 @@ bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const F
     }
   }
   return false;
+}
+
+FileReadScope::KeptThroughLink::KeptThroughLink(const std::filesystem::path& resolved)
+    : resolved_(resolved) {
+  FileStamp before;
+  if (innermost_scope != nullptr && StampOfPath(resolved, before)) before_ = before;
+}
+
+void FileReadScope::KeptThroughLink::Linked() const {
+  FileStamp after;
+  if (!before_ || !StampOfPath(resolved_, after)) return;
+  // Anything else that differs is a change made meanwhile by someone else.
+  FileStamp only_change_time_moved = *before_;
+  only_change_time_moved.changed_s = after.changed_s;
+  only_change_time_moved.changed_ns = after.changed_ns;
+  if (!(only_change_time_moved == after)) return;
+  for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
+    scope->cache_.Restamp(resolved_, *before_, after);
+  }
 }
 
 void FileReadScope::NoteChange(const std::filesystem::path& resolved) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/cache_scope.h"
 #include "platform/stamped_cache.h"
@@ -30,11 +33,30 @@ class FileReadCache : public StampedCache<TextLines> {
   };
   SavedBytes Saved(std::string_view path);
 
+  // The size and digest (content_digest.h) of the file's bytes as Saved gives them; none when
+  // the file cannot be read. Each text is digested once while it is kept: the check of a file at
+  // the start of an operation, the check when the file is read and the record of a save share
+  // one digest as long as they look at the same read, or at the same write a unit holds back.
+  struct SavedDigest {
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;
+  };
+  std::optional<SavedDigest> SavedDigestOf(std::string_view path);
+
  private:
   friend class FileReadScope;
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
+  std::uint64_t DigestOf(const SavedBytes& saved);
+
+  // A digest made of bytes that their owner keeps unchanged for as long as it lives.
+  struct KnownDigest {
+    std::weak_ptr<const void> owner;
+    std::string_view bytes;
+    std::uint64_t digest = 0;
+  };
+  std::vector<KnownDigest> digests_;
 };
 
 // Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this
@@ -50,6 +72,19 @@ class FileReadScope {
   // Tells the cache of every scope open on this thread that the file at the resolved `path`
   // was written, replaced or removed.
   static void NoteChange(const std::filesystem::path& resolved);
+
+  // A second name given to a file changes its change time and nothing else: what the scopes open
+  // on this thread read of the file at the resolved path `resolved` is kept across it. Made just
+  // before the new name is given, and told Linked() once it is.
+  class KeptThroughLink {
+   public:
+    explicit KeptThroughLink(const std::filesystem::path& resolved);
+    void Linked() const;
+
+   private:
+    const std::filesystem::path& resolved_;
+    std::optional<FileStamp> before_;  // none outside every scope
+  };
 
   // The file's lines as saved: those of the write a unit holds back for it, or else those on
   // disk through the cache of the innermost scope open on this thread, so that every reader of

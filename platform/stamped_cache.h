@@ -32,6 +32,15 @@ class StampedCache {
   // let go now instead of when the file is next asked for.
   void Forget(const std::filesystem::path& resolved) { entries_.erase(PathKey(resolved)); }
 
+  // The file at the resolved `path` went from the stamp `before` to `after` by a change that left
+  // its bytes alone (a second name given to it): what was made of it with `before` is kept for
+  // `after`.
+  void Restamp(const std::filesystem::path& resolved, const FileStamp& before,
+               const FileStamp& after) {
+    const auto found = entries_.find(PathKey(resolved));
+    if (found != entries_.end() && found->second.stamp == before) found->second.stamp = after;
+  }
+
   // What was made of the file at the resolved `path` when it had `stamp`; null when nothing
   // kept was made of it in that state. Reads nothing from the disk.
   const Value* KeptFor(const std::filesystem::path& resolved, const FileStamp& stamp) const {

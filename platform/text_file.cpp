@@ -1,8 +1,9 @@
 #include "platform/text_file.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,6 +21,44 @@ namespace {
 
 // Spans a split leaves spare in its table rather than copy the table to give them back.
 constexpr size_t kSpareSpansKept = 1;
+
+// The eight bytes with the top bit of each byte below 0x20 set. Subtracting 0x20 from each byte
+// borrows into its top bit where the byte is below 0x20, and past it into the bytes above it in
+// the word, which may be marked too; a byte of 0x80 or more has its top bit set and is left out.
+// So the word is marked exactly when one of its bytes is below 0x20, and its lowest mark is that
+// of the lowest such byte.
+std::uint64_t MarksOfBytesBelowSpace(std::uint64_t eight) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  return (eight - kEachByte * 0x20) & ~eight & (kEachByte * 0x80);
+}
+
+// Where the first byte below 0x20 (a line end, a tab or another control character) stands at or
+// after `from`; the text's size when there is none. Most of a text is printable: it is passed
+// over eight bytes at a time.
+size_t NextByteBelowSpace(std::string_view text, size_t from) {
+  for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + from, sizeof eight);
+    if (const std::uint64_t marks = MarksOfBytesBelowSpace(eight); marks != 0) {
+      // The first byte in the text is the lowest in the word.
+      if constexpr (std::endian::native == std::endian::little) {
+        return from + static_cast<size_t>(std::countr_zero(marks)) / 8;
+      }
+      break;
+    }
+  }
+  while (from < text.size() && static_cast<unsigned char>(text[from]) >= 0x20) ++from;
+  return from;
+}
+
+size_t LineFeedsIn(std::string_view text) {
+  size_t feeds = 0;
+  for (size_t at = NextByteBelowSpace(text, 0); at < text.size();
+       at = NextByteBelowSpace(text, at + 1)) {
+    if (text[at] == '\n') ++feeds;
+  }
+  return feeds;
+}
 
 }  // namespace
 
@@ -46,18 +85,16 @@ void TextLines::Split() {
   // its text is kept.
   std::string_view text = WithoutByteOrderMark(bytes_);
   text = text.substr(0, text.find('\x1a'));
-  if (const auto feeds = std::count(text.begin(), text.end(), '\n'); feeds > 0) {
-    spans_.reserve(static_cast<size_t>(feeds) + 1);
-  }
+  if (const size_t feeds = LineFeedsIn(text); feeds > 0) spans_.reserve(feeds + 1);
   // The other control characters are noted on the way.
   const auto start_of_text = static_cast<std::uint32_t>(text.data() - bytes_.data());
   bool control = false;
   bool lone_cr = false;
   bool lf = false;
   size_t next = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
+  for (size_t at = NextByteBelowSpace(text, 0); at < text.size();
+       at = NextByteBelowSpace(text, at + 1)) {
     const char byte = text[at];
-    if (static_cast<unsigned char>(byte) >= 0x20) continue;
     if (byte != '\n' && byte != '\r') {
       control = control || byte != '\t';
       continue;

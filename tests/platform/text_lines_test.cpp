@@ -4,17 +4,21 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 #include "platform/text_file_disk.h"
+#include "platform/write_behind.h"
 #include "tests/support/line_copies.h"
 #include "tests/support/test_world.h"
 
@@ -221,6 +225,60 @@ TEST(FileReadCache, AReadKeptByItsStampEndedWhereTheStampSaid) {
   const FileReadScope scope(cache);
   EXPECT_NE(cache.Lines(version), cache.Lines(version));
   EXPECT_EQ(cache.Lines(path), cache.Lines(path));
+}
+
+// A pass keeps each file it may change under a second name before it starts: that changes the
+// file's change time, not its bytes, so what the operation read of the file before is still the
+// file. A change someone else made before or after the new name is still seen.
+TEST(FileReadCache, ASecondNameGivenToAFileKeepsWhatWasReadOfIt) {
+  TempFolder folder;
+  const std::string path = folder.Write("pilot.tavrek", "001 Lee\r\n");
+  const std::string changed_before = folder.Write("paints.tavrek", "1default.bmp\r\n");
+  // Old enough for the new name to give both files change times of their own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  FileReadCache cache;
+  const FileReadScope scope(cache);
+  const auto first = cache.Lines(path);
+  const auto paints = cache.Lines(changed_before);
+  folder.Write("paints.tavrek", "2default.bmp\r\n");
+  ASSERT_TRUE(LinkFile(path, folder.Path() + "snapshot_0"));
+  ASSERT_TRUE(LinkFile(changed_before, folder.Path() + "snapshot_1"));
+  EXPECT_EQ(cache.Lines(path), first) << "read again after the file got a second name";
+  EXPECT_EQ(LineCopies(*cache.Lines(changed_before)), (std::vector<std::string>{"2default.bmp"}));
+  folder.Write("pilot.tavrek", "002 Lee\r\n");
+  EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"002 Lee"}));
+}
+
+// The digest of a file as saved speaks of the bytes it holds now, however often it was asked for
+// before: after a change of the same size, under a write a unit holds back, and once the unit is
+// given up.
+TEST(FileReadCache, TheDigestOfASavedFileIsThatOfTheBytesItHoldsNow) {
+  TempFolder folder;
+  const std::string path = folder.Write("pilot.tavrek", "001 Lee\r\n");
+  FileReadCache cache;
+  const auto digest_is_of = [&cache, &path](const std::string& bytes) {
+    const std::optional<FileReadCache::SavedDigest> saved = cache.SavedDigestOf(path);
+    return saved && saved->size == bytes.size() && saved->digest == ContentDigest(bytes);
+  };
+  EXPECT_TRUE(digest_is_of("001 Lee\r\n"));
+  EXPECT_FALSE(cache.SavedDigestOf(folder.Path() + "paints.tavrek"));
+  const FileReadScope scope(cache);
+  const auto first_read = cache.Lines(path);
+  EXPECT_TRUE(digest_is_of("001 Lee\r\n"));
+  EXPECT_TRUE(digest_is_of("001 Lee\r\n"));
+  // Old enough for the change to give the file times of its own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  folder.Write("pilot.tavrek", "002 Lee\r\n");
+  EXPECT_TRUE(digest_is_of("002 Lee\r\n"));
+  WriteBehind writes;
+  {
+    const WriteBehindUnit unit(writes);
+    writes.Write(path, "003 Lee\r\n");
+    EXPECT_TRUE(digest_is_of("003 Lee\r\n"));
+    writes.Write(path, "004 Lee Spencer\r\n");
+    EXPECT_TRUE(digest_is_of("004 Lee Spencer\r\n"));
+  }
+  EXPECT_TRUE(digest_is_of("002 Lee\r\n"));
 }
 
 // Within an operation, writing the bytes a file was seen to hold leaves it alone, as long as the
