@@ -14,8 +14,8 @@
 // the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
 // count, a name or a file name, so that a record is about as big as the texts it holds.
 //
-// It reads as a std::string_view (or, where a std::string is asked for, as a copy of one) and
-// takes any text; the few string operations the tables' code uses on their fields are here.
+// It reads as a std::string_view (str() gives a std::string copy) and takes any text; the few
+// string operations the tables' code uses on their fields are here.
 class ShortText {
  public:
   static constexpr size_t kInPlace = 15;
@@ -60,8 +60,9 @@ class ShortText {
 
   std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }  // NOLINT
+  // A copy as a std::string, asked for by name: a conversion made unseen would hand out a
+  // temporary whose characters are easily kept past its statement.
   std::string str() const { return std::string(view()); }
-  operator std::string() const { return str(); }  // NOLINT
 
   const char* data() const noexcept { return OnHeap() ? HeapText() : bytes_; }
   char* data() noexcept { return OnHeap() ? HeapText() : bytes_; }

@@ -94,8 +94,8 @@ void AwardStartingMedals(PilotEntry& pilot) {
 
 void NewPilotStats(TMainForm& form, int squadron, int slot) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  const std::string nation = unit.SquadronNation;
-  const std::string role = unit.SquadronRole;
+  const std::string nation = unit.SquadronNation.str();
+  const std::string role = unit.SquadronRole.str();
   const bool float_fighter = unit.TypeGameName == "A6M2-N";
   const int year = form.CampaignYear;
   PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];

@@ -152,8 +152,8 @@ int LastFlyingSlot(TMainForm& form, int player_slot) {
   const int extra = unit.PlanesExtra;
   const ShortText& flight = unit.PlanesFlight;
   int last = 4 * form.FlightsPerSquadron - 5 + extra;
-  if ((MessageIs(form, unit.SquadronMissionType, 12) ||
-       MessageIs(form, unit.SquadronMissionType, 23)) &&
+  if ((MessageIs(form, unit.SquadronMissionType.str(), 12) ||
+       MessageIs(form, unit.SquadronMissionType.str(), 23)) &&
       last > 3) {
     last = 3;
   }

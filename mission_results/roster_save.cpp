@@ -236,7 +236,7 @@ std::vector<std::string> RosterSectionNames(const TMainForm& form) {
   names.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
-    names.push_back(squadrons[squadron].SquadronName);
+    names.push_back(squadrons[squadron].SquadronName.str());
   }
   return names;
 }
