@@ -247,7 +247,7 @@ int PilotLinesIn(const TextLines& lines) {
 
 std::string SectionHeaderDamage(const TMainForm& form, int squadron, std::string_view header) {
   if (squadron < 0 || squadron > form.LastSquadron) return std::string();
-  const std::string& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
+  const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
   if (TrimView(header) == "[" + name + "]") return std::string();
   return "holds \"" + Excerpt(header) + "\" where the section of " + name + " stands";
 }

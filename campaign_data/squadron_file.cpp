@@ -43,7 +43,7 @@ void SetFuel(TMainForm& form, int index) {
   SquadronEntry& squadron = form.SquadronTable[index];
   if (squadron.SquadronFuel.size() < 6) {
     squadron.SquadronFuel = "Fuel 100";
-    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv;
+    const bool off_map = OffMapCheck(form, squadron.SquadronHomeBase.str()) == "Y"sv;
     const bool bomber_on_map = squadron.SquadronRole == "2"sv && !off_map;
     if (form.ActionRadiusKm < 200 && bomber_on_map) squadron.SquadronFuel = "Fuel 75";
     if (form.ActionRadiusKm < 50 && bomber_on_map) squadron.SquadronFuel = "Fuel 50";
@@ -303,7 +303,7 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     FlightSizeCheck(form, i);
     SquadronEntry& squadron = form.SquadronTable[i];
-    AssignIfOther(squadron.SquadronFullName, full_names.Of(squadron.SquadronName));
+    AssignIfOther(squadron.SquadronFullName, full_names.Of(squadron.SquadronName.str()));
   }
   full_names.Keep();
 }

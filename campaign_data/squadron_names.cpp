@@ -349,8 +349,8 @@ ArmyAndNation CountryOfSquadron(const std::string& name, const std::string& army
 
 void SquadCountry(TMainForm& form, int squadron) {
   SquadronEntry& entry = form.SquadronTable[squadron];
-  const ArmyAndNation country =
-      CountryOfSquadron(entry.SquadronName, entry.SquadronArmy, entry.SquadronNation);
+  const ArmyAndNation country = CountryOfSquadron(
+      entry.SquadronName.str(), entry.SquadronArmy.str(), entry.SquadronNation.str());
   entry.SquadronArmy = country.army;
   entry.SquadronNation = country.nation;
 }
@@ -453,5 +453,5 @@ std::vector<std::string> ReadSquadronIds(TMainForm& form) {
 void GetFullName(TMainForm& form, int squadron) {
   SquadronEntry& entry = form.SquadronTable[squadron];
   entry.SquadronFullName =
-      FullSquadronName(entry.SquadronName, ReadSquadronIds(form), OrdinalEndingsOf(form));
+      FullSquadronName(entry.SquadronName.str(), ReadSquadronIds(form), OrdinalEndingsOf(form));
 }

@@ -37,9 +37,9 @@ void FlightSizeCheck(TMainForm& form, int squadron_index) {
   if (size == 0 && aircraft == "Class air.A6M2N"sv) size = 1;
   // The fighter-carrying bomber never flies more than two.
   if (aircraft == "Class air.TB_3_4M_34R_SPB"sv && (size == 0 || size > 2)) size = 2;
-  if (IsSupportRole(role) || aircraft == "Class air.A6M2N"sv) return;
+  if (IsSupportRole(role.str()) || aircraft == "Class air.A6M2N"sv) return;
 
-  if (FliesBritishFlights(nation)) {
+  if (FliesBritishFlights(nation.str())) {
     if (size == 0) size = form.BAFlightSize;
   } else if (squadron.SquadronArmy == "1"sv) {
     if (size == 0) size = form.RuFlightSize;
@@ -58,7 +58,7 @@ void CalculateLinkedMax(TMainForm& form) {
     SquadronEntry& squadron = form.SquadronTable[i];
     if (form.LinkMax.Checked) {
       int maximum = 4 * form.FlightsPerSquadron;
-      if (IsSupportRole(squadron.SquadronRole)) maximum = 4;
+      if (IsSupportRole(squadron.SquadronRole.str())) maximum = 4;
       if (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) maximum = 16;
       maximum = std::clamp(maximum, 4, 16);
       squadron.PlanesMax = IntToStr(maximum);
@@ -66,7 +66,7 @@ void CalculateLinkedMax(TMainForm& form) {
       squadron.PlanesAvailable = squadron.PlanesFlight;
     } else {
       const bool small_unit =
-          IsSupportRole(squadron.SquadronRole) || Contains(squadron.SquadronClass, "G4M2E");
+          IsSupportRole(squadron.SquadronRole.str()) || Contains(squadron.SquadronClass, "G4M2E");
       squadron.PlanesMax = small_unit ? "4" : "16";
     }
   }

@@ -48,7 +48,7 @@ std::string NormaliseLineBreaks(std::string&& text) {
   return MendLineBreaks(text, first_break);
 }
 
-void ReplaceFirst(std::string& text, const std::string& old_text, const std::string& new_text) {
+void ReplaceFirst(std::string& text, std::string_view old_text, std::string_view new_text) {
   if (old_text.empty()) return;
   const size_t found = text.find(old_text);
   if (found != std::string::npos) text.replace(found, old_text.size(), new_text);
@@ -149,11 +149,11 @@ void ReplaceFirstQualifying(std::string& text, const ArticleRule& rule) {
 }  // namespace
 
 void AppendTextReplaced(std::string& to, const std::string& text, std::string_view old_text,
-                        const std::string& new_text) {
+                        std::string_view new_text) {
   const size_t first_break = FindBreakToMend(text, 0);
   if (first_break != std::string_view::npos) {
     std::string mended = MendLineBreaks(text, first_break);
-    ReplaceFirst(mended, std::string(old_text), new_text);
+    ReplaceFirst(mended, old_text, new_text);
     to.append(mended);
     return;
   }
@@ -166,16 +166,16 @@ void AppendTextReplaced(std::string& to, const std::string& text, std::string_vi
   to.append(text, 0, found).append(new_text).append(text, found + old_text.size());
 }
 
-std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
-                                 const std::string& new_text) {
+std::string ReplaceTextProcedure(const std::string& text, std::string_view old_text,
+                                 std::string_view new_text) {
   std::string result;
   result.reserve(text.size() + new_text.size());
   AppendTextReplaced(result, text, old_text, new_text);
   return result;
 }
 
-std::string ReplaceTextProcedure(std::string&& text, const std::string& old_text,
-                                 const std::string& new_text) {
+std::string ReplaceTextProcedure(std::string&& text, std::string_view old_text,
+                                 std::string_view new_text) {
   std::string result = NormaliseLineBreaks(std::move(text));
   ReplaceFirst(result, old_text, new_text);
   return result;

@@ -9,15 +9,15 @@ class TMainForm;
 
 // Every line break becomes CR LF (a CR LF pair stays, any other CR or LF becomes a pair); then
 // the first occurrence of old_text, if any, is replaced by new_text.
-std::string ReplaceTextProcedure(const std::string& text, const std::string& old_text,
-                                 const std::string& new_text);
+std::string ReplaceTextProcedure(const std::string& text, std::string_view old_text,
+                                 std::string_view new_text);
 // The same on a text the caller gives up (a template just filled, say): its room is reused.
-std::string ReplaceTextProcedure(std::string&& text, const std::string& old_text,
-                                 const std::string& new_text);
+std::string ReplaceTextProcedure(std::string&& text, std::string_view old_text,
+                                 std::string_view new_text);
 // ReplaceTextProcedure(text, old_text, new_text) appended to `to`: a text with no line break to
 // mend goes in in pieces, without a copy made first.
 void AppendTextReplaced(std::string& to, const std::string& text, std::string_view old_text,
-                        const std::string& new_text);
+                        std::string_view new_text);
 // Line breaks as above; then up to three digits directly after the first "Bridge" are removed
 // ("Bridge12 at Kerch" -> "Bridge at Kerch"). The removal cannot fail, so nothing is logged.
 std::string RemoveBridgeNo(TMainForm& form, const std::string& text);

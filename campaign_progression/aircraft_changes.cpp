@@ -27,7 +27,7 @@ void SetClass(SquadronEntry& squadron, const std::string& type_id) {
 
 // The type id of the squadron's class line.
 std::string OwnType(const SquadronEntry& squadron) {
-  return ReplaceTextProcedure(squadron.SquadronBaseClass, kClassPrefix, "");
+  return ReplaceTextProcedure(squadron.SquadronBaseClass.str(), kClassPrefix, "");
 }
 
 void SaveAndReload(TMainForm& form) {
@@ -76,7 +76,7 @@ void PlannedUpgrade(TMainForm& form, int s) {
   SavePilot(form, 0);
   SquadronEntry& squadron = form.SquadronTable[s];
   TeachPredecessor(form, squadron);
-  SetClass(squadron, squadron.TypeUpgrade);
+  SetClass(squadron, squadron.TypeUpgrade.str());
   GetSquadronInfo(form, s);
   squadron.SquadronSkin = "default.bmp";
   squadron.SquadronMarkings = "1";
@@ -87,7 +87,7 @@ void PlannedUpgrade(TMainForm& form, int s) {
   SquadronEntry& player = form.SquadronTable[0];
   if (player.SquadronFlyable == "0") {
     // The player cannot fly the new type: the squadron keeps the one it replaces.
-    SetClass(player, player.TypeDowngrade);
+    SetClass(player, player.TypeDowngrade.str());
     SaveAndReload(form);
     return;
   }
@@ -140,7 +140,7 @@ void PlaneDownGrade(TMainForm& form) {
       if (squadron.TypeDowngrade == "random" || squadron.TypeDowngrade == "none") continue;
       if (squadron.TypeServiceEnd > MonthKey(form)) continue;
       if (form.Random(2) != 0) continue;
-      SetClass(form.SquadronTable[s], squadron.TypeDowngrade);
+      SetClass(form.SquadronTable[s], squadron.TypeDowngrade.str());
       GetSquadronInfo(form, s);
       SaveSquadrons(form, 0);
       SquadronList(form, "OFF");

@@ -248,7 +248,7 @@ std::set<std::string> CarryOverSquadrons(TMainForm& form, int last_old,
   for (int s = 0; s <= std::min(last_old, last); ++s) {
     SquadronEntry& old_squadron = form.SquadronTable[s];
     old_squadron.SquadronWeapons = old_squadron.TypeDefaultWeapons;
-    const std::string name = old_squadron.SquadronName;
+    const std::string name = old_squadron.SquadronName.str();
     bool matched = false;
     for (int t = last_old + 1; t <= last; ++t) {
       const SquadronEntry& new_squadron = form.SquadronTable[t];
@@ -292,7 +292,7 @@ void SettleSquadrons(TMainForm& form, int last_old, const std::string& old_seaso
   TimeTable(form);
   // New squadrons (and an unmatched player's squadron) dress their pilots in their paint.
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    if (carried.count(form.SquadronTable[s].SquadronName) == 0) SetSquadronPaint(form, s, 0);
+    if (carried.count(form.SquadronTable[s].SquadronName.str()) == 0) SetSquadronPaint(form, s, 0);
   }
   SaveSquadrons(form, 0);
   KeepPaintSeason(form);

@@ -409,7 +409,7 @@ class ColumnLogistics {
     squadrons_of_side_.emplace();
     for (int q = 0; q <= form_.LastSquadron; ++q) {
       const SquadronEntry& squadron = std::as_const(form_.SquadronTable)[q];
-      SideSquadrons& side = (*squadrons_of_side_)[squadron.SquadronArmy];
+      SideSquadrons& side = (*squadrons_of_side_)[squadron.SquadronArmy.str()];
       if (squadron.SquadronClass == "Class air.ME_323"sv) side.gliders.push_back({side.count, q});
       ++side.count;
     }

@@ -43,7 +43,7 @@ class CheckContext {
     for (int s = 0; s <= form.LastSquadron; ++s) {
       const SquadronEntry& squadron = form.SquadronTable[s];
       if (squadron.SquadronName.empty()) continue;
-      AddAtLocationsNamed(form, squadron.SquadronHomeBase, s, squadrons_at_);
+      AddAtLocationsNamed(form, squadron.SquadronHomeBase.str(), s, squadrons_at_);
       trimmed_bases.insert(Trim(squadron.SquadronHomeBase));
     }
     for (int c = 0; c <= form.LastColumn; ++c) {
@@ -262,7 +262,7 @@ void ParkPlanes(TMainForm& form, const CheckContext& context, const Place& place
           EraseFirst(line, nation);
         }
       } else {
-        line = ParkedPlaneLine(line.substr(2), squadron.SquadronNation);
+        line = ParkedPlaneLine(line.substr(2), squadron.SquadronNation.str());
       }
     } else if (!own_side && army != place.owner) {
       SwitchOff(line);

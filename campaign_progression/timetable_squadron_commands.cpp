@@ -68,7 +68,7 @@ void AddSquadCommand(TMainForm& form, TimetableLine& line) {
 void NameSquadCommand(TMainForm& form, TimetableLine& line) {
   for (const int s : NamedSquadrons(form, line.text)) {
     SquadronEntry& squadron = form.SquadronTable[s];
-    const std::string old_name = squadron.SquadronName;
+    const std::string old_name = squadron.SquadronName.str();
     const std::string new_name = TextAfter(line.text, old_name);
     if (new_name.empty() || Contains(new_name, " ")) {
       throw BadTimetableValue("\"" + new_name + "\" is no squadron identifier");
@@ -190,7 +190,7 @@ void SetPaintCommand(TMainForm& form, TimetableLine& line) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     SquadronEntry& squadron = form.SquadronTable[s];
     if (squadron.SquadronName.empty() || squadron.SquadronName != identifier) continue;
-    const std::string folder = ReplaceTextProcedure(squadron.TypeGameName, "/", "_");
+    const std::string folder = ReplaceTextProcedure(squadron.TypeGameName.str(), "/", "_");
     if (!FileExists(form.GameFolder + "PaintSchemes\\Skins\\" + folder + "\\" + skin)) continue;
     squadron.SquadronSkin = skin;
     squadron.SquadronMarkings = markings;

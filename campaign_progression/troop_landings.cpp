@@ -157,7 +157,7 @@ void ParatroopCapture(TMainForm& form, const std::string& line, const std::strin
     if (!IsLandLocation(location.LocationName)) continue;
     location.LocationArmy = "0";
     AddLandingNews(form, location, kind);
-    const int side = SideNumber(squadron.SquadronArmy);
+    const int side = SideNumber(squadron.SquadronArmy.str());
     if (side != 0) location.TerritoryStrength[side] += kind == "Para" ? kParatroops : kGliderTroops;
     SaveTerritoryAfterLanding(form);
   }

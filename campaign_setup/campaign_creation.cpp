@@ -570,7 +570,7 @@ std::string RegimentOf(const std::string& squadron_name) {
 // The regiments known to the game: those of the battle's squadrons and of squadids.tavrek.
 bool IsKnownRegiment(TMainForm& form, const std::string& code) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    if (RegimentOf(std::as_const(form.SquadronTable)[s].SquadronName) == code) return true;
+    if (RegimentOf(std::as_const(form.SquadronTable)[s].SquadronName.str()) == code) return true;
   }
   try {
     for (const std::string& line : ReadSquadronIds(form)) {
@@ -591,12 +591,12 @@ std::string PlayerWing(TMainForm& form, const std::string& code) {
   if (code.empty() || IsKnownRegiment(form, code)) return code + "0";
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const ShortText& name = std::as_const(form.SquadronTable)[s].SquadronName;
-    if (RegimentOf(name).size() > code.size() && name.starts_with(code)) {
+    if (RegimentOf(name.str()).size() > code.size() && name.starts_with(code)) {
       ErrorLog(form, "The game names the player's regiment " + code +
                          ", a code the game's regiment list does not know; the player "
                          "flies with the battle's squadron " +
                          name + ".");
-      return name;
+      return name.str();
     }
   }
   ErrorLog(form, "The game names the player's regiment " + code +

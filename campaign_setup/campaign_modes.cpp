@@ -89,7 +89,7 @@ bool RegisterProgramAsCareerGenerator(TMainForm& form) {
   }
   if (!DirectoryExists(folder)) CreateDir(folder);
   WriteTextFile(folder + "campaign.ini",
-                CampaignIniText(CareerListForm::kProgram, form.SquadronTable[0].SquadronArmy,
+                CampaignIniText(CareerListForm::kProgram, form.SquadronTable[0].SquadronArmy.str(),
                                 form.ProgramFolder));
   form.GameCampaignFolder = folder;
   return true;

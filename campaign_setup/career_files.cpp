@@ -99,15 +99,15 @@ std::string MissionStatusText(const TMainForm& form) {
   std::vector<std::string> lines{key,
                                  form.MapName,
                                  key + ".mis",
-                                 AircraftType(player.SquadronClass),
-                                 CareerSquadronName(player.SquadronName),
+                                 AircraftType(player.SquadronClass.str()),
+                                 CareerSquadronName(player.SquadronName.str()),
                                  "4 1",
                                  "0",
                                  "0",
                                  form.PlayerStatusLine};
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = form.SquadronTable[s];
-    const std::string type = AircraftType(squadron.SquadronClass);
+    const std::string type = AircraftType(squadron.SquadronClass.str());
     for (int slot = 0; slot < kRosterSlotsUsed; ++slot) {
       const PilotNameParts name = SplitPilotName(form.PilotRoster[RosterIndex(s, slot)].RosterName);
       lines.push_back(squadron.SquadronArmy + " " + squadron.SquadronName + IntToStr(slot / 4) +
@@ -133,7 +133,7 @@ void CheckDateBoxes(TMainForm& form) {
 
 void SetUpCampIni(TMainForm& form) {
   const std::string list_text =
-      CampaignIniText(ListForm(form), form.SquadronTable[0].SquadronArmy, form.ProgramFolder);
+      CampaignIniText(ListForm(form), form.SquadronTable[0].SquadronArmy.str(), form.ProgramFolder);
   if (form.SquadronTable[0].SquadronNation.empty()) GetDefaultNation(form);
   // The identifier tells the nation whose career folder the game keeps.
   const std::string country = Country(form.SquadronTable[0].SquadronName);
@@ -154,8 +154,8 @@ void SetUpCampIni(TMainForm& form) {
   EnsureGameCampaignFolder(form);
 
   const SquadronEntry& player = form.SquadronTable[0];
-  CareerDescription description{form.BattleName, form.CampaignYear, player.SquadronFullName,
-                                player.TypeDescription,
+  CareerDescription description{form.BattleName, form.CampaignYear, player.SquadronFullName.str(),
+                                player.TypeDescription.str(),
                                 !(form.AutoGeneration.Checked && form.DGENBoot.Checked)};
   WriteTextFile(form.GameCampaignFolder + "campaign.ini", list_text);
   WriteTextFile(form.GameCampaignFolder + "info.properties", InfoPropertiesText(description));
@@ -206,7 +206,8 @@ void UpdateConfDat(TMainForm& form) {
   if (!form.AutoGeneration.Checked || !form.DGENBoot.Checked) return;
   const std::string text = ReadCheckedCareerFile(form, path, CareerConfOnlyFault);
   // The lines the game keeps after the six stay as they are.
-  WriteTextFile(path, ReplaceLine(text, 1, CareerSquadronName(form.SquadronTable[0].SquadronName)));
+  WriteTextFile(path,
+                ReplaceLine(text, 1, CareerSquadronName(form.SquadronTable[0].SquadronName.str())));
   ErrorLog(form, "Updated " + path + ".");
 }
 

@@ -270,7 +270,8 @@ void UpdateNGenConf(TMainForm& form, int squadron, const std::string& old_id,
         RemoveFromCoopConf(lines, entry.SquadronName.empty() ? old_id : entry.SquadronName.str());
   } else {
     GetFullName(form, squadron);
-    const CoopSquadron now = CoopSquadronOf(form, entry.SquadronName, entry.SquadronFullName);
+    const CoopSquadron now =
+        CoopSquadronOf(form, entry.SquadronName.str(), entry.SquadronFullName.str());
     try {
       changed = action == "Add" ? AddToCoopConf(lines, now, path)
                                 : RenameInCoopConf(lines, CoopSquadronOf(form, old_id, name), now);

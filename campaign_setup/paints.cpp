@@ -269,7 +269,7 @@ PaintLine ReadPaintLine(std::string_view line) {
 }
 
 std::string SkinFolder(const TMainForm& form, int squadron) {
-  std::string aircraft = std::as_const(form.SquadronTable)[squadron].TypeGameName;
+  std::string aircraft = std::as_const(form.SquadronTable)[squadron].TypeGameName.str();
   if (const size_t slash = aircraft.find('/'); slash != std::string::npos) aircraft[slash] = '_';
   return form.GameFolder + "PaintSchemes\\Skins\\" + aircraft + "\\";
 }
@@ -364,7 +364,7 @@ void AcesPaints(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
       const ShortText& name = std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName;
-      if (!name.empty()) pilots_named[name].emplace_back(s, slot);
+      if (!name.empty()) pilots_named[name.str()].emplace_back(s, slot);
     }
   }
   std::string ace = "XYX";  // no pilot is named so

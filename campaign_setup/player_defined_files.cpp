@@ -67,7 +67,7 @@ bool PlayerDefinedEligible(const AircraftClassEntry& type, const std::string& na
 
 void WritePlayerDefinedFiles(TMainForm& form) {
   const std::string battle = Trim(form.NewCampBox.Text);
-  const std::string nation = form.SquadronTable[0].SquadronNation;
+  const std::string nation = form.SquadronTable[0].SquadronNation.str();
   std::string data_folder;
   const std::string list = CampaignListPath(form, &data_folder);
   if (list.empty()) {

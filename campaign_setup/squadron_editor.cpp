@@ -67,7 +67,7 @@ void LoadForEditing(TMainForm& form) {
 std::vector<std::string> SquadronNames(const TMainForm& form) {
   std::vector<std::string> names;
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    names.push_back(std::as_const(form.SquadronTable)[s].SquadronName);
+    names.push_back(std::as_const(form.SquadronTable)[s].SquadronName.str());
   }
   names.emplace_back(kAddNewItem);
   return names;
@@ -230,7 +230,7 @@ void ManualSquadron(TMainForm& form, int s) {
   form.SquadNoBox.Text = name.empty() ? std::string() : name.substr(name.size() - 1);
   form.PlaneBox.Text = squadron.SquadronPlaneText;
   form.SClassBox.Text = squadron.SquadronClass;
-  form.SkillBox.Text = ItemOfSkill(squadron.SquadronSkill);
+  form.SkillBox.Text = ItemOfSkill(squadron.SquadronSkill.str());
   form.AirfieldBox.Text = squadron.SquadronHomeBase;
   form.MaxBox.Text = Trim(squadron.PlanesMax);
   form.MinBox.Text = Trim(squadron.PlanesLost);
@@ -286,7 +286,7 @@ void ManualAirfield(TMainForm& form, int s) {
   }
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
   form.AirfieldBox.Items =
-      BasesOffered(places, columns, squadron.SquadronArmy, squadron.SquadronRole);
+      BasesOffered(places, columns, squadron.SquadronArmy.str(), squadron.SquadronRole.str());
   GetAirfieldDistance(form, s);
 }
 
@@ -343,7 +343,8 @@ void IconDisplay(TMainForm& form) {
   const int s = ChosenSquadron(form);
   if (s < 0) return;
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
-  for (const std::string& shown : InsigniaShown(squadron.SquadronArmy, squadron.SquadronNation)) {
+  for (const std::string& shown :
+       InsigniaShown(squadron.SquadronArmy.str(), squadron.SquadronNation.str())) {
     for (TImage* icon : icons) {
       if (icon->Name() == shown) icon->Visible = true;
     }

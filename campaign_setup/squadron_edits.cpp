@@ -91,8 +91,8 @@ void GiveNewNames(TMainForm& form, int s) {
 void SquadIDBoxChange(TMainForm& form) {
   const int s = EditedSquadron(form);
   SquadronEntry& squadron = form.SquadronTable[s];
-  const std::string old_name = squadron.SquadronName;
-  const std::string old_full_name = squadron.SquadronFullName;
+  const std::string old_name = squadron.SquadronName.str();
+  const std::string old_full_name = squadron.SquadronFullName.str();
   const std::string id = Trim(form.SquadIDBox.Text);
   if (!Contains(old_name, id)) form.SquadNoBox.Text = "0";
   const std::string number = Trim(form.SquadNoBox.Text);
@@ -110,7 +110,7 @@ void SquadIDBoxChange(TMainForm& form) {
            "and a squadron number from 0 to 9 are needed.");
   }
   const ArmyAndNation country =
-      CountryOfSquadron(new_name, squadron.SquadronArmy, squadron.SquadronNation);
+      CountryOfSquadron(new_name, squadron.SquadronArmy.str(), squadron.SquadronNation.str());
   if (!NationInGame(form, country.nation)) {
     refuse("The squadron chosen is not activated in the game.  Please select another squadron.");
   }
@@ -192,7 +192,7 @@ void AirfieldBoxChange(TMainForm& form) {
     form.AirfieldBox.Text = squadron.SquadronHomeBase;
     RefuseEdit(form, "\"" + base + "\" is not a base this squadron can use.");
   }
-  if (!BaseSuitsRole(base, squadron.SquadronRole)) {
+  if (!BaseSuitsRole(base, squadron.SquadronRole.str())) {
     form.AirfieldBox.Text = squadron.SquadronHomeBase;
     RefuseEdit(form, ErrorText(form, 17));
   }

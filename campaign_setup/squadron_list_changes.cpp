@@ -98,7 +98,7 @@ void AddNewSquadron(TMainForm& form, const std::string& squadron_name) {
 void SquadDelete(TMainForm& form, int s) {
   if (s < 0 || s > form.LastSquadron) return;
   SquadronEntry& squadron = form.SquadronTable[s];
-  UpdateNGenConf(form, s, squadron.SquadronName, squadron.SquadronFullName, "Remove");
+  UpdateNGenConf(form, s, squadron.SquadronName.str(), squadron.SquadronFullName.str(), "Remove");
   for (ShortText* field :
        {&squadron.SquadronName,     &squadron.SquadronClass,     &squadron.SquadronBaseClass,
         &squadron.TypeDescription,  &squadron.SquadronPlaneText, &squadron.SquadronHomeBase,

@@ -184,7 +184,7 @@ void MovePlayerToCarrier(TMainForm& form) {
   SquadronEntry& player = form.SquadronTable[0];
   const ShortText& nation = player.SquadronNation;
   const ShortText& role = player.SquadronRole;
-  if (!IsAirbase(player.SquadronHomeBase)) return;
+  if (!IsAirbase(player.SquadronHomeBase.str())) return;
   if (nation != "um" && nation != "un" && nation != "in" && nation != "rn" && nation != "gb")
     return;
   if (role != "1" && role != "4" && role != "7") return;

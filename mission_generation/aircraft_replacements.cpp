@@ -70,13 +70,13 @@ void ReplaceAircraft(TMainForm& form) {
   for (int i = 0; i <= form.LastSquadron; ++i) {
     const SquadronEntry& squadron = form.SquadronTable[i];
     if (squadron.SquadronName.empty()) continue;
-    const SupplyRate rate = SideSupplyRate(form, squadron.SquadronArmy);
+    const SupplyRate rate = SideSupplyRate(form, squadron.SquadronArmy.str());
     const int arriving = ReplacementsArrive(rate, form.DayStep, form.CampaignDay) ? rate.planes : 0;
     const bool player_offline = i == 0 && !form.Coop.Checked && !form.Dogfight.Checked;
     // Read one after the other, so a bad file always reports the same field first.
-    const int planes = StrengthValue(squadron, "strength", squadron.PlanesFlight);
-    const int minimum = StrengthValue(squadron, "minimum", squadron.PlanesLost);
-    const int maximum = StrengthValue(squadron, "maximum", squadron.PlanesMax);
+    const int planes = StrengthValue(squadron, "strength", squadron.PlanesFlight.str());
+    const int minimum = StrengthValue(squadron, "minimum", squadron.PlanesLost.str());
+    const int maximum = StrengthValue(squadron, "maximum", squadron.PlanesMax.str());
     strengths[static_cast<size_t>(i)] =
         StrengthAfterReplacements(planes, arriving, minimum, maximum, player_offline ? 2 : 0);
   }
@@ -99,8 +99,8 @@ void DowngradeAircraft(TMainForm& form) {
     squadron.DowngradeFlag.clear();
     if (squadron.SquadronName.empty()) continue;
     const int needed = PlanesNeeded(form, squadron);
-    const int planes = StrengthValue(squadron, "strength", squadron.PlanesFlight);
-    const int maximum = StrengthValue(squadron, "maximum", squadron.PlanesMax);
+    const int planes = StrengthValue(squadron, "strength", squadron.PlanesFlight.str());
+    const int maximum = StrengthValue(squadron, "maximum", squadron.PlanesMax.str());
     if (planes >= needed || planes >= maximum || !form.AircraftDowngrades.Checked ||
         !HasDowngradeType(squadron)) {
       continue;
@@ -109,8 +109,8 @@ void DowngradeAircraft(TMainForm& form) {
     squadron.PlanesFlight = IntToStr(std::min(needed, maximum));
     GetSquadronInfo(form, i);
     // The standard paint of the new type shows the borrowed planes; the squadron keeps its own.
-    const std::string own_markings = squadron.SquadronMarkings;
-    const std::string own_skin = squadron.SquadronSkin;
+    const std::string own_markings = squadron.SquadronMarkings.str();
+    const std::string own_skin = squadron.SquadronSkin.str();
     ApplySingleUniversalPaint(form, i);
     squadron.DowngradePaint = Trim(squadron.SquadronMarkings) + Trim(squadron.SquadronSkin);
     squadron.SquadronMarkings = own_markings;

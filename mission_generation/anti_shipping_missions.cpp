@@ -100,7 +100,7 @@ int StrikeChance(TMainForm& form, StrikeLoadCategories& loads, int i) {
   if (Contains(squadron.SquadronName, "IJA_F_TS")) chance = 10;
   if (squadron.SquadronRole == "6"sv) chance = 10;
   if (player && preference == kPreferShippingStrike) chance = 10;
-  if (loads.Of(squadron.SquadronClass, squadron.TypePayload6) == "T"sv) {
+  if (loads.Of(squadron.SquadronClass.str(), squadron.TypePayload6.str()) == "T"sv) {
     chance = 10;
   }
   const ShortText& nation = squadron.SquadronNation;
@@ -112,7 +112,7 @@ int StrikeChance(TMainForm& form, StrikeLoadCategories& loads, int i) {
   if (form.Random(2) == 0 && GroundAttackMission(form, squadron) && LandBased(squadron)) chance = 0;
   if (player && (preference == kPreferRandom || preference == kPreferShippingStrike)) chance += 3;
   if (player && preference != kPreferRandom && preference != kPreferShippingStrike) chance = 0;
-  if (PayloadAbsent(squadron.TypePayload6)) chance = 0;
+  if (PayloadAbsent(squadron.TypePayload6.str())) chance = 0;
   if (player && squadron.SquadronTargetLocation >= 0 &&
       form.SelectTarget.Text ==
           std::as_const(form.LocationTable)[squadron.SquadronTargetLocation].LocationName) {
@@ -230,13 +230,14 @@ class ShippingStrike {
       if (std::as_const(form_.ColumnTable)[c].ColumnArmy == army) continue;
       if (!reach_.Within(run_.RouteStart(c, 1), 0)) continue;
       if (fighter && !targets_.Transport(c)) continue;
-      form_.Rand.Skip(static_cast<std::uint64_t>(targets_.ColumnsNotOf(army, undrawn, c - 1)));
+      form_.Rand.Skip(
+          static_cast<std::uint64_t>(targets_.ColumnsNotOf(army.str(), undrawn, c - 1)));
       undrawn = c + 1;
       if (form_.Random(2) != 0 || taken_.TakenByOther(form_, i_, c)) continue;
       return c;
     }
     form_.Rand.Skip(
-        static_cast<std::uint64_t>(targets_.ColumnsNotOf(army, undrawn, form_.LastColumn)));
+        static_cast<std::uint64_t>(targets_.ColumnsNotOf(army.str(), undrawn, form_.LastColumn)));
     return -1;
   }
 

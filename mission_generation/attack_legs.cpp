@@ -222,7 +222,7 @@ void CreateBombWay(TMainForm& form, int squadron, int flight, PayloadCategories&
   const long long ti = offsets.ti;
   const long long te = offsets.te;
 
-  std::string leg = entry.SquadronTargetLeg;
+  std::string leg = entry.SquadronTargetLeg.str();
   if (attack.role == "2"sv) {
     leg = PointLine(run.Point(-1, ip), altitudes.initial_point, run_in_speed) + leg;
   }

@@ -91,11 +91,11 @@ class AcceptedBases {
 bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& bases, int i) {
   const SquadronEntry& squadron = form.SquadronTable[i];
   bool must = false;
-  for (int j : run.LocationsNamed(squadron.SquadronHomeBase)) {
+  for (int j : run.LocationsNamed(squadron.SquadronHomeBase.str())) {
     const LocationEntry& base = std::as_const(form.LocationTable)[j];
     if (base.LocationArmy != squadron.SquadronArmy) must = true;
     if (!form.NoTransfers.Checked && base.LocationOffMap != "Y" && base.LocationNearEnemy == "Y" &&
-        !bases.SafeSuitable(base.LocationArmy, GroupOf(squadron.SquadronRole)).empty()) {
+        !bases.SafeSuitable(base.LocationArmy, GroupOf(squadron.SquadronRole.str())).empty()) {
       must = true;
     }
   }
@@ -148,9 +148,9 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   if (!MustBugOut(form, run, bases, i)) return;
   const ShortText& side = squadron.SquadronArmy;
   const ShortText& role = squadron.SquadronRole;
-  const std::string home = squadron.SquadronHomeBase;
+  const std::string home = squadron.SquadronHomeBase.str();
 
-  const BaseGroup group = GroupOf(role);
+  const BaseGroup group = GroupOf(role.str());
   // The locations named like the home base, known by index: the scans below then leave the
   // large location entries unread.
   const std::span<const int> home_places = run.LocationsNamed(home);
@@ -161,13 +161,13 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   AcceptedBases accepted(form, i, kBugOutSummary);
   bool taken = false;
   if (accepted.Quiet()) {
-    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side);
+    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side.str());
     if (last >= 0) {
       accepted.Accept(last, fixed_speed);
       taken = true;
     }
   } else {
-    for (int j : bases.SafeNearFront(side)) {
+    for (int j : bases.SafeNearFront(side.str())) {
       if (is_home(j)) continue;
       if (taken && form.Random(2) != 0) continue;
       if (!bases.SuitsGroup(j, group)) continue;
@@ -177,12 +177,12 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   }
   accepted.Finish(fixed_speed);
   if (taken) return;
-  for (int j : bases.SafeSuitable(side, group)) {
+  for (int j : bases.SafeSuitable(side.str(), group)) {
     if (is_home(j)) continue;
     AssignMove(form, i, j, speed, kBugOutSummary);
     return;
   }
-  for (int j : bases.Relaxed(side, group)) {
+  for (int j : bases.Relaxed(side.str(), group)) {
     if (is_home(j)) continue;
     AssignMove(form, i, j, speed, kBugOutSummary);
     return;
@@ -218,7 +218,7 @@ class Transfer {
     if (form_.NoTransfers.Checked && role != "3" && state_ != kForced) return;
     if (entry_.SquadronMoveKind != 0) return;
 
-    const int home_location = run_.LastLocationNamed(home);
+    const int home_location = run_.LastLocationNamed(home.str());
     if (home_location >= 0 && run_.Usable(home_location)) {
       home_ = run_.Point(home_location);
     } else if (home_location < 0 && run_.HasFront()) {
@@ -247,7 +247,7 @@ class Transfer {
     if (forced_ || entry_.SquadronRole == "3") return true;
     if (i_ != 0) return false;
     const ShortText& home = entry_.SquadronHomeBase;
-    return (Contains(home, "English_") && !form_.NormandyBaseOption) || run_.OffMap(home);
+    return (Contains(home, "English_") && !form_.NormandyBaseOption) || run_.OffMap(home.str());
   }
 
   long long MetresBetween(const WholeMetrePoint& a, const WholeMetrePoint& b) const {
@@ -259,10 +259,10 @@ class Transfer {
     const bool transport = role == "3";
     const auto speed = [this] { return SetSpeed(form_, i_); };
     AcceptedBases accepted(form_, i_, kTransferSummary);
-    const std::span<const int> home_places = run_.LocationsNamed(entry_.SquadronHomeBase);
+    const std::span<const int> home_places = run_.LocationsNamed(entry_.SquadronHomeBase.str());
     bool taken = false;
     // Every base of the list suits the role.
-    for (int j : bases_.Suitable(entry_.SquadronArmy, GroupOf(role))) {
+    for (int j : bases_.Suitable(entry_.SquadronArmy.str(), GroupOf(role.str()))) {
       const BaseIndex::Traits& location = bases_.Of(j);
       if (!location.clear_of_enemy && !transport && role != "5" && named_base_) continue;
       if (std::find(home_places.begin(), home_places.end(), j) != home_places.end()) continue;

@@ -55,7 +55,7 @@ template <typename FirstEntry>
 void OfferType(DogfightBuild& dogfight, BornPlace& place, int side, const SquadronEntry& squadron,
                FirstEntry first_entry) {
   MissionBuild& build = dogfight.build;
-  if (place.types.insert(squadron.TypeGameName).second) {
+  if (place.types.insert(squadron.TypeGameName.str()).second) {
     if (place.plane_list.empty()) first_entry();
     place.plane_list += "  " + squadron.TypeGameName + "\r\n";
     build.army_bases_text[static_cast<size_t>(side)] += "   " + squadron.TypeDescription + "\\n";

@@ -53,7 +53,7 @@ void BridgeStrike(TMainForm& form, PlanRun& run, ColumnPresence& columns, Record
   SquadronEntry& squadron = form.SquadronTable[i];
   const std::string speed = SetSpeed(form, i);
   if (!StrikesBridges(form, i)) return;
-  if (squadron.TypePayload4 == "default" || PayloadAbsent(squadron.TypePayload4)) return;
+  if (squadron.TypePayload4 == "default" || PayloadAbsent(squadron.TypePayload4.str())) return;
   if (!columns.Present(form)) return;
 
   auto unsuitable = [&](int c) {

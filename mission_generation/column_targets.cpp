@@ -369,7 +369,7 @@ void ColumnTargetsTaken::ReadLegs(const TMainForm& form, int group) const {
     if (read) {
       for (const int c : read->columns) --naming[static_cast<size_t>(c)];
     }
-    read = LegRead{leg, names_->HeldBy(leg)};
+    read = LegRead{leg.str(), names_->HeldBy(leg)};
     if (!read->columns.empty() && naming.empty()) naming = no_naming_;
     for (const int c : read->columns) ++naming[static_cast<size_t>(c)];
   }

@@ -200,7 +200,7 @@ void CreateLinkBox(TMainForm& form) {
     const SquadronEntry& squadron = form.SquadronTable[s];
     if (squadron.SquadronArmy != player_side && squadron.SquadronFlyable == "1" &&
         squadron.SquadronRole == "1") {
-      enemies.push_back(squadron.SquadronName);
+      enemies.push_back(squadron.SquadronName.str());
     }
   }
   ReplaceItems(form.LinkBox, std::move(enemies));

@@ -200,13 +200,13 @@ class ColumnDefence {
       for (int c = 0; c <= form_.LastColumn; ++c) {
         if (FirstScanMatch(c)) candidate = c;
       }
-    } else if (const auto side = scan_.scanned_by_side.find(entry_.SquadronArmy);
+    } else if (const auto side = scan_.scanned_by_side.find(entry_.SquadronArmy.str());
                side != scan_.scanned_by_side.end()) {
       for (const int c : side->second) {
         if (FirstScanMatch(c)) candidate = c;
       }
     }
-    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
+    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
       const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
       if (!run_.ColumnLeftOut(c) && starts_[static_cast<size_t>(c)].routed &&
           column.ColumnInMission == "Y"sv) {
@@ -229,7 +229,7 @@ class ColumnDefence {
         front_at_sea) {
       blocked = false;
     }
-    if (column.ColumnPlace == PatrolAreaName(form_, entry_.SquadronArmy) &&
+    if (column.ColumnPlace == PatrolAreaName(form_, entry_.SquadronArmy.str()) &&
         ContainsAny(entry_.SquadronHomeBase, {"Airfield", "Airstrip"})) {
       blocked = true;
     }

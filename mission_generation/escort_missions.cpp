@@ -61,9 +61,9 @@ class EscortPairing {
  private:
   bool TakesPart(RecordBeforeTurn& before) {
     const ShortText& home = fighter_.SquadronHomeBase;
-    const bool home_off_map = run_.OffMap(home);
+    const bool home_off_map = run_.OffMap(home.str());
     const int preference = PlayerPreference(form_);
-    chance_ = EscortsOften(fighter_.SquadronNation) ? 6 : 5;
+    chance_ = EscortsOften(fighter_.SquadronNation.str()) ? 6 : 5;
     bool excluded = false;
     const int target = fighter_.SquadronTargetLocation;
     if (i_ == 0 && target >= 0 && form_.SelectTarget.Text == locations_[target].LocationName) {
@@ -110,8 +110,8 @@ class EscortPairing {
     if (fighter_.SquadronArmy != partner.SquadronArmy || j == i_) return false;
     if (!Contains(partner.SquadronTargetLeg, "GATTACK") && !transport) return false;
     const std::string partner_base = Trim(Copy(partner.SquadronTakeOffLeg, 9, 999));
-    if (!reach.Within(partner_base, 50) &&
-        !(run_.OffMap(fighter_.SquadronHomeBase) && run_.OffMap(partner.SquadronHomeBase))) {
+    if (!reach.Within(partner_base, 50) && !(run_.OffMap(fighter_.SquadronHomeBase.str()) &&
+                                             run_.OffMap(partner.SquadronHomeBase.str()))) {
       return false;
     }
     if (partner.SquadronTargetLocation < 0) return false;
@@ -137,7 +137,7 @@ class EscortPairing {
   std::string PartnerBriefing(int line, int j) const {
     const SquadronEntry& partner = form_.SquadronTable[j];
     return PartnerSummaryText(form_, line, locations_[partner.SquadronTargetLocation].LocationName,
-                              partner.SquadronFullName, partner.TypeDescription);
+                              partner.SquadronFullName.str(), partner.TypeDescription.str());
   }
 
   void Cover(int j) {
@@ -170,7 +170,7 @@ class EscortPairing {
   Rendezvous PlanRendezvous(int j) {
     const SquadronEntry& partner = form_.SquadronTable[j];
     const bool same_base = fighter_.SquadronHomeBase == partner.SquadronHomeBase;
-    const bool off_map = run_.OffMap(fighter_.SquadronHomeBase);
+    const bool off_map = run_.OffMap(fighter_.SquadronHomeBase.str());
     std::string partner_point = LegPositionText(partner.SquadronTakeOffLeg, "NORMFLY ");
     if (Contains(partner.SquadronTakeOffLeg, "TAKEOFF ")) {
       partner_point = LegPositionText(partner.SquadronTakeOffLeg, "TAKEOFF ");

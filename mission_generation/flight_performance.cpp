@@ -73,8 +73,9 @@ int PlayerBoxAltitude(const TMainForm& form, const SquadronEntry& squadron, int 
     return altitude;
   }
   if (Trim(box) == "Default"sv) {
-    return IsDefaultOrRandom(squadron.TypeTransitAlt) ? altitude
-                                                      : AltitudeValue(squadron.TypeTransitAlt);
+    return IsDefaultOrRandom(squadron.TypeTransitAlt.str())
+               ? altitude
+               : AltitudeValue(squadron.TypeTransitAlt.str());
   }
   return AltitudeValue(box);
 }
@@ -82,16 +83,18 @@ int PlayerBoxAltitude(const TMainForm& form, const SquadronEntry& squadron, int 
 int CruiseAltitude(const TMainForm& form, int index) {
   const SquadronEntry& squadron = form.SquadronTable[index];
   int altitude = 0;
-  if (!IsDefaultOrRandom(squadron.TypeTransitAlt)) {
-    altitude = AltitudeValue(squadron.TypeTransitAlt);
+  if (!IsDefaultOrRandom(squadron.TypeTransitAlt.str())) {
+    altitude = AltitudeValue(squadron.TypeTransitAlt.str());
   }
-  if (Is(squadron.SquadronArmy, '2')) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
-  if (Is(squadron.SquadronArmy, '1')) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy.str(), '2'))
+    altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy.str(), '1'))
+    altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const ShortText& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
-      (Is(squadron.SquadronRole, '1') || Is(squadron.SquadronRole, '4'))) {
+      (Is(squadron.SquadronRole.str(), '1') || Is(squadron.SquadronRole.str(), '4'))) {
     altitude = kSecondPayloadAltitude;
   }
   if (Contains(weapons, "glider")) altitude = kGliderAltitude;
@@ -221,12 +224,12 @@ bool HasCruiseAltitude(const TMainForm& form, int squadron) {
 }
 
 std::string SetSpeed(TMainForm& form, int squadron) {
-  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox,
-                      kCruiseSpeedLogStart);
+  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeCruiseSpeed.str(),
+                      form.CruiseBox, kCruiseSpeedLogStart);
 }
 
 std::string SetIngressSpeed(TMainForm& form, int squadron) {
-  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeIngressSpeed,
+  return CheckedSpeed(form, squadron, form.SquadronTable[squadron].TypeIngressSpeed.str(),
                       form.IngressBox, "Ingress Speed Set for ");
 }
 
@@ -271,7 +274,7 @@ const std::string& CruiseSpeeds::Of(TMainForm& form, int squadron) {
   std::optional<Answer>& answer = answers_[index];
   if (!answer) {
     const std::string speed =
-        SpeedText(form.SquadronTable[squadron].TypeCruiseSpeed, form.CruiseBox, squadron);
+        SpeedText(form.SquadronTable[squadron].TypeCruiseSpeed.str(), form.CruiseBox, squadron);
     const bool failed = !HasPositiveWholeSpeed(speed);
     answer = Answer{failed ? std::string(kFailedSpeed) : speed, failed};
   }
@@ -287,7 +290,7 @@ std::string PayloadCategories::Of(TMainForm& form, int squadron) {
   }
   if (!*by_type_) return "X";
   const SquadronEntry& entry = std::as_const(form.SquadronTable)[squadron];
-  const auto found = (*by_type_)->find(PayloadTypeKey(entry.SquadronClass));
+  const auto found = (*by_type_)->find(PayloadTypeKey(entry.SquadronClass.str()));
   if (found == (*by_type_)->end()) return "X";
   const std::string_view weapons = TrimView(entry.SquadronWeapons);
   std::string category = "X";

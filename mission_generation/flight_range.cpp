@@ -14,7 +14,7 @@ int RangeTest(TMainForm& form, int squadron) {
   if (entry.SquadronRole == "2") reach += 100;
   if (entry.SquadronRole == "6" && entry.SquadronClass != "Class air.A6M2N") reach += 100;
   if (entry.TypeRange != "Default") {
-    std::string range = entry.TypeRange;
+    std::string range = entry.TypeRange.str();
     const size_t unit = range.find("km");
     if (unit != std::string::npos) range.erase(unit, 2);
     try {

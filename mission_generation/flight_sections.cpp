@@ -62,9 +62,9 @@ bool NeedsLongRangePayload(TMainForm& form, int i) {
   }
   if (squadron.TypePayload5 == "none"sv) return false;
   if (radius > 399 || RangeTest(form, i) < radius) return true;
-  if (OffMapCheck(form, squadron.SquadronHomeBase) == "Y"sv) return true;
+  if (OffMapCheck(form, squadron.SquadronHomeBase.str()) == "Y"sv) return true;
   return (Contains(form.MapTitle, "Berlin") || form.MapTitle == "Balaton"sv) &&
-         IsAnyOf(squadron.SquadronNation, {"rz", "us", "rn", "gb", "ra"});
+         IsAnyOf(squadron.SquadronNation.str(), {"rz", "us", "rn", "gb", "ra"});
 }
 
 int OilSupplyOfSide(const TMainForm& form, const std::string& army) {
@@ -210,7 +210,7 @@ std::string PilotSkillLines(TMainForm& form, MissionBuild& build, SquadronRun& r
     PilotEntry& pilot = Pilot(form, i, slot);
     std::optional<int> sorties;
     if (!IsHuman(pilot)) {
-      sorties = NextSortieValue(pilot.RosterSorties);
+      sorties = NextSortieValue(pilot.RosterSorties.str());
       pilot.RosterSorties = ThreeDigits(*sorties);
     }
     const int kills = StrToInt(pilot.RosterKills);
@@ -231,7 +231,7 @@ void CountFirstEditionSorties(TMainForm& form, MissionBuild& build, const Squadr
   const int i = run.squadron;
   for (int slot = run.flight * kSlotsPerFlight; slot <= run.last_slot; ++slot) {
     PilotEntry& pilot = Pilot(form, i, slot);
-    if (!IsHuman(pilot)) pilot.RosterSorties = NextSortieCount(pilot.RosterSorties);
+    if (!IsHuman(pilot)) pilot.RosterSorties = NextSortieCount(pilot.RosterSorties.str());
     if (i == 0) build.roster_block += RankName(form, pilot) + " " + pilot.RosterName + "\\n";
   }
 }
@@ -348,7 +348,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   const int planes = StrToInt(squadron.PlanesFlight);
   int last = std::clamp(form.FlightsPerSquadron - 1, 0, 3);
   if (form.MassedBombers.Checked && squadron.SquadronRole == "2"sv) last = 3;
-  if (IsAnyOf(squadron.SquadronClass,
+  if (IsAnyOf(squadron.SquadronClass.str(),
               {"Class air.G4M2E", "Class air.A6M2N", "Class air.TB_3_4M_34R_SPB"})) {
     last = 0;
   }
@@ -357,7 +357,7 @@ bool PrepareSquadronFlights(TMainForm& form, MissionBuild& build, SquadronRun& r
   if (IsMistel(squadron) || TowsGlider(squadron)) last = 0;
   last = std::min(last, planes / 4 - 1);
   const int draw = form.Random(100);
-  if (draw > OilSupplyOfSide(form, squadron.SquadronArmy) &&
+  if (draw > OilSupplyOfSide(form, squadron.SquadronArmy.str()) &&
       squadron.SquadronActive == "Active False"sv) {
     --last;
   }
@@ -475,7 +475,8 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
                   squadron.SquadronHalfWayLeg + squadron.SquadronTargetLeg + "  " +
                   squadron.SquadronLandingLeg + " 0 0 \r\n";
     } else {
-      waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
+      waypoints =
+          "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg.str()) + " " + parent + " 0\r\n";
     }
     AddCompanion(form, i, build, companion,
                  CompanionHead(squadron, run, planes, only_ai) +
@@ -489,7 +490,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
         CompanionHead(squadron, run, planes, only_ai) +
             "  Class air.MXY_7\r\n  Fuel 100\r\n  weapons default\r\n  StartTime " +
             run.start_time_text + "\r\n",
-        ReplaceTextProcedure(squadron.SquadronTakeOffLeg, " 0 0", " 0 0 " + parent + " 0") +
+        ReplaceTextProcedure(squadron.SquadronTakeOffLeg.str(), " 0 0", " 0 0 " + parent + " 0") +
             squadron.SquadronJoinLeg + squadron.SquadronRendezvousLeg +
             squadron.SquadronHalfWayLeg + squadron.SquadronTargetLeg);
   }
@@ -503,7 +504,8 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
       squadron.SquadronTakeOffLeg = run.saved_takeoff;
       waypoints = "  " + squadron.SquadronTakeOffLeg + " 0 0 " + parent + " 0\r\n";
     } else {
-      waypoints = "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg) + " " + parent + " 0\r\n";
+      waypoints =
+          "  " + WithoutFirstLineEnd(squadron.SquadronHalfWayLeg.str()) + " " + parent + " 0\r\n";
     }
     AddCompanion(form, i, build, companion,
                  CompanionHead(squadron, run, 1, only_ai) + "  Class air." + glider_class +

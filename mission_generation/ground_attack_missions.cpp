@@ -70,8 +70,8 @@ int AttackChance(TMainForm& form, PlanRun& run, int i) {
     chance = 0;
   }
   if (Contains(type, "G4M2E")) chance = 0;
-  if (PayloadAbsent(squadron.TypePayload2)) chance = 0;
-  if (role == "1"sv && run.OffMap(squadron.SquadronHomeBase)) chance = 0;
+  if (PayloadAbsent(squadron.TypePayload2.str())) chance = 0;
+  if (role == "1"sv && run.OffMap(squadron.SquadronHomeBase.str())) chance = 0;
   if (player && squadron.SquadronTargetLocation >= 0 &&
       form.SelectTarget.Text ==
           std::as_const(form.LocationTable)[squadron.SquadronTargetLocation].LocationName) {
@@ -247,14 +247,14 @@ class GroundAttack {
     std::vector<int> eligible;
     const SquadronReach::SquaredLimit reach = reach_.Squared(reach_.Limit(0));
     const ColumnTargetsTaken::Asker taken = taken_.For(form_, i_);
-    const int side_code = SideCode(entry_.SquadronArmy);
+    const int side_code = SideCode(entry_.SquadronArmy.str());
     const std::vector<OpenColumn>& open =
         side_code != 0 ? columns_.open_near_front_against[static_cast<size_t>(side_code)]
                        : columns_.open_near_front;
     for (const OpenColumn& column : open) {
       const int c = column.column;
       if (side_code == 0 &&
-          SameSide(columns_.facts[static_cast<size_t>(c)], 0, entry_.SquadronArmy)) {
+          SameSide(columns_.facts[static_cast<size_t>(c)], 0, entry_.SquadronArmy.str())) {
         continue;
       }
       if (!InReach(reach, column)) continue;

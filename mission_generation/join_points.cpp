@@ -51,7 +51,8 @@ std::string CreateAveragePoint(TMainForm& form, const std::string& from, const s
   if (squadron > form.LastSquadron) ErrorLog(form, "SquadNum Error: " + IntToStr(squadron));
 
   const std::string speed = SetSpeed(form, squadron);
-  const bool base_off_map = OffMapCheck(form, form.SquadronTable[squadron].SquadronHomeBase) == "Y";
+  const bool base_off_map =
+      OffMapCheck(form, form.SquadronTable[squadron].SquadronHomeBase.str()) == "Y";
   const int join_altitude = AveragePointAltitude(AltitudeSet(form, squadron), base_off_map, flight);
 
   MapMetres a;

@@ -46,7 +46,7 @@ std::string StubMission(TMainForm& form) {
           player.SquadronFuel + "\r\n  weapons default\r\n";
   text += "[" + flight + "_Way]\r\n";
   AppendWithRadio(text, form, 0,
-                  "  " + StubTakeOffLine(player.SquadronTakeOffLeg) + "\r\n  " +
+                  "  " + StubTakeOffLine(player.SquadronTakeOffLeg.str()) + "\r\n  " +
                       player.SquadronLandingLeg + " 0 0\r\n");
   return text;
 }
@@ -105,8 +105,8 @@ int PlayerSeat(const TMainForm& form, const std::set<int>& slots_flown) {
 void RemovePlannerBridgeNumbers(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     SquadronEntry& squadron = form.SquadronTable[s];
-    squadron.SquadronBriefing = RemoveBridgeNo(form, squadron.SquadronBriefing);
-    squadron.SquadronMissionType = RemoveBridgeNo(form, squadron.SquadronMissionType);
+    squadron.SquadronBriefing = RemoveBridgeNo(form, squadron.SquadronBriefing.str());
+    squadron.SquadronMissionType = RemoveBridgeNo(form, squadron.SquadronMissionType.str());
   }
   const auto remove = [&form](const std::string& text) { return RemoveBridgeNo(form, text); };
   RepeatFix(form.MissionBriefText, form.LastSquadron + 1, remove);
@@ -166,8 +166,8 @@ void AssembleMission(TMainForm& form, const MissionBuild& build) {
 
 void CleanUpBriefings(TMainForm& form) {
   SquadronEntry& player = form.SquadronTable[0];
-  std::string briefing = player.SquadronBriefing;
-  std::string russian = player.SquadronInfoText;
+  std::string briefing = player.SquadronBriefing.str();
+  std::string russian = player.SquadronInfoText.str();
   std::string& summary = form.MissionBriefText;
   ErrorLog(form, "Translate Special Location Names in Summary.");
   summary = TranslateLocation(form, summary, "No");

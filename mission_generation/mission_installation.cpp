@@ -98,7 +98,7 @@ void WriteMissionPair(TMainForm& form, PassGuard& guard,
                       const std::string& path_without_extension) {
   WriteGameFile(form, guard, path_without_extension + ".mis", form.MissionFileText);
   WriteGameFile(form, guard, path_without_extension + ".properties",
-                form.SquadronTable[0].SquadronBriefing);
+                form.SquadronTable[0].SquadronBriefing.str());
 }
 
 void SetMissionPaths(TMainForm& form, const std::string& path_without_extension) {
@@ -139,7 +139,7 @@ void InstallDogfightMission(TMainForm& form, PassGuard& guard, const Installatio
   CreateFolderOfUnit(form, folder);
   SetMissionPaths(form, folder + base);
   WriteGameFile(form, guard, folder + base + "_ru.properties",
-                form.SquadronTable[0].SquadronInfoText);
+                form.SquadronTable[0].SquadronInfoText.str());
   WriteGameFile(form, guard, form.ProgramFolder + "missions.txt",
                 "dogfight\\Tavrek\\" + base + ".mis");
   // Every pass installs the mission under the tool's name; the last one's is the one flown.
@@ -174,7 +174,8 @@ void InstallSteps(TMainForm& form, PassGuard& guard, const InstallationNames& na
     SetMissionPaths(form, folder + form.MapName + names.dated);
   }
   WriteGameFile(form, guard, form.MissionPath, form.MissionFileText);
-  WriteGameFile(form, guard, form.MissionPropertiesPath, form.SquadronTable[0].SquadronBriefing);
+  WriteGameFile(form, guard, form.MissionPropertiesPath,
+                form.SquadronTable[0].SquadronBriefing.str());
   ErrorLog(form, "Mission installed: " + ShownPathText(form.MissionPath));
 }
 
@@ -230,7 +231,7 @@ std::string ServerSettingsText(const TMainForm& form) {
     const int side = squadron.SquadronArmy == "1" ? 0 : squadron.SquadronArmy == "2" ? 1 : -1;
     const int planes = StrToIntDef(squadron.PlanesFlight, 0);
     if (side < 0 || planes <= 0 || squadron.SquadronFlyable != "1") continue;
-    planes_by_class[side][squadron.SquadronClass] += planes;
+    planes_by_class[side][squadron.SquadronClass.str()] += planes;
   }
   std::vector<std::string> lines{"[Common]"};
   if (form.SCTimeLimitBox.Text != "No Time Limit") {

@@ -105,7 +105,7 @@ void LoadTakeoff(TMainForm& form, int squadron, AirfieldSections& airfields) {
   // whichever airfield the file lists last.
   if (Trim(entry.SquadronHomeBase).empty()) return;
   const std::optional<std::span<const std::string_view>> body =
-      airfields.Body(entry.SquadronHomeBase);
+      airfields.Body(entry.SquadronHomeBase.str());
   if (!body) return;
   entry.SquadronTakeOffLeg.clear();
   int line_number = 1;

@@ -220,7 +220,7 @@ class Selection {
         target_ = -1;
     }
     if (target_ < 0) target_ = run_.FrontIndex();
-    const int home = LastUsableNamed(entry_.SquadronHomeBase);
+    const int home = LastUsableNamed(entry_.SquadronHomeBase.str());
     const bool target_off_map =
         target_ >= 0 && std::as_const(form_.LocationTable)[target_].LocationOffMap == "Y"sv;
     if ((FliesRocketInterceptor(entry_) || (fighter_ && target_off_map)) && home >= 0)
@@ -229,7 +229,7 @@ class Selection {
         ContainsAny(form_.FrontCenterName, {"Sea", "_Bay", "Harbor", "_Port", "Ocean"});
     if (target_ >= 0 && target_ == form_.FrontCenterIndex && front_at_sea && fighter_) {
       if (home >= 0) target_ = home;
-      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
+      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
         const int ship_place = LastUsableNamed(form_.ColumnTable[c].ColumnPlace);
         if (ship_place >= 0) target_ = ship_place;
       }
@@ -258,7 +258,7 @@ class Selection {
   bool TargetOwn() const { return TargetArmy() == entry_.SquadronArmy; }
   bool TargetEnemy() const { return !TargetOwn() && TargetArmy() != "0"sv; }
   bool TargetIsFront() const { return target_ == form_.FrontCenterIndex; }
-  bool HomeOffMapFighter() const { return fighter_ && run_.OffMap(entry_.SquadronHomeBase); }
+  bool HomeOffMapFighter() const { return fighter_ && run_.OffMap(entry_.SquadronHomeBase.str()); }
   bool PayloadUsable(const std::string& payload) const {
     return !PayloadAbsent(payload) && !Contains(payload, "default");
   }
@@ -295,27 +295,27 @@ class Selection {
     if (role == "3"sv || role == "5"sv || role == "6"sv || HomeOffMapFighter() || Planes() <= 2)
       return;
     if (!ContainsAny(TargetName(), {"Airfield", "Airstrip"}) || !TargetEnemy()) return;
-    if (!PayloadUsable(entry_.TypePayload4)) return;
-    Give(1, 0, 1, entry_.TypePayload4);
+    if (!PayloadUsable(entry_.TypePayload4.str())) return;
+    Give(1, 0, 1, entry_.TypePayload4.str());
   }
 
   void Bombing() {
     const ShortText& role = entry_.SquadronRole;
     if (role != "2"sv && role != "3"sv && role != "7"sv) return;
-    if (!TargetEnemy() || !PayloadUsable(entry_.TypePayload4) || Planes() <= 2) return;
+    if (!TargetEnemy() || !PayloadUsable(entry_.TypePayload4.str()) || Planes() <= 2) return;
     int summary = 2;
     int briefs = ContainsAny(TargetName(), {"Airstrip", "Airfield"}) ? 0 : 1;
     if (ContainsAny(TargetName(), {"Factory", "Camp", "Depot"})) {
       summary = 6;
       briefs = 3;
     }
-    Give(summary, briefs, 1, entry_.TypePayload4);
+    Give(summary, briefs, 1, entry_.TypePayload4.str());
     if (!carries_paratroops_) return;
     if (reach_.Within(std::as_const(form_.LocationTable)[target_].LocationPosition, 5) &&
         !NoDropPlace(TargetName())) {
       SetMissionTexts(form_, i_, 4, SummaryText(form_, 3, TargetName()));
     } else {
-      GiveNothing(entry_.TypeDefaultWeapons);
+      GiveNothing(entry_.TypeDefaultWeapons.str());
     }
   }
 
@@ -325,16 +325,16 @@ class Selection {
     if (Contains(TargetName(), "_Dropzone")) {
       Give(4, 5, 1, "glider ME_321");
     } else {
-      GiveNothing(entry_.TypeDefaultWeapons);
+      GiveNothing(entry_.TypeDefaultWeapons.str());
     }
   }
 
   void CompositeStrike() {
     if (!Contains(entry_.TypeDescription, "FW_190A8MSTL")) return;
     if (!NoDropPlace(TargetName())) {
-      Give(4, 5, 1, entry_.TypeDefaultWeapons);
+      Give(4, 5, 1, entry_.TypeDefaultWeapons.str());
     } else {
-      GiveNothing(entry_.TypeDefaultWeapons);
+      GiveNothing(entry_.TypeDefaultWeapons.str());
     }
   }
 
@@ -345,9 +345,9 @@ class Selection {
     if (drop_zone && form_.CampaignYear > glider_year && form_.Random(5) == 0) {
       Give(4, 5, 1, "glider G_11");
     } else if (Contains(entry_.TypePayload4, "Para") && form_.Paras.Checked && drop_zone) {
-      Give(3, 4, 1, entry_.TypePayload4);
+      Give(3, 4, 1, entry_.TypePayload4.str());
     } else {
-      GiveNothing(entry_.TypeDefaultWeapons);
+      GiveNothing(entry_.TypeDefaultWeapons.str());
     }
   }
 
@@ -355,21 +355,22 @@ class Selection {
 
   void FrontGroundAttack() {
     if (fighter_ && !PlayerWantsGroundAttack()) return;
-    if (entry_.SquadronRole == "6"sv || PayloadAbsent(entry_.TypePayload2)) return;
+    if (entry_.SquadronRole == "6"sv || PayloadAbsent(entry_.TypePayload2.str())) return;
     if (Contains(entry_.TypePayload2, "default") && !PlayerWantsGroundAttack()) return;
     if (Planes() <= 2 || !TargetIsFront()) return;
-    Give(5, fighter_ ? 6 : 7, 1, entry_.TypePayload2);
-    if (OpenWater(TargetName())) Give(12, 12, 3, entry_.TypePayload2);
+    Give(5, fighter_ ? 6 : 7, 1, entry_.TypePayload2.str());
+    if (OpenWater(TargetName())) Give(12, 12, 3, entry_.TypePayload2.str());
   }
 
   void BridgeAttack() {
-    if (entry_.SquadronRole == "6"sv || HomeOffMapFighter() || PayloadAbsent(entry_.TypePayload4)) {
+    if (entry_.SquadronRole == "6"sv || HomeOffMapFighter() ||
+        PayloadAbsent(entry_.TypePayload4.str())) {
       return;
     }
     if (TargetName() == form_.FrontCenterName || Planes() <= 2) return;
     if (Contains(entry_.TypePayload4, "default")) return;
     if (!Contains(AsciiLowerCase(TargetName()), "bridge") || TargetOwn()) return;
-    Give(6, 8, 2, entry_.TypePayload4);
+    Give(6, 8, 2, entry_.TypePayload4.str());
   }
 
   bool PlainFighter() const { return fighter_ && !IsJabo(entry_); }
@@ -377,7 +378,7 @@ class Selection {
   void BridgeCover() {
     if (!PlainFighter() || !Contains(AsciiLowerCase(TargetName()), "bridge")) return;
     if (!TargetOwn() && TargetArmy() != "0"sv) return;
-    Give(7, 9, 7, entry_.TypeDefaultWeapons);
+    Give(7, 9, 7, entry_.TypeDefaultWeapons.str());
   }
 
   void TerritoryCover() {
@@ -386,7 +387,7 @@ class Selection {
         i_ == 0 && (preference_ == kPreferAirSuperiority || preference_ == kPreferDefense);
     if (!wanted && code_ != -1 && form_.Random(2) != 0) return;
     if (!TargetOwn()) return;
-    Give(7, 20, 6, entry_.TypeDefaultWeapons);
+    Give(7, 20, 6, entry_.TypeDefaultWeapons.str());
   }
 
   void FighterSweep() {
@@ -396,15 +397,16 @@ class Selection {
       if (!drawn && !(i_ == 0 && preference_ != kPreferDefense)) return;
     }
     if (TargetOwn()) return;
-    Give(preference_ == kPreferAirSuperiority ? 10 : 9, 11, 3, entry_.TypeDefaultWeapons);
+    Give(preference_ == kPreferAirSuperiority ? 10 : 9, 11, 3, entry_.TypeDefaultWeapons.str());
   }
 
   void GroundAttack() {
-    if (TargetOwn() || PayloadAbsent(entry_.TypePayload2) || entry_.SquadronRole == "6"sv) return;
+    if (TargetOwn() || PayloadAbsent(entry_.TypePayload2.str()) || entry_.SquadronRole == "6"sv)
+      return;
     if (HomeOffMapFighter() || Planes() <= 2 || entry_.SquadronRole == "5"sv) return;
     if (code_ != -1 && !PlayerWantsGroundAttack()) return;
-    Give(11, 6, 1, entry_.TypePayload2);
-    if (OpenWater(TargetName())) Give(12, 12, 3, entry_.TypePayload2);
+    Give(11, 6, 1, entry_.TypePayload2.str());
+    if (OpenWater(TargetName())) Give(12, 12, 3, entry_.TypePayload2.str());
   }
 
   void Reconnaissance() {
@@ -414,8 +416,8 @@ class Selection {
                          (preference_ == kPreferSweepRecon && i_ == 0) || role == "5"sv ||
                          role == "6"sv;
     if (!goes_on || Contains(entry_.SquadronClass, "FW_190A8MSTL")) return;
-    Give(12, 12, 3, entry_.TypePayload4);
-    if (role == "4"sv || role == "7"sv) Give(2, 6, 1, entry_.TypePayload2);
+    Give(12, 12, 3, entry_.TypePayload4.str());
+    if (role == "4"sv || role == "7"sv) Give(2, 6, 1, entry_.TypePayload2.str());
     if (carries_paratroops_ || TargetOwn() || role == "5"sv || role == "6"sv) {
       entry_.SquadronWeapons = entry_.TypeDefaultWeapons;
     }
@@ -429,17 +431,17 @@ class Selection {
     if (TargetArmy() != "0"sv && !TargetIsFront()) return;
     if (code_ != -1 && form_.Random(2) != 0) return;
     if (entry_.SquadronRole != "5"sv) return;
-    Give(23, 21, 3, entry_.TypeDefaultWeapons);
+    Give(23, 21, 3, entry_.TypeDefaultWeapons.str());
   }
 
   void Fallback(int attempts) {
-    if (code_ != -1 || PayloadAbsent(entry_.TypePayload4) || fighter_ ||
+    if (code_ != -1 || PayloadAbsent(entry_.TypePayload4.str()) || fighter_ ||
         attempts < kFallbackAttempt) {
       return;
     }
     if (target_ < 0 || TargetOwn()) target_ = run_.FrontIndex();
     if (target_ < 0) return;
-    Give(12, 12, 3, entry_.TypePayload4);
+    Give(12, 12, 3, entry_.TypePayload4.str());
   }
 
   // ---- Legs ----------------------------------------------------------------------------------

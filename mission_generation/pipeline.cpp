@@ -187,7 +187,7 @@ void CheckSquadronList(TMainForm& form, TracedCalls& call) {
   const int last = form.LastSquadron;
   for (int i = 0; i <= last; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
-    if (!squadron.SquadronName.empty() && !names.insert(squadron.SquadronName).second) {
+    if (!squadron.SquadronName.empty() && !names.insert(squadron.SquadronName.str()).second) {
       call("SquadDelete", SquadDelete, i);
       deleted = true;
     }

@@ -39,18 +39,18 @@ std::string Quoted(const std::string& text) {
 // Why the squadron cannot be planned; nothing when it can.
 std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
   const SquadronEntry& squadron = form.SquadronTable[s];
-  if (!IsRole(squadron.SquadronRole)) {
-    return "its aircraft type " + Quoted(squadron.SquadronClass) + " has the role " +
-           Quoted(squadron.SquadronRole) + ", none of 1 to 7";
+  if (!IsRole(squadron.SquadronRole.str())) {
+    return "its aircraft type " + Quoted(squadron.SquadronClass.str()) + " has the role " +
+           Quoted(squadron.SquadronRole.str()) + ", none of 1 to 7";
   }
-  if (!IsSide(squadron.SquadronArmy)) {
-    return "its side " + Quoted(squadron.SquadronArmy) + " is neither 1 nor 2";
+  if (!IsSide(squadron.SquadronArmy.str())) {
+    return "its side " + Quoted(squadron.SquadronArmy.str()) + " is neither 1 nor 2";
   }
-  if (!IsWholeNumber(squadron.PlanesFlight)) {
-    return "its planes available " + Quoted(squadron.PlanesFlight) + " are no number";
+  if (!IsWholeNumber(squadron.PlanesFlight.str())) {
+    return "its planes available " + Quoted(squadron.PlanesFlight.str()) + " are no number";
   }
-  if (!IsWholeNumber(squadron.PlanesMax)) {
-    return "its full strength " + Quoted(squadron.PlanesMax) + " is no number";
+  if (!IsWholeNumber(squadron.PlanesMax.str())) {
+    return "its full strength " + Quoted(squadron.PlanesMax.str()) + " is no number";
   }
   if (squadron.PlanesExtra < 1) return "it has no flight size";
   if (!HasCruiseSpeed(form, s)) {
@@ -64,7 +64,7 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
     try {
       ReadWholeMetres(TakeOffPositionText(take_off));
     } catch (const ConversionError&) {
-      return "its take-off position " + Quoted(take_off) + " cannot be read";
+      return "its take-off position " + Quoted(take_off.str()) + " cannot be read";
     }
   }
   return std::nullopt;

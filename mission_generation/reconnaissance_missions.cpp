@@ -27,7 +27,7 @@ constexpr int kSeaSearchDate = 19420801;
 
 bool SearchesRoutes(const SquadronEntry& squadron) {
   const ShortText& role = squadron.SquadronRole;
-  return role == "5" || (role == "4" && !PayloadAbsent(squadron.TypePayload2)) ||
+  return role == "5" || (role == "4" && !PayloadAbsent(squadron.TypePayload2.str())) ||
          (role == "6" && squadron.SquadronClass != "Class air.A6M2N");
 }
 
@@ -64,8 +64,9 @@ void RouteReconnaissance(TMainForm& form, PlanRun& run, ColumnPresence& columns,
   squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
   const bool armed = squadron.SquadronRole == "4";
   if (armed) {
-    if (!PayloadAbsent(squadron.TypePayload2)) squadron.SquadronWeapons = squadron.TypePayload2;
-    if (!PayloadAbsent(squadron.TypePayload6) && Contains(column.ColumnType, "Ship")) {
+    if (!PayloadAbsent(squadron.TypePayload2.str()))
+      squadron.SquadronWeapons = squadron.TypePayload2;
+    if (!PayloadAbsent(squadron.TypePayload6.str()) && Contains(column.ColumnType, "Ship")) {
       squadron.SquadronWeapons = squadron.TypePayload6;
     }
     SetMissionTexts(form, i, 22,
@@ -127,8 +128,8 @@ void SeaReconnaissance(TMainForm& form, PlanRun& run, int i, bool carriers_found
   const std::string speed = SetSpeed(form, i);
   if (!SearchesSea(squadron)) return;
 
-  const SearchArea area = AreaSearchedBy(form, squadron.SquadronArmy);
-  std::string from = squadron.SquadronTakeOffLeg;
+  const SearchArea area = AreaSearchedBy(form, squadron.SquadronArmy.str());
+  std::string from = squadron.SquadronTakeOffLeg.str();
   const size_t word = from.find("TAKEOFF");
   if (word != std::string::npos) from.erase(word, 7);
   int& step = run.SeaSearchStep(side);
@@ -148,7 +149,7 @@ void SeaReconnaissance(TMainForm& form, PlanRun& run, int i, bool carriers_found
   squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
   const int date = form.CampaignYear * 10000 + form.CampaignMonth * 100 + form.CampaignDay;
   if (date > kSeaSearchDate && squadron.SquadronNation == "un" &&
-      !PayloadAbsent(squadron.TypePayload6)) {
+      !PayloadAbsent(squadron.TypePayload6.str())) {
     squadron.SquadronWeapons = squadron.TypePayload6;
   }
 }

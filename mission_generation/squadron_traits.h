@@ -22,6 +22,6 @@ int SideNumber(const SquadronEntry& squadron);
 std::string EnemySide(const SquadronEntry& squadron);
 // Whether a field is the one character `c`, as sides and roles are written: asked of every
 // squadron many times in each pass.
-inline bool Is(const std::string& field, char c) {
+inline bool Is(std::string_view field, char c) {
   return field.size() == 1 && field[0] == c;
 }

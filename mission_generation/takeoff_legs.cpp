@@ -177,15 +177,15 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   }
 
   const ShortText& base = entry.SquadronHomeBase;
-  std::string leg = std::move(entry.SquadronTakeOffLeg);
+  std::string leg = entry.SquadronTakeOffLeg.str();
   bool completed = false;
-  if (IsAirfieldKindBase(base)) {
+  if (IsAirfieldKindBase(base.str())) {
     leg = CompletedTakeOffLine(leg);
     completed = true;
   }
   // The take-off line links to one ship at most: the column the flight takes off from, else a
   // carrier beside its airfield.
-  const int column = ShipColumnOfBase(form, base);
+  const int column = ShipColumnOfBase(form, base.str());
   if (column >= 0) {
     const std::string& ship = form.ColumnTable[column].ColumnName;
     leg = completed ? leg + " " + ship + " 0" : "  " + leg + " 0 0 " + ship + " 0";
@@ -234,12 +234,12 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
 
 void CreateTakeOffWay(TMainForm& form, int squadron, int slot, int flight) {
   const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
-  CompleteTakeOffWay(form, squadron, slot, flight, CarrierNearBase(form, base));
+  CompleteTakeOffWay(form, squadron, slot, flight, CarrierNearBase(form, base.str()));
 }
 
 void CreateTakeOffWay(TMainForm& form, const BaseDirectory& bases, int squadron, int slot,
                       int flight) {
   const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
-  const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base);
+  const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base.str());
   CompleteTakeOffWay(form, squadron, slot, flight, carrier);
 }

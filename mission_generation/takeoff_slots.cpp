@@ -26,7 +26,7 @@ constexpr int kColumnDefenceBriefs = 10;
 bool StartsInTheAirAnyway(const TMainForm& form, const MissionBuild& build,
                           const SquadronEntry& squadron) {
   return (Contains(squadron.SquadronHomeBase, "English_") && !form.NormandyBaseOption) ||
-         build.bases.OffMap(squadron.SquadronHomeBase);
+         build.bases.OffMap(squadron.SquadronHomeBase.str());
 }
 
 // Paired with the player's squadron by an interception, or escorting a squadron so paired.

@@ -140,17 +140,17 @@ void LinkEscort(TMainForm& form, SquadronRun& run) {
   const bool air_start = squadron.SquadronTakeOffLeg.empty();
   if (run.flight == 0 || AttackRendezvousSet(form, squadron)) {
     squadron.SquadronRendezvousLeg =
-        WithFollowLink(squadron.SquadronRendezvousLeg, leader + (air_start ? "0 1" : "0 2"));
-    squadron.SquadronHalfWayLeg = WithFollowLink(squadron.SquadronHalfWayLeg, leader + "0 2");
+        WithFollowLink(squadron.SquadronRendezvousLeg.str(), leader + (air_start ? "0 1" : "0 2"));
+    squadron.SquadronHalfWayLeg = WithFollowLink(squadron.SquadronHalfWayLeg.str(), leader + "0 2");
   }
   if (air_start) {
     squadron.SquadronJoinLeg =
         CreateAveragePoint(form, run.takeoff_position, run.join_target_position, "<ALTITUDE>",
                            escorted, run.flight + 1) +
         "\r\n";
-    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, leader + "0 0");
+    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), leader + "0 0");
   } else {
-    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, leader + "0 1");
+    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), leader + "0 1");
   }
 }
 
@@ -170,9 +170,9 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   }
   if (run.flight == 0) {
     squadron.SquadronRendezvousLeg =
-        WithFollowLink(squadron.SquadronRendezvousLeg, run.follow_suffix);
+        WithFollowLink(squadron.SquadronRendezvousLeg.str(), run.follow_suffix);
   }
-  squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, run.follow_suffix);
+  squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), run.follow_suffix);
 }
 
 // How far the position a text begins with ("x y ...") lies beyond the box; 0 over it, and for
@@ -195,11 +195,11 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   const bool british_base_off = !form.NormandyBaseOption;
   const bool returns_off_map =
       !moves && ((Contains(squadron.SquadronHomeBase, "English_") && british_base_off) ||
-                 build.bases.OffMap(squadron.SquadronHomeBase));
+                 build.bases.OffMap(squadron.SquadronHomeBase.str()));
   const bool moves_off_map =
       moves &&
       ((squadron.SquadronNewBase == "English_Airfield"sv && british_base_off) ||
-       (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty()));
+       (build.bases.OffMap(squadron.SquadronNewBase.str()) && !squadron.SquadronNewBase.empty()));
   if (!returns_off_map && !moves_off_map) return;
   const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
   // For a move the target is the new base.
@@ -269,7 +269,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
   ErrorLog(form, "Set up possible Scramble Attack for " + squadron.SquadronName + ".");
   if (squadron.SquadronHalfWayLeg.empty() || squadron.SquadronTargetLeg.empty() ||
       !squadron.SquadronTakeOffLeg.empty() || squadron.SquadronMoveKind != 0 || i == 0 ||
-      build.bases.OffMap(squadron.SquadronHomeBase) ||
+      build.bases.OffMap(squadron.SquadronHomeBase.str()) ||
       (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) ||
       squadron.SquadronInterceptLink != -1 || squadron.SquadronEscortOf != -1 ||
       squadron.SquadronEscortedBy != -1 || !squadron.SquadronTargetObject.empty()) {
@@ -287,7 +287,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
     if (run.flight > 0) {
       squadron.SquadronHalfWayLeg = point + " \r\n";
       squadron.SquadronTargetLeg =
-          LinkEveryLine(squadron.SquadronTargetLeg, squadron.SquadronName + "0 1");
+          LinkEveryLine(squadron.SquadronTargetLeg.str(), squadron.SquadronName + "0 1");
     }
     squadron.SquadronTakeOffLeg.clear();
     squadron.SquadronJoinLeg.clear();
@@ -313,7 +313,7 @@ AltitudeSteps StepsOfRole(const std::string& role) {
 void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const AltitudeSteps steps = StepsOfRole(squadron.SquadronRole);
+  const AltitudeSteps steps = StepsOfRole(squadron.SquadronRole.str());
   const int cruise = AltitudeSet(form, i);
   const std::string payload = build.payload_categories.Of(form, i);
   const int task = TaskCode(squadron);
@@ -345,7 +345,7 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
                                  IntToStr(run.alt2) + ".0 " + run.speed + " " +
                                  FlightName(form, i, run.flight + 1) + " 0\r\n";
     squadron.SquadronLandingLeg.clear();
-    return squadron.SquadronTargetLeg;
+    return squadron.SquadronTargetLeg.str();
   }
   const bool lands = !Contains(squadron.SquadronName, "IJN_AG_601") &&
                      !Contains(squadron.SquadronName, "IJA_F_TS");
@@ -393,7 +393,7 @@ std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun
   // follow the altitude and speed.
   std::string landing = landing_leg + " 0 0";
   if (airstrip_or_field) {
-    const std::string carrier = build.bases.IntactCarrier(form, base);
+    const std::string carrier = build.bases.IntactCarrier(form, base.str());
     if (!carrier.empty()) landing += " " + carrier + " 0";
   }
   if (harbor) lines += over_base();
@@ -452,7 +452,7 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                            run.flight) +
         "\r\n";
   }
-  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase)
+  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase.str())
                                 ? squadron.SquadronHalfWayLeg
                                 : squadron.SquadronRendezvousLeg;
   run.join_target_position = PositionAfter(toward, kNormFlyKeyword);
@@ -462,8 +462,8 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                                "\r\n";
   }
   if (!squadron.SquadronTargetObject.empty() && run.flight % 2 == 1) {
-    squadron.SquadronTargetLeg =
-        ReplaceTextProcedure(squadron.SquadronTargetLeg, squadron.SquadronTargetObject + "0 2", "");
+    squadron.SquadronTargetLeg = ReplaceTextProcedure(squadron.SquadronTargetLeg.str(),
+                                                      squadron.SquadronTargetObject + "0 2", "");
   }
 }
 
@@ -478,7 +478,7 @@ void WriteWaypointSection(TMainForm& form, MissionBuild& build, SquadronRun& run
     LoadTakeoff(form, i, *build.airfield_sections);
   }
   if ((Contains(squadron.SquadronHomeBase, "English_") && !form.NormandyBaseOption) ||
-      build.bases.OffMap(squadron.SquadronHomeBase)) {
+      build.bases.OffMap(squadron.SquadronHomeBase.str())) {
     squadron.SquadronTakeOffLeg.clear();
   }
   AttackRendezvous(form, run);

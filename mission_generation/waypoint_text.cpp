@@ -230,6 +230,6 @@ int StaggerIndex(int squadron) {
 
 std::string SquadronLabel(const TMainForm& form, int squadron) {
   const std::string name =
-      SquadronTableType::Contains(squadron) ? form.SquadronTable[squadron].SquadronName : "";
+      SquadronTableType::Contains(squadron) ? form.SquadronTable[squadron].SquadronName.str() : "";
   return name + " [" + IntToStr(squadron) + "]";
 }

@@ -143,7 +143,7 @@ void LoadAces(TMainForm& form, int squadron) {
   const std::string path = ExistingReferenceFile(form, "aces.tavrek");
   if (path.empty()) return;
   const int today = form.CampaignYear * 10000 + form.CampaignMonth * 100 + form.CampaignDay;
-  const std::string squadron_name = form.SquadronTable[squadron].SquadronName;
+  const std::string squadron_name = form.SquadronTable[squadron].SquadronName.str();
   bool ace_in_roster = false;
   SectionState state = SectionState::kOutside;
   for (const std::string& line : ReadTextLines(path)) {
@@ -190,7 +190,7 @@ void LoadAces(TMainForm& form, int squadron) {
       AnnounceAce(form, squadron, ace, true);
     }
     SavePilot(form, 0);
-    AceList(form, ace.RosterName);
+    AceList(form, ace.RosterName.str());
   }
 }
 

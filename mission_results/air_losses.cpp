@@ -43,12 +43,12 @@ void RecordLoss(TMainForm& form, const std::string& name, LossKind kind) {
                              "<PLANE>", squadron.TypeDescription);
     AppendEvent(form, name, event_text);
     if (PostInfo(form, it->squadron, it->slot)) {
-      AppendDebrief(form, it->squadron, pilot.RosterRank, name,
+      AppendDebrief(form, it->squadron, pilot.RosterRank.str(), name,
                     form.Messages.Text(MessageSection::kDebrief, shot_down ? 4 : 5));
     }
     AppendTextReplaced(form.NewsText,
                        form.Messages.Text(MessageSection::kNews, shot_down ? 13 : 14), "<PLANE>",
-                       squadron.TypeDescription);
+                       squadron.TypeDescription.str());
     form.NewsText.append(kCrLf);
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
     if (!keeps_strength) LowerStrength(form, it->squadron);
@@ -128,9 +128,10 @@ ShotDownVictim StandardShotDownVictim(TMainForm& form, std::string_view line) {
   for (const int s : victim.squadrons) {
     shot_down.army = form.SquadronTable[s].SquadronArmy;
     if (!first_loss) continue;
-    ShotDown(form,
-             FixPilotName(form,
-                          std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName));
+    ShotDown(
+        form,
+        FixPilotName(
+            form, std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName.str()));
   }
   // The victim's squadrons are left empty for an id that names no slot.
   if (!victim.squadrons.empty()) shot_down.squadron = victim.squadrons.back();
@@ -146,9 +147,10 @@ void StandardCrash(TMainForm& form, std::string_view line) {
   for (const int s : victim.squadrons) {
     if (first_crash) ReconCheck(form, s);
     if (first_loss) {
-      Crashed(form,
-              FixPilotName(
-                  form, std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName));
+      Crashed(
+          form,
+          FixPilotName(
+              form, std::as_const(form.PilotRoster)[RosterIndex(s, victim.slot)].RosterName.str()));
     }
   }
 }
@@ -160,7 +162,7 @@ std::string DogFightShotDown(TMainForm& form, std::string_view line) {
     LogEventLineProblem(form, "Dogfight line names no pilot of the campaign", line);
     return std::string();
   }
-  const std::string army = form.SquadronTable[slots.front().squadron].SquadronArmy;
+  const std::string army = form.SquadronTable[slots.front().squadron].SquadronArmy.str();
   if (form.ResultsPass.LostAircraft.insert("dogfight:" + name)) ShotDown(form, name);
   return army;
 }

@@ -87,21 +87,22 @@ void TallyAirKill(TMainForm& form, const std::string& killer, const std::string&
     const bool posted = PostInfo(form, it->squadron, it->slot);
     if (form.SquadronTable[it->squadron].SquadronArmy != victim_army) {
       RankAwardSetup(form, it->squadron);
-      form.PilotRoster[entry].RosterKills = NextCount(pilot.RosterKills);
+      form.PilotRoster[entry].RosterKills = NextCount(pilot.RosterKills.str());
       const bool player = killer == form.PlayerName;
       if (!posted && !player) continue;
       const std::string event_text =
           ReplaceTextProcedure(Text(form, MessageSection::kEvents, 2), "<PLANE>", description);
       if (posted) {
-        std::string text = ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2),
-                                                "<VICTORY>", CountOrdinal(form, pilot.RosterKills));
+        std::string text =
+            ReplaceTextProcedure(Text(form, MessageSection::kDebrief, 2), "<VICTORY>",
+                                 CountOrdinal(form, pilot.RosterKills.str()));
         text = ReplaceTextProcedure(std::move(text), "<PLANE>", description);
-        AppendDebrief(form, it->squadron, pilot.RosterRank, killer, text);
+        AppendDebrief(form, it->squadron, pilot.RosterRank.str(), killer, text);
         AppendEvent(form, killer, event_text);
       }
       if (player) AppendPlayerLog(form, event_text);
     } else if (posted) {
-      AppendDebrief(form, it->squadron, pilot.RosterRank, killer,
+      AppendDebrief(form, it->squadron, pilot.RosterRank.str(), killer,
                     Text(form, MessageSection::kDebrief, 3));
       AppendEvent(form, killer, Text(form, MessageSection::kEvents, 3));
     }
@@ -135,17 +136,17 @@ void CreditStandardVictory(TMainForm& form, std::string_view line, const std::st
   for (const int s : SquadronsNamed(form, killer_key)) {
     if (killer_slot < 0) break;
     const PilotEntry& killer = std::as_const(form.PilotRoster)[RosterIndex(s, killer_slot)];
-    const std::string killer_name = FixPilotName(form, killer.RosterName);
+    const std::string killer_name = FixPilotName(form, killer.RosterName.str());
     TallyAirKill(form, killer_name, victim_aircraft, victim_army);
     if (victim == nullptr || victim_kills <= 4) continue;
 
     // An ace has fallen.
     RankAwardSetup(form, victim_squadron);
-    const std::string victim_rank = RankNameOf(form, victim->RosterRank);
+    const std::string victim_rank = RankNameOf(form, victim->RosterRank.str());
     RankAwardSetup(form, s);
-    const std::string killer_rank = RankNameOf(form, killer.RosterRank);
+    const std::string killer_rank = RankNameOf(form, killer.RosterRank.str());
     const std::string country =
-        SquadronCountry(form, form.SquadronTable[victim_squadron].SquadronName);
+        SquadronCountry(form, form.SquadronTable[victim_squadron].SquadronName.str());
     std::string news =
         ReplaceTextProcedure(Text(form, MessageSection::kNews, 26), "<COUNTRY>", country);
     news = ReplaceTextProcedure(std::move(news), "<ACE>", victim_rank + " " + victim->RosterName);

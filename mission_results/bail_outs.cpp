@@ -40,7 +40,8 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
       LogEventLineProblem(form, "Bail-out of no aircraft of the campaign", line);
     for (const int s : squadrons) {
       if (pilot_seat && slot >= 0) {
-        name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
+        name = FixPilotName(form,
+                            std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName.str());
       }
       if (!pilot_seat) {
         for (const int k : PlayerCrewAtSeat(form, std::string(aircraft_id), line)) {
@@ -64,9 +65,10 @@ void BailOut(TMainForm& form, std::string_view line, const std::string& mode) {
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     const std::string& event_text = form.Messages.Text(MessageSection::kEvents, 11);
     if (PostInfo(form, it->squadron, it->slot)) {
-      AppendDebrief(form, it->squadron,
-                    std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank,
-                    name, text);
+      AppendDebrief(
+          form, it->squadron,
+          std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank.str(),
+          name, text);
       AppendEvent(form, name, event_text);
     }
     if (name == form.PlayerName) AppendPlayerLog(form, event_text);
@@ -96,7 +98,7 @@ void StandardDamaged(TMainForm& form, std::string_view line) {
   bool written_off = false;
   for (const int s : squadrons) {
     const std::string name =
-        FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
+        FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName.str());
     if (RecordDamaged(form, name, position)) written_off = true;
   }
   if (written_off) form.ResultsPass.LostAircraft.insert(aircraft_id);
@@ -108,7 +110,7 @@ bool RecordDamaged(TMainForm& form, const std::string& pilot_name, const std::st
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     SquadronEntry& squadron = form.SquadronTable[it->squadron];
     int distance = kUnmeasuredDistance;
-    const std::string base_position = LocationPositionNamed(form, squadron.SquadronHomeBase);
+    const std::string base_position = LocationPositionNamed(form, squadron.SquadronHomeBase.str());
     if (!base_position.empty()) {
       try {
         distance = GetDistance(base_position, position);
@@ -116,7 +118,7 @@ bool RecordDamaged(TMainForm& form, const std::string& pilot_name, const std::st
         distance = kUnmeasuredDistance;
       }
     }
-    if (BaseOffMap(form, squadron.SquadronHomeBase) != "Y" && distance <= kWriteOffDistance) {
+    if (BaseOffMap(form, squadron.SquadronHomeBase.str()) != "Y" && distance <= kWriteOffDistance) {
       continue;
     }
     StrToInt(TrimView(squadron.PlanesFlight));  // read first: a strength that is no number skips

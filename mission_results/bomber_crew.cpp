@@ -55,7 +55,7 @@ void LoadCrewSeats(TMainForm& form) {
     ErrorLog(form, "No crewseats.tavrek found.");
     return;
   }
-  std::string type = form.SquadronTable[0].SquadronClass;
+  std::string type = form.SquadronTable[0].SquadronClass.str();
   if (const size_t prefix = type.find("Class air."); prefix != std::string::npos) {
     type.erase(prefix, 10);
   }

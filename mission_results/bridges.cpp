@@ -75,8 +75,8 @@ std::string DestroyingPilot(TMainForm& form, std::string_view line, const std::s
   const int slot = AircraftSlot(actor);
   const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronIdView(actor));
   if (squadron < 0) return std::string();
-  return FixPilotName(form,
-                      std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);
+  return FixPilotName(
+      form, std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName.str());
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void BridgeDestroyed(TMainForm& form, std::string_view line, const std::string& 
     RankAwardSetup(form, it->squadron);
     AppendDebrief(
         form, it->squadron,
-        std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank, name,
+        std::as_const(form.PilotRoster)[RosterIndex(it->squadron, it->slot)].RosterRank.str(), name,
         ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 15), "<BRIDGE>", bridge));
     AppendEvent(
         form, name,

@@ -75,7 +75,7 @@ std::string CareerBlock(TMainForm& form, int squadron, const PilotEntry& pilot,
                         const std::vector<std::string>& events) {
   std::string block = CareerRecordFields(pilot);
   for (const std::string& line : events) {
-    if (!IsEventOfPilot(line, pilot.RosterName)) continue;
+    if (!IsEventOfPilot(line, pilot.RosterName.str())) continue;
     AddSuccessorNews(form, squadron, pilot, line);
     if (!IsLossEvent(form, line)) block += EventText(line) + kRosterLineEnd;
   }

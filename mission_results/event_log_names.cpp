@@ -131,7 +131,7 @@ void FixPilotNameInPlace(TMainForm& form, std::string& name) {
 
 void FixPilotNameInPlace(TMainForm& form, ShortText& name) {
   if (!HoldsControlOrMarker(name)) return;
-  std::string fixed = name;
+  std::string fixed = name.str();
   FixPilotNameInPlace(form, fixed);
   name = fixed;
 }

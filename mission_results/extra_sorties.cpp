@@ -12,8 +12,9 @@ void BonusNPCMissions(TMainForm& form) {
       if (pilot.RosterMarker == "^") continue;
       if (form.Random(3) != 0) continue;
       // A count that is no number starts again from nothing.
-      pilot.RosterSorties =
-          StrToIntDef(Trim(pilot.RosterSorties), -1) < 0 ? "001" : NextCount(pilot.RosterSorties);
+      pilot.RosterSorties = StrToIntDef(Trim(pilot.RosterSorties), -1) < 0
+                                ? "001"
+                                : NextCount(pilot.RosterSorties.str());
     }
   }
   SavePilot(form, 0);

@@ -217,8 +217,8 @@ void CreditGroundKill(TMainForm& form, std::string_view line, const std::string&
     const int slot = AircraftSlot(actor);
     const int squadron = slot < 0 ? -1 : LastSquadronNamed(form, AircraftSquadronIdView(actor));
     if (squadron >= 0) {
-      name = FixPilotName(form,
-                          std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName);
+      name = FixPilotName(
+          form, std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName.str());
     }
   }
 
@@ -230,7 +230,7 @@ void CreditGroundKill(TMainForm& form, std::string_view line, const std::string&
     const PilotEntry& pilot = std::as_const(form.PilotRoster)[entry];
     const bool posted = PostInfo(form, it->squadron, it->slot);
     if (form.SquadronTable[it->squadron].SquadronArmy != target_army) {
-      form.PilotRoster[entry].RosterGroundKills = NextCount(pilot.RosterGroundKills);
+      form.PilotRoster[entry].RosterGroundKills = NextCount(pilot.RosterGroundKills.str());
       const bool player = pilot.RosterName == form.PlayerName;
       if (!posted && !player) {
         // Its ordinal is written for no one; a count that reads as no number still skips the
@@ -238,10 +238,10 @@ void CreditGroundKill(TMainForm& form, std::string_view line, const std::string&
         StrToInt(TrimView(pilot.RosterGroundKills));
         continue;
       }
-      const std::string ordinal = CountOrdinal(form, pilot.RosterGroundKills);
+      const std::string ordinal = CountOrdinal(form, pilot.RosterGroundKills.str());
       if (posted) {
         RankAwardSetup(form, it->squadron);
-        AppendDebrief(form, it->squadron, pilot.RosterRank, name,
+        AppendDebrief(form, it->squadron, pilot.RosterRank.str(), name,
                       Filled(form, MessageSection::kDebrief, target().IsShip() ? 14 : 1, ordinal,
                              target().type));
         AppendEvent(form, name,
@@ -254,7 +254,7 @@ void CreditGroundKill(TMainForm& form, std::string_view line, const std::string&
     } else if (posted) {
       RankAwardSetup(form, it->squadron);
       AppendDebrief(
-          form, it->squadron, pilot.RosterRank, name,
+          form, it->squadron, pilot.RosterRank.str(), name,
           Filled(form, MessageSection::kDebrief, target().IsShip() ? 17 : 16, "", target().type));
       AppendEvent(
           form, name,

@@ -72,9 +72,9 @@ std::string SumOfCounts(const std::string& a, const std::string& b) {
 }
 
 void MergeIntoPilot(const GunnerEntry& gunner, PilotEntry& pilot) {
-  pilot.RosterKills = SumOfCounts(pilot.RosterKills, gunner.GunnerKills);
-  pilot.RosterGroundKills = SumOfCounts(pilot.RosterGroundKills, gunner.GunnerGroundKills);
-  pilot.RosterSorties = SumOfCounts(pilot.RosterSorties, gunner.GunnerSorties);
+  pilot.RosterKills = SumOfCounts(pilot.RosterKills.str(), gunner.GunnerKills);
+  pilot.RosterGroundKills = SumOfCounts(pilot.RosterGroundKills.str(), gunner.GunnerGroundKills);
+  pilot.RosterSorties = SumOfCounts(pilot.RosterSorties.str(), gunner.GunnerSorties);
   pilot.RosterRank = gunner.GunnerRank;
   pilot.RosterMedalCount = gunner.GunnerMedalCount;
   pilot.RosterHomeTown = gunner.GunnerCity;

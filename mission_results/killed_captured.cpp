@@ -63,24 +63,24 @@ void RecordLostPilot(TMainForm& form, const RosterSlot& at, const LossTexts& tex
   std::string event_text;
   if (posted) {
     RankAwardSetup(form, at.squadron);
-    form.LossText += RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName + " " +
+    form.LossText += RankNameOf(form, pilot.RosterRank.str()) + " " + pilot.RosterName + " " +
                      form.Messages.Text(MessageSection::kDebrief, texts.debrief_line) +
                      std::string(kCrLf);
     event_text = "EVENT: " + form.CampaignDateText + ": " +
                  form.Messages.Text(MessageSection::kEvents, texts.event_line) + std::string(kCrLf);
     form.Events.Caption += pilot.RosterName + " - " + event_text;
     form.ResultsPass.ToldLosses.push_back(
-        {RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName,
+        {RankNameOf(form, pilot.RosterRank.str()) + " " + pilot.RosterName,
          texts.debrief_line == kKilled.debrief_line,
          at.squadron == 0 && pilot.RosterName == form.PlayerName});
   }
   if (kills > 4 && !posted) {
     RankAwardSetup(form, at.squadron);
-    std::string news =
-        ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 22), "<COUNTRY>",
-                             SquadronCountry(form, form.SquadronTable[at.squadron].SquadronName));
+    std::string news = ReplaceTextProcedure(
+        form.Messages.Text(MessageSection::kNews, 22), "<COUNTRY>",
+        SquadronCountry(form, form.SquadronTable[at.squadron].SquadronName.str()));
     news = ReplaceTextProcedure(std::move(news), "<PILOT>",
-                                RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName);
+                                RankNameOf(form, pilot.RosterRank.str()) + " " + pilot.RosterName);
     news = ReplaceTextProcedure(std::move(news), "<NUMBER>", IntToStr(kills));
     form.NewsText += news + std::string(kCrLf);
   }
@@ -108,7 +108,8 @@ void RecordMIA(TMainForm& form, std::string_view line, const std::string& mode) 
     if (squadrons.empty()) LogEventLineProblem(form, "Loss of no airman of the campaign", line);
     for (const int s : squadrons) {
       if (slot >= 0)
-        name = FixPilotName(form, std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName);
+        name = FixPilotName(form,
+                            std::as_const(form.PilotRoster)[RosterIndex(s, slot)].RosterName.str());
       if (mode == "Standard" && !pilot_seat) {
         ReplaceLostCrewmen(form, std::string(aircraft_id), line, texts);
       }

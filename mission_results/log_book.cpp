@@ -203,7 +203,7 @@ void WriteAces(TMainForm& form) {
       const int victories = VictoryCount(pilot);
       if (victories > 4) {
         names.TakeHeldBack(form);
-        std::string line = News(form, IsAirfield(base) ? 32 : 33);
+        std::string line = News(form, IsAirfield(base.str()) ? 32 : 33);
         line =
             ReplaceTextProcedure(line, "<PILOT>", RankNameOf(form, pilot) + " " + pilot.RosterName);
         line = ReplaceTextProcedure(std::move(line), "<COUNT>", IntToStr(victories));
@@ -269,7 +269,7 @@ std::string UnitSuffix(TMainForm& form, int squadron) {
 
 void WriteBaseSheet(TMainForm& form) {
   ErrorLog(form, "Write Base Text File.");
-  const std::string home = form.SquadronTable[0].SquadronHomeBase;
+  const std::string home = form.SquadronTable[0].SquadronHomeBase.str();
   std::string text = ReplaceTextProcedure(News(form, IsAirfield(home) ? 34 : 35), "<BASE>", home) +
                      kLineEnd + " " + kLineEnd;
   GrowingTextBlanks blanks;

@@ -56,7 +56,7 @@ const std::string& DrawnItem(TMainForm& form, const std::vector<std::string>& it
 // The lowest number that makes the name unique.
 void GiveNumberedName(TMainForm& form, int squadron, int slot, RosterNameIndex& index) {
   ShortText& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
-  const std::string old_name = name;
+  const std::string old_name = name.str();
   const std::string base = Trim(name).empty() ? std::string("Pilot") : Trim(name);
   for (int number = 2;; ++number) {
     const std::string numbered = base + " " + IntToStr(number);
@@ -65,7 +65,7 @@ void GiveNumberedName(TMainForm& form, int squadron, int slot, RosterNameIndex& 
       break;
     }
   }
-  index.Rename(old_name, name);
+  index.Rename(old_name, name.str());
   ErrorLog(form, form.SquadronTable[squadron].SquadronName + " #" + IntToStr(slot) +
                      " pilot named " + name + ": no unused name was drawn from the name lists.");
 }
@@ -173,7 +173,7 @@ std::string PilotCity(TMainForm& form, int town_row) {
 }
 
 void PilotName(TMainForm& form, int squadron, int slot) {
-  const std::string nation_code = form.SquadronTable[squadron].SquadronNation;
+  const std::string nation_code = form.SquadronTable[squadron].SquadronNation.str();
   PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
   if (const PilotNation* nation = PilotNationOf(nation_code)) {
     pilot.RosterName = DrawPilotName(form, *nation);
@@ -237,14 +237,14 @@ void PilotNameCheck(TMainForm& form, int squadron, int slot, RosterNameIndex& in
   // A slot of the roster counts itself among the holders of its name; the spare slot does not.
   const int held_by_itself = squadron <= form.LastSquadron && slot < kPilotSlotsPerSquadron ? 1 : 0;
   ShortText& name = form.PilotRoster[RosterIndex(squadron, slot)].RosterName;
-  for (int renames = 0; index.Holds(name, held_by_itself + 1); ++renames) {
+  for (int renames = 0; index.Holds(name.str(), held_by_itself + 1); ++renames) {
     if (renames == kMaxRenames) {
       GiveNumberedName(form, squadron, slot, index);
       return;
     }
-    const std::string taken = name;
+    const std::string taken = name.str();
     PilotName(form, squadron, slot);
-    if (held_by_itself == 1) index.Rename(taken, name);
+    if (held_by_itself == 1) index.Rename(taken, name.str());
     ErrorLog(form, form.SquadronTable[squadron].SquadronName + " #" + IntToStr(slot) +
                        " pilot's name changed due to duplication.");
   }

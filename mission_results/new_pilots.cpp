@@ -94,8 +94,8 @@ void AwardStartingMedals(PilotEntry& pilot) {
 
 void NewPilotStats(TMainForm& form, int squadron, int slot) {
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  const std::string nation = unit.SquadronNation;
-  const std::string role = unit.SquadronRole;
+  const std::string nation = unit.SquadronNation.str();
+  const std::string role = unit.SquadronRole.str();
   const bool float_fighter = unit.TypeGameName == "A6M2-N";
   const int year = form.CampaignYear;
   PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
@@ -144,7 +144,7 @@ std::string StartRank(TMainForm& form, int squadron, int slot) {
 }
 
 std::string GetBirthDate(TMainForm& form, int squadron, int slot) {
-  const ShortText& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
+  const TinyText& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
   int age_over_sixteen = 4;
   try {
     const int range = StrToInt(Trim(rank)) + 1;

@@ -21,7 +21,7 @@ void ArchivePilot(TMainForm& form, int roster_index, const std::string& death_te
   const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, events);
   for (const std::string_view view : *lines) {
     const std::string line(view);
-    if (!IsEventOfPilot(line, pilot.RosterName) || IsLossEvent(form, line)) continue;
+    if (!IsEventOfPilot(line, pilot.RosterName.str()) || IsLossEvent(form, line)) continue;
     text += EventText(line) + std::string(kCrLf);
   }
   text += death_text + std::string(kCrLf) + CareerRecordEnd();

@@ -148,12 +148,12 @@ std::vector<std::string> EditedFields(const TMainForm& form, const PilotEntry& b
   const Field fields[] = {
       {"Pilot Name", Trim(before.RosterName), Trim(after.RosterName)},
       {"Rank", rank(before), rank(after)},
-      {"Missions", before.RosterSorties, after.RosterSorties},
-      {"Kills", before.RosterKills, after.RosterKills},
-      {"Ground Kills", before.RosterGroundKills, after.RosterGroundKills},
-      {"Place of Birth", before.RosterHomeTown, after.RosterHomeTown},
-      {"Year of Birth", before.RosterBirthDate, after.RosterBirthDate},
-      {"Photo", before.RosterPhoto, after.RosterPhoto},
+      {"Missions", before.RosterSorties.str(), after.RosterSorties.str()},
+      {"Kills", before.RosterKills.str(), after.RosterKills.str()},
+      {"Ground Kills", before.RosterGroundKills.str(), after.RosterGroundKills.str()},
+      {"Place of Birth", before.RosterHomeTown.str(), after.RosterHomeTown.str()},
+      {"Year of Birth", before.RosterBirthDate.str(), after.RosterBirthDate.str()},
+      {"Photo", before.RosterPhoto.str(), after.RosterPhoto.str()},
       {"Personal Paint Scheme", paint(before), paint(after)},
       {"Markings", markings(before), markings(after)},
       {"Nose Art", nose_art(before), nose_art(after)},
@@ -217,7 +217,7 @@ void ShowPaintPreviews(TMainForm& form, int squadron, const PilotEntry& pilot) {
   form.NoseArtImage.Enabled = false;
   form.NoseArtImage.Visible = false;
 
-  std::string aircraft = form.SquadronTable[squadron].TypeGameName;
+  std::string aircraft = form.SquadronTable[squadron].TypeGameName.str();
   if (const size_t slash = aircraft.find('/'); slash != std::string::npos) aircraft[slash] = '_';
   const std::string skin = form.GameFolder + "PaintSchemes\\Skins\\" + aircraft + "\\" +
                            Copy(pilot.RosterSkin, 2, static_cast<int>(pilot.RosterSkin.size()));
@@ -293,8 +293,8 @@ void PilotBox(TMainForm& form, int squadron) {
   for (int slot = 0; slot < listed; ++slot) {
     const PilotEntry& pilot = Pilot(form, squadron, slot);
     form.PilotListBox.Items.push_back(TitledName(form, pilot));
-    form.KillListBox.Items.push_back(pilot.RosterKills);
-    form.GrKillListBox.Items.push_back(pilot.RosterGroundKills);
+    form.KillListBox.Items.push_back(pilot.RosterKills.str());
+    form.GrKillListBox.Items.push_back(pilot.RosterGroundKills.str());
   }
   if (form.PilotListBox.ItemIndex >= listed) form.PilotListBox.ItemIndex = -1;
 }
@@ -432,9 +432,9 @@ void MFBoxChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
-  const std::pair<TComboBox*, ShortText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
-                                                     {&form.KillBox, &pilot.RosterKills},
-                                                     {&form.GrKillBox, &pilot.RosterGroundKills}};
+  const std::pair<TComboBox*, TinyText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
+                                                    {&form.KillBox, &pilot.RosterKills},
+                                                    {&form.GrKillBox, &pilot.RosterGroundKills}};
   for (const auto& [box, count] : boxes) {
     const std::string text = Trim(box->Text);
     if (IsThreeDigits(text)) *count = text;
@@ -446,7 +446,7 @@ void CityEditChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   const std::string typed = Trim(form.CityEdit.Text);
-  const std::string& stored = Pilot(form, squadron, slot).RosterHomeTown;
+  const std::string stored = Pilot(form, squadron, slot).RosterHomeTown.str();
   if (typed == Trim(stored)) return;
   if (IsPlayersOwnPilot(form, squadron, slot)) {
     form.CityEdit.Text = stored;

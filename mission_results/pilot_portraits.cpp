@@ -50,11 +50,11 @@ void StepPortrait(TMainForm& form, int step) {
   int slot = -1;
   if (!SelectedPilot(form, squadron, slot)) return;
   ShortText& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
-  const std::string stepped = SteppedPortrait(portrait, step);
+  const std::string stepped = SteppedPortrait(portrait.str(), step);
   if (stepped.empty()) {
     const std::string lower = AsciiLowerCase(portrait);
     if (lower != "dgen\\photo" && !StartsWith(lower, "dgen\\ace")) {
-      ErrorLog(form, "The portrait " + WithSystemSeparators(portrait) +
+      ErrorLog(form, "The portrait " + WithSystemSeparators(portrait.str()) +
                          " ends in no number; there is none to step to.");
     }
     return;

@@ -48,13 +48,13 @@ void BuildRoster(TMainForm& form) {
     text.append("[").append(form.SquadronTable[squadron].SquadronName).append("]").append(kCrLf);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-      std::string before = pilot.RosterName;
+      std::string before = pilot.RosterName.str();
       PilotName(form, squadron, slot);
-      names.Rename(before, pilot.RosterName);
+      names.Rename(before, pilot.RosterName.str());
       PilotNameCheck(form, squadron, slot, names);
       before = pilot.RosterName;
       NewPilotStats(form, squadron, slot);
-      names.Rename(before, pilot.RosterName);
+      names.Rename(before, pilot.RosterName.str());
       PilotNameCheck(form, squadron, slot, names);
       pilot.RosterRank = StartRank(form, squadron, slot);
       pilot.RosterBirthDate = GetBirthDate(form, squadron, slot);
@@ -117,7 +117,7 @@ class RosterReport {
 
  private:
   std::string SquadronName(int squadron) const {
-    return form_.SquadronTable[squadron].SquadronName;
+    return form_.SquadronTable[squadron].SquadronName.str();
   }
   void Fault(const std::string& what) {
     report_.Add(what);
@@ -250,7 +250,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
 bool LacksItsPlayer(TMainForm& form) {
   if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return false;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const ShortText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
+    const TinyText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
     if (marker == "^" || marker == "d") return false;
   }
   return true;
@@ -312,7 +312,7 @@ bool RosterStillAsHeld(const TMainForm& form) {
 // Whether the pilot is marked lost ("d"). Every pilot of the roster is looked at in each load: his
 // one-character marker is compared as a character.
 bool IsLost(const PilotEntry& pilot) {
-  const ShortText& marker = pilot.RosterMarker;
+  const TinyText& marker = pilot.RosterMarker;
   return marker.size() == 1 && marker[0] == 'd';
 }
 
@@ -329,7 +329,7 @@ void ReplaceLostPilots(TMainForm& form) {
       // Only a lost pilot's entry is reached for a change.
       if (!IsLost(pilots[static_cast<size_t>(slot)])) continue;
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
-      const std::string lost_name = pilot.RosterName;
+      const std::string lost_name = pilot.RosterName.str();
       int rank = StrToIntDef(TrimView(pilot.RosterRank), -1);
       if (rank < 0) {
         ErrorLog(form, "The lost pilot " + pilot.RosterName + " has the rank code \"" +
@@ -339,7 +339,7 @@ void ReplaceLostPilots(TMainForm& form) {
       pilot.RosterRank = IntToStr(std::max(rank - 1, 0));
       NewPilotStats(form, squadron, slot);
       if (names) {
-        names->Rename(lost_name, pilot.RosterName);
+        names->Rename(lost_name, pilot.RosterName.str());
       } else {
         names.emplace(form);
       }

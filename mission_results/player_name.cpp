@@ -71,7 +71,7 @@ std::string ShownGameUsersFile() {
 
 std::string RosterPlayerName(const TMainForm& form) {
   const int marked = form.Coop.Checked || form.Dogfight.Checked ? -1 : LastMarkedPlayerSlot(form);
-  return form.PilotRoster[RosterIndex(0, marked >= 0 ? marked : 15)].RosterName;
+  return form.PilotRoster[RosterIndex(0, marked >= 0 ? marked : 15)].RosterName.str();
 }
 
 std::optional<std::string> GameUserName(TMainForm& form) {
@@ -103,7 +103,7 @@ void QuickNameChange(TMainForm& form) {
     form.NameEdit.Text = pilot.RosterName;
     return;
   }
-  const std::string old_name = pilot.RosterName;
+  const std::string old_name = pilot.RosterName.str();
   if (const PilotNation* nation = PilotNationOf(form.SquadronTable[squadron].SquadronNation)) {
     const std::string name = DrawPilotName(form, *nation);
     pilot.RosterHomeTown = PilotCity(form, nation->town_row);
@@ -114,7 +114,7 @@ void QuickNameChange(TMainForm& form) {
   PilotNameCheck(form, squadron, slot);
   // His career goes on under the new name, his events with it.
   if (pilot.RosterName != old_name)
-    RenamePilotEvents(form, {PilotRename{old_name, pilot.RosterName}});
+    RenamePilotEvents(form, {PilotRename{old_name, pilot.RosterName.str()}});
   SavePilot(form, 0);
   form.InfoLabel.Caption = "Pilot's Name Changed";
   form.NameEdit.Text = pilot.RosterName;

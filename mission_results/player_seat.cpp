@@ -59,7 +59,7 @@ std::string RenameNamesakes(TMainForm& form, int player_slot, std::vector<PilotR
       PilotEntry& pilot = form.PilotRoster[RosterIndex(squadron, slot)];
       if (pilot.RosterName != name) continue;
       PilotNameCheck(form, squadron, slot);
-      renames.push_back(PilotRename{name, pilot.RosterName});
+      renames.push_back(PilotRename{name.str(), pilot.RosterName.str()});
       renamed += " " + name + " of " + form.SquadronTable[squadron].SquadronName +
                  " is now called " + pilot.RosterName + ".";
     }
@@ -84,7 +84,7 @@ void MarkPlayer(TMainForm& form, int slot) {
 // The game flies the player under another name than the roster gives him: his record takes it.
 void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, bool roster_built) {
   PilotEntry& player = SquadronPilot(form, slot);
-  const std::string old_name = player.RosterName;
+  const std::string old_name = player.RosterName.str();
   player.RosterName = name;
   std::vector<PilotRename> renames;
   const std::string renamed = RenameNamesakes(form, slot, renames);
@@ -101,7 +101,7 @@ void GivePlayerTheGamesName(TMainForm& form, int slot, const std::string& name, 
 // The player takes slot 15 of his squadron with a career of his own.
 void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) {
   PilotEntry& player = SquadronPilot(form, kNewPlayerSlot);
-  const std::string displaced = player.RosterName;
+  const std::string displaced = player.RosterName.str();
   if (form.PlayerRankIndex > -1) player.RosterRank = IntToStr(form.PlayerRankIndex);
   StartHumanCareer(player, name);
   player.RosterSkin = form.SquadronTable[0].SquadronMarkings + form.SquadronTable[0].SquadronSkin;
@@ -116,7 +116,7 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
                        displaced + " leaves the roster." + renamed);
   }
   // The senior ranks of a squadron are held once: the player's rank leaves the others.
-  const ShortText& rank = player.RosterRank;
+  const TinyText& rank = player.RosterRank;
   if (rank != "6" && rank != "5" && rank != "4") return;
   for (int slot = 0; slot < kNewPlayerSlot; ++slot) {
     PilotEntry& other = SquadronPilot(form, slot);

@@ -178,8 +178,8 @@ inline int CountOrZero(TMainForm& form, const PilotEntry& pilot, const std::stri
 }
 
 void Promote(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
-  const int rank = CountOrZero(form, pilot, pilot.RosterRank, "rank code");
-  const int sorties = CountOrZero(form, pilot, pilot.RosterSorties, "sortie count");
+  const int rank = CountOrZero(form, pilot, pilot.RosterRank.str(), "rank code");
+  const int sorties = CountOrZero(form, pilot, pilot.RosterSorties.str(), "sortie count");
   // The top rank and the untracked rank of human pilots ("9") are never promoted.
   if (rank >= 6 || sorties <= 5 * (rank * (rank + 1) + 1)) return;
   pilot.RosterRank = IntToStr(rank + 1);
@@ -203,8 +203,9 @@ constexpr int FewestEarning(bool ground_kills) {
 }
 
 void Decorate(TMainForm& form, int squadron, int slot, PilotEntry& pilot) {
-  const int victories = CountOrZero(form, pilot, pilot.RosterKills, "victory count");
-  const int ground_kills = CountOrZero(form, pilot, pilot.RosterGroundKills, "ground-kill count");
+  const int victories = CountOrZero(form, pilot, pilot.RosterKills.str(), "victory count");
+  const int ground_kills =
+      CountOrZero(form, pilot, pilot.RosterGroundKills.str(), "ground-kill count");
   // Most pilots of a campaign have earned no medal yet and earn none now.
   if (victories < FewestEarning(false) && ground_kills < FewestEarning(true)) return;
   for (const MedalStep& step : kMedalSteps) {

@@ -58,9 +58,9 @@ void ReplaceLostPilotsOfFirstSquadron(TMainForm& form) {
     PilotNameCheck(form, 0, slot, names);
     const ShortText& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
-      AppendEvent(form, name, MessageText(form, MessageSection::kEvents, 14));
+      AppendEvent(form, name.str(), MessageText(form, MessageSection::kEvents, 14));
     }
-    AppendEvent(form, name, "Joined the squadron.");
+    AppendEvent(form, name.str(), "Joined the squadron.");
   }
 }
 
@@ -76,11 +76,11 @@ void ReturnedPilots(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const PilotEntry& pilot = std::as_const(form.PilotRoster)[RosterIndex(s, slot)];
-      if (names.count(pilot.RosterName) == 0 || Contains(form.LossText, pilot.RosterName)) {
+      if (names.count(pilot.RosterName.str()) == 0 || Contains(form.LossText, pilot.RosterName)) {
         continue;
       }
       RankAwardSetup(form, s);
-      form.Debrief.Caption += RankNameOf(form, pilot.RosterRank) + " " + pilot.RosterName +
+      form.Debrief.Caption += RankNameOf(form, pilot.RosterRank.str()) + " " + pilot.RosterName +
                               MessageText(form, MessageSection::kDebrief, 19) + kNewLine;
     }
   }

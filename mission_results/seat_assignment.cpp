@@ -80,7 +80,7 @@ void TakeCareer(GunnerEntry& gunner, const PilotEntry& pilot) {
 
 void CountSortie(PilotEntry& pilot) {
   if (pilot.RosterSeat != "0") return;
-  pilot.RosterSorties = NextCount(pilot.RosterSorties);
+  pilot.RosterSorties = NextCount(pilot.RosterSorties.str());
   pilot.RosterSeat = "1";
 }
 
@@ -108,8 +108,8 @@ void PostPilotSeat(TMainForm& form, int squadron, int slot, const std::string& n
   if (!PostInfo(form, squadron, slot)) return;
   RankAwardSetup(form, squadron);
   const SquadronEntry& unit = form.SquadronTable[squadron];
-  const std::string rank =
-      RankNameOf(form, std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterRank);
+  const std::string rank = RankNameOf(
+      form, std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterRank.str());
   const std::string line = rank + " " + name + " " +
                            ReplaceTextProcedure(form.Messages.Text(MessageSection::kDebrief, 13),
                                                 "<SQUAD>", unit.SquadronFullName);
@@ -127,7 +127,7 @@ bool Within(const std::string& a, const std::string& b, int metres) {
 // The position of the squadron's base, or `fallback` when no location has its name.
 std::string BasePosition(const TMainForm& form, int squadron, const std::string& fallback) {
   const std::string position =
-      LocationPositionNamed(form, form.SquadronTable[squadron].SquadronHomeBase);
+      LocationPositionNamed(form, form.SquadronTable[squadron].SquadronHomeBase.str());
   return position.empty() ? fallback : position;
 }
 
@@ -286,7 +286,7 @@ void DogFightSeat(TMainForm& form, std::string_view line) {
     PilotNameCheck(form, it->squadron, it->slot);
     RosterNameChanged(form, it->squadron, it->slot);
     touched.push_back(*it);
-    AppendEvent(form, pilot.RosterName, form.Messages.Text(MessageSection::kEvents, 14));
+    AppendEvent(form, pilot.RosterName.str(), form.Messages.Text(MessageSection::kEvents, 14));
   }
 
   if (!found) {

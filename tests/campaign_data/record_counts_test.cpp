@@ -585,7 +585,7 @@ TEST(RecordCounts, TheCountOnDiskNeverExceedsTheFileWhileAUnitWritesItsSaves) {
        }},
       {"fewer, then more, still fewer than before",
        [](TMainForm& form) {
-         const std::string name = form.SquadronTable[6].SquadronName;
+         const std::string name = form.SquadronTable[6].SquadronName.str();
          form.SquadronTable[5].SquadronName.clear();
          form.SquadronTable[6].SquadronName.clear();
          SaveSquadronsAndPilots(form);

@@ -286,7 +286,7 @@ TEST_F(HistoricDateTest, PlaneDownGradeStepsComputerSquadronsDownButNeverThePlay
   Fly("USMC_VMF_311z0", "F6F5");
   PlaneDownGrade(Form());
   EXPECT_EQ(Form().SquadronTable[0].SquadronClass, "Class air.F6F5");
-  const std::string stepped = Form().SquadronTable[s].SquadronClass;
+  const std::string stepped = Form().SquadronTable[s].SquadronClass.str();
   EXPECT_TRUE(stepped == "Class air.F6F3" || stepped == "Class air.F4F4") << stepped;
   EXPECT_THAT(campaign.CampaignFile("squadrons.tavrek"), HasSubstr(stepped));
 }

@@ -268,7 +268,7 @@ TEST_F(CoopConfTest, SquadronChangesKeepTheConfDatInStep) {
   SquadronList(Form(), "OFF");
   const int s = IndexOf("USN_VF_83A0");
   ASSERT_GE(s, 0);
-  const std::string old_name = Form().SquadronTable[s].SquadronFullName;
+  const std::string old_name = Form().SquadronTable[s].SquadronFullName.str();
   Form().SquadronTable[s].SquadronName = "USN_VF_83A2";
   UpdateNGenConf(Form(), s, "USN_VF_83A0", old_name, "Rename");
   std::string conf = Conf();

@@ -57,7 +57,7 @@ TEST(NoseArtRandomizer, PilotsWithoutNoseArtDrawFromNoneAndEveryBitmap) {
   EXPECT_EQ(w.Pilot(2, 0).RosterNoseArt, "Mine.bmp") << "nose art a pilot has is kept";
   std::set<std::string> drawn;
   for (int s = 2; s <= w.form.LastSquadron; ++s) {
-    for (int slot = 1; slot < 16; ++slot) drawn.insert(w.Pilot(s, slot).RosterNoseArt);
+    for (int slot = 1; slot < 16; ++slot) drawn.insert(w.Pilot(s, slot).RosterNoseArt.str());
   }
   EXPECT_EQ(drawn, (std::set<std::string>{"None", "Art_A.bmp", "Art_B.bmp", "Art_C.bmp"}));
   for (int slot = 0; slot < 16; ++slot) {

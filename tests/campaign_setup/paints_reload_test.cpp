@@ -29,7 +29,7 @@ std::string PaintBlocks(const std::vector<std::string>& values) {
 std::vector<std::string> Skins(PaintWorld& w) {
   std::vector<std::string> skins;
   for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
-    for (int slot = 0; slot < 16; ++slot) skins.push_back(w.Pilot(squadron, slot).RosterSkin);
+    for (int slot = 0; slot < 16; ++slot) skins.push_back(w.Pilot(squadron, slot).RosterSkin.str());
   }
   return skins;
 }

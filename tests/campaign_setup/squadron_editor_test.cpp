@@ -302,7 +302,7 @@ TEST(SquadronEditor, ANumberOnlyChangeKeepsTheIdAndANewIdStartsAtZero) {
 TEST(SquadronEditor, ANationChangeNamesThePilotsAfresh) {
   SquadronEditorWorld w;
   w.Edit("USN_VF_83A0");
-  const std::string first_pilot = w.Form().PilotRoster[RosterIndex(1, 0)].RosterName;
+  const std::string first_pilot = w.Form().PilotRoster[RosterIndex(1, 0)].RosterName.str();
   w.Form().SquadIDBox.UserChoose("USA_FS_045");
   EXPECT_EQ(w.Form().SquadronTable[1].SquadronNation, "us");
   EXPECT_NE(w.Form().PilotRoster[RosterIndex(1, 0)].RosterName, first_pilot);

@@ -39,7 +39,7 @@ TEST(AddNewSquadron, AppendsTheDefaultSquadronWithSixteenNewPilotsAndSavesBoth) 
   std::set<std::string> names;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < 16; ++slot)
-      names.insert(form.PilotRoster[RosterIndex(s, slot)].RosterName);
+      names.insert(form.PilotRoster[RosterIndex(s, slot)].RosterName.str());
   }
   EXPECT_EQ(names.size(), 23u * 16u) << "no two pilots share a name";
   for (int slot = 0; slot < 16; ++slot) {
@@ -89,7 +89,7 @@ TEST(AddNewSquadron, AHiddenRunIsToldNothingButTheRunLog) {
 TEST(SquadDeleteAndCleanUp, LaterSquadronsAndTheirPilotsMoveUpAndTheRemovedOneIsGone) {
   SquadronEditorWorld w;
   TMainForm& form = w.Form();
-  const std::string next_pilot = form.PilotRoster[RosterIndex(4, 0)].RosterName;
+  const std::string next_pilot = form.PilotRoster[RosterIndex(4, 0)].RosterName.str();
   SquadDelete(form, 3);
   EXPECT_TRUE(form.SquadronTable[3].SquadronName.empty());
   EXPECT_EQ(form.LastSquadron, 21) << "nothing moves before the clean-up";

@@ -78,7 +78,7 @@ class ReplacementsTest : public ::testing::Test {
     s.PlanesMax = max;
     s.PlanesLost = min;
   }
-  std::string Planes(int i) const { return form.SquadronTable[i].PlanesFlight; }
+  std::string Planes(int i) const { return form.SquadronTable[i].PlanesFlight.str(); }
 
   TestWorld world;
   TMainForm& form = *world.form;

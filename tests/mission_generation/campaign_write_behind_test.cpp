@@ -80,7 +80,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        [](TMainForm& form) {
          form.LastSquadron = -1;
          SquadronList(form, "OFF");
-         return form.SquadronTable[1].SquadronRadio;
+         return form.SquadronTable[1].SquadronRadio.str();
        },
        "Radio 77"},
       {"pilot.tavrek",
@@ -91,7 +91,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        [](TMainForm& form) {
          form.PilotRoster[RosterIndex(1, 3)].RosterName.clear();
          LoadPilots(form);
-         return form.PilotRoster[RosterIndex(1, 3)].RosterName;
+         return form.PilotRoster[RosterIndex(1, 3)].RosterName.str();
        },
        "Wendell Okafor"},
       {"columns.tavrek",

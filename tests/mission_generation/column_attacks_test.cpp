@@ -388,7 +388,7 @@ TEST(GroundAttacks, AGroundAttackerStrikesEnemyArmourLowWhereItMeetsIt) {
   EXPECT_EQ(sg1.SquadronMissionType, "B14");
   EXPECT_EQ(sg1.SquadronBriefing, "S14 Axis_Town");
   EXPECT_EQ(sg1.SquadronWeapons, "rockets");
-  EXPECT_EQ(Lines(sg1.SquadronTargetLeg),
+  EXPECT_EQ(Lines(sg1.SquadronTargetLeg.str()),
             std::vector<std::string>{"  GATTACK 66000.00 34000.00 500.0 300.00 0_Chief 1"});
   EXPECT_TRUE(sg1.SquadronJoinLeg.empty());
   EXPECT_TRUE(sg1.SquadronRendezvousLeg.empty());
@@ -436,7 +436,7 @@ TEST(GroundAttacks, ThePlayersTrainBustingTakesTheTrainAtItsOwnAltitude) {
   world.Attack();
   EXPECT_EQ(player.SquadronMissionType, "B15");
   EXPECT_EQ(player.SquadronTargetObject, "1_Chief");
-  EXPECT_EQ(Lines(player.SquadronTargetLeg),
+  EXPECT_EQ(Lines(player.SquadronTargetLeg.str()),
             std::vector<std::string>{"  GATTACK 66000.00 34000.00 1000.0 300.00 1_Chief 1"});
 }
 
@@ -566,7 +566,7 @@ TEST(ShippingStrikes, ACarrierFoundByReconnaissanceIsStruckInTwoPasses) {
   EXPECT_EQ(world.flight().SquadronMissionType, "B24");
   EXPECT_EQ(world.flight().SquadronBriefing, "S25 Axis_Patrol");
   EXPECT_EQ(world.flight().SquadronWeapons, "torpedo");
-  const std::vector<std::string> leg = Lines(world.flight().SquadronTargetLeg);
+  const std::vector<std::string> leg = Lines(world.flight().SquadronTargetLeg.str());
   ASSERT_EQ(leg.size(), 3u);
   EXPECT_THAT(leg[0], HasSubstr("  NORMFLY "));
   EXPECT_THAT(leg[1], HasSubstr(" 0_Chief "));
@@ -592,7 +592,7 @@ TEST(ShippingStrikes, TheOhkaCarrierMakesOnePass) {
   world.form().ReconCount = {0, 10, 0};
   world.campaign.AddColumn("Ships.CV_Shokaku", "2", "Axis_Patrol", "Axis_Patrol", PatrolRoute());
   world.Strike();
-  EXPECT_EQ(Lines(world.flight().SquadronTargetLeg).size(), 2u);
+  EXPECT_EQ(Lines(world.flight().SquadronTargetLeg.str()).size(), 2u);
 }
 
 TEST(ShippingStrikes, NoneInTheFirstMissionOfANewCampaign) {
@@ -651,7 +651,7 @@ TEST(ColumnDefence, AFighterOutOfReachOfItsTargetCirclesOverAFriendlyColumn) {
   // The circuit stays over the map, which begins at x 0: the points 12 km west of the column's
   // first point would lie beyond it.
   EXPECT_EQ(
-      Lines(squadron.SquadronTargetLeg),
+      Lines(squadron.SquadronTargetLeg.str()),
       (std::vector<std::string>{
           at(10000, 20000), at(11000, 32000), at(0, 20000), at(11000, 8000), at(23000, 20000),
           at(11000, 32000), at(0, 20000), at(24000, 20000), at(12000, 32000), at(12000, 32000),

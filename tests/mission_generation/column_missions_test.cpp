@@ -72,7 +72,7 @@ TEST_P(RouteReconnaissanceTest, FollowsEveryFourthPointOfTheRoute) {
   world.form().Rand.SetSeed(SeedGiving({{0, 3, 0}}));
   PlanRouteReconnaissance(world.form(), *world.run);
 
-  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg), c.expected);
+  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg.str()), c.expected);
   EXPECT_EQ(world.flight().SquadronTaskCode, "3");
   const LocationEntry& target = world.form().LocationTable[world.flight().SquadronTargetLocation];
   EXPECT_GT(world.flight().SquadronTargetLocation, world.form().LastLocation);
@@ -192,7 +192,7 @@ TEST_P(FighterSweepTest, SweepsSeaLanesOnly) {
   EXPECT_EQ(world.flight().SquadronTaskCode, "33");
   EXPECT_EQ(world.flight().SquadronMissionType, "B11");
   EXPECT_EQ(world.flight().SquadronBriefing, std::string("S30 ") + c.place + " " + c.destination);
-  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg),
+  EXPECT_EQ(LegLines(world.flight().SquadronTargetLeg.str()),
             (std::vector<std::string>{"  NORMFLY 64900.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 60000.00 5000.00 <ALTITUDE> 300.00",
                                       "  NORMFLY 50000.00 5000.00 <ALTITUDE> 300.00",

@@ -69,7 +69,7 @@ TEST(Escorts, AnEscortMeetsItsBombersAndBothKnowIt) {
   EXPECT_EQ(escort.SquadronTargetLocation, C::kAxisTown);
   EXPECT_EQ(escort.SquadronTargetLeg, "  NORMFLY 70000.00 30000.00 <ALTITUDE> 300.00\r\n");
   // Different bases: both meet at one point, which is also the escort's half-way point.
-  EXPECT_THAT(escort.SquadronRendezvousLeg, StartsWith("  NORMFLY "));
+  EXPECT_THAT(escort.SquadronRendezvousLeg.str(), StartsWith("  NORMFLY "));
   EXPECT_EQ(bombers.SquadronRendezvousLeg, escort.SquadronRendezvousLeg);
   EXPECT_EQ(escort.SquadronHalfWayLeg, escort.SquadronRendezvousLeg);
 }
@@ -301,7 +301,7 @@ TEST(Interceptions, ACertainChanceSendsTheFirstEnemyFighterAgainstThePlayer) {
   EXPECT_EQ(form.SquadronTable[first].SquadronTaskCode, "0");
   EXPECT_EQ(form.SquadronTable[first].SquadronTargetObject, "Player");
   EXPECT_EQ(form.SquadronTable[first].SquadronWeapons, "default");  // against fighters
-  EXPECT_THAT(form.SquadronTable[first].SquadronTargetLeg, EndsWith(" Player0 2\r\n"));
+  EXPECT_THAT(form.SquadronTable[first].SquadronTargetLeg.str(), EndsWith(" Player0 2\r\n"));
   EXPECT_EQ(form.SquadronTable[second].SquadronTaskCode, "-1");
 }
 

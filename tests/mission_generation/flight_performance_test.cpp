@@ -362,7 +362,8 @@ TEST(PayloadCategories, AnswersAsAFreshReadOfTheList) {
       entry.SquadronWeapons = weapons[random() % std::size(weapons)];
       const auto lines = ReadAllPayloads(form);
       const std::string expected =
-          lines ? PayloadCategory(*lines, entry.SquadronClass, entry.SquadronWeapons) : "X";
+          lines ? PayloadCategory(*lines, entry.SquadronClass.str(), entry.SquadronWeapons.str())
+                : "X";
       ASSERT_EQ(payloads.Of(form, s), expected) << "seed " << seed << " squadron " << s;
       ASSERT_EQ(PayloadType(form, s), expected) << "seed " << seed << " squadron " << s;
       if (expected != "X") ++categories_found;

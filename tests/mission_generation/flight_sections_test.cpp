@@ -114,8 +114,8 @@ TEST_F(FlightSectionsTest, SortiesCountForEveryComputerPilotWhoFliesOnly) {
   const int s = campaign.AddFlyingSquadron("VMF_1", "1", "1", 0, 1, 9, 2);
   Form().PilotRoster[RosterIndex(s, 1)].RosterMarker = "^";
   Form().PilotRoster[RosterIndex(s, 4)].RosterSorties = "999";
-  const std::string human = Form().PilotRoster[RosterIndex(s, 1)].RosterName;
-  const std::string veteran = Form().PilotRoster[RosterIndex(s, 4)].RosterName;
+  const std::string human = Form().PilotRoster[RosterIndex(s, 1)].RosterName.str();
+  const std::string veteran = Form().PilotRoster[RosterIndex(s, 4)].RosterName.str();
   Generate();
   // The roster is put in order before the flights are written, so the pilots are told apart by
   // name, and the seats that fly are read from the mission: flight f seats slots 4f on.

@@ -283,7 +283,7 @@ SelectionOutcome SelectOnARandomMap(std::uint32_t seed, bool as_player) {
   campaign.Fly(s);
   form.Rand.SetSeed(seed);
   SelectMissions(form, run);
-  return {squadron.SquadronTargetLocation, squadron.SquadronTaskCode, form.Rand.Seed()};
+  return {squadron.SquadronTargetLocation, squadron.SquadronTaskCode.str(), form.Rand.Seed()};
 }
 
 TEST(MissionSelection, TheScanDrawsAndChoosesAsTheWalkOverEveryPlace) {

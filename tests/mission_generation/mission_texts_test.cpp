@@ -265,7 +265,7 @@ TEST_F(MissionTextsTest, PropertiesByModeAndHeader) {
   WriteCoopProperties(Form(), build);
   EXPECT_THAT(Player().SquadronBriefing, Not(HasSubstr("<ARMY")));
   AddPropertiesHeader(Form());
-  EXPECT_THAT(Player().SquadronBriefing,
+  EXPECT_THAT(Player().SquadronBriefing.str(),
               StartsWith("Name Tavrek v3.37 - Lakes45 06/04/1945 \r\nShort Tavrek Mission\r\n"
                          "Description "));
 }
@@ -359,8 +359,8 @@ TEST_F(MissionTextsTest, CleanUpAgreesWithEveryPassMadeInTurn) {
     Player().SquadronBriefing = text;
     Player().SquadronInfoText = text + " ru";
     Form().MissionBriefText = "Summary " + text;
-    std::string briefing = TranslateLocation(Form(), Player().SquadronBriefing, "No");
-    std::string russian = TranslateLocation(Form(), Player().SquadronInfoText, "Yes");
+    std::string briefing = TranslateLocation(Form(), Player().SquadronBriefing.str(), "No");
+    std::string russian = TranslateLocation(Form(), Player().SquadronInfoText.str(), "Yes");
     std::string summary = TranslateLocation(Form(), Form().MissionBriefText, "No");
     for (std::string* expected : {&briefing, &summary, &russian}) {
       for (int pass = 0; pass < 31; ++pass) *expected = ReplaceTextProcedure(*expected, "_", " ");

@@ -57,12 +57,12 @@ std::string DescribeSquadronPlan(const TMainForm& form, int s) {
   out << "  weapons: " << q.SquadronWeapons << "  planes: " << q.PlanesFlight << " by "
       << q.PlanesExtra << "\n";
   if (!q.SquadronBriefing.empty()) out << "  briefing: " << q.SquadronBriefing << "\n";
-  Leg(out, "take-off", q.SquadronTakeOffLeg);
-  Leg(out, "join", q.SquadronJoinLeg);
-  Leg(out, "rendezvous", q.SquadronRendezvousLeg);
-  Leg(out, "half-way", q.SquadronHalfWayLeg);
-  Leg(out, "target", q.SquadronTargetLeg);
-  Leg(out, "return", q.SquadronReturnLeg);
+  Leg(out, "take-off", q.SquadronTakeOffLeg.str());
+  Leg(out, "join", q.SquadronJoinLeg.str());
+  Leg(out, "rendezvous", q.SquadronRendezvousLeg.str());
+  Leg(out, "half-way", q.SquadronHalfWayLeg.str());
+  Leg(out, "target", q.SquadronTargetLeg.str());
+  Leg(out, "return", q.SquadronReturnLeg.str());
   return out.str();
 }
 

@@ -132,7 +132,7 @@ TEST_F(SampleMissionTest, OfflineCareerMissionMatchesTheReviewedGoldens) {
   ExpectLoadableMission(Form());
   EXPECT_TRUE(MatchesGolden(Form().MissionFileText, "okinawa_offline.mis"));
   EXPECT_TRUE(
-      MatchesGolden(Form().SquadronTable[0].SquadronBriefing, "okinawa_offline.properties"));
+      MatchesGolden(Form().SquadronTable[0].SquadronBriefing.str(), "okinawa_offline.properties"));
 }
 
 TEST_F(SampleMissionTest, DogfightMissionHasBornPlacesAndARussianTwinWithTheSameServerTail) {
@@ -148,9 +148,9 @@ TEST_F(SampleMissionTest, DogfightMissionHasBornPlacesAndARussianTwinWithTheSame
   ExpectLoadableMission(Form());
   EXPECT_TRUE(MatchesGolden(Form().MissionFileText, "okinawa_dogfight.mis"));
   EXPECT_TRUE(
-      MatchesGolden(Form().SquadronTable[0].SquadronBriefing, "okinawa_dogfight.properties"));
-  EXPECT_TRUE(
-      MatchesGolden(Form().SquadronTable[0].SquadronInfoText, "okinawa_dogfight_ru.properties"));
+      MatchesGolden(Form().SquadronTable[0].SquadronBriefing.str(), "okinawa_dogfight.properties"));
+  EXPECT_TRUE(MatchesGolden(Form().SquadronTable[0].SquadronInfoText.str(),
+                            "okinawa_dogfight_ru.properties"));
 
   const ShortText& main_text = Form().SquadronTable[0].SquadronBriefing;
   const ShortText& russian = Form().SquadronTable[0].SquadronInfoText;

@@ -31,7 +31,7 @@ class AirResultsTest : public ::testing::Test {
 };
 
 TEST_F(AirResultsTest, AShotDownPilotIsReportedAndHisSquadronLosesTheAircraft) {
-  const std::string pilot = campaign.PilotName(0, 6);  // flight 1, aircraft 2
+  const std::string pilot = campaign.PilotName(0, 6).str();  // flight 1, aircraft 2
   const std::string army = StandardShotDown(form(),
                                             "USMC_VMF_311z012 shot down by landscape at "
                                             "1.00 2.00");
@@ -47,7 +47,7 @@ TEST_F(AirResultsTest, AShotDownPilotIsReportedAndHisSquadronLosesTheAircraft) {
 
 TEST_F(AirResultsTest, APilotWhoseEventsAreNotPostedGetsNoDebriefingLine) {
   StandardCrash(form(), "IJN_S_252033 crashed at 1.00 2.00");
-  const std::string pilot = campaign.PilotName(2, 15);
+  const std::string pilot = campaign.PilotName(2, 15).str();
   EXPECT_TRUE(
       HasLineEnding(form().Events.Caption, Event(pilot, "Crashed while flying a A6M5 Zero.")));
   EXPECT_EQ(form().Debrief.Caption, "");
@@ -78,7 +78,7 @@ TEST_F(AirResultsTest, OneAircraftIsLostOnceHoweverManyLinesReportIt) {
   DispatchEventLine(form(), 4, "IJN_S_252010 damaged by USMC_VMF_311z003 at 90000.00 2.00",
                     "Standard");
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
-  EXPECT_EQ(CountOf(form().Events.Caption, campaign.PilotName(2, 4)), 1);
+  EXPECT_EQ(CountOf(form().Events.Caption, campaign.PilotName(2, 4).str()), 1);
   EXPECT_EQ(campaign.Pilot(0, 1).RosterKills, "006");
   EXPECT_EQ(campaign.Pilot(0, 2).RosterKills, "001");  // the victory is credited once too
 }
@@ -155,7 +155,7 @@ TEST(ReconCheck, EmptyLinesListNoSquadron) {
 
 TEST_F(AirResultsTest, ADogfightLossFallsOnThePilotNamedBeforeTheColon) {
   form().Dogfight.Checked = true;
-  const std::string pilot = campaign.PilotName(2, 2);
+  const std::string pilot = campaign.PilotName(2, 2).str();
   const std::string army =
       DogFightShotDown(form(), pilot + ":Whatever shot down by X:Y at 1.00 2.00");
   EXPECT_EQ(army, "2");
@@ -171,7 +171,7 @@ TEST_F(AirResultsTest, ACrashInAnAcesDogfightIsRecordedAsACrash) {
   std::filesystem::create_directories(campaign.game_folder + "Missions/Net/Dogfight/Tavrek");
   EventLogWriter log(ResultsCampaign::MissionText(), "Net/dogfight/Tavrek/tavrekmission.mis",
                      EventLogWriter::Clock::k24Hour);
-  const std::string pilot = campaign.PilotName(2, 2);
+  const std::string pilot = campaign.PilotName(2, 2).str();
   log.Line(EventLogWriter::DogfightPilot(pilot, "A6M5") + " crashed at 60000.00 60000.00");
   campaign.WriteEventLog(log.Text());
   MasterLog(form());
@@ -217,7 +217,7 @@ TEST_F(AirResultsTest, WithinAResultsPassEachVictoryNamesItsVictimsType) {
 // Of squadrons sharing a name the last is the one an aircraft id names, with the pass's
 // indexes built and without them.
 TEST_F(AirResultsTest, TheLastSquadronOfANameIsFoundWithAndWithoutTheIndexes) {
-  const std::string name = campaign.Unit(1).SquadronName;
+  const std::string name = campaign.Unit(1).SquadronName.str();
   campaign.Unit(3).SquadronName = name;
   for (const bool indexed : {false, true}) {
     if (indexed) BuildResultsIndexes(form());
@@ -231,7 +231,7 @@ TEST_F(AirResultsTest, TheLastSquadronOfANameIsFoundWithAndWithoutTheIndexes) {
 // The pass's indexes give their room back when cleared: the tables are scanned again, and a
 // pass that builds them anew finds the tables as they are then.
 TEST_F(AirResultsTest, ClearedIndexesGiveBackTheirRoomAndANewBuildFindsTheTablesAsTheyAre) {
-  const std::string name = campaign.Unit(1).SquadronName;
+  const std::string name = campaign.Unit(1).SquadronName.str();
   BuildResultsIndexes(form());
   ASSERT_FALSE(form().ResultsPass.SquadronNames.Find(name).empty());
   ClearResultsIndexes(form());
@@ -280,8 +280,8 @@ TEST(AceNews, APilotFallingMakesNewsFromHisFifthVictory) {
     TMainForm& form = campaign.form();
     campaign.Pilot(2, 3).RosterKills = kills;
     campaign.Pilot(0, 3).RosterKills = kills;
-    const std::string enemy = campaign.PilotName(2, 3);
-    const std::string own = campaign.PilotName(0, 3);
+    const std::string enemy = campaign.PilotName(2, 3).str();
+    const std::string own = campaign.PilotName(0, 3).str();
 
     DispatchEventLine(form, 3, "IJN_S_252003 shot down by USMC_VMF_311z002 at 1.00 2.00",
                       "Standard");

@@ -71,7 +71,8 @@ std::pair<std::string, std::string> PlayerCounts(TMainForm& form) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < 16; ++slot) {
       const PilotEntry& pilot = form.PilotRoster[RosterIndex(s, slot)];
-      if (pilot.RosterName == form.PlayerName) return {pilot.RosterKills, pilot.RosterGroundKills};
+      if (pilot.RosterName == form.PlayerName)
+        return {pilot.RosterKills.str(), pilot.RosterGroundKills.str()};
     }
   }
   return {};

@@ -92,7 +92,7 @@ TEST(PilotName, PortraitsFromTheNationsFolderWhenTheGameHasThem) {
   std::set<std::string> american;
   for (int draw = 0; draw < 300; ++draw) {
     PilotName(w.form, 0, 0);
-    american.insert(w.Pilot(0, 0).RosterPhoto);
+    american.insert(w.Pilot(0, 0).RosterPhoto.str());
     PilotName(w.form, 1, 0);
     EXPECT_EQ(w.Pilot(1, 0).RosterPhoto, "DGen\\Photo") << "no French portraits in this game";
   }
@@ -252,7 +252,7 @@ TEST(PilotNameCheck, BlankCustomNamesNeverHangTheSearch) {
     PilotNameCheck(w.form, 0, slot);
   }
   std::set<std::string> names;
-  for (int slot = 0; slot < 3; ++slot) names.insert(w.Pilot(0, slot).RosterName);
+  for (int slot = 0; slot < 3; ++slot) names.insert(w.Pilot(0, slot).RosterName.str());
   EXPECT_EQ(names.size(), 3u);
 }
 

@@ -185,7 +185,7 @@ TEST(PilotEditor, ThePlayersOwnNameIsSavedUnlessTheGameNamesHim) {
               "The name \"Jack Testpilot\" is not saved: the player flies as the game's pilot "
               "\"Gregory Hale\" (the game's Users/all.ini); choose or rename the pilot in the "
               "game.\r\nClose the panel to save your other changes.");
-    const std::string town = w.Pilot(0, 15).RosterHomeTown;
+    const std::string town = w.Pilot(0, 15).RosterHomeTown.str();
     w.form.Coop.Checked = true;
     w.form.CityEdit.Text = "Elsewhere";
     CityEditChange(w.form);

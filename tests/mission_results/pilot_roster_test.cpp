@@ -66,7 +66,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
 
 TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
   struct Case {
-    ShortText PilotEntry::*field;
+    TinyText PilotEntry::*field;
     std::string held;
     std::string saved;
   };
@@ -442,7 +442,7 @@ TEST(LoadPilots, ANewCampaignGetsSixteenRankedPilotsPerSquadron) {
         const std::string& line = lines[squadron * 17 + slot + 1];
         EXPECT_EQ(line.substr(0, 2), "  ") << line;
         const PilotEntry& pilot = w.Pilot(squadron, slot);
-        names.insert(pilot.RosterName);
+        names.insert(pilot.RosterName.str());
         EXPECT_EQ(pilot.RosterRank, StartRank(w.form, squadron, slot)) << line;
         EXPECT_EQ(pilot.RosterNoseArt, "None");
         EXPECT_EQ(pilot.RosterPhoto, "DGen\\Photo");  // the game folder holds no portraits
@@ -476,7 +476,7 @@ TEST(LoadPilots, ANewRosterKeepsExactlyThePortraitsTheGameFolderHolds) {
   for (int squadron = 0; squadron < 2; ++squadron) {
     for (int slot = 0; slot < 16; ++slot) {
       const ShortText& photo = w.Pilot(squadron, slot).RosterPhoto;
-      photos.insert(photo);
+      photos.insert(photo.str());
       if (photo == "DGen\\Photo") continue;
       ASSERT_EQ(photo.substr(0, 8), "DGen\\UN\\") << photo;
       EXPECT_EQ(std::stoi(photo.substr(8)) % 2, 1) << photo;
@@ -497,7 +497,7 @@ TEST(LoadPilots, ANewRosterHasNoNameTwiceEvenFromAShortList) {
   CustomPilotNames(w.form);
   LoadPilots(w.form);
   std::set<std::string> unique;
-  for (int slot = 0; slot < 16; ++slot) unique.insert(w.Pilot(0, slot).RosterName);
+  for (int slot = 0; slot < 16; ++slot) unique.insert(w.Pilot(0, slot).RosterName.str());
   EXPECT_EQ(unique.size(), 16u);
   EXPECT_EQ(unique.count("Oleg Petrov"), 1u);
   EXPECT_TRUE(w.Logged("no unused name was drawn from the name lists."));
@@ -839,11 +839,19 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
         pilot.RosterRank = "9";
         pilot.RosterKills = "998";
       }
-      const std::string name = pilot.RosterName;
+      const std::string name = pilot.RosterName.str();
       sort.sort(w.form);
       EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << label;
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A pilot is held in about what his lines in the roster's files take (some 80 bytes): his codes,
+// counts and birth year in fields of their own size, not in fields sized for names.
+static_assert(sizeof(PilotEntry) <= 160);
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(QuickNameChange, TheRenamedPilotKeepsHisEvents) {
                       "Kiwi 4 - EVENT: 07/04/1945: Promoted to Flying Officer.\r\n");
   w.Open(1, 4);
   QuickNameChange(w.form);
-  const std::string name = w.Pilot(1, 4).RosterName;
+  const std::string name = w.Pilot(1, 4).RosterName.str();
   ASSERT_NE(name, "Kiwi 4");
   EXPECT_EQ(w.CampaignFile("events.dat"),
             name +

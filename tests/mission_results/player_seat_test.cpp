@@ -57,7 +57,7 @@ struct SeatWorld {
   std::set<std::string> SquadronPilots() {
     std::set<std::string> names;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      if (Pilot(slot).RosterMarker == " ") names.insert(Pilot(slot).RosterName);
+      if (Pilot(slot).RosterMarker == " ") names.insert(Pilot(slot).RosterName.str());
     }
     return names;
   }
@@ -154,7 +154,7 @@ TEST_P(PlayerSeat, LeavesOnePlayerWhoAloneBearsThePlayersName) {
   EXPECT_EQ(players, 1);
   EXPECT_EQ(PlayersInRosterFile(w.Form()), 1);
   ASSERT_GE(w.PlayerSlot(), 0);
-  const std::string player = w.Pilot(w.PlayerSlot()).RosterName;
+  const std::string player = w.Pilot(w.PlayerSlot()).RosterName.str();
   EXPECT_EQ(w.Form().PlayerName, player);
   int namesakes = 0;
   for (int s = 0; s <= w.Form().LastSquadron; ++s) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"tavrek"},
                                [](SeatWorld& w) {
                                  const std::string name =
-                                     w.Pilot((w.PlayerSlot() + 1) % 16).RosterName;
+                                     w.Pilot((w.PlayerSlot() + 1) % 16).RosterName.str();
                                  w.WriteGameUserNamed(name);
                                },
                                [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"tavrek"},
                                [](SeatWorld& w) {
                                  const std::string name =
-                                     w.Form().PilotRoster[RosterIndex(3, 5)].RosterName;
+                                     w.Form().PilotRoster[RosterIndex(3, 5)].RosterName.str();
                                  w.WriteGameUserNamed(name);
                                },
                                [](SeatWorld& w) { w.Form().QEButton.OnClick(); },
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeatPath{"ThePlayerLostWithStatsResetOnDeath",
                                {"tavrek"},
                                [](SeatWorld& w) {
-                                 const std::string name = w.Pilot(w.PlayerSlot()).RosterName;
+                                 const std::string name = w.Pilot(w.PlayerSlot()).RosterName.str();
                                  w.WriteGameUserNamed(name);
                                  w.Form().Death.Checked = true;
                                  w.Pilot(w.PlayerSlot()).RosterMarker = "d";
@@ -284,7 +284,7 @@ TEST(PlayerSeat, ARestoreAfterARenameBringsTheBackupsSquadronBackWhole) {
   SeatWorld w;
   BackupCampaignOptionClick(w.Form());
   const std::vector<std::string> backed_up = SquadronNamesInRosterFile(w.Form());
-  const std::string player = w.Pilot(w.PlayerSlot()).RosterName;
+  const std::string player = w.Pilot(w.PlayerSlot()).RosterName.str();
   w.RenamePlayerInTheEditor("Test Name");
   ASSERT_EQ(w.Pilot(w.PlayerSlot()).RosterName, "Test Name");
   RestoreCampaignClick(w.Form());
@@ -320,9 +320,10 @@ TEST(PlayerSeat, TheGamesPilotNameIsTakenByThePlayersOwnRecord) {
   EXPECT_EQ(player.RosterName, "Hans Schmidt");
   for (const auto field :
        {&PilotEntry::RosterKills, &PilotEntry::RosterGroundKills, &PilotEntry::RosterSorties,
-        &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto}) {
+        &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount}) {
     EXPECT_EQ(player.*field, before.*field);
   }
+  EXPECT_EQ(player.RosterPhoto, before.RosterPhoto);
   EXPECT_EQ(w.SquadronPilots(), pilots) << "no pilot of the squadron was replaced";
   EXPECT_TRUE(w.Logged("takes that name and keeps his career"));
   // The next opening finds him under that name, and tells nothing more.
@@ -342,7 +343,7 @@ TEST(PlayerSeat, AGamesPilotNamedAsASquadronPilotIsTakenByThePlayersOwnRecord) {
   const PilotEntry player_before = w.Pilot(player_slot);
   const PilotEntry namesake_before = w.Pilot(namesake_slot);
   ASSERT_NE(player_before.RosterName, namesake_before.RosterName);
-  w.WriteGameUserNamed(namesake_before.RosterName);
+  w.WriteGameUserNamed(namesake_before.RosterName.str());
   w.world.dialogs->ExpectMessage("the player's pilot " + player_before.RosterName + " of " +
                                      w.Form().SquadronTable[0].SquadronName +
                                      " takes that name and keeps his career. " +

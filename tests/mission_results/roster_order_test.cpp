@@ -43,7 +43,7 @@ PilotEntry MakePilot(const std::string& name, const std::string& rank, const std
 
 std::vector<std::string> Order(RosterWorld& w, int squadron) {
   std::vector<std::string> names;
-  for (int slot = 0; slot < 16; ++slot) names.push_back(w.Pilot(squadron, slot).RosterName);
+  for (int slot = 0; slot < 16; ++slot) names.push_back(w.Pilot(squadron, slot).RosterName.str());
   return names;
 }
 
@@ -204,7 +204,7 @@ std::vector<std::string> AllFields(RosterWorld& w, int squadron) {
 
 // What the sort compares of a pilot: on-line his marker, and in a dogfight his seniority too.
 std::string Compared(const PilotEntry& pilot, bool coop) {
-  if (coop) return pilot.RosterMarker;
+  if (coop) return pilot.RosterMarker.str();
   return pilot.RosterMarker + "|" + pilot.RosterRank + "|" + pilot.RosterKills;
 }
 
@@ -233,7 +233,7 @@ TEST(PilotSort, OnLineEqualPilotsKeepTheOrderOfTheirSlots) {
                             markers[(n * 3 + squadron) % 5]);
           pilot.RosterPhoto = "DGen\\Photo" + IntToStr(n);
           pilot.RosterSeat = IntToStr(slot);
-          first_slot[{squadron, pilot.RosterName}] = slot;
+          first_slot[{squadron, pilot.RosterName.str()}] = slot;
         }
       }
     }
@@ -250,8 +250,8 @@ TEST(PilotSort, OnLineEqualPilotsKeepTheOrderOfTheirSlots) {
         for (int later = slot + 1; later < 16; ++later) {
           const PilotEntry& next = sorted.Pilot(squadron, later);
           if (Compared(got, coop) != Compared(next, coop)) continue;
-          EXPECT_LT(first_slot.at({squadron, got.RosterName}),
-                    first_slot.at({squadron, next.RosterName}))
+          EXPECT_LT(first_slot.at({squadron, got.RosterName.str()}),
+                    first_slot.at({squadron, next.RosterName.str()}))
               << mode << ", squadron " << squadron << ": " << got.RosterName << " and "
               << next.RosterName;
         }
@@ -285,7 +285,7 @@ TEST(PilotSort, RandomStandingsGetTheExchangesStandingsAndEqualsKeepTheirOrder) 
         pilot.RosterKills = pilots.back().RosterKills;
       }
       pilot.RosterSeat = IntToStr(n % 16);
-      drawn[pilot.RosterName] = n;
+      drawn[pilot.RosterName.str()] = n;
       pilots.push_back(pilot);
     }
     for (RosterWorld* w : {&sorted, &reference}) {
@@ -303,16 +303,17 @@ TEST(PilotSort, RandomStandingsGetTheExchangesStandingsAndEqualsKeepTheirOrder) 
       ExchangeInPlace(reference, squadron, coop);
       // By the names alone: the save that ends the sort repairs the codes it finds broken.
       const auto as_drawn = [&](int slot) -> const PilotEntry& {
-        return pilots[drawn.at(sorted.Pilot(squadron, slot).RosterName)];
+        return pilots[drawn.at(sorted.Pilot(squadron, slot).RosterName.str())];
       };
       for (int slot = 0; slot < 16; ++slot) {
-        const PilotEntry& expected = pilots[drawn.at(reference.Pilot(squadron, slot).RosterName)];
+        const PilotEntry& expected =
+            pilots[drawn.at(reference.Pilot(squadron, slot).RosterName.str())];
         EXPECT_EQ(Compared(as_drawn(slot), coop), Compared(expected, coop))
             << "round " << round << ", squadron " << squadron << ", slot " << slot;
         for (int later = slot + 1; later < 16; ++later) {
           if (Compared(as_drawn(slot), coop) != Compared(as_drawn(later), coop)) continue;
-          EXPECT_LT(drawn.at(sorted.Pilot(squadron, slot).RosterName),
-                    drawn.at(sorted.Pilot(squadron, later).RosterName))
+          EXPECT_LT(drawn.at(sorted.Pilot(squadron, slot).RosterName.str()),
+                    drawn.at(sorted.Pilot(squadron, later).RosterName.str()))
               << "round " << round << ", squadron " << squadron << ", slots " << slot << " and "
               << later;
         }
@@ -362,7 +363,7 @@ TEST(PilotSort, OffLineRandomStandingsGetTheExchangesStandingsAndEqualsKeepTheir
       if (round % 2 == 1 && random() % 4 == 0) pilot = MakePilot("", "", "", "");
       pilot.RosterSkin = "Skin" + IntToStr(n) + ".bmp";
       pilot.RosterSeat = IntToStr(n % 16);
-      drawn[pilot.RosterSkin] = n;
+      drawn[pilot.RosterSkin.str()] = n;
       pilots.push_back(pilot);
     }
     for (RosterWorld* w : {&sorted, &reference}) {
@@ -386,8 +387,8 @@ TEST(PilotSort, OffLineRandomStandingsGetTheExchangesStandingsAndEqualsKeepTheir
       for (int slot = 0; slot < 16; ++slot) {
         const PilotEntry& got = sorted.Pilot(squadron, slot);
         const PilotEntry& expected = reference.Pilot(squadron, four_plane_flights[slot] - 1);
-        const int n = drawn.at(got.RosterSkin);
-        EXPECT_EQ(seniority(pilots[n]), seniority(pilots[drawn.at(expected.RosterSkin)]))
+        const int n = drawn.at(got.RosterSkin.str());
+        EXPECT_EQ(seniority(pilots[n]), seniority(pilots[drawn.at(expected.RosterSkin.str())]))
             << "round " << round << ", squadron " << squadron << ", slot " << slot;
         EXPECT_EQ(got.RosterSeat, IntToStr(slot));
         by_place[four_plane_flights[slot] - 1] = &pilots[n];

@@ -72,7 +72,7 @@ class SortAllFirst {
     for (int slot = 0; slot < 16; ++slot) before.push_back(Pilot(squadron, slot));
     for (int slot = 0; slot < 16; ++slot) {
       PilotEntry& pilot = Pilot(squadron, slot);
-      const std::string seat = pilot.RosterSeat;
+      const std::string seat = pilot.RosterSeat.str();
       pilot = before[static_cast<size_t>(order[slot])];
       pilot.RosterSeat = seat;
     }

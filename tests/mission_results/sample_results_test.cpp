@@ -79,7 +79,7 @@ TEST_F(SampleResultsTest, AMissionBuiltForTheSampleIsScoredOnceFromItsOwnNames) 
   world.program_folder.Write("game/eventlog.lst", FlownLog());
   const int enemy = SquadronNamed(form(), "IJN_AG_343z0");
   ASSERT_GE(enemy, 0);
-  const int enemy_planes = Number(form().SquadronTable[enemy].PlanesFlight);
+  const int enemy_planes = Number(form().SquadronTable[enemy].PlanesFlight.str());
   ASSERT_GT(enemy_planes, 0);
   const FoundList<int> objects = StationaryNamed(form(), "0_Static");
   ASSERT_EQ(objects.size(), 1u);
@@ -90,18 +90,18 @@ TEST_F(SampleResultsTest, AMissionBuiltForTheSampleIsScoredOnceFromItsOwnNames) 
 
   EXPECT_EQ(form().LogFileDate, "[Dec 8, 2026 14:00:00]");
   EXPECT_EQ(form().PilotRoster[RosterIndex(0, 0)].RosterName, "Gregory Hale");
-  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterKills), 1);
-  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterSorties), 4);
-  EXPECT_EQ(Number(form().SquadronTable[enemy].PlanesFlight), enemy_planes - 1);
+  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterKills.str()), 1);
+  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterSorties.str()), 4);
+  EXPECT_EQ(Number(form().SquadronTable[enemy].PlanesFlight.str()), enemy_planes - 1);
   EXPECT_EQ(form().StationaryObjectTable[object].StationaryLine.rfind("X ", 0), 0u);
   const std::string debriefing = world.program_folder.Read("campaign/Okinawa45/debriefing.txt");
   EXPECT_NE(debriefing.find("Gregory Hale"), std::string::npos) << debriefing;
 
   // The same log again: the mission is not scored a second time.
   MasterLog(form());
-  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterKills), 1);
-  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterSorties), 4);
-  EXPECT_EQ(Number(form().SquadronTable[enemy].PlanesFlight), enemy_planes - 1);
+  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterKills.str()), 1);
+  EXPECT_EQ(Number(form().PilotRoster[RosterIndex(0, 0)].RosterSorties.str()), 4);
+  EXPECT_EQ(Number(form().SquadronTable[enemy].PlanesFlight.str()), enemy_planes - 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class SeatTest : public ::testing::Test {
 };
 
 TEST_F(SeatTest, ThePlayerMovesIntoTheSlotOfHisAircraftAndFliesOneSortie) {
-  const std::string occupant = campaign.PilotName(0, 6);
+  const std::string occupant = campaign.PilotName(0, 6).str();
   StandardSeat(form(), "USMC_VMF_311z012(0) seat occupied by Player at 50100.00 92100.00");
 
   EXPECT_EQ(campaign.PilotName(0, 6), "Frank Carter");
@@ -35,7 +35,7 @@ TEST_F(SeatTest, ACoopPilotSeenFirstGetsANewRecordAndPushesAHumanOutToTheGunners
   form().Coop.Checked = true;
   form().TrackPlayerRanks.Checked = false;
   campaign.Pilot(2, 1).RosterMarker = "^";  // a human pilot sits in slot 1
-  const std::string human = campaign.PilotName(2, 1);
+  const std::string human = campaign.PilotName(2, 1).str();
   StandardSeat(form(), "IJN_S_252001(0) seat occupied by [ACE]\\u0041yako at 60000.00 60000.00");
 
   const PilotEntry& pilot = campaign.Pilot(2, 1);
@@ -57,7 +57,7 @@ TEST_F(SeatTest, ACoopPilotSeenFirstGetsANewRecordAndPushesAHumanOutToTheGunners
 // leaves the roster with a line in the run log.
 TEST_F(SeatTest, ACoopPilotCalledPlayerIsSeatedLikeAnyOther) {
   form().Coop.Checked = true;
-  const std::string occupant = campaign.PilotName(1, 4);
+  const std::string occupant = campaign.PilotName(1, 4).str();
   DispatchEventLine(form(), 3, "USN_VT_83A010(0) seat occupied by Player One at 30000.00 70000.00",
                     "Standard");
   EXPECT_EQ(campaign.PilotName(1, 4), "Player One");
@@ -83,7 +83,7 @@ TEST_F(SeatTest, SeatsOutsideTheRosterOrTheCampaignChangeNothing) {
 
 TEST_F(SeatTest, ACrewmanWhoFlewAsPilotLeavesTheRosterForTheGunnerTable) {
   form().Coop.Checked = true;
-  const std::string pilot = campaign.PilotName(1, 5);
+  const std::string pilot = campaign.PilotName(1, 5).str();
   CoopCrewSeat(form(), "USN_VT_83A000(1) seat occupied by " + pilot + " at 30000.00 70000.00");
 
   ASSERT_EQ(form().LastGunner, 1);
@@ -117,7 +117,7 @@ TEST_F(SeatTest, ADogfightPilotChangingToAnotherSquadronsAircraftNearByMovesWith
   PilotEntry& old_slot = campaign.Pilot(2, 3);
   old_slot.RosterMarker = "^";
   old_slot.RosterKills = "007";
-  const std::string name = old_slot.RosterName;
+  const std::string name = old_slot.RosterName.str();
   campaign.Unit(4).TypeGameName = "Ki_84";  // the other squadron at Naha flies another type
 
   DogFightSeat(form(), name + ":Ki_84(0) seat occupied by " + name + " at 61000.00 61000.00");

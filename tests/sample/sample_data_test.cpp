@@ -470,7 +470,7 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
 
   std::vector<std::string> bases_in_file;
   for (int s = 0; s <= Form().LastSquadron; ++s) {
-    bases_in_file.push_back(Form().SquadronTable[s].SquadronHomeBase);
+    bases_in_file.push_back(Form().SquadronTable[s].SquadronHomeBase.str());
   }
   SquadronBase(Form());
   std::set<std::string> carriers;
@@ -483,10 +483,10 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
     const SquadronEntry& squadron = Form().SquadronTable[s];
     SCOPED_TRACE(squadron.SquadronName);
     EXPECT_EQ(squadron.SquadronHomeBase, bases_in_file[static_cast<size_t>(s)]);
-    EXPECT_TRUE(LocationIndex(squadron.SquadronHomeBase) >= 0 ||
-                carriers.count(squadron.SquadronHomeBase));
-    EXPECT_THAT(squadron.SquadronTakeOffLeg, StartsWith("TAKEOFF "));
-    EXPECT_THAT(squadron.SquadronLandingLeg, StartsWith("LANDING "));
+    EXPECT_TRUE(LocationIndex(squadron.SquadronHomeBase.str()) >= 0 ||
+                carriers.count(squadron.SquadronHomeBase.str()));
+    EXPECT_THAT(squadron.SquadronTakeOffLeg.str(), StartsWith("TAKEOFF "));
+    EXPECT_THAT(squadron.SquadronLandingLeg.str(), StartsWith("LANDING "));
   }
 
   // The carrier's squadrons take off from its first patrol point and land at its second.
@@ -550,7 +550,7 @@ TEST_F(SampleTest, EverySquadronIsAGameRegimentWithItsNameNationAndCountry) {
     EXPECT_EQ(squadron.SquadronFullName, regiment.full_name);
     EXPECT_EQ(squadron.SquadronNation, regiment.nation);
     EXPECT_EQ(squadron.SquadronArmy, regiment.army);
-    EXPECT_EQ(SquadronCountry(Form(), squadron.SquadronName), regiment.country);
+    EXPECT_EQ(SquadronCountry(Form(), squadron.SquadronName.str()), regiment.country);
   }
 }
 
