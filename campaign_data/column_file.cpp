@@ -322,7 +322,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     const bool shipyard_draw = form.Random(3) == 0;
     const bool railyard_draw = form.Random(3) == 0;
     drawn = yard.ordinal + 1;
-    const std::string& name = std::as_const(form.LocationTable)[yard.index].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[yard.index].LocationName;
     if (shipyard_draw && yard.shipyard && kind.ship) {
       std::string harbor = name;
       harbor.replace(harbor.find("_Shipyard"), 9, "_Harbor");

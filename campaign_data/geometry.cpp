@@ -167,7 +167,7 @@ long long WholeMetreDistance(long long dx, long long dy) {
   return dx == 0 && dy == 0 ? 1 : TruncatedLength(dx, dy);
 }
 
-int GetDistance(const std::string& a, const std::string& b) {
+int GetDistance(std::string_view a, std::string_view b) {
   if (a.empty()) return 0;
   const WholeMetrePoint from = ReadWholeMetres(a);
   const WholeMetrePoint to = ReadWholeMetres(b);

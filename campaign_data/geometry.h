@@ -34,7 +34,7 @@ long long RangeDistance(const WholeMetrePoint& from, const WholeMetrePoint& to);
 int ActionRadiusBoxKm(const TMainForm& form);
 
 // Whole metres between two positions; 0 when a is empty, at least 1 otherwise.
-int GetDistance(const std::string& a, const std::string& b);
+int GetDistance(std::string_view a, std::string_view b);
 // "Y" when b lies within the action radius of a (radius_source "Y": the ActionRadius box,
 // otherwise ActionRadiusKm) counted at 1100 m per km; "N" when a is empty.
 std::string TDistance(TMainForm& form, const std::string& a, const std::string& b,

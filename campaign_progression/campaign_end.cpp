@@ -112,14 +112,14 @@ bool ReloadCampaign(TMainForm& form) {
 
 // An airfield or airstrip fought over is not lost yet: it keeps both sides a base, if no more.
 void RaiseBaseStatesOfContestedField(BaseStates& bases, const LocationEntry& place) {
-  const std::string& name = place.LocationName;
+  const ShortText& name = place.LocationName;
   if (!Contains(name, "Airstrip") && !Contains(name, "Airfield")) return;
   bases.allied = std::max(bases.allied, 1);
   bases.axis = std::max(bases.axis, 1);
 }
 
 void RaiseBaseState(int& state, const LocationEntry& place, TMainForm& form) {
-  const std::string& name = place.LocationName;
+  const ShortText& name = place.LocationName;
   if (Contains(name, "Airstrip") || Contains(name, "Airfield")) state = std::max(state, 1);
   if (Contains(name, "Airfield") && OffMapCheck(form, name) != "Y" && !Contains(name, "English_")) {
     state = 2;

@@ -63,7 +63,7 @@ class ColumnLogistics {
         next_named_(static_cast<size_t>(std::max(form.LastColumn + 1, 0)), -1),
         used_(static_cast<size_t>(form.LastColumn + 1), false) {
     for (int i = 0; i <= form.LastLocation; ++i) {
-      const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+      const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
       if (ContainsAny(name, {"_Depot", "_Camp"}) && !Contains(name, "_Rail")) depots_.push_back(i);
     }
     afloat_names_.Reserve(next_named_.size());

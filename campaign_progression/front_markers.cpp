@@ -13,7 +13,7 @@
 void FrontMarkers::AddLocation(const LocationEntry& location) {
   ++number_;
   if (!IsLandLocation(location.LocationName)) return;
-  const std::string& owner = location.LocationArmy;
+  const ShortText& owner = location.LocationArmy;
   if (owner != "0") {
     AddMarker(location.LocationPosition, owner);
     return;

@@ -95,9 +95,9 @@ class CheckContext {
 struct Place {
   int index = -1;
   bool known = false;
-  const std::string& name;   // N
-  const std::string& owner;  // O
-  const std::string& position;
+  std::string_view name;   // N
+  std::string_view owner;  // O
+  std::string_view position;
 };
 
 bool IsSupplyColumn(const std::string& type) {
@@ -370,11 +370,13 @@ class StationaryChecker {
 
   void Check(int n, std::string_view file_line) {
     StationaryEntry& object = form_.StationaryObjectTable[n];
-    // Read into the entry's own texts, whose room serves from one check to the next.
-    const std::string side(ReadObjectSideAndPosition(file_line, object.StationaryPosition));
+    // Worked on in the checker's own texts, whose room serves from one check to the next, and
+    // kept in the entry once the checks are done.
+    const std::string side(ReadObjectSideAndPosition(file_line, position_));
+    object.StationaryPosition = position_;
     object.StationaryArmy = side;
     const Place place = PlaceOf(object.StationaryNearestLocation);
-    std::string& line = object.StationaryLine;
+    std::string& line = line_;
     line.assign(file_line);
 
     if (place.known && support_.Supported(place, side, line)) SwitchOn(line);
@@ -416,6 +418,7 @@ class StationaryChecker {
         form_.LocationTable[object.StationaryNearestLocation].LocationTargetValue += weight;
       }
     }
+    object.StationaryLine = line;
   }
 
  private:
@@ -430,6 +433,8 @@ class StationaryChecker {
   PlaceFacts facts_;
   PlaceSupport support_;
   const std::string none_;
+  std::string position_;
+  std::string line_;
 };
 
 // Airfields whose radio station of their own side is switched off.

@@ -86,7 +86,7 @@ std::vector<WholeMetrePoint> ReadAllPositions(TMainForm& form) {
 // The fixed owners of named places; they win over every other rule. A name added here goes into
 // MayHaveFixedOwner (territory_places.cpp) too, or the rule is never asked.
 void ApplyFixedOwner(const TMainForm& form, LocationEntry& location) {
-  const std::string& name = location.LocationName;
+  const ShortText& name = location.LocationName;
   auto garrison = [&location](const char* owner) {
     location.LocationArmy = owner;
     location.TerritoryStrength[1] = 0;
@@ -123,7 +123,7 @@ bool RebuildOwnersFromFront(TMainForm& form) {
 
   for (int i = 0; i <= form.LastLocation; ++i) {
     LocationEntry& location = form.LocationTable[i];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     location.LocationArmy = OwnerByAxis(form.MapAxis, points[static_cast<size_t>(i)], front_point);
     location.TerritoryStrength = {0, 0, 0};
     SetZoneOwner(form, location);

@@ -152,7 +152,7 @@ class Selection {
         continue;
       }
       const int draw = form_.Random(location.LocationTargetValue);
-      const std::string& name = location.LocationName;
+      const ShortText& name = location.LocationName;
       if (draw <= best_ && !PassesWhateverTheDraw(name)) continue;
       if (candidate.barred) continue;
       Weigh(j);
@@ -169,7 +169,7 @@ class Selection {
 
   void Weigh(int j) {
     const LocationEntry& location = std::as_const(form_.LocationTable)[j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     const bool own = location.LocationArmy == entry_.SquadronArmy;
     const bool enemy = !own && location.LocationArmy != "0"sv;
 
@@ -446,7 +446,7 @@ class Selection {
 
   void WriteTargetLeg() {
     if (target_ < 0) return;
-    const std::string& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
+    const ShortText& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
     ShortText& leg = entry_.SquadronTargetLeg;
     if (code_ >= 0) leg = PlainPoint(position, speed_);
     if (code_ > 0 && code_ < 6 && !(code_ == 3 && fighter_) && !TargetOwn()) {
@@ -482,7 +482,7 @@ TargetCandidates LocationsNearFront(const TMainForm& form, const PlanRun& run) {
   for (int j = 0; j <= form.LastLocation; ++j) {
     if (!run.Usable(j) || !run.NearFront(run.Point(j))) continue;
     const LocationEntry& location = locations[j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     const bool barred = location.LocationOffMap == "Y"sv || location.LocationBridgeState != 0 ||
                         Contains(name, "English_");
     near_front.Add(

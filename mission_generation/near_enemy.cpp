@@ -24,7 +24,7 @@ class SideCells {
     std::vector<WholeMetrePoint> points;
     for (int j = 0; j <= form.LastLocation; ++j) {
       if (!run.Usable(j)) continue;
-      const std::string& side = form.LocationTable[j].LocationArmy;
+      const ShortText& side = form.LocationTable[j].LocationArmy;
       auto found = side_ids.find(side);
       if (found == side_ids.end()) {
         found = side_ids.emplace(side, static_cast<int>(side_ids.size())).first;
@@ -115,7 +115,7 @@ void MarkLocationsNearEnemy(TMainForm& form, const PlanRun& run) {
   const SideCells cells(form, run, radius);
 
   auto near_enemy = [&](int i) {
-    const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
     const WholeMetrePoint& at = run.Point(i);
     const auto enemy = [&](int j) {
       const WholeMetrePoint& other = run.Point(j);

@@ -26,7 +26,7 @@ const std::string& TypeWord(const TMainForm& form, int line) {
 void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
   const int location = object.StationaryNearestLocation;
   if (location < 0 || location > form.LastLocation) return;
-  const std::string& place = std::as_const(form.LocationTable)[location].LocationName;
+  const ShortText& place = std::as_const(form.LocationTable)[location].LocationName;
   for (int s = form.LastSquadron; s >= 0; --s) {
     SquadronEntry& squadron = form.SquadronTable[s];
     if (squadron.SquadronHomeBase != place) continue;
@@ -75,7 +75,7 @@ GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
   if (Contains(object, "Static")) {
     for (const int i : StationaryNamed(form, object)) {
       const StationaryEntry& entry = form.StationaryObjectTable[i];
-      const std::string& line = entry.StationaryLine;
+      const ShortText& line = entry.StationaryLine;
       target.army = entry.StationaryArmy;
       if (IsParkedVehicle(line)) target.type = TypeWord(form, 2);
       if (Contains(line, "Artillery")) target.type = TypeWord(form, 0);
