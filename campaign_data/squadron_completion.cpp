@@ -197,11 +197,8 @@ void LoadSquadrons(TMainForm& form) {
       squadron.TypeUpgrade = "FW_190A4";
     }
     // SquadCountry, through what the loads before found.
-    std::string army = squadron.SquadronArmy;
-    std::string nation = squadron.SquadronNation;
-    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName, army, nation);
-    AssignIfOther(squadron.SquadronArmy, army);
-    AssignIfOther(squadron.SquadronNation, nation);
+    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
+                                       squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
     if (installed) CheckTypeInstalled(form, i, type_class, *installed);
   }

@@ -126,7 +126,7 @@ bool ColumnSupportAt(const TMainForm& form, const CheckContext& context, const P
 bool ShipInWatersOf(const TMainForm& form, const CheckContext& context, const Place& place,
                     const std::string& side) {
   for (const char* water : {"_Harbor", "_Port", "_Bay"}) {
-    for (const int c : context.columns.At(place.name + water)) {
+    for (const int c : context.columns.At(std::string(place.name) + water)) {
       const ColumnEntry& column = form.ColumnTable[c];
       if (column.ColumnArmy == side && Contains(column.ColumnType, "Ship")) return true;
     }
@@ -311,7 +311,7 @@ class PlaceFacts {
 
   // TDistance(position, front centre, "Y") == "Y", with the front centre and the radius read at
   // the first question, in the order TDistance reads them, and kept for the others.
-  bool WithinFrontRadius(const std::string& position) {
+  bool WithinFrontRadius(std::string_view position) {
     if (position.empty()) return false;
     const WholeMetrePoint at = ReadWholeMetres(position);
     if (!front_) {

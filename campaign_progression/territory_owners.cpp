@@ -22,7 +22,7 @@ constexpr int kStartingTroops = 20;
 constexpr int kIslandGarrison = 50;  // Japanese island garrisons from 1944
 constexpr int kFrontCentreTroops = 50;
 
-bool IsNameOneOf(const std::string& text, std::initializer_list<std::string_view> names) {
+bool IsNameOneOf(std::string_view text, std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     if (text == name) return true;
   }
@@ -30,12 +30,12 @@ bool IsNameOneOf(const std::string& text, std::initializer_list<std::string_view
 }
 
 // A sea or rail place of the rebuild: no owner and no troops.
-bool IsUnheldByRebuild(const std::string& name) {
+bool IsUnheldByRebuild(std::string_view name) {
   return ContainsAny(name, {"Station", "_Rail", "Ocean", "Sea", "_Bay"}) &&
          !Contains(name, "Seaplane_Base");
 }
 
-bool HoldsTroopsInRebuild(const std::string& name) {
+bool HoldsTroopsInRebuild(std::string_view name) {
   return !ContainsAny(name, {"Station", "_Rail", "Ocean", "Sea", "_Bay"});
 }
 

@@ -166,7 +166,7 @@ void RoadBlockOffCommand(TMainForm& form, TimetableLine& line) {
 void NewColumnCommand(TMainForm& form, TimetableLine& line) {
   const std::string& text = line.text;
   for (int c = 0; c <= form.LastColumn; ++c) {
-    const std::string& name = form.ColumnTable[c].ColumnName;
+    const ShortText& name = form.ColumnTable[c].ColumnName;
     if (!name.empty() && Contains(text, " " + name + " ")) return;
   }
   const size_t at = text.find('@');

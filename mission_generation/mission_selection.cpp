@@ -30,12 +30,12 @@ constexpr int kChosenTarget = 999999;
 constexpr int kFallbackAttempt = 7;
 
 // Places where no paratroops are dropped and no composite strike is flown.
-bool NoDropPlace(const std::string& name) {
+bool NoDropPlace(std::string_view name) {
   return ContainsAny(name,
                      {"Station", "_Rail", "Harbor", "_Port", "Beachhead", "Sea", "Ocean", "_Bay"});
 }
 
-bool OpenWater(const std::string& name) {
+bool OpenWater(std::string_view name) {
   return ContainsAny(name, {"Sea", "Ocean", "_Bay"});
 }
 
@@ -249,10 +249,10 @@ class Selection {
     entry_.SquadronWeapons = weapons;
   }
 
-  const std::string& TargetName() const {
+  const ShortText& TargetName() const {
     return std::as_const(form_.LocationTable)[target_].LocationName;
   }
-  const std::string& TargetArmy() const {
+  const ShortText& TargetArmy() const {
     return std::as_const(form_.LocationTable)[target_].LocationArmy;
   }
   bool TargetOwn() const { return TargetArmy() == entry_.SquadronArmy; }

@@ -15,7 +15,7 @@ namespace {
 std::string BridgeName(const TMainForm& form, int location) {
   const ShortText& name = std::as_const(form.LocationTable)[location].LocationName;
   const int at = Pos("Bridge", name);
-  return at > 0 ? Trim(Copy(name, at, 99)) : name;
+  return at > 0 ? Trim(Copy(name, at, 99)) : name.str();
 }
 
 }  // namespace
