@@ -63,8 +63,7 @@ int RailPlaces::NearestHeld(const TMainForm& form, const WholeMetrePoint& from,
   long long nearest_distance = 0;
   for (const Place& place : places_) {
     if (form.LocationTable[place.index].LocationArmy != side) continue;
-    const long long distance =
-        WholeMetreDistance(place.point.x - from.x, place.point.y - from.y);
+    const long long distance = WholeMetreDistance(place.point.x - from.x, place.point.y - from.y);
     if (nearest < 0 || distance < nearest_distance) {
       nearest = place.index;
       nearest_distance = distance;

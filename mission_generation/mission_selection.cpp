@@ -160,7 +160,7 @@ class Selection {
   }
 
   // A bridge the player asks for, or a drop zone for paratroopers, goes on whatever it drew.
-  bool PassesWhateverTheDraw(const std::string& name) const {
+  bool PassesWhateverTheDraw(std::string_view name) const {
     const bool bridge_wish =
         i_ == 0 && (preference_ == kPreferBridgeAttack || preference_ == kPreferBridgeDefense) &&
         Contains(name, "Bridge");

@@ -26,8 +26,7 @@ TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
       {"ColumnEntry", sizeof(ColumnEntry), 16, 32},
   };
   for (const Budget& budget : budgets) {
-    EXPECT_LE(budget.size, budget.texts * sizeof(ShortText) + budget.other_bytes)
-        << budget.record;
+    EXPECT_LE(budget.size, budget.texts * sizeof(ShortText) + budget.other_bytes) << budget.record;
   }
 }
 
