@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +78,7 @@ bool IsBlank(const ColumnEntry& column) {
 }
 
 // 1 or 2 for the two sides, 0 for anything else.
-int ArmyNumber(const std::string& army) {
+int ArmyNumber(std::string_view army) {
   if (army == "1"sv) return 1;
   if (army == "2"sv) return 2;
   return 0;
@@ -112,7 +113,7 @@ std::string_view TextAfter(std::string_view text, char mark) {
 }
 
 // "[" + name + "_Road]".
-void SetRoadHeader(std::string& header, std::string_view name) {
+void SetRoadHeader(ShortText& header, std::string_view name) {
   constexpr std::string_view kOpen = "[";
   constexpr std::string_view kClose = "_Road]";
   const std::string_view held = header;
@@ -120,9 +121,10 @@ void SetRoadHeader(std::string& header, std::string_view name) {
       StandsAt(held, kOpen.size(), name) && StandsAt(held, kOpen.size() + name.size(), kClose)) {
     return;
   }
-  header.assign(kOpen.data(), kOpen.size())
-      .append(name.data(), name.size())
-      .append(kClose.data(), kClose.size());
+  std::string made;
+  made.reserve(kOpen.size() + name.size() + kClose.size());
+  made.append(kOpen).append(name).append(kClose);
+  header = made;
 }
 
 // A ship without a name takes the next free name of the first ship class in its type.
@@ -141,21 +143,21 @@ std::string NextShipName(TMainForm& form, const std::string& column_type) {
 
 // The column's unit name: the text after "$" up to "~", or else a ship name or one made from
 // the class and the column's number.
-void SetUnitName(TMainForm& form, std::string& unit_name, std::string_view line,
-                 const std::string& column_type) {
+void SetUnitName(TMainForm& form, ShortText& unit_name, std::string_view line,
+                 std::string_view column_type) {
   if (const size_t dollar = line.find('$'); dollar != std::string_view::npos) {
     const std::string_view name = line.substr(dollar + 1).substr(0, 99);
     AssignIfOther(unit_name, TrimView(name.substr(0, name.find('~'))));
     return;
   }
-  std::string name = NextShipName(form, column_type);
+  std::string name = NextShipName(form, std::string(column_type));
   // Name fallback: class Armor.T34 with column 12_Chief gives T34_12.
   if (name.size() < 2) {
     const size_t underscore = line.find('_');
     name = FirstWord(TextAfter(line, '.')) + "_" +
            std::string(line.substr(0, underscore == std::string_view::npos ? 0 : underscore));
   }
-  unit_name = std::move(name);
+  unit_name = name;
 }
 
 // "3-M4A2_US" without its vehicle count: "M4A2_US".
@@ -322,7 +324,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     const bool shipyard_draw = form.Random(3) == 0;
     const bool railyard_draw = form.Random(3) == 0;
     drawn = yard.ordinal + 1;
-    const std::string& name = std::as_const(form.LocationTable)[yard.index].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[yard.index].LocationName;
     if (shipyard_draw && yard.shipyard && kind.ship) {
       std::string harbor = name;
       harbor.replace(harbor.find("_Shipyard"), 9, "_Harbor");
@@ -353,7 +355,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
 }
 
 void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
-                        const LocationLookup& locations) {
+                        const LocationLookup& locations, std::optional<RailPlaces>& rail_places) {
   ColumnEntry& column = form.ColumnTable[c];
   const int at = FindLocation(form, column.ColumnPlace);
   if (at >= 0) {
@@ -361,7 +363,7 @@ void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
     if (!kind.ship && location.LocationOffMap == "Y"sv) {
       column.ColumnPlace = "Blank";
     } else if (kind.train) {
-      KeepTrainToItsSide(form, c);
+      KeepTrainToItsSide(form, c, rail_places);
     }
   }
   if (IsClosedPlace(column.ColumnPlace)) column.ColumnPlace = "Blank";
@@ -462,12 +464,13 @@ void ColumnList(TMainForm& form) {
   form.LastColumn = static_cast<int>(lines.size()) - 1;
 
   const LocationLookup locations(form);
+  std::optional<RailPlaces> rail_places;
   // The rules change no column's type: its kind holds through them.
   std::vector<ColumnKind> kinds;
   kinds.reserve(lines.size());
   for (int c = 0; c <= form.LastColumn; ++c) {
     kinds.emplace_back(form.ColumnTable[c]);
-    ApplyStandingRules(form, c, kinds.back(), locations);
+    ApplyStandingRules(form, c, kinds.back(), locations, rail_places);
   }
   PlaceShipsOnPatrol(form, kinds);
 }
@@ -478,7 +481,7 @@ namespace {
 // type mostly starts with the name, and then the word is read in place; else it is made in
 // `buffer`.
 std::string_view TypeWordLessName(const ColumnEntry& column, std::string& buffer) {
-  const std::string& name = column.ColumnName;
+  const ShortText& name = column.ColumnName;
   const std::string_view type = column.ColumnType;
   if (!name.empty() && type.starts_with(name)) return FirstWordView(type.substr(name.size()));
   buffer = type;
@@ -562,7 +565,7 @@ std::string ColumnLineDamage(std::string_view line) {
 }
 
 bool IsTypeMadeUnitName(const ColumnEntry& column) {
-  const std::string& name = column.ColumnUnitName;
+  const ShortText& name = column.ColumnUnitName;
   const std::string number = column.ColumnName.substr(0, column.ColumnName.find('_'));
   const std::string suffix = "_" + number;
   if (number.empty() || name.size() <= suffix.size() || !EndsWith(name, suffix)) return false;

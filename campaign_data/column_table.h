@@ -5,6 +5,7 @@
 
 #include "campaign_data/fixed_table.h"
 #include "campaign_data/name_index.h"
+#include "campaign_data/short_text.h"
 
 inline constexpr int kColumnCapacity = 1025;
 inline constexpr int kColumnRouteCapacity = 1029;
@@ -38,32 +39,33 @@ class ColumnRoutePoints {
   std::vector<std::string> points_;
 };
 
-// One ground column of columns.tavrek (vehicles, armour, a train or a ship).
+// One ground column of columns.tavrek (vehicles, armour, a train or a ship). Its texts are
+// names, places, codes and letters, each kept within the record where it fits.
 struct ColumnEntry {
-  std::string ColumnHeader;    // "[" + name + "_Road]": the column's road section in the mission
-  std::string ColumnUnitName;  // the unit's own name; "sunk" in any case marks a sunk ship
-  std::string ColumnType;      // name, kind.class and army: the line before "@"
-  std::string ColumnName;      // the first word of ColumnType
-  std::string ColumnPlace;     // a location, a patrol area, the carrying transport, or "Blank"
-  std::string ColumnArmy;      // "1" Allied, "2" Axis
+  ShortText ColumnHeader;    // "[" + name + "_Road]": the column's road section in the mission
+  ShortText ColumnUnitName;  // the unit's own name; "sunk" in any case marks a sunk ship
+  ShortText ColumnType;      // name, kind.class and army: the line before "@"
+  ShortText ColumnName;      // the first word of ColumnType
+  ShortText ColumnPlace;     // a location, a patrol area, the carrying transport, or "Blank"
+  ShortText ColumnArmy;      // "1" Allied, "2" Axis
   // Owner of the column's current place for the next move; set to "0" while an enemy column
   // is moving onto that place.
-  std::string ColumnPlaceOwner;
+  ShortText ColumnPlaceOwner;
   // Which side's direction the column follows along its route sections: "2" runs a section
   // from its first location towards the second, "1" runs it backwards. A column that is pushed
   // back adopts the attacker's direction.
-  std::string ColumnHeading;
-  std::string ColumnDestination;       // where the column will be after the next mission
-  std::string ColumnDestinationOwner;  // the side that holds the destination
-  std::string ColumnInMission;         // "Y" once the mission's column section holds it
-  std::string ColumnTransportLink;     // "Y" for a transport and the column it carries
+  ShortText ColumnHeading;
+  ShortText ColumnDestination;       // where the column will be after the next mission
+  ShortText ColumnDestinationOwner;  // the side that holds the destination
+  ShortText ColumnInMission;         // "Y" once the mission's column section holds it
+  ShortText ColumnTransportLink;     // "Y" for a transport and the column it carries
   ColumnRoutePoints ColumnRoute;
-  std::string ColumnStatus;  // working state of the run: "L", "Y", "T" ...
-  std::string ColumnMarks;   // the saved state letter (after "~" in the file)
-  std::string ColumnMobile;  // "N" once turned into static objects
+  ShortText ColumnStatus;  // working state of the run: "L", "Y", "T" ...
+  ShortText ColumnMarks;   // the saved state letter (after "~" in the file)
+  ShortText ColumnMobile;  // "N" once turned into static objects
   int ColumnLastRoutePoint = -1;
   int ColumnHits = 0;
-  std::string ColumnArmorChange;  // "N", or "+1" / "-1" for an armour change by date
+  ShortText ColumnArmorChange;  // "N", or "+1" / "-1" for an armour change by date
 };
 
 using ColumnTableType = FixedTable<ColumnEntry, kColumnCapacity>;

@@ -167,7 +167,7 @@ long long WholeMetreDistance(long long dx, long long dy) {
   return dx == 0 && dy == 0 ? 1 : TruncatedLength(dx, dy);
 }
 
-int GetDistance(const std::string& a, const std::string& b) {
+int GetDistance(std::string_view a, std::string_view b) {
   if (a.empty()) return 0;
   const WholeMetrePoint from = ReadWholeMetres(a);
   const WholeMetrePoint to = ReadWholeMetres(b);
@@ -185,15 +185,15 @@ int ActionRadiusBoxKm(const TMainForm& form) {
   return StrToInt(Trim(text.substr(0, text.find(' '))));
 }
 
-std::string TDistance(TMainForm& form, const std::string& a, const std::string& b,
-                      const std::string& radius_source) {
+std::string TDistance(TMainForm& form, std::string_view a, std::string_view b,
+                      std::string_view radius_source) {
   if (a.empty()) return "N";
   const long long distance = RangeDistance(ReadWholeMetres(a), ReadWholeMetres(b));
   const int radius_km = radius_source == "Y" ? ActionRadiusBoxKm(form) : form.ActionRadiusKm;
   return distance > radius_km * 1100LL ? "N" : "Y";
 }
 
-std::string PatrolDistance(TMainForm& form, const std::string& a, const std::string& b) {
+std::string PatrolDistance(TMainForm& form, std::string_view a, std::string_view b) {
   if (a.empty()) return "N";
   const long long distance = RangeDistance(ReadWholeMetres(a), ReadWholeMetres(b));
   long long limit = ActionRadiusBoxKm(form) * 1000LL;
@@ -201,7 +201,7 @@ std::string PatrolDistance(TMainForm& form, const std::string& a, const std::str
   return distance > limit ? "N" : "Y";
 }
 
-std::string Distance(TMainForm& form, const std::string& position, int squadron, int range_rule) {
+std::string Distance(TMainForm& form, std::string_view position, int squadron, int range_rule) {
   if (position.empty()) return "N";
   const ShortText& take_off_leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
   if (take_off_leg.empty()) return "N";
@@ -243,13 +243,13 @@ void GetCoordinates(TMainForm& form, int squadron) {
   form.TargetPosition = IntToStr(point.x) + " " + IntToStr(point.y);
 }
 
-std::string MoveCoordinates(TMainForm& form, const std::string& position, int dx, int dy) {
+std::string MoveCoordinates(TMainForm& form, std::string_view position, int dx, int dy) {
   if (position.empty()) BadCoordinates(form);
   const WholeMetrePoint point = ReadWholeMetres(position);
   return IntToStr(point.x + dx) + ".00 " + IntToStr(point.y + dy) + ".00";
 }
 
-std::string MapCoordinate(TMainForm& form, const std::string& position) {
+std::string MapCoordinate(TMainForm& form, std::string_view position) {
   if (position.size() <= 3) return "";
   const WholeMetrePoint point = ReadWholeMetres(position);
   const std::string& map = form.MapTitle;
@@ -295,7 +295,7 @@ std::string MapCoordinate(TMainForm& form, const std::string& position) {
   return "(" + UpperCase(column + "-" + IntToStr(row) + ")");
 }
 
-std::string MapLocation(TMainForm& form, const std::string& position) {
+std::string MapLocation(TMainForm& form, std::string_view position) {
   ErrorLog(form, "Determining the nearest location on the map to a static object.");
   if (!HasTwoNumbers(position)) return "";
   const WholeMetrePoint point = ReadWholeMetres(position);
@@ -329,13 +329,13 @@ long long AngleDegrees(const WholeMetrePoint& from, const WholeMetrePoint& to) {
   return angle + 360;
 }
 
-std::string GetAngle(const std::string& a, const std::string& b) {
+std::string GetAngle(std::string_view a, std::string_view b) {
   const WholeMetrePoint from = ReadWholeMetres(a);
   const WholeMetrePoint to = ReadWholeMetres(b);
   return IntToStr(AngleDegrees(from, to));
 }
 
-std::string OffMapCheck(TMainForm& form, const std::string& location_name) {
+std::string OffMapCheck(TMainForm& form, std::string_view location_name) {
   const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy";
   if (british_bases_on_map && Contains(location_name, "English_")) return "N";
   const LocationTableType& locations = form.LocationTable;

@@ -281,7 +281,7 @@ void RebaseAllied(BaseCheck& check, int index) {
   SquadronEntry& squadron = form.SquadronTable[index];
   for (const int j : check.BaseLocations()) {
     const LocationEntry& location = Locations(form)[j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     if (ClosedToAllied(squadron, name)) continue;
     const bool land = LandBaseFor(squadron, index, name);
     const bool seaplane = SeaplaneBaseFor(squadron, name, "Seaplane_Base");
@@ -309,7 +309,7 @@ void RebaseAxis(BaseCheck& check, int index) {
   const std::vector<int>& bases = check.BaseLocations();
   for (auto j = bases.rbegin(); j != bases.rend(); ++j) {
     const LocationEntry& location = Locations(form)[*j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     if (ClosedToAxis(squadron, name)) continue;
     if (Candidate(form, squadron, location, LandBaseFor(squadron, index, name))) {
       Adopt(squadron, location);

@@ -19,7 +19,7 @@
 // changed (a write through the table's operator[] at or below `last`, or another last index),
 // so it never answers from an older table; writes to entries beyond `last` leave it standing.
 // Look-ups read the table through const access only. A copy of an index starts unbuilt.
-template <typename Entry, int Capacity, std::string Entry::*Field>
+template <typename Entry, int Capacity, auto Field>
 class NameIndex {
  public:
   using Table = FixedTable<Entry, Capacity>;

@@ -83,7 +83,7 @@ void CheckTypeInstalled(TMainForm& form, int index, int class_index, InstalledTy
                            "<PLANE>", squadron.TypeGameName);
   form.DescLabel.Caption = message;
   ErrorLog(form, message);
-  const std::string before = squadron.SquadronClass.str();
+  const std::string before = squadron.SquadronClass;
   AlternateAircraft(form, index);
   // The log must not claim a change that did not happen.
   if (squadron.SquadronClass == before) {
@@ -197,12 +197,8 @@ void LoadSquadrons(TMainForm& form) {
       squadron.TypeUpgrade = "FW_190A4";
     }
     // SquadCountry, through what the loads before found.
-    std::string army = squadron.SquadronArmy.str();
-    std::string nation = squadron.SquadronNation.str();
-    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName.str(), army,
-                                       nation);
-    AssignIfOther(squadron.SquadronArmy, army);
-    AssignIfOther(squadron.SquadronNation, nation);
+    form.SquadronLoads.countries.Apply(static_cast<size_t>(i), squadron.SquadronName,
+                                       squadron.SquadronArmy, squadron.SquadronNation);
     SetUpgradeDate(form, squadron, classes);
     if (installed) CheckTypeInstalled(form, i, type_class, *installed);
   }

@@ -1,28 +1,29 @@
 #include "campaign_data/squadron_country_memo.h"
 
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "campaign_data/squadron_names.h"
+#include "campaign_data/text.h"
 
-void SquadronCountryMemo::Apply(std::size_t squadron, const std::string& name, std::string& army,
-                                std::string& nation) {
+void SquadronCountryMemo::Apply(std::size_t squadron, std::string_view name, ShortText& army,
+                                ShortText& nation) {
   if (squadron >= asked_.size()) asked_.resize(squadron + 1);
   Asked& asked = asked_[squadron];
   if (!asked.known || asked.name != name) {
-    std::optional<ArmyAndNation> ruled = RuledCountryOfSquadron(name);
+    const std::optional<ArmyAndNation> ruled = RuledCountryOfSquadron(std::string(name));
     asked.known = true;
     asked.name = name;
     asked.ruled = ruled.has_value();
-    asked.army = ruled ? std::move(ruled->army) : std::string();
-    asked.nation = ruled ? std::move(ruled->nation) : std::string();
+    asked.army = ruled ? std::string_view(ruled->army) : std::string_view();
+    asked.nation = ruled ? std::string_view(ruled->nation) : std::string_view();
   }
   if (asked.ruled) {
-    army = asked.army;
-    nation = asked.nation;
+    AssignIfOther(army, asked.army);
+    AssignIfOther(nation, asked.nation);
     return;
   }
-  ArmyAndNation country = UnruledCountryOfSquadron(army, nation);
-  army = std::move(country.army);
-  nation = std::move(country.nation);
+  if (const std::optional<std::string_view> side_nation = UnruledNationOf(army)) {
+    AssignIfOther(nation, *side_nation);
+  }
 }

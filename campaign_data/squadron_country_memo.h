@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <vector>
+
+#include "campaign_data/short_text.h"
 
 // The identifier rules (CountryOfSquadron, squadron_names.h) for the squadrons of a table that is
 // loaded again and again. Whether a rule knows the identifier, and what it gives, follows from the
@@ -12,16 +14,16 @@
 class SquadronCountryMemo {
  public:
   // Sets `army` and `nation`, those the squadron has now, to what the rules give for them and
-  // the identifier `name`.
-  void Apply(std::size_t squadron, const std::string& name, std::string& army, std::string& nation);
+  // the identifier `name`. A field that already holds its answer is left as it is.
+  void Apply(std::size_t squadron, std::string_view name, ShortText& army, ShortText& nation);
 
  private:
   struct Asked {
     bool known = false;
-    std::string name;
     bool ruled = false;  // a rule knows `name`, and gives the two below
-    std::string army;
-    std::string nation;
+    ShortText name;
+    ShortText army;
+    ShortText nation;
   };
   std::vector<Asked> asked_;  // by squadron
 };

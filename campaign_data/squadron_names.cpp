@@ -334,10 +334,17 @@ std::optional<ArmyAndNation> RuledCountryOfSquadron(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<std::string_view> UnruledNationOf(std::string_view army) {
+  if (army == "1") return "ru";
+  if (army == "2") return "de";
+  return std::nullopt;
+}
+
 ArmyAndNation UnruledCountryOfSquadron(const std::string& army, const std::string& nation) {
   ArmyAndNation country{army, nation};
-  if (army == "1") country.nation = "ru";
-  if (army == "2") country.nation = "de";
+  if (const std::optional<std::string_view> side_nation = UnruledNationOf(army)) {
+    country.nation = *side_nation;
+  }
   return country;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,9 @@ ArmyAndNation CountryOfSquadron(const std::string& name, const std::string& army
 // knows it, and else the country of a squadron with that army and nation.
 std::optional<ArmyAndNation> RuledCountryOfSquadron(const std::string& name);
 ArmyAndNation UnruledCountryOfSquadron(const std::string& army, const std::string& nation);
+// The nation an unruled squadron of `army` takes; none for an army other than "1" and "2", whose
+// squadrons keep the nation they had.
+std::optional<std::string_view> UnruledNationOf(std::string_view army);
 
 // Line 0..3 of the [Counts] messages: endings after 1, 2, 3 and any other last digit.
 using OrdinalEndings = std::array<std::string, 4>;

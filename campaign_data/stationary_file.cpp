@@ -169,12 +169,14 @@ void LoadStationary(TMainForm& form) {
   if (form.FrontCenterCoord == -1) StopWithoutFrontCenter(form, true);
   if (form.FrontCenterPosition.empty()) TargetLocations(form);
   const ObjectLines lines(form);
+  std::string position;  // its storage reused from object to object
   for (int i = 0; i < lines.size(); ++i) {
     StationaryEntry& object = form.StationaryObjectTable[i];
     const ObjectPlacement fields = ReadObjectPlacement(lines[i]);
     object.StationaryLine = lines[i];
     object.StationaryArmy = fields.army;
-    fields.WritePosition(object.StationaryPosition);
+    fields.WritePosition(position);
+    object.StationaryPosition = position;
     object.StationaryMissionLine.clear();
   }
   form.LastStationary = lines.size() - 1;

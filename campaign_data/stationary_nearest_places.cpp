@@ -1,6 +1,7 @@
 #include "campaign_data/stationary_nearest_places.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "campaign_data/stationary_object_fields.h"
 
@@ -27,11 +28,10 @@ const std::vector<int>* StationaryNearestPlaces::Found(
     int last_location) const {
   if (lines_ == nullptr || lines == nullptr) return nullptr;
   if (lines != lines_ && !SamePositions(*lines, *lines_)) return nullptr;
-  if (places_.size() != static_cast<size_t>(std::max(last_location + 1, 0))) return nullptr;
-  for (size_t i = 0; i < places_.size(); ++i) {
+  if (names_.size() != static_cast<size_t>(std::max(last_location + 1, 0))) return nullptr;
+  for (size_t i = 0; i < names_.size(); ++i) {
     const LocationEntry& location = table[static_cast<int>(i)];
-    if (places_[i].second != location.LocationPosition ||
-        places_[i].first != location.LocationName) {
+    if (positions_[i] != location.LocationPosition || names_[i] != location.LocationName) {
       return nullptr;
     }
   }
@@ -42,9 +42,20 @@ void StationaryNearestPlaces::Keep(std::shared_ptr<const TextLines> lines,
                                    const LocationTableType& table, int last_location,
                                    std::vector<int> nearest) {
   lines_ = std::move(lines);
-  places_.clear();
+  size_t name_bytes = 0;
+  size_t position_bytes = 0;
   for (int i = 0; i <= last_location; ++i) {
-    places_.emplace_back(table[i].LocationName, table[i].LocationPosition);
+    name_bytes += table[i].LocationName.size();
+    position_bytes += table[i].LocationPosition.size();
+  }
+  const size_t count = static_cast<size_t>(std::max(last_location + 1, 0));
+  names_.clear();
+  positions_.clear();
+  names_.reserve(count, name_bytes);
+  positions_.reserve(count, position_bytes);
+  for (int i = 0; i <= last_location; ++i) {
+    names_.push_back(table[i].LocationName);
+    positions_.push_back(table[i].LocationPosition);
   }
   nearest_ = std::move(nearest);
 }

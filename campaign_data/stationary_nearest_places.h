@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "campaign_data/location_table.h"
+#include "campaign_data/packed_texts.h"
 #include "platform/text_file.h"
 
 // The nearest map location of each object of stationary.tavrek as the stationary list last found
@@ -24,6 +23,8 @@ class StationaryNearestPlaces {
 
  private:
   std::shared_ptr<const TextLines> lines_;
-  std::vector<std::pair<std::string, std::string>> places_;  // name and position
+  // The locations' names and positions, each list in one block sized before it is filled.
+  PackedTexts names_;
+  PackedTexts positions_;
   std::vector<int> nearest_;
 };

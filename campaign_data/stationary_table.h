@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "campaign_data/fixed_table.h"
+#include "campaign_data/short_text.h"
 
 // One static ground object of stationary.tavrek: the game's static-object line and what is
-// read from it.
+// read from it. The line is kept whole, the army and position within the record where they fit.
 struct StationaryEntry {
-  std::string StationaryLine;
-  std::string StationaryArmy;
-  std::string StationaryPosition;
+  ShortText StationaryLine;
+  ShortText StationaryArmy;
+  ShortText StationaryPosition;
   int StationaryNearestLocation = -1;
-  std::string StationaryMissionLine;
-  std::string StationaryMissionPosition;
+  ShortText StationaryMissionLine;
+  ShortText StationaryMissionPosition;
   bool operator==(const StationaryEntry&) const = default;
 };
 

@@ -112,14 +112,14 @@ bool ReloadCampaign(TMainForm& form) {
 
 // An airfield or airstrip fought over is not lost yet: it keeps both sides a base, if no more.
 void RaiseBaseStatesOfContestedField(BaseStates& bases, const LocationEntry& place) {
-  const std::string& name = place.LocationName;
+  const ShortText& name = place.LocationName;
   if (!Contains(name, "Airstrip") && !Contains(name, "Airfield")) return;
   bases.allied = std::max(bases.allied, 1);
   bases.axis = std::max(bases.axis, 1);
 }
 
 void RaiseBaseState(int& state, const LocationEntry& place, TMainForm& form) {
-  const std::string& name = place.LocationName;
+  const ShortText& name = place.LocationName;
   if (Contains(name, "Airstrip") || Contains(name, "Airfield")) state = std::max(state, 1);
   if (Contains(name, "Airfield") && OffMapCheck(form, name) != "Y" && !Contains(name, "English_")) {
     state = 2;
@@ -293,7 +293,7 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   bool axis_carrier_lost = false;
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     if (!Contains(type, "CV") || !Contains(type, "Ship") || Contains(type, "LCVP") ||
         !IsSunk(column)) {
       continue;

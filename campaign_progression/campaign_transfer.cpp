@@ -178,7 +178,7 @@ void SetStartOwners(TMainForm& form, const TransferRecord& record, const std::st
   const std::string loser_side = victor == "Red" ? "2" : "1";
   for (int i = 0; i <= form.LastLocation; ++i) {
     LocationEntry& place = form.LocationTable[i];
-    const std::string& name = place.LocationName;
+    const ShortText& name = place.LocationName;
     place.LocationArmy = loser_side;
     if (name == form.DeZoneText) place.LocationArmy = "2";
     if (name == form.RuZoneText) place.LocationArmy = "1";

@@ -63,7 +63,7 @@ class ColumnLogistics {
         next_named_(static_cast<size_t>(std::max(form.LastColumn + 1, 0)), -1),
         used_(static_cast<size_t>(form.LastColumn + 1), false) {
     for (int i = 0; i <= form.LastLocation; ++i) {
-      const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+      const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
       if (ContainsAny(name, {"_Depot", "_Camp"}) && !Contains(name, "_Rail")) depots_.push_back(i);
     }
     afloat_names_.Reserve(next_named_.size());
@@ -80,7 +80,7 @@ class ColumnLogistics {
     name_numbers_.Reserve(next_named_.size());
     first_named_.reserve(next_named_.size());
     for (int c = form.LastColumn; c >= 0; --c) {
-      const std::string& name = std::as_const(form.ColumnTable)[c].ColumnName;
+      const ShortText& name = std::as_const(form.ColumnTable)[c].ColumnName;
       const size_t hash = FlatNameMap::HashOf(name);
       const int number = name_numbers_.Find(name, hash);
       if (number < 0) {
@@ -137,18 +137,19 @@ class ColumnLogistics {
   // nearest station, columns meeting the enemy are engaged.
   void MeetEnemy() {
     const ColumnPlaces at_place(form_);
+    std::optional<RailPlaces> rail_places;
     for (int c = 0; c <= form_.LastColumn; ++c) {
       ColumnEntry& column = form_.ColumnTable[c];
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       LocationEntry& location = form_.LocationTable[l];
-      const std::string& type = column.ColumnType;
+      const ShortText& type = column.ColumnType;
       if (Contains(type, "Ship") && location.LocationArmy == "0"sv &&
           ShipTakesContestedPlace(location, column.ColumnArmy)) {
         location.LocationArmy = column.ColumnArmy;
       }
       if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {
-        KeepTrainToItsSide(form_, c);
+        KeepTrainToItsSide(form_, c, rail_places);
         continue;
       }
       if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0"sv &&
@@ -176,7 +177,7 @@ class ColumnLogistics {
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       const LocationEntry& location = std::as_const(form_.LocationTable)[l];
-      const std::string& type = column.ColumnType;
+      const ShortText& type = column.ColumnType;
       const bool land = !Contains(type, "Ship");
       if (ContainsAny(type, {"Armor", "Vehicles"}) && location.LocationArmy == "0"sv &&
           column.ColumnStatus != "L"sv) {
@@ -215,7 +216,9 @@ class ColumnLogistics {
     const int type = ArmourTypeOf(form_, column.ColumnType);
     if (type >= 0) {
       const std::string full = "." + form_.ArmorTable[type].ArmorName.substr(0, 1) + "-";
-      column.ColumnType.replace(column.ColumnType.find(".0-"), 3, full);
+      std::string refilled = column.ColumnType;
+      refilled.replace(refilled.find(".0-"), 3, full);
+      column.ColumnType = refilled;
     } else {
       ErrorLog(form_, "Column " + column.ColumnName + " (" + column.ColumnType +
                           ") is of no armour type of armor.tavrek; it is not refilled.");
@@ -278,7 +281,9 @@ class ColumnLogistics {
           dot == std::string::npos ? std::string() : Trim(column.ColumnType.substr(dot + 1, 1));
       const size_t at_count = column.ColumnType.find(count + "-");
       if (at_count != std::string::npos) {
-        column.ColumnType.replace(at_count, count.size() + 1, name.substr(0, 1) + "-");
+        std::string resupplied = column.ColumnType;
+        resupplied.replace(at_count, count.size() + 1, name.substr(0, 1) + "-");
+        column.ColumnType = resupplied;
       }
       ErrorLog(form_, column.ColumnName + " resupplied.");
       used_[static_cast<size_t>(k)] = true;
@@ -288,7 +293,7 @@ class ColumnLogistics {
   // A carried column may land at the harbour, station or port its transport is at.
   void Unload(int c, int k) {
     const ColumnEntry& transport = form_.ColumnTable[k];
-    const std::string& place = transport.ColumnPlace;
+    const ShortText& place = transport.ColumnPlace;
     struct Landing {
       std::string town;
       int kind;  // 0 harbour, 1 station, 2 port
@@ -355,7 +360,7 @@ class ColumnLogistics {
   // reinforcement draw stays off the map.
   void CheckPlaceKnown(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    const std::string& place = column.ColumnPlace;
+    const ShortText& place = column.ColumnPlace;
     if (place == "Reserve"sv) return;
     if (afloat_names_.Find(place) >= 0) return;
     if (places_.HasTrimmed(TrimView(place))) {

@@ -78,13 +78,13 @@ void ColumnRouting::BuildMissionSections() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnDestinationOwner.empty()) column.ColumnDestination = "Blank";
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     const bool enemy = column.ColumnArmy != player_side;
     bool always = HoldsInAnyCase(type, "ship") ||
                   (busting == kTankBusting && HoldsInAnyCase(type, "armor") && enemy) ||
                   (busting == kTrainBusting && HoldsInAnyCase(type, "train") && enemy) ||
                   (busting == kTruckBusting && HoldsInAnyCase(type, "vehicle") && enemy);
-    for (const std::string* name : {&column.ColumnPlace, &column.ColumnDestination}) {
+    for (const ShortText* name : {&column.ColumnPlace, &column.ColumnDestination}) {
       const int l = places_.Find(*name);
       if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy)
         always = true;

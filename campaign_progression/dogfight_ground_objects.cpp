@@ -124,7 +124,7 @@ void ArmourRule(ObjectPlacement& p) {
     p.Move(0, "N");
     return;
   }
-  const std::string& type = p.column.ColumnType;
+  const ShortText& type = p.column.ColumnType;
   const size_t dash = type.find('-');
   int count = 4;
   if (dash != std::string::npos && dash > 0) count = StrToIntDef(type.substr(dash - 1, 1), 4);
@@ -289,7 +289,7 @@ void AxisColumnRule(ObjectPlacement& p, ColumnEntry& column) {
 }
 
 bool Represented(const TMainForm& form, const ColumnEntry& column) {
-  const std::string& type = column.ColumnType;
+  const ShortText& type = column.ColumnType;
   const bool engaged_artillery =
       column.ColumnStatus == "Y"sv && ((column.ColumnArmy == "2"sv && AxisArtillery(type)) ||
                                        (column.ColumnArmy == "1"sv && AlliedArtillery(type)));
@@ -328,15 +328,15 @@ bool AddPlacedObject(TMainForm& form, const std::string& army, const std::string
 
 // Where a column's objects are placed from: the last location of the column's place, a train
 // at the second point of its route.
-const std::string& PlacePosition(const TMainForm& form, const ColumnEntry& column,
-                                 const std::string& route1) {
+std::string PlacePosition(const TMainForm& form, const ColumnEntry& column,
+                          const std::string& route1) {
   if (Contains(column.ColumnType, "Train")) return route1;
   int last = -1;
   for (int i = FindLocation(form, column.ColumnPlace); i >= 0;
        i = NextLocationOfSameName(form, i)) {
     last = i;
   }
-  return last < 0 ? route1 : std::as_const(form.LocationTable)[last].LocationPosition;
+  return last < 0 ? route1 : std::as_const(form.LocationTable)[last].LocationPosition.str();
 }
 
 void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table_full) {
@@ -348,8 +348,7 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
                                  column.ColumnStatus != "Y"sv &&
                                  ContainsAny(column.ColumnPlace, {"Airstrip", "Airfield"});
   const std::string& start = from_second_point ? route1 : route0;
-  // Rules change no location, so the view into the table holds for the column.
-  const std::string& reference = PlacePosition(form, column, route1);
+  const std::string reference = PlacePosition(form, column, route1);
   const bool placed =
       Represented(form, column) && (column.ColumnArmy == "1"sv || column.ColumnArmy == "2"sv);
   bool positions_read = false;
@@ -435,7 +434,7 @@ void SetRoF(TMainForm& form) {
   WriteColumnList(form);
   for (int i = 0; i <= form.LastStationary; ++i) {
     StationaryEntry& object = form.StationaryObjectTable[i];
-    const std::string& stored = object.StationaryLine;
+    const ShortText& stored = object.StationaryLine;
     const size_t dot = stored.find('.');
     if (!Contains(stored, "Ship") || Contains(stored, "Rwy") || dot == std::string::npos) continue;
     std::string line = Trim(stored.substr(0, dot + 1) + FirstWords(stored.substr(dot + 1), 7)) +

@@ -39,7 +39,7 @@ bool IsFrontLine(const std::string& type) {
 // and artillery that find none; trains and ships wait off the map.
 std::string ResetPlace(TMainForm& form, const ColumnEntry& column) {
   const std::string side = column.ColumnArmy == "1" ? "1" : "2";
-  const std::string& type = column.ColumnType;
+  const ShortText& type = column.ColumnType;
   std::string place = "Blank";
   if (form.LastLocation >= 0) {
     const LocationEntry& drawn = std::as_const(form.LocationTable)[form.Random(form.LastLocation)];

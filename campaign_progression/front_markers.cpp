@@ -13,7 +13,7 @@
 void FrontMarkers::AddLocation(const LocationEntry& location) {
   ++number_;
   if (!IsLandLocation(location.LocationName)) return;
-  const std::string& owner = location.LocationArmy;
+  const ShortText& owner = location.LocationArmy;
   if (owner != "0") {
     AddMarker(location.LocationPosition, owner);
     return;
@@ -23,7 +23,7 @@ void FrontMarkers::AddLocation(const LocationEntry& location) {
   AddMarker(location.LocationPosition, "2");
 }
 
-void FrontMarkers::AddMarker(const std::string& position, std::string_view side) {
+void FrontMarkers::AddMarker(std::string_view position, std::string_view side) {
   constexpr std::string_view kMarker = "  FrontMarker";
   // The line is put together on the stack and added in one go; a long one goes piece by piece.
   std::array<char, 96> line;

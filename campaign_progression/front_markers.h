@@ -27,7 +27,7 @@ class FrontMarkers {
  private:
   static constexpr size_t kBytesPerPlace = 48;  // one marker line and a bit
 
-  void AddMarker(const std::string& position, std::string_view side);
+  void AddMarker(std::string_view position, std::string_view side);
 
   std::string text_{kFrontMarkerHeader};
   int number_ = -1;

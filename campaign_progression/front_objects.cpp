@@ -46,7 +46,7 @@ Trucks TrucksAt(const TMainForm& form, std::span<const int> columns) {
   if (form.MapName == "Wake") return trucks;
   for (const int c : columns) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     if (!Contains(type, "CarsColumn")) continue;
     if (column.ColumnArmy == "1" && !ContainsAny(type, {"RussiaCarsColumnC", "RussiaCarsColumnD",
                                                         "RussiaCarsColumnE", "USACarsColumnC"})) {
@@ -177,11 +177,12 @@ class FrontLine {
     StationaryEntry& object = form_.StationaryObjectTable[++form_.LastStationary];
     object = StationaryEntry{};
     object.StationaryArmy = side;
-    std::string& placed = object.StationaryMissionLine;
+    std::string placed;
     placed.reserve(2 + number.size() + through_side + position.size() + 4);
     placed.append("  ").append(number);
     if (through_side > 2) placed.append(line, 2, through_side - 2);
     placed.append(position).append(" 0.0");
+    object.StationaryMissionLine = placed;
     object.StationaryLine = placed;
     object.StationaryNearestLocation = -1;
   }
@@ -193,7 +194,7 @@ class FrontLine {
 
 // x and y of an object's mission line: the words after its name, class and side, written into
 // `position`, whose room serves again.
-void ReadMissionPosition(const std::string& line, std::string& position) {
+void ReadMissionPosition(std::string_view line, std::string& position) {
   std::array<std::string_view, 5> words{};
   size_t count = 0;
   const std::string_view text = TrimView(line);
@@ -219,12 +220,14 @@ void SetMissionPositions(TMainForm& form) {
   constexpr signed char kUnknown = -1;
   std::vector<signed char> keeps_line_positions(
       static_cast<size_t>(std::max(form.LastLocation + 1, 0)), kUnknown);
+  std::string position;  // its storage reused from object to object
   for (int s = 0; s <= form.LastStationary; ++s) {
     StationaryEntry& object = form.StationaryObjectTable[s];
     if (object.StationaryMissionLine.empty()) {
       object.StationaryMissionPosition = " ";
     } else {
-      ReadMissionPosition(object.StationaryMissionLine, object.StationaryMissionPosition);
+      ReadMissionPosition(object.StationaryMissionLine, position);
+      object.StationaryMissionPosition = position;
     }
     const int nearest = object.StationaryNearestLocation;
     if (object.StationaryMissionPosition.size() <= 3 || nearest < 0 ||

@@ -137,7 +137,7 @@ bool CapitalShipCheck(TMainForm& form, const std::string& ship_type) {
 }
 
 bool RetreatsCheck(const TMainForm& form, int column, const std::string& side) {
-  const std::string& destination = form.ColumnTable[column].ColumnDestination;
+  const ShortText& destination = form.ColumnTable[column].ColumnDestination;
   for (int k = 0; k <= form.LastColumn; ++k) {
     const ColumnEntry& other = form.ColumnTable[k];
     if (other.ColumnPlace == destination && other.ColumnArmy == side) return true;

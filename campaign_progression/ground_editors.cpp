@@ -202,8 +202,9 @@ void SetGround(TMainForm& form) {
   form.DayBox.Text = ZeroPad(form.CampaignDay, 2);
   form.MonthBox.Text = ZeroPad(form.CampaignMonth, 2);
   form.YearBox.Text = IntToStr(form.CampaignYear);
-  form.LNationBox.Text = OwnerWord(
-      form.LastLocation >= 0 ? std::as_const(form.LocationTable)[0].LocationArmy : std::string());
+  form.LNationBox.Text =
+      OwnerWord(form.LastLocation >= 0 ? std::as_const(form.LocationTable)[0].LocationArmy.str()
+                                       : std::string());
   form.LNationBox.Enabled = true;
   ScoreFlightForEditor(form, "the Ground War Editor");
   CleanUpPanels(form);

@@ -161,7 +161,7 @@ void SObBoxChange(TMainForm& form) {
   form.SObNationEdit.Text = SideWord(object.StationaryArmy);
   const int nearest = object.StationaryNearestLocation;
   form.SLocationEdit.Text = nearest >= 0 && nearest <= form.LastLocation
-                                ? std::as_const(form.LocationTable)[nearest].LocationName
+                                ? std::as_const(form.LocationTable)[nearest].LocationName.str()
                                 : std::string();
   form.SActiveBox.Text = IsInactiveLine(object.StationaryLine) ? "No" : "Yes";
 }
@@ -169,7 +169,7 @@ void SObBoxChange(TMainForm& form) {
 void SActiveBoxChange(TMainForm& form) {
   const int k = SelectedObject(form);
   if (k < 0) return;
-  std::string& line = form.StationaryObjectTable[k].StationaryLine;
+  ShortText& line = form.StationaryObjectTable[k].StationaryLine;
   const std::string rest = Copy(line, 3, static_cast<int>(line.size()));
   if (form.SActiveBox.Text == "No") line = "X " + rest;
   if (form.SActiveBox.Text == "Yes") line = "  " + rest;

@@ -16,7 +16,7 @@ namespace {
 // The holder of the place of that name: "0", "1" or "2"; empty when the map has no such place.
 std::string Holder(const TMainForm& form, const std::string& name) {
   const int at = FindLocation(form, name);
-  return at < 0 ? std::string() : std::as_const(form.LocationTable)[at].LocationArmy;
+  return at < 0 ? std::string() : std::as_const(form.LocationTable)[at].LocationArmy.str();
 }
 
 // Whether the enemy holds every key place of the side's; adds their names to `held`. A key place

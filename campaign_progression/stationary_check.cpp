@@ -95,9 +95,9 @@ class CheckContext {
 struct Place {
   int index = -1;
   bool known = false;
-  const std::string& name;   // N
-  const std::string& owner;  // O
-  const std::string& position;
+  std::string_view name;   // N
+  std::string_view owner;  // O
+  std::string_view position;
 };
 
 bool IsSupplyColumn(const std::string& type) {
@@ -126,7 +126,7 @@ bool ColumnSupportAt(const TMainForm& form, const CheckContext& context, const P
 bool ShipInWatersOf(const TMainForm& form, const CheckContext& context, const Place& place,
                     const std::string& side) {
   for (const char* water : {"_Harbor", "_Port", "_Bay"}) {
-    for (const int c : context.columns.At(place.name + water)) {
+    for (const int c : context.columns.At(std::string(place.name) + water)) {
       const ColumnEntry& column = form.ColumnTable[c];
       if (column.ColumnArmy == side && Contains(column.ColumnType, "Ship")) return true;
     }
@@ -311,7 +311,7 @@ class PlaceFacts {
 
   // TDistance(position, front centre, "Y") == "Y", with the front centre and the radius read at
   // the first question, in the order TDistance reads them, and kept for the others.
-  bool WithinFrontRadius(const std::string& position) {
+  bool WithinFrontRadius(std::string_view position) {
     if (position.empty()) return false;
     const WholeMetrePoint at = ReadWholeMetres(position);
     if (!front_) {
@@ -370,11 +370,13 @@ class StationaryChecker {
 
   void Check(int n, std::string_view file_line) {
     StationaryEntry& object = form_.StationaryObjectTable[n];
-    // Read into the entry's own texts, whose room serves from one check to the next.
-    const std::string side(ReadObjectSideAndPosition(file_line, object.StationaryPosition));
+    // Worked on in the checker's own texts, whose room serves from one check to the next, and
+    // kept in the entry once the checks are done.
+    const std::string side(ReadObjectSideAndPosition(file_line, position_));
+    object.StationaryPosition = position_;
     object.StationaryArmy = side;
     const Place place = PlaceOf(object.StationaryNearestLocation);
-    std::string& line = object.StationaryLine;
+    std::string& line = line_;
     line.assign(file_line);
 
     if (place.known && support_.Supported(place, side, line)) SwitchOn(line);
@@ -416,6 +418,7 @@ class StationaryChecker {
         form_.LocationTable[object.StationaryNearestLocation].LocationTargetValue += weight;
       }
     }
+    object.StationaryLine = line;
   }
 
  private:
@@ -430,6 +433,8 @@ class StationaryChecker {
   PlaceFacts facts_;
   PlaceSupport support_;
   const std::string none_;
+  std::string position_;
+  std::string line_;
 };
 
 // Airfields whose radio station of their own side is switched off.

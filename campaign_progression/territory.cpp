@@ -124,7 +124,7 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
       report.Refused(static_cast<int>(k) + 1, std::string("cannot be read: ") + error.what());
       break;
     }
-    const std::string& place = std::as_const(form.LocationTable)[static_cast<int>(k)].LocationName;
+    const ShortText& place = std::as_const(form.LocationTable)[static_cast<int>(k)].LocationName;
     if (records.back().name == place) continue;
     if (++mismatches <= kMismatchesLogged) {
       ErrorLog(form, path + ", line " + IntToStr(k + 1) + " names " +

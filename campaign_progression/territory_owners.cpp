@@ -22,7 +22,7 @@ constexpr int kStartingTroops = 20;
 constexpr int kIslandGarrison = 50;  // Japanese island garrisons from 1944
 constexpr int kFrontCentreTroops = 50;
 
-bool IsNameOneOf(const std::string& text, std::initializer_list<std::string_view> names) {
+bool IsNameOneOf(std::string_view text, std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     if (text == name) return true;
   }
@@ -30,12 +30,12 @@ bool IsNameOneOf(const std::string& text, std::initializer_list<std::string_view
 }
 
 // A sea or rail place of the rebuild: no owner and no troops.
-bool IsUnheldByRebuild(const std::string& name) {
+bool IsUnheldByRebuild(std::string_view name) {
   return ContainsAny(name, {"Station", "_Rail", "Ocean", "Sea", "_Bay"}) &&
          !Contains(name, "Seaplane_Base");
 }
 
-bool HoldsTroopsInRebuild(const std::string& name) {
+bool HoldsTroopsInRebuild(std::string_view name) {
   return !ContainsAny(name, {"Station", "_Rail", "Ocean", "Sea", "_Bay"});
 }
 
@@ -86,7 +86,7 @@ std::vector<WholeMetrePoint> ReadAllPositions(TMainForm& form) {
 // The fixed owners of named places; they win over every other rule. A name added here goes into
 // MayHaveFixedOwner (territory_places.cpp) too, or the rule is never asked.
 void ApplyFixedOwner(const TMainForm& form, LocationEntry& location) {
-  const std::string& name = location.LocationName;
+  const ShortText& name = location.LocationName;
   auto garrison = [&location](const char* owner) {
     location.LocationArmy = owner;
     location.TerritoryStrength[1] = 0;
@@ -123,7 +123,7 @@ bool RebuildOwnersFromFront(TMainForm& form) {
 
   for (int i = 0; i <= form.LastLocation; ++i) {
     LocationEntry& location = form.LocationTable[i];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     location.LocationArmy = OwnerByAxis(form.MapAxis, points[static_cast<size_t>(i)], front_point);
     location.TerritoryStrength = {0, 0, 0};
     SetZoneOwner(form, location);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "campaign_progression/territory_file.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Most places keep their lines from one save to the next: the texts are compared by size first,
 // then whole.
-bool SameText(const std::string& a, const std::string& b) {
+bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 

@@ -166,7 +166,7 @@ void RoadBlockOffCommand(TMainForm& form, TimetableLine& line) {
 void NewColumnCommand(TMainForm& form, TimetableLine& line) {
   const std::string& text = line.text;
   for (int c = 0; c <= form.LastColumn; ++c) {
-    const std::string& name = form.ColumnTable[c].ColumnName;
+    const ShortText& name = form.ColumnTable[c].ColumnName;
     if (!name.empty() && Contains(text, " " + name + " ")) return;
   }
   const size_t at = text.find('@');
@@ -200,7 +200,7 @@ void SetTroopsCommand(TMainForm& form, TimetableLine& line) {
   const std::string& text = line.text;
   const int troops = WholeNumberValue(LineValue(text, 999), 0, 1000000000);
   for (int i = 0; i <= form.LastLocation; ++i) {
-    const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
     if (name.empty() || !Contains(text, name + " ")) continue;
     // Each change goes through the table as it is made: a save counts the table's changes, and
     // one through a place taken before the save would be missed.

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::optional<WholeMetrePoint> PointOf(const std::string& position) {
+std::optional<WholeMetrePoint> PointOf(std::string_view position) {
   try {
     return ReadWholeMetres(position);
   } catch (const ConversionError&) {
@@ -47,30 +47,43 @@ bool IsRailPlace(std::string_view name) {
   return Contains(name, "Station") || Contains(name, "_Rail");
 }
 
-int NearestHeldRailPlace(const TMainForm& form, const std::string& position,
-                         const std::string& side) {
-  const std::optional<WholeMetrePoint> from = PointOf(position);
-  if (!from) return -1;
-  int nearest = -1;
-  long long nearest_distance = 0;
+RailPlaces::RailPlaces(const TMainForm& form) {
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = form.LocationTable[i];
-    if (location.LocationArmy != side || location.LocationOffMap == "Y" ||
-        !IsRailPlace(location.LocationName)) {
-      continue;
+    if (location.LocationOffMap == "Y" || !IsRailPlace(location.LocationName)) continue;
+    if (const std::optional<WholeMetrePoint> at = PointOf(location.LocationPosition)) {
+      places_.push_back(Place{i, *at});
     }
-    const std::optional<WholeMetrePoint> at = PointOf(location.LocationPosition);
-    if (!at) continue;
-    const long long distance = WholeMetreDistance(at->x - from->x, at->y - from->y);
+  }
+}
+
+int RailPlaces::NearestHeld(const TMainForm& form, const WholeMetrePoint& from,
+                            std::string_view side) const {
+  int nearest = -1;
+  long long nearest_distance = 0;
+  for (const Place& place : places_) {
+    if (form.LocationTable[place.index].LocationArmy != side) continue;
+    const long long distance = WholeMetreDistance(place.point.x - from.x, place.point.y - from.y);
     if (nearest < 0 || distance < nearest_distance) {
-      nearest = i;
+      nearest = place.index;
       nearest_distance = distance;
     }
   }
   return nearest;
 }
 
+int NearestHeldRailPlace(const TMainForm& form, std::string_view position, std::string_view side) {
+  const std::optional<WholeMetrePoint> from = PointOf(position);
+  if (!from) return -1;
+  return RailPlaces(form).NearestHeld(form, *from, side);
+}
+
 bool KeepTrainToItsSide(TMainForm& form, int c) {
+  std::optional<RailPlaces> rail_places;
+  return KeepTrainToItsSide(form, c, rail_places);
+}
+
+bool KeepTrainToItsSide(TMainForm& form, int c, std::optional<RailPlaces>& rail_places) {
   // Read through the tables' const side: a write access would mark them changed and make every
   // later look-up by name index the whole table again.
   const ColumnEntry& standing = std::as_const(form.ColumnTable)[c];
@@ -79,7 +92,11 @@ bool KeepTrainToItsSide(TMainForm& form, int c) {
   if (at < 0) return false;
   const LocationEntry& fallen = std::as_const(form.LocationTable)[at];
   if (MayStandAt(fallen, standing.ColumnArmy)) return false;
-  const int refuge = NearestHeldRailPlace(form, fallen.LocationPosition, standing.ColumnArmy);
+  int refuge = -1;
+  if (const std::optional<WholeMetrePoint> from = PointOf(fallen.LocationPosition)) {
+    if (!rail_places) rail_places.emplace(form);
+    refuge = rail_places->NearestHeld(form, *from, standing.ColumnArmy);
+  }
   const std::string place =
       refuge < 0 ? "Blank" : std::as_const(form.LocationTable)[refuge].LocationName;
   ColumnEntry& column = form.ColumnTable[c];
@@ -92,7 +109,7 @@ bool KeepTrainToItsSide(TMainForm& form, int c) {
 }
 
 bool BringTrainIn(TMainForm& form, int c, const std::string& entry) {
-  const std::string& side = std::as_const(form.ColumnTable)[c].ColumnArmy;
+  const ShortText& side = std::as_const(form.ColumnTable)[c].ColumnArmy;
   const int at = FindLocation(form, entry);
   if (at < 0 || MayStandAt(std::as_const(form.LocationTable)[at], side)) {
     ColumnEntry& column = form.ColumnTable[c];
@@ -109,7 +126,10 @@ bool BringTrainIn(TMainForm& form, int c, const std::string& entry) {
 
 bool KeepEveryTrainToItsSide(TMainForm& form) {
   bool moved = false;
-  for (int c = 0; c <= form.LastColumn; ++c) moved = KeepTrainToItsSide(form, c) || moved;
+  std::optional<RailPlaces> rail_places;
+  for (int c = 0; c <= form.LastColumn; ++c) {
+    moved = KeepTrainToItsSide(form, c, rail_places) || moved;
+  }
   return moved;
 }
 

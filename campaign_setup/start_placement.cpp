@@ -76,11 +76,11 @@ int NearestUsable(const LocationGrid& grid,
   return best;
 }
 
-const std::string& LocationName(const TMainForm& form, int index) {
+const ShortText& LocationName(const TMainForm& form, int index) {
   return std::as_const(form.LocationTable)[index].LocationName;
 }
 
-const std::string& LocationArmy(const TMainForm& form, int index) {
+const ShortText& LocationArmy(const TMainForm& form, int index) {
   return std::as_const(form.LocationTable)[index].LocationArmy;
 }
 
@@ -116,7 +116,7 @@ class FrontPass {
     const bool player = squadron == 0;
     long long best = kNoDistance;
     for (int i = 0; i <= form_.LastLocation; ++i) {
-      const std::string& name = LocationName(form_, i);
+      const ShortText& name = LocationName(form_, i);
       const bool near_front = std::as_const(form_.LocationTable)[i].LocationNearEnemy == "Y";
       const bool own = LocationArmy(form_, i) == entry.SquadronArmy;
       const long long distance = FrontDistance(i);
@@ -191,7 +191,7 @@ void MovePlayerToCarrier(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
     if (column.ColumnArmy != player.SquadronArmy) continue;
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     const bool usn = Contains(type, "USS");
     const bool rn = Contains(type, "HMS");
     const bool fits = (nation == "um" || nation == "un") ? usn
@@ -296,7 +296,7 @@ void GetColumnStartLocation(TMainForm& form, const std::string& mission_path) {
       ColumnEntry& column = form.ColumnTable[c];
       if (column.ColumnName != start.column_name) continue;
       const int place = NearestUsable(grid, points, start.point, kColumnReach, [&](int i) {
-        const std::string& owner = LocationArmy(form, i);
+        const ShortText& owner = LocationArmy(form, i);
         return owner == column.ColumnArmy || owner == "0";
       });
       if (place < 0) continue;

@@ -18,7 +18,7 @@ bool IslandMap(const std::string& map) {
 
 // The owner by the side line, the zones, the further places and the Locale list.
 void SetOwner(LocationEntry& location, const CampaignListEntry& entry, bool is_locale) {
-  const std::string& name = location.LocationName;
+  const ShortText& name = location.LocationName;
   if (entry.side == "Red") location.LocationArmy = "2";
   if (entry.side == "Blue") location.LocationArmy = "1";
   if (name == entry.axis_zone) location.LocationArmy = "2";

@@ -97,7 +97,7 @@ std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_
 AttackFlight ReadAttackFlight(TMainForm& form, int squadron, int flight,
                               PayloadCategories& payloads) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
-  const std::string& target_name =
+  const ShortText& target_name =
       std::as_const(form.LocationTable)[entry.SquadronTargetLocation].LocationName;
   AttackFlight attack;
   attack.role = entry.SquadronRole;
@@ -127,7 +127,7 @@ bool FliesCircuit(TMainForm& form, int squadron, const AttackFlight& attack) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
   if (attack.task_code != 3 || !FliesDefaultWeapons(entry)) return false;
   if (attack.role == "4"sv || attack.role == "5"sv || attack.role == "6"sv) return true;
-  const std::string& target =
+  const ShortText& target =
       std::as_const(form.LocationTable)[entry.SquadronTargetLocation].LocationPosition;
   return Distance(form, target, squadron, 5) == "Y"sv;
 }

@@ -116,7 +116,7 @@ void CarrierBornPlaces(TMainForm& form, DogfightBuild& dogfight) {
   MissionBuild& build = dogfight.build;
   for (int j = 0; j <= form.LastStationary; ++j) {
     const StationaryEntry& object = form.StationaryObjectTable[j];
-    const std::string& line = object.StationaryMissionLine;
+    const ShortText& line = object.StationaryMissionLine;
     if (!Contains(line, "CV") || Contains(line, "LCVP")) continue;
     const int side = SideIndex(object.StationaryArmy);
     if (dogfight.listed_bases[static_cast<size_t>(side)].count(Trim(line))) continue;
@@ -154,9 +154,9 @@ bool IsArmour(const TMainForm& form, const std::string& line) {
 void CountGroundObjects(TMainForm& form, MissionBuild& build) {
   for (int j = 0; j <= form.LastStationary; ++j) {
     const StationaryEntry& object = form.StationaryObjectTable[j];
-    const std::string& line = object.StationaryMissionLine;
+    const ShortText& line = object.StationaryMissionLine;
     if (Trim(line).empty()) continue;
-    const std::string& army = object.StationaryArmy;
+    const ShortText& army = object.StationaryArmy;
     if (army != "1" && army != "2") continue;
     MissionBuild::SideCounts& counts = build.side_counts[army == "1" ? 1 : 2];
     const bool armour = IsArmour(form, line);

@@ -108,7 +108,7 @@ void BuildObjectives(TMainForm& form) {
   bool allied_zone = false;
   bool axis_zone = false;
   for (int l = 0; l <= form.LastLocation; ++l) {
-    const std::string& name = std::as_const(form.LocationTable)[l].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[l].LocationName;
     if (name == form.DeZoneText) {
       form.AlliedObjectiveText = ZoneObjective(form, form.DeZoneText, l, "2");
       allied_zone = true;
@@ -127,7 +127,7 @@ void BuildObjectives(TMainForm& form) {
     if (form.EndDateVictor == "Blue") add_end_date(form.AxisObjectiveText, axis_zone);
   }
   for (int l = 0; l <= form.LastLocation; ++l) {
-    const std::string& name = std::as_const(form.LocationTable)[l].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[l].LocationName;
     if (form.DeTrigger != "None" && name == form.DeTrigger) {
       form.AlliedObjectiveText = PlaceObjective(form, kLocationObjective, form.DeTrigger, l);
     }

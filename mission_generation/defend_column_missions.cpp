@@ -156,7 +156,7 @@ class ColumnDefence {
   bool TargetOutOfReach() {
     const int target = entry_.SquadronTargetLocation;
     if (target < 0) return true;
-    const std::string& position = std::as_const(form_.LocationTable)[target].LocationPosition;
+    const ShortText& position = std::as_const(form_.LocationTable)[target].LocationPosition;
     if (position.empty()) return true;
     if (!target_point_) target_point_ = ReadWholeMetres(position);
     return !reach_.Within(position, *target_point_, 0);
@@ -264,7 +264,7 @@ class ColumnDefence {
 
   // The unit the briefing names: a column that has no name of its own but the one the loader
   // made from its type is named by where it stands, as a player would look for it.
-  static const std::string& BriefedName(const ColumnEntry& column) {
+  static const ShortText& BriefedName(const ColumnEntry& column) {
     const bool placed = !column.ColumnPlace.empty() && column.ColumnPlace != "Blank"sv;
     return placed && IsTypeMadeUnitName(column) ? column.ColumnPlace : column.ColumnUnitName;
   }

@@ -115,7 +115,7 @@ class EscortPairing {
       return false;
     }
     if (partner.SquadronTargetLocation < 0) return false;
-    const std::string& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     const bool long_range = fighter_.TypePayload5 != "none"sv;
     return (reach.Within(target, 0) || long_range) && (reach.Within(target, 2) || long_range);
   }
@@ -143,7 +143,7 @@ class EscortPairing {
   void Cover(int j) {
     SquadronEntry& partner = form_.SquadronTable[j];
     ReleaseFighter(form_, i_);
-    const std::string& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     fighter_.SquadronTargetLeg = PlannedLine(kNormFly, target, speed_);
     fighter_.SquadronTargetLocation = partner.SquadronTargetLocation;
     fighter_.SquadronHalfWayLeg = partner.SquadronHalfWayLeg;
@@ -215,7 +215,7 @@ class EscortPairing {
       return;
     }
     ReleaseFighter(form_, i_);
-    const std::string& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     fighter_.SquadronTargetLeg = PlannedLine(kNormFly, FirstTwoFields(target), speed_);
     fighter_.SquadronTargetLocation = partner.SquadronTargetLocation;
     CreateHalfWay(form_, i_, 0);

@@ -61,7 +61,7 @@ std::string WithStandInClasses(const std::string& line, const std::vector<ClassS
   return changed;
 }
 
-bool HiddenByDaylight(const std::string& line, int hour, int weather) {
+bool HiddenByDaylight(std::string_view line, int hour, int weather) {
   const bool daylight_in_fair_weather = hour > 7 && hour < 17 && weather < 4;
   return daylight_in_fair_weather && (Contains(line, "Campfire") || Contains(line, "Aeronautics"));
 }
@@ -76,14 +76,14 @@ void WriteStationarySection(TMainForm& form, MissionBuild& build) {
   // Room for lines of a usual length up front: the section runs to megabytes at capacity.
   text.reserve(text.size() + static_cast<size_t>(form.LastStationary + 1) * kUsualLineLength);
   for (int j = 0; j <= form.LastStationary; ++j) {
-    const std::string& line = std::as_const(form.StationaryObjectTable)[j].StationaryMissionLine;
+    const ShortText& line = std::as_const(form.StationaryObjectTable)[j].StationaryMissionLine;
     if (HiddenByDaylight(line, hour, form.CurrentConditions)) {
       form.StationaryObjectTable[j].StationaryMissionLine.clear();
       continue;
     }
     if (TrimView(line).empty()) continue;
     if (NeedsStandIn(line, rows)) {
-      std::string& changed = form.StationaryObjectTable[j].StationaryMissionLine;
+      ShortText& changed = form.StationaryObjectTable[j].StationaryMissionLine;
       changed = WithStandInClasses(changed, rows);
       text += changed;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TMainForm;
@@ -21,7 +22,7 @@ std::vector<ClassStandIn> MissingClassStandIns(const TMainForm& form);
 std::string WithStandInClasses(const std::string& line, const std::vector<ClassStandIn>& rows);
 
 // Camp fires and balloons are left out of a daylight mission in fair weather.
-bool HiddenByDaylight(const std::string& line, int hour, int weather);
+bool HiddenByDaylight(std::string_view line, int hour, int weather);
 
 // "[NStationary]" from StationaryMissionLine, which keeps the edits.
 void WriteStationarySection(TMainForm& form, MissionBuild& build);

@@ -95,9 +95,9 @@ class HomePositions {
   // moves no location that is a base, so the home's text is the one the phase started with.
   int Distance(int squadron, const WholeMetrePoint& to) const {
     const auto s = static_cast<size_t>(squadron);
-    const std::string& position =
-        bases_[s] < 0 ? kNoHomeText
-                      : std::as_const(form_.LocationTable)[bases_[s]].LocationPosition;
+    const std::string_view position =
+        bases_[s] < 0 ? std::string_view(kNoHomeText)
+                      : std::as_const(form_.LocationTable)[bases_[s]].LocationPosition.view();
     if (position.empty()) return 0;
     if (!points_[s]) points_[s] = ReadWholeMetres(position);
     return static_cast<int>(WholeMetreDistance(points_[s]->x - to.x, points_[s]->y - to.y));
@@ -211,7 +211,7 @@ class AttackerInterception {
       return false;
     }
     if (fighter_.SquadronArmy == attacker.SquadronArmy) return false;
-    const std::string& target =
+    const ShortText& target =
         std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationPosition;
     if (target.empty()) return false;
     const WholeMetrePoint point = ReadWholeMetres(target);
@@ -269,7 +269,7 @@ class AttackerInterception {
     const int location = std::as_const(form_.SquadronTable)[j].SquadronTargetLocation;
     const auto known = half_way_readable_.find(location);
     if (known != half_way_readable_.end()) return known->second;
-    const std::string& position = std::as_const(form_.LocationTable)[location].LocationPosition;
+    const ShortText& position = std::as_const(form_.LocationTable)[location].LocationPosition;
     const bool readable = Reads(PlannedLine(kNormFly, position, speed_), kNormFlyKeyword);
     half_way_readable_.emplace(location, readable);
     return readable;
@@ -300,7 +300,7 @@ class AttackerInterception {
     if (stays) {
       fighter_.SquadronTargetLeg += " " + attacker.SquadronName + "0 2\r\n";
     } else {
-      const std::string& position =
+      const ShortText& position =
           std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationPosition;
       fighter_.SquadronTaskCode = "6";
       fighter_.SquadronTargetLeg = PlannedLine(kNormFly, position, speed_);

@@ -36,7 +36,7 @@ void StandDown(TMainForm& form, int s) {
 std::string TargetPosition(const TMainForm& form, const SquadronEntry& squadron) {
   const int target = squadron.SquadronTargetLocation;
   return LocationTableType::Contains(target)
-             ? std::as_const(form.LocationTable)[target].LocationPosition
+             ? std::as_const(form.LocationTable)[target].LocationPosition.str()
              : std::string();
 }
 

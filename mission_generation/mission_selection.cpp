@@ -30,12 +30,12 @@ constexpr int kChosenTarget = 999999;
 constexpr int kFallbackAttempt = 7;
 
 // Places where no paratroops are dropped and no composite strike is flown.
-bool NoDropPlace(const std::string& name) {
+bool NoDropPlace(std::string_view name) {
   return ContainsAny(name,
                      {"Station", "_Rail", "Harbor", "_Port", "Beachhead", "Sea", "Ocean", "_Bay"});
 }
 
-bool OpenWater(const std::string& name) {
+bool OpenWater(std::string_view name) {
   return ContainsAny(name, {"Sea", "Ocean", "_Bay"});
 }
 
@@ -152,7 +152,7 @@ class Selection {
         continue;
       }
       const int draw = form_.Random(location.LocationTargetValue);
-      const std::string& name = location.LocationName;
+      const ShortText& name = location.LocationName;
       if (draw <= best_ && !PassesWhateverTheDraw(name)) continue;
       if (candidate.barred) continue;
       Weigh(j);
@@ -160,7 +160,7 @@ class Selection {
   }
 
   // A bridge the player asks for, or a drop zone for paratroopers, goes on whatever it drew.
-  bool PassesWhateverTheDraw(const std::string& name) const {
+  bool PassesWhateverTheDraw(std::string_view name) const {
     const bool bridge_wish =
         i_ == 0 && (preference_ == kPreferBridgeAttack || preference_ == kPreferBridgeDefense) &&
         Contains(name, "Bridge");
@@ -169,7 +169,7 @@ class Selection {
 
   void Weigh(int j) {
     const LocationEntry& location = std::as_const(form_.LocationTable)[j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     const bool own = location.LocationArmy == entry_.SquadronArmy;
     const bool enemy = !own && location.LocationArmy != "0"sv;
 
@@ -249,10 +249,10 @@ class Selection {
     entry_.SquadronWeapons = weapons;
   }
 
-  const std::string& TargetName() const {
+  const ShortText& TargetName() const {
     return std::as_const(form_.LocationTable)[target_].LocationName;
   }
-  const std::string& TargetArmy() const {
+  const ShortText& TargetArmy() const {
     return std::as_const(form_.LocationTable)[target_].LocationArmy;
   }
   bool TargetOwn() const { return TargetArmy() == entry_.SquadronArmy; }
@@ -448,7 +448,7 @@ class Selection {
 
   void WriteTargetLeg() {
     if (target_ < 0) return;
-    const std::string& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
+    const ShortText& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
     ShortText& leg = entry_.SquadronTargetLeg;
     if (code_ >= 0) leg = PlainPoint(position, speed_);
     if (code_ > 0 && code_ < 6 && !(code_ == 3 && fighter_) && !TargetOwn()) {
@@ -484,7 +484,7 @@ TargetCandidates LocationsNearFront(const TMainForm& form, const PlanRun& run) {
   for (int j = 0; j <= form.LastLocation; ++j) {
     if (!run.Usable(j) || !run.NearFront(run.Point(j))) continue;
     const LocationEntry& location = locations[j];
-    const std::string& name = location.LocationName;
+    const ShortText& name = location.LocationName;
     const bool barred = location.LocationOffMap == "Y"sv || location.LocationBridgeState != 0 ||
                         Contains(name, "English_");
     near_front.Add(

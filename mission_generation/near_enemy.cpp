@@ -1,6 +1,7 @@
 #include "mission_generation/near_enemy.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,12 +21,12 @@ class SideCells {
  public:
   SideCells(const TMainForm& form, const PlanRun& run, long long radius)
       : side_of_(static_cast<size_t>(std::max(form.LastLocation + 1, 0)), -1) {
-    std::map<std::string, int> side_ids;
+    std::map<std::string, int, std::less<>> side_ids;
     std::vector<WholeMetrePoint> points;
     for (int j = 0; j <= form.LastLocation; ++j) {
       if (!run.Usable(j)) continue;
-      const std::string& side = form.LocationTable[j].LocationArmy;
-      auto found = side_ids.find(side);
+      const ShortText& side = form.LocationTable[j].LocationArmy;
+      auto found = side_ids.find(side.view());
       if (found == side_ids.end()) {
         found = side_ids.emplace(side, static_cast<int>(side_ids.size())).first;
       }
@@ -115,7 +116,7 @@ void MarkLocationsNearEnemy(TMainForm& form, const PlanRun& run) {
   const SideCells cells(form, run, radius);
 
   auto near_enemy = [&](int i) {
-    const std::string& name = std::as_const(form.LocationTable)[i].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
     const WholeMetrePoint& at = run.Point(i);
     const auto enemy = [&](int j) {
       const WholeMetrePoint& other = run.Point(j);

@@ -118,8 +118,9 @@ void DecayReconCounts(TMainForm& form) {
 void FindEffectiveBases(TMainForm& form, PlanRun& run) {
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const ShortText& home = form.SquadronTable[s].SquadronHomeBase;
-    const std::span<const int> ships = run.ColumnsCarrying(home.str());
-    run.EffectiveBase(s) = ships.empty() ? home.str() : form.ColumnTable[ships.back()].ColumnPlace;
+    const std::span<const int> ships = run.ColumnsCarrying(home);
+    run.EffectiveBase(s) =
+        ships.empty() ? home.str() : form.ColumnTable[ships.back()].ColumnPlace.str();
   }
 }
 

@@ -265,7 +265,7 @@ void SquadronReach::ReadLimits() {
   if (reach_km < radius_km_) limit_ = reach_km * 1000LL;
 }
 
-bool SquadronReach::Within(const std::string& position, const WholeMetrePoint& point,
+bool SquadronReach::Within(std::string_view position, const WholeMetrePoint& point,
                            int range_rule) {
   if (position.empty() || !base_) return false;
   if (squadron_ == 0 && range_rule == 0 && position == form_.FrontCenterPosition) {
@@ -305,7 +305,7 @@ SquadronReach::SquaredLimit SquadronReach::Squared(long long limit) const {
   return squared;
 }
 
-bool SquadronReach::Within(const std::string& position, int range_rule) {
+bool SquadronReach::Within(std::string_view position, int range_rule) {
   if (position.empty()) return false;
   return Within(position, ReadWholeMetres(position), range_rule);
 }

@@ -174,10 +174,10 @@ class SquadronReach {
  public:
   SquadronReach(TMainForm& form, int squadron);
 
-  bool Within(const std::string& position, const WholeMetrePoint& point, int range_rule);
+  bool Within(std::string_view position, const WholeMetrePoint& point, int range_rule);
   // Reads the position first; an empty position is out of reach. Throws ConversionError for a
   // position that cannot be read.
-  bool Within(const std::string& position, int range_rule);
+  bool Within(std::string_view position, int range_rule);
   // A route position; one that could not be read is out of reach.
   bool Within(const RoutePosition& position, int range_rule) {
     return position.point && Within(position.text, *position.point, range_rule);

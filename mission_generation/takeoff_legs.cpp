@@ -187,7 +187,7 @@ void CompleteTakeOffWay(TMainForm& form, int squadron, int slot, int flight,
   // carrier beside its airfield.
   const int column = ShipColumnOfBase(form, base.str());
   if (column >= 0) {
-    const std::string& ship = form.ColumnTable[column].ColumnName;
+    const ShortText& ship = form.ColumnTable[column].ColumnName;
     leg = completed ? leg + " " + ship + " 0" : "  " + leg + " 0 0 " + ship + " 0";
     completed = true;
   } else if (!carrier.empty()) {

@@ -176,7 +176,7 @@ void ResetBaseOccupancy(TMainForm& form, const MissionBuild& build) {
   form.ObjectPairB.assign(rows, {0, 0});
   form.ObjectPairC.assign(rows, {5, 2});
   for (int l = form.LastLocation; l >= 0; --l) {
-    const std::string& name = std::as_const(form.LocationTable)[l].LocationName;
+    const ShortText& name = std::as_const(form.LocationTable)[l].LocationName;
     int& placed = form.ObjectPairA[static_cast<size_t>(l)][0];
     if ((Contains(name, "English_") && !form.NormandyBaseOption) || build.bases.OffMap(name)) {
       placed = 17;

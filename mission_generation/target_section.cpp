@@ -13,9 +13,9 @@ namespace {
 
 // The bridge named by the target location: its name from "Bridge" on.
 std::string BridgeName(const TMainForm& form, int location) {
-  const std::string& name = std::as_const(form.LocationTable)[location].LocationName;
+  const ShortText& name = std::as_const(form.LocationTable)[location].LocationName;
   const int at = Pos("Bridge", name);
-  return at > 0 ? Trim(Copy(name, at, 99)) : name;
+  return at > 0 ? Trim(Copy(name, at, 99)) : name.str();
 }
 
 }  // namespace

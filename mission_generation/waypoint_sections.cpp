@@ -44,7 +44,7 @@ bool HasBriefs(const TMainForm& form, int i, const int* first, const int* last) 
 
 std::string LocationPosition(const TMainForm& form, int location) {
   return LocationTableType::Contains(location)
-             ? std::as_const(form.LocationTable)[location].LocationPosition
+             ? std::as_const(form.LocationTable)[location].LocationPosition.str()
              : std::string();
 }
 

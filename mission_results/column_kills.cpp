@@ -85,7 +85,7 @@ void SinkShip(TMainForm& form, ColumnEntry& column) {
 
 // Makes the news of a column destroyed whole; answers the ship it sank, if any.
 std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column, std::string_view position) {
-  const std::string& type = column.ColumnType;
+  const ShortText& type = column.ColumnType;
   std::string news;
   std::string sunk;
   if (Contains(type, "CarsColumn")) news += PlaceNews(form, 16, column, position);
@@ -126,7 +126,7 @@ void SetArmourCount(std::string& type, char count, char left) {
 }
 
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_view position_text) {
-  std::string& type = column.ColumnType;
+  std::string type = column.ColumnType;
   const size_t dot = type.find('.');
   if (dot == std::string::npos || dot + 1 >= type.size() || type[dot + 1] < '0' ||
       type[dot + 1] > '9') {
@@ -135,6 +135,7 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_vi
   const char count = type[dot + 1];
   const char left = ferry || count <= '1' ? '0' : static_cast<char>(count - 1);
   SetArmourCount(type, count, left);
+  column.ColumnType = type;
   if (left != '0') return;
   const std::string position(position_text);
   for (int a = 0; a <= form.LastArmor; ++a) {
@@ -142,6 +143,7 @@ void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_vi
     const std::string_view type_name = ArmourTypeName(armour);
     if (type_name.empty() || !HoldsWordBeforeBlank(type, type_name)) continue;
     type = ReplaceTextProcedure(std::move(type), "0-", armour.substr(0, 1) + "-");
+    column.ColumnType = type;
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 18), "<TYPE>",
                                             std::string(type_name)) +
                        " " + NearestLocationName(form, position) + " " +
@@ -187,7 +189,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   kill.column_army = std::as_const(form.ColumnTable)[columns.back()].ColumnArmy;
   for (const int c : columns) {
     ColumnEntry& column = form.ColumnTable[c];
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     ++column.ColumnHits;
     if ((Contains(type, "Train") && FirstOfColumn(vehicle, name)) || ferry) {
       column.ColumnHits = kWholeColumn;

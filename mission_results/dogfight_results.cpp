@@ -148,7 +148,7 @@ class Draws {
 void DestroyColumns(TMainForm& form, Draws& draws) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
-    const std::string& type = column.ColumnType;
+    const ShortText& type = column.ColumnType;
     bool condemned = false;
     if (column.ColumnArmy == "1") {
       if (Contains(type, "Armor") && draws.Condemns(kAllied, kTanks)) condemned = true;

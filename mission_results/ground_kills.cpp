@@ -26,7 +26,7 @@ const std::string& TypeWord(const TMainForm& form, int line) {
 void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
   const int location = object.StationaryNearestLocation;
   if (location < 0 || location > form.LastLocation) return;
-  const std::string& place = std::as_const(form.LocationTable)[location].LocationName;
+  const ShortText& place = std::as_const(form.LocationTable)[location].LocationName;
   for (int s = form.LastSquadron; s >= 0; --s) {
     SquadronEntry& squadron = form.SquadronTable[s];
     if (squadron.SquadronHomeBase != place) continue;
@@ -75,7 +75,7 @@ GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
   if (Contains(object, "Static")) {
     for (const int i : StationaryNamed(form, object)) {
       const StationaryEntry& entry = form.StationaryObjectTable[i];
-      const std::string& line = entry.StationaryLine;
+      const ShortText& line = entry.StationaryLine;
       target.army = entry.StationaryArmy;
       if (IsParkedVehicle(line)) target.type = TypeWord(form, 2);
       if (Contains(line, "Artillery")) target.type = TypeWord(form, 0);
@@ -93,7 +93,7 @@ GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
     std::string scratch;
     for (const int c : ColumnsNamed(form, VehicleColumnNameView(object, scratch))) {
       const ColumnEntry& column = form.ColumnTable[c];
-      const std::string& type = column.ColumnType;
+      const ShortText& type = column.ColumnType;
       target.army = column.ColumnArmy;
       if (Contains(type, "Vehicle")) target.type = TypeWord(form, 2);
       if (Contains(type, "Train")) target.type = TypeWord(form, 3);

@@ -214,7 +214,7 @@ std::string LocationPositionNamed(const TMainForm& form, const std::string& name
                  [&](int l) { return std::as_const(form.LocationTable)[l].LocationName == name; });
   }
   return found.empty() ? std::string()
-                       : std::as_const(form.LocationTable)[found.back()].LocationPosition;
+                       : std::as_const(form.LocationTable)[found.back()].LocationPosition.str();
 }
 
 std::string BaseOffMap(TMainForm& form, const std::string& base) {

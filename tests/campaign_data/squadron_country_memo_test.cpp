@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_data/short_text.h"
 #include "campaign_data/squadron_names.h"
 
 namespace {
@@ -35,8 +36,8 @@ TEST(SquadronCountryMemo, AnswersAsTheIdentifierRulesDo) {
   SquadronCountryMemo memo;
   for (const Ask& ask : asks) {
     const ArmyAndNation expected = CountryOfSquadron(ask.name, ask.army, ask.nation);
-    std::string army = ask.army;
-    std::string nation = ask.nation;
+    ShortText army = ask.army;
+    ShortText nation = ask.nation;
     memo.Apply(ask.squadron, ask.name, army, nation);
     EXPECT_EQ(army, expected.army) << ask.squadron << " " << ask.name;
     EXPECT_EQ(nation, expected.nation) << ask.squadron << " " << ask.name;
@@ -52,12 +53,12 @@ TEST(SquadronCountryMemo, ALoadFromTheNationTheLastLoadGaveAnswersAsTheRulesDo) 
       {"2", "2", "2"}, {"1", "1", "2"}, {"", "", "1"}, {"3", "", "3"}, {"2", "1", ""}};
   for (const std::vector<std::string>& armies : armies_by_load) {
     SquadronCountryMemo memo;
-    std::vector<std::string> nations(std::size(names), "xx");
+    std::vector<ShortText> nations(std::size(names), "xx");
     for (size_t load = 0; load < armies.size(); ++load) {
       for (std::size_t squadron = 0; squadron < std::size(names); ++squadron) {
         const std::string name = names[squadron];
         const ArmyAndNation expected = CountryOfSquadron(name, armies[load], nations[squadron]);
-        std::string army = armies[load];
+        ShortText army = armies[load];
         memo.Apply(squadron, name, army, nations[squadron]);
         EXPECT_EQ(army, expected.army) << "load " << load << " of " << name;
         EXPECT_EQ(nations[squadron], expected.nation) << "load " << load << " of " << name;

@@ -173,7 +173,7 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
   int checked = 0;
   for (int c = 0; c <= form().LastColumn; ++c) {
     const ColumnEntry& column = form().ColumnTable[c];
-    const std::string& place = column.ColumnPlace;
+    const ShortText& place = column.ColumnPlace;
     const bool moved = written[column.ColumnName] != before[column.ColumnName];
     const bool free = column.ColumnStatus.empty() || column.ColumnStatus == "L";
     if (!moved || place != written[column.ColumnName] || column.ColumnInMission != "Y" || !free ||

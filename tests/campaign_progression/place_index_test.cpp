@@ -77,7 +77,7 @@ TEST(PlaceIndex, AKeptIndexFollowsEveryChangeOfTheTable) {
             names[random() % names.size()];
         break;
       case 1: {
-        std::string& mark = form.LocationTable[static_cast<int>(random() % 41)].LocationOffMap;
+        ShortText& mark = form.LocationTable[static_cast<int>(random() % 41)].LocationOffMap;
         mark = mark == "Y" ? "N" : "Y";
         break;
       }

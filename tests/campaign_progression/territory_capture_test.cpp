@@ -547,7 +547,7 @@ TEST(ResetObjects, PutsEveryColumnDownNearTheFrontWithOneDrawEach) {
     const ColumnEntry& column = form.ColumnTable[c];
     EXPECT_EQ(column.ColumnDestination, column.ColumnPlace);
     if (column.ColumnPlace == "Blank") continue;
-    const std::string& owner = world.At(column.ColumnPlace).LocationArmy;
+    const ShortText& owner = world.At(column.ColumnPlace).LocationArmy;
     EXPECT_TRUE(owner == column.ColumnArmy || owner == "0") << column.ColumnPlace;
   }
   // Armour that finds no place goes to the front centre.

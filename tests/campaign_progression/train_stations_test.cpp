@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/column_file.h"
+#include "campaign_data/geometry.h"
 #include "campaign_data/map_routes.h"
 #include "campaign_progression/column_logistics.h"
 #include "campaign_progression/column_routes.h"
@@ -82,6 +84,32 @@ TEST(KeepTrainToItsSide, ATrainWhoseStationFellGoesToItsSidesNearestStation) {
     EXPECT_EQ(world.Column(train).ColumnPlace, c.goes_to);
     EXPECT_EQ(world.Column(train).ColumnDestination, c.goes_to);
   }
+}
+
+// The rail places found once for the trains of a loop answer as the search of every location
+// does: they leave out places off the map and places without a readable position, and read who
+// holds a place at each question, so that a place taken after they were found counts for its
+// new holder.
+TEST(RailPlaces, AnswerAsTheSearchOfEveryLocationWhileTheHoldersChange) {
+  RailWorld world;
+  TMainForm& form = *world.form;
+  const WholeMetrePoint bexley{30500, 49500};
+  const auto nearest = [&](const RailPlaces& rails, std::string_view side) {
+    const int found = rails.NearestHeld(form, bexley, side);
+    EXPECT_EQ(found, NearestHeldRailPlace(form, "30500.00 49500.00", side)) << side;
+    return found;
+  };
+  world.HoldRails("22122");
+  const RailPlaces rails(form);
+  EXPECT_EQ(nearest(rails, "2"), world.Index("Bexley_Railyard"));
+  EXPECT_EQ(nearest(rails, "1"), world.Index("Bexley_Rail_Station"));
+  world.HoldRails("22222");
+  EXPECT_EQ(nearest(rails, "2"), world.Index("Bexley_Rail_Station"));
+  EXPECT_EQ(nearest(rails, "1"), -1);
+
+  world.At("Bexley_Rail_Station").LocationOffMap = "Y";
+  world.At("Bexley_Railyard").LocationPosition = "far";
+  EXPECT_EQ(nearest(RailPlaces(form), "2"), world.Index("Dunmore_Rail_Station"));
 }
 
 TEST(KeepTrainsToTheirSide, SaysWhereATrainWentAndSavesTheColumnsOnlyWhenOneMoved) {

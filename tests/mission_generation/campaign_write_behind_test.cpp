@@ -107,7 +107,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        "Tenth_Armoured"},
       {"stationary.tavrek",
        [](TMainForm& form) {
-         std::string& line = form.StationaryObjectTable[0].StationaryLine;
+         ShortText& line = form.StationaryObjectTable[0].StationaryLine;
          line = "X " + Trim(line.substr(2));
          SaveStationary(form);
        },

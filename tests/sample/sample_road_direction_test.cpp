@@ -115,7 +115,7 @@ class SampleRoadDirection : public ::testing::Test {
     int number = 0;
     for (int l = 0; l <= form().LastLocation; ++l) {
       const LocationEntry& location = form().LocationTable[l];
-      const std::string& side = location.LocationArmy;
+      const ShortText& side = location.LocationArmy;
       if (side != "1" && side != "2") continue;
       if (roads.From(location.LocationName).empty() && roads.To(location.LocationName).empty()) {
         continue;

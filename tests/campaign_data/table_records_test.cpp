@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "campaign_data/column_table.h"
+#include "campaign_data/location_table.h"
+#include "campaign_data/short_text.h"
+#include "campaign_data/stationary_table.h"
+
+namespace {
+
+// The tables of places, static objects and columns hold tens of thousands of records on a large
+// map, and every byte of a record is memory touched. Their texts are mostly a letter, a digit, a
+// name or a position: each is kept in a field of 16 bytes, a longer one in a block of its own
+// size, so that a record is not several times the size of what it holds.
+TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
+  struct Budget {
+    const char* record;
+    std::size_t size;
+    std::size_t texts;
+    std::size_t other_bytes;  // numbers, flags and the route of a column
+  };
+  const Budget budgets[] = {
+      {"LocationEntry", sizeof(LocationEntry), 5, 40},
+      {"StationaryEntry", sizeof(StationaryEntry), 5, 8},
+      {"ColumnEntry", sizeof(ColumnEntry), 16, 32},
+  };
+  for (const Budget& budget : budgets) {
+    EXPECT_LE(budget.size, budget.texts * sizeof(ShortText) + budget.other_bytes) << budget.record;
+  }
+}
+
+}  // namespace
