@@ -23,7 +23,7 @@ void ReadAndEditConf(TMainForm& form) {
   const std::string conf = form.GameCampaignFolder + "conf.dat";
   (void)ReadCoopConf(ReadTextLines(conf), true);
   NGenConfLoad(form);
-  UpdateNGenConf(form, 1, form.SquadronTable[1].SquadronName, "", "Rename");
+  UpdateNGenConf(form, 1, form.SquadronTable[1].SquadronName.str(), "", "Rename");
   UpdateNGenConf(form, 1, "", "", "Remove");
 }
 
