@@ -288,7 +288,7 @@ class AttackerInterception {
   void WriteInterception(int j, bool stays) {
     const SquadronEntry& attacker = form_.SquadronTable[j];
     const std::string target_name =
-        std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationName;
+        std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationName.str();
     WriteHeading(form_, i_, j, speed_);
     const bool against_bombers = attacker.SquadronRole == "2" || attacker.SquadronRole == "3";
     fighter_.SquadronWeapons =
@@ -315,7 +315,7 @@ class AttackerInterception {
   // player who asked for it, never with air superiority); rocket and jet interceptors always.
   bool StaysInterception(SquadronReach& reach, int j) {
     const int preference = PlayerPreference(form_);
-    const std::string& target =
+    const ShortText& target =
         std::as_const(form_.LocationTable)[form_.SquadronTable[j].SquadronTargetLocation]
             .LocationPosition;
     if (form_.AirStarts.Checked && reach.Within(target, 2)) {
@@ -357,7 +357,7 @@ void InterceptPlayer(TMainForm& form, int i) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string speed = SetSpeed(form, i);
   const std::string target_name =
-      std::as_const(form.LocationTable)[player.SquadronTargetLocation].LocationName;
+      std::as_const(form.LocationTable)[player.SquadronTargetLocation].LocationName.str();
   HeadFor(form, i, 0, speed);
   fighter.SquadronWeapons =
       player.SquadronRole == "1" ? fighter.TypeDefaultWeapons : fighter.TypePayload3;

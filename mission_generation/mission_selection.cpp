@@ -208,7 +208,7 @@ class Selection {
     best_ = value;
   }
 
-  int LastUsableNamed(const std::string& name) const {
+  int LastUsableNamed(std::string_view name) const {
     const int location = run_.LastLocationNamed(name);
     return location >= 0 && run_.Usable(location) ? location : -1;
   }
