@@ -207,7 +207,7 @@ class ColumnDefence {
         if (FirstScanMatch(c)) candidate = c;
       }
     }
-    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
+    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
       const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
       if (!run_.ColumnLeftOut(c) && starts_[static_cast<size_t>(c)].routed &&
           column.ColumnInMission == "Y"sv) {

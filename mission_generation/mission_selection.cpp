@@ -229,7 +229,7 @@ class Selection {
         ContainsAny(form_.FrontCenterName, {"Sea", "_Bay", "Harbor", "_Port", "Ocean"});
     if (target_ >= 0 && target_ == form_.FrontCenterIndex && front_at_sea && fighter_) {
       if (home >= 0) target_ = home;
-      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
+      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
         const int ship_place = LastUsableNamed(form_.ColumnTable[c].ColumnPlace);
         if (ship_place >= 0) target_ = ship_place;
       }
