@@ -297,7 +297,7 @@ class Transfer {
 
 }  // namespace
 
-bool SuitableBase(const std::string& location_name, const std::string& role, bool relaxed) {
+bool SuitableBase(std::string_view location_name, const std::string& role, bool relaxed) {
   return Suits(KindsOf(location_name), role, relaxed);
 }
 
