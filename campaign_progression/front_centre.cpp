@@ -30,7 +30,7 @@ int HomeLocation(const TMainForm& form) {
   return home;
 }
 
-bool IsFrontLine(const std::string& type) {
+bool IsFrontLine(std::string_view type) {
   return ContainsAny(type, {"Armor", "GermanyCarsColumnC", "RussiaCarsColumnC", "RussiaCarsColumnD",
                             "JapanCarsColumnA", "RussiaCarsColumnE", "USACarsColumnC"});
 }
