@@ -1,6 +1,7 @@
 // The front centre at the end of a pass, and the columns put down anew when it moved.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"

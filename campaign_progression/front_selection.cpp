@@ -1,5 +1,6 @@
 #include "campaign_progression/front_selection.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "campaign_progression/train_stations.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"

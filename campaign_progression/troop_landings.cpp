@@ -1,6 +1,7 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
