@@ -266,7 +266,7 @@ class LocationLookup {
   explicit LocationLookup(const TMainForm& form) {
     for (int j = 0; j <= form.LastLocation; ++j) {
       const LocationEntry& location = form.LocationTable[j];
-      OwnedLocations& owned = owned_by_[location.LocationArmy];
+      OwnedLocations& owned = owned_by_[location.LocationArmy.str()];
       const auto [shipyard, railyard] = YardKindsOf(location.LocationName);
       if (shipyard || railyard) owned.yards.push_back({j, owned.count, shipyard, railyard});
       ++owned.count;
@@ -282,7 +282,7 @@ class LocationLookup {
   std::unordered_map<std::string, OwnedLocations> owned_by_;
 };
 
-bool IsClosedPlace(const std::string& place) {
+bool IsClosedPlace(std::string_view place) {
   if (place.empty()) return true;
   for (const std::string_view closed : kClosedPlaces) {
     if (place == closed) return true;
@@ -316,7 +316,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
   if (!(form.Random(100) < chance || kind.ship)) return;
   // Each location of the side takes two draws, in order. Only a yard can take the column, and
   // only while it is blank, so the draws of the others are skipped rather than made.
-  const OwnedLocations& owned = locations.OwnedBy(column.ColumnArmy);
+  const OwnedLocations& owned = locations.OwnedBy(column.ColumnArmy.str());
   int drawn = 0;
   for (const OwnedYard& yard : owned.yards) {
     if (!IsBlank(column)) break;
@@ -326,7 +326,7 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
     drawn = yard.ordinal + 1;
     const ShortText& name = std::as_const(form.LocationTable)[yard.index].LocationName;
     if (shipyard_draw && yard.shipyard && kind.ship) {
-      std::string harbor = name;
+      std::string harbor = name.str();
       harbor.replace(harbor.find("_Shipyard"), 9, "_Harbor");
       column.ColumnPlace = harbor;
       column.ColumnStatus = "L";

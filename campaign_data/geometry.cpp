@@ -311,7 +311,7 @@ std::string MapLocation(TMainForm& form, std::string_view position) {
       nearest_distance = distance;
     }
   }
-  return nearest < 0 ? "" : form.LocationTable[nearest].LocationName;
+  return nearest < 0 ? "" : form.LocationTable[nearest].LocationName.str();
 }
 
 long long AngleDegrees(const WholeMetrePoint& from, const WholeMetrePoint& to) {

@@ -30,9 +30,9 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-void SetLegs(SquadronEntry& squadron, const std::string& position) {
-  squadron.SquadronTakeOffLeg = "TAKEOFF " + position;
-  squadron.SquadronLandingLeg = "LANDING " + position;
+void SetLegs(SquadronEntry& squadron, std::string_view position) {
+  squadron.SquadronTakeOffLeg = std::string("TAKEOFF ").append(position);
+  squadron.SquadronLandingLeg = std::string("LANDING ").append(position);
 }
 
 void ClearLegs(SquadronEntry& squadron) {
@@ -70,13 +70,13 @@ bool KindSuits(const SquadronEntry& squadron, const BaseKind& kind) {
 }
 
 // A land base for re-basing: only the player's bombers may use an airstrip.
-bool LandBaseFor(const SquadronEntry& squadron, int index, const std::string& name) {
+bool LandBaseFor(const SquadronEntry& squadron, int index, std::string_view name) {
   if (IsSeaplaneSquadron(squadron)) return false;
   const bool airstrip_allowed = squadron.SquadronRole != "2"sv || IsPlayer(index);
   return (Contains(name, "Airstrip") && airstrip_allowed) || Contains(name, "Airfield");
 }
 
-bool SeaplaneBaseFor(const SquadronEntry& squadron, const std::string& name,
+bool SeaplaneBaseFor(const SquadronEntry& squadron, std::string_view name,
                      std::string_view seaplane_word) {
   return IsSeaplaneSquadron(squadron) &&
          (Contains(name, seaplane_word) || Contains(name, "_Port") || Contains(name, "Harbor"));
@@ -259,7 +259,7 @@ bool Candidate(TMainForm& form, const SquadronEntry& squadron, const LocationEnt
 }
 
 // Three bases are closed by their exact names; two of them only to Soviet squadrons.
-bool ClosedToAllied(const SquadronEntry& squadron, const std::string& name) {
+bool ClosedToAllied(const SquadronEntry& squadron, std::string_view name) {
   if (name == "Rabaul_Airfield"sv) return true;
   const bool soviet = squadron.SquadronNation == "ru"sv;
   return soviet && (name == "English_Airfield"sv || name == "Townsville_Airfield"sv);
@@ -297,7 +297,7 @@ void RebaseAllied(BaseCheck& check, int index) {
   }
 }
 
-bool ClosedToAxis(const SquadronEntry& squadron, const std::string& name) {
+bool ClosedToAxis(const SquadronEntry& squadron, std::string_view name) {
   const bool japanese = squadron.SquadronNation == "in"sv || squadron.SquadronNation == "ja"sv;
   return name == "Lunga_Airstrip"sv || Contains(name, "English_") ||
          (name == "Rabaul_Airfield"sv && !japanese) || name == "Townsville_Airfield"sv;

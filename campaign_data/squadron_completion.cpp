@@ -83,7 +83,7 @@ void CheckTypeInstalled(TMainForm& form, int index, int class_index, InstalledTy
                            "<PLANE>", squadron.TypeGameName);
   form.DescLabel.Caption = message;
   ErrorLog(form, message);
-  const std::string before = squadron.SquadronClass;
+  const std::string before = squadron.SquadronClass.str();
   AlternateAircraft(form, index);
   // The log must not claim a change that did not happen.
   if (squadron.SquadronClass == before) {

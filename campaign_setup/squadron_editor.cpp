@@ -1,5 +1,6 @@
 #include "campaign_setup/squadron_editor.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -286,14 +287,14 @@ void ManualAirfield(TMainForm& form, int s) {
   }
   const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
   form.AirfieldBox.Items =
-      BasesOffered(places, columns, squadron.SquadronArmy.str(), squadron.SquadronRole.str());
+      BasesOffered(places, columns, squadron.SquadronArmy, squadron.SquadronRole);
   GetAirfieldDistance(form, s);
 }
 
 void GetAirfieldDistance(TMainForm& form, int s) {
   const ShortText& base = std::as_const(form.SquadronTable)[s].SquadronHomeBase;
   form.DistanceEdit.Text = "N/A";
-  const auto kilometres_from_front = [&form](const std::string& position) {
+  const auto kilometres_from_front = [&form](std::string_view position) {
     return IntToStr(GetDistance(position, form.FrontCenterPosition) / 1000) + " kms";
   };
   try {

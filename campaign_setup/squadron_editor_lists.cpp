@@ -38,22 +38,22 @@ OfferedAircraft AircraftOffered(const std::vector<AircraftClassEntry>& classes,
 
 std::vector<std::string> BasesOffered(const std::vector<BasePlace>& places,
                                       const std::vector<CarrierColumn>& columns,
-                                      const std::string& army, const std::string& role) {
+                                      std::string_view army, std::string_view role) {
   const bool seaplane = role == "6";
   const bool bomber = role == "2";
   std::vector<std::string> bases;
   for (const BasePlace& place : places) {
     if (place.army != army) continue;
-    if (Contains(place.name, "Airfield") && !seaplane) bases.push_back(place.name);
-    if (Contains(place.name, "Airstrip") && !seaplane && !bomber) bases.push_back(place.name);
+    if (Contains(place.name, "Airfield") && !seaplane) bases.emplace_back(place.name);
+    if (Contains(place.name, "Airstrip") && !seaplane && !bomber) bases.emplace_back(place.name);
     if (ContainsAny(place.name, {"Harbor", "Seaplane_Base", "_Port"}) && seaplane) {
-      bases.push_back(place.name);
+      bases.emplace_back(place.name);
     }
   }
   if (!seaplane) {
     for (const CarrierColumn& column : columns) {
       if (column.army == army && Contains(column.type, "CV") && !Contains(column.type, "LCVP")) {
-        bases.push_back(column.unit_name);
+        bases.emplace_back(column.unit_name);
       }
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign_data/aircraft_class_table.h"
@@ -22,10 +23,11 @@ OfferedAircraft AircraftOffered(const std::vector<AircraftClassEntry>& classes,
                                 const std::vector<std::string>& installed_game_names,
                                 bool historical_dates, int year_month);
 
-// A place a squadron could be based at, with its side.
+// A place a squadron could be based at, with its side; the texts stay with the caller's
+// table while the bases are chosen.
 struct BasePlace {
-  std::string name;
-  std::string army;
+  std::string_view name;
+  std::string_view army;
 };
 // The bases of the squadron's side for its role ("2" bomber, "6" seaplane): airfields (not
 // for seaplanes), airstrips (neither for seaplanes nor bombers), harbours, seaplane bases and
@@ -33,13 +35,13 @@ struct BasePlace {
 // of the side's carriers (a type holding "CV" but not "LCVP"; not for seaplanes); then
 // "Unknown".
 struct CarrierColumn {
-  std::string unit_name;
-  std::string type;
-  std::string army;
+  std::string_view unit_name;
+  std::string_view type;
+  std::string_view army;
 };
 std::vector<std::string> BasesOffered(const std::vector<BasePlace>& places,
                                       const std::vector<CarrierColumn>& columns,
-                                      const std::string& army, const std::string& role);
+                                      std::string_view army, std::string_view role);
 
 // A base suits the squadron when water bases go with seaplanes and land bases with the rest;
 // "Unknown" suits every squadron.

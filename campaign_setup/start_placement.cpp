@@ -1,6 +1,7 @@
 #include "campaign_setup/start_placement.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -53,7 +54,7 @@ std::string Problem(size_t index, const std::string& what) {
          "; it is not placed.";
 }
 
-bool IsAirbase(const std::string& name) {
+bool IsAirbase(std::string_view name) {
   return Contains(name, "Airstrip") || Contains(name, "Airfield");
 }
 
@@ -137,7 +138,7 @@ class FrontPass {
   }
 
  private:
-  static void Choose(SquadronEntry& entry, const std::string& name, long long& best,
+  static void Choose(SquadronEntry& entry, std::string_view name, long long& best,
                      long long distance) {
     entry.SquadronHomeBase = name;
     best = distance;

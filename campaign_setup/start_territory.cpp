@@ -1,10 +1,12 @@
 #include "campaign_setup/start_territory.h"
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
 #include "app/main_form.h"
 #include "campaign_setup/campaign_list.h"
+#include "platform/text_hash.h"
 
 namespace {
 
@@ -37,14 +39,14 @@ void GiveOwnerTroops(LocationEntry& location, bool island_map) {
 }  // namespace
 
 void SetStartTerritory(TMainForm& form, const CampaignListEntry& entry) {
-  std::unordered_set<std::string> locales;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> locales;
   for (const std::string& locale : entry.locales) {
     if (!locale.empty()) locales.insert(locale);
   }
   const bool island_map = IslandMap(form.MapName);
   for (int i = 0; i <= form.LastLocation; ++i) {
     LocationEntry& location = form.LocationTable[i];
-    SetOwner(location, entry, locales.count(location.LocationName) > 0);
+    SetOwner(location, entry, locales.count(location.LocationName.view()) > 0);
     if (location.LocationName == entry.front_center) {
       location.LocationArmy = "0";
       form.FrontCenterIndex = i;

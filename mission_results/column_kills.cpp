@@ -61,7 +61,7 @@ std::string PlaceNews(TMainForm& form, int line, const ColumnEntry& column,
   std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, line),
                                           "<TGTNAME>", NearestLocationName(form, position));
   if (line == 12) news = ReplaceTextProcedure(std::move(news), "<NAME>", column.ColumnUnitName);
-  news = ReplaceArmy(form, news, column.ColumnArmy);
+  news = ReplaceArmy(form, news, column.ColumnArmy.str());
   return news + " " + MapCoordinate(form, position) + "." + std::string(kCrLf);
 }
 
@@ -93,7 +93,7 @@ std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column, std::str
   if (Contains(type, "Ship") && (column.ColumnArmy == "1" || column.ColumnArmy == "2")) {
     sunk = column.ColumnUnitName;
     news += PlaceNews(form, 12, column, position);
-    if (form.ShipSunk.Checked || CapitalShipCheck(form, type)) SinkShip(form, column);
+    if (form.ShipSunk.Checked || CapitalShipCheck(form, type.str())) SinkShip(form, column);
   }
   NationalityWords(form, news);
   form.NewsText += news;
@@ -126,7 +126,7 @@ void SetArmourCount(std::string& type, char count, char left) {
 }
 
 void LoseArmour(TMainForm& form, ColumnEntry& column, bool ferry, std::string_view position_text) {
-  std::string type = column.ColumnType;
+  std::string type = column.ColumnType.str();
   const size_t dot = type.find('.');
   if (dot == std::string::npos || dot + 1 >= type.size() || type[dot + 1] < '0' ||
       type[dot + 1] > '9') {

@@ -1,6 +1,7 @@
 #include "mission_results/dogfight_results.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "campaign_data/campaign_file.h"
@@ -43,7 +44,7 @@ constexpr std::string_view kStationaryAaa[] = {
     "vehicles.stationary.Artillery$StBofors", "vehicles.stationary.Artillery$Type"};
 
 template <size_t N>
-bool HoldsAny(const std::string& line, const std::string_view (&texts)[N]) {
+bool HoldsAny(std::string_view line, const std::string_view (&texts)[N]) {
   for (const std::string_view text : texts) {
     if (Contains(line, text)) return true;
   }
@@ -63,7 +64,7 @@ struct ObjectKinds {
   bool plane = false;
 };
 
-ObjectKinds KindsOf(const std::string& line, const std::vector<std::string>& armour_names) {
+ObjectKinds KindsOf(std::string_view line, const std::vector<std::string>& armour_names) {
   ObjectKinds kinds;
   for (const std::string& armour : armour_names) {
     if (!armour.empty() && Contains(line, armour)) {
@@ -96,7 +97,7 @@ std::vector<std::string> ArmourNames(const TMainForm& form) {
   return names;
 }
 
-int SideOf(const std::string& army) {
+int SideOf(std::string_view army) {
   if (army == "1") return kAllied;
   if (army == "2") return kAxis;
   return 0;

@@ -62,10 +62,10 @@ struct GroundTarget {
 };
 
 // The game's parked lorries, cars and jeeps: static objects the player sees as vehicles.
-bool IsParkedVehicle(const std::string& line) {
+bool IsParkedVehicle(std::string_view line) {
   const size_t kind = line.find("Stationary$");
-  if (kind == std::string::npos) return false;
-  const std::string name = line.substr(kind);
+  if (kind == std::string_view::npos) return false;
+  const std::string_view name = line.substr(kind);
   return ContainsAny(name, {"Truck", "ZIS5", "ZIS6", "GAZ", "OpelBlitz", "VW82", "DiamondT",
                             "Chevrolet", "WillisMB", "Kurogane", "Studebecker"});
 }

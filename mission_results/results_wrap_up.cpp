@@ -111,7 +111,7 @@ void SaveColumnsWhereTheyStand(TMainForm& form) {
   std::vector<std::string> destinations;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
-    destinations.push_back(column.ColumnDestination);
+    destinations.push_back(column.ColumnDestination.str());
     column.ColumnDestination = column.ColumnPlace;
   }
   WriteColumnList(form);

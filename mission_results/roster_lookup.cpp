@@ -248,5 +248,5 @@ std::string NearestLocationName(TMainForm& form, const std::string& position) {
     return MapLocation(form, position);
   }
   ErrorLog(form, "Determining the nearest location on the map to a static object.");
-  return std::as_const(form.LocationTable)[nearest].LocationName;
+  return std::as_const(form.LocationTable)[nearest].LocationName.str();
 }

@@ -363,7 +363,7 @@ TEST_F(SampleTest, RouteFilesBuildTheMapWithFrontCentreEntryPointsPatrolAreasAnd
   ASSERT_EQ(Form().LastLocation, 42);
   std::vector<std::string> names;
   for (int j = 0; j <= Form().LastLocation; ++j)
-    names.push_back(Form().LocationTable[j].LocationName);
+    names.push_back(Form().LocationTable[j].LocationName.str());
   EXPECT_THAT(names, ElementsAreArray(kLocations));
 
   const int futema = LocationIndex("Futema");
@@ -426,7 +426,7 @@ TEST_F(SampleTest, ColumnsStandOnTheMapOrThePatrolAreasAndSaveUnchanged) {
   places.insert("Blank");
   for (int c = 0; c <= Form().LastColumn; ++c) {
     const ColumnEntry& column = Form().ColumnTable[c];
-    EXPECT_TRUE(places.count(column.ColumnPlace))
+    EXPECT_TRUE(places.count(column.ColumnPlace.str()))
         << column.ColumnType << " @" << column.ColumnPlace;
     EXPECT_EQ(column.ColumnDestination, column.ColumnPlace);
   }
@@ -476,7 +476,7 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
   std::set<std::string> carriers;
   for (int c = 0; c <= Form().LastColumn; ++c) {
     if (::Contains(Form().ColumnTable[c].ColumnType, "CV")) {
-      carriers.insert(Form().ColumnTable[c].ColumnUnitName);
+      carriers.insert(Form().ColumnTable[c].ColumnUnitName.str());
     }
   }
   for (int s = 0; s <= Form().LastSquadron; ++s) {

@@ -63,9 +63,10 @@ std::map<std::string, double> RoadDistanceToEnemy(const TMainForm& form, const R
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   for (int l = 0; l <= form.LastLocation; ++l) {
     const LocationEntry& location = form.LocationTable[l];
-    if (links.count(location.LocationName) != 0 && location.LocationArmy != side) {
-      distance[location.LocationName] = 0.0;
-      open.emplace(0.0, location.LocationName);
+    const std::string name = location.LocationName.str();
+    if (links.count(name) != 0 && location.LocationArmy != side) {
+      distance[name] = 0.0;
+      open.emplace(0.0, name);
     }
   }
   while (!open.empty()) {
@@ -148,15 +149,15 @@ TEST_F(SampleRoadDirection, EverySideDrivesFromItsOwnGroundTowardTheEnemy) {
     ColumnRoads(form());
     for (int c = 0; c <= form().LastColumn; ++c) {
       const ColumnEntry& column = form().ColumnTable[c];
-      const std::map<std::string, double>& to_enemy = distance.at(column.ColumnArmy);
-      const double from_place = DistanceOf(to_enemy, column.ColumnPlace);
+      const std::map<std::string, double>& to_enemy = distance.at(column.ColumnArmy.str());
+      const double from_place = DistanceOf(to_enemy, column.ColumnPlace.str());
       if (from_place == kUnreachable) continue;  // an island road the front never reaches
       // A column that an enemy column drives at is pushed back the way it came.
       if (column.ColumnHeading != column.ColumnArmy) continue;
       SCOPED_TRACE("seed " + IntToStr(static_cast<int>(seed)) + ", side " + column.ColumnArmy +
                    " at " + column.ColumnPlace);
       EXPECT_NE(column.ColumnDestination, column.ColumnPlace) << "a column finds no way forward";
-      EXPECT_LT(DistanceOf(to_enemy, column.ColumnDestination), from_place)
+      EXPECT_LT(DistanceOf(to_enemy, column.ColumnDestination.str()), from_place)
           << "the column drives to " << column.ColumnDestination << ", away from the enemy";
       ++moves_checked;
     }
