@@ -98,7 +98,7 @@ std::string DrawnStartPlace(TMainForm& form, const ColumnEntry& column) {
   if (location.LocationArmy != column.ColumnArmy && location.LocationArmy != "0") {
     return form.FrontCenterName;
   }
-  return location.LocationName;
+  return location.LocationName.str();
 }
 
 struct ArmyLine {
@@ -110,7 +110,7 @@ bool OnMap(const std::string& map, std::initializer_list<std::string_view> maps)
   return std::find(maps.begin(), maps.end(), map) != maps.end();
 }
 
-std::string ArmyName(const TMainForm& form, const std::string& side) {
+std::string ArmyName(const TMainForm& form, std::string_view side) {
   const std::string& map = form.MapName;
   int line = -1;
   if (side == "1") {
@@ -197,6 +197,6 @@ void StartArmor(TMainForm& form) {
   WriteColumnList(form);
 }
 
-std::string ReplaceArmy(TMainForm& form, const std::string& text, const std::string& side) {
+std::string ReplaceArmy(TMainForm& form, const std::string& text, std::string_view side) {
   return ReplaceTextProcedure(text, "<ARMY>", ArmyName(form, side));
 }

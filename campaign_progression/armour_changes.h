@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -11,4 +12,4 @@ void StartArmor(TMainForm& form);
 // Changes one column's armour type by the service dates of the armour table.
 void ArmorUpGrade(TMainForm& form, int column);
 // Inserts into the text the army name that side "1" or "2" has on the current map.
-std::string ReplaceArmy(TMainForm& form, const std::string& text, const std::string& side);
+std::string ReplaceArmy(TMainForm& form, const std::string& text, std::string_view side);

@@ -11,7 +11,7 @@ std::string ArmourKey(const std::string& armour_name) {
   return Trim(Copy(armour_name, 3, static_cast<int>(armour_name.size()))) + " ";
 }
 
-int ArmourTypeOf(const TMainForm& form, const std::string& column_type) {
+int ArmourTypeOf(const TMainForm& form, std::string_view column_type) {
   if (!Contains(column_type, "Armor")) return -1;
   return ArmourKeys(form).TypeOf(column_type);
 }

@@ -14,7 +14,7 @@ class TMainForm;
 // trimmed, and a blank.
 std::string ArmourKey(const std::string& armour_name);
 // The last type of the table that the column is of; -1 for none.
-int ArmourTypeOf(const TMainForm& form, const std::string& column_type);
+int ArmourTypeOf(const TMainForm& form, std::string_view column_type);
 
 // The keys of every type of the armour table, made once for a step that matches many columns
 // against the table.

@@ -49,8 +49,10 @@ bool HoldsSentence(std::string_view news, std::string_view sentence) {
 }  // namespace
 
 bool ColumnRouting::SideStandsAtDestination(const ColumnEntry& column,
-                                            const std::string& side) const {
-  return sides_at_place_.count(column.ColumnDestination + "\n" + side) > 0;
+                                            std::string_view side) const {
+  std::string key = column.ColumnDestination + "\n";
+  key += side;
+  return sides_at_place_.count(key) > 0;
 }
 
 // A news item of `line` for `side` at the location, in both languages; with `only_once` an
@@ -98,7 +100,7 @@ void ColumnRouting::RetreatsAndSeizures() {
           Overwhelming(axis ? combat.AlliedAttack : combat.AxisAttack,
                        axis ? combat.AxisDefence : combat.AlliedDefence)) {
         // The column falls back and the place goes to the side that overwhelmed it.
-        const std::string side = column.ColumnArmy;
+        const std::string side = column.ColumnArmy.str();
         const std::string enemy = axis ? "1" : "2";
         column.ColumnStatus = "R";
         column.ColumnHeading = enemy;
@@ -248,7 +250,7 @@ void ColumnRouting::ChooseDestinations() {
       column.ColumnPlaceOwner = "0";
     }
     ChooseDestination(c);
-    RoutedTo& there = routed_to[std::as_const(form_.ColumnTable)[c].ColumnDestination];
+    RoutedTo& there = routed_to[std::as_const(form_.ColumnTable)[c].ColumnDestination.str()];
     if (there.last >= 0 && !SameSide(there.last, c)) there.last_of_other_side = there.last;
     there.last = c;
   }
@@ -263,7 +265,7 @@ bool ColumnRouting::SameSide(int a, int b) const {
 // none.
 int ColumnRouting::LastOfOtherSide(const std::unordered_map<std::string, RoutedTo>& routed_to,
                                    const ColumnEntry& column) const {
-  const auto found = routed_to.find(column.ColumnPlace);
+  const auto found = routed_to.find(column.ColumnPlace.str());
   if (found == routed_to.end()) return -1;
   const RoutedTo& there = found->second;
   // When the last one is of the column's side, the last of another side than that one's is the

@@ -72,7 +72,7 @@ class LateArmour {
     }
   }
 
-  bool NotYetInService(const std::string& type) const {
+  bool NotYetInService(std::string_view type) const {
     for (const Late& late : late_) {
       if (!Contains(type, late.key)) continue;
       // Throws the error reading the start for this column gives.
@@ -102,7 +102,8 @@ void UpdateColumnList(TMainForm& form) {
   }
   const PlaceIndex& places = CurrentPlaces(form);
   std::unordered_set<std::string> column_names;
-  for (int c = 0; c <= form.LastColumn; ++c) column_names.insert(form.ColumnTable[c].ColumnName);
+  for (int c = 0; c <= form.LastColumn; ++c)
+    column_names.insert(form.ColumnTable[c].ColumnName.str());
   const ArmourKeys armour_keys(form);
   const LateArmour late_armour(form, armour_keys);
   for (int c = 0; c <= form.LastColumn; ++c) {
@@ -118,7 +119,7 @@ void UpdateColumnList(TMainForm& form) {
     }
     if (column.ColumnDestination.size() < 2) column.ColumnDestination = "Blank";
     if (late_armour.NotYetInService(column.ColumnType)) column.ColumnDestination = "Future";
-    if (column_names.count(column.ColumnPlace) > 0) {
+    if (column_names.count(column.ColumnPlace.str()) > 0) {
       column.ColumnStatus = "T";
       column.ColumnMarks = "T";
     }

@@ -37,19 +37,19 @@ bool IsTrainOrShip(const ColumnEntry& column) {
   return ContainsAny(column.ColumnType, {"Train", "Ship"});
 }
 
-std::string OtherSide(const std::string& side) {
+std::string OtherSide(std::string_view side) {
   return side == "2"sv ? "1" : "2";
 }
 
 // The town part of a transport's place before a harbour or station word and the one character
 // joining them ("Naha_Harbor" -> "Naha"); empty when the word is not there.
-std::string TownBefore(const std::string& place, const std::string& word) {
+std::string TownBefore(std::string_view place, std::string_view word) {
   return Copy(place, 1, Pos(word, place) - 2);
 }
 
 // A place without its first "_Station" ("Kursk_Station_2" -> "Kursk_2").
-std::string StationTown(const std::string& place) {
-  std::string town = place;
+std::string StationTown(std::string_view place) {
+  std::string town(place);
   const size_t at = town.find("_Station");
   if (at != std::string::npos) town.erase(at, 8);
   return town;
@@ -126,7 +126,7 @@ class ColumnLogistics {
 
   // A ship takes a contested harbour or sea for its side; a contested place on land goes only to
   // a side with troops there, and none of the other's.
-  static bool ShipTakesContestedPlace(const LocationEntry& location, const std::string& side) {
+  static bool ShipTakesContestedPlace(const LocationEntry& location, std::string_view side) {
     if (!IsLandLocation(location.LocationName)) return true;
     const std::array<int, 3>& troops = location.TerritoryStrength;
     return side == "1" ? troops[1] > 0 && troops[2] == 0
@@ -216,7 +216,7 @@ class ColumnLogistics {
     const int type = ArmourTypeOf(form_, column.ColumnType);
     if (type >= 0) {
       const std::string full = "." + form_.ArmorTable[type].ArmorName.substr(0, 1) + "-";
-      std::string refilled = column.ColumnType;
+      std::string refilled = column.ColumnType.str();
       refilled.replace(refilled.find(".0-"), 3, full);
       column.ColumnType = refilled;
     } else {
@@ -281,7 +281,7 @@ class ColumnLogistics {
           dot == std::string::npos ? std::string() : Trim(column.ColumnType.substr(dot + 1, 1));
       const size_t at_count = column.ColumnType.find(count + "-");
       if (at_count != std::string::npos) {
-        std::string resupplied = column.ColumnType;
+        std::string resupplied = column.ColumnType.str();
         resupplied.replace(at_count, count.size() + 1, name.substr(0, 1) + "-");
         column.ColumnType = resupplied;
       }
@@ -391,7 +391,7 @@ class ColumnLogistics {
   void Airlift(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (!squadrons_of_side_) GroupSquadronsBySide();
-    const auto side = squadrons_of_side_->find(column.ColumnArmy);
+    const auto side = squadrons_of_side_->find(column.ColumnArmy.str());
     if (side == squadrons_of_side_->end()) return;
     // Only a glider's draw can move the column: the draws of the others are skipped rather
     // than made.
@@ -420,7 +420,7 @@ class ColumnLogistics {
     }
   }
 
-  void Deploy(ColumnEntry& column, const std::string& place) {
+  void Deploy(ColumnEntry& column, std::string_view place) {
     column.ColumnPlace = place;
     column.ColumnDestination = place;
     column.ColumnStatus = "L";

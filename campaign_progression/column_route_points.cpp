@@ -397,7 +397,7 @@ void ColumnRouting::SpreadArmour() {
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (!Contains(column.ColumnType, "Armor")) continue;
-    const int others_here = armour_at[column.ColumnPlace]++;
+    const int others_here = armour_at[column.ColumnPlace.str()]++;
     const std::string_view first = TrimView(column.ColumnRoute[0]);
     if (first.empty()) continue;
     // A route of one point has no direction to spread along.

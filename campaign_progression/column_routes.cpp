@@ -9,7 +9,7 @@ ColumnRouting::ColumnRouting(TMainForm& form)
     : form_(form), places_(CurrentPlaces(form)), routes_(form) {}
 
 std::span<const int> ColumnRouting::SectionsAt(const RouteSections& routes, RouteNetwork network,
-                                               bool from, const std::string& place) {
+                                               bool from, std::string_view place) {
   auto& kept = sections_at_[static_cast<size_t>(network) * 2 + (from ? 1 : 0)];
   const auto found = kept.find(place);
   if (found != kept.end()) return found->second;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -42,7 +43,7 @@ class ColumnRouting {
 
  private:
   // True when a column of `side` stands at the column's destination.
-  bool SideStandsAtDestination(const ColumnEntry& column, const std::string& side) const;
+  bool SideStandsAtDestination(const ColumnEntry& column, std::string_view side) const;
   // Which side has a column at which place, as the columns stand now.
   void NoteSidesAtPlaces();
   void AddNewsItem(int line, const std::string& side, int location, bool only_once);
@@ -72,7 +73,7 @@ class ColumnRouting {
   // The sections of the network's file that start (`from`) or end at the place. Asked for each
   // column twice and for many columns at one place, so each answer is kept for the call.
   std::span<const int> SectionsAt(const RouteSections& routes, RouteNetwork network, bool from,
-                                  const std::string& place);
+                                  std::string_view place);
 
   TMainForm& form_;
   const PlaceIndex& places_;

@@ -19,7 +19,7 @@ constexpr int kTankBusting = 8;
 constexpr int kTrainBusting = 9;
 constexpr int kTruckBusting = 10;
 constexpr int kDensityDrawLimit = 10;
-std::string FerryBoat(const TMainForm& form, const std::string& side) {
+std::string FerryBoat(const TMainForm& form, std::string_view side) {
   std::string boat = "Ships.Tramp";
   if (side == "1"sv) boat = "Ships.LCVP";
   if (side == "2"sv) boat = "Ships.MFP";
@@ -29,7 +29,7 @@ std::string FerryBoat(const TMainForm& form, const std::string& side) {
   return boat;
 }
 
-bool AtPatrolArea(const TMainForm& form, const std::string& place) {
+bool AtPatrolArea(const TMainForm& form, std::string_view place) {
   const std::string& allied = form.PatrolText[0];
   const std::string& axis = form.PatrolText[kPatrolEntries];
   return (!allied.empty() && place == allied) || (!axis.empty() && place == axis);
@@ -113,7 +113,7 @@ void ColumnRouting::BuildMissionSections() {
       }
       form_.ColumnChiefsText += kCrLf;
       if (ferry) {
-        std::string header = column.ColumnHeader;
+        std::string header = column.ColumnHeader.str();
         const size_t road = header.find("_Road]");
         if (road != std::string::npos) header.erase(road, 6);
         header += "_Ferry_Road]";

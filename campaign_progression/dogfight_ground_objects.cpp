@@ -33,7 +33,7 @@ bool AxisArtillery(std::string_view type) {
   return ContainsAny(type, {"JapanCarsColumnA", "GermanyCarsColumnC"});
 }
 
-ColumnKind KindOf(const std::string& type) {
+ColumnKind KindOf(std::string_view type) {
   ColumnKind kind = kOther;
   if (Contains(type, "Armor")) kind = kArmour;
   if (Contains(type, "Train")) kind = kTrain;
@@ -43,7 +43,7 @@ ColumnKind KindOf(const std::string& type) {
 }
 
 // The first `count` words of the text, one blank apart.
-std::string FirstWords(const std::string& text, int count) {
+std::string FirstWords(std::string_view text, int count) {
   // Words one blank apart in the text already are taken in one piece.
   size_t first = std::string::npos;
   size_t last_end = 0;
@@ -61,7 +61,7 @@ std::string FirstWords(const std::string& text, int count) {
     at = end;
   }
   if (first == std::string::npos) return std::string();
-  if (one_piece) return text.substr(first, last_end - first);
+  if (one_piece) return std::string(text.substr(first, last_end - first));
   std::string result;
   size_t at = 0;
   for (int word = 0; word < count; ++word) {
@@ -75,9 +75,9 @@ std::string FirstWords(const std::string& text, int count) {
   return result;
 }
 
-std::string TextAfterFirst(const std::string& text, char mark) {
+std::string TextAfterFirst(std::string_view text, char mark) {
   const size_t at = text.find(mark);
-  return at == std::string::npos ? std::string() : text.substr(at + 1);
+  return at == std::string_view::npos ? std::string() : std::string(text.substr(at + 1));
 }
 
 bool OneOf(int n, std::initializer_list<int> values) {
@@ -301,8 +301,8 @@ bool Represented(const TMainForm& form, const ColumnEntry& column) {
 // returned is the last step taken: each object of a column takes the next one.
 class StepCounters {
  public:
-  int& Of(const std::string& army, const std::string& place, ColumnKind kind) {
-    std::string key = army;
+  int& Of(std::string_view army, std::string_view place, ColumnKind kind) {
+    std::string key(army);
     key += '\n';
     key += place;
     key += '\n';
@@ -314,7 +314,7 @@ class StepCounters {
   std::unordered_map<std::string, int> steps_;  // by side, place and kind, a line apart
 };
 
-bool AddPlacedObject(TMainForm& form, const std::string& army, const std::string& position,
+bool AddPlacedObject(TMainForm& form, std::string_view army, std::string_view position,
                      const std::string& line) {
   const int index = form.LastStationary + 1;
   if (index >= kStationaryCapacity) return false;
@@ -390,7 +390,7 @@ void RepresentColumn(TMainForm& form, int c, StepCounters& counters, bool& table
 
 }  // namespace
 
-std::string ShipSkill(const TMainForm& form, const std::string& side) {
+std::string ShipSkill(const TMainForm& form, std::string_view side) {
   const std::string& chosen = side == "1"sv   ? form.RuShipSkillBox.Text
                               : side == "2"sv ? form.DeShipSkillBox.Text
                                               : std::string();
@@ -400,7 +400,7 @@ std::string ShipSkill(const TMainForm& form, const std::string& side) {
   return "1";
 }
 
-std::string RateOfFire(TMainForm& form, const std::string& ship_type) {
+std::string RateOfFire(TMainForm& form, std::string_view ship_type) {
   // Some items of the boxes carry a blank after the number; a box left empty gives its default.
   const std::string rate =
       Trim(CapitalShipCheck(form, ship_type) ? form.RoFBox.Text : form.DDRoFBox.Text);

@@ -15,8 +15,8 @@ void DogfightColumns(TMainForm& form);
 void SetRoF(TMainForm& form);
 
 // The ship skill chosen for side "1" or "2": "0" Rookie, "1" Average, "2" Veteran, "3" Ace.
-std::string ShipSkill(const TMainForm& form, const std::string& side);
+std::string ShipSkill(const TMainForm& form, std::string_view side);
 // The rate of fire chosen for a capital ship or for the other ships: the box's number, or its
 // default when the box is empty.
 inline constexpr std::string_view kDefaultRateOfFire = "10.0";
-std::string RateOfFire(TMainForm& form, const std::string& ship_type);
+std::string RateOfFire(TMainForm& form, std::string_view ship_type);

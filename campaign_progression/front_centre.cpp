@@ -1,6 +1,7 @@
 // The front centre at the end of a pass, and the columns put down anew when it moved.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -30,7 +31,7 @@ int HomeLocation(const TMainForm& form) {
   return home;
 }
 
-bool IsFrontLine(const std::string& type) {
+bool IsFrontLine(std::string_view type) {
   return ContainsAny(type, {"Armor", "GermanyCarsColumnC", "RussiaCarsColumnC", "RussiaCarsColumnD",
                             "JapanCarsColumnA", "RussiaCarsColumnE", "USACarsColumnC"});
 }

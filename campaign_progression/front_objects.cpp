@@ -72,7 +72,7 @@ std::string RoadPoint(const RoutePoint& point) {
 // The road leaving the place that the guns line up along: the first section starting there, or
 // a later one on a draw of 0.
 std::array<std::string, kRoadPoints> PickRoad(TMainForm& form, const RouteSections& roads,
-                                              const std::string& place) {
+                                              std::string_view place) {
   std::array<std::string, kRoadPoints> road;
   for (const int s : roads.From(place)) {
     const bool redraw = form.Random(2) == 0;
@@ -208,7 +208,7 @@ void ReadMissionPosition(std::string_view line, std::string& position) {
 }
 
 // Places whose objects keep the point their line gives them.
-bool KeepsLinePositions(const std::string& name) {
+bool KeepsLinePositions(std::string_view name) {
   return ContainsAny(name,
                      {"Bridge", "Harbor", "Sea", "_Port", "_Bay", "Ocean", "Airstrip", "Airfield"});
 }
@@ -244,7 +244,7 @@ void SetMissionPositions(TMainForm& form) {
   }
 }
 
-bool HoldsFrontGuns(const std::string& name) {
+bool HoldsFrontGuns(std::string_view name) {
   return !ContainsAny(
       name, {"Station", "_Rail", "Harbor", "_Port", "_Ferry", "Ocean", "Beachhead", "Sea", "_Bay"});
 }

@@ -1,5 +1,6 @@
 #include "campaign_progression/front_selection.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@
 namespace {
 
 // Places the front can run through: land, and beachheads.
-bool FrontPlace(const std::string& name) {
+bool FrontPlace(std::string_view name) {
   return Trim(name).size() >= 2 &&
          !ContainsAny(name, {"Station", "_Rail", "Harbor", "_Port", "Sea", "Ocean", "_Bay"});
 }
@@ -42,7 +43,7 @@ void ManualFront(TMainForm& form) {
   std::vector<std::string> places;
   for (int i = 0; i <= form.LastLocation; ++i) {
     const ShortText& name = std::as_const(form.LocationTable)[i].LocationName;
-    if (FrontPlace(name)) places.push_back(name);
+    if (FrontPlace(name)) places.push_back(name.str());
   }
   ShowList(form.SelectFront, places, form.FrontCenterName);
   ShowList(form.DeZone, places, form.DeZoneText);

@@ -28,7 +28,7 @@ struct Strength {
   int axis_attack = 0;
   int axis_defence = 0;
 
-  void Add(const std::string& side, int attack, int defence) {
+  void Add(std::string_view side, int attack, int defence) {
     if (side == "1") {
       allied_attack += attack;
       allied_defence += defence;
@@ -74,7 +74,7 @@ std::unordered_map<std::string_view, Strength> StrengthByPlace(TMainForm& form) 
   return by_place;
 }
 
-bool FightsAt(const std::string& name) {
+bool FightsAt(std::string_view name) {
   return !ContainsAny(name, {"_Rail", "Ocean", "Harbor", "_Port", "Station", "_Bay", "Sea"});
 }
 
@@ -129,7 +129,7 @@ void ResolveGroundCombat(TMainForm& form) {
   WriteColumnList(form);
 }
 
-bool CapitalShipCheck(TMainForm& form, const std::string& ship_type) {
+bool CapitalShipCheck(TMainForm& form, std::string_view ship_type) {
   (void)form;
   return (Contains(ship_type, "CV") && !Contains(ship_type, "LCVP")) ||
          ContainsAny(ship_type, {"BB", "USSIndianapolisCA35", "Tirpitz", "Vainamoinen",

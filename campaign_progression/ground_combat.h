@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -11,6 +12,6 @@ void DetermineRetreat(TMainForm& form);
 // Removes columns that lose their fight at contested locations and saves the columns.
 void ResolveGroundCombat(TMainForm& form);
 // True for a carrier, battleship or other capital ship type.
-bool CapitalShipCheck(TMainForm& form, const std::string& ship_type);
+bool CapitalShipCheck(TMainForm& form, std::string_view ship_type);
 // True when a column of `side` ("1" or "2") stands at the column's destination.
 bool RetreatsCheck(const TMainForm& form, int column, const std::string& side);

@@ -60,7 +60,7 @@ std::string OwnerWord(const std::string& army) {
 std::vector<std::string> LocationNames(const TMainForm& form) {
   std::vector<std::string> names;
   for (int i = 0; i <= form.LastLocation; ++i)
-    names.push_back(std::as_const(form.LocationTable)[i].LocationName);
+    names.push_back(std::as_const(form.LocationTable)[i].LocationName.str());
   return names;
 }
 
@@ -92,7 +92,7 @@ std::vector<std::string> KeyPlacesOfArmy(TMainForm& form, const std::string& arm
   std::vector<std::string> places{"None"};
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& place = std::as_const(form.LocationTable)[i];
-    if (KeyPlaceFor(form, place, army)) places.push_back(place.LocationName);
+    if (KeyPlaceFor(form, place, army)) places.push_back(place.LocationName.str());
   }
   return places;
 }
@@ -241,7 +241,7 @@ void SetGroundObjects(TMainForm& form) {
 void SetUpGround(TMainForm& form) {
   form.GUBox.Items.clear();
   for (int c = 0; c <= form.LastColumn; ++c)
-    form.GUBox.Items.push_back(form.ColumnTable[c].ColumnType);
+    form.GUBox.Items.push_back(form.ColumnTable[c].ColumnType.str());
   SelectFirst(form.GUBox);
   form.SObBox.Items.clear();
   for (int k = 0; k <= form.InitialStationary; ++k) {

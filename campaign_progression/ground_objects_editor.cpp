@@ -33,14 +33,14 @@ int SelectedObject(const TMainForm& form) {
   return index >= 0 && index <= form.InitialStationary ? index : -1;
 }
 
-std::string SideWord(const std::string& army) {
+std::string SideWord(std::string_view army) {
   if (army == "1") return "Allied";
   if (army == "2") return "Axis";
   return "Neutral";
 }
 
 // Trains stand at stations and rails, ships in ports and at sea, the rest on land.
-bool Suits(const ColumnEntry& column, const std::string& place) {
+bool Suits(const ColumnEntry& column, std::string_view place) {
   if (Contains(column.ColumnType, "Train")) return ContainsAny(place, {"Station", "_Rail"});
   if (Contains(column.ColumnType, "Ship")) {
     return ContainsAny(place, {"Harbor", "_Port", "Sea", "Ocean", "_Bay"});
@@ -80,7 +80,7 @@ void GUBoxChangeSender(TMainForm& form) {
     const LocationEntry& place = std::as_const(form.LocationTable)[i];
     const bool open = place.LocationArmy == column.ColumnArmy || place.LocationArmy == "0";
     if (open && Suits(column, place.LocationName)) {
-      form.GULocationBox.Items.push_back(place.LocationName);
+      form.GULocationBox.Items.push_back(place.LocationName.str());
     }
   }
   form.GULocationBox.Items.push_back("Blank");

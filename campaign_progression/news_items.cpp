@@ -4,8 +4,8 @@
 #include "campaign_data/text_helpers.h"
 #include "campaign_progression/armour_changes.h"
 
-std::string NewsSentence(TMainForm& form, const std::string& text, const std::string& side,
-                         const std::string& place, FillOrder order) {
+std::string NewsSentence(TMainForm& form, const std::string& text, std::string_view side,
+                         std::string_view place, FillOrder order) {
   if (order == FillOrder::kArmyFirst) {
     return ReplaceTextProcedure(ReplaceArmy(form, text, side), "<TGTNAME>", place);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "campaign_data/message_table.h"
 
@@ -16,8 +17,8 @@ enum class FillOrder { kArmyFirst, kPlaceFirst };
 
 // [News] `line` of one language with "<ARMY>" filled for `side` and "<TGTNAME>" by `place`, in
 // the given order (a placeholder that the text does not hold is left alone).
-std::string NewsSentence(TMainForm& form, const std::string& text, const std::string& side,
-                         const std::string& place, FillOrder order);
+std::string NewsSentence(TMainForm& form, const std::string& text, std::string_view side,
+                         std::string_view place, FillOrder order);
 
 // The two languages' texts of one [News] line.
 struct NewsLine {

@@ -179,7 +179,7 @@ std::shared_ptr<const RouteSections> RouteFileCache::Sections(TMainForm& form,
   return sections;
 }
 
-RouteNetwork RouteFiles::NetworkOf(const std::string& column_type) {
+RouteNetwork RouteFiles::NetworkOf(std::string_view column_type) {
   if (Contains(column_type, "Train")) return RouteNetwork::kRails;
   if (Contains(column_type, "Ship")) return RouteNetwork::kSeaRoutes;
   return RouteNetwork::kRoads;

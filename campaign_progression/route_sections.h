@@ -116,7 +116,7 @@ class RouteFiles {
   // Nothing when the file is missing.
   const RouteSections* For(RouteNetwork network);
   // The network a column of this type travels on.
-  static RouteNetwork NetworkOf(const std::string& column_type);
+  static RouteNetwork NetworkOf(std::string_view column_type);
 
  private:
   TMainForm& form_;

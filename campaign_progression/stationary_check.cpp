@@ -43,7 +43,7 @@ class CheckContext {
     for (int s = 0; s <= form.LastSquadron; ++s) {
       const SquadronEntry& squadron = form.SquadronTable[s];
       if (squadron.SquadronName.empty()) continue;
-      AddAtLocationsNamed(form, squadron.SquadronHomeBase.str(), s, squadrons_at_);
+      AddAtLocationsNamed(form, squadron.SquadronHomeBase, s, squadrons_at_);
       trimmed_bases.insert(Trim(squadron.SquadronHomeBase));
     }
     for (int c = 0; c <= form.LastColumn; ++c) {
@@ -79,7 +79,7 @@ class CheckContext {
   }
 
   // Looks the few names up rather than every location's name: there are far more locations.
-  static void AddAtLocationsNamed(const TMainForm& form, const std::string& name, int entry,
+  static void AddAtLocationsNamed(const TMainForm& form, std::string_view name, int entry,
                                   std::vector<std::vector<int>>& at) {
     for (int l = FindLocation(form, name); l >= 0; l = NextLocationOfSameName(form, l)) {
       at[static_cast<size_t>(l)].push_back(entry);
@@ -100,7 +100,7 @@ struct Place {
   std::string_view position;
 };
 
-bool IsSupplyColumn(const std::string& type) {
+bool IsSupplyColumn(std::string_view type) {
   return ContainsAny(type, {"Ship", "Train", "CarsColumn"}) &&
          !ContainsAny(type, {"GermanyCarsColumnC", "RussiaCarsColumnC", "RussiaCarsColumnD",
                              "JapanCarsColumnA", "RussiaCarsColumnE", "USACarsColumnC"});

@@ -89,7 +89,7 @@ struct FrontNewsPlace {
 
 FrontNewsPlace FrontNewsPlaceOf(TMainForm& form, int i) {
   const LocationEntry& location = std::as_const(form.LocationTable)[i];
-  return {RemoveBridgeNo(form, location.LocationName),
+  return {RemoveBridgeNo(form, location.LocationName.str()),
           MapCoordinate(form, location.LocationPosition)};
 }
 
@@ -196,7 +196,7 @@ std::string QuietFrontNews(TMainForm& form, const std::string& text) {
          MapCoordinate(form, form.FrontCenterPosition) + ".";
 }
 
-bool IsCarrier(const std::string& text) {
+bool IsCarrier(std::string_view text) {
   return Contains(text, "CV") && !Contains(text, "LCVP");
 }
 

@@ -1,6 +1,7 @@
 #include "campaign_progression/train_stations.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -27,12 +28,12 @@ bool IsTrain(const ColumnEntry& column) {
 
 // Whether a train of `side` may stand at the location: its side holds it, or nobody is known to
 // hold it yet (before the territory is read the train waits for it).
-bool MayStandAt(const LocationEntry& location, const std::string& side) {
+bool MayStandAt(const LocationEntry& location, std::string_view side) {
   return location.LocationArmy.empty() || location.LocationArmy == side;
 }
 
 // The train stands at `place`, held by its side, and stays there.
-void StandAt(ColumnEntry& column, const std::string& place) {
+void StandAt(ColumnEntry& column, std::string_view place) {
   column.ColumnPlace = place;
   column.ColumnDestination = place;
   column.ColumnPlaceOwner = column.ColumnArmy;
@@ -98,7 +99,7 @@ bool KeepTrainToItsSide(TMainForm& form, int c, std::optional<RailPlaces>& rail_
     refuge = rail_places->NearestHeld(form, *from, standing.ColumnArmy);
   }
   const std::string place =
-      refuge < 0 ? "Blank" : std::as_const(form.LocationTable)[refuge].LocationName;
+      refuge < 0 ? "Blank" : std::as_const(form.LocationTable)[refuge].LocationName.str();
   ColumnEntry& column = form.ColumnTable[c];
   ErrorLog(form, "Train " + column.ColumnName + " cannot stand at " + column.ColumnPlace +
                      ", which its side does not hold; " +

@@ -30,7 +30,7 @@ bool IsTransportType(std::string_view column_type) {
   return false;
 }
 
-std::string TransportType(const std::string& column_type) {
+std::string TransportType(std::string_view column_type) {
   return IsTransportType(column_type) ? "Y" : "N";
 }
 

@@ -8,7 +8,7 @@ class TMainForm;
 // Landing craft and small transport ships that carry a ground column.
 
 // "Y" when the column type names a transport ship, else "N".
-std::string TransportType(const std::string& column_type);
+std::string TransportType(std::string_view column_type);
 // TransportType(column_type) == "Y".
 bool IsTransportType(std::string_view column_type);
 

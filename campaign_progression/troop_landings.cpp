@@ -1,6 +1,7 @@
 // Troops brought to a place by columns, paratroops and gliders.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,13 +36,13 @@ std::string WithoutFirst(std::string text, const std::string& part) {
 }
 
 // The town a column stands at or beside: a harbour, station, port or seaplane base names it.
-std::string TownOfPlace(const std::string& place) {
+std::string TownOfPlace(std::string_view place) {
   return WithoutFirst(
-      WithoutFirst(WithoutFirst(WithoutFirst(place, "_Harbor"), "_Station"), "_Port"),
+      WithoutFirst(WithoutFirst(WithoutFirst(std::string(place), "_Harbor"), "_Station"), "_Port"),
       "_Seaplane_Base");
 }
 
-int SideNumber(const std::string& army) {
+int SideNumber(std::string_view army) {
   if (army == "1") return 1;
   if (army == "2") return 2;
   return 0;

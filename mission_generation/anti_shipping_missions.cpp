@@ -174,7 +174,7 @@ class ShippingStrike {
 
   bool OnTheMap(const ColumnEntry& column) const {
     return column.ColumnPlace != "Blank"sv && column.ColumnPlace != "Future"sv &&
-           !run_.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_");
+           !run_.OffMap(column.ColumnPlace.str()) && !Contains(column.ColumnPlace, "English_");
   }
 
   // An enemy carrier in reach, found when the side has searched enough or the map has no
@@ -249,7 +249,7 @@ class ShippingStrike {
       const RoutePosition& point = run_.RouteStart(c, 1);
       if (!reach_.Within(point, 0) || !run_.NearFront(point)) continue;
       if (!RouteLongEnough(column) || !IsShipColumn(column)) continue;
-      if (entry_.SquadronRole == "1"sv && TransportType(column.ColumnType) != "Y"sv) continue;
+      if (entry_.SquadronRole == "1"sv && !IsTransportType(column.ColumnType)) continue;
       if (column.ColumnInMission != "Y"sv) continue;
       if (column.ColumnPlace == "Blank"sv || column.ColumnPlace == "Future"sv) continue;
       if (OnOwnPatrolArea(form_, column) || !OnTheMap(column)) continue;
@@ -273,7 +273,7 @@ class ShippingStrike {
     entry_.SquadronTargetObject.clear();
     entry_.SquadronTaskCode = "9";
 
-    const std::string meeting_point = target.LocationPosition;
+    const std::string meeting_point = target.LocationPosition.str();
     entry_.SquadronTargetLeg = PlannedLine(kNormFly, meeting_point, speed_);
     entry_.SquadronJoinLeg.clear();
     entry_.SquadronRendezvousLeg.clear();

@@ -11,7 +11,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool IsCarrierLine(const std::string& line) {
+bool IsCarrierLine(std::string_view line) {
   return Contains(line, "Ship$") &&
          (Contains(line, "Ship$Rwy") || (Contains(line, "CV") && !Contains(line, "LCVP")));
 }
@@ -41,14 +41,14 @@ BaseDirectory ReadBaseDirectory(const TMainForm& form) {
     const LocationEntry& location = std::as_const(form.LocationTable)[l];
     if (location.LocationOffMap == "Y"sv &&
         !(british_bases_on_map && Contains(location.LocationName, "English_"))) {
-      bases.off_map_names.insert(location.LocationName);
+      bases.off_map_names.insert(location.LocationName.str());
     }
   }
   for (int j = 0; j <= form.LastStationary; ++j) {
     const StationaryEntry& object = form.StationaryObjectTable[j];
     const int nearest = object.StationaryNearestLocation;
     if (!LocationTableType::Contains(nearest) || !IsCarrierLine(object.StationaryLine)) continue;
-    bases.carriers_by_location_name[std::as_const(form.LocationTable)[nearest].LocationName]
+    bases.carriers_by_location_name[std::as_const(form.LocationTable)[nearest].LocationName.str()]
         .push_back(j);
   }
   bases.map = PlacesBox(form);

@@ -62,7 +62,7 @@ BaseIndex::BaseIndex(const TMainForm& form, const PlanRun& run)
     const BaseKinds kinds = KindsOfLowerCase(lower_name);
     const bool any_kind = kinds.airstrip || kinds.airfield || kinds.sea_base;
     if (!near_front && !any_kind) continue;
-    SideLists& lists = sides_[location.LocationArmy];
+    SideLists& lists = sides_[location.LocationArmy.str()];
     if (near_front) lists.safe_near_front.push_back(j);
     for (int group = kSeaplanes; group <= kOthers; ++group) {
       const std::string& role = kGroupRoles[static_cast<size_t>(group)];
@@ -77,7 +77,7 @@ BaseIndex::BaseIndex(const TMainForm& form, const PlanRun& run)
   }
 }
 
-const BaseIndex::SideLists& BaseIndex::Find(const std::string& side) const {
+const BaseIndex::SideLists& BaseIndex::Find(std::string_view side) const {
   static const SideLists kNone;
   const auto found = sides_.find(side);
   return found == sides_.end() ? kNone : found->second;

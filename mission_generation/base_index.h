@@ -49,16 +49,16 @@ class BaseIndex {
   const Traits& Of(int location) const { return traits_[static_cast<size_t>(location)]; }
 
   // Locations of a side within the front radius and not near the enemy.
-  const std::vector<int>& SafeNearFront(const std::string& side) const {
+  const std::vector<int>& SafeNearFront(std::string_view side) const {
     return Find(side).safe_near_front;
   }
-  const std::vector<int>& Suitable(const std::string& side, BaseGroup group) const {
+  const std::vector<int>& Suitable(std::string_view side, BaseGroup group) const {
     return Find(side).suitable[static_cast<size_t>(group)];
   }
-  const std::vector<int>& SafeSuitable(const std::string& side, BaseGroup group) const {
+  const std::vector<int>& SafeSuitable(std::string_view side, BaseGroup group) const {
     return Find(side).safe_suitable[static_cast<size_t>(group)];
   }
-  const std::vector<int>& Relaxed(const std::string& side, BaseGroup group) const {
+  const std::vector<int>& Relaxed(std::string_view side, BaseGroup group) const {
     return Find(side).relaxed[static_cast<size_t>(group)];
   }
 
@@ -72,7 +72,7 @@ class BaseIndex {
   };
 
   static std::uint8_t GroupBit(int group) { return static_cast<std::uint8_t>(1U << group); }
-  const SideLists& Find(const std::string& side) const;
+  const SideLists& Find(std::string_view side) const;
 
   std::vector<Traits> traits_;  // by location
   std::map<std::string, SideLists, std::less<>> sides_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,7 @@ class AcceptedBases {
 bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& bases, int i) {
   const SquadronEntry& squadron = form.SquadronTable[i];
   bool must = false;
-  for (int j : run.LocationsNamed(squadron.SquadronHomeBase.str())) {
+  for (int j : run.LocationsNamed(squadron.SquadronHomeBase)) {
     const LocationEntry& base = std::as_const(form.LocationTable)[j];
     if (base.LocationArmy != squadron.SquadronArmy) must = true;
     if (!form.NoTransfers.Checked && base.LocationOffMap != "Y" && base.LocationNearEnemy == "Y" &&
@@ -117,7 +118,7 @@ std::uint32_t SeedBefore(std::uint32_t seed) {
 // it suits and draws 0. The draws are skipped in one step, and the last base accepted is found by
 // stepping the seed back from the end. Answers -1, having drawn nothing, when no base suits.
 int LastBaseAcceptedNearFront(TMainForm& form, const BaseIndex& bases, BaseGroup group,
-                              std::span<const int> home_places, const std::string& side) {
+                              std::span<const int> home_places, std::string_view side) {
   const std::vector<int>& places = bases.SafeNearFront(side);
   const auto is_home = [&home_places](int j) {
     return std::find(home_places.begin(), home_places.end(), j) != home_places.end();
@@ -161,13 +162,13 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   AcceptedBases accepted(form, i, kBugOutSummary);
   bool taken = false;
   if (accepted.Quiet()) {
-    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side.str());
+    const int last = LastBaseAcceptedNearFront(form, bases, group, home_places, side);
     if (last >= 0) {
       accepted.Accept(last, fixed_speed);
       taken = true;
     }
   } else {
-    for (int j : bases.SafeNearFront(side.str())) {
+    for (int j : bases.SafeNearFront(side)) {
       if (is_home(j)) continue;
       if (taken && form.Random(2) != 0) continue;
       if (!bases.SuitsGroup(j, group)) continue;
@@ -177,12 +178,12 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   }
   accepted.Finish(fixed_speed);
   if (taken) return;
-  for (int j : bases.SafeSuitable(side.str(), group)) {
+  for (int j : bases.SafeSuitable(side, group)) {
     if (is_home(j)) continue;
     AssignMove(form, i, j, speed, kBugOutSummary);
     return;
   }
-  for (int j : bases.Relaxed(side.str(), group)) {
+  for (int j : bases.Relaxed(side, group)) {
     if (is_home(j)) continue;
     AssignMove(form, i, j, speed, kBugOutSummary);
     return;
@@ -218,7 +219,7 @@ class Transfer {
     if (form_.NoTransfers.Checked && role != "3" && state_ != kForced) return;
     if (entry_.SquadronMoveKind != 0) return;
 
-    const int home_location = run_.LastLocationNamed(home.str());
+    const int home_location = run_.LastLocationNamed(home);
     if (home_location >= 0 && run_.Usable(home_location)) {
       home_ = run_.Point(home_location);
     } else if (home_location < 0 && run_.HasFront()) {
@@ -259,10 +260,10 @@ class Transfer {
     const bool transport = role == "3";
     const auto speed = [this] { return SetSpeed(form_, i_); };
     AcceptedBases accepted(form_, i_, kTransferSummary);
-    const std::span<const int> home_places = run_.LocationsNamed(entry_.SquadronHomeBase.str());
+    const std::span<const int> home_places = run_.LocationsNamed(entry_.SquadronHomeBase);
     bool taken = false;
     // Every base of the list suits the role.
-    for (int j : bases_.Suitable(entry_.SquadronArmy.str(), GroupOf(role.str()))) {
+    for (int j : bases_.Suitable(entry_.SquadronArmy, GroupOf(role.str()))) {
       const BaseIndex::Traits& location = bases_.Of(j);
       if (!location.clear_of_enemy && !transport && role != "5" && named_base_) continue;
       if (std::find(home_places.begin(), home_places.end(), j) != home_places.end()) continue;
@@ -296,7 +297,7 @@ class Transfer {
 
 }  // namespace
 
-bool SuitableBase(const std::string& location_name, const std::string& role, bool relaxed) {
+bool SuitableBase(std::string_view location_name, const std::string& role, bool relaxed) {
   return Suits(KindsOf(location_name), role, relaxed);
 }
 

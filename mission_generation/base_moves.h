@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 class PlanRun;
@@ -17,4 +18,4 @@ void PlanTransfers(TMainForm& form, PlanRun& run);
 // Whether a location suits a squadron of this role as a base: airstrips all but bombers and
 // seaplanes, airfields all but seaplanes, seaplane bases, ports and harbours only seaplanes. The
 // relaxed rule lets bombers use airstrips as well.
-bool SuitableBase(const std::string& location_name, const std::string& role, bool relaxed);
+bool SuitableBase(std::string_view location_name, const std::string& role, bool relaxed);

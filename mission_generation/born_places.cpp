@@ -20,7 +20,7 @@ std::string WholePart(const std::string& number) {
   return point == std::string::npos ? number : number.substr(0, point);
 }
 
-int SideIndex(const std::string& army) {
+int SideIndex(std::string_view army) {
   const int side = StrToInt(army);
   return side >= 0 && side <= 2 ? side : 0;
 }
@@ -80,8 +80,8 @@ void AirfieldBornPlaces(TMainForm& form, DogfightBuild& dogfight) {
         !Contains(object.StationaryLine, "Ship$Rwy")) {
       continue;
     }
-    runway_ships[std::as_const(form.LocationTable)[object.StationaryNearestLocation].LocationName] =
-        object.StationaryMissionPosition;
+    runway_ships[std::as_const(form.LocationTable)[object.StationaryNearestLocation]
+                     .LocationName.str()] = object.StationaryMissionPosition;
   }
   MissionBuild& build = dogfight.build;
   for (int l = 0; l <= form.LastLocation; ++l) {
@@ -89,10 +89,11 @@ void AirfieldBornPlaces(TMainForm& form, DogfightBuild& dogfight) {
     const std::string lower = AsciiLowerCase(location.LocationName);
     if (!Contains(lower, "airfield") && !Contains(lower, "airstrip")) continue;
     const int side = SideIndex(location.LocationArmy);
-    if (dogfight.listed_bases[static_cast<size_t>(side)].count(location.LocationName)) continue;
+    if (dogfight.listed_bases[static_cast<size_t>(side)].count(location.LocationName.str()))
+      continue;
     ++dogfight.number;
-    std::string position = location.LocationPosition;
-    const auto ship = runway_ships.find(location.LocationName);
+    std::string position = location.LocationPosition.str();
+    const auto ship = runway_ships.find(location.LocationName.str());
     if (ship != runway_ships.end()) position = ship->second;
 
     BornPlace place;
@@ -103,7 +104,7 @@ void AirfieldBornPlaces(TMainForm& form, DogfightBuild& dogfight) {
       }
       OfferType(dogfight, place, side, squadron, [&] {
         build.army_bases_text[static_cast<size_t>(side)] += "\\n" + location.LocationName + "\\n";
-        dogfight.listed_bases[static_cast<size_t>(side)].insert(location.LocationName);
+        dogfight.listed_bases[static_cast<size_t>(side)].insert(location.LocationName.str());
       });
     }
     CloseBornPlace(dogfight, place,
@@ -143,7 +144,7 @@ void CarrierBornPlaces(TMainForm& form, DogfightBuild& dogfight) {
   }
 }
 
-bool IsArmour(const TMainForm& form, const std::string& line) {
+bool IsArmour(const TMainForm& form, std::string_view line) {
   for (int a = 0; a <= form.LastArmor; ++a) {
     const std::string name = Copy(form.ArmorTable[a].ArmorName, 3, 99);
     if (!name.empty() && Contains(line, name)) return true;
@@ -187,7 +188,7 @@ void ApplyMultiplier(TMainForm& form, MissionBuild& build) {
 
 }  // namespace
 
-std::string BornPlaceCoordinates(const std::string& position) {
+std::string BornPlaceCoordinates(std::string_view position) {
   const std::string text = Trim(position);
   const size_t blank = text.find(' ');
   if (blank == std::string::npos) return WholePart(text);

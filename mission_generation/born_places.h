@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 struct MissionBuild;
@@ -11,7 +12,7 @@ struct MissionBuild;
 
 // " x y" of a born-place line: the whole metres of a position text "x.00 y.00", each number
 // cut before its decimal point.
-std::string BornPlaceCoordinates(const std::string& position);
+std::string BornPlaceCoordinates(std::string_view position);
 
 // The fixed "[RespawnTime]" section.
 std::string RespawnTimeSection();

@@ -90,7 +90,7 @@ void BridgeStrike(TMainForm& form, PlanRun& run, ColumnPresence& columns, Record
 
 }  // namespace
 
-std::string BridgeTargetName(const std::string& place) {
+std::string BridgeTargetName(std::string_view place) {
   std::string name = Trim(place);
   if (!Contains(name, "Bridge")) name += "_Bridge";
   const size_t station = name.find("Station");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 class PlanRun;
@@ -12,4 +13,4 @@ void PlanBridgeStrikes(TMainForm& form, PlanRun& run);
 
 // The target name of a bridge on a column's route at `place`: "_Bridge" added unless the name
 // holds "Bridge", then its first "Station" made "_Rail".
-std::string BridgeTargetName(const std::string& place);
+std::string BridgeTargetName(std::string_view place);

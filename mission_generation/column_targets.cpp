@@ -85,7 +85,7 @@ bool IsCarrierColumn(const ColumnEntry& column) {
   return Contains(column.ColumnType, "CV") && !Contains(column.ColumnType, "LCVP");
 }
 
-std::string PatrolAreaName(const TMainForm& form, const std::string& side) {
+std::string PatrolAreaName(const TMainForm& form, std::string_view side) {
   if (side == "1") return form.PatrolText[0];
   if (side == "2") return form.PatrolText[kPatrolEntries];
   return std::string();

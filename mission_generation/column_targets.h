@@ -30,7 +30,7 @@ bool IsCarrierColumn(const ColumnEntry& column);
 
 // The name of the patrol area of a side ("1" the map's first area, "2" its second); empty for
 // any other side or a map without that area.
-std::string PatrolAreaName(const TMainForm& form, const std::string& side);
+std::string PatrolAreaName(const TMainForm& form, std::string_view side);
 // The column stands on the patrol area of its own side.
 bool OnOwnPatrolArea(const TMainForm& form, const ColumnEntry& column);
 

@@ -234,7 +234,7 @@ std::vector<std::string> CustomMissionDestinations(const TMainForm& form, int pr
   for (int l = 0; l <= form.LastLocation; ++l) {
     const LocationEntry& location = std::as_const(form.LocationTable)[l];
     if (OfferedAsDestination(form, preference, location)) {
-      destinations.push_back(location.LocationName);
+      destinations.push_back(location.LocationName.str());
     }
   }
   return destinations;

@@ -109,7 +109,8 @@ ColumnStarts ReadColumnStarts(const TMainForm& form) {
     } catch (const ConversionError&) {
       start.metres.reset();
     }
-    if (!SurelyTurnedDown(column, start)) starts.scanned_by_side[column.ColumnArmy].push_back(c);
+    if (!SurelyTurnedDown(column, start))
+      starts.scanned_by_side[column.ColumnArmy.str()].push_back(c);
   }
   return starts;
 }
@@ -187,7 +188,7 @@ class ColumnDefence {
         TargetOutOfReach() || form_.Random(16) == 0 ||
         (entry_.SquadronEscortOf == -1 && column.ColumnUnitName == entry_.SquadronHomeBase);
     if (!takes) return false;
-    return !run_.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_") &&
+    return !run_.OffMap(column.ColumnPlace.str()) && !Contains(column.ColumnPlace, "English_") &&
            column.ColumnPlace != "the_English_Channel"sv;
   }
 
@@ -206,7 +207,7 @@ class ColumnDefence {
         if (FirstScanMatch(c)) candidate = c;
       }
     }
-    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
+    for (const int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
       const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
       if (!run_.ColumnLeftOut(c) && starts_[static_cast<size_t>(c)].routed &&
           column.ColumnInMission == "Y"sv) {
@@ -229,14 +230,14 @@ class ColumnDefence {
         front_at_sea) {
       blocked = false;
     }
-    if (column.ColumnPlace == PatrolAreaName(form_, entry_.SquadronArmy.str()) &&
+    if (column.ColumnPlace == PatrolAreaName(form_, entry_.SquadronArmy) &&
         ContainsAny(entry_.SquadronHomeBase, {"Airfield", "Airstrip"})) {
       blocked = true;
     }
     return blocked;
   }
 
-  bool EnemyAttacks(const std::string& place) const {
+  bool EnemyAttacks(std::string_view place) const {
     const ShortText& side = form_.SquadronTable[0].SquadronArmy;
     for (int j = 1; j <= form_.LastSquadron; ++j) {
       const SquadronEntry& enemy = form_.SquadronTable[j];

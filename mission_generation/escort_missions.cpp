@@ -137,7 +137,7 @@ class EscortPairing {
   std::string PartnerBriefing(int line, int j) const {
     const SquadronEntry& partner = form_.SquadronTable[j];
     return PartnerSummaryText(form_, line, locations_[partner.SquadronTargetLocation].LocationName,
-                              partner.SquadronFullName.str(), partner.TypeDescription.str());
+                              partner.SquadronFullName, partner.TypeDescription);
   }
 
   void Cover(int j) {

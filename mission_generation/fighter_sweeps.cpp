@@ -56,7 +56,7 @@ void FighterSweep(TMainForm& form, PlanRun& run, ColumnPresence& columns, int i)
 
 }  // namespace
 
-bool AtSea(const std::string& place) {
+bool AtSea(std::string_view place) {
   return ContainsAny(place, {"_Sea", "_Ocean"});
 }
 

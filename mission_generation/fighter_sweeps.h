@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 class PlanRun;
@@ -10,4 +11,4 @@ class PlanRun;
 void PlanFighterSweeps(TMainForm& form, PlanRun& run);
 
 // A place at sea, for the sweeps: its name holds "_Sea" or "_Ocean".
-bool AtSea(const std::string& place);
+bool AtSea(std::string_view place);

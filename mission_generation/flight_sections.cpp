@@ -455,7 +455,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
     const int target = squadron.SquadronTargetLocation;
     const std::string target_position =
         LocationTableType::Contains(target)
-            ? std::as_const(form.LocationTable)[target].LocationPosition
+            ? std::as_const(form.LocationTable)[target].LocationPosition.str()
             : "";
     squadron.SquadronTargetLeg =
         "  GATTACK " + target_position + " " + IntToStr(run.alt2) + ".0 " + run.speed + " \r\n";

@@ -135,7 +135,7 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
     fact.open = column.ColumnInMission == "Y"sv &&
                 !(column.ColumnMarks == "C"sv && !IsArmourColumn(column)) &&
                 !IsShipColumn(column) && place != "Blank"sv && place != "Future"sv &&
-                !run.OffMap(place) && !Contains(place, "English_");
+                !run.OffMap(place.str()) && !Contains(place, "English_");
     const RoutePosition& start = run.RouteStart(c, 0);
     fact.near_front = run.NearFront(start);
     if (!fact.open || !fact.near_front) continue;
@@ -303,7 +303,7 @@ class GroundAttack {
     CreateHalfWay(form_, i_, 0);
   }
 
-  std::string TargetLeg(const ColumnEntry& column, const std::string& at) const {
+  std::string TargetLeg(const ColumnEntry& column, std::string_view at) const {
     const std::string tail = " " + column.ColumnType.substr(0, column.ColumnType.find(' ')) + " 1";
     const ShortText& role = entry_.SquadronRole;
     std::string leg = PlannedLine(kGroundAttack, at, speed_, tail);

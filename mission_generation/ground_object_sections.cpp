@@ -51,8 +51,8 @@ std::vector<ClassStandIn> MissingClassStandIns(const TMainForm& form) {
   return rows;
 }
 
-std::string WithStandInClasses(const std::string& line, const std::vector<ClassStandIn>& rows) {
-  std::string changed = line;
+std::string WithStandInClasses(std::string_view line, const std::vector<ClassStandIn>& rows) {
+  std::string changed(line);
   for (const ClassStandIn& row : rows) {
     if (Contains(changed, row.missing)) {
       changed = ReplaceTextProcedure(changed, row.missing, row.stand_in);

@@ -19,7 +19,7 @@ struct ClassStandIn {
 // The rows of the ground-object table that can change a line, in table order.
 std::vector<ClassStandIn> MissingClassStandIns(const TMainForm& form);
 // The line with the first occurrence of each missing class replaced, row by row.
-std::string WithStandInClasses(const std::string& line, const std::vector<ClassStandIn>& rows);
+std::string WithStandInClasses(std::string_view line, const std::vector<ClassStandIn>& rows);
 
 // Camp fires and balloons are left out of a daylight mission in fair weather.
 bool HiddenByDaylight(std::string_view line, int hour, int weather);

@@ -84,7 +84,7 @@ class HomePositions {
   HomePositions(const TMainForm& form, const PlanRun& run) : form_(form) {
     bases_.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)));
     for (int s = 0; s <= form.LastSquadron; ++s) {
-      const int base = run.LastLocationNamed(form.SquadronTable[s].SquadronHomeBase.str());
+      const int base = run.LastLocationNamed(form.SquadronTable[s].SquadronHomeBase);
       bases_.push_back(base >= 0 && run.Usable(base) ? base : -1);
     }
     points_.resize(bases_.size());
@@ -288,14 +288,14 @@ class AttackerInterception {
   void WriteInterception(int j, bool stays) {
     const SquadronEntry& attacker = form_.SquadronTable[j];
     const std::string target_name =
-        std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationName;
+        std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationName.str();
     WriteHeading(form_, i_, j, speed_);
     const bool against_bombers = attacker.SquadronRole == "2" || attacker.SquadronRole == "3";
     fighter_.SquadronWeapons =
         against_bombers ? fighter_.TypePayload3 : fighter_.TypeDefaultWeapons;
     fighter_.SquadronTargetObject = attacker.SquadronName;
     SetMissionTexts(form_, i_, 19,
-                    EnemySummaryText(form_, 21, target_name, attacker.TypeDescription.str()));
+                    EnemySummaryText(form_, 21, target_name, attacker.TypeDescription));
     fighter_.SquadronTaskCode = "0";
     if (stays) {
       fighter_.SquadronTargetLeg += " " + attacker.SquadronName + "0 2\r\n";
@@ -307,7 +307,7 @@ class AttackerInterception {
       fighter_.SquadronRendezvousLeg.clear();
       fighter_.SquadronTargetObject.clear();
       SetMissionTexts(form_, i_, 20,
-                      EnemySummaryText(form_, 22, target_name, attacker.TypeDescription.str()));
+                      EnemySummaryText(form_, 22, target_name, attacker.TypeDescription));
     }
   }
 
@@ -315,7 +315,7 @@ class AttackerInterception {
   // player who asked for it, never with air superiority); rocket and jet interceptors always.
   bool StaysInterception(SquadronReach& reach, int j) {
     const int preference = PlayerPreference(form_);
-    const std::string& target =
+    const ShortText& target =
         std::as_const(form_.LocationTable)[form_.SquadronTable[j].SquadronTargetLocation]
             .LocationPosition;
     if (form_.AirStarts.Checked && reach.Within(target, 2)) {
@@ -357,18 +357,16 @@ void InterceptPlayer(TMainForm& form, int i) {
   const SquadronEntry& player = form.SquadronTable[0];
   const std::string speed = SetSpeed(form, i);
   const std::string target_name =
-      std::as_const(form.LocationTable)[player.SquadronTargetLocation].LocationName;
+      std::as_const(form.LocationTable)[player.SquadronTargetLocation].LocationName.str();
   HeadFor(form, i, 0, speed);
   fighter.SquadronWeapons =
       player.SquadronRole == "1" ? fighter.TypeDefaultWeapons : fighter.TypePayload3;
   LinkInterception(form, i, 0);
   fighter.SquadronTargetObject = player.SquadronName;
   fighter.SquadronTargetLeg += " " + player.SquadronName + "0 2\r\n";
-  SetMissionTexts(form, i, 19,
-                  EnemySummaryText(form, 21, target_name, player.TypeDescription.str()));
+  SetMissionTexts(form, i, 19, EnemySummaryText(form, 21, target_name, player.TypeDescription));
   if (PlayerPreference(form) == kPreferAirSuperiority || form.Random(2) == 0) {
-    SetMissionTexts(form, i, 11,
-                    EnemySummaryText(form, 22, target_name, player.TypeDescription.str()));
+    SetMissionTexts(form, i, 11, EnemySummaryText(form, 22, target_name, player.TypeDescription));
   }
   fighter.SquadronTaskCode = "0";
 }

@@ -208,7 +208,7 @@ class Selection {
     best_ = value;
   }
 
-  int LastUsableNamed(const std::string& name) const {
+  int LastUsableNamed(std::string_view name) const {
     const int location = run_.LastLocationNamed(name);
     return location >= 0 && run_.Usable(location) ? location : -1;
   }
@@ -229,7 +229,7 @@ class Selection {
         ContainsAny(form_.FrontCenterName, {"Sea", "_Bay", "Harbor", "_Port", "Ocean"});
     if (target_ >= 0 && target_ == form_.FrontCenterIndex && front_at_sea && fighter_) {
       if (home >= 0) target_ = home;
-      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase.str())) {
+      for (int c : run_.ColumnsCarrying(entry_.SquadronHomeBase)) {
         const int ship_place = LastUsableNamed(form_.ColumnTable[c].ColumnPlace);
         if (ship_place >= 0) target_ = ship_place;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMainForm;
 
@@ -9,16 +10,16 @@ class TMainForm;
 
 const std::string& BriefsText(const TMainForm& form, int line);
 // [Summaries] line with "<TGTNAME>" replaced by the target's name.
-std::string SummaryText(const TMainForm& form, int line, const std::string& target_name);
+std::string SummaryText(const TMainForm& form, int line, std::string_view target_name);
 // [Summaries] line with "<TGTNAME1>" and "<TGTNAME2>" replaced by the two ends of a route.
-std::string RouteSummaryText(const TMainForm& form, int line, const std::string& from,
-                             const std::string& to);
+std::string RouteSummaryText(const TMainForm& form, int line, std::string_view from,
+                             std::string_view to);
 // [Summaries] line with "<TGTNAME>", then "<SQUAD>", then "<PLANE>" replaced.
-std::string PartnerSummaryText(const TMainForm& form, int line, const std::string& target_name,
-                               const std::string& squadron_name, const std::string& plane);
+std::string PartnerSummaryText(const TMainForm& form, int line, std::string_view target_name,
+                               std::string_view squadron_name, std::string_view plane);
 // [Summaries] line with "<TGTNAME>", then "<PLANE>" replaced.
-std::string EnemySummaryText(const TMainForm& form, int line, const std::string& target_name,
-                             const std::string& plane);
+std::string EnemySummaryText(const TMainForm& form, int line, std::string_view target_name,
+                             std::string_view plane);
 
 // Sets the squadron's mission type and briefing.
 void SetMissionTexts(TMainForm& form, int squadron, int briefs_line, const std::string& briefing);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
@@ -24,7 +25,7 @@ bool IsWholeNumber(const std::string& text) {
   }
 }
 
-bool IsSide(const std::string& side) {
+bool IsSide(std::string_view side) {
   return side == "1" || side == "2";
 }
 
@@ -32,8 +33,8 @@ bool IsRole(const std::string& role) {
   return role.size() == 1 && role[0] >= '1' && role[0] <= '7';
 }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
 }
 
 // Why the squadron cannot be planned; nothing when it can.
@@ -43,7 +44,7 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
     return "its aircraft type " + Quoted(squadron.SquadronClass.str()) + " has the role " +
            Quoted(squadron.SquadronRole.str()) + ", none of 1 to 7";
   }
-  if (!IsSide(squadron.SquadronArmy.str())) {
+  if (!IsSide(squadron.SquadronArmy)) {
     return "its side " + Quoted(squadron.SquadronArmy.str()) + " is neither 1 nor 2";
   }
   if (!IsWholeNumber(squadron.PlanesFlight.str())) {

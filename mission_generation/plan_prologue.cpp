@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -25,7 +26,7 @@ constexpr int kShortRadiusCarrierLoad = 16;
 
 // Worth of a static object for the position of its location: ships first, then radios, wagons
 // and fuel trucks, then parked planes, then anything else.
-int StaticObjectKind(const std::string& line) {
+int StaticObjectKind(std::string_view line) {
   if (Contains(line, "_radio") || Contains(line, "$Wagon8")) return 3;
   if (Contains(line, "ZIS6_fuel") || Contains(line, "OpelBlitz6700A_fuel")) return 3;
   if (Contains(line, "Plane$")) return 2;

@@ -94,7 +94,7 @@ void PlanRun::IndexLocations() {
     number_of[static_cast<size_t>(j)] = NumberName(name_numbers_, location.LocationName);
     if (location.LocationOffMap == "Y" &&
         !(british_bases_on_map && Contains(location.LocationName, "English_"))) {
-      off_map_names_.insert(location.LocationName);
+      off_map_names_.insert(location.LocationName.str());
     }
     if (!RereadPosition(j)) {
       ErrorLog(form, "Location " + location.LocationName + " [" + IntToStr(j) +
@@ -174,11 +174,11 @@ void PlanRun::IndexColumns() {
   SortByNumber(number_of, unit_numbers_.size(), unit_starts_, unit_entries_);
 }
 
-std::span<const int> PlanRun::LocationsNamed(const std::string& name) const {
+std::span<const int> PlanRun::LocationsNamed(std::string_view name) const {
   return Numbered(name_numbers_, named_starts_, named_entries_, name);
 }
 
-int PlanRun::LastLocationNamed(const std::string& name) const {
+int PlanRun::LastLocationNamed(std::string_view name) const {
   const std::span<const int> named = LocationsNamed(name);
   return named.empty() ? -1 : named.back();
 }
@@ -204,7 +204,7 @@ bool PlanRun::NearFront(const std::string& position) const {
   return NearFront(ReadWholeMetres(position));
 }
 
-std::span<const int> PlanRun::ColumnsCarrying(const std::string& unit_name) const {
+std::span<const int> PlanRun::ColumnsCarrying(std::string_view unit_name) const {
   return Numbered(unit_numbers_, unit_starts_, unit_entries_, unit_name);
 }
 

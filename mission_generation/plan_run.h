@@ -59,9 +59,9 @@ class PlanRun {
   // ---- Map locations (0..LastLocation) ------------------------------------------------------
 
   // The locations of that name in index order.
-  std::span<const int> LocationsNamed(const std::string& name) const;
+  std::span<const int> LocationsNamed(std::string_view name) const;
   // The last location of that name; -1 when there is none.
-  int LastLocationNamed(const std::string& name) const;
+  int LastLocationNamed(std::string_view name) const;
   // OffMapCheck's answer, without a walk through the table.
   bool OffMap(const std::string& name) const;
 
@@ -105,7 +105,7 @@ class PlanRun {
   }
   void LeaveOutColumn(int column) { column_left_out_[static_cast<size_t>(column)] = 1; }
   // The columns of that unit name in index order.
-  std::span<const int> ColumnsCarrying(const std::string& unit_name) const;
+  std::span<const int> ColumnsCarrying(std::string_view unit_name) const;
   // The position of route point 0 or 1 of a column, read once per plan.
   const RoutePosition& RouteStart(int column, int point) const {
     return route_starts_[static_cast<size_t>(column)][static_cast<size_t>(point)];

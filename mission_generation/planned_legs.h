@@ -10,18 +10,18 @@
 inline constexpr std::string_view kNormFly = "NORMFLY";
 inline constexpr std::string_view kGroundAttack = "GATTACK";
 
-std::string PlannedLine(std::string_view keyword, const std::string& position,
+std::string PlannedLine(std::string_view keyword, std::string_view position,
                         const std::string& speed, const std::string& tail = "");
-std::string PlannedLineAt(std::string_view keyword, const std::string& position,
+std::string PlannedLineAt(std::string_view keyword, std::string_view position,
                           std::string_view altitude, const std::string& speed,
                           const std::string& tail);
 
 // A point over the target, flown over or attacked; both end in a blank before the line end.
-std::string PlainPoint(const std::string& position, const std::string& speed);
-std::string AttackPoint(const std::string& position, const std::string& speed);
+std::string PlainPoint(std::string_view position, const std::string& speed);
+std::string AttackPoint(std::string_view position, const std::string& speed);
 // An attack on the bridge that the location's name holds from its first "Bridge" on (the whole
 // name when it has none).
-std::string BridgeAttackPoint(const std::string& position, const std::string& speed,
-                              const std::string& location_name);
+std::string BridgeAttackPoint(std::string_view position, const std::string& speed,
+                              std::string_view location_name);
 // The composite carrier's release over the target.
-std::string CompositeCarrierPoint(const std::string& position, const std::string& speed);
+std::string CompositeCarrierPoint(std::string_view position, const std::string& speed);

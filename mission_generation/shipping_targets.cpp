@@ -16,7 +16,7 @@ bool RouteLongEnough(const ColumnEntry& column) {
 
 bool PlacedOnTheMap(const PlanRun& run, const ColumnEntry& column) {
   return column.ColumnPlace != "Blank" && column.ColumnPlace != "Future" &&
-         !run.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_");
+         !run.OffMap(column.ColumnPlace.str()) && !Contains(column.ColumnPlace, "English_");
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ ShippingTargets::ShippingTargets(const TMainForm& form, const PlanRun& run) {
   transport_.assign(static_cast<size_t>(columns), 0);
   for (int c = 0; c < columns; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    std::vector<int>& before = army_columns_before_[column.ColumnArmy];
+    std::vector<int>& before = army_columns_before_[column.ColumnArmy.str()];
     before.resize(static_cast<size_t>(columns) + 1, 0);
     before[static_cast<size_t>(c) + 1] = 1;
 
@@ -36,7 +36,7 @@ ShippingTargets::ShippingTargets(const TMainForm& form, const PlanRun& run) {
     }
     const RoutePosition& second_point = run.RouteStart(c, 1);
     if (!second_point.point) continue;  // out of every squadron's reach
-    transport_[static_cast<size_t>(c)] = TransportType(column.ColumnType) == "Y";
+    transport_[static_cast<size_t>(c)] = IsTransportType(column.ColumnType);
     if (IsCarrierColumn(column)) carriers_.push_back(c);
     if (run.NearFront(second_point) && !OnOwnPatrolArea(form, column)) {
       ships_near_front_.push_back(c);

@@ -82,8 +82,7 @@ class Activation {
     Known& known = known_[static_cast<size_t>(i)];
     if (!known.planes) known.planes = Number(squadron.PlanesFlight.str());
     planes_ = *known.planes;
-    if (!known.home_places)
-      known.home_places = run_.LocationsNamed(squadron.SquadronHomeBase.str());
+    if (!known.home_places) known.home_places = run_.LocationsNamed(squadron.SquadronHomeBase);
     home_places_ = *known.home_places;
     if (pass == 1) TransportTroops(squadron);
     shares_base_ = false;
@@ -271,8 +270,7 @@ class Activation {
     n = std::clamp(n, 0, 3);
     const int launch = std::min((n + 1) * squadron.PlanesExtra, planes);
     for (int j : home_places_) form_.ObjectPairA[j][0] += launch;
-    for (int c : run_.ColumnsCarrying(squadron.SquadronHomeBase.str()))
-      form_.ObjectPairA[c][1] += launch;
+    for (int c : run_.ColumnsCarrying(squadron.SquadronHomeBase)) form_.ObjectPairA[c][1] += launch;
   }
 
   void AddToTally(const SquadronEntry& squadron) {

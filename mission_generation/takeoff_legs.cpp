@@ -52,7 +52,7 @@ int ShipColumnOfBase(const TMainForm& form, const std::string& base) {
   return FindColumnByUnitName(form, base);
 }
 
-bool IsCarrierDeckLine(const std::string& line) {
+bool IsCarrierDeckLine(std::string_view line) {
   return Contains(line, "Ship$") &&
          (Contains(line, "Ship$Rwy") || (Contains(line, "CV") && !Contains(line, "LCVP")));
 }

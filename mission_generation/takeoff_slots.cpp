@@ -178,7 +178,8 @@ void ResetBaseOccupancy(TMainForm& form, const MissionBuild& build) {
   for (int l = form.LastLocation; l >= 0; --l) {
     const ShortText& name = std::as_const(form.LocationTable)[l].LocationName;
     int& placed = form.ObjectPairA[static_cast<size_t>(l)][0];
-    if ((Contains(name, "English_") && !form.NormandyBaseOption) || build.bases.OffMap(name)) {
+    if ((Contains(name, "English_") && !form.NormandyBaseOption) ||
+        build.bases.OffMap(name.str())) {
       placed = 17;
     }
     if (ContainsAny(name, {"Seaplane", "Harbor", "_Port"})) placed = 14;

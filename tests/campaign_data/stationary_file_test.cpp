@@ -245,7 +245,7 @@ TEST(SaveStationary, AChangeThroughAnObjectTakenBeforeASaveIsSavedWithTheNext) {
   object.StationaryLine += " again";
   SaveStationary(form);
   pass.Complete();
-  ASSERT_THAT(object.StationaryLine, ::testing::EndsWith(" moved again"));
+  ASSERT_THAT(object.StationaryLine.str(), ::testing::EndsWith(" moved again"));
   EXPECT_THAT(world.campaign.Read("stationary.tavrek"), HasSubstr(object.StationaryLine + "\r\n"));
 }
 

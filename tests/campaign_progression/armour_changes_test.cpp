@@ -254,7 +254,7 @@ TEST(StartArmor, WithoutAColumnFileStopsBeforeChangingAnything) {
   CourseCampaign campaign;
   TMainForm& form = campaign.Form();
   DeleteFile(campaign.CampaignFolder() + "columns.tavrek");
-  const std::string place = form.ColumnTable[0].ColumnPlace;
+  const std::string place = form.ColumnTable[0].ColumnPlace.str();
   try {
     StartArmor(form);
     FAIL() << "no error";

@@ -98,7 +98,7 @@ class TransferTest : public ::testing::Test {
     return files;
   }
   std::string Owner(const std::string& place) {
-    return Form().LocationTable[campaign.Location(place)].LocationArmy;
+    return Form().LocationTable[campaign.Location(place)].LocationArmy.str();
   }
   void Transfer(const std::string& victor, const std::string& reason = "TimeLimit") {
     try {

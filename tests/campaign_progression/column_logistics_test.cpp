@@ -239,7 +239,7 @@ TEST(ColumnLocation, TransportsUnloadAtAHarbourWithTheLandingNewsOnce) {
   TMainForm& form = *world.form;
   form.ReinforcementChance = {0, 0};
   const int transport = world.AddColumn("Ships.LCVP", "1", "Bexley_Harbor", "Landing_Craft");
-  const std::string carrier = world.Column(transport).ColumnName;
+  const std::string carrier = world.Column(transport).ColumnName.str();
   const int first = world.AddColumn("Armor.3-Sherman", "1", carrier, "First_Tanks");
   const int second = world.AddColumn("Armor.3-Sherman", "1", carrier, "Second_Tanks");
   const int loaded = world.AddColumn("Armor.3-Sherman", "1", carrier, "Loaded_Now");

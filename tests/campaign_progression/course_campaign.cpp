@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "campaign_data/option_defaults.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-long long WholeX(const std::string& position) {
+long long WholeX(std::string_view position) {
   return StrToInt(position.substr(0, position.find('.')));
 }
 

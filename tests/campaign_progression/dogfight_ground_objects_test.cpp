@@ -55,7 +55,7 @@ struct ObjectsWorld : TestWorld {
   std::vector<std::string> Placed() const {
     std::vector<std::string> lines;
     for (int i = 0; i <= form->LastStationary; ++i) {
-      lines.push_back(form->StationaryObjectTable[i].StationaryMissionLine);
+      lines.push_back(form->StationaryObjectTable[i].StationaryMissionLine.str());
     }
     return lines;
   }
@@ -113,7 +113,7 @@ TEST(DogfightColumns, ColumnsOfOneKindAtOnePlaceLineUpOneAfterAnother) {
   const std::vector<std::string> placed = world.Placed();
   ASSERT_EQ(placed.size(), 6u);
   // The first column's objects take steps 0 to 6 (three of them shown), the second's go on at 7.
-  const std::string reference = world.form->LocationTable[0].LocationPosition;
+  const std::string reference = world.form->LocationTable[0].LocationPosition.str();
   for (int step : {0, 1, 2}) {
     EXPECT_THAT(placed[static_cast<size_t>(step)],
                 HasSubstr(FrontDirection(kStart, reference, "N", step, 0)));

@@ -65,7 +65,7 @@ struct FrontWorld : RiverlandWorld {
   std::vector<std::string> Placed() const {
     std::vector<std::string> lines;
     for (int s = 2; s <= form->LastStationary; ++s) {
-      lines.push_back(form->StationaryObjectTable[s].StationaryMissionLine);
+      lines.push_back(form->StationaryObjectTable[s].StationaryMissionLine.str());
     }
     return lines;
   }

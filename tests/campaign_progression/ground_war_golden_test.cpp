@@ -161,12 +161,12 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
   std::map<std::string, std::string> before;
   BeforeTheMission(form());
   for (int c = 0; c <= form().LastColumn; ++c) {
-    before[form().ColumnTable[c].ColumnName] = form().ColumnTable[c].ColumnPlace;
+    before[form().ColumnTable[c].ColumnName.str()] = form().ColumnTable[c].ColumnPlace;
   }
   AfterTheMission(form(), false);
   std::map<std::string, std::string> written;
   for (int c = 0; c <= form().LastColumn; ++c) {
-    written[form().ColumnTable[c].ColumnName] = form().ColumnTable[c].ColumnPlace;
+    written[form().ColumnTable[c].ColumnName.str()] = form().ColumnTable[c].ColumnPlace;
   }
   BeforeTheMission(form());
   const std::map<std::string, std::string> first = FirstRoadPoints(form().ColumnRoadText);
@@ -174,9 +174,10 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
   for (int c = 0; c <= form().LastColumn; ++c) {
     const ColumnEntry& column = form().ColumnTable[c];
     const ShortText& place = column.ColumnPlace;
-    const bool moved = written[column.ColumnName] != before[column.ColumnName];
+    const std::string name = column.ColumnName.str();
+    const bool moved = written[name] != before[name];
     const bool free = column.ColumnStatus.empty() || column.ColumnStatus == "L";
-    if (!moved || place != written[column.ColumnName] || column.ColumnInMission != "Y" || !free ||
+    if (!moved || place != written[name] || column.ColumnInMission != "Y" || !free ||
         Contains(column.ColumnType, "Ship") || Contains(column.ColumnType, "Armor")) {
       continue;
     }
@@ -188,10 +189,10 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
       if (Contains(place, "Bridge")) {
         // A road leaving a bridge skips the bridge's marked points: the column starts at the
         // first point beside it.
-        EXPECT_NE(first.at(column.ColumnName), location.LocationPosition);
-        EXPECT_LT(MetresApart(first.at(column.ColumnName), location.LocationPosition), 1500.0);
+        EXPECT_NE(first.at(name), location.LocationPosition);
+        EXPECT_LT(MetresApart(first.at(name), location.LocationPosition.str()), 1500.0);
       } else {
-        EXPECT_EQ(first.at(column.ColumnName), location.LocationPosition);
+        EXPECT_EQ(first.at(name), location.LocationPosition);
       }
     }
     ++checked;

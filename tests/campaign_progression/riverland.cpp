@@ -43,7 +43,7 @@ std::string RiverlandWorld::Fixture(const std::string& file) {
   return FixturesFolder() + "groundwar/riverland/" + file;
 }
 
-int RiverlandWorld::Index(const std::string& name) const {
+int RiverlandWorld::Index(std::string_view name) const {
   for (int i = 0; i <= form->LastLocation; ++i) {
     if (form->LocationTable[i].LocationName == name) return i;
   }

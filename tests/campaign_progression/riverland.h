@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
@@ -16,8 +17,8 @@ struct RiverlandWorld : TestWorld {
   explicit RiverlandWorld(std::vector<std::string> command_line = {"tavrek"});
 
   // The index of a location of the map; fails the test for a name the map lacks.
-  int Index(const std::string& name) const;
-  LocationEntry& At(const std::string& name) const { return form->LocationTable[Index(name)]; }
+  int Index(std::string_view name) const;
+  LocationEntry& At(std::string_view name) const { return form->LocationTable[Index(name)]; }
   // Sets every location's owner and troops: the listed ones as given, the others to `rest`.
   struct Holding {
     const char* name;

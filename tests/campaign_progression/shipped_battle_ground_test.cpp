@@ -67,7 +67,7 @@ class ShippedBattleGround : public ::testing::TestWithParam<BattleCase> {
   }
   TMainForm& Form() { return campaign.Form(); }
   std::string Owner(const std::string& place) {
-    return Form().LocationTable[campaign.Location(place)].LocationArmy;
+    return Form().LocationTable[campaign.Location(place)].LocationArmy.str();
   }
   // The zone the columns of `side` attack: the other side's.
   std::string ZoneAttackedBy(const std::string& side) {

@@ -126,7 +126,7 @@ TEST(StationaryCheck, ColumnsAndSquadronsStandAtEveryLocationOfTheirPlacesName) 
     TMainForm& form = *world.form;
     const int third_place = world.Object(2).StationaryNearestLocation;
     ASSERT_GE(third_place, 0);
-    const std::string own_name = form.LocationTable[third_place].LocationName;
+    const std::string own_name = form.LocationTable[third_place].LocationName.str();
     ASSERT_NE(own_name, "Alden");
     ASSERT_NE(own_name, "Alden_Airfield");
     if (c.renamed_to != nullptr) form.LocationTable[third_place].LocationName = c.renamed_to;

@@ -181,8 +181,9 @@ PlainInputs InputsOf(const TMainForm& form) {
   PlainInputs in;
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& location = form.LocationTable[i];
-    in.places.push_back({location.LocationName, location.LocationPosition, location.LocationArmy,
-                         location.TerritoryStrength[1], location.TerritoryStrength[2]});
+    in.places.push_back({location.LocationName.str(), location.LocationPosition.str(),
+                         location.LocationArmy.str(), location.TerritoryStrength[1],
+                         location.TerritoryStrength[2]});
   }
   for (int c = 0; c <= form.LastColumn; ++c) {
     in.columns.emplace_back(form.ColumnTable[c].ColumnPlace, form.ColumnTable[c].ColumnArmy);

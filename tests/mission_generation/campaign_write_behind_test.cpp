@@ -102,7 +102,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        [](TMainForm& form) {
          form.LastColumn = -1;
          ColumnList(form);
-         return form.ColumnTable[0].ColumnUnitName;
+         return form.ColumnTable[0].ColumnUnitName.str();
        },
        "Tenth_Armoured"},
       {"stationary.tavrek",
@@ -114,7 +114,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        [](TMainForm& form) {
          form.StationaryObjectTable[0].StationaryLine.clear();
          LoadStationary(form);
-         const std::string loaded = form.StationaryObjectTable[0].StationaryLine;
+         const std::string loaded = form.StationaryObjectTable[0].StationaryLine.str();
          EXPECT_EQ(ReadStationaryObjects(form)[0], loaded);
          return loaded.substr(0, 2);
        },

@@ -116,7 +116,8 @@ int PlannerCampaign::Location(const std::string& name) const {
 int PlannerCampaign::AddSquadron(const std::string& name, const std::string& side,
                                  const std::string& role, int base_location) {
   const LocationEntry& base = form().LocationTable[base_location];
-  const int s = AddShipSquadron(name, side, role, base.LocationName, base.LocationPosition);
+  const int s =
+      AddShipSquadron(name, side, role, base.LocationName.str(), base.LocationPosition.str());
   return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@
 namespace {
 
 // The worth a placed static object adds to its nearest location.
-int ObjectWorth(const std::string& line) {
+int ObjectWorth(std::string_view line) {
   int worth = 1;
   if (Contains(line, "Plane$")) worth = 2;
   if (Contains(line, "_radio")) worth = 3;
@@ -164,15 +165,15 @@ class SamplePlanCampaign {
     GiveRoute(19, {"Naha_Port", "Kiyan_Sea"});
     std::map<std::string, std::string> positions;
     for (int j = 0; j <= form.LastLocation; ++j) {
-      positions[form.LocationTable[j].LocationName] = form.LocationTable[j].LocationPosition;
+      positions[form.LocationTable[j].LocationName.str()] = form.LocationTable[j].LocationPosition;
     }
     for (int c = 0; c <= form.LastColumn; ++c) {
       ColumnEntry& column = form.ColumnTable[c];
       if (column.ColumnPlace == "Blank") continue;
       column.ColumnInMission = "Y";
-      if (column.ColumnLastRoutePoint >= 0 || !positions.count(column.ColumnPlace)) continue;
+      if (column.ColumnLastRoutePoint >= 0 || !positions.count(column.ColumnPlace.str())) continue;
       for (int k = 0; k < 4; ++k)
-        column.ColumnRoute[k] = positions[column.ColumnPlace] + " 120.00 ";
+        column.ColumnRoute[k] = positions[column.ColumnPlace.str()] + " 120.00 ";
       column.ColumnLastRoutePoint = 3;
     }
   }

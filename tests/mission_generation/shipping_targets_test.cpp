@@ -21,7 +21,7 @@ using C = PlannerCampaign;
 // asked them before the ships were sorted out.
 bool OnTheMapAsTheStrikesAsk(const PlanRun& run, const ColumnEntry& column) {
   return column.ColumnPlace != "Blank" && column.ColumnPlace != "Future" &&
-         !run.OffMap(column.ColumnPlace) && !Contains(column.ColumnPlace, "English_");
+         !run.OffMap(column.ColumnPlace.str()) && !Contains(column.ColumnPlace, "English_");
 }
 
 bool ShipOfTheMission(const PlanRun& run, const ColumnEntry& column, int c) {
@@ -95,7 +95,7 @@ TEST(ShippingTargets, SortsOutTheShipsTheStrikesWouldFindByTestingEveryColumn) {
       if (run.NearFront(run.RouteStart(c, 1)) && !OnOwnPatrolArea(form, column)) {
         near_front.push_back(c);
       }
-      EXPECT_EQ(targets.Transport(c), TransportType(column.ColumnType) == "Y") << c;
+      EXPECT_EQ(targets.Transport(c), TransportType(column.ColumnType.str()) == "Y") << c;
     }
     EXPECT_EQ(targets.Carriers(), carriers) << "seed " << seed;
     EXPECT_EQ(targets.ShipsNearFront(), near_front) << "seed " << seed;

@@ -148,7 +148,9 @@ TEST(ExtendedFile, WithinAnOperationTheProgramsOwnChangesToTheFileAreSeen) {
     ASSERT_TRUE(file.ReplaceTail(path, 6, 6, "own\r\n"));
     c.change(folder.Path(), path);
     EXPECT_EQ(file.ReplaceTail(path, 11, 11, "next\r\n"), c.extended);
-    if (c.extended) EXPECT_EQ(folder.Read("log.txt"), "line\r\nown\r\nnext\r\n");
+    if (c.extended) {
+      EXPECT_EQ(folder.Read("log.txt"), "line\r\nown\r\nnext\r\n");
+    }
   }
 }
 

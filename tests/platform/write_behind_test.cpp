@@ -89,7 +89,7 @@ TEST(WriteBehind, ReadsAndCopiesFindWhatWasSaved) {
   };
   const Case cases[] = {
       {"a read through the file read cache",
-       [](KeptFiles& f, const std::string& path) {
+       [](KeptFiles&, const std::string& path) {
          FileReadCache reads;
          const FileReadScope scope(reads);
          return std::string(reads.Lines(path)->Bytes());
