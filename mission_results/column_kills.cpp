@@ -61,7 +61,7 @@ std::string PlaceNews(TMainForm& form, int line, const ColumnEntry& column,
   std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, line),
                                           "<TGTNAME>", NearestLocationName(form, position));
   if (line == 12) news = ReplaceTextProcedure(std::move(news), "<NAME>", column.ColumnUnitName);
-  news = ReplaceArmy(form, news, column.ColumnArmy.str());
+  news = ReplaceArmy(form, news, column.ColumnArmy);
   return news + " " + MapCoordinate(form, position) + "." + std::string(kCrLf);
 }
 
@@ -93,7 +93,7 @@ std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column, std::str
   if (Contains(type, "Ship") && (column.ColumnArmy == "1" || column.ColumnArmy == "2")) {
     sunk = column.ColumnUnitName;
     news += PlaceNews(form, 12, column, position);
-    if (form.ShipSunk.Checked || CapitalShipCheck(form, type.str())) SinkShip(form, column);
+    if (form.ShipSunk.Checked || CapitalShipCheck(form, type)) SinkShip(form, column);
   }
   NationalityWords(form, news);
   form.NewsText += news;
