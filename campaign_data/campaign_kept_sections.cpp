@@ -134,8 +134,6 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 // for it, sealed or not; nothing when the disk holds that already.
 void WriteHeldCampaignLines(TMainForm& form, const std::string& path) {
   HeldCampaignRecord& held = form.HeldCampaignLines;
-  // Lines taken away by a change that failed on its way leave the file as it was kept before.
-  if (held.lines.empty()) return;
   const std::string text = CrLfText(held.lines);
   std::string written = held.sealed ? SealedCampaignText(text) : UnsealedCampaignText(text);
   held.lines.clear();
@@ -145,6 +143,11 @@ void WriteHeldCampaignLines(TMainForm& form, const std::string& path) {
   form.KeptWrites.Write(path, std::move(written));
 }
 
+// Whether a save of the campaign file now writes it with its own digest line (CampaignTextToWrite).
+bool WrittenSealed(const TMainForm& form, const std::string& path) {
+  return !form.ChangedFilesNotYetTaken.contains(path);
+}
+
 // Saves the campaign file as the lines: within a unit of work they are held, and made into the
 // file's text once, when the file is next read or after every other save of the unit
 // (WriteBehind::WriteWhenNeeded), since the other saves record their files in it.
@@ -152,8 +155,7 @@ void WriteCampaignLines(TMainForm& form, std::vector<std::string> lines) {
   const std::string path = CampaignFilePath(form);
   HeldCampaignRecord& held = form.HeldCampaignLines;
   held.lines = std::move(lines);
-  // As CampaignTextToWrite tells.
-  held.sealed = !form.ChangedFilesNotYetTaken.contains(path);
+  held.sealed = WrittenSealed(form, path);
   held.version = 0;
   held.version = form.KeptWrites.WriteWhenNeeded(
       {path}, [&form, path] { WriteHeldCampaignLines(form, path); },
@@ -244,15 +246,15 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
 void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValues>& sections) {
   const std::string path = CampaignFilePath(form);
   if (sections.empty() || form.CampaignFolder.empty()) return;
-  std::vector<std::string> lines;
-  if (std::vector<std::string>* held = HeldLines(form, path)) {
-    // Lines the program made itself lack no part. While they are changed they are held no more.
-    lines = std::move(*held);
-    form.HeldCampaignLines.version = 0;
-  } else {
+  // Lines the unit holds, which the program made itself and so lack no part, are changed in place:
+  // the write held of them makes them into the file's text.
+  std::vector<std::string>* const held = HeldLines(form, path);
+  std::vector<std::string> read;
+  if (held == nullptr) {
     if (!FileExists(path)) return;
-    lines = CheckedCurrentLines(form, path, sections.front().header);
+    read = CheckedCurrentLines(form, path, sections.front().header);
   }
+  std::vector<std::string>& lines = held != nullptr ? *held : read;
   for (const CampaignSectionValues& section : sections) {
     size_t at = lines.size();
     if (const std::optional<SectionSpan> span = FindSection(lines, section.header)) {
@@ -273,7 +275,11 @@ void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValu
     }
   }
   WriteCountsInFull(lines);
-  WriteCampaignLines(form, std::move(lines));
+  if (held != nullptr) {
+    form.HeldCampaignLines.sealed = WrittenSealed(form, path);
+    return;
+  }
+  WriteCampaignLines(form, std::move(read));
 }
 
 void WriteCampaignRecord(TMainForm& form, std::string_view text) {
