@@ -9,6 +9,7 @@
 #include "campaign_data/column_table.h"
 #include "campaign_data/damaged_files.h"
 #include "campaign_data/fixed_table.h"
+#include "campaign_data/held_campaign_record.h"
 #include "campaign_data/location_table.h"
 #include "campaign_data/message_table.h"
 #include "campaign_data/patrol_areas.h"
@@ -47,6 +48,8 @@ struct CampaignDataState {
   MessageTable Messages;
   // Campaign files saved once per unit of work (WriteBehindUnit): the last save of each.
   WriteBehind KeptWrites;
+  // campaign.tavrek while the unit of work holds its save.
+  HeldCampaignRecord HeldCampaignLines;
   // Reference and campaign files read once per operation (FileReadScope); a file whose write is
   // held back reads as it was saved.
   FileReadCache FileReads;

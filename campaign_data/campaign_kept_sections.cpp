@@ -78,8 +78,88 @@ std::optional<SectionSpan> FindSection(const Lines& lines, std::string_view head
 std::vector<std::string> CurrentLines(TMainForm& form, const std::string& path) {
   const std::shared_ptr<const TextLines> text = form.FileReads.Lines(path);
   std::vector<std::string> lines;
+  lines.reserve(text->size());
   for (const std::string_view line : *text) lines.emplace_back(line);
   return lines;
+}
+
+// The lines of the campaign file now, refused when a part the program always writes is missing
+// from them: what the section `header` was to hold would be lost without a word.
+std::vector<std::string> CheckedCurrentLines(TMainForm& form, const std::string& path,
+                                             std::string_view header) {
+  if (const std::string gaps = CampaignFileGaps(*form.FileReads.Lines(path)); !gaps.empty()) {
+    const std::string message = "campaign.tavrek in " + ShownPathText(form.CampaignFolder) +
+                                " is damaged (" + gaps + "), so its section " +
+                                std::string(header) +
+                                " cannot be set; it is left as it is. Restore it from a backup.";
+    ErrorLog(form, message);
+    throw ProgramError(message);
+  }
+  return CurrentLines(form, path);
+}
+
+// The lines of the campaign file that the unit of work holds, still to be made into its text;
+// null when it holds none.
+std::vector<std::string>* HeldLines(TMainForm& form, const std::string& path) {
+  HeldCampaignRecord& held = form.HeldCampaignLines;
+  if (held.version == 0 || form.KeptWrites.Version(path) != held.version) return nullptr;
+  return &held.lines;
+}
+
+// The lines of a text each of whose lines ends with CR LF, as the program makes the campaign
+// file; none for any other text, which could not be made again from its lines.
+std::optional<std::vector<std::string>> CrLfLinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos || text.substr(end, 2) != kCrLf) return std::nullopt;
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The text of the lines, each ended with CR LF, made in room of its size.
+std::string CrLfText(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + kCrLf.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append(kCrLf);
+  return text;
+}
+
+// The write of the held lines, made once for the unit: the text of the file as the last save asked
+// for it, sealed or not; nothing when the disk holds that already.
+void WriteHeldCampaignLines(TMainForm& form, const std::string& path) {
+  HeldCampaignRecord& held = form.HeldCampaignLines;
+  const std::string text = CrLfText(held.lines);
+  std::string written = held.sealed ? SealedCampaignText(text) : UnsealedCampaignText(text);
+  held.lines.clear();
+  held.version = 0;
+  if (written == form.FileReads.Saved(path).text) return;
+  KeepDamagedOriginal(form, form.CampaignFileRead, path);
+  form.KeptWrites.Write(path, std::move(written));
+}
+
+// Whether a save of the campaign file now writes it with its own digest line (CampaignTextToWrite).
+bool WrittenSealed(const TMainForm& form, const std::string& path) {
+  return !form.ChangedFilesNotYetTaken.contains(path);
+}
+
+// Saves the campaign file as the lines: within a unit of work they are held, and made into the
+// file's text once, when the file is next read or after every other save of the unit
+// (WriteBehind::WriteWhenNeeded), since the other saves record their files in it.
+void WriteCampaignLines(TMainForm& form, std::vector<std::string> lines) {
+  const std::string path = CampaignFilePath(form);
+  HeldCampaignRecord& held = form.HeldCampaignLines;
+  held.lines = std::move(lines);
+  held.sealed = WrittenSealed(form, path);
+  held.version = 0;
+  held.version = form.KeptWrites.WriteWhenNeeded(
+      {path}, [&form, path] { WriteHeldCampaignLines(form, path); },
+      WriteBehind::MakeOrder::kAfterOthers);
 }
 
 // The values as the section holds them: as many as the program writes, or for a section read up
@@ -143,15 +223,19 @@ std::vector<std::string> ScoredMarkOfTheProgramFolder(const TMainForm& form) {
 
 std::optional<std::vector<std::string>> KeptCampaignSection(TMainForm& form,
                                                             std::string_view header) {
+  if (form.CampaignFolder.empty()) return std::nullopt;
   const std::string path = CampaignFilePath(form);
-  if (form.CampaignFolder.empty() || !FileExists(path)) return std::nullopt;
+  const auto values_in = [header](const auto& lines) -> std::optional<std::vector<std::string>> {
+    const std::optional<SectionSpan> span = FindSection(lines, header);
+    if (!span) return std::nullopt;
+    std::vector<std::string> values;
+    for (size_t at = span->first + 1; at < span->values_end; ++at) values.emplace_back(lines[at]);
+    return SectionValues(header, std::move(values));
+  };
+  if (const std::vector<std::string>* held = HeldLines(form, path)) return values_in(*held);
+  if (!FileExists(path)) return std::nullopt;
   // Read at every step of a start: only the section's values are copied out of the file.
-  const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
-  const std::optional<SectionSpan> span = FindSection(*lines, header);
-  if (!span) return std::nullopt;
-  std::vector<std::string> values;
-  for (size_t at = span->first + 1; at < span->values_end; ++at) values.emplace_back((*lines)[at]);
-  return SectionValues(header, std::move(values));
+  return values_in(*form.FileReads.Lines(path));
 }
 
 void KeepCampaignSection(TMainForm& form, std::string_view header,
@@ -161,16 +245,16 @@ void KeepCampaignSection(TMainForm& form, std::string_view header,
 
 void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValues>& sections) {
   const std::string path = CampaignFilePath(form);
-  if (sections.empty() || form.CampaignFolder.empty() || !FileExists(path)) return;
-  if (const std::string gaps = CampaignFileGaps(*form.FileReads.Lines(path)); !gaps.empty()) {
-    const std::string message = "campaign.tavrek in " + ShownPathText(form.CampaignFolder) +
-                                " is damaged (" + gaps + "), so its section " +
-                                std::string(sections.front().header) +
-                                " cannot be set; it is left as it is. Restore it from a backup.";
-    ErrorLog(form, message);
-    throw ProgramError(message);
+  if (sections.empty() || form.CampaignFolder.empty()) return;
+  // Lines the unit holds, which the program made itself and so lack no part, are changed in place:
+  // the write held of them makes them into the file's text.
+  std::vector<std::string>* const held = HeldLines(form, path);
+  std::vector<std::string> read;
+  if (held == nullptr) {
+    if (!FileExists(path)) return;
+    read = CheckedCurrentLines(form, path, sections.front().header);
   }
-  std::vector<std::string> lines = CurrentLines(form, path);
+  std::vector<std::string>& lines = held != nullptr ? *held : read;
   for (const CampaignSectionValues& section : sections) {
     size_t at = lines.size();
     if (const std::optional<SectionSpan> span = FindSection(lines, section.header)) {
@@ -191,11 +275,20 @@ void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValu
     }
   }
   WriteCountsInFull(lines);
-  WriteCampaignRecord(form, JoinLinesCrLf(lines));
+  if (held != nullptr) {
+    form.HeldCampaignLines.sealed = WrittenSealed(form, path);
+    return;
+  }
+  WriteCampaignLines(form, std::move(read));
 }
 
 void WriteCampaignRecord(TMainForm& form, std::string_view text) {
+  if (std::optional<std::vector<std::string>> lines = CrLfLinesOf(text)) {
+    WriteCampaignLines(form, std::move(*lines));
+    return;
+  }
   const std::string path = CampaignFilePath(form);
+  form.HeldCampaignLines.version = 0;
   std::string written = CampaignTextToWrite(form, text);
   if (written == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);

@@ -77,7 +77,7 @@ void WriteBehind::Write(std::string_view path, std::string content) {
 }
 
 std::uint64_t WriteBehind::WriteWhenNeeded(const std::vector<std::string>& paths,
-                                           std::function<void()> make) {
+                                           std::function<void()> make, MakeOrder order) {
   if (!Keeping()) {
     make();
     return 0;
@@ -89,7 +89,7 @@ std::uint64_t WriteBehind::WriteWhenNeeded(const std::vector<std::string>& paths
     }
   }
   // It supersedes a save promised before for the same files.
-  auto promise = std::make_shared<Promise>(Promise{std::move(make), ++versions_});
+  auto promise = std::make_shared<Promise>(Promise{std::move(make), ++versions_, order});
   for (const std::string& path : paths) {
     const auto found = Find(path);
     if (found != kept_.end()) {
@@ -131,9 +131,15 @@ void WriteBehind::Make(const std::shared_ptr<Promise>& promise) {
 }
 
 void WriteBehind::MakeEveryPromise() {
+  const auto promised_in = [this](MakeOrder order) {
+    return std::ranges::find_if(kept_, [order](const KeptFile& file) {
+      return file.promise && !file.promise->making && file.promise->order == order;
+    });
+  };
   for (;;) {
-    const auto promised = std::ranges::find_if(
-        kept_, [](const KeptFile& file) { return file.promise && !file.promise->making; });
+    // A save made after the others may be promised again by one of them, and then waits again.
+    auto promised = promised_in(MakeOrder::kAny);
+    if (promised == kept_.end()) promised = promised_in(MakeOrder::kAfterOthers);
     if (promised == kept_.end()) return;
     Make(std::shared_ptr<Promise>(promised->promise));
   }

@@ -36,8 +36,12 @@ class WriteBehind {
   // times in a unit has its text made once, from the table as it stands then. Each file keeps
   // the place in the order of the writes that a write now would give it. Outside a unit, or
   // while one of the files does not exist yet, `make` runs at once. Answers the version the
-  // files take (Version), 0 when `make` ran at once.
-  std::uint64_t WriteWhenNeeded(const std::vector<std::string>& paths, std::function<void()> make);
+  // files take (Version), 0 when `make` ran at once. A save made after the others
+  // (kAfterOthers) waits, at the end of the unit, until every other promised save is made: a
+  // file that records what the others wrote is then made once.
+  enum class MakeOrder { kAny, kAfterOthers };
+  std::uint64_t WriteWhenNeeded(const std::vector<std::string>& paths, std::function<void()> make,
+                                MakeOrder order = MakeOrder::kAny);
 
   // The content kept for the file; null when none is.
   std::shared_ptr<const std::string> Kept(std::string_view path) const;
@@ -80,6 +84,7 @@ class WriteBehind {
   struct Promise {
     std::function<void()> make;
     std::uint64_t number = 0;  // the version of the files it writes
+    MakeOrder order = MakeOrder::kAny;
     bool making = false;
   };
   struct KeptFile {
