@@ -188,7 +188,7 @@ TEST(ColumnList, ALoadOverAnEarlierOneAgreesWithALoadIntoAFreshTable) {
       const ColumnEntry& read_again = std::as_const(again.form->ColumnTable)[k];
       const ColumnEntry& read_fresh = std::as_const(fresh.form->ColumnTable)[k];
       const auto fields = [](const ColumnEntry& e) {
-        return std::vector<std::string>{
+        return std::vector<std::string_view>{
             e.ColumnHeader,      e.ColumnType,       e.ColumnName,       e.ColumnArmy,
             e.ColumnPlace,       e.ColumnPlaceOwner, e.ColumnHeading,    e.ColumnDestinationOwner,
             e.ColumnDestination, e.ColumnMarks,      e.ColumnUnitName,   e.ColumnMobile,

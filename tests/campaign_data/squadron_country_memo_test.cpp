@@ -57,7 +57,8 @@ TEST(SquadronCountryMemo, ALoadFromTheNationTheLastLoadGaveAnswersAsTheRulesDo) 
     for (size_t load = 0; load < armies.size(); ++load) {
       for (std::size_t squadron = 0; squadron < std::size(names); ++squadron) {
         const std::string name = names[squadron];
-        const ArmyAndNation expected = CountryOfSquadron(name, armies[load], nations[squadron]);
+        const ArmyAndNation expected =
+            CountryOfSquadron(name, armies[load], nations[squadron].str());
         ShortText army = armies[load];
         memo.Apply(squadron, name, army, nations[squadron]);
         EXPECT_EQ(army, expected.army) << "load " << load << " of " << name;
