@@ -1,5 +1,7 @@
 // A pass holds the roster once: however often its steps load and save it, it reads pilot.tavrek
-// once and makes the text of each of the roster's files once, at its end.
+// once and makes the text of each of the roster's files once, at its end. It holds campaign.tavrek
+// as lines that each change edits, and makes its text once at its end, and once more where the
+// scoring of a flight reads the file back.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +42,10 @@ void ExpectRosterHeldOnce(const TMainForm& form, const char* pass) {
   }
 }
 
+void ExpectCampaignRecordMade(const TMainForm& form, const char* pass, int times) {
+  EXPECT_EQ(SavesOf(form, "campaign.tavrek"), times) << pass << ": saves of campaign.tavrek";
+}
+
 TEST(PassTables, APassReadsTheRosterOnceAndSavesEachOfItsFilesOnce) {
   TestWorld world;
   InstallSample(world);
@@ -54,6 +60,7 @@ TEST(PassTables, APassReadsTheRosterOnceAndSavesEachOfItsFilesOnce) {
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, StartsWith("Mission Generated  ["));
   ExpectRosterHeldOnce(form, "a pass without a flight");
+  ExpectCampaignRecordMade(form, "a pass without a flight", 1);
 
   // The mission just generated, flown: the player shoots down the first aircraft of the last
   // flight and lands.
@@ -61,6 +68,7 @@ TEST(PassTables, APassReadsTheRosterOnceAndSavesEachOfItsFilesOnce) {
   MissionButtonClick(form);
   ASSERT_THAT(form.InfoLabel.Caption, EndsWith(" - Flight scored"));
   ExpectRosterHeldOnce(form, "a pass after a flown mission");
+  ExpectCampaignRecordMade(form, "a pass after a flown mission", 2);
 }
 
 }  // namespace
