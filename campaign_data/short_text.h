@@ -61,11 +61,7 @@ class BasicShortText {
   }
   BasicShortText& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
-  // Looks at where the text is once: every read of a field goes through here.
-  std::string_view view() const noexcept {
-    if (!OnHeap()) return {bytes_, InPlaceSize()};
-    return {HeapText(), HeapSize()};
-  }
+  std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }  // NOLINT
   // A copy as a std::string, asked for by name: a conversion made unseen would hand out a
   // temporary whose characters are easily kept past its statement.
