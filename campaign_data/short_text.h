@@ -9,37 +9,34 @@
 #include <string_view>
 #include <utility>
 
-// A text field of a record that a table holds thousands of: up to Bytes - 1 characters are kept
-// in place, within the field's own Bytes bytes, and only a longer text takes a block of its own,
-// of the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
-// count, a name or a file name, so that a record is about as big as the texts it holds:
-// ShortText keeps 15 characters in place (a name, a file name), TinyText 8 (a digit, a count, a
-// year, a marker).
+// A text field of a record that a table holds thousands of: up to 15 characters are kept in
+// place, within the record's own 16 bytes, and only a longer text takes a block of its own, of
+// the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
+// count, a name or a file name, so that a record is about as big as the texts it holds.
 //
 // It reads as a std::string_view (str() gives a std::string copy) and takes any text; the few
 // string operations the tables' code uses on their fields are here.
-template <size_t Bytes>
-class BasicShortText {
+class ShortText {
  public:
-  static constexpr size_t kInPlace = Bytes - 1;
+  static constexpr size_t kInPlace = 15;
   static constexpr size_t npos = std::string_view::npos;
 
-  BasicShortText() noexcept { SetInPlaceSize(0); }
-  BasicShortText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
-  BasicShortText(const char* text) : BasicShortText(std::string_view(text)) {}         // NOLINT
-  BasicShortText(const std::string& text) : BasicShortText(std::string_view(text)) {}  // NOLINT
-  BasicShortText(const BasicShortText& other) { Take(other.view()); }
-  BasicShortText(BasicShortText&& other) noexcept {
+  ShortText() noexcept { SetInPlaceSize(0); }
+  ShortText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
+  ShortText(const char* text) : ShortText(std::string_view(text)) {}         // NOLINT
+  ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
+  ShortText(const ShortText& other) { Take(other.view()); }
+  ShortText(ShortText&& other) noexcept {
     std::memcpy(bytes_, other.bytes_, sizeof bytes_);
     other.SetInPlaceSize(0);
   }
-  ~BasicShortText() { Release(); }
+  ~ShortText() { Release(); }
 
-  BasicShortText& operator=(const BasicShortText& other) {
+  ShortText& operator=(const ShortText& other) {
     if (this != &other) Assign(other.view());
     return *this;
   }
-  BasicShortText& operator=(BasicShortText&& other) noexcept {
+  ShortText& operator=(ShortText&& other) noexcept {
     if (this != &other) {
       Release();
       std::memcpy(bytes_, other.bytes_, sizeof bytes_);
@@ -47,19 +44,19 @@ class BasicShortText {
     }
     return *this;
   }
-  BasicShortText& operator=(std::string_view text) { return Assign(text); }
-  BasicShortText& operator=(const char* text) { return Assign(text); }
-  BasicShortText& operator=(const std::string& text) { return Assign(text); }
-  BasicShortText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+  ShortText& operator=(std::string_view text) { return Assign(text); }
+  ShortText& operator=(const char* text) { return Assign(text); }
+  ShortText& operator=(const std::string& text) { return Assign(text); }
+  ShortText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
 
-  BasicShortText& assign(std::string_view text) { return Assign(text); }
-  BasicShortText& assign(size_t count, char c) { return Assign(std::string(count, c)); }
-  BasicShortText& operator+=(std::string_view text) {
+  ShortText& assign(std::string_view text) { return Assign(text); }
+  ShortText& assign(size_t count, char c) { return Assign(std::string(count, c)); }
+  ShortText& operator+=(std::string_view text) {
     std::string joined(view());
     joined += text;
     return Assign(joined);
   }
-  BasicShortText& operator+=(char c) { return *this += std::string_view(&c, 1); }
+  ShortText& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
   std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }  // NOLINT
@@ -106,72 +103,59 @@ class BasicShortText {
   bool ends_with(std::string_view text) const noexcept { return view().ends_with(text); }
   int compare(std::string_view text) const noexcept { return view().compare(text); }
 
-  friend bool operator==(const BasicShortText& a, const BasicShortText& b) noexcept {
+  friend bool operator==(const ShortText& a, const ShortText& b) noexcept {
     return a.view() == b.view();
   }
-  friend bool operator==(const BasicShortText& a, std::string_view b) noexcept {
+  friend bool operator==(const ShortText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const ShortText& a, const char* b) noexcept { return a.view() == b; }
+  friend bool operator==(const ShortText& a, const std::string& b) noexcept {
     return a.view() == b;
   }
-  friend bool operator==(const BasicShortText& a, const char* b) noexcept { return a.view() == b; }
-  friend bool operator==(const BasicShortText& a, const std::string& b) noexcept {
-    return a.view() == b;
-  }
-  friend std::strong_ordering operator<=>(const BasicShortText& a,
-                                          const BasicShortText& b) noexcept {
+  friend std::strong_ordering operator<=>(const ShortText& a, const ShortText& b) noexcept {
     return a.view() <=> b.view();
   }
-  friend std::strong_ordering operator<=>(const BasicShortText& a, std::string_view b) noexcept {
+  friend std::strong_ordering operator<=>(const ShortText& a, std::string_view b) noexcept {
     return a.view() <=> b;
   }
-  friend std::strong_ordering operator<=>(const BasicShortText& a, const char* b) noexcept {
+  friend std::strong_ordering operator<=>(const ShortText& a, const char* b) noexcept {
     return a.view() <=> std::string_view(b);
   }
-  friend std::strong_ordering operator<=>(const BasicShortText& a, const std::string& b) noexcept {
+  friend std::strong_ordering operator<=>(const ShortText& a, const std::string& b) noexcept {
     return a.view() <=> std::string_view(b);
   }
 
-  friend std::string operator+(const BasicShortText& a, std::string_view b) { return Joined(a, b); }
-  friend std::string operator+(std::string_view a, const BasicShortText& b) { return Joined(a, b); }
-  friend std::string operator+(const BasicShortText& a, const BasicShortText& b) {
-    return Joined(a, b);
-  }
-  friend std::string operator+(const BasicShortText& a, const std::string& b) {
-    return Joined(a, b);
-  }
-  friend std::string operator+(const std::string& a, const BasicShortText& b) {
-    return Joined(a, b);
-  }
-  friend std::string operator+(std::string&& a, const BasicShortText& b) {
+  friend std::string operator+(const ShortText& a, std::string_view b) { return Joined(a, b); }
+  friend std::string operator+(std::string_view a, const ShortText& b) { return Joined(a, b); }
+  friend std::string operator+(const ShortText& a, const ShortText& b) { return Joined(a, b); }
+  friend std::string operator+(const ShortText& a, const std::string& b) { return Joined(a, b); }
+  friend std::string operator+(const std::string& a, const ShortText& b) { return Joined(a, b); }
+  friend std::string operator+(std::string&& a, const ShortText& b) {
     a.append(b.view());
     return std::move(a);
   }
-  friend std::string operator+(const BasicShortText& a, const char* b) { return Joined(a, b); }
-  friend std::string operator+(const char* a, const BasicShortText& b) { return Joined(a, b); }
-  friend std::string operator+(const BasicShortText& a, char b) {
+  friend std::string operator+(const ShortText& a, const char* b) { return Joined(a, b); }
+  friend std::string operator+(const char* a, const ShortText& b) { return Joined(a, b); }
+  friend std::string operator+(const ShortText& a, char b) {
     return Joined(a, std::string_view(&b, 1));
   }
-  friend std::string operator+(char a, const BasicShortText& b) {
+  friend std::string operator+(char a, const ShortText& b) {
     return Joined(std::string_view(&a, 1), b);
   }
-  friend std::string& operator+=(std::string& to, const BasicShortText& text) {
+  friend std::string& operator+=(std::string& to, const ShortText& text) {
     return to.append(text.view());
   }
   template <typename Traits>
   friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
-                                                      const BasicShortText& text) {
+                                                      const ShortText& text) {
     return out << text.view();
   }
 
  private:
   // In place: the characters from the first byte on, the count in the last byte. On the heap:
-  // the block's address in the first bytes and kOnHeap in the last; the count follows the
-  // address where there is room for it, or else leads the block's characters.
+  // the block's address and the count in the first bytes, kOnHeap in the last.
   static constexpr unsigned char kOnHeap = 0xff;
-  static constexpr size_t kTag = kInPlace;
-  static_assert(sizeof(char*) <= kTag && kInPlace < kOnHeap,
-                "the block's address and the tag fit in the bytes kept in place");
-  static constexpr bool kCountInPlace = sizeof(char*) + sizeof(std::uint32_t) <= kTag;
-  static constexpr size_t kCountInBlock = kCountInPlace ? 0 : sizeof(std::uint32_t);
+  static constexpr size_t kTag = sizeof(char*) + sizeof(std::uint32_t) <= kInPlace ? kInPlace : 0;
+  static_assert(kTag == kInPlace, "the block's address and count fit in the bytes kept in place");
 
   static std::string Joined(std::string_view a, std::string_view b) {
     std::string joined;
@@ -183,19 +167,18 @@ class BasicShortText {
   bool OnHeap() const noexcept { return static_cast<unsigned char>(bytes_[kTag]) == kOnHeap; }
   size_t InPlaceSize() const noexcept { return static_cast<unsigned char>(bytes_[kTag]); }
   void SetInPlaceSize(size_t size) noexcept { bytes_[kTag] = static_cast<char>(size); }
-  char* Block() const noexcept {
-    char* block;
-    std::memcpy(&block, bytes_, sizeof block);
-    return block;
+  char* HeapText() const noexcept {
+    char* text;
+    std::memcpy(&text, bytes_, sizeof text);
+    return text;
   }
-  char* HeapText() const noexcept { return Block() + kCountInBlock; }
   size_t HeapSize() const noexcept {
     std::uint32_t size;
-    std::memcpy(&size, kCountInPlace ? bytes_ + sizeof(char*) : Block(), sizeof size);
+    std::memcpy(&size, bytes_ + sizeof(char*), sizeof size);
     return size;
   }
   void Release() noexcept {
-    if (OnHeap()) delete[] Block();
+    if (OnHeap()) delete[] HeapText();
   }
   // Puts the text in a field that holds nothing of its own (a new one, or one released).
   void Take(std::string_view text) {
@@ -204,15 +187,15 @@ class BasicShortText {
       SetInPlaceSize(text.size());
       return;
     }
-    char* const block = new char[kCountInBlock + text.size()];
+    char* const block = new char[text.size()];
+    std::memcpy(block, text.data(), text.size());
     const auto size = static_cast<std::uint32_t>(text.size());
-    std::memcpy(kCountInPlace ? bytes_ + sizeof block : block, &size, sizeof size);
-    std::memcpy(block + kCountInBlock, text.data(), text.size());
     std::memcpy(bytes_, &block, sizeof block);
+    std::memcpy(bytes_ + sizeof block, &size, sizeof size);
     bytes_[kTag] = static_cast<char>(kOnHeap);
   }
   // The text may lie within this field's own characters.
-  BasicShortText& Assign(std::string_view text) {
+  ShortText& Assign(std::string_view text) {
     if (!OnHeap()) {
       if (text.size() <= kInPlace) {
         // An empty view may hold no pointer at all.
@@ -227,21 +210,13 @@ class BasicShortText {
       std::memmove(HeapText(), text.data(), text.size());
       return *this;
     }
-    char* const old = Block();
+    char* const old = HeapText();
     Take(text);
     delete[] old;
     return *this;
   }
 
-  char bytes_[Bytes];
+  alignas(sizeof(char*)) char bytes_[kInPlace + 1];
 };
 
-using ShortText = BasicShortText<16>;
-using TinyText = BasicShortText<9>;
-static_assert(sizeof(ShortText) == 16 && sizeof(TinyText) == 9);
-
-// Fields of either kind compare by their texts.
-template <size_t A, size_t B>
-requires(A != B) bool operator==(const BasicShortText<A>& a, const BasicShortText<B>& b) noexcept {
-  return a.view() == b.view();
-}
+static_assert(sizeof(ShortText) == 16);

@@ -14,22 +14,21 @@
 
 // A squadron pilot, stored at entry squadron * 17 + slot. Slots 0..15 are the sixteen pilots;
 // slot 16 is a spare that is never saved to a file.
-// Its texts are mostly a digit, a count or a short name, each kept within the record: the codes,
-// counts and the birth year in a field of nine bytes, the names and files in one of sixteen.
+// Its texts are mostly a digit, a count or a short name, each kept within the record.
 struct PilotEntry {
   ShortText RosterName;
-  TinyText RosterRank;
-  TinyText RosterMedalCount;
-  TinyText RosterKills;
-  TinyText RosterGroundKills;
-  TinyText RosterSorties;
-  TinyText RosterMarker;
+  ShortText RosterRank;
+  ShortText RosterMedalCount;
+  ShortText RosterKills;
+  ShortText RosterGroundKills;
+  ShortText RosterSorties;
+  ShortText RosterMarker;
   ShortText RosterPhoto;
-  TinyText RosterBirthDate;
+  ShortText RosterBirthDate;
   ShortText RosterHomeTown;
   ShortText RosterSkin;
   ShortText RosterNoseArt;
-  TinyText RosterSeat;
+  ShortText RosterSeat;
 
   bool operator==(const PilotEntry&) const = default;
 };

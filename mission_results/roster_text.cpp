@@ -247,8 +247,7 @@ std::string_view OneCharacterField(std::string_view line, size_t at) {
 }
 
 // Puts a field of the line in place of what the entry's string held.
-template <size_t Bytes>
-void SetField(BasicShortText<Bytes>& field, std::string_view text) {
+void SetField(ShortText& field, std::string_view text) {
   field.assign(text);
 }
 

@@ -66,7 +66,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
 
 TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
   struct Case {
-    TinyText PilotEntry::*field;
+    ShortText PilotEntry::*field;
     std::string held;
     std::string saved;
   };
@@ -845,13 +845,5 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
     }
   }
 }
-
-}  // namespace
-
-namespace {
-
-// A pilot is held in about what his lines in the roster's files take (some 80 bytes): his codes,
-// counts and birth year in fields of their own size, not in fields sized for names.
-static_assert(sizeof(PilotEntry) <= 160);
 
 }  // namespace

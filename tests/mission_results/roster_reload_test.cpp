@@ -223,8 +223,7 @@ void PrintTo(const ChangeBeforeTheNextSave& change, std::ostream* out) {
 }
 
 // The text's last character made `c`: the text keeps its length.
-template <size_t Bytes>
-void ChangeLastCharacter(BasicShortText<Bytes>& text, char c) {
+void ChangeLastCharacter(ShortText& text, char c) {
   ASSERT_FALSE(text.empty());
   text.back() = c;
 }
