@@ -459,21 +459,20 @@ TEST(RecordCounts, TheCountNeverExceedsTheFileWhileItIsWritten) {
   }
 }
 
-// A counted save rewrites the campaign file once, for the file's count and its digest together,
-// where the count can wait for the file's write; only a count going down is recorded before the
-// write, and the digest after it.
-TEST(RecordCounts, ACountedSaveRewritesTheCampaignFileOnceUnlessItsCountGoesDown) {
+// Within a unit of work a counted save rewrites the campaign file once, for the file's count and
+// its digest together, made when the unit's writes are: a count going down too, which is recorded
+// before the file's write and the digest after it.
+TEST(RecordCounts, ACountedSaveRewritesTheCampaignFileOnceWithinAUnit) {
   struct Case {
     const char* name;
     std::optional<int> before;
     int saved;
-    int campaign_saves;
   };
   const Case cases[] = {
-      {"first count", std::nullopt, 5, 1},
-      {"more", 5, 8, 1},
-      {"as many", 5, 5, 1},
-      {"fewer", 5, 3, 2},
+      {"first count", std::nullopt, 5},
+      {"more", 5, 8},
+      {"as many", 5, 5},
+      {"fewer", 5, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -491,13 +490,13 @@ TEST(RecordCounts, ACountedSaveRewritesTheCampaignFileOnceUnlessItsCountGoesDown
       SaveCounted(form, RecordFile::kColumns, c.saved, [&form] {
         form.KeptWrites.Write(form.CampaignFolder + "columns.tavrek", "new columns\r\n");
       });
-      int campaign_saves = 0;
-      for (const auto& [file, saves] : form.KeptWrites.SavesInUnit()) {
-        if (file.ends_with("campaign.tavrek")) campaign_saves = saves;
-      }
-      EXPECT_EQ(campaign_saves, c.campaign_saves);
       unit.Complete();
     }
+    int campaign_saves = 0;
+    for (const auto& [file, saves] : form.KeptWrites.SavesInUnit()) {
+      if (file.ends_with("campaign.tavrek")) campaign_saves = saves;
+    }
+    EXPECT_EQ(campaign_saves, 1);
     EXPECT_EQ(RecordedCount(form, RecordFile::kColumns), c.saved);
     EXPECT_EQ(WrittenStateOf(form, WrittenFile::kColumns), WrittenState::kAsWritten);
   }
