@@ -317,10 +317,12 @@ void ForgetFilesChangedOutside(TMainForm& form) {
   form.ChangedFilesNotYetTaken.clear();
 }
 
+bool CampaignWrittenSealed(const TMainForm& form) {
+  return !form.ChangedFilesNotYetTaken.contains(WrittenFilePath(form, WrittenFile::kCampaign));
+}
+
 std::string CampaignTextToWrite(TMainForm& form, std::string_view text) {
-  const std::string path = WrittenFilePath(form, WrittenFile::kCampaign);
-  return form.ChangedFilesNotYetTaken.contains(path) ? UnsealedCampaignText(text)
-                                                     : SealedCampaignText(text);
+  return CampaignWrittenSealed(form) ? SealedCampaignText(text) : UnsealedCampaignText(text);
 }
 
 void RefuseChangedFile(TMainForm& form, WrittenFile file, LoadedFile& loaded) {

@@ -101,8 +101,10 @@ std::string SealedCampaignText(std::string_view text);
 std::string ResealedCampaignText(std::string_view original, std::string_view rewritten);
 // The same text with its own line left out: read again, it is a file changed outside the program.
 std::string UnsealedCampaignText(std::string_view text);
-// The text of the campaign file as a save writes it now: sealed, or unsealed while the change
-// made to it outside the program is not yet taken by a pass.
+// Whether a save of the campaign file now writes it sealed: not while the change made to it
+// outside the program is not yet taken by a pass.
+bool CampaignWrittenSealed(const TMainForm& form);
+// The text of the campaign file as a save writes it now, sealed or not (CampaignWrittenSealed).
 std::string CampaignTextToWrite(TMainForm& form, std::string_view text);
 // Whether the text of a campaign file holds its own line, and that line speaks for it.
 WrittenState CampaignTextState(std::string_view text);

@@ -120,32 +120,17 @@ std::optional<std::vector<std::string>> CrLfLinesOf(std::string_view text) {
   return lines;
 }
 
-// The text of the lines, each ended with CR LF, made in room of its size.
-std::string CrLfText(const std::vector<std::string>& lines) {
-  size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + kCrLf.size();
-  std::string text;
-  text.reserve(size);
-  for (const std::string& line : lines) text.append(line).append(kCrLf);
-  return text;
-}
-
 // The write of the held lines, made once for the unit: the text of the file as the last save asked
 // for it, sealed or not; nothing when the disk holds that already.
 void WriteHeldCampaignLines(TMainForm& form, const std::string& path) {
   HeldCampaignRecord& held = form.HeldCampaignLines;
-  const std::string text = CrLfText(held.lines);
+  const std::string text = JoinLinesCrLf(held.lines);
   std::string written = held.sealed ? SealedCampaignText(text) : UnsealedCampaignText(text);
   held.lines.clear();
   held.version = 0;
   if (written == form.FileReads.Saved(path).text) return;
   KeepDamagedOriginal(form, form.CampaignFileRead, path);
   form.KeptWrites.Write(path, std::move(written));
-}
-
-// Whether a save of the campaign file now writes it with its own digest line (CampaignTextToWrite).
-bool WrittenSealed(const TMainForm& form, const std::string& path) {
-  return !form.ChangedFilesNotYetTaken.contains(path);
 }
 
 // Saves the campaign file as the lines: within a unit of work they are held, and made into the
@@ -155,7 +140,7 @@ void WriteCampaignLines(TMainForm& form, std::vector<std::string> lines) {
   const std::string path = CampaignFilePath(form);
   HeldCampaignRecord& held = form.HeldCampaignLines;
   held.lines = std::move(lines);
-  held.sealed = WrittenSealed(form, path);
+  held.sealed = CampaignWrittenSealed(form);
   held.version = 0;
   held.version = form.KeptWrites.WriteWhenNeeded(
       {path}, [&form, path] { WriteHeldCampaignLines(form, path); },
@@ -276,7 +261,7 @@ void KeepCampaignSections(TMainForm& form, const std::vector<CampaignSectionValu
   }
   WriteCountsInFull(lines);
   if (held != nullptr) {
-    form.HeldCampaignLines.sealed = WrittenSealed(form, path);
+    form.HeldCampaignLines.sealed = CampaignWrittenSealed(form);
     return;
   }
   WriteCampaignLines(form, std::move(read));

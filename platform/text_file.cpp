@@ -161,10 +161,10 @@ void WriteTextFile(std::string_view path, std::string_view content) {
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + kCrLf.size();
   std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += kCrLf;
-  }
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append(kCrLf);
   return text;
 }
