@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -9,23 +10,128 @@
 #include <string_view>
 #include <utility>
 
+// What the text fields of the tables' records read and do as strings: they read as a
+// std::string_view (str() gives a std::string copy), and the few string operations the tables'
+// code uses on their fields are here. `Text` keeps the characters: it gives data() and size()
+// and takes a new text in Assign.
+template <typename Text>
+class TextField {
+ public:
+  static constexpr size_t npos = std::string_view::npos;
+
+  std::string_view view() const noexcept { return {Self().data(), Self().size()}; }
+  operator std::string_view() const noexcept { return view(); }  // NOLINT
+  // A copy as a std::string, asked for by name: a conversion made unseen would hand out a
+  // temporary whose characters are easily kept past its statement.
+  std::string str() const { return std::string(view()); }
+
+  size_t length() const noexcept { return Self().size(); }
+  bool empty() const noexcept { return Self().size() == 0; }
+  const char* begin() const noexcept { return Self().data(); }
+  const char* end() const noexcept { return Self().data() + Self().size(); }
+  char operator[](size_t at) const noexcept { return Self().data()[at]; }
+  char& operator[](size_t at) noexcept { return Self().data()[at]; }
+  char front() const noexcept { return Self().data()[0]; }
+  char back() const noexcept { return Self().data()[Self().size() - 1]; }
+  char& front() noexcept { return Self().data()[0]; }
+  char& back() noexcept { return Self().data()[Self().size() - 1]; }
+
+  Text& assign(std::string_view text) { return Self().Assign(text); }
+  Text& assign(size_t count, char c) { return Self().Assign(std::string(count, c)); }
+  Text& operator+=(std::string_view text) {
+    std::string joined(view());
+    joined += text;
+    return Self().Assign(joined);
+  }
+  Text& operator+=(char c) { return *this += std::string_view(&c, 1); }
+
+  std::string substr(size_t at = 0, size_t count = npos) const {
+    return std::string(view().substr(at, count));
+  }
+  size_t find(std::string_view text, size_t from = 0) const noexcept {
+    return view().find(text, from);
+  }
+  size_t find(char c, size_t from = 0) const noexcept { return view().find(c, from); }
+  size_t rfind(char c, size_t from = npos) const noexcept { return view().rfind(c, from); }
+  size_t rfind(std::string_view text, size_t from = npos) const noexcept {
+    return view().rfind(text, from);
+  }
+  size_t find_first_of(std::string_view set, size_t from = 0) const noexcept {
+    return view().find_first_of(set, from);
+  }
+  size_t find_first_not_of(std::string_view set, size_t from = 0) const noexcept {
+    return view().find_first_not_of(set, from);
+  }
+  bool starts_with(std::string_view text) const noexcept { return view().starts_with(text); }
+  bool ends_with(std::string_view text) const noexcept { return view().ends_with(text); }
+  int compare(std::string_view text) const noexcept { return view().compare(text); }
+
+  friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Text& a, const char* b) noexcept { return a.view() == b; }
+  friend bool operator==(const Text& a, const std::string& b) noexcept { return a.view() == b; }
+  friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
+    return a.view() <=> b.view();
+  }
+  friend std::strong_ordering operator<=>(const Text& a, std::string_view b) noexcept {
+    return a.view() <=> b;
+  }
+  friend std::strong_ordering operator<=>(const Text& a, const char* b) noexcept {
+    return a.view() <=> std::string_view(b);
+  }
+  friend std::strong_ordering operator<=>(const Text& a, const std::string& b) noexcept {
+    return a.view() <=> std::string_view(b);
+  }
+
+  friend std::string operator+(const Text& a, std::string_view b) { return Joined(a, b); }
+  friend std::string operator+(std::string_view a, const Text& b) { return Joined(a, b); }
+  friend std::string operator+(const Text& a, const Text& b) { return Joined(a, b); }
+  friend std::string operator+(const Text& a, const std::string& b) { return Joined(a, b); }
+  friend std::string operator+(const std::string& a, const Text& b) { return Joined(a, b); }
+  friend std::string operator+(std::string&& a, const Text& b) {
+    a.append(b.view());
+    return std::move(a);
+  }
+  friend std::string operator+(const Text& a, const char* b) { return Joined(a, b); }
+  friend std::string operator+(const char* a, const Text& b) { return Joined(a, b); }
+  friend std::string operator+(const Text& a, char b) { return Joined(a, std::string_view(&b, 1)); }
+  friend std::string operator+(char a, const Text& b) { return Joined(std::string_view(&a, 1), b); }
+  friend std::string& operator+=(std::string& to, const Text& text) {
+    return to.append(text.view());
+  }
+  template <typename Traits>
+  friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                                      const Text& text) {
+    return out << text.view();
+  }
+
+ protected:
+  TextField() = default;
+
+ private:
+  const Text& Self() const noexcept { return static_cast<const Text&>(*this); }
+  Text& Self() noexcept { return static_cast<Text&>(*this); }
+  static std::string Joined(std::string_view a, std::string_view b) {
+    std::string joined;
+    joined.reserve(a.size() + b.size());
+    joined.append(a).append(b);
+    return joined;
+  }
+};
+
 // A text field of a record that a table holds thousands of: up to 15 characters are kept in
 // place, within the record's own 16 bytes, and only a longer text takes a block of its own, of
 // the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
 // count, a name or a file name, so that a record is about as big as the texts it holds.
-//
-// It reads as a std::string_view (str() gives a std::string copy) and takes any text; the few
-// string operations the tables' code uses on their fields are here.
-class ShortText {
+class ShortText : public TextField<ShortText> {
  public:
   static constexpr size_t kInPlace = 15;
-  static constexpr size_t npos = std::string_view::npos;
 
   ShortText() noexcept { SetInPlaceSize(0); }
   ShortText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
   ShortText(const char* text) : ShortText(std::string_view(text)) {}         // NOLINT
   ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
-  ShortText(const ShortText& other) { Take(other.view()); }
+  ShortText(const ShortText& other) : TextField() { Take(other.view()); }
   ShortText(ShortText&& other) noexcept {
     std::memcpy(bytes_, other.bytes_, sizeof bytes_);
     other.SetInPlaceSize(0);
@@ -49,120 +155,22 @@ class ShortText {
   ShortText& operator=(const std::string& text) { return Assign(text); }
   ShortText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
 
-  ShortText& assign(std::string_view text) { return Assign(text); }
-  ShortText& assign(size_t count, char c) { return Assign(std::string(count, c)); }
-  ShortText& operator+=(std::string_view text) {
-    std::string joined(view());
-    joined += text;
-    return Assign(joined);
-  }
-  ShortText& operator+=(char c) { return *this += std::string_view(&c, 1); }
-
-  std::string_view view() const noexcept { return {data(), size()}; }
-  operator std::string_view() const noexcept { return view(); }  // NOLINT
-  // A copy as a std::string, asked for by name: a conversion made unseen would hand out a
-  // temporary whose characters are easily kept past its statement.
-  std::string str() const { return std::string(view()); }
-
   const char* data() const noexcept { return OnHeap() ? HeapText() : bytes_; }
   char* data() noexcept { return OnHeap() ? HeapText() : bytes_; }
   size_t size() const noexcept { return OnHeap() ? HeapSize() : InPlaceSize(); }
-  size_t length() const noexcept { return size(); }
-  bool empty() const noexcept { return size() == 0; }
-  const char* begin() const noexcept { return data(); }
-  const char* end() const noexcept { return data() + size(); }
-  char operator[](size_t at) const noexcept { return data()[at]; }
-  char& operator[](size_t at) noexcept { return data()[at]; }
-  char front() const noexcept { return data()[0]; }
-  char back() const noexcept { return data()[size() - 1]; }
-  char& front() noexcept { return data()[0]; }
-  char& back() noexcept { return data()[size() - 1]; }
   void clear() noexcept {
     Release();
     SetInPlaceSize(0);
   }
 
-  std::string substr(size_t at = 0, size_t count = npos) const {
-    return std::string(view().substr(at, count));
-  }
-  size_t find(std::string_view text, size_t from = 0) const noexcept {
-    return view().find(text, from);
-  }
-  size_t find(char c, size_t from = 0) const noexcept { return view().find(c, from); }
-  size_t rfind(char c, size_t from = npos) const noexcept { return view().rfind(c, from); }
-  size_t rfind(std::string_view text, size_t from = npos) const noexcept {
-    return view().rfind(text, from);
-  }
-  size_t find_first_of(std::string_view set, size_t from = 0) const noexcept {
-    return view().find_first_of(set, from);
-  }
-  size_t find_first_not_of(std::string_view set, size_t from = 0) const noexcept {
-    return view().find_first_not_of(set, from);
-  }
-  bool starts_with(std::string_view text) const noexcept { return view().starts_with(text); }
-  bool ends_with(std::string_view text) const noexcept { return view().ends_with(text); }
-  int compare(std::string_view text) const noexcept { return view().compare(text); }
-
-  friend bool operator==(const ShortText& a, const ShortText& b) noexcept {
-    return a.view() == b.view();
-  }
-  friend bool operator==(const ShortText& a, std::string_view b) noexcept { return a.view() == b; }
-  friend bool operator==(const ShortText& a, const char* b) noexcept { return a.view() == b; }
-  friend bool operator==(const ShortText& a, const std::string& b) noexcept {
-    return a.view() == b;
-  }
-  friend std::strong_ordering operator<=>(const ShortText& a, const ShortText& b) noexcept {
-    return a.view() <=> b.view();
-  }
-  friend std::strong_ordering operator<=>(const ShortText& a, std::string_view b) noexcept {
-    return a.view() <=> b;
-  }
-  friend std::strong_ordering operator<=>(const ShortText& a, const char* b) noexcept {
-    return a.view() <=> std::string_view(b);
-  }
-  friend std::strong_ordering operator<=>(const ShortText& a, const std::string& b) noexcept {
-    return a.view() <=> std::string_view(b);
-  }
-
-  friend std::string operator+(const ShortText& a, std::string_view b) { return Joined(a, b); }
-  friend std::string operator+(std::string_view a, const ShortText& b) { return Joined(a, b); }
-  friend std::string operator+(const ShortText& a, const ShortText& b) { return Joined(a, b); }
-  friend std::string operator+(const ShortText& a, const std::string& b) { return Joined(a, b); }
-  friend std::string operator+(const std::string& a, const ShortText& b) { return Joined(a, b); }
-  friend std::string operator+(std::string&& a, const ShortText& b) {
-    a.append(b.view());
-    return std::move(a);
-  }
-  friend std::string operator+(const ShortText& a, const char* b) { return Joined(a, b); }
-  friend std::string operator+(const char* a, const ShortText& b) { return Joined(a, b); }
-  friend std::string operator+(const ShortText& a, char b) {
-    return Joined(a, std::string_view(&b, 1));
-  }
-  friend std::string operator+(char a, const ShortText& b) {
-    return Joined(std::string_view(&a, 1), b);
-  }
-  friend std::string& operator+=(std::string& to, const ShortText& text) {
-    return to.append(text.view());
-  }
-  template <typename Traits>
-  friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
-                                                      const ShortText& text) {
-    return out << text.view();
-  }
-
  private:
+  friend class TextField<ShortText>;
+
   // In place: the characters from the first byte on, the count in the last byte. On the heap:
   // the block's address and the count in the first bytes, kOnHeap in the last.
   static constexpr unsigned char kOnHeap = 0xff;
   static constexpr size_t kTag = sizeof(char*) + sizeof(std::uint32_t) <= kInPlace ? kInPlace : 0;
   static_assert(kTag == kInPlace, "the block's address and count fit in the bytes kept in place");
-
-  static std::string Joined(std::string_view a, std::string_view b) {
-    std::string joined;
-    joined.reserve(a.size() + b.size());
-    joined.append(a).append(b);
-    return joined;
-  }
 
   bool OnHeap() const noexcept { return static_cast<unsigned char>(bytes_[kTag]) == kOnHeap; }
   size_t InPlaceSize() const noexcept { return static_cast<unsigned char>(bytes_[kTag]); }
@@ -220,3 +228,123 @@ class ShortText {
 };
 
 static_assert(sizeof(ShortText) == 16);
+
+// A text field of one word, for the codes and counts that a record holds many of and that are
+// nearly always a few characters: a marker, a rank, a three-digit count, a birth year. Up to 7
+// characters are kept in place; a longer text takes a block of its own, which keeps its length.
+//
+// The word tells its two forms apart by its lowest bit, read from the word as an integer: it is
+// set in place, where the lowest byte holds the count of characters, and clear on the heap,
+// where the word is the block's very address, which an allocation of 32-bit counts never leaves
+// odd. Kept whole and aligned, that address is seen by a leak checker that scans memory for the
+// blocks it still reaches.
+class TinyText : public TextField<TinyText> {
+ public:
+  static constexpr size_t kInPlace = sizeof(std::uint64_t) - 1;
+
+  TinyText() noexcept = default;
+  TinyText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
+  TinyText(const char* text) : TinyText(std::string_view(text)) {}         // NOLINT
+  TinyText(const std::string& text) : TinyText(std::string_view(text)) {}  // NOLINT
+  TinyText(const TinyText& other) : TextField() { Take(other.view()); }
+  TinyText(TinyText&& other) noexcept : word_(std::exchange(other.word_, kEmpty)) {}
+  ~TinyText() { Release(); }
+
+  TinyText& operator=(const TinyText& other) {
+    if (this != &other) Assign(other.view());
+    return *this;
+  }
+  TinyText& operator=(TinyText&& other) noexcept {
+    if (this != &other) {
+      Release();
+      word_ = std::exchange(other.word_, kEmpty);
+    }
+    return *this;
+  }
+  TinyText& operator=(std::string_view text) { return Assign(text); }
+  TinyText& operator=(const char* text) { return Assign(text); }
+  TinyText& operator=(const std::string& text) { return Assign(text); }
+  TinyText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+
+  const char* data() const noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
+  char* data() noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
+  size_t size() const noexcept { return OnHeap() ? *Block() : (word_ & kTagMask) >> 1; }
+  void clear() noexcept {
+    Release();
+    word_ = kEmpty;
+  }
+
+ private:
+  friend class TextField<TinyText>;
+
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
+  static_assert(alignof(std::uint32_t) > 1, "a block's address is even");
+
+  // The lowest byte of the word: the in-place mark (bit 0) and the count of characters above it.
+  // The characters fill the other bytes, which lie after it in memory on a little-endian machine
+  // and before it on a big-endian one.
+  static constexpr std::uint64_t kTagMask = 0xff;
+  static constexpr std::uint64_t kInPlaceMark = 1;
+  static constexpr std::uint64_t kEmpty = kInPlaceMark;
+  static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
+
+  bool OnHeap() const noexcept { return (word_ & kInPlaceMark) == 0; }
+  // A block is its length as a 32-bit count, then the characters.
+  std::uint32_t* Block() const noexcept {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word_));
+  }
+  static char* HeapText(std::uint32_t* block) noexcept {
+    return reinterpret_cast<char*>(block + 1);
+  }
+  char* InPlaceText() noexcept { return reinterpret_cast<char*>(&word_) + kFirstCharacter; }
+  const char* InPlaceText() const noexcept {
+    return reinterpret_cast<const char*>(&word_) + kFirstCharacter;
+  }
+  void Release() noexcept {
+    if (OnHeap()) delete[] Block();
+  }
+  // Puts the text in a field that holds nothing of its own (a new one, or one released).
+  void Take(std::string_view text) {
+    if (text.size() <= kInPlace) {
+      word_ = kEmpty;
+      PutInPlace(text);
+      return;
+    }
+    const size_t counts = 1 + (text.size() + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
+    std::uint32_t* const block = new std::uint32_t[counts];
+    block[0] = static_cast<std::uint32_t>(text.size());
+    std::memcpy(HeapText(block), text.data(), text.size());
+    word_ = reinterpret_cast<std::uintptr_t>(block);
+  }
+  // Into a word in place; the text may lie within its own characters.
+  void PutInPlace(std::string_view text) noexcept {
+    // An empty view may hold no pointer at all.
+    if (!text.empty()) std::memmove(InPlaceText(), text.data(), text.size());
+    word_ = (word_ & ~kTagMask) | (text.size() << 1) | kInPlaceMark;
+  }
+  // The text may lie within this field's own characters.
+  TinyText& Assign(std::string_view text) {
+    if (!OnHeap()) {
+      if (text.size() <= kInPlace) {
+        PutInPlace(text);
+      } else {
+        Take(text);
+      }
+      return *this;
+    }
+    std::uint32_t* const old = Block();
+    if (text.size() == *old) {
+      std::memmove(HeapText(old), text.data(), text.size());
+      return *this;
+    }
+    Take(text);
+    delete[] old;
+    return *this;
+  }
+
+  alignas(std::uint64_t) std::uint64_t word_ = kEmpty;
+};
+
+static_assert(sizeof(TinyText) == 8);

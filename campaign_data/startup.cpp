@@ -89,9 +89,11 @@ int StartingDayStep(const TMainForm& form) {
 void ClearPilotRoster(TMainForm& form) {
   form.PilotRoster.ForEachEntry([](PilotEntry& pilot) {
     for (ShortText* field :
-         {&pilot.RosterName, &pilot.RosterKills, &pilot.RosterGroundKills, &pilot.RosterSorties,
-          &pilot.RosterRank, &pilot.RosterMedalCount, &pilot.RosterPhoto, &pilot.RosterNoseArt,
-          &pilot.RosterHomeTown, &pilot.RosterBirthDate}) {
+         {&pilot.RosterName, &pilot.RosterPhoto, &pilot.RosterNoseArt, &pilot.RosterHomeTown}) {
+      field->clear();
+    }
+    for (TinyText* field : {&pilot.RosterKills, &pilot.RosterGroundKills, &pilot.RosterSorties,
+                            &pilot.RosterRank, &pilot.RosterMedalCount, &pilot.RosterBirthDate}) {
       field->clear();
     }
   });

@@ -144,7 +144,7 @@ std::string StartRank(TMainForm& form, int squadron, int slot) {
 }
 
 std::string GetBirthDate(TMainForm& form, int squadron, int slot) {
-  const ShortText& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
+  const TinyText& rank = form.PilotRoster[RosterIndex(squadron, slot)].RosterRank;
   int age_over_sixteen = 4;
   try {
     const int range = StrToInt(Trim(rank)) + 1;

@@ -432,9 +432,9 @@ void MFBoxChange(TMainForm& form) {
   int slot = -1;
   if (!CurrentPilot(form, squadron, slot)) return;
   PilotEntry& pilot = Pilot(form, squadron, slot);
-  const std::pair<TComboBox*, ShortText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
-                                                     {&form.KillBox, &pilot.RosterKills},
-                                                     {&form.GrKillBox, &pilot.RosterGroundKills}};
+  const std::pair<TComboBox*, TinyText*> boxes[] = {{&form.MFBox, &pilot.RosterSorties},
+                                                    {&form.KillBox, &pilot.RosterKills},
+                                                    {&form.GrKillBox, &pilot.RosterGroundKills}};
   for (const auto& [box, count] : boxes) {
     const std::string text = Trim(box->Text);
     if (IsThreeDigits(text)) *count = text;

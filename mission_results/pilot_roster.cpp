@@ -250,7 +250,7 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
 bool LacksItsPlayer(TMainForm& form) {
   if (form.Coop.Checked || form.Dogfight.Checked || form.LastSquadron < 0) return false;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const ShortText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
+    const TinyText& marker = std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker;
     if (marker == "^" || marker == "d") return false;
   }
   return true;
@@ -312,7 +312,7 @@ bool RosterStillAsHeld(const TMainForm& form) {
 // Whether the pilot is marked lost ("d"). Every pilot of the roster is looked at in each load: his
 // one-character marker is compared as a character.
 bool IsLost(const PilotEntry& pilot) {
-  const ShortText& marker = pilot.RosterMarker;
+  const TinyText& marker = pilot.RosterMarker;
   return marker.size() == 1 && marker[0] == 'd';
 }
 

@@ -14,21 +14,22 @@
 
 // A squadron pilot, stored at entry squadron * 17 + slot. Slots 0..15 are the sixteen pilots;
 // slot 16 is a spare that is never saved to a file.
-// Its texts are mostly a digit, a count or a short name, each kept within the record.
+// Its codes, counts and birth year are a few characters each, kept within a word of the record;
+// the names and files within sixteen bytes.
 struct PilotEntry {
   ShortText RosterName;
-  ShortText RosterRank;
-  ShortText RosterMedalCount;
-  ShortText RosterKills;
-  ShortText RosterGroundKills;
-  ShortText RosterSorties;
-  ShortText RosterMarker;
+  TinyText RosterRank;
+  TinyText RosterMedalCount;
+  TinyText RosterKills;
+  TinyText RosterGroundKills;
+  TinyText RosterSorties;
+  TinyText RosterMarker;
   ShortText RosterPhoto;
-  ShortText RosterBirthDate;
+  TinyText RosterBirthDate;
   ShortText RosterHomeTown;
   ShortText RosterSkin;
   ShortText RosterNoseArt;
-  ShortText RosterSeat;
+  TinyText RosterSeat;
 
   bool operator==(const PilotEntry&) const = default;
 };

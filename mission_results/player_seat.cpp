@@ -116,7 +116,7 @@ void SeatNewPlayer(TMainForm& form, const std::string& name, bool roster_built) 
                        displaced + " leaves the roster." + renamed);
   }
   // The senior ranks of a squadron are held once: the player's rank leaves the others.
-  const ShortText& rank = player.RosterRank;
+  const TinyText& rank = player.RosterRank;
   if (rank != "6" && rank != "5" && rank != "4") return;
   for (int slot = 0; slot < kNewPlayerSlot; ++slot) {
     PilotEntry& other = SquadronPilot(form, slot);

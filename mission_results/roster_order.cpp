@@ -26,12 +26,23 @@ const PilotEntry& PilotAsIs(const TMainForm& form, int squadron, int slot) {
   return std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)];
 }
 
-// What PilotSwap exchanges: everything of a pilot but the seat of his slot.
-constexpr std::array<ShortText PilotEntry::*, 12> kPilotFields{
-    &PilotEntry::RosterName,       &PilotEntry::RosterMarker,      &PilotEntry::RosterKills,
-    &PilotEntry::RosterSorties,    &PilotEntry::RosterGroundKills, &PilotEntry::RosterRank,
-    &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto,       &PilotEntry::RosterNoseArt,
-    &PilotEntry::RosterBirthDate,  &PilotEntry::RosterHomeTown,    &PilotEntry::RosterSkin};
+// What PilotSwap exchanges: everything of a pilot but the seat of his slot, each field of `a`
+// handed to `pair` with the same field of `b`, one statement per field.
+template <typename Pair>
+void ForEachPilotField(PilotEntry& a, PilotEntry& b, Pair pair) {
+  pair(a.RosterName, b.RosterName);
+  pair(a.RosterMarker, b.RosterMarker);
+  pair(a.RosterKills, b.RosterKills);
+  pair(a.RosterSorties, b.RosterSorties);
+  pair(a.RosterGroundKills, b.RosterGroundKills);
+  pair(a.RosterRank, b.RosterRank);
+  pair(a.RosterMedalCount, b.RosterMedalCount);
+  pair(a.RosterPhoto, b.RosterPhoto);
+  pair(a.RosterNoseArt, b.RosterNoseArt);
+  pair(a.RosterBirthDate, b.RosterBirthDate);
+  pair(a.RosterHomeTown, b.RosterHomeTown);
+  pair(a.RosterSkin, b.RosterSkin);
+}
 
 SlotOrder UnchangedOrder() {
   SlotOrder order;
@@ -39,13 +50,10 @@ SlotOrder UnchangedOrder() {
   return order;
 }
 
-// Every field of kPilotFields moved from `from` to `to`, one statement per field, so that the
-// offsets are constants.
+// Every field PilotSwap exchanges moved from `from` to `to`.
 void MovePilot(PilotEntry& to, PilotEntry& from) {
-  [&]<size_t... k>(std::index_sequence<k...>) {
-    ((to.*kPilotFields[k] = std::move(from.*kPilotFields[k])), ...);
-  }
-  (std::make_index_sequence<kPilotFields.size()>{});
+  ForEachPilotField(to, from,
+                    [](auto& to_field, auto& from_field) { to_field = std::move(from_field); });
 }
 
 // Slot k of the squadron takes the pilot of slot order[k]. Along each cycle of the order the
@@ -176,7 +184,7 @@ int PlacePlayer(TMainForm& form, int player_slot) {
   const int last = LastFlyingSlot(form, player_slot);
   // Without a flight size (squadron management) no slot is known to fly: he stays.
   if (last < 0 || last >= player_slot) return player_slot;
-  const ShortText& rank = PilotAsIs(form, 0, player_slot).RosterRank;
+  const TinyText& rank = PilotAsIs(form, 0, player_slot).RosterRank;
   int target = last;
   for (int slot = 0; slot <= last; ++slot) {
     if (PilotAsIs(form, 0, slot).RosterRank <= rank) {
@@ -218,7 +226,7 @@ void PilotSwap(TMainForm& form, int squadron1, int squadron2, int slot1, int slo
   if (squadron1 == squadron2 && slot1 == slot2) return;
   PilotEntry& a = PilotAt(form, squadron1, slot1);
   PilotEntry& b = PilotAt(form, squadron2, slot2);
-  for (ShortText PilotEntry::*field : kPilotFields) std::swap(a.*field, b.*field);
+  ForEachPilotField(a, b, [](auto& a_field, auto& b_field) { std::swap(a_field, b_field); });
 }
 
 namespace {

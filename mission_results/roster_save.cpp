@@ -29,13 +29,13 @@ namespace {
 constexpr std::string_view kNoNoseArt = "None";
 
 // Nearly every stored counter is whole already; only the others are rebuilt.
-void RepairCounter(ShortText& counter) {
+void RepairCounter(TinyText& counter) {
   if (!IsThreeDigitCount(counter)) counter = RepairedCounter(counter);
 }
 
 // One character: the first of the marker as trimmed, a blank for none or for one that marks
 // nothing a save writes.
-void RepairMarker(ShortText& marker) {
+void RepairMarker(TinyText& marker) {
   if (marker.size() == 1 && IsPilotMarker(marker[0])) return;
   const std::string_view trimmed = TrimView(marker);
   const bool marks = !trimmed.empty() && IsPilotMarker(trimmed[0]);

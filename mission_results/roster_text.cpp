@@ -247,7 +247,8 @@ std::string_view OneCharacterField(std::string_view line, size_t at) {
 }
 
 // Puts a field of the line in place of what the entry's string held.
-void SetField(ShortText& field, std::string_view text) {
+template <typename Text>
+void SetField(TextField<Text>& field, std::string_view text) {
   field.assign(text);
 }
 

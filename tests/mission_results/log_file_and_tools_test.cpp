@@ -134,7 +134,7 @@ TEST(ExtraSorties, EachComputerPilotDrawsOnceForAChanceOfOneMoreSortie) {
   int wrapped = 0;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     for (int slot = 0; slot < 16; ++slot) {
-      const ShortText& sorties = campaign.Pilot(s, slot).RosterSorties;
+      const TinyText& sorties = campaign.Pilot(s, slot).RosterSorties;
       EXPECT_TRUE(sorties == "999" || sorties == "000") << sorties;
       wrapped += sorties == "000" ? 1 : 0;
     }

@@ -66,7 +66,7 @@ TEST(PilotRoster, LoadAndSaveWriteTheRosterGunnersAndCrewBackByteForByte) {
 
 TEST(SavePilot, CountersArePaddedAndHeldFieldsRepairedSoTheLineReadsBack) {
   struct Case {
-    ShortText PilotEntry::*field;
+    TinyText PilotEntry::*field;
     std::string held;
     std::string saved;
   };

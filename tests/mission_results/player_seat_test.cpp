@@ -320,9 +320,10 @@ TEST(PlayerSeat, TheGamesPilotNameIsTakenByThePlayersOwnRecord) {
   EXPECT_EQ(player.RosterName, "Hans Schmidt");
   for (const auto field :
        {&PilotEntry::RosterKills, &PilotEntry::RosterGroundKills, &PilotEntry::RosterSorties,
-        &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount, &PilotEntry::RosterPhoto}) {
+        &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount}) {
     EXPECT_EQ(player.*field, before.*field);
   }
+  EXPECT_EQ(player.RosterPhoto, before.RosterPhoto);
   EXPECT_EQ(w.SquadronPilots(), pilots) << "no pilot of the squadron was replaced";
   EXPECT_TRUE(w.Logged("takes that name and keeps his career"));
   // The next opening finds him under that name, and tells nothing more.

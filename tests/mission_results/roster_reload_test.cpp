@@ -223,7 +223,8 @@ void PrintTo(const ChangeBeforeTheNextSave& change, std::ostream* out) {
 }
 
 // The text's last character made `c`: the text keeps its length.
-void ChangeLastCharacter(ShortText& text, char c) {
+template <typename Text>
+void ChangeLastCharacter(TextField<Text>& text, char c) {
   ASSERT_FALSE(text.empty());
   text.back() = c;
 }

@@ -29,7 +29,7 @@ PilotEntry WholePilot() {
 // One field of a named pilot as it was held and as the repair leaves it.
 struct RepairCase {
   std::string what;
-  ShortText PilotEntry::*field;
+  TinyText PilotEntry::*field;
   std::string held;
   std::string repaired;
 };
@@ -55,10 +55,13 @@ TEST_P(RepairPilotField, MendsOnlyThatFieldAndDrawsNothing) {
   PilotEntry expected = WholePilot();
   expected.*c.field = c.repaired;
   for (ShortText PilotEntry::*field :
-       {&PilotEntry::RosterName, &PilotEntry::RosterMarker, &PilotEntry::RosterKills,
-        &PilotEntry::RosterGroundKills, &PilotEntry::RosterSorties, &PilotEntry::RosterRank,
-        &PilotEntry::RosterMedalCount, &PilotEntry::RosterBirthDate, &PilotEntry::RosterHomeTown,
-        &PilotEntry::RosterNoseArt}) {
+       {&PilotEntry::RosterName, &PilotEntry::RosterHomeTown, &PilotEntry::RosterNoseArt}) {
+    EXPECT_EQ(pilot.*field, expected.*field);
+  }
+  for (TinyText PilotEntry::*field :
+       {&PilotEntry::RosterMarker, &PilotEntry::RosterKills, &PilotEntry::RosterGroundKills,
+        &PilotEntry::RosterSorties, &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount,
+        &PilotEntry::RosterBirthDate}) {
     EXPECT_EQ(pilot.*field, expected.*field);
   }
   EXPECT_EQ(w.form.Random(1000000), untouched.form.Random(1000000));
