@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,29 +16,120 @@ namespace {
 // gave a temporary whose characters were kept past the statement that made it.
 static_assert(!std::is_convertible_v<const ShortText&, std::string>);
 static_assert(std::is_convertible_v<const ShortText&, std::string_view>);
+static_assert(!std::is_convertible_v<const TinyText&, std::string>);
+static_assert(std::is_convertible_v<const TinyText&, std::string_view>);
 
-TEST(ShortText, KeepsTextsOfEveryLengthAndCopiesThemApart) {
-  for (const std::string_view text : {"", "d", "000", "Minneapolis", "123456789012345",
-                                      "1234567890123456", "A much longer home town of a pilot"}) {
-    ShortText field(text);
+// Both fields keep any text; they differ only in how much is kept in place.
+template <typename Text>
+class TextFieldTest : public ::testing::Test {};
+using TextFields = ::testing::Types<ShortText, TinyText>;
+TYPED_TEST_SUITE(TextFieldTest, TextFields);
+
+// Lengths on both sides of what each field keeps in place (7 and 15), and far beyond.
+const std::vector<std::string_view> kTexts{"",
+                                           "d",
+                                           "000",
+                                           "1920",
+                                           "1234567",
+                                           "12345678",
+                                           "Minneapolis",
+                                           "123456789012345",
+                                           "1234567890123456",
+                                           "A much longer home town of a pilot"};
+
+TYPED_TEST(TextFieldTest, KeepsTextsOfEveryLengthAndCopiesThemApart) {
+  for (const std::string_view text : kTexts) {
+    TypeParam field(text);
     EXPECT_EQ(field.view(), text);
+    EXPECT_EQ(field.size(), text.size());
     EXPECT_EQ(field.str(), std::string(text));
-    ShortText copy = field;
+    TypeParam copy = field;
     field = "x";
     EXPECT_EQ(copy.view(), text);
     EXPECT_EQ(field.view(), "x");
-    ShortText moved = std::move(copy);
+    TypeParam moved = std::move(copy);
     EXPECT_EQ(moved.view(), text);
     EXPECT_TRUE(copy.empty());  // NOLINT: a field moved from is empty
+    TypeParam assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.view(), text);
+    EXPECT_TRUE(moved.empty());  // NOLINT: a field moved from is empty
   }
 }
 
-TEST(ShortText, TakesPartOfItsOwnText) {
-  for (const std::string_view text : {"Henry Bates", "Cornelius Ellis of Peoria, Illinois"}) {
-    ShortText field(text);
-    field = field.view().substr(2);
-    EXPECT_EQ(field.view(), text.substr(2));
+// Every text after every other in one field: the field goes from one form to the other and
+// back, and a text of the same length takes the place of the last.
+TYPED_TEST(TextFieldTest, TakesEachTextAfterAnyOther) {
+  for (const std::string_view before : kTexts) {
+    for (const std::string_view after : kTexts) {
+      TypeParam field(before);
+      field = after;
+      EXPECT_EQ(field.view(), after) << "after \"" << before << "\"";
+      field.clear();
+      EXPECT_TRUE(field.empty());
+      field = before;
+      EXPECT_EQ(field.view(), before);
+    }
   }
+}
+
+// The start or the end of its own text, in either form, whether it keeps its form or not.
+TYPED_TEST(TextFieldTest, TakesPartOfItsOwnText) {
+  for (const std::string_view text : kTexts) {
+    if (text.size() < 2) continue;
+    for (const size_t cut : {size_t{1}, text.size() - 1}) {
+      TypeParam end(text);
+      end = end.view().substr(cut);
+      EXPECT_EQ(end.view(), text.substr(cut));
+      TypeParam start(text);
+      start = start.view().substr(0, text.size() - cut);
+      EXPECT_EQ(start.view(), text.substr(0, text.size() - cut));
+    }
+  }
+}
+
+// Characters changed through the field stay changed, in either form; comparisons and joins go
+// by the text.
+TYPED_TEST(TextFieldTest, ChangesItsCharactersInPlaceAndComparesByText) {
+  for (const std::string_view text : {"1920", "Minneapolis, Minnesota"}) {
+    TypeParam field(text);
+    field.back() = '#';
+    field[0] = '_';
+    std::string expected(text);
+    expected.back() = '#';
+    expected.front() = '_';
+    EXPECT_EQ(field.view(), expected);
+    EXPECT_EQ(field, TypeParam(expected));
+    EXPECT_LT(field, TypeParam(expected + "!"));
+    EXPECT_EQ(field + "!", expected + "!");
+    field += "?";
+    EXPECT_EQ(field.view(), expected + "?");
+  }
+}
+
+// A roster's codes and counts are kept in place, in one word; only a longer text takes a block.
+TEST(TinyText, KeepsACodeCountOrYearWithinOneWord) {
+  static_assert(sizeof(TinyText) == 8 && alignof(TinyText) == 8);
+  for (const std::string_view text : {"", "^", "007", "1920", "-16", "1234567"}) {
+    const TinyText field(text);
+    const auto* const own = reinterpret_cast<const char*>(&field);
+    EXPECT_GE(field.data(), own) << text;
+    EXPECT_LE(field.data() + field.size(), own + sizeof field) << text;
+  }
+}
+
+// A longer text's block is named by the whole aligned word, so that a leak checker scanning the
+// records for the blocks they reach finds it.
+TEST(TinyText, HoldsALongTextsBlockByItsAddressInTheWholeWord) {
+  const TinyText field("Cornelius Ellis");
+  std::uintptr_t word = 0;
+  static_assert(sizeof word <= sizeof field);
+  std::memcpy(&word, &field, sizeof word);
+  const auto* const own = reinterpret_cast<const char*>(&field);
+  EXPECT_FALSE(field.data() >= own && field.data() < own + sizeof field);
+  EXPECT_EQ(word % alignof(std::uint32_t), 0U);
+  EXPECT_LE(word, reinterpret_cast<std::uintptr_t>(field.data()));
+  EXPECT_LE(reinterpret_cast<std::uintptr_t>(field.data()) - word, sizeof(std::uint64_t));
 }
 
 }  // namespace

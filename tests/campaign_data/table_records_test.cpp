@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "campaign_data/column_table.h"
 #include "campaign_data/location_table.h"
 #include "campaign_data/short_text.h"
 #include "campaign_data/stationary_table.h"
+#include "mission_results/pilot_roster_table.h"
 
 namespace {
 
 // The tables of places, static objects and columns hold tens of thousands of records on a large
 // map, and every byte of a record is memory touched. Their texts are mostly a letter, a digit, a
 // name or a position: each is kept in a field of 16 bytes, a longer one in a block of its own
-// size, so that a record is not several times the size of what it holds.
+// size, so that a record is not several times the size of what it holds. The roster's pilots,
+// some seventeen thousand on a large map, keep their codes, counts and birth year (a character to
+// four each) in a word each.
 TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
   struct Budget {
     const char* record;
@@ -24,6 +28,7 @@ TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
       {"LocationEntry", sizeof(LocationEntry), 5, 40},
       {"StationaryEntry", sizeof(StationaryEntry), 5, 8},
       {"ColumnEntry", sizeof(ColumnEntry), 16, 32},
+      {"PilotEntry", sizeof(PilotEntry), 5, 8 * sizeof(std::uint64_t)},
   };
   for (const Budget& budget : budgets) {
     EXPECT_LE(budget.size, budget.texts * sizeof(ShortText) + budget.other_bytes) << budget.record;

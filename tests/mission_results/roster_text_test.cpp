@@ -150,6 +150,29 @@ TEST(PilotLine, ReadsBackWhatItWrites) {
   EXPECT_EQ(PilotLine(read), line);
 }
 
+// The pilot's line and its line end are taken off the text only when the text starts with them
+// whole: a byte changed anywhere in them, or the text cut anywhere before their end, leaves the
+// text as it was.
+TEST(TakePilotLine, TakesTheWholeLineAndItsEndOrNothing) {
+  const PilotEntry pilot = FilledPilot("d");
+  const std::string line = PilotLine(pilot) + "\r\n";
+  const std::string after = "[JG_52]\r\n";
+  const std::string text = line + after;
+  std::string_view whole = text;
+  ASSERT_TRUE(TakePilotLine(whole, pilot));
+  EXPECT_EQ(whole, after);
+  for (size_t at = 0; at < line.size(); ++at) {
+    std::string changed = text;
+    changed[at] = changed[at] == 'x' ? 'y' : 'x';
+    std::string_view rest = changed;
+    EXPECT_FALSE(TakePilotLine(rest, pilot)) << "byte " << at << " changed";
+    EXPECT_EQ(rest, changed);
+    rest = std::string_view(text).substr(0, at);
+    EXPECT_FALSE(TakePilotLine(rest, pilot)) << "cut at " << at;
+    EXPECT_EQ(rest.size(), at);
+  }
+}
+
 // A section is the header and the pilot lines one by one, each with its line end, added to
 // what the text held; pilots with empty fields and long names included.
 TEST(AppendRosterSection, TheHeaderThenEveryPilotLine) {
