@@ -19,11 +19,12 @@ class TextField {
  public:
   static constexpr size_t npos = std::string_view::npos;
 
+  // A field may read its view more cheaply than through data() and size() (TinyText does).
   std::string_view view() const noexcept { return {Self().data(), Self().size()}; }
-  operator std::string_view() const noexcept { return view(); }  // NOLINT
+  operator std::string_view() const noexcept { return Self().view(); }  // NOLINT
   // A copy as a std::string, asked for by name: a conversion made unseen would hand out a
   // temporary whose characters are easily kept past its statement.
-  std::string str() const { return std::string(view()); }
+  std::string str() const { return std::string(Self().view()); }
 
   size_t length() const noexcept { return Self().size(); }
   bool empty() const noexcept { return Self().size() == 0; }
@@ -39,32 +40,32 @@ class TextField {
   Text& assign(std::string_view text) { return Self().Assign(text); }
   Text& assign(size_t count, char c) { return Self().Assign(std::string(count, c)); }
   Text& operator+=(std::string_view text) {
-    std::string joined(view());
+    std::string joined(Self().view());
     joined += text;
     return Self().Assign(joined);
   }
   Text& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
   std::string substr(size_t at = 0, size_t count = npos) const {
-    return std::string(view().substr(at, count));
+    return std::string(Self().view().substr(at, count));
   }
   size_t find(std::string_view text, size_t from = 0) const noexcept {
-    return view().find(text, from);
+    return Self().view().find(text, from);
   }
-  size_t find(char c, size_t from = 0) const noexcept { return view().find(c, from); }
-  size_t rfind(char c, size_t from = npos) const noexcept { return view().rfind(c, from); }
+  size_t find(char c, size_t from = 0) const noexcept { return Self().view().find(c, from); }
+  size_t rfind(char c, size_t from = npos) const noexcept { return Self().view().rfind(c, from); }
   size_t rfind(std::string_view text, size_t from = npos) const noexcept {
-    return view().rfind(text, from);
+    return Self().view().rfind(text, from);
   }
   size_t find_first_of(std::string_view set, size_t from = 0) const noexcept {
-    return view().find_first_of(set, from);
+    return Self().view().find_first_of(set, from);
   }
   size_t find_first_not_of(std::string_view set, size_t from = 0) const noexcept {
-    return view().find_first_not_of(set, from);
+    return Self().view().find_first_not_of(set, from);
   }
-  bool starts_with(std::string_view text) const noexcept { return view().starts_with(text); }
-  bool ends_with(std::string_view text) const noexcept { return view().ends_with(text); }
-  int compare(std::string_view text) const noexcept { return view().compare(text); }
+  bool starts_with(std::string_view text) const noexcept { return Self().view().starts_with(text); }
+  bool ends_with(std::string_view text) const noexcept { return Self().view().ends_with(text); }
+  int compare(std::string_view text) const noexcept { return Self().view().compare(text); }
 
   friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
@@ -155,6 +156,11 @@ class ShortText : public TextField<ShortText> {
   ShortText& operator=(const std::string& text) { return Assign(text); }
   ShortText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
 
+  // One look at the tag for both the characters and their count.
+  std::string_view view() const noexcept {
+    if (OnHeap()) return {HeapText(), HeapSize()};
+    return {bytes_, InPlaceSize()};
+  }
   const char* data() const noexcept { return OnHeap() ? HeapText() : bytes_; }
   char* data() noexcept { return OnHeap() ? HeapText() : bytes_; }
   size_t size() const noexcept { return OnHeap() ? HeapSize() : InPlaceSize(); }
@@ -266,6 +272,11 @@ class TinyText : public TextField<TinyText> {
   TinyText& operator=(const std::string& text) { return Assign(text); }
   TinyText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
 
+  // One look at the word for both the characters and their count.
+  std::string_view view() const noexcept {
+    if (OnHeap()) return {HeapText(Block()), *Block()};
+    return {InPlaceText(), (word_ & kTagMask) >> 1};
+  }
   const char* data() const noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
   char* data() noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
   size_t size() const noexcept { return OnHeap() ? *Block() : (word_ & kTagMask) >> 1; }
@@ -318,11 +329,24 @@ class TinyText : public TextField<TinyText> {
     std::memcpy(HeapText(block), text.data(), text.size());
     word_ = reinterpret_cast<std::uintptr_t>(block);
   }
-  // Into a word in place; the text may lie within its own characters.
+  // Into a word in place; the text may lie within its own characters, which are read first.
+  // A text of up to 7 characters is copied as two runs of fixed length that overlap as much as
+  // needed: a copy of a length known only when it runs costs more than the rest of the store.
   void PutInPlace(std::string_view text) noexcept {
-    // An empty view may hold no pointer at all.
-    if (!text.empty()) std::memmove(InPlaceText(), text.data(), text.size());
-    word_ = (word_ & ~kTagMask) | (text.size() << 1) | kInPlaceMark;
+    char word[sizeof word_] = {};
+    char* const to = word + kFirstCharacter;
+    const char* const from = text.data();
+    const size_t size = text.size();
+    if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + size - 2, from + size - 2, 2);
+    } else if (size == 1) {
+      to[0] = from[0];
+    }
+    word_ = std::bit_cast<std::uint64_t>(word) | (size << 1) | kInPlaceMark;
   }
   // The text may lie within this field's own characters.
   TinyText& Assign(std::string_view text) {

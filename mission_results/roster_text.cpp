@@ -586,11 +586,16 @@ bool TakeSectionHeader(std::string_view& text, std::string_view squadron_name) {
 }
 
 bool TakePilotLine(std::string_view& text, const PilotEntry& pilot) {
-  // Field by field, in the order PutPilotLine writes them: the line is never put together.
-  return TakeParts(text, {pilot.RosterMarker, " ", pilot.RosterKills, " ", pilot.RosterGroundKills,
-                          " ", pilot.RosterSorties, " ", pilot.RosterName, " @", pilot.RosterPhoto,
-                          " *", pilot.RosterRank, pilot.RosterMedalCount, " &",
-                          pilot.RosterBirthDate, pilot.RosterHomeTown, kCrLf});
+  // The line is put together and compared whole: a roster's line is short.
+  std::array<char, 160> line;
+  if (PilotLineLength(pilot) + kCrLf.size() > line.size()) {
+    return TakeParts(text, {PilotLine(pilot), kCrLf});
+  }
+  char* const end = PutText(PutPilotLine(line.data(), pilot), kCrLf);
+  const std::string_view whole(line.data(), static_cast<size_t>(end - line.data()));
+  if (!text.starts_with(whole)) return false;
+  text.remove_prefix(whole.size());
+  return true;
 }
 
 bool PilotLineReadsBack(const PilotEntry& pilot) {
