@@ -76,14 +76,13 @@ TYPED_TEST(TextFieldTest, TakesEachTextAfterAnyOther) {
 // The start or the end of its own text, in either form, whether it keeps its form or not.
 TYPED_TEST(TextFieldTest, TakesPartOfItsOwnText) {
   for (const std::string_view text : kTexts) {
-    if (text.size() < 2) continue;
-    for (const size_t cut : {size_t{1}, text.size() - 1}) {
+    for (size_t cut = 1; cut < text.size(); ++cut) {
       TypeParam end(text);
       end = end.view().substr(cut);
       EXPECT_EQ(end.view(), text.substr(cut));
       TypeParam start(text);
-      start = start.view().substr(0, text.size() - cut);
-      EXPECT_EQ(start.view(), text.substr(0, text.size() - cut));
+      start = start.view().substr(0, cut);
+      EXPECT_EQ(start.view(), text.substr(0, cut));
     }
   }
 }
