@@ -49,8 +49,8 @@ struct ResultsPassState {
   std::vector<uint32_t> RosterNameFiled;  // the RosterNames entry each roster entry is filed under
   PassNameIndex SquadronNames;
   PassNameIndex ColumnNames;
-  PassNameIndex StationaryNames;  // static objects by object name ("12_Static")
-  PassNameIndex LocationNames;
+  PassNameIndex StationaryNames;               // static objects by object name ("12_Static")
+  std::optional<PassNameIndex> LocationNames;  // built when first asked: few lines ask
   std::unordered_map<std::string, std::string> OffMapBases;  // base name -> OffMapCheck answer
   std::unordered_map<std::string, std::string> AircraftDescriptions;  // by aircraft game name
   RankAwardNames RankAwards;  // the career files of each nation, looked at once in the pass

@@ -1,6 +1,7 @@
 #include "mission_results/roster_lookup.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,20 @@ FoundList<int> Listed(std::span<const int> indexes) {
   return found;
 }
 
+// The locations by name, filed at the pass's first ask: only bail-outs and damaged aircraft ask,
+// for their squadrons' bases, and many a log has no such line.
+const PassNameIndex& PassLocationNames(TMainForm& form) {
+  std::optional<PassNameIndex>& names = form.ResultsPass.LocationNames;
+  if (!names) {
+    const size_t locations = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
+    names.emplace().Reserve(locations, locations * 24);
+    for (int l = 0; l <= form.LastLocation; ++l) {
+      names->Add(std::as_const(form.LocationTable)[l].LocationName, l);
+    }
+  }
+  return *names;
+}
+
 template <typename Matches>
 FoundList<int> Scan(int last, Matches matches) {
   FoundList<int> found;
@@ -84,7 +99,7 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.SquadronNames.Clear();
   pass.ColumnNames.Clear();
   pass.StationaryNames.Clear();
-  pass.LocationNames.Clear();
+  pass.LocationNames.reset();
   pass.OffMapBases.clear();
   pass.AircraftDescriptions.clear();
   pass.RankAwards = RankAwardNames{};
@@ -96,7 +111,6 @@ void BuildResultsIndexes(TMainForm& form) {
   const auto count = [](int last) { return static_cast<size_t>(std::max(last + 1, 0)); };
   pass.ColumnNames.Reserve(count(form.LastColumn), count(form.LastColumn) * 16);
   pass.StationaryNames.Reserve(count(form.LastStationary), count(form.LastStationary) * 16);
-  pass.LocationNames.Reserve(count(form.LastLocation), count(form.LastLocation) * 24);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     pass.SquadronNames.Add(form.SquadronTable[s].SquadronName, s);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -110,9 +124,6 @@ void BuildResultsIndexes(TMainForm& form) {
   }
   for (int i = 0; i <= form.LastStationary; ++i) {
     pass.StationaryNames.Add(StationaryObjectName(form.StationaryObjectTable[i].StationaryLine), i);
-  }
-  for (int l = 0; l <= form.LastLocation; ++l) {
-    pass.LocationNames.Add(std::as_const(form.LocationTable)[l].LocationName, l);
   }
   pass.Active = true;
 }
@@ -135,7 +146,7 @@ void ClearResultsIndexes(TMainForm& form) {
   GiveBack(pass.SquadronNames);
   GiveBack(pass.ColumnNames);
   GiveBack(pass.StationaryNames);
-  GiveBack(pass.LocationNames);
+  pass.LocationNames.reset();
   GiveBack(pass.OffMapBases);
   GiveBack(pass.AircraftDescriptions);
   pass.RankAwards = RankAwardNames{};
@@ -204,11 +215,11 @@ FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name) {
   });
 }
 
-std::string LocationPositionNamed(const TMainForm& form, const std::string& name) {
+std::string LocationPositionNamed(TMainForm& form, const std::string& name) {
   if (name.empty()) return std::string();
   FoundList<int> found;
   if (form.ResultsPass.Active) {
-    found = Listed(form.ResultsPass.LocationNames.Find(name));
+    found = Listed(PassLocationNames(form).Find(name));
   } else {
     found = Scan(form.LastLocation,
                  [&](int l) { return std::as_const(form.LocationTable)[l].LocationName == name; });
@@ -225,7 +236,7 @@ std::string BaseOffMap(TMainForm& form, const std::string& base) {
   // OffMapCheck's answer, from the locations of that name only.
   const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy";
   std::string answer = "N";
-  for (const int l : form.ResultsPass.LocationNames.Find(base)) {
+  for (const int l : PassLocationNames(form).Find(base)) {
     const LocationEntry& location = std::as_const(form.LocationTable)[l];
     if (location.LocationOffMap != "Y") continue;
     if (british_bases_on_map && Contains(location.LocationName, "English_")) continue;

@@ -77,7 +77,7 @@ FoundList<int> ColumnsNamed(const TMainForm& form, std::string_view name);
 // Static objects 0..LastStationary whose object name ("12_Static") equals the name.
 FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name);
 // The position of the last location of that name; empty when there is none.
-std::string LocationPositionNamed(const TMainForm& form, const std::string& name);
+std::string LocationPositionNamed(TMainForm& form, const std::string& name);
 // Name of the map location closest to the position, same answer as MapLocation; within a
 // results pass it uses a location index that is built only once.
 std::string NearestLocationName(TMainForm& form, const std::string& position);
