@@ -356,7 +356,7 @@ ReadingPasses ScoreBlock(TMainForm& form, const TextLines& lines, const MissionB
     SeatsAndVictoriesPass(form, block_lines, reading);
     LossPass(form, 4, block_lines, reading);
     LossPass(form, 5, block_lines, reading);
-    ClearResultsIndexes(form);
+    EndResultsLookUps(form);
   }
   return reading;
 }

@@ -47,6 +47,7 @@ struct ResultsPassState {
   bool Active = false;
   PassNameIndex RosterNames;  // roster entries (squadron * 17 + slot, slots 0..15) by pilot name
   std::vector<uint32_t> RosterNameFiled;  // the RosterNames entry each roster entry is filed under
+  bool RosterNamesHeld = false;           // RosterNames kept past the look-ups for the wrap-up
   PassNameIndex SquadronNames;
   PassNameIndex ColumnNames;
   PassNameIndex StationaryNames;               // static objects by object name ("12_Static")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,7 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.OffMapBases.clear();
   pass.AircraftDescriptions.clear();
   pass.RankAwards = RankAwardNames{};
+  pass.RosterNamesHeld = false;
   const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
   pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
   pass.RosterNames.Reserve(squadrons * kPilotSlotsPerSquadron,
@@ -141,6 +143,7 @@ void GiveBack(Held& held) {
 void ClearResultsIndexes(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
+  pass.RosterNamesHeld = false;
   GiveBack(pass.RosterNames);
   GiveBack(pass.RosterNameFiled);
   GiveBack(pass.SquadronNames);
@@ -155,16 +158,62 @@ void ClearResultsIndexes(TMainForm& form) {
   pass.NearestPlaces.reset();
 }
 
+namespace {
+
+// Files the roster entry again under the name it holds now, when that is not the name it is
+// filed under. The entry is only read: looking at names reaches no squadron for a change.
+void RefileRosterEntry(ResultsPassState& pass, const PilotRosterType& roster, int entry) {
+  uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
+  const ShortText& name = roster[entry].RosterName;
+  if (pass.RosterNames.NameOf(filed) == name) return;
+  pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
+  filed = pass.RosterNames.Add(name, entry);
+}
+
+}  // namespace
+
 void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   ResultsPassState& pass = form.ResultsPass;
   if (!pass.Active || slot < 0 || slot >= kPilotSlotsPerSquadron) return;
   const int entry = RosterIndex(squadron, slot);
   if (entry < 0 || entry >= static_cast<int>(pass.RosterNameFiled.size())) return;
-  uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
-  const ShortText& name = form.PilotRoster[entry].RosterName;
-  if (pass.RosterNames.NameOf(filed) == name) return;
-  pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
-  filed = pass.RosterNames.Add(name, entry);
+  RefileRosterEntry(pass, std::as_const(form.PilotRoster), entry);
+}
+
+void EndResultsLookUps(TMainForm& form) {
+  ResultsPassState& pass = form.ResultsPass;
+  PassNameIndex roster_names = std::move(pass.RosterNames);
+  std::vector<uint32_t> filed = std::move(pass.RosterNameFiled);
+  ClearResultsIndexes(form);
+  pass.RosterNames = std::move(roster_names);
+  pass.RosterNameFiled = std::move(filed);
+  pass.RosterNamesHeld = true;
+}
+
+PassNameIndex* HeldRosterNames(TMainForm& form) {
+  ResultsPassState& pass = form.ResultsPass;
+  if (!pass.RosterNamesHeld) return nullptr;
+  const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+  if (pass.RosterNameFiled.size() != squadrons * kRosterSlotsPerSquadron) {
+    ClearResultsIndexes(form);
+    return nullptr;
+  }
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      RefileRosterEntry(pass, roster, RosterIndex(s, slot));
+    }
+  }
+  return &pass.RosterNames;
+}
+
+void RenamedInHeldRosterNames(TMainForm& form, std::string_view old_name) {
+  ResultsPassState& pass = form.ResultsPass;
+  if (!pass.RosterNamesHeld) return;
+  // Filing an entry again changes the lists: the entries are taken first.
+  const std::span<const int> listed = pass.RosterNames.Find(old_name);
+  const std::vector<int> entries(listed.begin(), listed.end());
+  for (const int entry : entries) RefileRosterEntry(pass, std::as_const(form.PilotRoster), entry);
 }
 
 FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view name) {
