@@ -107,8 +107,10 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.RosterNamesHeld = false;
   const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
   pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
-  pass.RosterNames.Reserve(squadrons * kPilotSlotsPerSquadron,
-                           squadrons * kPilotSlotsPerSquadron * 16);
+  // Room besides for the names of the lost pilots' successors, which the wrap-up files in the
+  // index it holds (EndResultsLookUps): filing them moves no table.
+  const size_t roster_names = squadrons * kPilotSlotsPerSquadron * 5 / 4;
+  pass.RosterNames.Reserve(roster_names, roster_names * 16);
   pass.SquadronNames.Reserve(squadrons, squadrons * 16);
   const auto count = [](int last) { return static_cast<size_t>(std::max(last + 1, 0)); };
   pass.ColumnNames.Reserve(count(form.LastColumn), count(form.LastColumn) * 16);
