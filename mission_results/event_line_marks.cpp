@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -43,17 +44,34 @@ constexpr std::array<MarkText, 2> kObjectNameTexts = {{
     {EventMark::kNamesBridge, "Bridge"},
 }};
 
-// For each character, the texts of kMarkTexts that start with it (bit t for text t).
-constexpr auto kTextsStartingWith = [] {
-  static_assert(kMarkTexts.size() <= 32);
-  for (const MarkText& mark : kMarkTexts) {
-    if (mark.text.size() < 2) throw "a mark's text of fewer than two characters";
-  }
-  std::array<std::uint32_t, 256> starting{};
+// For each character, the texts of kMarkTexts that have it at `place` (bit t for text t).
+constexpr std::array<std::uint32_t, 256> TextsWithCharacterAt(size_t place) {
+  std::array<std::uint32_t, 256> texts{};
   for (size_t t = 0; t < kMarkTexts.size(); ++t) {
-    starting[static_cast<unsigned char>(kMarkTexts[t].text[0])] |= std::uint32_t{1} << t;
+    texts[static_cast<unsigned char>(kMarkTexts[t].text[place])] |= std::uint32_t{1} << t;
   }
-  return starting;
+  return texts;
+}
+static_assert(kMarkTexts.size() <= 32);
+static_assert([] {
+  for (const MarkText& mark : kMarkTexts) {
+    if (mark.text.size() < 2) return false;
+  }
+  return true;
+}());
+constexpr std::array<std::uint32_t, 256> kTextsStartingWith = TextsWithCharacterAt(0);
+constexpr std::array<std::uint32_t, 256> kTextsSecondCharacter = TextsWithCharacterAt(1);
+
+// The object-name mark of each text of kMarkTexts, if it has one: a text found is told apart by
+// its number, not compared again.
+constexpr auto kObjectNameMarks = [] {
+  std::array<std::optional<EventMark>, kMarkTexts.size()> marks{};
+  for (size_t t = 0; t < kMarkTexts.size(); ++t) {
+    for (const MarkText& name : kObjectNameTexts) {
+      if (name.text == kMarkTexts[t].text) marks[t] = name.mark;
+    }
+  }
+  return marks;
 }();
 
 bool Holds(std::string_view text, std::string_view part) {
@@ -62,29 +80,24 @@ bool Holds(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-// Every line of the log is marked, so the line is walked once: where a character stands that
-// some text not found yet starts with, those texts are compared there. The first place a text
+// Every line of the log is marked, so the line is walked once: where two characters stand that
+// some text not found yet starts with, that text is compared there. The first place a text
 // stands is the earliest, so it alone tells whether the text lies within the object's name.
 EventLineMarks::EventLineMarks(std::string_view line) {
   std::uint32_t found = 0;
-  for (size_t at = 0; at < line.size(); ++at) {
+  for (size_t at = 0; at + 1 < line.size(); ++at) {
     std::uint32_t candidates = kTextsStartingWith[static_cast<unsigned char>(line[at])] & ~found;
+    if (candidates == 0) continue;
+    candidates &= kTextsSecondCharacter[static_cast<unsigned char>(line[at + 1])];
     while (candidates != 0) {
       const auto t = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;
-      const MarkText& mark = kMarkTexts[t];
-      // Every text has two characters or more; the second tells most places apart.
-      if (at + 1 == line.size() || line[at + 1] != mark.text[1] ||
-          !line.substr(at).starts_with(mark.text)) {
-        continue;
-      }
+      const std::string_view text = kMarkTexts[t].text;
+      if (line.compare(at, text.size(), text) != 0) continue;
       found |= std::uint32_t{1} << t;
-      Set(mark.mark, true);
-      for (const MarkText& name : kObjectNameTexts) {
-        if (name.text == mark.text && at + mark.text.size() <= kObjectNameWidth) {
-          Set(name.mark, true);
-        }
-      }
+      Set(kMarkTexts[t].mark, true);
+      if (kObjectNameMarks[t] && at + text.size() <= kObjectNameWidth)
+        Set(*kObjectNameMarks[t], true);
     }
   }
   Set(EventMark::kBailedOutSafely, Has(EventMark::kBailedOut) && Holds(line, "successfully"));

@@ -195,46 +195,67 @@ void ScrubMission(TMainForm& form, bool captured) {
                           : "Player was killed and mission scrubbed.");
 }
 
-// A line of the block as every reading of it takes it: prepared and marked once.
-struct BlockLine {
-  std::string_view raw;
-  std::string_view prepared;
-  EventLineMarks marks;
-  bool mission_start;
+// The block of the log's last mission-start line, that line being the block's only one, each
+// line prepared and marked once for every reading of it. The lines stay in the log's text: a
+// line is kept as its marks and where its prepared text stands, a few bytes a line.
+class MarkedBlock {
+ public:
+  MarkedBlock(const TextLines& lines, const MissionBlock& last_mission)
+      : lines_(lines), text_(lines.Bytes()), first_(last_mission.first_line) {
+    marked_.reserve(lines.size() - first_);
+    for (size_t i = first_; i < lines.size(); ++i) {
+      const std::string_view prepared = PreparedEventText(lines[i]);
+      const size_t start =
+          prepared.empty() ? 0 : static_cast<size_t>(prepared.data() - text_.data());
+      marked_.push_back(Marked{static_cast<std::uint32_t>(start),
+                               static_cast<std::uint32_t>(prepared.size()),
+                               EventLineMarks(prepared)});
+    }
+  }
 
-  BlockLine(std::string_view line, bool starts_mission)
-      : raw(line),
-        prepared(PreparedEventText(line)),
-        marks(prepared),
-        mission_start(starts_mission) {}
-  bool MissionBegin() const { return prepared == "Mission BEGIN"; }
-  bool MissionEnd() const { return prepared == "Mission END"; }
+  size_t size() const { return marked_.size(); }
+  // The line as the log holds it, stamp and all.
+  std::string_view Raw(size_t line) const { return lines_[first_ + line]; }
+  // The line without its stamp, as the rows read it.
+  std::string_view Prepared(size_t line) const {
+    const Marked& marked = marked_[line];
+    return std::string_view(text_.data() + marked.prepared_start, marked.prepared_size);
+  }
+  const EventLineMarks& Marks(size_t line) const { return marked_[line].marks; }
+  // Whether the line is the block's mission-start line.
+  static bool MissionStart(size_t line) { return line == 0; }
+  bool MissionBegin(size_t line) const { return Prepared(line) == "Mission BEGIN"; }
+  bool MissionEnd(size_t line) const { return Prepared(line) == "Mission END"; }
+
+ private:
+  struct Marked {
+    std::uint32_t prepared_start;  // in the log's text
+    std::uint32_t prepared_size;
+    EventLineMarks marks;
+  };
+
+  const TextLines& lines_;
+  std::string_view text_;
+  size_t first_;
+  std::vector<Marked> marked_;
 };
-
-// The block of the log's last mission-start line: that line is the block's only one.
-std::vector<BlockLine> BlockLines(const TextLines& lines, const MissionBlock& last_mission) {
-  const size_t first = last_mission.first_line;
-  std::vector<BlockLine> block;
-  block.reserve(lines.size() - first);
-  for (size_t i = first; i < lines.size(); ++i) block.emplace_back(lines[i], i == first);
-  return block;
-}
 
 constexpr std::uint32_t kKilledOrCaptured =
     EventLineMarks::SetOf({EventMark::kKilled, EventMark::kCaptured});
 
 // The player's aircraft and a scrubbed mission, from the block's lines.
-void FindPlayer(TMainForm& form, const std::vector<BlockLine>& block) {
+void FindPlayer(TMainForm& form, const MarkedBlock& block) {
   const bool offline = !form.Coop.Checked && !form.Dogfight.Checked;
-  for (const BlockLine& block_line : block) {
-    const std::string_view line = block_line.prepared;
-    if (offline && block_line.marks.Has(EventMark::kPlayerSeat)) {
+  for (size_t at = 0; at < block.size(); ++at) {
+    const std::string_view line = block.Prepared(at);
+    const EventLineMarks& marks = block.Marks(at);
+    if (offline && marks.Has(EventMark::kPlayerSeat)) {
       form.PlayerAircraftId = Trim(TextBefore(line, "(0)"));
       ErrorLog(form, "Player seat = " + form.PlayerAircraftId);
     }
     if (!offline || form.Death.Checked || form.PlayerAircraftId.empty()) continue;
     // Only a line that tells of an airman killed or captured can scrub the mission.
-    if (!block_line.marks.HasAnyOf(kKilledOrCaptured)) continue;
+    if (!marks.HasAnyOf(kKilledOrCaptured)) continue;
     const size_t bracket = line.find('(');
     if (bracket == std::string_view::npos ||
         TrimView(line.substr(0, bracket)) != form.PlayerAircraftId) {
@@ -276,16 +297,15 @@ std::optional<int> StampOf(TMainForm& form, std::string_view line) {
   return seconds;
 }
 
-void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
-                           ReadingPasses& reading) {
+void SeatsAndVictoriesPass(TMainForm& form, const MarkedBlock& block, ReadingPasses& reading) {
   ErrorLog(form, "Check for Game Mode.");
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
-  const std::string_view stamp = block.front().raw;
+  const std::string_view stamp = block.Raw(0);
   const bool forced_dogfight = ForcesDogfightReading(inputs);
   const std::uint32_t taken = MarksThePassTakes(3);
-  for (const BlockLine& line : block) {
-    if (line.mission_start || forced_dogfight) {
-      reading.mode = SeatPassReaderMode(reading.mode, line.raw, inputs);
+  for (size_t line = 0; line < block.size(); ++line) {
+    if (MarkedBlock::MissionStart(line) || forced_dogfight) {
+      reading.mode = SeatPassReaderMode(reading.mode, block.Raw(line), inputs);
     }
     if (reading.mode == std::string_view("AcesDogfight") &&
         Contains(inputs.first_parameter, "netupdate") &&
@@ -294,39 +314,41 @@ void SeatsAndVictoriesPass(TMainForm& form, const std::vector<BlockLine>& block,
       form.Dogfight.Checked = true;
       ErrorLog(form, "On-line update of a dogfight: the campaign is read in the dogfight mode.");
     }
-    if (line.MissionEnd()) {
-      if (const auto seconds = StampOf(form, line.raw)) reading.end_seconds = seconds;
+    if (block.MissionEnd(line)) {
+      if (const auto seconds = StampOf(form, block.Raw(line))) reading.end_seconds = seconds;
       continue;
     }
-    if (line.MissionBegin()) {
-      if (const auto seconds = StampOf(form, line.raw)) reading.begin_seconds = seconds;
+    if (block.MissionBegin(line)) {
+      if (const auto seconds = StampOf(form, block.Raw(line))) reading.begin_seconds = seconds;
       ErrorLog(form, "Log reader mode selected is " + reading.mode + ".");
       ErrorLog(form, "The Log date is " + DateStamp(stamp) + ".");
       CountCrewMissions(form);
       continue;
     }
     // A line that holds none of the marks the pass takes is handed to no row.
-    if (line.marks.HasAnyOf(taken)) {
-      DispatchEventLine(form, 3, line.prepared, line.marks, reading.mode);
+    if (block.Marks(line).HasAnyOf(taken)) {
+      DispatchEventLine(form, 3, block.Prepared(line), block.Marks(line), reading.mode);
     }
   }
 }
 
-void LossPass(TMainForm& form, int pass, const std::vector<BlockLine>& block,
-              ReadingPasses& reading) {
+void LossPass(TMainForm& form, int pass, const MarkedBlock& block, ReadingPasses& reading) {
   const ReaderModeInputs inputs{form.GameID, form.GameIncludesAEP, form.ParamStr(1)};
   const std::uint32_t taken = MarksThePassTakes(pass);
-  for (const BlockLine& line : block) {
+  for (size_t line = 0; line < block.size(); ++line) {
     // Only a mission-start line can turn the reading to another mode.
-    if (line.mission_start) reading.mode = LossPassReaderMode(reading.mode, line.raw, inputs);
-    if (!line.marks.HasAnyOf(taken) || line.MissionEnd() || line.MissionBegin()) continue;
-    DispatchEventLine(form, pass, line.prepared, line.marks, reading.mode);
+    if (MarkedBlock::MissionStart(line)) {
+      reading.mode = LossPassReaderMode(reading.mode, block.Raw(line), inputs);
+    }
+    const EventLineMarks& marks = block.Marks(line);
+    if (!marks.HasAnyOf(taken) || block.MissionEnd(line) || block.MissionBegin(line)) continue;
+    DispatchEventLine(form, pass, block.Prepared(line), marks, reading.mode);
   }
 }
 
 // Reads the block's lines in the passes that score them. The lines are read no more after.
 ReadingPasses ScoreBlock(TMainForm& form, const TextLines& lines, const MissionBlock& block) {
-  const std::vector<BlockLine> block_lines = BlockLines(lines, block);
+  const MarkedBlock block_lines(lines, block);
   FindPlayer(form, block_lines);
   ReadingPasses reading;
   if (form.PlayerLossStatus != kMissionScrubbed) {
@@ -334,7 +356,7 @@ ReadingPasses ScoreBlock(TMainForm& form, const TextLines& lines, const MissionB
     SeatsAndVictoriesPass(form, block_lines, reading);
     LossPass(form, 4, block_lines, reading);
     LossPass(form, 5, block_lines, reading);
-    ClearResultsIndexes(form);
+    EndResultsLookUps(form);
   }
   return reading;
 }

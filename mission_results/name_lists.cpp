@@ -13,6 +13,7 @@
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
+#include "mission_results/roster_lookup.h"
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -203,8 +204,19 @@ RosterNameIndex RosterNameIndex::LookingAtEachAsk(const TMainForm& form) {
   return index;
 }
 
+RosterNameIndex RosterNameIndex::HeldByThePassOrCounted(TMainForm& form) {
+  if (HeldRosterNames(form) == nullptr) return RosterNameIndex(form);
+  RosterNameIndex index;
+  index.held_by_pass_ = &form;
+  return index;
+}
+
 void RosterNameIndex::Rename(const std::string& old_name, const std::string& new_name) {
   if (looked_at_ != nullptr || old_name == new_name) return;
+  if (held_by_pass_ != nullptr) {
+    RenamedInHeldRosterNames(*held_by_pass_, old_name);
+    return;
+  }
   if (int* const count = counts_.Find(old_name); count != nullptr && *count > 0) --*count;
   ++counts_[new_name];
 }
@@ -223,6 +235,10 @@ bool RosterNameIndex::Holds(const std::string& name, int times) const {
       }
     }
     return false;
+  }
+  if (held_by_pass_ != nullptr) {
+    const size_t held = held_by_pass_->ResultsPass.RosterNames.Find(name).size();
+    return held > 0 && held >= static_cast<size_t>(std::max(times, 0));
   }
   const int* const count = counts_.Find(name);
   return count != nullptr && *count > 0 && *count >= times;

@@ -26,6 +26,9 @@ class RosterNameIndex {
   // Counts nothing ahead and looks through the roster at each ask instead: for a few checks,
   // each of which costs one look, where counting a campaign's every name costs dozens.
   static RosterNameIndex LookingAtEachAsk(const TMainForm& form);
+  // The index of the roster's names that a results pass holds for its wrap-up, while it holds
+  // one (HeldRosterNames); the names counted, as the constructor counts them, otherwise.
+  static RosterNameIndex HeldByThePassOrCounted(TMainForm& form);
   // A pilot of the roster changed his name.
   void Rename(const std::string& old_name, const std::string& new_name);
   // At least `times` pilots hold the name.
@@ -35,6 +38,7 @@ class RosterNameIndex {
   RosterNameIndex() = default;
 
   const TMainForm* looked_at_ = nullptr;  // the roster looked through at each ask
+  TMainForm* held_by_pass_ = nullptr;     // whose results pass's held index answers
   // How many pilots hold each name.
   NameTable<int> counts_;
 };

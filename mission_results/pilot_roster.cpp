@@ -341,7 +341,7 @@ void ReplaceLostPilots(TMainForm& form) {
       if (names) {
         names->Rename(lost_name, pilot.RosterName.str());
       } else {
-        names.emplace(form);
+        names.emplace(RosterNameIndex::HeldByThePassOrCounted(form));
       }
       PilotNameCheck(form, squadron, slot, *names);
     }

@@ -47,10 +47,11 @@ struct ResultsPassState {
   bool Active = false;
   PassNameIndex RosterNames;  // roster entries (squadron * 17 + slot, slots 0..15) by pilot name
   std::vector<uint32_t> RosterNameFiled;  // the RosterNames entry each roster entry is filed under
+  bool RosterNamesHeld = false;           // RosterNames kept past the look-ups for the wrap-up
   PassNameIndex SquadronNames;
   PassNameIndex ColumnNames;
-  PassNameIndex StationaryNames;  // static objects by object name ("12_Static")
-  PassNameIndex LocationNames;
+  PassNameIndex StationaryNames;               // static objects by object name ("12_Static")
+  std::optional<PassNameIndex> LocationNames;  // built when first asked: few lines ask
   std::unordered_map<std::string, std::string> OffMapBases;  // base name -> OffMapCheck answer
   std::unordered_map<std::string, std::string> AircraftDescriptions;  // by aircraft game name
   RankAwardNames RankAwards;  // the career files of each nation, looked at once in the pass

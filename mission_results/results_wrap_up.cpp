@@ -22,6 +22,7 @@
 #include "mission_results/pilot_events.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/rank_awards.h"
+#include "mission_results/roster_lookup.h"
 #include "mission_results/scored_marks.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -190,6 +191,8 @@ void ResultsWrapUp(TMainForm& form, const ScoredBlock& block) {
   form.Events.Caption.clear();
   SaveCampaignFiles(form, !block.stamp.empty());
 
+  // The roster's names the scoring held for the lost pilots' replacements are let go.
+  ClearResultsIndexes(form);
   if (!block.stamp.empty()) MarkScoredNow(form, block.stamp);
   WriteIni(form);
   ErrorLog(form, "Log Parsed.");

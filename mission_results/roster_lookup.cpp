@@ -1,6 +1,8 @@
 #include "mission_results/roster_lookup.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,20 @@ FoundList<int> Listed(std::span<const int> indexes) {
   return found;
 }
 
+// The locations by name, filed at the pass's first ask: only bail-outs and damaged aircraft ask,
+// for their squadrons' bases, and many a log has no such line.
+const PassNameIndex& PassLocationNames(TMainForm& form) {
+  std::optional<PassNameIndex>& names = form.ResultsPass.LocationNames;
+  if (!names) {
+    const size_t locations = static_cast<size_t>(std::max(form.LastLocation + 1, 0));
+    names.emplace().Reserve(locations, locations * 24);
+    for (int l = 0; l <= form.LastLocation; ++l) {
+      names->Add(std::as_const(form.LocationTable)[l].LocationName, l);
+    }
+  }
+  return *names;
+}
+
 template <typename Matches>
 FoundList<int> Scan(int last, Matches matches) {
   FoundList<int> found;
@@ -84,19 +100,21 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.SquadronNames.Clear();
   pass.ColumnNames.Clear();
   pass.StationaryNames.Clear();
-  pass.LocationNames.Clear();
+  pass.LocationNames.reset();
   pass.OffMapBases.clear();
   pass.AircraftDescriptions.clear();
   pass.RankAwards = RankAwardNames{};
+  pass.RosterNamesHeld = false;
   const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
   pass.RosterNameFiled.assign(squadrons * kRosterSlotsPerSquadron, 0);
-  pass.RosterNames.Reserve(squadrons * kPilotSlotsPerSquadron,
-                           squadrons * kPilotSlotsPerSquadron * 16);
+  // Room besides for the names of the lost pilots' successors, which the wrap-up files in the
+  // index it holds (EndResultsLookUps): filing them moves no table.
+  const size_t roster_names = squadrons * kPilotSlotsPerSquadron * 5 / 4;
+  pass.RosterNames.Reserve(roster_names, roster_names * 16);
   pass.SquadronNames.Reserve(squadrons, squadrons * 16);
   const auto count = [](int last) { return static_cast<size_t>(std::max(last + 1, 0)); };
   pass.ColumnNames.Reserve(count(form.LastColumn), count(form.LastColumn) * 16);
   pass.StationaryNames.Reserve(count(form.LastStationary), count(form.LastStationary) * 16);
-  pass.LocationNames.Reserve(count(form.LastLocation), count(form.LastLocation) * 24);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     pass.SquadronNames.Add(form.SquadronTable[s].SquadronName, s);
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
@@ -110,9 +128,6 @@ void BuildResultsIndexes(TMainForm& form) {
   }
   for (int i = 0; i <= form.LastStationary; ++i) {
     pass.StationaryNames.Add(StationaryObjectName(form.StationaryObjectTable[i].StationaryLine), i);
-  }
-  for (int l = 0; l <= form.LastLocation; ++l) {
-    pass.LocationNames.Add(std::as_const(form.LocationTable)[l].LocationName, l);
   }
   pass.Active = true;
 }
@@ -130,12 +145,13 @@ void GiveBack(Held& held) {
 void ClearResultsIndexes(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
+  pass.RosterNamesHeld = false;
   GiveBack(pass.RosterNames);
   GiveBack(pass.RosterNameFiled);
   GiveBack(pass.SquadronNames);
   GiveBack(pass.ColumnNames);
   GiveBack(pass.StationaryNames);
-  GiveBack(pass.LocationNames);
+  pass.LocationNames.reset();
   GiveBack(pass.OffMapBases);
   GiveBack(pass.AircraftDescriptions);
   pass.RankAwards = RankAwardNames{};
@@ -144,16 +160,62 @@ void ClearResultsIndexes(TMainForm& form) {
   pass.NearestPlaces.reset();
 }
 
+namespace {
+
+// Files the roster entry again under the name it holds now, when that is not the name it is
+// filed under. The entry is only read: looking at names reaches no squadron for a change.
+void RefileRosterEntry(ResultsPassState& pass, const PilotRosterType& roster, int entry) {
+  uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
+  const ShortText& name = roster[entry].RosterName;
+  if (pass.RosterNames.NameOf(filed) == name) return;
+  pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
+  filed = pass.RosterNames.Add(name, entry);
+}
+
+}  // namespace
+
 void RosterNameChanged(TMainForm& form, int squadron, int slot) {
   ResultsPassState& pass = form.ResultsPass;
   if (!pass.Active || slot < 0 || slot >= kPilotSlotsPerSquadron) return;
   const int entry = RosterIndex(squadron, slot);
   if (entry < 0 || entry >= static_cast<int>(pass.RosterNameFiled.size())) return;
-  uint32_t& filed = pass.RosterNameFiled[static_cast<size_t>(entry)];
-  const ShortText& name = form.PilotRoster[entry].RosterName;
-  if (pass.RosterNames.NameOf(filed) == name) return;
-  pass.RosterNames.Remove(pass.RosterNames.NameOf(filed), entry);
-  filed = pass.RosterNames.Add(name, entry);
+  RefileRosterEntry(pass, std::as_const(form.PilotRoster), entry);
+}
+
+void EndResultsLookUps(TMainForm& form) {
+  ResultsPassState& pass = form.ResultsPass;
+  PassNameIndex roster_names = std::move(pass.RosterNames);
+  std::vector<uint32_t> filed = std::move(pass.RosterNameFiled);
+  ClearResultsIndexes(form);
+  pass.RosterNames = std::move(roster_names);
+  pass.RosterNameFiled = std::move(filed);
+  pass.RosterNamesHeld = true;
+}
+
+PassNameIndex* HeldRosterNames(TMainForm& form) {
+  ResultsPassState& pass = form.ResultsPass;
+  if (!pass.RosterNamesHeld) return nullptr;
+  const size_t squadrons = static_cast<size_t>(std::max(form.LastSquadron + 1, 0));
+  if (pass.RosterNameFiled.size() != squadrons * kRosterSlotsPerSquadron) {
+    ClearResultsIndexes(form);
+    return nullptr;
+  }
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      RefileRosterEntry(pass, roster, RosterIndex(s, slot));
+    }
+  }
+  return &pass.RosterNames;
+}
+
+void RenamedInHeldRosterNames(TMainForm& form, std::string_view old_name) {
+  ResultsPassState& pass = form.ResultsPass;
+  if (!pass.RosterNamesHeld) return;
+  // Filing an entry again changes the lists: the entries are taken first.
+  const std::span<const int> listed = pass.RosterNames.Find(old_name);
+  const std::vector<int> entries(listed.begin(), listed.end());
+  for (const int entry : entries) RefileRosterEntry(pass, std::as_const(form.PilotRoster), entry);
 }
 
 FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view name) {
@@ -204,11 +266,11 @@ FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name) {
   });
 }
 
-std::string LocationPositionNamed(const TMainForm& form, const std::string& name) {
+std::string LocationPositionNamed(TMainForm& form, const std::string& name) {
   if (name.empty()) return std::string();
   FoundList<int> found;
   if (form.ResultsPass.Active) {
-    found = Listed(form.ResultsPass.LocationNames.Find(name));
+    found = Listed(PassLocationNames(form).Find(name));
   } else {
     found = Scan(form.LastLocation,
                  [&](int l) { return std::as_const(form.LocationTable)[l].LocationName == name; });
@@ -225,7 +287,7 @@ std::string BaseOffMap(TMainForm& form, const std::string& base) {
   // OffMapCheck's answer, from the locations of that name only.
   const bool british_bases_on_map = form.NormandyBaseOption && form.MapName == "Normandy";
   std::string answer = "N";
-  for (const int l : form.ResultsPass.LocationNames.Find(base)) {
+  for (const int l : PassLocationNames(form).Find(base)) {
     const LocationEntry& location = std::as_const(form.LocationTable)[l];
     if (location.LocationOffMap != "Y") continue;
     if (british_bases_on_map && Contains(location.LocationName, "English_")) continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TMainForm;
+class PassNameIndex;
 
 // Look-ups by name in the campaign tables for the results handlers. During a results pass
 // (ResultsPass.Active) they answer from indexes built once; otherwise they scan the tables.
@@ -65,6 +66,17 @@ void ClearResultsIndexes(TMainForm& form);
 // Files the slot again under its present name after a handler or a roster operation renamed
 // it.
 void RosterNameChanged(TMainForm& form, int squadron, int slot);
+// Ends the pass's look-ups as ClearResultsIndexes does, but holds its index of the roster's names
+// for the wrap-up that follows, where the lost pilots make way for new ones: their names are
+// checked against it rather than against a count of the campaign's every name made anew.
+// ClearResultsIndexes lets it go.
+void EndResultsLookUps(TMainForm& form);
+// The index of the roster's names held for the wrap-up, each slot 0..15 of squadrons
+// 0..LastSquadron filed under the name it holds now; null when none is held, or when the roster
+// has other squadrons than those it was built for (it is let go then).
+PassNameIndex* HeldRosterNames(TMainForm& form);
+// The entries filed under `old_name` in the held index, filed under the names they hold now.
+void RenamedInHeldRosterNames(TMainForm& form, std::string_view old_name);
 
 // Slots 0..15 of squadrons 0..LastSquadron whose RosterName equals the name.
 FoundList<RosterSlot> RosterSlotsNamed(const TMainForm& form, std::string_view name);
@@ -77,7 +89,7 @@ FoundList<int> ColumnsNamed(const TMainForm& form, std::string_view name);
 // Static objects 0..LastStationary whose object name ("12_Static") equals the name.
 FoundList<int> StationaryNamed(const TMainForm& form, std::string_view name);
 // The position of the last location of that name; empty when there is none.
-std::string LocationPositionNamed(const TMainForm& form, const std::string& name);
+std::string LocationPositionNamed(TMainForm& form, const std::string& name);
 // Name of the map location closest to the position, same answer as MapLocation; within a
 // results pass it uses a location index that is built only once.
 std::string NearestLocationName(TMainForm& form, const std::string& position);

@@ -125,7 +125,7 @@ bool Within(const std::string& a, const std::string& b, int metres) {
 }
 
 // The position of the squadron's base, or `fallback` when no location has its name.
-std::string BasePosition(const TMainForm& form, int squadron, const std::string& fallback) {
+std::string BasePosition(TMainForm& form, int squadron, const std::string& fallback) {
   const std::string position =
       LocationPositionNamed(form, form.SquadronTable[squadron].SquadronHomeBase.str());
   return position.empty() ? fallback : position;

@@ -7,6 +7,7 @@
 #include "mission_results/bail_outs.h"
 #include "mission_results/event_dispatch.h"
 #include "mission_results/killed_captured.h"
+#include "mission_results/roster_lookup.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/results_campaign.h"
@@ -67,26 +68,39 @@ struct DamageCase {
   const char* position;
   const char* base;
   bool written_off;
+  bool twin_off_map = false;  // the first Twin_Field lies off the map
 };
 
+// Naha and Kadena both named Twin_Field: the base is where the last of them lies, and off the map
+// when either lies there. The pass's indexes answer as the scan of the tables does.
 TEST_F(AirmenTest, ADamagedAircraftIsWrittenOffOnlyFarFromABaseOnTheMap) {
   const DamageCase cases[] = {
       {"5001 m from its base", "55001.00 92000.00", "Yontan_Airfield", true},
       {"5000 m from its base", "55000.00 92000.00", "Yontan_Airfield", false},
       {"a base off the map", "150000.00 200000.00", "Kikai_Airfield", true},
       {"a base no location has", "50000.00 92000.00", "Nowhere_Field", true},
+      {"at the first of two bases of its name", "60000.00 60000.00", "Twin_Field", true},
+      {"at the last of two bases of its name", "56000.00 80000.00", "Twin_Field", false},
+      {"at the last of two, the first off the map", "56000.00 80000.00", "Twin_Field", true, true},
   };
-  for (const DamageCase& c : cases) {
-    ResultsCampaign fresh;
-    fresh.Unit(0).SquadronHomeBase = c.base;
-    StandardDamaged(fresh.form(),
-                    std::string("USMC_VMF_311z001 damaged by IJN_S_252000 at ") + c.position);
-    EXPECT_EQ(fresh.Unit(0).PlanesFlight, c.written_off ? "11" : "12") << c.name;
-    EXPECT_EQ(HasLineEnding(fresh.form().NewsText,
-                            "A damaged F4U-1C Corsair came down away from its base and was "
-                            "written off."),
-              c.written_off)
-        << c.name;
+  for (const bool indexed : {false, true}) {
+    for (const DamageCase& c : cases) {
+      ResultsCampaign fresh;
+      fresh.Unit(0).SquadronHomeBase = c.base;
+      fresh.form().LocationTable[ResultsCampaign::kNaha].LocationName = "Twin_Field";
+      fresh.form().LocationTable[ResultsCampaign::kKadena].LocationName = "Twin_Field";
+      if (c.twin_off_map) fresh.form().LocationTable[ResultsCampaign::kNaha].LocationOffMap = "Y";
+      if (indexed) BuildResultsIndexes(fresh.form());
+      StandardDamaged(fresh.form(),
+                      std::string("USMC_VMF_311z001 damaged by IJN_S_252000 at ") + c.position);
+      if (indexed) ClearResultsIndexes(fresh.form());
+      EXPECT_EQ(fresh.Unit(0).PlanesFlight, c.written_off ? "11" : "12") << c.name << indexed;
+      EXPECT_EQ(HasLineEnding(fresh.form().NewsText,
+                              "A damaged F4U-1C Corsair came down away from its base and was "
+                              "written off."),
+                c.written_off)
+          << c.name << indexed;
+    }
   }
 }
 

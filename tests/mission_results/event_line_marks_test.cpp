@@ -54,8 +54,9 @@ bool Searched(const std::string& line, const MarkRule& rule) {
   return true;
 }
 
-// Pieces of the game's lines and of what pilots call themselves, some cut short of a mark or
-// ending right at the 13th character; the lines tested are every piece and every pair of them.
+// Pieces of the game's lines and of what pilots call themselves, some cut short of a mark,
+// ending right at the 13th character or in numbers; the lines tested are every piece and every
+// pair of them.
 const std::vector<std::string> kPieces = {
     "",
     "r01000(0) seat occupied by Player at 1.00 2.00",
@@ -87,6 +88,10 @@ const std::vector<std::string> kPieces = {
     "tr0210(0) was captured",
     "r01000(2) was killed at 1.00 2.00",
     "was kille",
+    // A text whose first characters end one piece and start the next.
+    "10",
+    "(0) was captured at -1.00 2.00 ",
+    " 12.50 -3.00",
 };
 
 TEST(EventLineMarks, EachMarkAnswersAsASearchOfTheLineForItsTexts) {

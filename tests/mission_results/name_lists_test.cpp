@@ -11,6 +11,8 @@
 #include "campaign_data/text.h"
 #include "mission_results/built_in_names.h"
 #include "mission_results/pilot_nations.h"
+#include "mission_results/results_pass_state.h"
+#include "mission_results/roster_lookup.h"
 #include "mission_results/roster_text.h"
 #include "platform/file_system.h"
 #include "tests/mission_results/roster_world.h"
@@ -198,21 +200,71 @@ struct NamedRoster : RosterWorld {
   }
 };
 
-TEST(RosterNameIndex, BothWaysOfCountingGiveTheSameAnswers) {
+// The index a results pass holds for its wrap-up, built while two pilots held other names: taken
+// up, it files each slot again under the name it holds now.
+RosterNameIndex HeldAfterNamesChanged(NamedRoster& w) {
+  w.Pilot(0, 3).RosterName = "Max Roe";
+  w.Pilot(1, 4).RosterName = "Joe Smith";
+  BuildResultsIndexes(w.form);
+  EndResultsLookUps(w.form);
+  w.Pilot(0, 3).RosterName = "Joe Smith";
+  w.Pilot(1, 4).RosterName = "joe smith";
+  return RosterNameIndex::HeldByThePassOrCounted(w.form);
+}
+
+TEST(RosterNameIndex, EveryWayOfCountingGivesTheSameAnswers) {
   NamedRoster w;
+  NamedRoster held_world;
   const RosterNameIndex counted(w.form);
   const RosterNameIndex looking = RosterNameIndex::LookingAtEachAsk(w.form);
+  const RosterNameIndex held = HeldAfterNamesChanged(held_world);
   const struct {
     std::string name;
     int times;
     bool held;
   } cases[] = {{"Joe Smith", 1, true},   {"Joe Smith", 2, true},   {"Joe Smith", 3, false},
                {"joe smith", 1, true},   {"joe smith", 2, false},  {"Joe  Smith", 1, true},
-               {"Joe Smith ", 1, false}, {"Bill Jones", 1, false}, {"Ann Lee", 1, false}};
+               {"Joe Smith ", 1, false}, {"Bill Jones", 1, false}, {"Ann Lee", 1, false},
+               {"Max Roe", 1, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(counted.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
     EXPECT_EQ(looking.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
+    EXPECT_EQ(held.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
   }
+}
+
+// A rename the index is told of moves the pilot from his old name to his new one.
+TEST(RosterNameIndex, ARenameToldMovesThePilotToHisNewName) {
+  NamedRoster w;
+  NamedRoster held_world;
+  RosterNameIndex counted(w.form);
+  RosterNameIndex held = HeldAfterNamesChanged(held_world);
+  for (NamedRoster* world : {&w, &held_world}) world->Pilot(2, 15).RosterName = "Ann Lee";
+  counted.Rename("Joe Smith", "Ann Lee");
+  held.Rename("Joe Smith", "Ann Lee");
+  for (const RosterNameIndex* index : {&counted, &held}) {
+    EXPECT_FALSE(index->Holds("Joe Smith", 2));
+    EXPECT_TRUE(index->Holds("Joe Smith", 1));
+    EXPECT_TRUE(index->Holds("Ann Lee", 1));
+    EXPECT_FALSE(index->Holds("Ann Lee", 2));
+  }
+}
+
+// The held index goes with the pass's look-ups, and is not taken up for a roster of other
+// squadrons than it was built for: the names are counted then.
+TEST(RosterNameIndex, TheHeldIndexIsLetGoWithTheLookUpsOrForOtherSquadrons) {
+  NamedRoster w;
+  BuildResultsIndexes(w.form);
+  EndResultsLookUps(w.form);
+  ASSERT_NE(HeldRosterNames(w.form), nullptr);
+  ClearResultsIndexes(w.form);
+  EXPECT_EQ(HeldRosterNames(w.form), nullptr);
+
+  BuildResultsIndexes(w.form);
+  EndResultsLookUps(w.form);
+  w.form.LastSquadron = 3;  // squadron 3's first pilot is Bill Jones
+  EXPECT_EQ(HeldRosterNames(w.form), nullptr);
+  EXPECT_TRUE(RosterNameIndex::HeldByThePassOrCounted(w.form).Holds("Bill Jones"));
 }
 
 // A name given after the look began is seen at the next ask, and one taken away is gone.
