@@ -101,8 +101,13 @@ void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
     territory_start = std::max(territory_start, territory_end);
     locations_start = std::max(locations_start, locations_end);
   }
-  copy_kept_run();
   places_.resize(count);
+  // Every line kept, and no line after them: the texts stand as they are.
+  if (territory.empty() && territory_from == 0 && territory_to == territory_.size() &&
+      locations_from == 0 && locations_to == locations_.size()) {
+    return;
+  }
+  copy_kept_run();
   territory_ = std::move(territory);
   locations_ = std::move(locations);
 }
