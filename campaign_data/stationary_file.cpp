@@ -57,10 +57,9 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
   // Asked first, so that the file is known as changed for the whole run, whatever saves it.
   const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kStationary);
   if (RecordedCount(form, RecordFile::kStationary) || changed_outside) {
-    for (size_t line = 1; line < lines->size(); ++line) {
-      if (const std::string damage = ObjectLineDamage((*lines)[line]); !damage.empty()) {
-        file.report.DamagedLine(static_cast<int>(line) + 1, damage);
-      }
+    for (const StationaryLineDamage::DamagedLine& damaged :
+         form.StationaryDamage.Of(lines, ObjectLineDamage)) {
+      file.report.DamagedLine(damaged.line_number, damaged.damage);
     }
   }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};

@@ -18,10 +18,31 @@ bool SameText(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool TerritoryTexts::PlaceLines::MadeFrom(const LocationEntry& location) const {
-  return strength[1] == location.TerritoryStrength[1] &&
-         strength[2] == location.TerritoryStrength[2] && SameText(army, location.LocationArmy) &&
-         SameText(name, location.LocationName) && SameText(position, location.LocationPosition);
+bool TerritoryTexts::MadeFrom(const PlaceLines& place, size_t territory_start,
+                              size_t locations_start, const LocationEntry& location) const {
+  if (place.strength[1] != location.TerritoryStrength[1] ||
+      place.strength[2] != location.TerritoryStrength[2]) {
+    return false;
+  }
+  const std::string_view name = location.LocationName;
+  const std::string_view army = location.LocationArmy;
+  const std::string_view position = location.LocationPosition;
+  if (name.size() + 1 + army.size() != place.head ||
+      place.territory_end - territory_start <= place.head) {
+    return false;
+  }
+  // The troops are the same, so the rest of the territory line is too: the head decides it.
+  const std::string_view territory_head(territory_.data() + territory_start, place.head);
+  if (!SameText(territory_head.substr(0, name.size()), name) ||
+      territory_head[name.size()] != ' ' ||
+      !SameText(territory_head.substr(name.size() + 1), army)) {
+    return false;
+  }
+  // The listing's line holds the same head, then the position and the line end.
+  const std::string_view listing(locations_.data() + locations_start,
+                                 place.locations_end - locations_start);
+  return listing.size() == place.head + 1 + position.size() + kCrLf.size() &&
+         SameText(listing.substr(place.head + 1, position.size()), position);
 }
 
 void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
@@ -46,6 +67,7 @@ void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
   size_t territory_start = 0;
   size_t locations_start = 0;
 
+  places_.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const LocationEntry& location = table[static_cast<int>(i)];
     if (i >= places_.size()) places_.emplace_back();
@@ -54,7 +76,7 @@ void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
     const size_t locations_end = place.locations_end;
     // A place new to the table has no lines yet.
     const bool kept = territory_end > territory_start && locations_end > locations_start &&
-                      place.MadeFrom(location);
+                      MadeFrom(place, territory_start, locations_start, location);
     if (kept) {
       if (territory_to != territory_start || locations_to != locations_start) {
         copy_kept_run();
@@ -67,10 +89,8 @@ void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
       place.locations_end = locations.size() + (locations_to - locations_from);
     } else {
       copy_kept_run();
-      place.name = location.LocationName;
-      place.army = location.LocationArmy;
-      place.position = location.LocationPosition;
       place.strength = location.TerritoryStrength;
+      place.head = location.LocationName.size() + 1 + location.LocationArmy.size();
       AppendTerritoryLine(territory, location);
       territory += kCrLf;
       AppendLocationsLine(locations, location);
@@ -81,8 +101,13 @@ void TerritoryTexts::Update(const LocationTableType& table, int last_location) {
     territory_start = std::max(territory_start, territory_end);
     locations_start = std::max(locations_start, locations_end);
   }
-  copy_kept_run();
   places_.resize(count);
+  // Every line kept, and no line after them: the texts stand as they are.
+  if (territory.empty() && territory_from == 0 && territory_to == territory_.size() &&
+      locations_from == 0 && locations_to == locations_.size()) {
+    return;
+  }
+  copy_kept_run();
   territory_ = std::move(territory);
   locations_ = std::move(locations);
 }

@@ -21,17 +21,19 @@ class TerritoryTexts {
   const std::string& Locations() const { return locations_; }
 
  private:
-  // What the two lines of a place were made of, and where they end in the texts.
+  // Where the two lines of a place end in the texts, and what of them the texts do not show
+  // plainly. Both lines start with the place's name and owner (its head); the rest of the
+  // territory line follows from the troops, that of the listing from the position.
   struct PlaceLines {
-    std::string name;
-    std::string army;
-    std::string position;
     std::array<int, 3> strength{};
+    size_t head = 0;  // the size of "<name> <owner>"
     size_t territory_end = 0;
     size_t locations_end = 0;
-
-    bool MadeFrom(const LocationEntry& location) const;
   };
+  // Whether the lines that end at `place` and start at the starts given are those the location
+  // makes.
+  bool MadeFrom(const PlaceLines& place, size_t territory_start, size_t locations_start,
+                const LocationEntry& location) const;
 
   std::vector<PlaceLines> places_;
   std::string territory_;

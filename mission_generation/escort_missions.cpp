@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "campaign_data/position_fields.h"
@@ -35,9 +36,10 @@ bool EscortsOften(const std::string& nation) {
 
 class EscortPairing {
  public:
-  EscortPairing(TMainForm& form, PlanRun& run, int fighter)
+  EscortPairing(TMainForm& form, PlanRun& run, const std::vector<int>& partners, int fighter)
       : form_(form),
         run_(run),
+        partners_(partners),
         locations_(form.LocationTable),
         i_(fighter),
         fighter_(form.SquadronTable[fighter]) {}
@@ -47,11 +49,11 @@ class EscortPairing {
     speed_ = SetSpeed(form_, i_);
     if (!TakesPart(before)) return;
     SquadronReach reach(form_, i_);
-    for (int j = 0; j <= form_.LastSquadron; ++j) {
+    for (const int j : partners_) {
       // An escort qualifies for no other partner, and that test draws nothing: the rest of the
       // scan would change nothing.
       if (fighter_.SquadronEscortOf != -1) break;
-      if (!run_.LeftOut(j) && Qualifies(reach, j)) {
+      if (Qualifies(reach, j)) {
         before.Keep();
         Pair(j);
       }
@@ -233,6 +235,7 @@ class EscortPairing {
 
   TMainForm& form_;
   PlanRun& run_;
+  const std::vector<int>& partners_;
   // Read only: a write through the form's table would make the next look-up by name index the
   // map again.
   const LocationTableType& locations_;
@@ -242,13 +245,29 @@ class EscortPairing {
   int chance_ = 5;
 };
 
+// The squadrons that may be escorted or covered: in the mission, planned and flying another
+// loadout than their default one. No escort's turn changes any of that, and a partner without
+// it qualifies before any draw is made for it.
+std::vector<int> PossiblePartners(const TMainForm& form, const PlanRun& run) {
+  std::vector<int> partners;
+  for (int j = 0; j <= form.LastSquadron; ++j) {
+    const SquadronEntry& partner = form.SquadronTable[j];
+    if (!run.LeftOut(j) && partner.SquadronInMission == "Y"sv &&
+        partner.SquadronWeapons != partner.TypeDefaultWeapons) {
+      partners.push_back(j);
+    }
+  }
+  return partners;
+}
+
 }  // namespace
 
 void PlanEscorts(TMainForm& form, PlanRun& run) {
   ErrorLog(form, "Check for Escort Missions.");
+  const std::vector<int> partners = PossiblePartners(form, run);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     if (run.LeftOut(i) || form.SquadronTable[i].SquadronInMission != "Y"sv) continue;
     PlanTurn(run, i, "Escort",
-             [&](RecordBeforeTurn& before) { EscortPairing(form, run, i).Plan(before); });
+             [&](RecordBeforeTurn& before) { EscortPairing(form, run, partners, i).Plan(before); });
   }
 }

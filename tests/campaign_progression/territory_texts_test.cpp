@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
         TableChange{"ShorterName", 11, [](LocationTableType& t) { t[4].LocationName = "P"; }},
         TableChange{"Position", 11,
                     [](LocationTableType& t) { t[7].LocationPosition = "1.00 2.00"; }},
+        // The listing's line reads the same, but the owner's field took the x of the position.
+        TableChange{"OwnerTakesTheX", 11,
+                    [](LocationTableType& t) {
+                      t[7].LocationArmy = t[7].LocationArmy + " 7000.00";
+                      t[7].LocationPosition = "3500.00";
+                    }},
+        // Both lines read the same but for the name and owner, whose sizes stay.
+        TableChange{"NameAndOwnerOfTheSameSizes", 11,
+                    [](LocationTableType& t) {
+                      t[9].LocationName = "Place_X";
+                      t[9].LocationArmy = "2";
+                    }},
         TableChange{"ScatteredPlaces", 11,
                     [](LocationTableType& t) {
                       t[1].LocationArmy = "2";

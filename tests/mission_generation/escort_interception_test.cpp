@@ -114,6 +114,52 @@ TEST(Escorts, TheSquadronTheEnemyPlayerSeeksNeverEscorts) {
   EXPECT_EQ(world.squadron(world.fighters).SquadronTaskCode, "-1");
 }
 
+// A squadron that can be no partner, listed between the fighter and the bombers it escorts.
+struct NoPartner {
+  std::string what;
+  void (*make)(PlannerCampaign&, PlanRun&, int);
+};
+
+class EscortsPassOver : public testing::TestWithParam<NoPartner> {};
+
+// The fighter's partner test draws nothing for a squadron that can be no partner: it escorts
+// the bombers after it with the draws it would make were the squadron not there.
+TEST_P(EscortsPassOver, ASquadronThatCanBeNoPartner) {
+  const NoPartner& no_partner = GetParam();
+  PlannerCampaign campaign;
+  campaign.AddSquadron("Player", "1", "1", C::kAlliedAirfield);
+  const int fighters = campaign.AddSquadron("Fighters", "1", "1", C::kAlliedAirfield);
+  const int other = campaign.AddSquadron("Other", "1", "2", C::kAlliedAirstrip);
+  const int bombers = campaign.AddSquadron("Bombers", "1", "2", C::kAlliedAirstrip);
+  PlanRun& run = campaign.Prepare();
+  Attacking(campaign, bombers, C::kAxisTown);
+  campaign.Fly(fighters);
+  no_partner.make(campaign, run, other);
+  // The fighter's turn comes first: its own chance, then the partner test and escort or cover
+  // for the bombers.
+  campaign.form().Rand.SetSeed(SeedGiving({{0, 6, 0, true}, {1, 6, 0, true}, {2, 6, 0, true}}));
+  PlanEscorts(campaign.form(), run);
+  EXPECT_EQ(campaign.form().SquadronTable[fighters].SquadronEscortOf, bombers);
+  EXPECT_EQ(campaign.form().SquadronTable[bombers].SquadronEscortedBy, fighters);
+  EXPECT_EQ(campaign.form().SquadronTable[other].SquadronEscortedBy, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squadrons, EscortsPassOver,
+    testing::Values(NoPartner{"NotInTheMission", [](PlannerCampaign&, PlanRun&, int) {}},
+                    NoPartner{"FlyingItsDefaultLoadout",
+                              [](PlannerCampaign& campaign, PlanRun&, int s) {
+                                Attacking(campaign, s, C::kAxisFactory);
+                                SquadronEntry& squadron = campaign.form().SquadronTable[s];
+                                squadron.SquadronWeapons = squadron.TypeDefaultWeapons;
+                              }},
+                    NoPartner{"LeftOutOfThePlan",
+                              [](PlannerCampaign& campaign, PlanRun& run, int s) {
+                                Attacking(campaign, s, C::kAxisFactory);
+                                run.LeaveOut(s);
+                              }}),
+    [](const testing::TestParamInfo<NoPartner>& info) { return info.param.what; });
+
 // ---- Interceptions -------------------------------------------------------------------------
 
 // Allied bombers (1) from Allied_Airfield attack Axis_Town; an Axis fighter (2) at
