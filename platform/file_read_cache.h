@@ -83,7 +83,7 @@ class FileReadScope {
 
    private:
     const std::filesystem::path& resolved_;
-    std::optional<FileStamp> before_;  // none outside every scope
+    std::optional<FileStamp> before_;  // none when no open scope keeps a read of the file
   };
 
   // The file's lines as saved: those of the write a unit holds back for it, or else those on

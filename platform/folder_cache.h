@@ -110,6 +110,8 @@ class FolderCache {
   const Listing& ListingOf(std::string_view folder);
   static void Fill(Listing& listing, const std::vector<FolderEntry>& entries);
   std::optional<std::filesystem::file_type> TypeFromListing(std::string_view key) const;
+  // After a look found no entry at `path`: learns the kind of the folder it would be in.
+  void LearnFolderOfMissing(std::string_view path);
   void ForgetResolvedBelow(std::string_view folder);
   void ForgetLooksBelow(std::string_view folder);
 

@@ -41,6 +41,11 @@ class StampedCache {
     if (found != entries_.end() && found->second.stamp == before) found->second.stamp = after;
   }
 
+  // Whether anything made of the file at the resolved `path` is kept, in whatever state.
+  bool Keeps(const std::filesystem::path& resolved) const {
+    return entries_.contains(PathKey(resolved));
+  }
+
   // What was made of the file at the resolved `path` when it had `stamp`; null when nothing
   // kept was made of it in that state. Reads nothing from the disk.
   const Value* KeptFor(const std::filesystem::path& resolved, const FileStamp& stamp) const {
