@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/cache_scope.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
 
@@ -58,22 +60,32 @@ class StampedCache {
   // What `make(path)` makes of the file, kept for later uses within the scope. Within a scope
   // `make` is given the resolved path, outside one the path as given; it answers the value, the
   // stamp its file had when read and whether that stamp held through the read.
+  //
+  // The file's stamp is looked at once in each stretch of an operation (FolderCache::Stretch):
+  // within one, the files change only by the program's own writes, which the file layer tells
+  // the cache of as it makes them (Forget), as it tells the folder cache.
   template <typename Make>
   StampedRead<Value> Get(std::string_view path, Make make) {
     if (open_scopes_ == 0) return make(path);
     const std::filesystem::path resolved = ResolvePath(path);
     const auto& key = PathKey(resolved);
     const auto found = entries_.find(key);
+    const std::uint64_t stretch = FolderCacheScope::CurrentStretch();
     if (found != entries_.end()) {
+      Entry& kept = found->second;
+      if (stretch != 0 && kept.seen_in == stretch) {
+        return StampedRead<Value>{kept.value, kept.stamp, true};
+      }
       FileStamp now;
-      if (StampOfPath(resolved, now) && now == found->second.stamp) {
-        return StampedRead<Value>{found->second.value, now, true};
+      if (StampOfPath(resolved, now) && now == kept.stamp) {
+        kept.seen_in = stretch;
+        return StampedRead<Value>{kept.value, now, true};
       }
       entries_.erase(found);
     }
     StampedRead<Value> made = make(std::string_view(key));
     // What was made of a file that changed meanwhile is not kept: the next use must see it whole.
-    if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value});
+    if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value, stretch});
     return made;
   }
 
@@ -83,6 +95,8 @@ class StampedCache {
   struct Entry {
     FileStamp stamp;
     std::shared_ptr<const Value> value;
+    // The stretch of the operation in which the file was last seen to have `stamp`; 0: none.
+    std::uint64_t seen_in = 0;
   };
 
   int open_scopes_ = 0;
