@@ -61,9 +61,9 @@ class StampedCache {
   // `make` is given the resolved path, outside one the path as given; it answers the value, the
   // stamp its file had when read and whether that stamp held through the read.
   //
-  // The file's stamp is looked at once in each stretch of an operation (FolderCache::Stretch):
-  // within one, the files change only by the program's own writes, which the file layer tells
-  // the cache of as it makes them (Forget), as it tells the folder cache.
+  // A cache that the file layer tells of the program's own changes as it makes them (Forget, as it
+  // tells the folder cache) looks at the file's stamp once in each stretch of an operation
+  // (FolderCache::Stretch): within one, only those change the files.
   template <typename Make>
   StampedRead<Value> Get(std::string_view path, Make make) {
     if (open_scopes_ == 0) return make(path);
@@ -73,7 +73,7 @@ class StampedCache {
     const std::uint64_t stretch = FolderCacheScope::CurrentStretch();
     if (found != entries_.end()) {
       Entry& kept = found->second;
-      if (stretch != 0 && kept.seen_in == stretch) {
+      if (told_of_changes_ && stretch != 0 && kept.seen_in == stretch) {
         return StampedRead<Value>{kept.value, kept.stamp, true};
       }
       FileStamp now;
@@ -88,6 +88,9 @@ class StampedCache {
     if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value, stretch});
     return made;
   }
+
+  // Set by a cache that the file layer tells of every change the program makes to a file.
+  bool told_of_changes_ = false;
 
  private:
   template <typename Cache>
