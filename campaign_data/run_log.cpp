@@ -11,6 +11,7 @@
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -155,9 +156,9 @@ const std::string& KeptRunLogPath(TMainForm& form) {
 //
 // The log is never flushed to the disk: each line, with the closing CR LF, goes in one write
 // after the lines before it, so a killed run leaves every line it logged, and a power cut at most
-// the last ones, whole but for the very last. A run begins its log where it removed the last
-// run's, so the log is made there without a temporary; a file found in its place (someone
-// else's) is replaced whole, as every file is.
+// the last ones, whole but for the very last. A log begun anew is made where the last run's was,
+// without a temporary: the file found there goes first. A file found in the place of a log
+// already begun (someone else's) is replaced whole, as every file is.
 //
 // The closing CR LF is put after the log for the write and taken off again, whatever the write
 // does: the file's text is the log's own, not a copy of it.
@@ -176,6 +177,9 @@ void WriteRunLogFile(TMainForm& form, size_t logged_before) {
     return;
   }
   if (form.RunLogFile.Begin(path, text)) return;
+  // A log begun anew (a new run, a cleared log) takes the place of the one found there, which
+  // it replaces whole anyway: that one goes, and the log is made in its place as above.
+  if (logged_before == 0 && DeleteFile(path) && form.RunLogFile.Begin(path, text)) return;
   WriteTextFile(path, text);
   form.RunLogFile.Keep(path, text.size());
 }

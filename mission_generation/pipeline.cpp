@@ -368,9 +368,10 @@ void ShowWhereTheMissionWent(TMainForm& form, const std::string& date_before) {
 void GenerateMissions(TMainForm& form, int passes, std::string& date_before) {
   RunGuarded(form, "Generate Mission", [&form, passes, &date_before](PassGuard& guard) {
     for (int pass = passes; pass >= 1; --pass) {
-      // Files the game or a user wrote before this pass are seen: nothing is known of the
-      // folders.
-      const FolderCacheScope known_folders(form.Folders);
+      // Each later pass starts knowing nothing of the folders, as the first did. The first
+      // keeps what the check of the campaign files and the guard learnt of them just before:
+      // only the program itself has changed them since.
+      if (pass != passes) form.Folders.Clear();
       // A pass saves the campaign record, squadrons, pilots, columns, static objects and
       // territory several times; each of these files is written once, at its end.
       WriteBehindUnit campaign_files(form.KeptWrites);
@@ -435,6 +436,11 @@ void BetweenMissionCompiler(TMainForm& form) {
   // same reference and campaign files) is read once, a route file parsed once and the location
   // table built from the route files once; all are forgotten when the run ends.
   const FileReadScope read_once(form.FileReads);
+  // What the paths of the run are found to be is learnt once: the game and the user change the
+  // folders between runs, not within one, and the program's own changes are noted as it makes
+  // them. Files the game or a user wrote before the run are seen: nothing is known of the
+  // folders before it.
+  const FolderCacheScope known_folders(form.Folders);
   const RouteFileScope route_files(form.ParsedRouteFiles);
   const RouteLocationScope route_locations(form.RouteLocations);
   // Before any step saves a file: a file changed outside the program is saved again and recorded

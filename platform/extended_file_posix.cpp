@@ -11,6 +11,7 @@
 
 #include "platform/crash_point.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/held_file_look.h"
@@ -78,6 +79,8 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
     }
     NoteHeldFileSeen(resolved_, fd_, inode_);
   }
+  // What was read of the file before is not what it holds from here on.
+  FileReadScope::NoteChange(resolved_);
   for (size_t offset = keep; !tail.empty();) {
     const ssize_t n = ::pwrite(fd_, tail.data(), tail.size(), static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;

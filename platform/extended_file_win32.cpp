@@ -7,6 +7,7 @@
 
 #include "platform/crash_point.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/held_file_look.h"
@@ -113,6 +114,8 @@ bool ExtendedFile::ReplaceTail(const std::string& path, size_t expected_size, si
     NoteHeldFileSeen(resolved_, fd_, inode_);
   }
   const HANDLE file = HandleOf(fd_);
+  // What was read of the file before is not what it holds from here on.
+  FileReadScope::NoteChange(resolved_);
   for (size_t offset = keep; !tail.empty();) {
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset);

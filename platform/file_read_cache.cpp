@@ -113,8 +113,13 @@ bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const F
 
 FileReadScope::KeptThroughLink::KeptThroughLink(const std::filesystem::path& resolved)
     : resolved_(resolved) {
+  // Only a read kept of the file has a stamp to carry across the link.
+  bool kept = false;
+  for (FileReadScope* scope = innermost_scope; scope != nullptr && !kept; scope = scope->outer_) {
+    kept = scope->cache_.Keeps(resolved);
+  }
   FileStamp before;
-  if (innermost_scope != nullptr && StampOfPath(resolved, before)) before_ = before;
+  if (kept && StampOfPath(resolved, before)) before_ = before;
 }
 
 void FileReadScope::KeptThroughLink::Linked() const {

@@ -19,6 +19,8 @@
 // scope or not.
 class FileReadCache : public StampedCache<TextLines> {
  public:
+  // The file layer tells the caches of the open scopes of every change it makes to a file.
+  FileReadCache() { told_of_changes_ = true; }
   // The file's lines; throws FileError when it cannot be read.
   std::shared_ptr<const TextLines> Lines(std::string_view path) { return StampedLines(path).value; }
   // The same, with the stamp the file had when its lines were read.
@@ -83,7 +85,7 @@ class FileReadScope {
 
    private:
     const std::filesystem::path& resolved_;
-    std::optional<FileStamp> before_;  // none outside every scope
+    std::optional<FileStamp> before_;  // none when no open scope keeps a read of the file
   };
 
   // The file's lines as saved: those of the write a unit holds back for it, or else those on

@@ -1,5 +1,6 @@
 #include "platform/folder_cache.h"
 
+#include <atomic>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -82,9 +83,22 @@ fs::file_type FolderCache::TypeOf(std::string_view path) {
     type = AsFolder(TypeOf(entry));
   } else {
     type = EntryTypeOfText(std::string(path));
+    // A name missing from a folder that is missing too is one of many the program may ask for
+    // there (the pictures of a set the game lacks): the folder is looked at once, and answers
+    // for the rest of them.
+    if (type == fs::file_type::not_found) LearnFolderOfMissing(path);
   }
   types_.emplace(std::string(key), type);
   return type;
+}
+
+void FolderCache::LearnFolderOfMissing(std::string_view path) {
+  const size_t cut = path.find_last_of(kPathSeparators);
+  // Nothing for a name in the current folder or at a root ("/name", "C:name", "C:/name").
+  if (cut == std::string_view::npos || cut == 0) return;
+  const std::string_view folder = path.substr(0, cut);
+  if (folder.back() == ':' || IsPathSeparator(folder.back())) return;
+  TypeOf(folder);
 }
 
 std::optional<fs::file_type> FolderCache::KnownTypeOf(std::string_view path) const {
@@ -426,7 +440,13 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
   if (!looks_.empty()) ForgetLooksBelow(folder);
 }
 
+std::uint64_t FolderCache::NextStretch() {
+  static std::atomic<std::uint64_t> stretches{0};
+  return ++stretches;
+}
+
 void FolderCache::Clear() {
+  stretch_ = NextStretch();
   types_.clear();
   listings_.clear();
   resolved_.clear();
@@ -448,6 +468,10 @@ FolderCacheScope::~FolderCacheScope() {
 
 FolderCache* FolderCacheScope::Current() {
   return innermost_folder_scope == nullptr ? nullptr : &innermost_folder_scope->cache_;
+}
+
+std::uint64_t FolderCacheScope::CurrentStretch() {
+  return innermost_folder_scope == nullptr ? 0 : innermost_folder_scope->cache_.Stretch();
 }
 
 void FolderCacheScope::NoteChange(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ class FolderCache {
   void Note(std::string_view path, std::filesystem::file_type type);
   void Clear();
 
+  // What the cache knows holds for one stretch of the operation, from when it started knowing
+  // nothing to when it forgets everything again: a number that tells that stretch from every
+  // other of any cache in this process.
+  std::uint64_t Stretch() const { return stretch_; }
+
   // The deferral of folder flushes open on the cache (folder_flushes.h); null when none is.
   // Forgetting what was learnt of the disk keeps it.
   DeferredFolderFlushes* Deferral() const { return deferral_; }
@@ -110,10 +116,15 @@ class FolderCache {
   const Listing& ListingOf(std::string_view folder);
   static void Fill(Listing& listing, const std::vector<FolderEntry>& entries);
   std::optional<std::filesystem::file_type> TypeFromListing(std::string_view key) const;
+  // After a look found no entry at `path`: learns the kind of the folder it would be in.
+  void LearnFolderOfMissing(std::string_view path);
   void ForgetResolvedBelow(std::string_view folder);
   void ForgetLooksBelow(std::string_view folder);
 
+  static std::uint64_t NextStretch();
+
   int open_scopes_ = 0;
+  std::uint64_t stretch_ = NextStretch();
   DeferredFolderFlushes* deferral_ = nullptr;
   // The maps below are looked up by views of paths, which need no copy of the text.
   std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types_;
@@ -146,6 +157,9 @@ class FolderCacheScope {
   static void NoteOutcome(const std::filesystem::path& path, std::filesystem::file_type type);
   // The same for a folder moved or removed with everything in it.
   static void NoteFolderChange();
+  // The stretch (FolderCache::Stretch) of the cache of the innermost open scope of this thread;
+  // 0 outside every scope.
+  static std::uint64_t CurrentStretch();
 
  private:
   FolderCache& cache_;

@@ -20,7 +20,11 @@ bool LinkFile(std::string_view existing, std::string_view name) {
     return false;
   }
   reads.Linked();
-  FolderCacheScope::NoteChange(to);
+  // The new name is one more of the file `from` names, of its kind: the folder it is in need not
+  // be listed again.
+  FolderCache* const cache = FolderCacheScope::Current();
+  FolderCacheScope::NoteOutcome(
+      to, cache != nullptr ? cache->TypeOf(from) : std::filesystem::file_type::regular);
   FileChanged();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/cache_scope.h"
 #include "platform/file_system.h"
+#include "platform/folder_cache.h"
 #include "platform/path_key.h"
 #include "platform/text_file.h"
 
@@ -41,6 +43,11 @@ class StampedCache {
     if (found != entries_.end() && found->second.stamp == before) found->second.stamp = after;
   }
 
+  // Whether anything made of the file at the resolved `path` is kept, in whatever state.
+  bool Keeps(const std::filesystem::path& resolved) const {
+    return entries_.contains(PathKey(resolved));
+  }
+
   // What was made of the file at the resolved `path` when it had `stamp`; null when nothing
   // kept was made of it in that state. Reads nothing from the disk.
   const Value* KeptFor(const std::filesystem::path& resolved, const FileStamp& stamp) const {
@@ -53,24 +60,37 @@ class StampedCache {
   // What `make(path)` makes of the file, kept for later uses within the scope. Within a scope
   // `make` is given the resolved path, outside one the path as given; it answers the value, the
   // stamp its file had when read and whether that stamp held through the read.
+  //
+  // A cache that the file layer tells of the program's own changes as it makes them (Forget, as it
+  // tells the folder cache) looks at the file's stamp once in each stretch of an operation
+  // (FolderCache::Stretch): within one, only those change the files.
   template <typename Make>
   StampedRead<Value> Get(std::string_view path, Make make) {
     if (open_scopes_ == 0) return make(path);
     const std::filesystem::path resolved = ResolvePath(path);
     const auto& key = PathKey(resolved);
     const auto found = entries_.find(key);
+    const std::uint64_t stretch = FolderCacheScope::CurrentStretch();
     if (found != entries_.end()) {
+      Entry& kept = found->second;
+      if (told_of_changes_ && stretch != 0 && kept.seen_in == stretch) {
+        return StampedRead<Value>{kept.value, kept.stamp, true};
+      }
       FileStamp now;
-      if (StampOfPath(resolved, now) && now == found->second.stamp) {
-        return StampedRead<Value>{found->second.value, now, true};
+      if (StampOfPath(resolved, now) && now == kept.stamp) {
+        kept.seen_in = stretch;
+        return StampedRead<Value>{kept.value, now, true};
       }
       entries_.erase(found);
     }
     StampedRead<Value> made = make(std::string_view(key));
     // What was made of a file that changed meanwhile is not kept: the next use must see it whole.
-    if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value});
+    if (made.unchanged) entries_.emplace(key, Entry{made.stamp, made.value, stretch});
     return made;
   }
+
+  // Set by a cache that the file layer tells of every change the program makes to a file.
+  bool told_of_changes_ = false;
 
  private:
   template <typename Cache>
@@ -78,6 +98,8 @@ class StampedCache {
   struct Entry {
     FileStamp stamp;
     std::shared_ptr<const Value> value;
+    // The stretch of the operation in which the file was last seen to have `stamp`; 0: none.
+    std::uint64_t seen_in = 0;
   };
 
   int open_scopes_ = 0;

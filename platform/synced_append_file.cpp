@@ -3,6 +3,7 @@
 #include "platform/change_watch.h"
 #include "platform/crash_point.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/folder_flushes.h"
@@ -41,9 +42,13 @@ bool SyncedAppendFile::Create(const std::string& path, std::string_view text) {
 
 void SyncedAppendFile::Append(std::string_view text) {
   if (!IsOpen()) throw FileError("Cannot write file: " + path_ + " (it is not open)");
-  ChangeWatch::Before(ResolvePath(path_), ChangeWatch::Change::kFile);
+  const std::filesystem::path resolved = ResolvePath(path_);
+  ChangeWatch::Before(resolved, ChangeWatch::Change::kFile);
   std::string error;
-  if (!synced_append_disk::WriteAndFlush(file_, text, error)) {
+  const bool written = synced_append_disk::WriteAndFlush(file_, text, error);
+  // What was read of the file before is not what it holds now, whole or not.
+  FileReadScope::NoteChange(resolved);
+  if (!written) {
     Close();
     throw FileError("Cannot write file: " + path_ + " (" + error + ")");
   }

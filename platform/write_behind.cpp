@@ -59,16 +59,20 @@ void WriteBehind::Write(std::string_view path, std::string content) {
     WriteTextFile(path, content);
     return;
   }
-  auto kept = std::make_shared<const std::string>(std::move(content));
   if (found != kept_.end()) {
-    found->content = std::move(kept);
-    found->lines.reset();
+    // The same bytes saved again keep the text held for them, with its lines and what readers
+    // made of it (its digest): only a new text is held anew.
+    if (!found->content || *found->content != content) {
+      found->content = std::make_shared<const std::string>(std::move(content));
+      found->lines.reset();
+    }
     // The promised save made keeps its version.
     found->version = found->promise ? found->promise->number : ++versions_;
     found->promise.reset();
     CountSave(found->key);
     return;
   }
+  auto kept = std::make_shared<const std::string>(std::move(content));
   // What the operation read of the file stays what it read of the disk, which keeps that until
   // the end of the unit; every read of the file takes what is kept meanwhile.
   kept_.push_back(KeptFile{KeyOf(path), std::string(path), std::move(kept), nullptr, nullptr,

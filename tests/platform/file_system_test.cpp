@@ -15,6 +15,7 @@
 #include "platform/disk_entry_texts.h"
 #include "platform/distinct_folders.h"
 #include "platform/folder_cache.h"
+#include "platform/hard_link.h"
 #include "platform/text_file.h"
 #include "tests/support/test_world.h"
 
@@ -460,6 +461,51 @@ TEST(FolderCache, APathIsFoundAgainAfterAChangeOnItsWay) {
   EXPECT_FALSE(FileExists(photo));
   ASSERT_TRUE(DeleteFolder(root + "campaign\\photos"));
   EXPECT_EQ(found(), "Campaign/Photos/Ivan.bmp");
+}
+
+// Names asked for in a folder that is not there (the pictures of a set the game lacks) are
+// answered by one look at the folder: what others put there later is seen by the next operation,
+// what the program makes there at once.
+TEST(FolderCache, AMissingFolderAnswersForEveryNameInIt) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  folder.Write("Game/conf.ini", "conf");
+  FolderCache cache;
+  {
+    const FolderCacheScope operation(cache);
+    EXPECT_FALSE(FileExists(root + "Game\\DGen\\UN\\01.bmp"));
+    folder.Write("Game/DGen/UN/02.bmp", "made by someone else");
+    EXPECT_FALSE(FileExists(root + "Game\\DGen\\UN\\02.bmp"));
+    EXPECT_FALSE(DirectoryExists(root + "Game\\DGen\\UN\\"));
+    EXPECT_TRUE(FileExists(root + "game\\conf.ini"));
+  }
+  const FolderCacheScope next(cache);
+  EXPECT_TRUE(FileExists(root + "Game\\DGen\\UN\\02.bmp"));
+  EXPECT_FALSE(FileExists(root + "Game\\DGen\\JA\\03.bmp"));
+  ASSERT_TRUE(ForceDirectories(root + "Game\\DGen\\JA\\"));
+  WriteTextFile(root + "Game\\DGen\\JA\\03.bmp", "made by the program");
+  EXPECT_TRUE(FileExists(root + "game\\dgen\\ja\\03.BMP"));
+  EXPECT_FALSE(FileExists(root + "Game\\DGen\\JA\\04.bmp"));
+}
+
+// A second name given to a file is noted in the listing its folder has: the folder is not listed
+// again for the names asked for after it.
+TEST(FolderCache, ASecondNameKeepsItsFoldersListing) {
+  TempFolder folder;
+  const std::string root = folder.Path();
+  folder.Write("Campaign/pilot.tavrek", "pilots");
+  folder.Write("Campaign/Snapshot/record.txt", "record");
+  FolderCache cache;
+  const FolderCacheScope operation(cache);
+  // Found in another case, so the folder is listed.
+  EXPECT_TRUE(FileExists(root + "Campaign\\Snapshot\\RECORD.txt"));
+  folder.Write("Campaign/Snapshot/other.txt", "made by someone else");
+  ASSERT_TRUE(LinkFile(root + "campaign\\PILOT.tavrek", root + "Campaign\\Snapshot\\0"));
+  EXPECT_TRUE(FileExists(root + "Campaign\\Snapshot\\0"));
+  EXPECT_FALSE(DirectoryExists(root + "Campaign\\Snapshot\\0"));
+  EXPECT_EQ(ResolvePath(root + "campaign\\SNAPSHOT\\0"), fs::path(root + "Campaign/Snapshot/0"));
+  EXPECT_FALSE(FileExists(root + "Campaign\\Snapshot\\other.txt"));
+  EXPECT_EQ(ReadFileBytes(root + "Campaign/Snapshot/0"), "pilots");
 }
 
 // A look at a held file stands within the operation until the program changes something in the

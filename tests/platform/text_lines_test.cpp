@@ -12,10 +12,12 @@
 
 #include "platform/content_digest.h"
 #include "platform/errors.h"
+#include "platform/extended_file.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/folder_cache.h"
 #include "platform/hard_link.h"
+#include "platform/synced_append_file.h"
 #include "platform/text_file.h"
 #include "platform/text_file_disk.h"
 #include "platform/write_behind.h"
@@ -201,6 +203,45 @@ TEST(FileReadCache, AFileChangedInPlaceBySomeoneElseIsReadAnew) {
   ASSERT_EQ(cache.Lines(path)->size(), 1u);
   folder.Write("armor.tavrek", "T34\r\nKV1\r\n");
   EXPECT_EQ(LineCopies(*cache.Lines(path)), (std::vector<std::string>{"T34", "KV1"}));
+}
+
+// Within an operation that keeps what it learns of the folders, a file read is looked at once in
+// each stretch of it: only the program changes the files meanwhile, and it tells the cache of its
+// own writes, appends to a file it holds open among them. What someone else changed is seen once
+// the operation has forgotten what it knew.
+TEST(FileReadCache, WithinAnOperationAFileReadIsLookedAtOnce) {
+  TempFolder folder;
+  const std::string armor = folder.Write("armor.tavrek", "T34\r\n");
+  const std::string log = folder.Write("run.txt", "one\r\n\r\n");
+  const std::string record = folder.Path() + "record.txt";
+  FileReadCache cache;
+  FolderCache folders;
+  const FileReadScope scope(cache);
+  SyncedAppendFile appended;
+  ExtendedFile extended;
+  std::shared_ptr<const TextLines> first;
+  {
+    const FolderCacheScope operation(folders);
+    first = cache.Lines(armor);
+    folder.Write("armor.tavrek", "KV1\r\n");
+    EXPECT_EQ(cache.Lines(armor), first);
+
+    appended.Create(record, "Saved 0\r\n");
+    EXPECT_EQ(LineCopies(*cache.Lines(record)), (std::vector<std::string>{"Saved 0"}));
+    appended.Append("Saved 1\r\n");
+    EXPECT_EQ(LineCopies(*cache.Lines(record)), (std::vector<std::string>{"Saved 0", "Saved 1"}));
+
+    extended.Keep(log, 7);
+    EXPECT_EQ(LineCopies(*cache.Lines(log)), (std::vector<std::string>{"one", ""}));
+    ASSERT_TRUE(extended.ReplaceTail(log, 7, 5, "two\r\n\r\n"));
+    EXPECT_EQ(LineCopies(*cache.Lines(log)), (std::vector<std::string>{"one", "two", ""}));
+
+    folders.Clear();
+    EXPECT_EQ(LineCopies(*cache.Lines(armor)), (std::vector<std::string>{"KV1"}));
+    folder.Write("armor.tavrek", "IS2\r\n");
+  }
+  const FolderCacheScope next(folders);
+  EXPECT_EQ(LineCopies(*cache.Lines(armor)), (std::vector<std::string>{"IS2"}));
 }
 
 // A read is kept by the file's stamp only when it ended at the size the stamp gave: a file whose

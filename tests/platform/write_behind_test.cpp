@@ -65,6 +65,33 @@ TEST(WriteBehind, AUnitWritesEachFileOnceWithItsLastSaveWhenItCompletes) {
 
 // A unit that fails (ends without completing) leaves every file as it was, and keeps nothing
 // for the next one.
+// A save of the bytes already held keeps the text held for them, and what was made of it (its
+// lines, the digest of the saved bytes): nothing is made again. A save of other bytes holds those,
+// and no digest of the bytes before is taken for them.
+TEST(WriteBehind, TheSameBytesSavedAgainKeepTheirHeldText) {
+  KeptFiles f;
+  FileReadCache reads;
+  WriteBehindUnit unit(f.writes);
+  f.writes.Write(f.roster, "roster\r\n");
+  const std::shared_ptr<const std::string> held = f.writes.Kept(f.roster);
+  const std::shared_ptr<const TextLines> lines = f.writes.KeptLines(f.roster);
+  const std::optional<FileReadCache::SavedDigest> digest = reads.SavedDigestOf(f.roster);
+  ASSERT_TRUE(digest.has_value());
+  const std::uint64_t version = f.writes.Version(f.roster);
+
+  f.writes.Write(f.roster, std::string(*held));
+  EXPECT_EQ(f.writes.Kept(f.roster), held);
+  EXPECT_EQ(f.writes.KeptLines(f.roster), lines);
+  EXPECT_NE(f.writes.Version(f.roster), version);
+
+  f.writes.Write(f.roster, "roster!\r\n");
+  EXPECT_EQ(*f.writes.Kept(f.roster), "roster!\r\n");
+  EXPECT_EQ(f.writes.KeptLines(f.roster)->LineOrEmpty(0), "roster!");
+  EXPECT_NE(reads.SavedDigestOf(f.roster)->digest, digest->digest);
+  unit.Complete();
+  EXPECT_EQ(DiskBytes(f.roster), "roster!\r\n");
+}
+
 TEST(WriteBehind, AUnitThatEndsWithoutCompletingWritesNothing) {
   KeptFiles f;
   const FileStamp before = Stamp(f.roster);
