@@ -17,6 +17,7 @@
 #include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
+#include "campaign_data/stationary_line_checks.h"
 #include "campaign_data/stationary_nearest_places.h"
 #include "campaign_data/stationary_table.h"
 #include "platform/extended_file.h"
@@ -166,6 +167,8 @@ struct CampaignDataState {
   LoadedFile StationaryFileRead;
   // The objects' nearest locations as the stationary list last found them.
   StationaryNearestPlaces StationaryNearest;
+  // What the last check of the objects' lines found wrong with them.
+  StationaryLineChecks StationaryLinesChecked;
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;
   LoadedFile SettingsFileRead;
