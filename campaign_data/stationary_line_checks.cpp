@@ -4,7 +4,8 @@
 
 const StationaryLineChecks::Damage& StationaryLineChecks::DamageIn(
     const std::shared_ptr<const TextLines>& lines) {
-  if (lines_ != nullptr && (lines_ == lines || lines_->Bytes() == lines->Bytes())) {
+  if (const std::shared_ptr<const TextLines> checked = lines_.lock();
+      checked != nullptr && (checked == lines || checked->Bytes() == lines->Bytes())) {
     return damage_;
   }
   lines_ = lines;

@@ -92,13 +92,17 @@ void RebuildTerritoryFile(TMainForm& form) {
 }
 
 // The lines parsed last, when they hold the bytes of `text`; else none, to be parsed from `text`.
-TerritoryLinesParsed& ParsedLinesOf(TMainForm& form, const std::shared_ptr<const TextLines>& text) {
+// The records are views into the lines returned, which the caller holds while it reads them.
+std::shared_ptr<const TextLines> ParsedLinesOf(TMainForm& form,
+                                               const std::shared_ptr<const TextLines>& text) {
   TerritoryLinesParsed& parsed = form.TerritoryLines;
-  if (!parsed.text || parsed.text->Bytes() != text->Bytes()) {
+  std::shared_ptr<const TextLines> held = parsed.text.lock();
+  if (held == nullptr || (held != text && held->Bytes() != text->Bytes())) {
+    held = text;
     parsed.text = text;
     parsed.records.clear();
   }
-  return parsed;
+  return held;
 }
 
 // Every line the locations have, checked before any of them is applied; the records view the
@@ -108,8 +112,10 @@ TerritoryLinesParsed& ParsedLinesOf(TMainForm& form, const std::shared_ptr<const
 // file first.
 std::span<const TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::string& path,
                                                       InspectedTextFile& file, int& mismatches) {
-  TerritoryLinesParsed& parsed = ParsedLinesOf(form, file.text);
-  const TextLines& lines = *parsed.text;
+  // The lines the records view, kept with the file's read.
+  file.text = ParsedLinesOf(form, file.text);
+  const TextLines& lines = *file.text;
+  std::vector<TerritoryRecord>& records = form.TerritoryLines.records;
   FileReadReport& report = file.report;
   size_t count = lines.size();
   while (count > 0 && TrimView(lines[count - 1]).empty()) --count;
@@ -125,7 +131,6 @@ std::span<const TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std
     report.Add("it holds " + IntToStr(count) + " lines for the map's " + IntToStr(locations) +
                " locations");
   }
-  std::vector<TerritoryRecord>& records = parsed.records;
   records.reserve(count);
   size_t read = 0;
   mismatches = 0;
