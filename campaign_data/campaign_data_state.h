@@ -17,7 +17,7 @@
 #include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log_repeats.h"
 #include "campaign_data/squadron_table.h"
-#include "campaign_data/stationary_line_damage.h"
+#include "campaign_data/stationary_line_checks.h"
 #include "campaign_data/stationary_nearest_places.h"
 #include "campaign_data/stationary_table.h"
 #include "platform/extended_file.h"
@@ -167,8 +167,8 @@ struct CampaignDataState {
   LoadedFile StationaryFileRead;
   // The objects' nearest locations as the stationary list last found them.
   StationaryNearestPlaces StationaryNearest;
-  // What the last check of the file's object lines found wrong, with the text it checked.
-  StationaryLineDamage StationaryDamage;
+  // What the last check of the objects' lines found wrong with them.
+  StationaryLineChecks StationaryLinesChecked;
   LoadedFile ColumnFileRead;
   LoadedFile CampaignFileRead;
   LoadedFile SettingsFileRead;

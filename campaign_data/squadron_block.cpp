@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "campaign_data/squadron_reparse.h"
 #include "campaign_data/text.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -67,11 +66,6 @@ class ViewCursor {
     }
     return last_;
   }
-  // Moves past `count` lines that follow, which are there.
-  void Skip(size_t count) {
-    next_ += count;
-    last_ = lines_[next_ - 1];
-  }
   // Some Next() found no line left: a record was cut short by the end of the file.
   bool ReadPastEnd() const { return read_past_end_; }
   std::string_view Last() const { return last_; }
@@ -114,8 +108,7 @@ void ReadSkinLine(std::string_view line, SquadronBlock& block) {
   }
 }
 
-// Reads the block at `header` into `block`, every field of it: a block read earlier may hold
-// the room, whose texts are written over.
+// Reads the block at `header` into `block`, every field of it.
 template <typename Lines>
 void ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool coop_modes,
                SquadronBlock& block) {
@@ -142,118 +135,35 @@ void ReadBlock(std::string_view header, ViewCursor<Lines>& cursor, bool coop_mod
   block.radio = Contains(radio, "Radio") ? radio : "Radio";
 }
 
-// A block's lines after its header.
-constexpr size_t kLinesAfterHeader = 7;
-
-// Parses no block in place of ReadBlock.
-struct ReadEveryBlock {
-  std::vector<SquadronBlock> TakeRoom() { return {}; }
-  template <typename Lines>
-  bool Same(const Lines&, size_t, size_t) {
-    return false;
-  }
-  void Started(size_t) {}
-};
-
-// Whether the block of `earlier` at index `block` is the one at `header`: its lines are those at
-// `header`. The new parse is made in the room of the earlier blocks, each in its place, so a
-// block found the same stays where it is, and one read anew is written over the earlier one.
-class TakeUnchangedBlocks {
- public:
-  TakeUnchangedBlocks(EarlierSquadronParse* earlier, bool coop_modes,
-                      std::vector<size_t>& header_lines, size_t& taken)
-      : earlier_(earlier),
-        usable_(earlier != nullptr && earlier->text != nullptr &&
-                earlier->coop_modes == coop_modes &&
-                earlier->blocks.size() == earlier->header_lines.size()),
-        header_lines_(header_lines),
-        taken_(taken) {}
-
-  // The earlier blocks, as room for the new ones; a block the new parse does not reach is
-  // dropped at the end.
-  std::vector<SquadronBlock> TakeRoom() {
-    if (earlier_ == nullptr) return {};
-    earlier_blocks_ = usable_ ? earlier_->blocks.size() : 0;
-    return std::move(earlier_->blocks);
-  }
-
-  bool Same(const TextLines& lines, size_t block, size_t header) {
-    if (block >= earlier_blocks_) return false;
-    if (header + kLinesAfterHeader >= lines.size()) return false;
-    const TextLines& before = *earlier_->text;
-    const size_t before_header = earlier_->header_lines[block];
-    if (before_header + kLinesAfterHeader >= before.size()) return false;
-    if (!SameBlockBytes(lines, header, before, before_header)) {
-      for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-        if (lines[header + line] != before[before_header + line]) return false;
-      }
-    }
-    ++taken_;
-    return true;
-  }
-  void Started(size_t header) { header_lines_.push_back(header); }
-
- private:
-  // Whether the block's lines lie at the same places in the same bytes in both texts: then
-  // they are the same lines, found with one comparison of the block's bytes. A block that
-  // fails this may still hold the same lines (with other line ends, say).
-  static bool SameBlockBytes(const TextLines& lines, size_t header, const TextLines& before,
-                             size_t before_header) {
-    const char* const start = lines[header].data();
-    const char* const before_start = before[before_header].data();
-    for (size_t line = 0; line <= kLinesAfterHeader; ++line) {
-      const std::string_view now = lines[header + line];
-      const std::string_view then = before[before_header + line];
-      if (now.size() != then.size() || now.data() - start != then.data() - before_start) {
-        return false;
-      }
-    }
-    const std::string_view last = lines[header + kLinesAfterHeader];
-    const size_t length = static_cast<size_t>(last.data() + last.size() - start);
-    return std::string_view(start, length) == std::string_view(before_start, length);
-  }
-
-  EarlierSquadronParse* earlier_;
-  bool usable_;
-  size_t earlier_blocks_ = 0;  // of the room taken, those that may be found the same
-  std::vector<size_t>& header_lines_;
-  size_t& taken_;
-};
-
-template <typename Lines, typename Earlier = ReadEveryBlock>
+// `header_lines`, when given, gets the 0-based line each block starts on.
+template <typename Lines>
 std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int capacity,
-                                       FileReadReport& report, Earlier earlier = {}) {
-  std::vector<SquadronBlock> blocks = earlier.TakeRoom();
+                                       FileReadReport& report,
+                                       std::vector<size_t>* header_lines = nullptr) {
+  std::vector<SquadronBlock> blocks;
   // A block takes eight lines: room for all of them at once.
-  blocks.reserve(std::min(lines.size() / 8 + 1, static_cast<size_t>(std::max(capacity, 0))));
-  size_t count = 0;  // blocks[count] on are room, not blocks of this parse
+  const size_t most = std::min(lines.size() / 8 + 1, static_cast<size_t>(std::max(capacity, 0)));
+  blocks.reserve(most);
+  if (header_lines != nullptr) header_lines->reserve(most);
   ViewCursor<Lines> cursor(lines);
   std::string_view line;
   while (!cursor.AtEnd()) {
     if (!Contains(line, "]")) line = cursor.Next();
     if (line.size() > 2) {
-      if (static_cast<int>(count) == capacity) {
+      if (static_cast<int>(blocks.size()) == capacity) {
         throw ProgramError("Squadron file is corrupt: it holds more than " + IntToStr(capacity) +
                            " squadrons (" + LineText(cursor.LineNumber()) + ").");
       }
       const int header_line = cursor.LineNumber();
-      const size_t header = static_cast<size_t>(header_line - 1);
-      if (earlier.Same(lines, count, header)) {
-        cursor.Skip(kLinesAfterHeader);
-        earlier.Started(header);
-        ++count;
-        line = cursor.Last();
-        continue;
-      }
-      SquadronBlock& block = count < blocks.size() ? blocks[count] : blocks.emplace_back();
+      SquadronBlock block;
       ReadBlock(line, cursor, coop_modes, block);
       if (cursor.ReadPastEnd()) {
         report.Refused(
             header_line,
             "(\"" + Excerpt(line) + "\") starts a squadron that the end of the file cuts short");
       } else {
-        earlier.Started(header);
-        ++count;
+        blocks.push_back(block);
+        if (header_lines != nullptr) header_lines->push_back(static_cast<size_t>(header_line - 1));
       }
       line = cursor.Last();
     } else if (Contains(line, "]")) {
@@ -261,7 +171,6 @@ std::vector<SquadronBlock> ParseBlocks(const Lines& lines, bool coop_modes, int 
                          Excerpt(line) + "\") names no squadron.");
     }
   }
-  blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(count), blocks.end());
   // The player's squadron always flies, and never under computer control.
   if (!blocks.empty() && !coop_modes) {
     blocks[0].active = kActiveTrue;
@@ -297,12 +206,10 @@ std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_m
   return ParseBlocks(lines, coop_modes, capacity, report);
 }
 
-SquadronParse ParseSquadronFileAgain(const TextLines& lines, bool coop_modes, int capacity,
-                                     FileReadReport& report, EarlierSquadronParse* earlier) {
+SquadronParse ParseSquadronBlocks(const TextLines& lines, bool coop_modes, int capacity,
+                                  FileReadReport& report) {
   SquadronParse parse;
-  parse.blocks =
-      ParseBlocks(lines, coop_modes, capacity, report,
-                  TakeUnchangedBlocks(earlier, coop_modes, parse.header_lines, parse.blocks_taken));
+  parse.blocks = ParseBlocks(lines, coop_modes, capacity, report, &parse.header_lines);
   return parse;
 }
 

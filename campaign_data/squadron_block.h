@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,31 +20,35 @@
 //     Radio|NoRadio
 
 // The four numbers of a Planes line. Each is read from a window of two characters, so no count
-// has more than two digits.
+// has more than two digits. The counts are views into the line, or into texts of the program's
+// own for a count the line lacks: they last as long as the line does.
 struct PlanesCounts {
-  std::string available;
-  std::string maximum;
-  std::string minimum;  // "0" when the line has no "-"
-  int per_flight = 0;   // 0 when the line has no "+"
+  std::string_view available;
+  std::string_view maximum;
+  std::string_view minimum;  // "0" when the line has no "-"
+  int per_flight = 0;        // 0 when the line has no "+"
 };
 
 // `line` is the trimmed Planes line ("Planes 8/16-4+2"). Throws ConversionError when the
 // number after "+" is not a whole number.
 PlanesCounts ParsePlanesLine(std::string_view line);
 
-// A block as read, its texts normalised as the file's rules say.
+// A block as read, its texts normalised as the file's rules say. Each text is a view into the
+// lines parsed, or into a text of the program's own where the rules replace what the file holds:
+// a block is as good as the lines it was parsed from, and is copied into the squadron table
+// field by field, with no text of its own made in between.
 struct SquadronBlock {
-  std::string name;
+  std::string_view name;
   PlanesCounts planes;
-  std::string skill;
-  std::string aircraft;
-  std::string active;  // "Active True ", "Active False" or "Active Never"
-  std::string ai;      // "AI True" or "AI False"
-  std::string markings;
-  std::string skin;
+  std::string_view skill;
+  std::string_view aircraft;
+  std::string_view active;  // "Active True ", "Active False" or "Active Never"
+  std::string_view ai;      // "AI True" or "AI False"
+  std::string_view markings;
+  std::string_view skin;
   bool names_skin = false;  // line 6 named a bitmap, as the skin layout writes it
-  std::string base;
-  std::string radio;
+  std::string_view base;
+  std::string_view radio;
 };
 
 // Breaks the file into blocks. `coop_modes` is set when co-op mode or the co-op generator
@@ -56,6 +61,14 @@ std::vector<SquadronBlock> ParseSquadronFile(const std::vector<std::string>& lin
                                              int capacity, FileReadReport& report);
 std::vector<SquadronBlock> ParseSquadronFile(const TextLines& lines, bool coop_modes, int capacity,
                                              FileReadReport& report);
+
+// ParseSquadronFile, with the line each block starts on.
+struct SquadronParse {
+  std::vector<SquadronBlock> blocks;
+  std::vector<std::size_t> header_lines;  // the 0-based line each block starts on
+};
+SquadronParse ParseSquadronBlocks(const TextLines& lines, bool coop_modes, int capacity,
+                                  FileReadReport& report);
 
 // The eight lines of a squadron's block, each ended by CR LF, added to the end of `text`.
 // `skin_line`: line 6 holds the markings and skin (every edition but the oldest), otherwise the

@@ -19,7 +19,6 @@
 #include "campaign_data/squadron_block.h"
 #include "campaign_data/squadron_completion.h"
 #include "campaign_data/squadron_names.h"
-#include "campaign_data/squadron_reparse.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/flight_sizes.h"
 #include "platform/errors.h"
@@ -63,7 +62,7 @@ void StoreBlock(TMainForm& form, int index, const SquadronBlock& block) {
   SquadronEntry& squadron = form.SquadronTable[index];
   AssignIfOther(squadron.SquadronName, block.name);
   // Without loss tracking every squadron starts each load at full strength.
-  const std::string& strength =
+  const std::string_view strength =
       form.Tracking.Checked ? block.planes.available : block.planes.maximum;
   AssignIfOther(squadron.PlanesAvailable, strength);
   AssignIfOther(squadron.PlanesFlight, strength);
@@ -129,9 +128,6 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
   // Blanking a control character changes the bytes: such a text is never taken as parsed.
   const int damaged_line = file.report.FirstLineWithControlCharacter();
   if (damaged_line <= 0 && parse.Parsed(file.text->Bytes(), coop_modes)) return parse;
-  // The blocks the file holds as the last parse found them are taken from it.
-  EarlierSquadronParse earlier{std::move(parse.text), parse.coop_modes, std::move(parse.blocks),
-                               std::move(parse.header_lines)};
   parse = SquadronFileParse{};
   SquadronParse blocks;
   try {
@@ -141,8 +137,7 @@ const SquadronFileParse& ParsedSquadronFile(TMainForm& form, const std::string& 
       throw ProgramError("Squadron file is corrupt: line " + IntToStr(damaged_line) +
                          " holds a control character.");
     }
-    blocks =
-        ParseSquadronFileAgain(file.lines(), coop_modes, kSquadronCapacity, file.report, &earlier);
+    blocks = ParseSquadronBlocks(file.lines(), coop_modes, kSquadronCapacity, file.report);
   } catch (const ProgramError& error) {
     // Nothing is taken from a corrupt file; a table loaded before stays, and a save of it
     // keeps this file first.
@@ -186,22 +181,23 @@ void ReportDamagedBlock(const SquadronBlock& block, int header_line, int lines,
                         FileReadReport& report) {
   constexpr int kBlockLines = 7;
   if (lines != kBlockLines) {
-    report.DamagedLine(header_line, "starts the squadron " + block.name + " of " + IntToStr(lines) +
-                                        " lines, not the " + IntToStr(kBlockLines) +
-                                        " a save writes");
+    report.DamagedLine(header_line, "starts the squadron " + std::string(block.name) + " of " +
+                                        IntToStr(lines) + " lines, not the " +
+                                        IntToStr(kBlockLines) + " a save writes");
   }
   const PlanesCounts& planes = block.planes;
   if (!IsAllDigits(planes.available) || !IsAllDigits(planes.maximum) ||
       !IsAllDigits(planes.minimum)) {
-    report.DamagedLine(header_line + 1, "holds the counts of the planes of " + block.name +
-                                            " not in digits (\"" + Excerpt(planes.available) + "/" +
-                                            Excerpt(planes.maximum) + "-" +
-                                            Excerpt(planes.minimum) + "\")");
+    report.DamagedLine(header_line + 1,
+                       "holds the counts of the planes of " + std::string(block.name) +
+                           " not in digits (\"" + Excerpt(planes.available) + "/" +
+                           Excerpt(planes.maximum) + "-" + Excerpt(planes.minimum) + "\")");
   }
   const std::string_view skill = block.skill;
   if (!skill.starts_with("Skill") || !IsAllDigits(TrimView(skill.substr(5)))) {
     report.DamagedLine(header_line + 2, "holds \"" + Excerpt(skill) + "\" for the skill of " +
-                                            block.name + ", not \"Skill\" and a digit");
+                                            std::string(block.name) +
+                                            ", not \"Skill\" and a digit");
   }
 }
 

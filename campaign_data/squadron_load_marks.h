@@ -25,6 +25,7 @@
 
 // The blocks the last parse found in the file: they follow from the bytes and the co-op choice
 // alone, so the same bytes under the same choice give the same blocks and the same report.
+// The blocks are views into `text`, which is held for them.
 struct SquadronFileParse {
   std::shared_ptr<const TextLines> text;  // as read; null while no parse succeeded
   bool coop_modes = false;

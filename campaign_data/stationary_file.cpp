@@ -57,9 +57,8 @@ std::shared_ptr<const TextLines> ReadStationaryFile(TMainForm& form) {
   // Asked first, so that the file is known as changed for the whole run, whatever saves it.
   const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kStationary);
   if (RecordedCount(form, RecordFile::kStationary) || changed_outside) {
-    for (const StationaryLineDamage::DamagedLine& damaged :
-         form.StationaryDamage.Of(lines, ObjectLineDamage)) {
-      file.report.DamagedLine(damaged.line_number, damaged.damage);
+    for (const auto& [line, damage] : form.StationaryLinesChecked.DamageIn(lines)) {
+      file.report.DamagedLine(line, damage);
     }
   }
   form.StationaryFileRead = LoadedFile{path, std::move(file.report)};

@@ -6,6 +6,7 @@
 #include "campaign_data/damaged_files.h"
 #include "campaign_progression/place_index.h"
 #include "campaign_progression/route_sections.h"
+#include "campaign_progression/territory_lines_parsed.h"
 #include "campaign_progression/territory_places.h"
 #include "campaign_progression/territory_texts.h"
 
@@ -21,6 +22,8 @@ struct CampaignProgressionState {
   // territory.tavrek as last read, with what its read found wrong, so that its next write keeps
   // a damaged file first.
   LoadedFile TerritoryFileRead;
+  // The records the reads of territory.tavrek parsed, for the next read of the same bytes.
+  TerritoryLinesParsed TerritoryLines;
   std::string ColumnNews;
   std::string ColumnNewsRu;
   std::array<int, 2> OilSupply{0, 0};  // whole percent, entry 0 Allied, entry 1 Axis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,13 +91,31 @@ void RebuildTerritoryFile(TMainForm& form) {
   DefineTerritory(form);
 }
 
+// The lines parsed last, when they hold the bytes of `text`; else none, to be parsed from `text`.
+// The records are views into the lines returned, which the caller holds while it reads them.
+std::shared_ptr<const TextLines> ParsedLinesOf(TMainForm& form,
+                                               const std::shared_ptr<const TextLines>& text) {
+  TerritoryLinesParsed& parsed = form.TerritoryLines;
+  std::shared_ptr<const TextLines> held = parsed.text.lock();
+  if (held == nullptr || (held != text && held->Bytes() != text->Bytes())) {
+    held = text;
+    parsed.text = text;
+    parsed.records.clear();
+  }
+  return held;
+}
+
 // Every line the locations have, checked before any of them is applied; the records view the
-// file's lines. What makes the file damaged goes to its report: a line that cannot be read, and
-// fewer lines than locations (a file cut short, or empty). Lines beyond the locations are
-// ignored, which the report keeps too, so that the next write keeps the file first.
-std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::string& path,
-                                                  InspectedTextFile& file, int& mismatches) {
-  const TextLines& lines = file.lines();
+// file's lines, which form.TerritoryLines holds. What makes the file damaged goes to its report:
+// a line that cannot be read, and fewer lines than locations (a file cut short, or empty). Lines
+// beyond the locations are ignored, which the report keeps too, so that the next write keeps the
+// file first.
+std::span<const TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::string& path,
+                                                      InspectedTextFile& file, int& mismatches) {
+  // The lines the records view, kept with the file's read.
+  file.text = ParsedLinesOf(form, file.text);
+  const TextLines& lines = *file.text;
+  std::vector<TerritoryRecord>& records = form.TerritoryLines.records;
   FileReadReport& report = file.report;
   size_t count = lines.size();
   while (count > 0 && TrimView(lines[count - 1]).empty()) --count;
@@ -112,31 +131,35 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
     report.Add("it holds " + IntToStr(count) + " lines for the map's " + IntToStr(locations) +
                " locations");
   }
-  std::vector<TerritoryRecord> records;
   records.reserve(count);
+  size_t read = 0;
   mismatches = 0;
   for (size_t k = 0; k < count; ++k) {
-    try {
-      records.push_back(ParseTerritoryLine(lines[k]));
-    } catch (const ConversionError& error) {
-      ErrorLog(form, path + ", line " + IntToStr(k + 1) + ": \"" + Excerpt(lines[k]) +
-                         "\" cannot be read: " + error.what() + ".");
-      report.Refused(static_cast<int>(k) + 1, std::string("cannot be read: ") + error.what());
-      break;
+    if (k == records.size()) {
+      try {
+        records.push_back(ParseTerritoryLine(lines[k]));
+      } catch (const ConversionError& error) {
+        ErrorLog(form, path + ", line " + IntToStr(k + 1) + ": \"" + Excerpt(lines[k]) +
+                           "\" cannot be read: " + error.what() + ".");
+        report.Refused(static_cast<int>(k) + 1, std::string("cannot be read: ") + error.what());
+        break;
+      }
     }
+    read = k + 1;
+    const TerritoryRecord& record = records[k];
     const ShortText& place = std::as_const(form.LocationTable)[static_cast<int>(k)].LocationName;
-    if (records.back().name == place) continue;
+    if (record.name == place) continue;
     if (++mismatches <= kMismatchesLogged) {
-      ErrorLog(form, path + ", line " + IntToStr(k + 1) + " names " +
-                         std::string(records.back().name) + " but belongs to location " +
-                         IntToStr(k) + ", " + place + "; the line is applied to " + place + ".");
+      ErrorLog(form, path + ", line " + IntToStr(k + 1) + " names " + std::string(record.name) +
+                         " but belongs to location " + IntToStr(k) + ", " + place +
+                         "; the line is applied to " + place + ".");
     }
   }
   if (mismatches > kMismatchesLogged) {
     ErrorLog(form,
              path + ": " + IntToStr(mismatches) + " lines name another place than their location.");
   }
-  return records;
+  return {records.data(), read};
 }
 
 // Reads the file's records, the read kept in TerritoryFileRead; false when the file is damaged:
@@ -144,7 +167,7 @@ std::vector<TerritoryRecord> ReadTerritoryRecords(TMainForm& form, const std::st
 // outside the program is damaged too when anything of it does not fit the map: a line too many,
 // or one that names another place than its location.
 bool ReadTerritoryFile(TMainForm& form, const std::string& path, InspectedTextFile& file,
-                       std::vector<TerritoryRecord>& records) {
+                       std::span<const TerritoryRecord>& records) {
   file = ReadInspectedTextFile(form.FileReads, path);
   const bool bytes_whole = file.report.WholeAndClean();
   int mismatches = 0;
@@ -228,7 +251,7 @@ void ReadTerritory(TMainForm& form) {
     RebuildTerritoryFile(form);
   }
   InspectedTextFile file;
-  std::vector<TerritoryRecord> records;
+  std::span<const TerritoryRecord> records;
   if (FileExists(path) && !ReadTerritoryFile(form, path, file, records)) {
     // The write of the rebuild keeps the damaged file first.
     ErrorLog(form, "territory.tavrek is damaged (" + form.TerritoryFileRead.report.Faults() + ").");

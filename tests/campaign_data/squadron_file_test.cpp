@@ -77,13 +77,19 @@ TEST(PlanesLine, CountsComeFromTwoCharacterWindows) {
 }
 
 // The Planes line as first read: every window copied out as a text of its own.
-PlanesCounts PlainPlanesLine(const std::string& line) {
+struct PlainPlanesCounts {
+  std::string available;
+  std::string maximum;
+  std::string minimum;
+  int per_flight = 0;
+};
+PlainPlanesCounts PlainPlanesLine(const std::string& line) {
   const auto count_after = [&line](char mark, std::string_view stops) {
     const int at = Pos(std::string(1, mark), line);
     const std::string count = Trim(Copy(line, at + 1, 2));
     return count.substr(0, count.find_first_of(stops));
   };
-  PlanesCounts counts;
+  PlainPlanesCounts counts;
   counts.available = Copy(line, 9, 1) == "/" ? Copy(line, 8, 1) : Copy(line, 8, 2);
   counts.maximum = Pos("/", line) > 0 ? count_after('/', "-+") : std::string();
   if (counts.maximum.empty()) counts.maximum = counts.available;
@@ -103,7 +109,7 @@ TEST(PlanesLine, AgreesWithTheCopyingReadingOnRandomLines) {
   for (int n = 0; n < 50000; ++n) {
     std::string line = pick(8) == 0 ? "Plane" : "Planes ";
     for (size_t count = pick(14); count > 0; --count) line += characters[pick(characters.size())];
-    std::optional<PlanesCounts> expected;
+    std::optional<PlainPlanesCounts> expected;
     try {
       expected = PlainPlanesLine(line);
     } catch (const ConversionError&) {
@@ -238,10 +244,17 @@ std::string ParseOutcome(const std::vector<std::string>& lines, const TextLines*
                                                   ? ParseSquadronFile(*views, false, 6, report)
                                                   : ParseSquadronFile(lines, false, 6, report);
     for (const SquadronBlock& b : blocks) {
-      outcome += b.name + "|" + b.planes.available + "|" + b.planes.maximum + "|" +
-                 b.planes.minimum + "|" + std::to_string(b.planes.per_flight) + "|" + b.skill +
-                 "|" + b.aircraft + "|" + b.active + "|" + b.ai + "|" + b.markings + "|" + b.skin +
-                 "|" + (b.names_skin ? "bmp" : "-") + "|" + b.base + "|" + b.radio + "\n";
+      for (const std::string_view field :
+           {b.name, b.planes.available, b.planes.maximum, b.planes.minimum}) {
+        outcome.append(field).append("|");
+      }
+      outcome += std::to_string(b.planes.per_flight) + "|";
+      for (const std::string_view field :
+           {b.skill, b.aircraft, b.active, b.ai, b.markings, b.skin}) {
+        outcome.append(field).append("|");
+      }
+      outcome.append(b.names_skin ? "bmp" : "-").append("|").append(b.base).append("|");
+      outcome.append(b.radio).append("\n");
     }
   } catch (const std::exception& error) {
     outcome += std::string("error: ") + error.what();

@@ -297,6 +297,45 @@ TEST(ReadTerritory, MatchesLinesByIndexAndLogsWhatDoesNotFit) {
   EXPECT_EQ(world.CampaignFile("territory.tavrek"), JoinLinesCrLf(kRebuiltTerritory));
 }
 
+// A pass reads the file again and again: each read gives what the file holds at that read, for
+// as many places as the map has then.
+TEST(ReadTerritory, EachReadTakesWhatTheFileHoldsThen) {
+  RiverlandWorld world;
+  TMainForm& form = *world.form;
+  std::vector<std::string> changed = kRebuiltTerritory;
+  changed[3] = "Bexley 1 allied=9 axis=11";  // as long as the line it replaces
+  ASSERT_EQ(changed[3].size(), kRebuiltTerritory[3].size());
+  struct Read {
+    const char* what;
+    std::vector<std::string> lines;
+    int last_location;
+    const char* place;
+    const char* owner;
+    int allied;
+    int axis;
+  };
+  const Read reads[] = {
+      {"the file as rebuilt", kRebuiltTerritory, 12, "Bexley", "2", 0, 20},
+      {"one line changed in place", changed, 12, "Bexley", "1", 9, 11},
+      {"the line changed back", kRebuiltTerritory, 12, "Bexley", "2", 0, 20},
+      {"a map of four places", kRebuiltTerritory, 3, "Bexley", "2", 0, 20},
+      {"the whole map again", kRebuiltTerritory, 12, "Bexley_Harbor", "2", 0, 0},
+      {"the changed line on the whole map", changed, 12, "Bexley", "1", 9, 11},
+  };
+  for (const Read& read : reads) {
+    world.campaign.Write("territory.tavrek", JoinLinesCrLf(read.lines));
+    form.LastLocation = read.last_location;
+    // What a read before left is no answer.
+    LocationEntry& place = world.At(read.place);
+    place.LocationArmy = "0";
+    place.TerritoryStrength = {0, 77, 77};
+    ReadTerritory(form);
+    EXPECT_EQ(place.LocationArmy, read.owner) << read.what;
+    EXPECT_EQ(place.TerritoryStrength[1], read.allied) << read.what;
+    EXPECT_EQ(place.TerritoryStrength[2], read.axis) << read.what;
+  }
+}
+
 TEST(DefineTerritory, ZeroesTheTroopsOfPlacesThatHoldNone) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
