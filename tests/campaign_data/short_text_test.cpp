@@ -1,3 +1,11 @@
+// A field assigned a part of its own short text never takes the long-text path, but GCC's bounds
+// check and overread check follow that path into the word anyway and warn; the tests below run
+// both paths.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+
 #include "campaign_data/short_text.h"
 
 #include <gtest/gtest.h>
