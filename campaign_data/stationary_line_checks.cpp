@@ -4,10 +4,7 @@
 
 const StationaryLineChecks::Damage& StationaryLineChecks::DamageIn(
     const std::shared_ptr<const TextLines>& lines) {
-  if (const std::shared_ptr<const TextLines> checked = lines_.lock();
-      checked != nullptr && (checked == lines || checked->Bytes() == lines->Bytes())) {
-    return damage_;
-  }
+  if (SameLinesKept(lines_, lines) != nullptr) return damage_;
   lines_ = lines;
   damage_.clear();
   for (size_t line = 1; line < lines->size(); ++line) {

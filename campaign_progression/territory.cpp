@@ -96,13 +96,10 @@ void RebuildTerritoryFile(TMainForm& form) {
 std::shared_ptr<const TextLines> ParsedLinesOf(TMainForm& form,
                                                const std::shared_ptr<const TextLines>& text) {
   TerritoryLinesParsed& parsed = form.TerritoryLines;
-  std::shared_ptr<const TextLines> held = parsed.text.lock();
-  if (held == nullptr || (held != text && held->Bytes() != text->Bytes())) {
-    held = text;
-    parsed.text = text;
-    parsed.records.clear();
-  }
-  return held;
+  if (std::shared_ptr<const TextLines> held = SameLinesKept(parsed.text, text)) return held;
+  parsed.text = text;
+  parsed.records.clear();
+  return text;
 }
 
 // Every line the locations have, checked before any of them is applied; the records view the

@@ -96,6 +96,15 @@ class TextLines {
   bool holds_lf_ = false;
 };
 
+// The lines `kept` still points to when they hold the same bytes as `lines`, else null: for what
+// is worked out once from a file's lines and kept only while someone else holds them.
+inline std::shared_ptr<const TextLines> SameLinesKept(
+    const std::weak_ptr<const TextLines>& kept, const std::shared_ptr<const TextLines>& lines) {
+  std::shared_ptr<const TextLines> held = kept.lock();
+  if (held == nullptr || held == lines || held->Bytes() == lines->Bytes()) return held;
+  return nullptr;
+}
+
 // The file's text as TextLines; throws FileError when it cannot be read. The bytes are read
 // into room of their own, not cleared first.
 TextLines ReadTextLineViews(std::string_view path);
