@@ -298,7 +298,7 @@ void AddCompanion(TMainForm& form, int i, MissionBuild& build, const std::string
                   const std::string& section, const std::string& waypoints) {
   build.wing_list += "  " + name + "\r\n";
   build.flights_text += "[" + name + "]\r\n" + section + "[" + name + "_Way]\r\n";
-  AppendWithRadio(build.flights_text, form, i, WithoutRepeatedWaypoints(waypoints));
+  AppendKeptWaypointsWithRadio(build.flights_text, form, i, waypoints);
 }
 
 }  // namespace

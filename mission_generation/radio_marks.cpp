@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "mission_generation/waypoint_text.h"
 
 using namespace std::string_view_literals;
 
@@ -33,17 +34,37 @@ char RadioFlag(const TMainForm& form, int squadron) {
 
 }  // namespace
 
+namespace {
+
+// Appends a line given without its CR LF, one blank at its end taken off, with the radio flag
+// and CR LF.
+void AppendMarkedLine(std::string& text, std::string_view line, char radio_flag) {
+  if (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  const char line_end[] = {' ', '&', radio_flag, '\r', '\n'};
+  text.append(line).append(line_end, sizeof(line_end));
+}
+
+}  // namespace
+
 void AppendWithRadio(std::string& text, TMainForm& form, int squadron, std::string_view waypoints) {
-  const char line_end[] = {' ', '&', RadioFlag(form, squadron), '\r', '\n'};
+  const char radio_flag = RadioFlag(form, squadron);
   size_t start = 0;
-  for (size_t end = waypoints.find("\r\n"); end != std::string_view::npos;
-       end = waypoints.find("\r\n", start)) {
-    size_t line_stop = end;
-    if (line_stop > start && waypoints[line_stop - 1] == ' ') --line_stop;
-    text.append(waypoints.substr(start, line_stop - start)).append(line_end, sizeof(line_end));
-    start = end + 2;
+  for (size_t end = waypoints.find(kCrLf); end != std::string_view::npos;
+       end = waypoints.find(kCrLf, start)) {
+    AppendMarkedLine(text, waypoints.substr(start, end - start), radio_flag);
+    start = end + kCrLf.size();
   }
   text.append(waypoints.substr(start));
+}
+
+void AppendKeptWaypointsWithRadio(std::string& text, TMainForm& form, int squadron,
+                                  std::string_view waypoints) {
+  const char radio_flag = RadioFlag(form, squadron);
+  KeptWaypointLines lines(waypoints);
+  for (std::string_view line = lines.Next(); !line.empty(); line = lines.Next()) {
+    AppendMarkedLine(text, line.substr(0, line.size() - kCrLf.size()), radio_flag);
+  }
+  text.append(lines.Rest());
 }
 
 std::string SetRadio(TMainForm& form, int squadron, const std::string& waypoints) {

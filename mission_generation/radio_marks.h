@@ -14,3 +14,7 @@ class TMainForm;
 std::string SetRadio(TMainForm& form, int squadron, const std::string& waypoints);
 // The same, appended to `text`.
 void AppendWithRadio(std::string& text, TMainForm& form, int squadron, std::string_view waypoints);
+// WithoutRepeatedWaypoints of the waypoints, marked as AppendWithRadio marks them, appended to
+// `text` in one pass over the lines.
+void AppendKeptWaypointsWithRadio(std::string& text, TMainForm& form, int squadron,
+                                  std::string_view waypoints);

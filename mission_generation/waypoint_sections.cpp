@@ -505,5 +505,5 @@ void WriteWaypointSection(TMainForm& form, MissionBuild& build, SquadronRun& run
   // over the harbour its landing passes over.
   std::string waypoints = SectionWaypoints(form, build, run);
   waypoints += LandingLines(form, build, run);
-  AppendWithRadio(build.flights_text, form, run.squadron, WithoutRepeatedWaypoints(waypoints));
+  AppendKeptWaypointsWithRadio(build.flights_text, form, run.squadron, waypoints);
 }

@@ -196,23 +196,29 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude, std
   return std::string(room.data(), at);
 }
 
+KeptWaypointLines::KeptWaypointLines(std::string_view waypoints)
+    : waypoints_(waypoints), line_(LineFrom(waypoints, 0)), place_(WaypointPlace(line_)) {}
+
+// Each line is read once, and compared with the one after it.
+std::string_view KeptWaypointLines::Next() {
+  while (!line_.empty()) {
+    const std::string_view line = line_;
+    start_ += line.size();
+    line_ = LineFrom(waypoints_, start_);
+    const std::array<std::string_view, 4> next_place = WaypointPlace(line_);
+    const bool told_again = !line_.empty() && !place_[0].empty() && place_ == next_place;
+    place_ = next_place;
+    if (!told_again) return line;
+  }
+  return {};
+}
+
 std::string WithoutRepeatedWaypoints(std::string_view waypoints) {
   std::string kept;
   kept.reserve(waypoints.size());
-  // Each line is read once, and compared with the one after it.
-  size_t start = 0;
-  std::string_view line = LineFrom(waypoints, start);
-  std::array<std::string_view, 4> place = WaypointPlace(line);
-  while (!line.empty()) {
-    start += line.size();
-    const std::string_view next = LineFrom(waypoints, start);
-    const std::array<std::string_view, 4> next_place = WaypointPlace(next);
-    const bool told_again = !next.empty() && !place[0].empty() && place == next_place;
-    if (!told_again) kept.append(line);
-    line = next;
-    place = next_place;
-  }
-  kept.append(waypoints.substr(start));
+  KeptWaypointLines lines(waypoints);
+  for (std::string_view line = lines.Next(); !line.empty(); line = lines.Next()) kept.append(line);
+  kept.append(lines.Rest());
   return kept;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -94,6 +95,23 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude, std
 // point and its attack there), and a flight would fly to it twice; the later line, which may
 // carry a link to another flight, stays.
 std::string WithoutRepeatedWaypoints(std::string_view waypoints);
+
+// The lines WithoutRepeatedWaypoints keeps, one at a time, read where they stand: a flight's
+// waypoints are written out from them without a kept copy between.
+class KeptWaypointLines {
+ public:
+  explicit KeptWaypointLines(std::string_view waypoints);
+  // The next kept line with its CR LF; empty once no line end is left.
+  std::string_view Next();
+  // The text after the last line end: what Next leaves.
+  std::string_view Rest() const { return waypoints_.substr(start_); }
+
+ private:
+  std::string_view waypoints_;
+  size_t start_ = 0;
+  std::string_view line_;
+  std::array<std::string_view, 4> place_;
+};
 
 // An altitude field of whole metres: "2500.0".
 std::string AltitudeField(long long metres);

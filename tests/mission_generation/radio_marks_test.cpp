@@ -74,4 +74,39 @@ TEST(SetRadio, TheSettingChoosesWhoUsesTheRadio) {
   }
 }
 
+// A flight's waypoints are written in one pass: a line the next one tells again goes, the kept
+// lines take the flag in place of one blank, and what the text held before stays in front.
+TEST(AppendKeptWaypointsWithRadio, DropsWaypointsToldAgainAndMarksTheRest) {
+  struct Case {
+    const char* name;
+    std::string waypoints;
+    std::string appended;
+  };
+  const std::string a = "  NORMFLY 1.00 2.00 3000.0 300.00 \r\n";
+  const std::string linked = "  NORMFLY 1.00 2.00 3000.0 300.00 P0 2\r\n";
+  const std::string b = "  NORMFLY 5.00 6.00 3000.0 300.00\r\n";
+  const Case cases[] = {
+      {"a point and the attack there", a + linked + b,
+       "  NORMFLY 1.00 2.00 3000.0 300.00 P0 2 &1\r\n  NORMFLY 5.00 6.00 3000.0 300.00 &1\r\n"},
+      {"the same point three times", a + a + a, "  NORMFLY 1.00 2.00 3000.0 300.00 &1\r\n"},
+      {"a circuit flown again", a + b + a,
+       "  NORMFLY 1.00 2.00 3000.0 300.00 &1\r\n  NORMFLY 5.00 6.00 3000.0 300.00 &1\r\n"
+       "  NORMFLY 1.00 2.00 3000.0 300.00 &1\r\n"},
+      {"two blanks before the line end", "  LANDING 1.00 2.00  \r\n",
+       "  LANDING 1.00 2.00  &1\r\n"},
+      {"empty lines", "\r\n\r\n", " &1\r\n &1\r\n"},
+      {"no line end after the last", a + "  NORMFLY 1.00 2.00 3000.0 300.00 ",
+       "  NORMFLY 1.00 2.00 3000.0 300.00 &1\r\n  NORMFLY 1.00 2.00 3000.0 300.00 "},
+      {"nothing", "", ""},
+  };
+  TestWorld world;
+  TMainForm& form = *world.form;
+  form.RadioBox.Text = "No Squadrons";
+  for (const Case& c : cases) {
+    std::string text = "[P0_Way]\r\n";
+    AppendKeptWaypointsWithRadio(text, form, 2, c.waypoints);
+    EXPECT_EQ(text, "[P0_Way]\r\n" + c.appended) << c.name;
+  }
+}
+
 }  // namespace
