@@ -24,6 +24,9 @@ std::string WithStandInClasses(std::string_view line, const std::vector<ClassSta
 // Camp fires and balloons are left out of a daylight mission in fair weather.
 bool HiddenByDaylight(std::string_view line, int hour, int weather);
 
+// Room made for each line of "[NStationary]": most object lines are shorter.
+inline constexpr size_t kUsualStationaryLineLength = 96;
+
 // "[NStationary]" from StationaryMissionLine, which keeps the edits.
 void WriteStationarySection(TMainForm& form, MissionBuild& build);
 // "[Bridge]" and the bridges destroyed so far.

@@ -11,6 +11,7 @@
 #include "campaign_data/squadron_file.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_helpers.h"
+#include "mission_generation/ground_object_sections.h"
 #include "mission_generation/mission_build.h"
 #include "mission_generation/radio_marks.h"
 #include "mission_results/event_log_names.h"
@@ -51,13 +52,36 @@ std::string StubMission(TMainForm& form) {
   return text;
 }
 
-// The parts after the text, with room made for all of them at once: the mission text runs to
-// megabytes, and growing it part by part would copy it again and again.
-void AppendAll(std::string& text, std::initializer_list<std::string_view> parts) {
-  size_t size = text.size();
+// A flight section and its way run to some 800 bytes.
+constexpr size_t kUsualFlightLength = 1024;
+// The short sections after the flights: target, cameras, bridges, born places and the files'
+// buildings, houses and rockets.
+constexpr size_t kShortSectionsRoom = 16 * 1024;
+
+// The most flights a squadron in the mission sends: as many as the setting asks, four for
+// massed bombers, and two where a flight takes a companion along.
+size_t MostFlights(const TMainForm& form, const SquadronEntry& squadron) {
+  if (form.MassedBombers.Checked && squadron.SquadronRole == "2") return 4;
+  return static_cast<size_t>(std::clamp(form.FlightsPerSquadron, 2, 4));
+}
+
+// `text`, the wing list, the flights and the parts after them, joined. The mission text runs to
+// megabytes: it is joined in the flights' buffer when the room made there holds it, so that the
+// flights, its largest part, stay where they were written; else in room made for all at once.
+void JoinAroundFlights(std::string& text, std::string_view wing_list, std::string& flights,
+                       std::initializer_list<std::string_view> parts) {
+  size_t size = text.size() + wing_list.size() + flights.size();
   for (const std::string_view part : parts) size += part.size();
-  text.reserve(size);
-  for (const std::string_view part : parts) text += part;
+  if (flights.capacity() < size) {
+    text.reserve(size);
+    text.append(wing_list).append(flights);
+    for (const std::string_view part : parts) text += part;
+    return;
+  }
+  text.append(wing_list);
+  flights.insert(0, text);
+  for (const std::string_view part : parts) flights += part;
+  text = std::move(flights);
 }
 
 // Applies `fix` to the text `passes` times. Each fix depends on the text alone, so once a pass
@@ -144,13 +168,28 @@ int StubPlanes(const TMainForm& form) {
   return std::clamp(StrToIntDef(form.SquadronTable[0].PlanesFlight, 1), 1, kFlightSlots);
 }
 
-void AssembleMission(TMainForm& form, const MissionBuild& build) {
+size_t MissionTextRoom(const TMainForm& form) {
+  size_t room = form.MissionFileText.size() + kShortSectionsRoom;
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const SquadronEntry& squadron = std::as_const(form.SquadronTable)[s];
+    if (squadron.SquadronInMission == "Y") room += MostFlights(form, squadron) * kUsualFlightLength;
+  }
+  room += static_cast<size_t>(std::max(form.LastStationary + 1, 0)) * kUsualStationaryLineLength;
+  for (const std::string* section :
+       {&form.ColumnChiefsText, &form.ColumnRoadText, &form.FrontMarkerText}) {
+    room += section->size();
+  }
+  return room;
+}
+
+void AssembleMission(TMainForm& form, MissionBuild& build) {
   if (form.ErrorWarning.empty()) {
-    AppendAll(form.MissionFileText,
-              {build.wing_list, build.flights_text, form.ColumnChiefsText, form.ColumnRoadText,
-               "[Stationary]\r\n", build.nstationary_text, form.RocketsText, form.BuildingsText,
-               build.target_text, form.CamerasText, build.born_place_text, build.respawn_text,
-               build.bridge_text, form.HousesText, form.FrontMarkerText});
+    JoinAroundFlights(
+        form.MissionFileText, build.wing_list, build.flights_text,
+        {form.ColumnChiefsText, form.ColumnRoadText, "[Stationary]\r\n", build.nstationary_text,
+         form.RocketsText, form.BuildingsText, build.target_text, form.CamerasText,
+         build.born_place_text, build.respawn_text, build.bridge_text, form.HousesText,
+         form.FrontMarkerText});
     return;
   }
   form.MissionFileText += StubMission(form) + form.CamerasText + build.born_place_text +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 
 class TMainForm;
@@ -25,8 +26,14 @@ void WritePlayerLines(TMainForm& form, const MissionBuild& build);
 // The stub's single flight: its planes and its waypoint lines.
 int StubPlanes(const TMainForm& form);
 
+// Room for the whole mission text by what is known before the first flight is written: each
+// flight the squadrons in the mission may send at a usual length, each stationary object's line
+// at a usual length, and the ground war's sections as they stand. The flights are written into
+// that room, and the text is joined around them there when it holds it all.
+size_t MissionTextRoom(const TMainForm& form);
+
 // Joins MissionFileText; with ErrorWarning set, the stub, whose briefing is that message.
-void AssembleMission(TMainForm& form, const MissionBuild& build);
+void AssembleMission(TMainForm& form, MissionBuild& build);
 
 // Place names translated, underscores and bridge numbers removed, English articles fixed.
 void CleanUpBriefings(TMainForm& form);

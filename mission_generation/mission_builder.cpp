@@ -104,6 +104,7 @@ void WriteFlight(TMainForm& form, MissionBuild& build, SquadronRun& run) {
 void WriteSquadrons(TMainForm& form, MissionBuild& build) {
   build.wing_list = "[Wing]\r\n";
   build.flights_text.clear();
+  build.flights_text.reserve(MissionTextRoom(form));
   form.InfoLabel.Caption = "Start Mission Generation";
   // Every squadron looks at its nation's names, in table order, but only those flying read them:
   // the names of a squadron left at home are held back until the next flying one.

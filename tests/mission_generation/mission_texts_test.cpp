@@ -336,6 +336,38 @@ TEST_F(MissionTextsTest, PendingWarningGivesTheLoadableStubWithTheMessage) {
   EXPECT_THAT(Player().SquadronBriefing, HasSubstr("The campaign has ended."));
 }
 
+// The text is joined in the flights' buffer when the room made there holds it all, else in room
+// made for it at once: either way the sections stand in the same order.
+TEST_F(MissionTextsTest, TheMissionTextIsJoinedInSectionOrderWithOrWithoutRoomMade) {
+  TMainForm& form = Form();
+  form.ColumnChiefsText = "[Chiefs]\r\n";
+  form.ColumnRoadText = "[C_Road]\r\n";
+  form.RocketsText = "[Rocket]\r\n";
+  form.BuildingsText = "[Buildings]\r\n";
+  form.CamerasText = "[StaticCamera]\r\n";
+  form.HousesText = "[House]\r\n";
+  form.FrontMarkerText = "[FrontMarker]\r\n";
+  const std::string flights = "[VMF_10]\r\n  Planes 4\r\n[VMF_10_Way]\r\n";
+  for (const size_t room : {size_t{0}, size_t{1} << 16}) {
+    MissionBuild joined;
+    form.MissionFileText = "[MAIN]\r\n  playerNum 0\r\n";
+    joined.wing_list = "[Wing]\r\n  VMF_10\r\n";
+    joined.flights_text.reserve(room);
+    joined.flights_text += flights;
+    joined.nstationary_text = "[NStationary]\r\n";
+    joined.target_text = "[Target]\r\n";
+    joined.born_place_text = "[BornPlace]\r\n";
+    joined.bridge_text = "[Bridge]\r\n";
+    AssembleMission(form, joined);
+    EXPECT_EQ(form.MissionFileText,
+              "[MAIN]\r\n  playerNum 0\r\n[Wing]\r\n  VMF_10\r\n" + flights +
+                  "[Chiefs]\r\n[C_Road]\r\n[Stationary]\r\n[NStationary]\r\n[Rocket]\r\n"
+                  "[Buildings]\r\n[Target]\r\n[StaticCamera]\r\n[BornPlace]\r\n[Bridge]\r\n"
+                  "[House]\r\n[FrontMarker]\r\n")
+        << "room " << room;
+  }
+}
+
 TEST_F(MissionTextsTest, CleanUpKeepsUnderscoresBeyondThirtyOne) {
   Player().SquadronBriefing = std::string(40, '_');
   Form().MissionBriefText = "A Airfield";
