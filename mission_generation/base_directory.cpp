@@ -22,6 +22,11 @@ bool BaseDirectory::OffMap(const std::string& name) const {
   return !off_map_names.empty() && off_map_names.count(name) > 0;
 }
 
+const std::optional<MapBox>& BaseDirectory::Map(const TMainForm& form) {
+  if (!map_) map_ = PlacesBox(form);
+  return *map_;
+}
+
 std::string BaseDirectory::IntactCarrier(const TMainForm& form, const std::string& base) const {
   const auto found = carriers_by_location_name.find(base);
   if (found == carriers_by_location_name.end()) return "";
@@ -51,6 +56,5 @@ BaseDirectory ReadBaseDirectory(const TMainForm& form) {
     bases.carriers_by_location_name[std::as_const(form.LocationTable)[nearest].LocationName.str()]
         .push_back(j);
   }
-  bases.map = PlacesBox(form);
   return bases;
 }

@@ -17,12 +17,16 @@ class TMainForm;
 struct BaseDirectory {
   std::unordered_set<std::string> off_map_names;
   std::unordered_map<std::string, std::vector<int>> carriers_by_location_name;
-  // The map as its places span it, for the flights that leave it.
-  std::optional<MapBox> map;
 
   bool OffMap(const std::string& name) const;
   // The name of the first carrier beside the base that is still afloat, "" when none.
   std::string IntactCarrier(const TMainForm& form, const std::string& base) const;
+  // The map as its places span it, for the flights that leave it: measured at the first such
+  // flight, as most missions have none. The builder moves no place while it writes the flights.
+  const std::optional<MapBox>& Map(const TMainForm& form);
+
+ private:
+  std::optional<std::optional<MapBox>> map_;
 };
 
 BaseDirectory ReadBaseDirectory(const TMainForm& form);

@@ -188,7 +188,7 @@ double BeyondBox(const MapBox& box, std::string_view position) {
   }
 }
 
-void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronRun& run) {
+void ReturnOffTheMap(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
   const bool moves = squadron.SquadronMoveKind > 0;
@@ -207,8 +207,8 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   // The flight leaves the map on its way to the base beyond it: its own base, away from the
   // target it comes back from, or the new base, away from where it took off.
   const std::string exit = returns_off_map
-                               ? GetOffMapPath(build.bases.map, takeoff, target, run.flight)
-                               : GetOffMapPath(build.bases.map, target, takeoff, run.flight);
+                               ? GetOffMapPath(build.bases.Map(form), takeoff, target, run.flight)
+                               : GetOffMapPath(build.bases.Map(form), target, takeoff, run.flight);
   const std::string exit_line = "  NORMFLY " + exit + "<ALTITUDE> " + run.speed + "\r\n";
   squadron.SquadronLandingLeg.clear();
   if (returns_off_map) {
@@ -221,11 +221,12 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   // that lie farther out than that, such as a half-way point to a base far beyond the map.
   squadron.SquadronTargetLeg = exit_line;
   squadron.SquadronReturnLeg.clear();
-  if (!build.bases.map) return;
-  const double exit_beyond = BeyondBox(*build.bases.map, exit);
+  const std::optional<MapBox>& map = build.bases.Map(form);
+  if (!map) return;
+  const double exit_beyond = BeyondBox(*map, exit);
   for (ShortText* leg :
        {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
-    if (BeyondBox(*build.bases.map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
+    if (BeyondBox(*map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
       leg->clear();
     }
   }
