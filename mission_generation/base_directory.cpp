@@ -18,7 +18,7 @@ bool IsCarrierLine(std::string_view line) {
 
 }  // namespace
 
-bool BaseDirectory::OffMap(const std::string& name) const {
+bool BaseDirectory::OffMap(std::string_view name) const {
   return !off_map_names.empty() && off_map_names.count(name) > 0;
 }
 
@@ -27,7 +27,7 @@ const std::optional<MapBox>& BaseDirectory::Map(const TMainForm& form) {
   return *map_;
 }
 
-std::string BaseDirectory::IntactCarrier(const TMainForm& form, const std::string& base) const {
+std::string BaseDirectory::IntactCarrier(const TMainForm& form, std::string_view base) const {
   const auto found = carriers_by_location_name.find(base);
   if (found == carriers_by_location_name.end()) return "";
   for (const int j : found->second) {

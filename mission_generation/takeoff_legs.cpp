@@ -240,6 +240,6 @@ void CreateTakeOffWay(TMainForm& form, int squadron, int slot, int flight) {
 void CreateTakeOffWay(TMainForm& form, const BaseDirectory& bases, int squadron, int slot,
                       int flight) {
   const ShortText& base = form.SquadronTable[squadron].SquadronHomeBase;
-  const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base.str());
+  const std::string carrier = base.empty() ? "" : bases.IntactCarrier(form, base);
   CompleteTakeOffWay(form, squadron, slot, flight, carrier);
 }

@@ -26,7 +26,7 @@ constexpr int kColumnDefenceBriefs = 10;
 bool StartsInTheAirAnyway(const TMainForm& form, const MissionBuild& build,
                           const SquadronEntry& squadron) {
   return (Contains(squadron.SquadronHomeBase, "English_") && !form.NormandyBaseOption) ||
-         build.bases.OffMap(squadron.SquadronHomeBase.str());
+         build.bases.OffMap(squadron.SquadronHomeBase);
 }
 
 // Paired with the player's squadron by an interception, or escorting a squadron so paired.
@@ -178,8 +178,7 @@ void ResetBaseOccupancy(TMainForm& form, const MissionBuild& build) {
   for (int l = form.LastLocation; l >= 0; --l) {
     const ShortText& name = std::as_const(form.LocationTable)[l].LocationName;
     int& placed = form.ObjectPairA[static_cast<size_t>(l)][0];
-    if ((Contains(name, "English_") && !form.NormandyBaseOption) ||
-        build.bases.OffMap(name.str())) {
+    if ((Contains(name, "English_") && !form.NormandyBaseOption) || build.bases.OffMap(name)) {
       placed = 17;
     }
     if (ContainsAny(name, {"Seaplane", "Harbor", "_Port"})) placed = 14;

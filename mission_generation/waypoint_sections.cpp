@@ -195,11 +195,11 @@ void ReturnOffTheMap(TMainForm& form, MissionBuild& build, const SquadronRun& ru
   const bool british_base_off = !form.NormandyBaseOption;
   const bool returns_off_map =
       !moves && ((Contains(squadron.SquadronHomeBase, "English_") && british_base_off) ||
-                 build.bases.OffMap(squadron.SquadronHomeBase.str()));
+                 build.bases.OffMap(squadron.SquadronHomeBase));
   const bool moves_off_map =
       moves &&
       ((squadron.SquadronNewBase == "English_Airfield"sv && british_base_off) ||
-       (build.bases.OffMap(squadron.SquadronNewBase.str()) && !squadron.SquadronNewBase.empty()));
+       (build.bases.OffMap(squadron.SquadronNewBase) && !squadron.SquadronNewBase.empty()));
   if (!returns_off_map && !moves_off_map) return;
   const std::string takeoff = Trim(Copy(Trim(run.saved_takeoff), 8, 99));
   // For a move the target is the new base.
@@ -270,7 +270,7 @@ void ScrambleAttack(TMainForm& form, const MissionBuild& build, const SquadronRu
   ErrorLog(form, "Set up possible Scramble Attack for " + squadron.SquadronName + ".");
   if (squadron.SquadronHalfWayLeg.empty() || squadron.SquadronTargetLeg.empty() ||
       !squadron.SquadronTakeOffLeg.empty() || squadron.SquadronMoveKind != 0 || i == 0 ||
-      build.bases.OffMap(squadron.SquadronHomeBase.str()) ||
+      build.bases.OffMap(squadron.SquadronHomeBase) ||
       (squadron.SquadronRole == "2"sv && form.MassedBombers.Checked) ||
       squadron.SquadronInterceptLink != -1 || squadron.SquadronEscortOf != -1 ||
       squadron.SquadronEscortedBy != -1 || !squadron.SquadronTargetObject.empty()) {
@@ -394,7 +394,7 @@ std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun
   // follow the altitude and speed.
   std::string landing = landing_leg + " 0 0";
   if (airstrip_or_field) {
-    const std::string carrier = build.bases.IntactCarrier(form, base.str());
+    const std::string carrier = build.bases.IntactCarrier(form, base);
     if (!carrier.empty()) landing += " " + carrier + " 0";
   }
   if (harbor) lines += over_base();
@@ -453,7 +453,7 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                            run.flight) +
         "\r\n";
   }
-  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase.str())
+  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase)
                                 ? squadron.SquadronHalfWayLeg
                                 : squadron.SquadronRendezvousLeg;
   run.join_target_position = PositionAfter(toward, kNormFlyKeyword);
@@ -479,7 +479,7 @@ void WriteWaypointSection(TMainForm& form, MissionBuild& build, SquadronRun& run
     LoadTakeoff(form, i, *build.airfield_sections);
   }
   if ((Contains(squadron.SquadronHomeBase, "English_") && !form.NormandyBaseOption) ||
-      build.bases.OffMap(squadron.SquadronHomeBase.str())) {
+      build.bases.OffMap(squadron.SquadronHomeBase)) {
     squadron.SquadronTakeOffLeg.clear();
   }
   AttackRendezvous(form, run);
