@@ -32,10 +32,6 @@ char RadioFlag(const TMainForm& form, int squadron) {
   return radio_on ? '0' : '1';
 }
 
-}  // namespace
-
-namespace {
-
 // Appends a line given without its CR LF, one blank at its end taken off, with the radio flag
 // and CR LF.
 void AppendMarkedLine(std::string& text, std::string_view line, char radio_flag) {
