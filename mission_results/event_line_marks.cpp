@@ -1,5 +1,6 @@
 #include "mission_results/event_line_marks.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -53,14 +54,42 @@ constexpr std::array<std::uint32_t, 256> TextsWithCharacterAt(size_t place) {
   return texts;
 }
 static_assert(kMarkTexts.size() <= 32);
-static_assert([] {
-  for (const MarkText& mark : kMarkTexts) {
-    if (mark.text.size() < 2) return false;
-  }
-  return true;
-}());
 constexpr std::array<std::uint32_t, 256> kTextsStartingWith = TextsWithCharacterAt(0);
 constexpr std::array<std::uint32_t, 256> kTextsSecondCharacter = TextsWithCharacterAt(1);
+
+// The line is looked at through a window as wide as the shortest text, which moves on by as
+// many characters as the last two in it allow: a text can start within the next few places
+// only where those two characters stand in its first `kWindow` ones. Most windows of a line
+// hold no such pair, and the line is passed over a few characters at a time.
+constexpr size_t kWindow = [] {
+  size_t shortest = kMarkTexts[0].text.size();
+  for (const MarkText& mark : kMarkTexts) shortest = std::min(shortest, mark.text.size());
+  return shortest;
+}();
+static_assert(kWindow >= 2);
+
+// The pairs of characters are told apart by a few bits of each; pairs that share them share the
+// smallest move, which only costs a look more.
+constexpr size_t kPairKinds = 1024;
+constexpr size_t PairKind(unsigned char first, unsigned char second) {
+  return ((static_cast<size_t>(first) << 5) ^ second) & (kPairKinds - 1);
+}
+
+// How far the window may move when its last two characters are of the pair kind: no further
+// than to the next place where a text could start that has such a pair within its first
+// characters; 0 where a text may start at the window.
+constexpr auto kMoveAfterPair = [] {
+  std::array<std::uint8_t, kPairKinds> moves{};
+  moves.fill(static_cast<std::uint8_t>(kWindow - 1));
+  for (const MarkText& mark : kMarkTexts) {
+    for (size_t second = 1; second < kWindow; ++second) {
+      const size_t kind = PairKind(static_cast<unsigned char>(mark.text[second - 1]),
+                                   static_cast<unsigned char>(mark.text[second]));
+      moves[kind] = std::min(moves[kind], static_cast<std::uint8_t>(kWindow - 1 - second));
+    }
+  }
+  return moves;
+}();
 
 // The object-name mark of each text of kMarkTexts, if it has one: a text found is told apart by
 // its number, not compared again.
@@ -80,15 +109,22 @@ bool Holds(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-// Every line of the log is marked, so the line is walked once: where two characters stand that
-// some text not found yet starts with, that text is compared there. The first place a text
-// stands is the earliest, so it alone tells whether the text lies within the object's name.
+// Every line of the log is marked, so the line is walked once, mostly by leaps (kMoveAfterPair);
+// where a text may start, the texts not found yet that begin with the two characters there are
+// compared. The first place a text stands is the earliest, so it alone tells whether the text
+// lies within the object's name.
 EventLineMarks::EventLineMarks(std::string_view line) {
   std::uint32_t found = 0;
-  for (size_t at = 0; at + 1 < line.size(); ++at) {
-    std::uint32_t candidates = kTextsStartingWith[static_cast<unsigned char>(line[at])] & ~found;
-    if (candidates == 0) continue;
-    candidates &= kTextsSecondCharacter[static_cast<unsigned char>(line[at + 1])];
+  const auto character = [line](size_t at) { return static_cast<unsigned char>(line[at]); };
+  for (size_t end = kWindow - 1; end < line.size();) {
+    const std::uint8_t move = kMoveAfterPair[PairKind(character(end - 1), character(end))];
+    if (move != 0) {
+      end += move;
+      continue;
+    }
+    const size_t at = end + 1 - kWindow;
+    std::uint32_t candidates =
+        kTextsStartingWith[character(at)] & kTextsSecondCharacter[character(at + 1)] & ~found;
     while (candidates != 0) {
       const auto t = static_cast<size_t>(std::countr_zero(candidates));
       candidates &= candidates - 1;
@@ -99,6 +135,7 @@ EventLineMarks::EventLineMarks(std::string_view line) {
       if (kObjectNameMarks[t] && at + text.size() <= kObjectNameWidth)
         Set(*kObjectNameMarks[t], true);
     }
+    ++end;
   }
   Set(EventMark::kBailedOutSafely, Has(EventMark::kBailedOut) && Holds(line, "successfully"));
 }

@@ -48,6 +48,9 @@ struct ResultsPassState {
   PassNameIndex RosterNames;  // roster entries (squadron * 17 + slot, slots 0..15) by pilot name
   std::vector<uint32_t> RosterNameFiled;  // the RosterNames entry each roster entry is filed under
   bool RosterNamesHeld = false;           // RosterNames kept past the look-ups for the wrap-up
+  // The roster's change count when every entry was last filed under the name it held: a squadron
+  // not reached for a change since holds the names it is filed under.
+  std::uint64_t RosterNamesCheckedAt = 0;
   PassNameIndex SquadronNames;
   PassNameIndex ColumnNames;
   PassNameIndex StationaryNames;               // static objects by object name ("12_Static")

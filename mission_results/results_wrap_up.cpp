@@ -1,5 +1,7 @@
 #include "mission_results/results_wrap_up.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -46,17 +48,23 @@ std::string Section(const TMainForm& form, int title, const std::string& lines,
          kNewLine + lines;
 }
 
-// A squadron loses a handful of pilots at most: each new pilot's name is looked for in the
-// roster as it stands, which costs less than counting every name of the campaign first.
+// Each new pilot's name is looked for in the index of the roster's names the scoring holds,
+// taken up at the first loss and told of each new pilot's name after.
 void ReplaceLostPilotsOfFirstSquadron(TMainForm& form) {
-  RosterNameIndex names = RosterNameIndex::LookingAtEachAsk(form);
+  std::optional<RosterNameIndex> names;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (std::as_const(form.PilotRoster)[RosterIndex(0, slot)].RosterMarker != "d") continue;
     PilotEntry& pilot = form.PilotRoster[RosterIndex(0, slot)];
-    if (pilot.RosterMarker != "d") continue;
+    const std::string lost_name = pilot.RosterName.str();
     const int rank = StrToIntDef(Trim(pilot.RosterRank), 0);
     pilot.RosterRank = IntToStr(rank > 0 ? rank - 1 : 0);
     NewPilotStats(form, 0, slot);
-    PilotNameCheck(form, 0, slot, names);
+    if (names) {
+      names->Rename(lost_name, pilot.RosterName.str());
+    } else {
+      names.emplace(RosterNameIndex::HeldByThePassOrCounted(form));
+    }
+    PilotNameCheck(form, 0, slot, *names);
     const ShortText& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
       AppendEvent(form, name.str(), MessageText(form, MessageSection::kEvents, 14));

@@ -129,6 +129,7 @@ void BuildResultsIndexes(TMainForm& form) {
   for (int i = 0; i <= form.LastStationary; ++i) {
     pass.StationaryNames.Add(StationaryObjectName(form.StationaryObjectTable[i].StationaryLine), i);
   }
+  pass.RosterNamesCheckedAt = form.PilotRoster.Changes();
   pass.Active = true;
 }
 
@@ -146,6 +147,7 @@ void ClearResultsIndexes(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
   pass.RosterNamesHeld = false;
+  pass.RosterNamesCheckedAt = 0;
   GiveBack(pass.RosterNames);
   GiveBack(pass.RosterNameFiled);
   GiveBack(pass.SquadronNames);
@@ -186,9 +188,11 @@ void EndResultsLookUps(TMainForm& form) {
   ResultsPassState& pass = form.ResultsPass;
   PassNameIndex roster_names = std::move(pass.RosterNames);
   std::vector<uint32_t> filed = std::move(pass.RosterNameFiled);
+  const std::uint64_t checked_at = pass.RosterNamesCheckedAt;
   ClearResultsIndexes(form);
   pass.RosterNames = std::move(roster_names);
   pass.RosterNameFiled = std::move(filed);
+  pass.RosterNamesCheckedAt = checked_at;
   pass.RosterNamesHeld = true;
 }
 
@@ -200,12 +204,17 @@ PassNameIndex* HeldRosterNames(TMainForm& form) {
     ClearResultsIndexes(form);
     return nullptr;
   }
+  // Only the squadrons reached for a change since the names were last checked can hold a name
+  // they are not filed under; a rename told meanwhile (RosterNameChanged, a rename of the held
+  // index) is filed already.
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (roster.SquadronChanges(s) <= pass.RosterNamesCheckedAt) continue;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       RefileRosterEntry(pass, roster, RosterIndex(s, slot));
     }
   }
+  pass.RosterNamesCheckedAt = roster.Changes();
   return &pass.RosterNames;
 }
 

@@ -14,6 +14,7 @@
 #include "mission_generation/pass_guard.h"
 #include "mission_results/bomber_crew.h"
 #include "mission_results/event_log.h"
+#include "mission_results/name_tables.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
@@ -300,6 +301,35 @@ TEST_F(MasterLogTest, AMissionFlownBeforeTheCampaignWasCreatedIsNotScored) {
   EXPECT_EQ(campaign.RosterDump(), roster);
   EXPECT_NE(form().ErrorText.find("Mission log is not parsed as new campaign: "),
             std::string::npos);
+}
+
+// The player's squadron's pilots lost in the mission make way for new ones under names no other
+// pilot holds: when every draw gives a name another squadron's pilot holds, and then the name
+// the first new pilot took, each is numbered past the last.
+TEST_F(MasterLogTest, NewPilotsOfThePlayersSquadronTakeNoNameTheRosterHolds) {
+  const auto us = static_cast<int>(CustomNameCode::kUS);
+  form().CustomPilotNameLists[us].FirstNames.assign(10, "Hank");
+  form().CustomPilotNameLists[us].LastNames.assign(10, "Mills");
+  form().CustomNameCount[us] = 10;
+  campaign.Pilot(ResultsCampaign::kTorpedo, 5).RosterName = "Hank Mills";
+  EventLogWriter log = campaign.Log();
+  const std::string player = log.Aircraft("USMC_VMF_311z01", 2);
+  log.Seat(player, "Player")
+      .Killed(log.Aircraft("USMC_VMF_311z00", 1))
+      .Killed(log.Aircraft("USMC_VMF_311z00", 2))
+      .Landed(player);
+  campaign.WriteEventLog(log.Text());
+  MasterLog(form());
+  std::vector<std::string> holders;
+  for (int s = 0; s <= form().LastSquadron; ++s) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      const std::string name = campaign.PilotName(s, slot).str();
+      if (name.starts_with("Hank Mills")) holders.push_back(std::to_string(s) + " " + name);
+    }
+  }
+  std::sort(holders.begin(), holders.end());
+  EXPECT_EQ(holders,
+            (std::vector<std::string>{"0 Hank Mills 2", "0 Hank Mills 3", "1 Hank Mills"}));
 }
 
 TEST_F(MasterLogTest, AMissionWithoutItsEndIsScoredAndMarkedAllTheSame) {

@@ -250,6 +250,26 @@ TEST(RosterNameIndex, ARenameToldMovesThePilotToHisNewName) {
   }
 }
 
+// Taken up again, the held index files anew the pilots renamed since it was last taken up, in
+// whichever squadron, and still answers for the names nobody changed.
+TEST(RosterNameIndex, TakenUpAgainTheHeldIndexFollowsTheNamesChangedSince) {
+  NamedRoster w;
+  HeldAfterNamesChanged(w);
+  w.Pilot(2, 15).RosterName = "Ann Lee";
+  w.Pilot(0, 7).RosterName = "Joe Smith";
+  const RosterNameIndex again = RosterNameIndex::HeldByThePassOrCounted(w.form);
+  const struct {
+    std::string name;
+    int times;
+    bool held;
+  } cases[] = {{"Ann Lee", 1, true},    {"Joe Smith", 2, true},  {"Joe Smith", 3, false},
+               {"joe smith", 1, true},  {"Joe  Smith", 1, true}, {"Max Roe", 1, false},
+               {"Bill Jones", 1, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(again.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
+  }
+}
+
 // The held index goes with the pass's look-ups, and is not taken up for a roster of other
 // squadrons than it was built for: the names are counted then.
 TEST(RosterNameIndex, TheHeldIndexIsLetGoWithTheLookUpsOrForOtherSquadrons) {
