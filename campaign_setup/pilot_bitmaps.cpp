@@ -176,14 +176,14 @@ SquadronBlocksLoad& LastLoadOf(TMainForm& form, RecordFile file) {
 }
 
 // The pilots' field whose values `file` gives.
-ShortText PilotEntry::*FieldOf(RecordFile file) {
+SharedText PilotEntry::*FieldOf(RecordFile file) {
   return file == RecordFile::kPaints ? &PilotEntry::RosterSkin : &PilotEntry::RosterNoseArt;
 }
 
 // Whether every pilot of the squadrons holds the value `last` gave him, and `last` gave one to
 // every pilot of them.
 bool HoldsLoadedValues(const TMainForm& form, const SquadronBlocksLoad& last,
-                       ShortText PilotEntry::*field) {
+                       SharedText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kPaintedPilots;
   if (last.values.size() != slots) return false;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
@@ -250,7 +250,7 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
 
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
                               bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
-                              ShortText PilotEntry::*field) {
+                              SharedText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
   if (!same_squadrons || !last.text || last.values.size() != slots || !SameText(*last.text, text)) {
     return false;
@@ -299,7 +299,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            ShortText PilotEntry::*field, SquadronBlocksLoad& last) {
+                            SharedText PilotEntry::*field, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
   if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
@@ -324,7 +324,7 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
 }
 
 bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
-                         ShortText PilotEntry::*field) {
+                         SharedText PilotEntry::*field) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
   return last.unit != 0 && form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
          last.report.WholeAndClean() && last.version == form.KeptWrites.Version(path) &&
