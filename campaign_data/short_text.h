@@ -372,3 +372,131 @@ class TinyText : public TextField<TinyText> {
 };
 
 static_assert(sizeof(TinyText) == 8);
+
+// A text field of one word for the texts that thousands of records hold alike: a portrait, a
+// skin, a nose art bitmap. Up to 7 characters are kept in place, as TinyText keeps them; a
+// longer text takes a block that the copies of the field share, with a count of the fields that
+// hold it, so that the pilots who hold the same file name hold one block of it between them. A
+// field given the text it holds already keeps its block; one changed character by character
+// takes a block of its own first.
+class SharedText : public TextField<SharedText> {
+ public:
+  static constexpr size_t kInPlace = sizeof(std::uint64_t) - 1;
+
+  SharedText() noexcept = default;
+  SharedText(std::string_view text) : word_(Made(text)) {}  // NOLINT: takes any text as it is
+  SharedText(const char* text) : SharedText(std::string_view(text)) {}         // NOLINT
+  SharedText(const std::string& text) : SharedText(std::string_view(text)) {}  // NOLINT
+  SharedText(const SharedText& other) noexcept : TextField(), word_(other.word_) { Share(); }
+  SharedText(SharedText&& other) noexcept : word_(std::exchange(other.word_, kEmpty)) {}
+  ~SharedText() { Release(word_); }
+
+  SharedText& operator=(const SharedText& other) noexcept {
+    if (word_ != other.word_) {
+      Release(word_);
+      word_ = other.word_;
+      Share();
+    }
+    return *this;
+  }
+  SharedText& operator=(SharedText&& other) noexcept {
+    if (this != &other) {
+      Release(word_);
+      word_ = std::exchange(other.word_, kEmpty);
+    }
+    return *this;
+  }
+  SharedText& operator=(std::string_view text) { return Assign(text); }
+  SharedText& operator=(const char* text) { return Assign(text); }
+  SharedText& operator=(const std::string& text) { return Assign(text); }
+  SharedText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+  // Takes the text, sharing the characters of `alike` when it holds the same: a load that gives
+  // record after record the same text keeps it once.
+  SharedText& AssignSharing(std::string_view text, const SharedText& alike) {
+    return text == alike.view() ? *this = alike : Assign(text);
+  }
+
+  std::string_view view() const noexcept {
+    if (OnHeap()) return {HeapText(Block()), Block()[kSize]};
+    return {InPlaceText(), (word_ & kTagMask) >> 1};
+  }
+  const char* data() const noexcept { return view().data(); }
+  // The characters to change: a shared block is copied first.
+  char* data() {
+    if (!OnHeap()) return reinterpret_cast<char*>(&word_) + kFirstCharacter;
+    if (Block()[kRefs] > 1) {
+      const std::uint64_t own = Made(view());
+      Release(word_);
+      word_ = own;
+    }
+    return HeapText(Block());
+  }
+  size_t size() const noexcept { return OnHeap() ? Block()[kSize] : (word_ & kTagMask) >> 1; }
+  void clear() noexcept {
+    Release(word_);
+    word_ = kEmpty;
+  }
+
+ private:
+  friend class TextField<SharedText>;
+
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
+
+  // The word as TinyText lays it out: in place the lowest byte holds the mark (bit 0) and the
+  // count, the other bytes the characters; on the heap the word is the block's address. A block
+  // is the count of fields that hold it and the text's length, then the characters.
+  static constexpr std::uint64_t kTagMask = 0xff;
+  static constexpr std::uint64_t kInPlaceMark = 1;
+  static constexpr std::uint64_t kEmpty = kInPlaceMark;
+  static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
+  static constexpr size_t kRefs = 0;
+  static constexpr size_t kSize = 1;
+
+  bool OnHeap() const noexcept { return (word_ & kInPlaceMark) == 0; }
+  std::uint32_t* Block() const noexcept { return BlockOf(word_); }
+  static std::uint32_t* BlockOf(std::uint64_t word) noexcept {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word));
+  }
+  static char* HeapText(std::uint32_t* block) noexcept {
+    return reinterpret_cast<char*>(block + 2);
+  }
+  const char* InPlaceText() const noexcept {
+    return reinterpret_cast<const char*>(&word_) + kFirstCharacter;
+  }
+  void Share() noexcept {
+    if (OnHeap()) ++Block()[kRefs];
+  }
+  static void Release(std::uint64_t word) noexcept {
+    if ((word & kInPlaceMark) != 0) return;
+    std::uint32_t* const block = BlockOf(word);
+    if (--block[kRefs] == 0) delete[] block;
+  }
+  // The word of a field holding `text`, made without touching any field: the text may lie in the
+  // field it is for.
+  static std::uint64_t Made(std::string_view text) {
+    if (text.size() <= kInPlace) {
+      char word[sizeof(std::uint64_t)] = {};
+      if (!text.empty()) std::memcpy(word + kFirstCharacter, text.data(), text.size());
+      return std::bit_cast<std::uint64_t>(word) | (text.size() << 1) | kInPlaceMark;
+    }
+    const size_t counts = 2 + (text.size() + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
+    std::uint32_t* const block = new std::uint32_t[counts];
+    block[kRefs] = 1;
+    block[kSize] = static_cast<std::uint32_t>(text.size());
+    std::memcpy(HeapText(block), text.data(), text.size());
+    return reinterpret_cast<std::uintptr_t>(block);
+  }
+  SharedText& Assign(std::string_view text) {
+    if (text == view()) return *this;
+    const std::uint64_t made = Made(text);
+    Release(word_);
+    word_ = made;
+    return *this;
+  }
+
+  alignas(std::uint64_t) std::uint64_t word_ = kEmpty;
+};
+
+static_assert(sizeof(SharedText) == 8);

@@ -88,10 +88,8 @@ int StartingDayStep(const TMainForm& form) {
 // survives a switch to another.
 void ClearPilotRoster(TMainForm& form) {
   form.PilotRoster.ForEachEntry([](PilotEntry& pilot) {
-    for (ShortText* field :
-         {&pilot.RosterName, &pilot.RosterPhoto, &pilot.RosterNoseArt, &pilot.RosterHomeTown}) {
-      field->clear();
-    }
+    for (ShortText* field : {&pilot.RosterName, &pilot.RosterHomeTown}) field->clear();
+    for (SharedText* field : {&pilot.RosterPhoto, &pilot.RosterNoseArt}) field->clear();
     for (TinyText* field : {&pilot.RosterKills, &pilot.RosterGroundKills, &pilot.RosterSorties,
                             &pilot.RosterRank, &pilot.RosterMedalCount, &pilot.RosterBirthDate}) {
       field->clear();

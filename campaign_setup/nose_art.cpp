@@ -17,7 +17,7 @@ std::string NoseArtFolder(const TMainForm& form) {
   return form.GameFolder + "PaintSchemes\\NoseArt\\";
 }
 
-ShortText& NoseArtOf(TMainForm& form, PilotSlot pilot) {
+SharedText& NoseArtOf(TMainForm& form, PilotSlot pilot) {
   return form.PilotRoster[RosterIndex(pilot.squadron, pilot.slot)].RosterNoseArt;
 }
 
@@ -57,18 +57,23 @@ void LoadNoseArt(TMainForm& form) {
     int squadron = -1;
     bool carried = false;
     SquadronRun pilots(form.PilotRoster);
-    const auto take = [&form, &squadron, &carried, &pilots](PilotSlot pilot,
-                                                            std::string_view value) {
+    // Pilots who carry the same bitmap hold the characters of the one before.
+    const SharedText* last_nose_art = nullptr;
+    const auto take = [&form, &squadron, &carried, &pilots, &last_nose_art](
+                          PilotSlot pilot, std::string_view value) {
       if (pilot.squadron != squadron) {
         squadron = pilot.squadron;
         carried = SquadronCarriesNoseArt(form, squadron);
       }
-      ShortText& nose_art = pilots.Of(pilot).RosterNoseArt;
-      if (carried && Contains(value, ".bmp")) {
-        nose_art.assign(value);
-      } else {
+      SharedText& nose_art = pilots.Of(pilot).RosterNoseArt;
+      if (!carried || !Contains(value, ".bmp")) {
         nose_art = "None";
+      } else if (last_nose_art != nullptr) {
+        nose_art.AssignSharing(value, *last_nose_art);
+      } else {
+        nose_art.assign(value);
       }
+      last_nose_art = &nose_art;
     };
     // The read gives the pilots nose art only: their paints stay as the paints' load left them.
     const std::vector<bool> paints_left = SquadronsLeftAsLoaded(form, RecordFile::kPaints);
@@ -94,7 +99,7 @@ void CheckNoseArt(bool carried, std::string& nose_art) {
   if (!carried || !Contains(nose_art, ".bmp")) nose_art = "None";
 }
 
-void CheckNoseArt(bool carried, ShortText& nose_art) {
+void CheckNoseArt(bool carried, SharedText& nose_art) {
   if (!carried || !Contains(nose_art.view(), ".bmp")) nose_art = "None";
 }
 
@@ -128,7 +133,7 @@ void NoseArtRandomizer(TMainForm& form) {
   const std::vector<std::string> choices = form.NoseArtBox.Items;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
-      ShortText& nose_art = NoseArtOf(form, {squadron, slot});
+      SharedText& nose_art = NoseArtOf(form, {squadron, slot});
       if (nose_art != "None") continue;
       // "None" and every bitmap, the last one too, can be drawn.
       const int choice = form.Random(form.NoseArtCount + 1);

@@ -18,7 +18,7 @@ void NoseArtCheck(TMainForm& form, int squadron, int slot);
 bool SquadronCarriesNoseArt(const TMainForm& form, int squadron);
 // NoseArtCheck for a pilot whose squadron is known to carry nose art or not.
 void CheckNoseArt(bool carried, std::string& nose_art);
-void CheckNoseArt(bool carried, ShortText& nose_art);
+void CheckNoseArt(bool carried, SharedText& nose_art);
 // Fills the pilot editor's nose-art choice for the current pilot.
 void NoseArtBoxSetup(TMainForm& form);
 // Nose-art choice changed: sets the current pilot's nose art.

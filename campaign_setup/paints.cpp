@@ -381,7 +381,7 @@ void AcesPaints(TMainForm& form) {
     for (const auto& [s, slot] : found->second) {
       // The line's aircraft type must be the squadron's own, not merely a part of its name.
       if (paint.type != PaintType(std::as_const(form.SquadronTable)[s])) continue;
-      ShortText& skin = form.PilotRoster[RosterIndex(s, slot)].RosterSkin;
+      SharedText& skin = form.PilotRoster[RosterIndex(s, slot)].RosterSkin;
       const std::string value = SeasonValue(form, paint);
       if (skin == value) continue;
       skin = value;
@@ -424,8 +424,18 @@ void LoadPaints(TMainForm& form) {
   PilotPaints paints(form);
   UnreadPaints unread(form);
   SquadronRun pilots(form.PilotRoster);
-  const auto take = [&paints, &unread, &pilots](PilotSlot pilot, std::string_view value) {
-    pilots.Of(pilot).RosterSkin = paints.Checked(pilot.squadron, value);
+  // Pilot after pilot holds the same skin: each holds the characters of the one before.
+  const SharedText* last_skin = nullptr;
+  const auto take = [&paints, &unread, &pilots, &last_skin](PilotSlot pilot,
+                                                            std::string_view value) {
+    SharedText& skin = pilots.Of(pilot).RosterSkin;
+    const std::string& checked = paints.Checked(pilot.squadron, value);
+    if (last_skin != nullptr) {
+      skin.AssignSharing(checked, *last_skin);
+    } else {
+      skin = checked;
+    }
+    last_skin = &skin;
     unread.Read(pilot);
   };
   // The read gives the pilots paints only: their nose art stays as its load left it.
@@ -519,7 +529,7 @@ void PaintBoxSetup(TMainForm& form) {
   const std::optional<PilotSlot> pilot = SelectedPilot(form);
   if (!pilot) return;
   form.PaintBox.Items = SkinChoices(form, pilot->squadron);
-  const ShortText& paint =
+  const SharedText& paint =
       std::as_const(form.PilotRoster)[RosterIndex(pilot->squadron, pilot->slot)].RosterSkin;
   form.PaintBox.Text = Trim(Copy(paint, 2, static_cast<int>(paint.size())));
 }

@@ -176,27 +176,22 @@ SquadronBlocksLoad& LastLoadOf(TMainForm& form, RecordFile file) {
 }
 
 // The pilots' field whose values `file` gives.
-ShortText PilotEntry::*FieldOf(RecordFile file) {
+SharedText PilotEntry::*FieldOf(RecordFile file) {
   return file == RecordFile::kPaints ? &PilotEntry::RosterSkin : &PilotEntry::RosterNoseArt;
 }
 
 // Whether every pilot of the squadrons holds the value `last` gave him, and `last` gave one to
 // every pilot of them.
 bool HoldsLoadedValues(const TMainForm& form, const SquadronBlocksLoad& last,
-                       ShortText PilotEntry::*field) {
+                       SharedText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kPaintedPilots;
-  if (last.value_ends.size() != slots) return false;
+  if (last.values.size() != slots) return false;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  const char* const values = last.values.data();
-  const std::uint32_t* end = last.value_ends.data();
-  size_t start = 0;
+  size_t value = 0;
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
-    for (size_t slot = 0; slot < kPaintedPilots; ++slot, ++end) {
-      if ((pilots[slot].*field).view() != std::string_view(values + start, *end - start)) {
-        return false;
-      }
-      start = *end;
+    for (size_t slot = 0; slot < kPaintedPilots; ++slot, ++value) {
+      if ((pilots[slot].*field).view() != last.values[value]) return false;
     }
   }
   return true;
@@ -255,10 +250,9 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
 
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
                               bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
-                              ShortText PilotEntry::*field) {
+                              SharedText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(form.LastSquadron + 1) * kPaintedPilots;
-  if (!same_squadrons || !last.text || last.value_ends.size() != slots ||
-      !SameText(*last.text, text)) {
+  if (!same_squadrons || !last.text || last.values.size() != slots || !SameText(*last.text, text)) {
     return false;
   }
   // The count the campaign keeps may have changed since: a read it refuses is made for real.
@@ -278,22 +272,14 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
   SquadronBlocksLeft* const other_left =
       other_found == form.SquadronLoads.blocks_left.end() ? nullptr : &other_found->second;
   const SquadronBlocksLoad& other_last = LastLoadOf(form, other);
-  const char* const values = last.values.data();
-  const std::uint32_t* end = last.value_ends.data();
-  size_t start = 0;  // of the next value in `values`
   for (int s = 0; s <= form.LastSquadron; ++s) {
-    if (LeftAsLoaded(left, last, roster, s)) {
-      end += kPaintedPilots;
-      start = end[-1];
-      continue;
-    }
+    if (LeftAsLoaded(left, last, roster, s)) continue;
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
     bool written = false;
     bool other_was_left = false;
-    for (int slot = 0; slot < kPaintedPilots; ++slot, ++end) {
+    for (int slot = 0; slot < kPaintedPilots; ++slot) {
       const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
-      const std::string_view kept(values + start, *end - start);
-      start = *end;
+      const std::string_view kept = last.values[static_cast<size_t>(s * kPaintedPilots + slot)];
       if (pilot.*field == kept) continue;
       if (!written) {
         written = true;
@@ -313,7 +299,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            ShortText PilotEntry::*field, SquadronBlocksLoad& last) {
+                            SharedText PilotEntry::*field, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
   if (counts.taken != slots) {
     last = SquadronBlocksLoad{};
@@ -325,29 +311,20 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  // The values are nearly always shorter than the text's lines that hold them: room for the
-  // text's bytes holds them, and only the room the values fill is ever touched. The last load's
-  // values go first.
-  std::string& values = last.values;
-  values = std::string();
-  values.reserve(last.text->Bytes().size());
-  last.value_ends.resize(static_cast<size_t>(slots));
-  std::uint32_t* end = last.value_ends.data();
+  last.values.Restart(static_cast<size_t>(slots));
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     // A squadron's pilots read side by side, looked up once.
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
-    for (size_t slot = 0; slot < kPaintedPilots; ++slot) {
-      values.append((pilots[slot].*field).view());
-      *end++ = static_cast<std::uint32_t>(values.size());
-    }
+    for (size_t slot = 0; slot < kPaintedPilots; ++slot)
+      last.values.Append((pilots[slot].*field).view());
   }
   NoteBlocksLeft(form, file, last);
   NoteLoadHeld(form, file, last);
 }
 
 bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
-                         ShortText PilotEntry::*field) {
+                         SharedText PilotEntry::*field) {
   const std::string path = form.CampaignFolder + RecordFileName(file);
   return last.unit != 0 && form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
          last.report.WholeAndClean() && last.version == form.KeptWrites.Version(path) &&

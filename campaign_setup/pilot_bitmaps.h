@@ -113,7 +113,7 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
 // it and `read` what its read found wrong, as reading the text again would leave them.
 bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines& text,
                               bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
-                              ShortText PilotEntry::*field);
+                              SharedText PilotEntry::*field);
 // Keeps in `last` what the read of `file`'s `text`, going by `squadrons` and the listed `folders`,
 // gave every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
 // values): a slot the file leaves out keeps what it held, which no later load can tell from the
@@ -121,14 +121,14 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            ShortText PilotEntry::*field, SquadronBlocksLoad& last);
+                            SharedText PilotEntry::*field, SquadronBlocksLoad& last);
 
 // Whether a load of the file now would give every pilot the value he holds, as the unit of work
 // holds the file: the unit's last load of it found it whole and clean and gave every pilot the
 // value he holds now, and the unit holds the same write of the file, or a save of the roster made
 // of these values. Whether the load would go by the same squadrons and folders is the caller's.
 bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
-                         ShortText PilotEntry::*field);
+                         SharedText PilotEntry::*field);
 // After a save of the roster within the unit of work, which gives the file `version` (the save
 // held back, or the write it made at once): the file gives what its last load gave when every
 // pilot holds that as the save is asked for.

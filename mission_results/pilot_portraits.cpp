@@ -49,7 +49,7 @@ void StepPortrait(TMainForm& form, int step) {
   int squadron = -1;
   int slot = -1;
   if (!SelectedPilot(form, squadron, slot)) return;
-  ShortText& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
+  SharedText& portrait = form.PilotRoster[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string stepped = SteppedPortrait(portrait.str(), step);
   if (stepped.empty()) {
     const std::string lower = AsciiLowerCase(portrait);
@@ -95,7 +95,7 @@ std::string PortraitOfFile(const std::string& game_folder, const std::string& ch
 }
 
 void LoadPilotPhoto(TMainForm& form, int squadron, int slot) {
-  const ShortText& portrait =
+  const SharedText& portrait =
       std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterPhoto;
   const std::string file = form.GameFolder + portrait + ".bmp";
   if (!FileExists(file)) return;

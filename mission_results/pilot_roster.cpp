@@ -188,6 +188,9 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   int line_number = 0;
   // The section's pilots, fetched at its first pilot line: they stand side by side.
   std::span<PilotEntry> pilots;
+  // Pilot after pilot holds the same portrait: each is given the one before's to share, which
+  // the line's portrait then keeps when it is the same.
+  const SharedText* last_photo = nullptr;
   const auto end_section = [&] {
     if (squadron >= 0 && squadron <= form.LastSquadron && slot < 15) {
       report.ShortSection(squadron, slot + 1);
@@ -225,6 +228,8 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
     }
     if (slot == 0) pilots = form.PilotRoster.Run(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
+    if (last_photo != nullptr) pilot.RosterPhoto = *last_photo;
+    last_photo = &pilot.RosterPhoto;
     const PilotLineKind kind = ReadPilotLineKind(line, pilot);
     if (kind == PilotLineKind::kIncomplete) report.IncompleteLine(line_number, line);
     // A line that reads back stands as a save writes it.

@@ -15,7 +15,9 @@
 // A squadron pilot, stored at entry squadron * 17 + slot. Slots 0..15 are the sixteen pilots;
 // slot 16 is a spare that is never saved to a file.
 // Its codes, counts and birth year are a few characters each, kept within a word of the record;
-// the names and files within sixteen bytes.
+// the name and home town within sixteen bytes. Portrait, skin and nose art are file names that
+// most pilots hold alike: a pilot holds a word of each, and pilots given the same file name from
+// one another share its characters.
 struct PilotEntry {
   ShortText RosterName;
   TinyText RosterRank;
@@ -24,11 +26,11 @@ struct PilotEntry {
   TinyText RosterGroundKills;
   TinyText RosterSorties;
   TinyText RosterMarker;
-  ShortText RosterPhoto;
+  SharedText RosterPhoto;
   TinyText RosterBirthDate;
   ShortText RosterHomeTown;
-  ShortText RosterSkin;
-  ShortText RosterNoseArt;
+  SharedText RosterSkin;
+  SharedText RosterNoseArt;
   TinyText RosterSeat;
 
   bool operator==(const PilotEntry&) const = default;

@@ -5,15 +5,43 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
+#include "mission_results/pilot_roster_table.h"
 #include "platform/text_file.h"
 
 // What the roster's last loads and saves left behind, so that a load made again in the same unit
 // of work (a pass) can tell, without reading its files anew, that reading them would give the
 // pilots what they hold. A pass loads the roster several times, and between its loads only its
 // own saves write the files.
+
+// The values a load of a file of squadron blocks gave the pilots, slot by slot. Most pilots share
+// a few values (the default skin, "None"): each distinct value is kept once, and a slot keeps
+// which of them it holds.
+class PilotBlockValues {
+ public:
+  // No value is kept; room for `slots` is made.
+  void Restart(size_t slots);
+  // The next slot's value.
+  void Append(std::string_view value);
+  size_t size() const { return ids_.size(); }
+  std::string_view operator[](size_t slot) const {
+    const std::uint16_t id = ids_[slot];
+    const std::uint32_t start = id == 0 ? 0 : distinct_ends_[id - 1];
+    return std::string_view(distinct_).substr(start, distinct_ends_[id] - start);
+  }
+
+ private:
+  static_assert(kPilotRosterCapacity <= 65536, "a slot's value is told by 16 bits");
+
+  std::string distinct_;                      // the distinct values, one after another
+  std::vector<std::uint32_t> distinct_ends_;  // where each of them ends in distinct_
+  std::vector<std::uint16_t> ids_;            // by slot, which distinct value it holds
+  std::unordered_map<std::string, std::uint16_t> ids_of_values_;
+  std::string_view last_;  // the last slot's value, in distinct_
+};
 
 // A load of paints.tavrek or noseart.tavrek: one value per pilot from a file of squadron blocks.
 // The values depend on nothing but the text, what the load took from the squadron table and the
@@ -24,11 +52,9 @@ struct SquadronBlocksLoad {
   std::vector<std::string> folders;       // listed by the load, in the order it listed them
   int records = 0;                        // the text's pilot lines
   FileReadReport report;
-  // The values of slots 0..15 of every squadron, in order, one after another in a single text:
-  // value i ends at value_ends[i] and starts where value i - 1 ends. A thousand squadrons give
-  // sixteen thousand values, mostly short.
-  std::string values;
-  std::vector<std::uint32_t> value_ends;
+  // The values of slots 0..15 of every squadron, in order. A thousand squadrons give sixteen
+  // thousand values, mostly alike.
+  PilotBlockValues values;
   // The unit of work of the load (WriteBehind::UnitsOpened, 0 outside one) and the write of the
   // file that unit held (WriteBehind::Version): while the unit holds that write, or a save of the
   // roster made of these very values, the file still gives them.

@@ -156,7 +156,7 @@ bool SaveLeavesSquadron(TMainForm& form, int squadron) {
     if (!NeedsNoRepair(pilot)) return false;
     if (pilot.RosterNoseArt == kNoNoseArt) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-    ShortText checked = pilot.RosterNoseArt;
+    SharedText checked = pilot.RosterNoseArt;
     CheckNoseArt(*carries_nose_art, checked);
     if (checked != pilot.RosterNoseArt) return false;
   }
@@ -187,7 +187,7 @@ bool RosterTextAsSaved(const TMainForm& form, std::string_view text) {
 // Whether `text` is the file of squadron blocks a save writes of the pilots' `field`: for each
 // squadron its name in brackets, then a line for each of its pilots, indented and ended as a save
 // ends it, and nothing more.
-bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, ShortText PilotEntry::*field,
+bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, SharedText PilotEntry::*field,
                        bool trimmed) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
@@ -258,10 +258,10 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
   }
   std::optional<bool> carries_nose_art;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-    const ShortText& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
+    const SharedText& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
     if (nose_art == kNoNoseArt) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
-    ShortText checked = nose_art;
+    SharedText checked = nose_art;
     CheckNoseArt(*carries_nose_art, checked);
     if (checked != nose_art) form.PilotRoster[RosterIndex(squadron, slot)].RosterNoseArt = checked;
   }

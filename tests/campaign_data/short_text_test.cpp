@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,11 +27,14 @@ static_assert(!std::is_convertible_v<const ShortText&, std::string>);
 static_assert(std::is_convertible_v<const ShortText&, std::string_view>);
 static_assert(!std::is_convertible_v<const TinyText&, std::string>);
 static_assert(std::is_convertible_v<const TinyText&, std::string_view>);
+static_assert(!std::is_convertible_v<const SharedText&, std::string>);
+static_assert(std::is_convertible_v<const SharedText&, std::string_view>);
 
-// Both fields keep any text; they differ only in how much is kept in place.
+// Every field keeps any text; they differ in how much is kept in place and in whether copies
+// share a longer text.
 template <typename Text>
 class TextFieldTest : public ::testing::Test {};
-using TextFields = ::testing::Types<ShortText, TinyText>;
+using TextFields = ::testing::Types<ShortText, TinyText, SharedText>;
 TYPED_TEST_SUITE(TextFieldTest, TextFields);
 
 // Lengths on both sides of what each field keeps in place (7 and 15), and far beyond.
@@ -137,6 +141,43 @@ TEST(TinyText, HoldsALongTextsBlockByItsAddressInTheWholeWord) {
   EXPECT_EQ(word % alignof(std::uint32_t), 0U);
   EXPECT_LE(word, reinterpret_cast<std::uintptr_t>(field.data()));
   EXPECT_LE(reinterpret_cast<std::uintptr_t>(field.data()) - word, sizeof(std::uint64_t));
+}
+
+// Copies of a longer text hold one block between them, which outlives any of them; a change
+// through one copy, by character or by a new text, leaves the others as they were.
+TEST(SharedText, CopiesShareALongTextUntilOneOfThemChanges) {
+  for (const std::string_view text : {"1default.bmp", "DGen\\Photo", "abc"}) {
+    const bool long_text = text.size() > SharedText::kInPlace;
+    auto first = std::make_unique<SharedText>(text);
+    SharedText second = *first;
+    SharedText third;
+    third = second;
+    EXPECT_EQ(std::as_const(second).data() == std::as_const(*first).data(), long_text) << text;
+    EXPECT_EQ(std::as_const(third).data() == std::as_const(*first).data(), long_text) << text;
+    first.reset();
+    EXPECT_EQ(second.view(), text);
+    second[0] = '_';
+    EXPECT_EQ(second.view(), "_" + std::string(text.substr(1)));
+    EXPECT_EQ(third.view(), text);
+    third = "x";
+    EXPECT_EQ(third.view(), "x");
+  }
+}
+
+// A field given the text it holds keeps its block; one given the text another holds shares that
+// one's block, and takes a block of its own for any other text.
+TEST(SharedText, AssignSharingSharesOnlyTheSameText) {
+  const SharedText skin("1default.bmp");
+  SharedText same;
+  same.AssignSharing("1default.bmp", skin);
+  EXPECT_EQ(std::as_const(same).data(), skin.data());
+  same = std::string("1default.bmp");
+  EXPECT_EQ(std::as_const(same).data(), skin.data());
+  SharedText other;
+  other.AssignSharing("2default.bmp", skin);
+  EXPECT_EQ(other.view(), "2default.bmp");
+  EXPECT_NE(std::as_const(other).data(), skin.data());
+  EXPECT_EQ(skin.view(), "1default.bmp");
 }
 
 }  // namespace

@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         // near either end lies in only one of them.
         PaintsChange{"a pilot's skin changed in a byte near its start",
                      [](PaintWorld& w) {
-                       ShortText& skin = w.Pilot(1, 4).RosterSkin;
+                       SharedText& skin = w.Pilot(1, 4).RosterSkin;
                        ASSERT_GE(skin.size(), 11U);
                        skin[2] ^= 1;
                      },
                      kNoChange, true},
         PaintsChange{"a pilot's skin changed in a byte near its end",
                      [](PaintWorld& w) {
-                       ShortText& skin = w.Pilot(1, 4).RosterSkin;
+                       SharedText& skin = w.Pilot(1, 4).RosterSkin;
                        ASSERT_GE(skin.size(), 11U);
                        skin[skin.size() - 2] ^= 1;
                      },

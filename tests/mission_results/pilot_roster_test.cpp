@@ -475,7 +475,7 @@ TEST(LoadPilots, ANewRosterKeepsExactlyThePortraitsTheGameFolderHolds) {
   std::set<std::string> photos;
   for (int squadron = 0; squadron < 2; ++squadron) {
     for (int slot = 0; slot < 16; ++slot) {
-      const ShortText& photo = w.Pilot(squadron, slot).RosterPhoto;
+      const SharedText& photo = w.Pilot(squadron, slot).RosterPhoto;
       photos.insert(photo.str());
       if (photo == "DGen\\Photo") continue;
       ASSERT_EQ(photo.substr(0, 8), "DGen\\UN\\") << photo;

@@ -54,10 +54,10 @@ TEST_P(RepairPilotField, MendsOnlyThatFieldAndDrawsNothing) {
   RepairPilot(w.form, 0, 3);
   PilotEntry expected = WholePilot();
   expected.*c.field = c.repaired;
-  for (ShortText PilotEntry::*field :
-       {&PilotEntry::RosterName, &PilotEntry::RosterHomeTown, &PilotEntry::RosterNoseArt}) {
+  for (ShortText PilotEntry::*field : {&PilotEntry::RosterName, &PilotEntry::RosterHomeTown}) {
     EXPECT_EQ(pilot.*field, expected.*field);
   }
+  EXPECT_EQ(pilot.RosterNoseArt, expected.RosterNoseArt);
   for (TinyText PilotEntry::*field :
        {&PilotEntry::RosterMarker, &PilotEntry::RosterKills, &PilotEntry::RosterGroundKills,
         &PilotEntry::RosterSorties, &PilotEntry::RosterRank, &PilotEntry::RosterMedalCount,

@@ -1,0 +1,26 @@
+#include "mission_results/roster_load_marks.h"
+
+void PilotBlockValues::Restart(size_t slots) {
+  distinct_.clear();
+  distinct_ends_.clear();
+  ids_of_values_.clear();
+  last_ = std::string_view();
+  ids_.clear();
+  ids_.reserve(slots);
+}
+
+void PilotBlockValues::Append(std::string_view value) {
+  // A slot mostly holds what the slot before it holds: the look-up is made only for a change.
+  if (!ids_.empty() && last_ == value) {
+    ids_.push_back(ids_.back());
+    return;
+  }
+  const auto [found, added] = ids_of_values_.try_emplace(
+      std::string(value), static_cast<std::uint16_t>(distinct_ends_.size()));
+  if (added) {
+    distinct_.append(value);
+    distinct_ends_.push_back(static_cast<std::uint32_t>(distinct_.size()));
+  }
+  ids_.push_back(found->second);
+  last_ = (*this)[ids_.size() - 1];
+}
