@@ -75,4 +75,35 @@ TEST(SharedText, ASharedPartReadsTheKeptTextAndKeepsItAlive) {
   EXPECT_EQ(copy, "another line");
 }
 
+// A text of the same length takes the place of the last in the field's own block, but never in
+// one a copy reads, nor in a shared file's text; the text the field reads already is kept as it
+// is, shared or not.
+TEST(SharedText, ChangesNoCharactersAnotherFieldOrTheFileReads) {
+  SharedText field("  4_Static A$B 1 3.00 4.00");
+  SharedText copy = field;
+  field = "X 4_Static A$B 1 3.00 4.00";
+  EXPECT_EQ(copy, "  4_Static A$B 1 3.00 4.00");
+  copy = "Y 4_Static A$B 1 3.00 4.00";
+  field = "Z 4_Static A$B 1 3.00 4.00";
+  EXPECT_EQ(copy, "Y 4_Static A$B 1 3.00 4.00");
+  EXPECT_EQ(field, "Z 4_Static A$B 1 3.00 4.00");
+
+  const auto file = std::make_shared<const std::string>("  5_Static A$B 2 1.00 2.00");
+  SharedText shared;
+  shared.Share(file, *file);
+  shared = std::string(*file);
+  EXPECT_EQ(shared.data(), file->data());
+  shared = "X 5_Static A$B 2 1.00 2.00";
+  EXPECT_EQ(*file, "  5_Static A$B 2 1.00 2.00");
+  EXPECT_EQ(shared, "X 5_Static A$B 2 1.00 2.00");
+
+  SharedText moved = std::move(shared);
+  EXPECT_EQ(moved, "X 5_Static A$B 2 1.00 2.00");
+  EXPECT_TRUE(shared.empty());  // NOLINT: a field moved from is empty
+  SharedText assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned, "X 5_Static A$B 2 1.00 2.00");
+  EXPECT_TRUE(moved.empty());  // NOLINT: a field moved from is empty
+}
+
 }  // namespace
