@@ -133,6 +133,15 @@ void StopWithoutFrontCenter(TMainForm& form, bool end_campaign) {
   ErrorTrap(form, message);
 }
 
+// The object's "x y" as a view into its line, where the line holds the two numbers with a single
+// blank between them, as the game writes them; empty otherwise.
+std::string_view PositionInLine(const ObjectPlacement& fields) {
+  if (!fields.has_position || fields.x.empty() || fields.y.empty()) return {};
+  const char* const blank = fields.x.data() + fields.x.size();
+  if (fields.y.data() != blank + 1 || *blank != ' ') return {};
+  return {fields.x.data(), fields.x.size() + 1 + fields.y.size()};
+}
+
 // Each object's nearest location, set in the table as it is found and answered by object.
 std::vector<int> FindNearestLocations(TMainForm& form, const ObjectLines& lines) {
   const NearestLocationIndex locations(form.LocationTable, form.LastLocation, "Beachhead");
@@ -170,11 +179,17 @@ void LoadStationary(TMainForm& form) {
   std::string position;  // its storage reused from object to object
   for (int i = 0; i < lines.size(); ++i) {
     StationaryEntry& object = form.StationaryObjectTable[i];
-    const ObjectPlacement fields = ReadObjectPlacement(lines[i]);
-    object.StationaryLine = lines[i];
+    const std::string_view line = lines[i];
+    const ObjectPlacement fields = ReadObjectPlacement(line);
+    object.StationaryLine.Share(lines.file(), line);
     object.StationaryArmy = fields.army;
-    fields.WritePosition(position);
-    object.StationaryPosition = position;
+    const std::string_view in_line = PositionInLine(fields);
+    if (in_line.empty()) {
+      fields.WritePosition(position);
+      object.StationaryPosition = position;
+    } else {
+      object.StationaryPosition.Share(lines.file(), in_line);
+    }
     object.StationaryMissionLine.clear();
   }
   form.LastStationary = lines.size() - 1;

@@ -9,6 +9,7 @@
 
 #include "campaign_data/map_routes.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
 #include "tests/campaign_data/lakeland_map.h"
@@ -67,6 +68,47 @@ TEST(LoadStationary, APositionAtTheEndOfTheLineIsRead) {
   TargetLocations(*world.form);
   LoadStationary(*world.form);
   EXPECT_EQ(world.form->StationaryObjectTable[0].StationaryPosition, "10.00 20.00");
+}
+
+// The lines as loaded are read where the read file holds them, and so is each position the line
+// holds as it is kept ("x y"); one written otherwise is kept as "x y" all the same.
+TEST(LoadStationary, ReadsLinesAndPositionsWithinTheFilesText) {
+  struct Case {
+    std::string line;
+    std::string position;
+    bool position_in_line;
+  };
+  const std::vector<Case> cases{
+      {"  1_Static Artillery$Flak37 1 10.00 20.00 360.00 0", "10.00 20.00", true},
+      {"X 2_Static Artillery$Flak37 2 -5.00 7.50", "-5.00 7.50", true},
+      {"  3_Static Artillery$Flak37 1 10.00  20.00 360.00 0", "10.00 20.00", false},
+      {"  4_Static Artillery$Flak37 1 10.00", "10.00 ", false},
+      {"  5_Static Artillery$Flak37", " ", false},
+  };
+  LakelandWorld world;
+  std::vector<std::string> lines;
+  for (const Case& c : cases) lines.push_back(c.line);
+  world.campaign.Write("stationary.tavrek", FileWith(lines));
+  TMainForm& form = *world.form;
+  TargetLocations(form);
+  // As in a run: the file is read once, and what reads it again gets the same text.
+  const FileReadScope read_once(form.FileReads);
+  LoadStationary(form);
+  const std::shared_ptr<const TextLines> file =
+      form.FileReads.Lines(form.CampaignFolder + "stationary.tavrek");
+  const std::string_view bytes = file->Bytes();
+  const auto within_file = [bytes](std::string_view text) {
+    return !text.empty() && text.data() >= bytes.data() &&
+           text.data() + text.size() <= bytes.data() + bytes.size();
+  };
+  ASSERT_EQ(form.LastStationary, static_cast<int>(cases.size()) - 1);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const StationaryEntry& object = form.StationaryObjectTable[static_cast<int>(i)];
+    EXPECT_EQ(object.StationaryLine, cases[i].line);
+    EXPECT_TRUE(within_file(object.StationaryLine)) << cases[i].line;
+    EXPECT_EQ(object.StationaryPosition, cases[i].position) << cases[i].line;
+    EXPECT_EQ(within_file(object.StationaryPosition), cases[i].position_in_line) << cases[i].line;
+  }
 }
 
 TEST(StationaryList, FindsEachObjectsNearestLocation) {

@@ -14,9 +14,10 @@ namespace {
 // The tables of places, static objects and columns hold tens of thousands of records on a large
 // map, and every byte of a record is memory touched. Their texts are mostly a letter, a digit, a
 // name or a position: each is kept in a field of 16 bytes, a longer one in a block of its own
-// size, so that a record is not several times the size of what it holds. The roster's pilots,
-// some seventeen thousand on a large map, keep their codes, counts and birth year (a character to
-// four each) in a word each.
+// size, so that a record is not several times the size of what it holds; a static object's line
+// and position, read where its file's text holds them, take 16 bytes more each and no block. The
+// roster's pilots, some seventeen thousand on a large map, keep their codes, counts and birth year
+// (a character to four each) in a word each.
 TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
   struct Budget {
     const char* record;
@@ -26,7 +27,7 @@ TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
   };
   const Budget budgets[] = {
       {"LocationEntry", sizeof(LocationEntry), 5, 40},
-      {"StationaryEntry", sizeof(StationaryEntry), 5, 8},
+      {"StationaryEntry", sizeof(StationaryEntry), 5, 8 + 2 * 16},
       {"ColumnEntry", sizeof(ColumnEntry), 16, 32},
       {"PilotEntry", sizeof(PilotEntry), 5, 8 * sizeof(std::uint64_t)},
   };

@@ -107,7 +107,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        "Tenth_Armoured"},
       {"stationary.tavrek",
        [](TMainForm& form) {
-         ShortText& line = form.StationaryObjectTable[0].StationaryLine;
+         SharedText& line = form.StationaryObjectTable[0].StationaryLine;
          line = "X " + Trim(line.substr(2));
          SaveStationary(form);
        },
