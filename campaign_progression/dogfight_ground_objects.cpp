@@ -434,7 +434,7 @@ void SetRoF(TMainForm& form) {
   WriteColumnList(form);
   for (int i = 0; i <= form.LastStationary; ++i) {
     StationaryEntry& object = form.StationaryObjectTable[i];
-    const SharedText& stored = object.StationaryLine;
+    const FileBackedText& stored = object.StationaryLine;
     const size_t dot = stored.find('.');
     if (!Contains(stored, "Ship") || Contains(stored, "Rwy") || dot == std::string::npos) continue;
     std::string line = Trim(stored.substr(0, dot + 1) + FirstWords(stored.substr(dot + 1), 7)) +

@@ -169,7 +169,7 @@ void SObBoxChange(TMainForm& form) {
 void SActiveBoxChange(TMainForm& form) {
   const int k = SelectedObject(form);
   if (k < 0) return;
-  SharedText& line = form.StationaryObjectTable[k].StationaryLine;
+  FileBackedText& line = form.StationaryObjectTable[k].StationaryLine;
   const std::string rest = Copy(line, 3, static_cast<int>(line.size()));
   if (form.SActiveBox.Text == "No") line = "X " + rest;
   if (form.SActiveBox.Text == "Yes") line = "  " + rest;

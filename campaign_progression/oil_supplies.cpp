@@ -76,7 +76,7 @@ void OilSupplies(TMainForm& form) {
   std::array<SideStock, 2> stock{};
   const StationaryObjectTableType& objects = form.StationaryObjectTable;
   for (int s = 0; s <= form.InitialStationary; ++s) {
-    const SharedText& line = objects[s].StationaryLine;
+    const FileBackedText& line = objects[s].StationaryLine;
     const std::string_view side = ObjectSide(line);
     if (side != "1" && side != "2") continue;
     SideStock& own = stock[side == "1" ? 0 : 1];

@@ -31,7 +31,7 @@ std::string BaseDirectory::IntactCarrier(const TMainForm& form, std::string_view
   const auto found = carriers_by_location_name.find(base);
   if (found == carriers_by_location_name.end()) return "";
   for (const int j : found->second) {
-    const SharedText& line = form.StationaryObjectTable[j].StationaryLine;
+    const FileBackedText& line = form.StationaryObjectTable[j].StationaryLine;
     if (StartsWith(line, "X ")) continue;
     const std::string trimmed = Trim(line);
     return trimmed.substr(0, trimmed.find(' '));

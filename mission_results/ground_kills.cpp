@@ -75,7 +75,7 @@ GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
   if (Contains(object, "Static")) {
     for (const int i : StationaryNamed(form, object)) {
       const StationaryEntry& entry = form.StationaryObjectTable[i];
-      const SharedText& line = entry.StationaryLine;
+      const FileBackedText& line = entry.StationaryLine;
       target.army = entry.StationaryArmy;
       if (IsParkedVehicle(line)) target.type = TypeWord(form, 2);
       if (Contains(line, "Artillery")) target.type = TypeWord(form, 0);

@@ -107,7 +107,7 @@ TEST(CampaignWriteBehind, AStepReadingASavedFileWithinAUnitFindsWhatWasSaved) {
        "Tenth_Armoured"},
       {"stationary.tavrek",
        [](TMainForm& form) {
-         SharedText& line = form.StationaryObjectTable[0].StationaryLine;
+         FileBackedText& line = form.StationaryObjectTable[0].StationaryLine;
          line = "X " + Trim(line.substr(2));
          SaveStationary(form);
        },

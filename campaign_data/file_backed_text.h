@@ -15,21 +15,23 @@
 // record outlives the read. Any other text assigned is copied into a block of the field's own,
 // which copies of the record share; characters that anything else shares are never changed. A
 // text assigned that is the one the field reads already leaves it as it is, shared or not.
-class SharedText : public TextField<SharedText> {
+class FileBackedText : public TextField<FileBackedText> {
  public:
-  SharedText() noexcept = default;
-  SharedText(std::string_view text) { Assign(text); }  // NOLINT: a field takes any text as it is
-  SharedText(const char* text) : SharedText(std::string_view(text)) {}         // NOLINT
-  SharedText(const std::string& text) : SharedText(std::string_view(text)) {}  // NOLINT
-  SharedText(const SharedText&) = default;
-  SharedText& operator=(const SharedText&) = default;
+  FileBackedText() noexcept = default;
+  FileBackedText(std::string_view text) {
+    Assign(text);
+  }  // NOLINT: a field takes any text as it is
+  FileBackedText(const char* text) : FileBackedText(std::string_view(text)) {}         // NOLINT
+  FileBackedText(const std::string& text) : FileBackedText(std::string_view(text)) {}  // NOLINT
+  FileBackedText(const FileBackedText&) = default;
+  FileBackedText& operator=(const FileBackedText&) = default;
   // A field moved from is empty.
-  SharedText(SharedText&& other) noexcept
+  FileBackedText(FileBackedText&& other) noexcept
       : keeper_(std::move(other.keeper_)),
         data_(std::exchange(other.data_, nullptr)),
         size_(std::exchange(other.size_, 0)),
         own_block_(std::exchange(other.own_block_, false)) {}
-  SharedText& operator=(SharedText&& other) noexcept {
+  FileBackedText& operator=(FileBackedText&& other) noexcept {
     if (this != &other) {
       keeper_ = std::move(other.keeper_);
       data_ = std::exchange(other.data_, nullptr);
@@ -38,11 +40,11 @@ class SharedText : public TextField<SharedText> {
     }
     return *this;
   }
-  ~SharedText() = default;
+  ~FileBackedText() = default;
 
-  SharedText& operator=(std::string_view text) { return Assign(text); }
-  SharedText& operator=(const char* text) { return Assign(text); }
-  SharedText& operator=(const std::string& text) { return Assign(text); }
+  FileBackedText& operator=(std::string_view text) { return Assign(text); }
+  FileBackedText& operator=(const char* text) { return Assign(text); }
+  FileBackedText& operator=(const std::string& text) { return Assign(text); }
 
   // `part` lies within the text that `keeper` keeps alive and unchanged.
   void Share(std::shared_ptr<const void> keeper, std::string_view part) noexcept {
@@ -61,10 +63,10 @@ class SharedText : public TextField<SharedText> {
   }
 
  private:
-  friend class TextField<SharedText>;
+  friend class TextField<FileBackedText>;
 
   // The text may lie within this field's own characters: it is read before they change or go.
-  SharedText& Assign(std::string_view text) {
+  FileBackedText& Assign(std::string_view text) {
     if (text == view()) return *this;
     if (text.empty()) {
       clear();
@@ -94,4 +96,4 @@ class SharedText : public TextField<SharedText> {
   bool own_block_ = false;  // keeper_ is a block made by Assign, not a text shared with Share
 };
 
-static_assert(sizeof(SharedText) == 32);
+static_assert(sizeof(FileBackedText) == 32);
