@@ -20,7 +20,7 @@
 class FileReadCache : public StampedCache<TextLines> {
  public:
   // The file layer tells the caches of the open scopes of every change it makes to a file.
-  FileReadCache() { told_of_changes_ = true; }
+  FileReadCache() : StampedCache(ToldOfChanges::kYes) {}
   // The file's lines; throws FileError when it cannot be read.
   std::shared_ptr<const TextLines> Lines(std::string_view path) { return StampedLines(path).value; }
   // The same, with the stamp the file had when its lines were read.
