@@ -101,14 +101,14 @@ std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path) {
   return innermost_scope->cache_.DiskLines(path);
 }
 
-bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
-                                  std::string_view bytes) {
+KnownContent FileReadScope::ReadContent(const std::filesystem::path& resolved,
+                                        const FileStamp& stamp, std::string_view bytes) {
   for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
     if (const TextLines* read = scope->cache_.KeptFor(resolved, stamp)) {
-      return read->Bytes() == bytes;
+      return read->Bytes() == bytes ? KnownContent::kHolds : KnownContent::kDiffers;
     }
   }
-  return false;
+  return KnownContent::kUnknown;
 }
 
 FileReadScope::KeptThroughLink::KeptThroughLink(const std::filesystem::path& resolved)

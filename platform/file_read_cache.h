@@ -95,11 +95,15 @@ class FileReadScope {
   // reports why.
   static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
-  // The file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what a scope
-  // open on this thread read of it in that state. False when no scope read it so: the caller
-  // then looks at the file itself.
+  // Whether the file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what
+  // a scope open on this thread read of it in that state; unknown when no scope read it so.
+  static KnownContent ReadContent(const std::filesystem::path& resolved, const FileStamp& stamp,
+                                  std::string_view bytes);
+  // The same, answering only whether it holds them.
   static bool ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
-                            std::string_view bytes);
+                            std::string_view bytes) {
+    return ReadContent(resolved, stamp, bytes) == KnownContent::kHolds;
+  }
 
  private:
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +103,41 @@ TEST_F(DurableWrite, ASaveOfAFileJustReadComparesWithTheReadWithoutOpeningIt) {
   folder.Write("pilot.tavrek", "the raster\r\n");
   EXPECT_THAT(save(), ElementsAre(target, StartsWith(target + "."), Folder()));
   EXPECT_EQ(folder.Read("pilot.tavrek"), "the roster\r\n");
+}
+
+// A save whose bytes the file cannot hold, by what a look at its name or the operation's reads
+// tell, opens nothing but its temporary to find it; one that may leave the file as it is opens
+// the file to compare.
+TEST_F(DurableWrite, ASaveOpensTheFileOnlyWhenItMayHoldTheBytesAlready) {
+  const std::string target = folder.Path() + "events.dat";
+  const std::string saved = "Ivanov - EVENT: shot down\r\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // none: no file there
+    bool read_before;                   // the operation read it in the state it has
+    bool compared;                      // the save opens the file to compare
+  };
+  const Case cases[] = {
+      {"no file there", std::nullopt, false, false},
+      {"a file of another size", "Ivanov - EVENT: took off\r\n", false, false},
+      {"a file read with other bytes of the same size", "Petrov - EVENT: shot down\r\n", true,
+       false},
+      {"a file not read with other bytes of the same size", "Petrov - EVENT: shot down\r\n", false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(target.c_str());
+    if (c.before) folder.Write("events.dat", *c.before);
+    FileReadCache reads;
+    const FileReadScope scope(reads);
+    if (c.read_before) ReadTextLineViews(target);
+    const std::vector<std::string> opened =
+        disk_calls::OpensOf([&] { WriteTextFile(target, saved); });
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), target), c.compared ? 1 : 0)
+        << ::testing::PrintToString(opened);
+    EXPECT_EQ(folder.Read("events.dat"), saved);
+  }
 }
 
 TEST_F(DurableWrite, AFolderIsFlushedByItsName) {
