@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +49,12 @@ class FileReadCache : public StampedCache<TextLines> {
  private:
   friend class FileReadScope;
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
+  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
+  // The file at `path` was just written whole with `content`: its lines are those, while it has
+  // the stamp the write left it with.
+  void KeepWritten(std::string_view path, std::string content);
   std::uint64_t DigestOf(const SavedBytes& saved);
 
   // A digest made of bytes that their owner keeps unchanged for as long as it lives.
@@ -107,7 +112,14 @@ class FileReadScope {
 
  private:
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
+  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   CacheScope<FileReadCache> keep_;
   FileReadCache& cache_;
   FileReadScope* outer_;
 };
+
+// Writes the file whole as WriteTextFile does, for a file the operation reads again after: the
+// cache of the innermost scope open on this thread takes `content` as what the file holds now, so
+// that the next read of it there, a digest of it among them, is not made from the disk. Throws
+// FileError on failure.
+void WriteTextFileToReadAgain(std::string_view path, std::string content);

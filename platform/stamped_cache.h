@@ -95,6 +95,14 @@ class StampedCache {
     return made;
   }
 
+  // `value` is what would be made of the file at the resolved `path` in the state it has now,
+  // `stamp`: it is kept so, within a scope, as if it had been made then.
+  void Keep(const std::filesystem::path& resolved, const FileStamp& stamp,
+            std::shared_ptr<const Value> value) {
+    if (open_scopes_ == 0) return;
+    entries_.insert_or_assign(std::string(PathKey(resolved)), Entry{stamp, std::move(value), 0});
+  }
+
  private:
   template <typename Cache>
   friend class CacheScope;

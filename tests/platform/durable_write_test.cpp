@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -138,6 +139,25 @@ TEST_F(DurableWrite, ASaveOpensTheFileOnlyWhenItMayHoldTheBytesAlready) {
         << ::testing::PrintToString(opened);
     EXPECT_EQ(folder.Read("events.dat"), saved);
   }
+}
+
+// A file written to be read again reads as written in the scope it was written in, without being
+// opened; changed by someone else since, or outside every scope, it is read from the disk.
+TEST_F(DurableWrite, AFileWrittenToBeReadAgainIsReadAsWrittenWithoutOpeningIt) {
+  const std::string target = folder.Path() + "logbook.dat";
+  const auto read = [&target](const std::string& expected) {
+    return disk_calls::OpensOf([&] { EXPECT_EQ(ReadFileBytes(target), expected); });
+  };
+  FileReadCache reads;
+  {
+    const FileReadScope scope(reads);
+    WriteTextFileToReadAgain(target, "DATE: 07/04/1945\r\n");
+    EXPECT_THAT(read("DATE: 07/04/1945\r\n"), ElementsAre());
+    std::ofstream(target, std::ios::binary) << "DATE: 08/04/1945\r\nPLANE: F6F-5\r\n";
+    EXPECT_THAT(read("DATE: 08/04/1945\r\nPLANE: F6F-5\r\n"), ElementsAre(target));
+  }
+  WriteTextFileToReadAgain(target, "DATE: 09/04/1945\r\n");
+  EXPECT_THAT(read("DATE: 09/04/1945\r\n"), ElementsAre(target));
 }
 
 TEST_F(DurableWrite, AFolderIsFlushedByItsName) {
