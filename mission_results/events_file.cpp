@@ -73,5 +73,7 @@ void WriteEventsFile(TMainForm& form, LoadedFile& loaded, std::string text) {
   const int lines = RecordsIn(RecordFile::kEvents,
                               InspectText(text, LoneCarriageReturnsIn(RecordFile::kEvents)).lines())
                         .value_or(0);
-  SaveCounted(form, RecordFile::kEvents, lines, [&] { WriteTextFile(path, text); });
+  // The next step of the pass reads the events again, and the record of the save digests them.
+  SaveCounted(form, RecordFile::kEvents, lines,
+              [&] { WriteTextFileToReadAgain(path, std::move(text)); });
 }

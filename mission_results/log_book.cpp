@@ -141,7 +141,8 @@ LogBookText ReadLogBook(TMainForm& form) {
 void SaveLogBook(TMainForm& form, LogBookText& book) {
   ForceFoldersOfUnit(form, form.GameCampaignFolder);
   KeepDamagedOriginal(form, book.loaded, book.path);
-  WriteTextFile(book.path, book.text);
+  // The record of the save digests it, and a flown pass writes it twice.
+  WriteTextFileToReadAgain(book.path, std::move(book.text));
   RecordWritten(form, WrittenFile::kLogBook);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/content_digest.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/held_writes.h"
 #include "platform/text_file_disk.h"
 
@@ -33,6 +34,14 @@ StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
 
 std::shared_ptr<const TextLines> FileReadCache::DiskLines(std::string_view path) {
   return Get(path, ReadStamped).value;
+}
+
+void FileReadCache::KeepWritten(std::string_view path, std::string content) {
+  const std::filesystem::path resolved = ResolvePath(path);
+  FileStamp stamp;
+  // Another size is someone else's change since the write: the file is read anew then.
+  if (!StampOfPath(resolved, stamp) || stamp.size != content.size()) return;
+  Keep(resolved, stamp, std::make_shared<const TextLines>(std::move(content)));
 }
 
 FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
@@ -101,14 +110,19 @@ std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path) {
   return innermost_scope->cache_.DiskLines(path);
 }
 
-bool FileReadScope::ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
-                                  std::string_view bytes) {
+void WriteTextFileToReadAgain(std::string_view path, std::string content) {
+  WriteTextFile(path, content);
+  if (innermost_scope != nullptr) innermost_scope->cache_.KeepWritten(path, std::move(content));
+}
+
+KnownContent FileReadScope::ReadContent(const std::filesystem::path& resolved,
+                                        const FileStamp& stamp, std::string_view bytes) {
   for (FileReadScope* scope = innermost_scope; scope != nullptr; scope = scope->outer_) {
     if (const TextLines* read = scope->cache_.KeptFor(resolved, stamp)) {
-      return read->Bytes() == bytes;
+      return read->Bytes() == bytes ? KnownContent::kHolds : KnownContent::kDiffers;
     }
   }
-  return false;
+  return KnownContent::kUnknown;
 }
 
 FileReadScope::KeptThroughLink::KeptThroughLink(const std::filesystem::path& resolved)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@
 class FileReadCache : public StampedCache<TextLines> {
  public:
   // The file layer tells the caches of the open scopes of every change it makes to a file.
-  FileReadCache() { told_of_changes_ = true; }
+  FileReadCache() : StampedCache(ToldOfChanges::kYes) {}
   // The file's lines; throws FileError when it cannot be read.
   std::shared_ptr<const TextLines> Lines(std::string_view path) { return StampedLines(path).value; }
   // The same, with the stamp the file had when its lines were read.
@@ -48,8 +49,12 @@ class FileReadCache : public StampedCache<TextLines> {
  private:
   friend class FileReadScope;
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
+  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
+  // The file at `path` was just written whole with `content`: its lines are those, while it has
+  // the stamp the write left it with.
+  void KeepWritten(std::string_view path, std::string content);
   std::uint64_t DigestOf(const SavedBytes& saved);
 
   // A digest made of bytes that their owner keeps unchanged for as long as it lives.
@@ -95,15 +100,26 @@ class FileReadScope {
   // reports why.
   static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
-  // The file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what a scope
-  // open on this thread read of it in that state. False when no scope read it so: the caller
-  // then looks at the file itself.
+  // Whether the file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what
+  // a scope open on this thread read of it in that state; unknown when no scope read it so.
+  static KnownContent ReadContent(const std::filesystem::path& resolved, const FileStamp& stamp,
+                                  std::string_view bytes);
+  // The same, answering only whether it holds them.
   static bool ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
-                            std::string_view bytes);
+                            std::string_view bytes) {
+    return ReadContent(resolved, stamp, bytes) == KnownContent::kHolds;
+  }
 
  private:
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
+  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   CacheScope<FileReadCache> keep_;
   FileReadCache& cache_;
   FileReadScope* outer_;
 };
+
+// Writes the file whole as WriteTextFile does, for a file the operation reads again after: the
+// cache of the innermost scope open on this thread takes `content` as what the file holds now, so
+// that the next read of it there, a digest of it among them, is not made from the disk. Throws
+// FileError on failure.
+void WriteTextFileToReadAgain(std::string_view path, std::string content);

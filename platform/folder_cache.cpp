@@ -310,10 +310,11 @@ void FolderCache::RememberContent(const fs::path& path, const FileStamp& stamp,
   contents_.insert_or_assign(PathKey(path), Content{stamp, std::string(bytes)});
 }
 
-bool FolderCache::HoldsContent(const fs::path& path, const FileStamp& stamp,
-                               std::string_view bytes) const {
+KnownContent FolderCache::ContentKnown(const fs::path& path, const FileStamp& stamp,
+                                       std::string_view bytes) const {
   const auto known = contents_.find(PathKey(path));
-  return known != contents_.end() && known->second.stamp == stamp && known->second.bytes == bytes;
+  if (known == contents_.end() || !(known->second.stamp == stamp)) return KnownContent::kUnknown;
+  return known->second.bytes == bytes ? KnownContent::kHolds : KnownContent::kDiffers;
 }
 
 namespace {

@@ -76,9 +76,9 @@ class FolderCache {
   // then be found to change nothing with one look at the file's stamp.
   void RememberContent(const std::filesystem::path& path, const FileStamp& stamp,
                        std::string_view bytes);
-  // The file at `path`, which has `stamp` now, holds `bytes`, as far as the cache knows.
-  bool HoldsContent(const std::filesystem::path& path, const FileStamp& stamp,
-                    std::string_view bytes) const;
+  // Whether the file at `path`, which has `stamp` now, holds `bytes`, as far as the cache knows.
+  KnownContent ContentKnown(const std::filesystem::path& path, const FileStamp& stamp,
+                            std::string_view bytes) const;
 
   // `path` was created, replaced or removed: its kind and its folder's entries are read again,
   // and every path found through that folder is walked again.

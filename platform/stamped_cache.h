@@ -30,6 +30,12 @@ struct StampedRead {
 template <typename Value>
 class StampedCache {
  public:
+  // Whether the file layer tells the cache of every change the program makes to a file, as it
+  // makes it (Forget).
+  enum class ToldOfChanges { kNo, kYes };
+  explicit StampedCache(ToldOfChanges told = ToldOfChanges::kNo)
+      : told_of_changes_(told == ToldOfChanges::kYes) {}
+
   // The file at the resolved `path` was written, replaced or removed: what was made of it is
   // let go now instead of when the file is next asked for.
   void Forget(const std::filesystem::path& resolved) { entries_.erase(PathKey(resolved)); }
@@ -61,9 +67,9 @@ class StampedCache {
   // `make` is given the resolved path, outside one the path as given; it answers the value, the
   // stamp its file had when read and whether that stamp held through the read.
   //
-  // A cache that the file layer tells of the program's own changes as it makes them (Forget, as it
-  // tells the folder cache) looks at the file's stamp once in each stretch of an operation
-  // (FolderCache::Stretch): within one, only those change the files.
+  // A cache that the file layer tells of the program's own changes (ToldOfChanges::kYes) looks at
+  // the file's stamp once in each stretch of an operation (FolderCache::Stretch): within one, only
+  // those change the files.
   template <typename Make>
   StampedRead<Value> Get(std::string_view path, Make make) {
     if (open_scopes_ == 0) return make(path);
@@ -89,8 +95,13 @@ class StampedCache {
     return made;
   }
 
-  // Set by a cache that the file layer tells of every change the program makes to a file.
-  bool told_of_changes_ = false;
+  // `value` is what would be made of the file at the resolved `path` in the state it has now,
+  // `stamp`: it is kept so, within a scope, as if it had been made then.
+  void Keep(const std::filesystem::path& resolved, const FileStamp& stamp,
+            std::shared_ptr<const Value> value) {
+    if (open_scopes_ == 0) return;
+    entries_.insert_or_assign(std::string(PathKey(resolved)), Entry{stamp, std::move(value), 0});
+  }
 
  private:
   template <typename Cache>
@@ -102,6 +113,7 @@ class StampedCache {
     std::uint64_t seen_in = 0;
   };
 
+  const bool told_of_changes_;
   int open_scopes_ = 0;
   std::unordered_map<std::string, Entry> entries_;
 };

@@ -143,11 +143,14 @@ std::vector<std::string> ReadTextLines(std::string_view path) {
   return SplitTextLines(ReadFileBytesFromDisk(path));
 }
 
-bool OperationKnowsContent(const std::filesystem::path& target, const FileStamp& stamp,
-                           std::string_view content) {
+KnownContent OperationKnownContent(const std::filesystem::path& target, const FileStamp& stamp,
+                                   std::string_view content) {
   const FolderCache* const cache = FolderCacheScope::Current();
-  if (cache != nullptr && cache->HoldsContent(target, stamp, content)) return true;
-  return FileReadScope::ReadAsHolding(target, stamp, content);
+  const KnownContent compared =
+      cache != nullptr ? cache->ContentKnown(target, stamp, content) : KnownContent::kUnknown;
+  if (compared == KnownContent::kHolds) return compared;
+  const KnownContent read = FileReadScope::ReadContent(target, stamp, content);
+  return read == KnownContent::kUnknown ? compared : read;
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

@@ -32,6 +32,9 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const struct stat& info);
+// What was seen of a file in one state tells whether it holds certain bytes: it holds them, it
+// holds others, or nothing seen of it in that state tells.
+enum class KnownContent { kUnknown, kHolds, kDiffers };
 // The stamp of the file at a resolved path; false when there is none.
 bool StampOfPath(const std::filesystem::path& resolved, FileStamp& stamp);
 

@@ -28,8 +28,8 @@ StampedTextLines ReadStampedTextLines(std::string_view path);
 std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
 
 // Whether what the operation has seen of the regular file at the resolved `target`, which has
-// `stamp` now, shows that it holds exactly `content`: the folder cache's note of a compare, or
-// the read cache's lines of it in that state. False when neither saw it so; the caller then
-// compares with the file itself.
-bool OperationKnowsContent(const std::filesystem::path& target, const FileStamp& stamp,
-                           std::string_view content);
+// `stamp` now, shows that it holds exactly `content`, or other bytes: the folder cache's note of a
+// compare, or the read cache's lines of it in that state. Unknown when neither saw it so; the
+// caller then compares with the file itself.
+KnownContent OperationKnownContent(const std::filesystem::path& target, const FileStamp& stamp,
+                                   std::string_view content);

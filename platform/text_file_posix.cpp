@@ -238,14 +238,20 @@ bool RecentlyChanged(const FileStamp& stamp) {
   return now_ns - changed_ns < kTickMarginNs;
 }
 
-// The same answer from what the operation has seen of the file, when it still has the stamp it
-// had then: a save of a file just compared or read needs no second open to find that it changes
-// nothing. `link_info` is what lstat told of the target.
-bool KnownToHold(const fs::path& target, const struct stat& link_info, std::string_view content,
-                 std::optional<fs::perms> mode) {
-  return S_ISREG(link_info.st_mode) && HasMode(link_info, mode) &&
-         static_cast<size_t>(link_info.st_size) == content.size() &&
-         OperationKnowsContent(target, StampOf(link_info), content);
+// The same answer, where it is known without opening the file: from what lstat told of the
+// target (`link_info`), none when it found nothing there, or from what the operation has seen of
+// the file when it still has the stamp it had then. A save that changes the file's size, or of a
+// file just compared or read, needs no open to find whether it changes anything. A link is
+// looked at through the file it names.
+KnownContent KnownWithoutOpening(const fs::path& target, const struct stat* link_info,
+                                 std::string_view content, std::optional<fs::perms> mode) {
+  if (link_info == nullptr) return KnownContent::kDiffers;
+  if (S_ISLNK(link_info->st_mode)) return KnownContent::kUnknown;
+  if (!S_ISREG(link_info->st_mode) || !HasMode(*link_info, mode) ||
+      static_cast<size_t>(link_info->st_size) != content.size()) {
+    return KnownContent::kDiffers;
+  }
+  return OperationKnownContent(target, StampOf(*link_info), content);
 }
 
 }  // namespace
@@ -265,9 +271,11 @@ void WriteFileWithMode(std::string_view path, std::string_view content,
   }
   // Replacing a file by the same bytes costs a rename that makes the file system flush, and
   // changes nothing: it is left as it is.
-  if (found && KnownToHold(target, link_info, content, mode)) return;
+  const KnownContent known =
+      KnownWithoutOpening(target, found ? &link_info : nullptr, content, mode);
+  if (known == KnownContent::kHolds) return;
   FileStamp stamp;
-  if (HoldsAlready(target, content, mode, stamp)) {
+  if (known == KnownContent::kUnknown && HoldsAlready(target, content, mode, stamp)) {
     FolderCache* const cache = FolderCacheScope::Current();
     if (cache != nullptr && !RecentlyChanged(stamp)) cache->RememberContent(target, stamp, content);
     return;

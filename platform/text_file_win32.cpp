@@ -211,7 +211,8 @@ bool HoldsAlready(const fs::path& target, std::string_view content, std::optiona
     return false;
   }
   if (mode && ReadOnly(*mode) != ((stamp.mode & FILE_ATTRIBUTE_READONLY) != 0)) return false;
-  if (OperationKnowsContent(target, stamp, content)) return true;
+  const KnownContent known = OperationKnownContent(target, stamp, content);
+  if (known != KnownContent::kUnknown) return known == KnownContent::kHolds;
   if (!HoldsExactly(file.Get(), content)) return false;
   FolderCache* const cache = FolderCacheScope::Current();
   if (cache != nullptr && !RecentlyChanged(stamp)) cache->RememberContent(target, stamp, content);

@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +104,60 @@ TEST_F(DurableWrite, ASaveOfAFileJustReadComparesWithTheReadWithoutOpeningIt) {
   folder.Write("pilot.tavrek", "the raster\r\n");
   EXPECT_THAT(save(), ElementsAre(target, StartsWith(target + "."), Folder()));
   EXPECT_EQ(folder.Read("pilot.tavrek"), "the roster\r\n");
+}
+
+// A save whose bytes the file cannot hold, by what a look at its name or the operation's reads
+// tell, opens nothing but its temporary to find it; one that may leave the file as it is opens
+// the file to compare.
+TEST_F(DurableWrite, ASaveOpensTheFileOnlyWhenItMayHoldTheBytesAlready) {
+  const std::string target = folder.Path() + "events.dat";
+  const std::string saved = "Ivanov - EVENT: shot down\r\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // none: no file there
+    bool read_before;                   // the operation read it in the state it has
+    bool compared;                      // the save opens the file to compare
+  };
+  const Case cases[] = {
+      {"no file there", std::nullopt, false, false},
+      {"a file of another size", "Ivanov - EVENT: took off\r\n", false, false},
+      {"a file read with other bytes of the same size", "Petrov - EVENT: shot down\r\n", true,
+       false},
+      {"a file not read with other bytes of the same size", "Petrov - EVENT: shot down\r\n", false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(target.c_str());
+    if (c.before) folder.Write("events.dat", *c.before);
+    FileReadCache reads;
+    const FileReadScope scope(reads);
+    if (c.read_before) ReadTextLineViews(target);
+    const std::vector<std::string> opened =
+        disk_calls::OpensOf([&] { WriteTextFile(target, saved); });
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), target), c.compared ? 1 : 0)
+        << ::testing::PrintToString(opened);
+    EXPECT_EQ(folder.Read("events.dat"), saved);
+  }
+}
+
+// A file written to be read again reads as written in the scope it was written in, without being
+// opened; changed by someone else since, or outside every scope, it is read from the disk.
+TEST_F(DurableWrite, AFileWrittenToBeReadAgainIsReadAsWrittenWithoutOpeningIt) {
+  const std::string target = folder.Path() + "logbook.dat";
+  const auto read = [&target](const std::string& expected) {
+    return disk_calls::OpensOf([&] { EXPECT_EQ(ReadFileBytes(target), expected); });
+  };
+  FileReadCache reads;
+  {
+    const FileReadScope scope(reads);
+    WriteTextFileToReadAgain(target, "DATE: 07/04/1945\r\n");
+    EXPECT_THAT(read("DATE: 07/04/1945\r\n"), ElementsAre());
+    std::ofstream(target, std::ios::binary) << "DATE: 08/04/1945\r\nPLANE: F6F-5\r\n";
+    EXPECT_THAT(read("DATE: 08/04/1945\r\nPLANE: F6F-5\r\n"), ElementsAre(target));
+  }
+  WriteTextFileToReadAgain(target, "DATE: 09/04/1945\r\n");
+  EXPECT_THAT(read("DATE: 09/04/1945\r\n"), ElementsAre(target));
 }
 
 TEST_F(DurableWrite, AFolderIsFlushedByItsName) {
