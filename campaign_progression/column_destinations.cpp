@@ -193,7 +193,7 @@ void ColumnRouting::CheckHold(int c) {
   const int l = places_.Find(column.ColumnDestination);
   if (l < 0) return;
   const LocationCombatEntry& combat = std::as_const(form_.LocationTable)[l].LocationCombat;
-  const ShortText& own = column.ColumnArmy;
+  const TinyText& own = column.ColumnArmy;
   const std::string enemy = own == "2" ? "1" : "2";
   const bool pressed = own == "2"   ? Overwhelming(combat.AlliedAttack, combat.AxisDefence)
                        : own == "1" ? Overwhelming(combat.AxisAttack, combat.AlliedDefence)

@@ -143,7 +143,7 @@ class ColumnLogistics {
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       LocationEntry& location = form_.LocationTable[l];
-      const ShortText& type = column.ColumnType;
+      const TinyText& type = column.ColumnType;
       if (Contains(type, "Ship") && location.LocationArmy == "0"sv &&
           ShipTakesContestedPlace(location, column.ColumnArmy)) {
         location.LocationArmy = column.ColumnArmy;
@@ -177,7 +177,7 @@ class ColumnLogistics {
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       const LocationEntry& location = std::as_const(form_.LocationTable)[l];
-      const ShortText& type = column.ColumnType;
+      const TinyText& type = column.ColumnType;
       const bool land = !Contains(type, "Ship");
       if (ContainsAny(type, {"Armor", "Vehicles"}) && location.LocationArmy == "0"sv &&
           column.ColumnStatus != "L"sv) {
@@ -293,7 +293,7 @@ class ColumnLogistics {
   // A carried column may land at the harbour, station or port its transport is at.
   void Unload(int c, int k) {
     const ColumnEntry& transport = form_.ColumnTable[k];
-    const ShortText& place = transport.ColumnPlace;
+    const TinyText& place = transport.ColumnPlace;
     struct Landing {
       std::string town;
       int kind;  // 0 harbour, 1 station, 2 port
@@ -360,7 +360,7 @@ class ColumnLogistics {
   // reinforcement draw stays off the map.
   void CheckPlaceKnown(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    const ShortText& place = column.ColumnPlace;
+    const TinyText& place = column.ColumnPlace;
     if (place == "Reserve"sv) return;
     if (afloat_names_.Find(place) >= 0) return;
     if (places_.HasTrimmed(TrimView(place))) {

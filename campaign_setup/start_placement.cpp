@@ -192,7 +192,7 @@ void MovePlayerToCarrier(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
     if (column.ColumnArmy != player.SquadronArmy) continue;
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     const bool usn = Contains(type, "USS");
     const bool rn = Contains(type, "HMS");
     const bool fits = (nation == "um" || nation == "un") ? usn

@@ -147,7 +147,7 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   const std::string speed = SetSpeed(form, i);
   squadron.SquadronMoveKind = 0;
   if (!MustBugOut(form, run, bases, i)) return;
-  const ShortText& side = squadron.SquadronArmy;
+  const TinyText& side = squadron.SquadronArmy;
   const ShortText& role = squadron.SquadronRole;
   const std::string home = squadron.SquadronHomeBase.str();
 

@@ -223,7 +223,7 @@ void ReturnOffTheMap(TMainForm& form, const MissionBuild& build, const SquadronR
   squadron.SquadronReturnLeg.clear();
   if (!build.bases.map) return;
   const double exit_beyond = BeyondBox(*build.bases.map, exit);
-  for (ShortText* leg :
+  for (TinyText* leg :
        {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
     if (BeyondBox(*build.bases.map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
       leg->clear();
@@ -326,8 +326,8 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   }
   run.alt2 = target + run.flight * steps.target;
 
-  for (ShortText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
-                         &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
+  for (TinyText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
+                        &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
     *leg = FillAltitudes(leg->str(), run.alt1);
   }
   if (squadron.SquadronJoinLeg == squadron.SquadronRendezvousLeg) squadron.SquadronJoinLeg.clear();
@@ -351,12 +351,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
                      !Contains(squadron.SquadronName, "IJA_F_TS");
   if (!lands) squadron.SquadronLandingLeg.clear();
   // A leg that does not end its last line runs on into the next.
-  const ShortText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
-                                   &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
-                                   &squadron.SquadronTargetLeg};
+  const TinyText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
+                                  &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
+                                  &squadron.SquadronTargetLeg};
   std::string joined;
   joined.reserve(256);
-  for (const ShortText* leg : legs) joined.append(leg->view());
+  for (const TinyText* leg : legs) joined.append(leg->view());
   if (lands) joined.append(squadron.SquadronReturnLeg);
   return joined;
 }
@@ -365,12 +365,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
 std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const ShortText& landing_leg = squadron.SquadronLandingLeg;
+  const TinyText& landing_leg = squadron.SquadronLandingLeg;
   if (landing_leg.empty()) return std::string();
   const std::string speed = SetSpeed(form, i);
-  const ShortText& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
-                              ? squadron.SquadronNewBase
-                              : squadron.SquadronHomeBase;
+  const std::string_view base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
+                                    ? squadron.SquadronNewBase.view()
+                                    : squadron.SquadronHomeBase.view();
   // What kind of base the name tells, each looked for once.
   const bool seaplane = Contains(base, "Seaplane");
   const bool seaplane_base = seaplane && Contains(base, "Seaplane_Base");
@@ -393,7 +393,7 @@ std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun
   // follow the altitude and speed.
   std::string landing = landing_leg + " 0 0";
   if (airstrip_or_field) {
-    const std::string carrier = build.bases.IntactCarrier(form, base.str());
+    const std::string carrier = build.bases.IntactCarrier(form, std::string(base));
     if (!carrier.empty()) landing += " " + carrier + " 0";
   }
   if (harbor) lines += over_base();
@@ -452,9 +452,9 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                            run.flight) +
         "\r\n";
   }
-  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase.str())
-                                ? squadron.SquadronHalfWayLeg
-                                : squadron.SquadronRendezvousLeg;
+  const TinyText& toward = build.bases.OffMap(squadron.SquadronHomeBase.str())
+                               ? squadron.SquadronHalfWayLeg
+                               : squadron.SquadronRendezvousLeg;
   run.join_target_position = PositionAfter(toward, kNormFlyKeyword);
   if (squadron.SquadronJoinLeg.empty()) {
     squadron.SquadronJoinLeg = CreateAveragePoint(form, run.takeoff_position,

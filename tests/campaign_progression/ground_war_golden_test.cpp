@@ -173,7 +173,7 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
   int checked = 0;
   for (int c = 0; c <= form().LastColumn; ++c) {
     const ColumnEntry& column = form().ColumnTable[c];
-    const ShortText& place = column.ColumnPlace;
+    const TinyText& place = column.ColumnPlace;
     const std::string name = column.ColumnName.str();
     const bool moved = written[name] != before[name];
     const bool free = column.ColumnStatus.empty() || column.ColumnStatus == "L";
