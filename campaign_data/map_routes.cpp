@@ -415,7 +415,7 @@ void EnemyAirfieldCheck(TMainForm& form) {
         !Contains(location.LocationName, "Airfield")) {
       continue;
     }
-    if (location.LocationArmy == "0" || location.LocationArmy == player_army) continue;
+    if (location.LocationArmy == "0" || location.LocationArmy.view() == player_army) continue;
     const int km =
         WholeKilometres(GetDistance(form.FrontCenterPosition, location.LocationPosition), 1000.0);
     found = true;

@@ -95,7 +95,7 @@ std::string CheckedStartPlace(TMainForm& form, const ColumnEntry& column, std::s
 std::string DrawnStartPlace(TMainForm& form, const ColumnEntry& column) {
   const int r = form.Random(form.LastLocation + 1);
   const LocationEntry& location = std::as_const(form.LocationTable)[r];
-  if (location.LocationArmy != column.ColumnArmy && location.LocationArmy != "0") {
+  if (location.LocationArmy.view() != column.ColumnArmy && location.LocationArmy != "0") {
     return form.FrontCenterName;
   }
   return location.LocationName.str();

@@ -225,7 +225,7 @@ void ColumnRouting::ChooseDestination(int c) {
     if (l < 0) continue;
     const LocationEntry& location = std::as_const(form_.LocationTable)[l];
     const bool draw = form_.Random(2) == 0;
-    if (train && location.LocationArmy != column.ColumnArmy) continue;
+    if (train && location.LocationArmy.view() != column.ColumnArmy) continue;
     if ((draw && location.LocationBridgeState == 0) ||
         column.ColumnDestination == column.ColumnPlace) {
       column.ColumnDestinationOwner = location.LocationArmy;

@@ -106,7 +106,7 @@ class ColumnLogistics {
     // The transports named as the place, in index order; the place is checked after the first
     // column, and an unload may move the column on.
     if (form_.LastColumn >= 0) {
-      if (column.ColumnPlace == std::as_const(form_.ColumnTable)[0].ColumnName &&
+      if (column.ColumnPlace.view() == std::as_const(form_.ColumnTable)[0].ColumnName &&
           column.ColumnTransportLink != "Y"sv) {
         Unload(c, 0);
       }
@@ -148,12 +148,12 @@ class ColumnLogistics {
           ShipTakesContestedPlace(location, column.ColumnArmy)) {
         location.LocationArmy = column.ColumnArmy;
       }
-      if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {
+      if (Contains(type, "Train") && location.LocationArmy.view() != column.ColumnArmy) {
         KeepTrainToItsSide(form_, c, rail_places);
         continue;
       }
       if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0"sv &&
-          location.LocationArmy != column.ColumnArmy) {
+          location.LocationArmy.view() != column.ColumnArmy) {
         column.ColumnStatus = "Y";
       }
       if (column.ColumnPlace == form_.PatrolText[0]) continue;
@@ -253,7 +253,8 @@ class ColumnLogistics {
   void Resupply(int c) {
     const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
     const int l = places_.Find(column.ColumnPlace);
-    if (l < 0 || std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy) return;
+    if (l < 0 || std::as_const(form_.LocationTable)[l].LocationArmy.view() != column.ColumnArmy)
+      return;
     bool armour_asked = false;
     for (const int k : equipment_trains_) {
       if (!armour_asked && k >= c) {
@@ -318,9 +319,9 @@ class ColumnLogistics {
     const bool draw = form_.Random(2) == 0;
     const bool forced = form_.TimeTableCapture != "Y"sv;
     bool lands = false;
-    if (kind == 0) lands = draw || (location.LocationArmy != transport.ColumnArmy && forced);
+    if (kind == 0) lands = draw || (location.LocationArmy.view() != transport.ColumnArmy && forced);
     if (kind == 1) lands = draw || (location.LocationArmy == "0"sv && forced);
-    if (kind == 2) lands = draw && location.LocationArmy == cargo.ColumnArmy;
+    if (kind == 2) lands = draw && location.LocationArmy.view() == cargo.ColumnArmy;
     if (!lands) return;
     cargo.ColumnPlace = location.LocationName;
     cargo.ColumnDestination = location.LocationName;
@@ -333,7 +334,8 @@ class ColumnLogistics {
     transport.ColumnTransportLink.clear();
     ErrorLog(form_, cargo.ColumnUnitName + " unloaded by " + transport.ColumnUnitName + " at " +
                         transport.ColumnPlace + ".");
-    if (kind == 0 && location.LocationArmy != cargo.ColumnArmy) AddLandingNews(location, cargo);
+    if (kind == 0 && location.LocationArmy.view() != cargo.ColumnArmy)
+      AddLandingNews(location, cargo);
   }
 
   void AddLandingNews(const LocationEntry& location, const ColumnEntry& cargo) {
@@ -435,7 +437,7 @@ class ColumnLogistics {
       return;
     for (const int l : depots_) {
       const LocationEntry& depot = std::as_const(form_.LocationTable)[l];
-      if (column.ColumnStatus == "L"sv || depot.LocationArmy != column.ColumnArmy ||
+      if (column.ColumnStatus == "L"sv || depot.LocationArmy.view() != column.ColumnArmy ||
           column.ColumnPlace != "Reserve"sv) {
         continue;
       }

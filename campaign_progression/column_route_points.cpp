@@ -120,7 +120,7 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
              column.ColumnType + " does not advance due to damaged bridge or blocked route.");
   }
   if (from >= 0 && to >= 0 && form_.TimeTableCapture == "Y"sv && column.ColumnStatus.empty() &&
-      moving && std::as_const(form_.LocationTable)[to].LocationArmy != column.ColumnArmy) {
+      moving && std::as_const(form_.LocationTable)[to].LocationArmy.view() != column.ColumnArmy) {
     column.ColumnStatus = "L";
   }
 }

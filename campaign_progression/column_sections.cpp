@@ -86,7 +86,7 @@ void ColumnRouting::BuildMissionSections() {
                   (busting == kTruckBusting && HoldsInAnyCase(type, "vehicle") && enemy);
     for (const TinyText* name : {&column.ColumnPlace, &column.ColumnDestination}) {
       const int l = places_.Find(*name);
-      if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy)
+      if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy.view() != column.ColumnArmy)
         always = true;
     }
     const int last = LastUnbrokenPoint(column);

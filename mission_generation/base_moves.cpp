@@ -94,7 +94,7 @@ bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& base
   bool must = false;
   for (int j : run.LocationsNamed(squadron.SquadronHomeBase)) {
     const LocationEntry& base = std::as_const(form.LocationTable)[j];
-    if (base.LocationArmy != squadron.SquadronArmy) must = true;
+    if (base.LocationArmy.view() != squadron.SquadronArmy) must = true;
     if (!form.NoTransfers.Checked && base.LocationOffMap != "Y" && base.LocationNearEnemy == "Y" &&
         !bases.SafeSuitable(base.LocationArmy, GroupOf(squadron.SquadronRole.str())).empty()) {
       must = true;

@@ -48,7 +48,7 @@ bool IsFighterSquadron(const SquadronEntry& squadron) {
 }
 
 bool OfferedAsDestination(const TMainForm& form, int preference, const LocationEntry& location) {
-  const bool own = location.LocationArmy == form.SquadronTable[0].SquadronArmy;
+  const bool own = location.LocationArmy.view() == form.SquadronTable[0].SquadronArmy;
   const bool bridge = Contains(location.LocationName, "Bridge");
   switch (preference) {
     case kRandom:

@@ -97,7 +97,7 @@ void AttackRendezvous(TMainForm& form, SquadronRun& run) {
   const std::string& rendezvous = form.AttackRendezvous[static_cast<size_t>(side)];
   const int target = squadron.SquadronTargetLocation;
   if (rendezvous.empty() || !LocationTableType::Contains(target) ||
-      std::as_const(form.LocationTable)[target].LocationArmy == squadron.SquadronArmy) {
+      std::as_const(form.LocationTable)[target].LocationArmy.view() == squadron.SquadronArmy) {
     return;
   }
   ErrorLog(form, "AttackRendezvous triggered: " + squadron.SquadronName + " to " +
