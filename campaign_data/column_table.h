@@ -40,32 +40,34 @@ class ColumnRoutePoints {
 };
 
 // One ground column of columns.tavrek (vehicles, armour, a train or a ship). Its texts are
-// names, places, codes and letters, each kept within the record where it fits.
+// names, places, codes and letters, each kept within the record where it fits: the sides and
+// letters in a word (TinyText), as are the places, most of which are a short name or "Blank";
+// the type, always longer than a ShortText holds, keeps its block's address in a word.
 struct ColumnEntry {
   ShortText ColumnHeader;    // "[" + name + "_Road]": the column's road section in the mission
   ShortText ColumnUnitName;  // the unit's own name; "sunk" in any case marks a sunk ship
-  ShortText ColumnType;      // name, kind.class and army: the line before "@"
+  TinyText ColumnType;       // name, kind.class and army: the line before "@"
   ShortText ColumnName;      // the first word of ColumnType
-  ShortText ColumnPlace;     // a location, a patrol area, the carrying transport, or "Blank"
-  ShortText ColumnArmy;      // "1" Allied, "2" Axis
+  TinyText ColumnPlace;      // a location, a patrol area, the carrying transport, or "Blank"
+  TinyText ColumnArmy;       // "1" Allied, "2" Axis
   // Owner of the column's current place for the next move; set to "0" while an enemy column
   // is moving onto that place.
-  ShortText ColumnPlaceOwner;
+  TinyText ColumnPlaceOwner;
   // Which side's direction the column follows along its route sections: "2" runs a section
   // from its first location towards the second, "1" runs it backwards. A column that is pushed
   // back adopts the attacker's direction.
-  ShortText ColumnHeading;
-  ShortText ColumnDestination;       // where the column will be after the next mission
-  ShortText ColumnDestinationOwner;  // the side that holds the destination
-  ShortText ColumnInMission;         // "Y" once the mission's column section holds it
-  ShortText ColumnTransportLink;     // "Y" for a transport and the column it carries
+  TinyText ColumnHeading;
+  TinyText ColumnDestination;       // where the column will be after the next mission
+  TinyText ColumnDestinationOwner;  // the side that holds the destination
+  TinyText ColumnInMission;         // "Y" once the mission's column section holds it
+  TinyText ColumnTransportLink;     // "Y" for a transport and the column it carries
   ColumnRoutePoints ColumnRoute;
-  ShortText ColumnStatus;  // working state of the run: "L", "Y", "T" ...
-  ShortText ColumnMarks;   // the saved state letter (after "~" in the file)
-  ShortText ColumnMobile;  // "N" once turned into static objects
+  TinyText ColumnStatus;  // working state of the run: "L", "Y", "T" ...
+  TinyText ColumnMarks;   // the saved state letter (after "~" in the file)
+  TinyText ColumnMobile;  // "N" once turned into static objects
   int ColumnLastRoutePoint = -1;
   int ColumnHits = 0;
-  ShortText ColumnArmorChange;  // "N", or "+1" / "-1" for an armour change by date
+  TinyText ColumnArmorChange;  // "N", or "+1" / "-1" for an armour change by date
 };
 
 using ColumnTableType = FixedTable<ColumnEntry, kColumnCapacity>;

@@ -203,7 +203,7 @@ std::string PatrolDistance(TMainForm& form, std::string_view a, std::string_view
 
 std::string Distance(TMainForm& form, std::string_view position, int squadron, int range_rule) {
   if (position.empty()) return "N";
-  const ShortText& take_off_leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
+  const TinyText& take_off_leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
   if (take_off_leg.empty()) return "N";
 
   // The leg starts with "TAKEOFF " and the base position.

@@ -155,8 +155,8 @@ bool OwnSafeLocationNearFront(BaseCheck& check, const SquadronEntry& squadron) {
   bool found = false;
   for (int k = 0; k <= form.LastLocation && !found; ++k) {
     const LocationEntry& location = Locations(form)[k];
-    found = location.LocationArmy == squadron.SquadronArmy && location.LocationNearEnemy != "Y"sv &&
-            InFrontRadius(form, location);
+    found = location.LocationArmy.view() == squadron.SquadronArmy &&
+            location.LocationNearEnemy != "Y"sv && InFrontRadius(form, location);
   }
   check.safe_near_front.emplace(squadron.SquadronArmy, found);
   return found;
@@ -169,7 +169,7 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
   const bool dogfight = form.Dogfight.Checked;
   // An owner not known yet (the territory not read) is no other side's.
   const bool other_side =
-      !location.LocationArmy.empty() && location.LocationArmy != squadron.SquadronArmy;
+      !location.LocationArmy.empty() && location.LocationArmy.view() != squadron.SquadronArmy;
   if (dogfight && squadron.SquadronHomeBase == location.LocationName && other_side) {
     RemoveBase(squadron);
   }
@@ -188,7 +188,7 @@ void CheckBaseLocation(BaseCheck& check, int index, int j) {
     return;
   }
   const bool owned = location.LocationArmy == "1"sv || location.LocationArmy == "2"sv;
-  if (owned && location.LocationArmy != squadron.SquadronArmy && !IsPlayer(index)) {
+  if (owned && location.LocationArmy.view() != squadron.SquadronArmy && !IsPlayer(index)) {
     RemoveBase(squadron);
     ErrorLog(form, squadron.SquadronName + " was removed from an enemy base.");
   }
@@ -254,7 +254,7 @@ void CheckCarrier(TMainForm& form, int index, const ColumnEntry& column) {
 // a draw over four gives 0. The draw is used up whatever the remaining conditions say.
 bool Candidate(TMainForm& form, const SquadronEntry& squadron, const LocationEntry& location,
                bool kind) {
-  if (!kind || location.LocationArmy != squadron.SquadronArmy) return false;
+  if (!kind || location.LocationArmy.view() != squadron.SquadronArmy) return false;
   return squadron.SquadronLandingLeg.empty() || form.Random(4) == 0;
 }
 

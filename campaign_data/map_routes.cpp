@@ -406,7 +406,7 @@ void PatrolRadiusCheck(TMainForm& form) {
 }
 
 void EnemyAirfieldCheck(TMainForm& form) {
-  const ShortText& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
+  const TinyText& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
   bool found = false;
   int nearest_km = 99999999;
   for (int j = 0; j <= form.LastLocation; ++j) {
@@ -415,7 +415,7 @@ void EnemyAirfieldCheck(TMainForm& form) {
         !Contains(location.LocationName, "Airfield")) {
       continue;
     }
-    if (location.LocationArmy == "0" || location.LocationArmy == player_army) continue;
+    if (location.LocationArmy == "0" || location.LocationArmy.view() == player_army) continue;
     const int km =
         WholeKilometres(GetDistance(form.FrontCenterPosition, location.LocationPosition), 1000.0);
     found = true;

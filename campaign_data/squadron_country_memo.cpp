@@ -6,7 +6,7 @@
 #include "campaign_data/squadron_names.h"
 #include "campaign_data/text.h"
 
-void SquadronCountryMemo::Apply(std::size_t squadron, std::string_view name, ShortText& army,
+void SquadronCountryMemo::Apply(std::size_t squadron, std::string_view name, TinyText& army,
                                 ShortText& nation) {
   if (squadron >= asked_.size()) asked_.resize(squadron + 1);
   Asked& asked = asked_[squadron];

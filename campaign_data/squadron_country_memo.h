@@ -15,7 +15,7 @@ class SquadronCountryMemo {
  public:
   // Sets `army` and `nation`, those the squadron has now, to what the rules give for them and
   // the identifier `name`. A field that already holds its answer is left as it is.
-  void Apply(std::size_t squadron, std::string_view name, ShortText& army, ShortText& nation);
+  void Apply(std::size_t squadron, std::string_view name, TinyText& army, ShortText& nation);
 
  private:
   struct Asked {

@@ -7,76 +7,78 @@
 
 // One squadron of the campaign (index 0 is the player's squadron). Values are held as the text
 // of squadrons.tavrek and converted where used; most are a code, a count or a name, each kept
-// within the record.
+// within the record. A field that is a count, a code or a digit in nearly every campaign, or
+// that is empty for the squadrons a mission leaves on the ground, is a TinyText; a name or a
+// file name, most of which take 8 to 15 characters, a ShortText.
 struct SquadronEntry {
   // Identity and strength (squadrons.tavrek).
   ShortText SquadronName;  // empty marks a blank entry
-  ShortText PlanesAvailable;
-  ShortText PlanesMax;
-  ShortText PlanesLost;  // the squadron's minimum strength
-  int PlanesExtra = 0;   // size of each flight; 0 lets the side's flight size decide
-  ShortText SquadronSkill;
+  TinyText PlanesAvailable;
+  TinyText PlanesMax;
+  TinyText PlanesLost;  // the squadron's minimum strength
+  int PlanesExtra = 0;  // size of each flight; 0 lets the side's flight size decide
+  TinyText SquadronSkill;
   ShortText SquadronBaseClass;
   ShortText SquadronActive;
-  ShortText SquadronAI;
+  TinyText SquadronAI;
   ShortText SquadronMarkings;
   ShortText SquadronSkin;
-  ShortText SquadronWeapons;
+  TinyText SquadronWeapons;
   ShortText SquadronHomeBase;
-  ShortText SquadronRadio;
+  TinyText SquadronRadio;
   ShortText SquadronClass;
-  ShortText PlanesFlight;
+  TinyText PlanesFlight;
   ShortText SquadronFuel;
   ShortText SquadronNation;
   ShortText SquadronFullName;
   ShortText SquadronPlaneText;  // the aircraft text the squadron editor shows
 
   // Aircraft-type data copied from the class table.
-  ShortText SquadronArmy;
+  TinyText SquadronArmy;
   ShortText SquadronRole;
-  ShortText SquadronFlyable;
+  TinyText SquadronFlyable;
   ShortText TypeDescription;
   ShortText TypeDescriptionAtLoad;
-  ShortText TypeDefaultWeapons;
-  ShortText TypePayload2;
-  ShortText TypePayload3;
-  ShortText TypePayload4;
+  TinyText TypeDefaultWeapons;
+  TinyText TypePayload2;
+  TinyText TypePayload3;
+  TinyText TypePayload4;
   ShortText TypePayload5;
   ShortText TypePayload6;
   int TypeServiceStart = 0;
   int TypeServiceEnd = 0;
-  ShortText TypeUpgrade;
-  ShortText TypeDowngrade;
+  TinyText TypeUpgrade;
+  TinyText TypeDowngrade;
   int TypeUpgradeDate = 999999;
   ShortText TypeGameName;
   ShortText TypeTransitAlt;
   ShortText TypeCruiseSpeed;
-  ShortText TypeRange;
+  TinyText TypeRange;
   ShortText TypeIngressSpeed;
 
   // The coming mission, refilled by every plan.
-  ShortText SquadronInMission;
-  ShortText SquadronTaskCode;
-  ShortText SquadronMissionType;
-  ShortText SquadronBriefing;
-  ShortText SquadronInfoText;  // entry 0: the Russian properties text of the mission
+  TinyText SquadronInMission;
+  TinyText SquadronTaskCode;
+  TinyText SquadronMissionType;
+  TinyText SquadronBriefing;
+  TinyText SquadronInfoText;  // entry 0: the Russian properties text of the mission
   int SquadronTargetLocation = -1;
   int SquadronMoveKind = 0;  // 0 stays, 2 moves to SquadronNewBase in this mission
-  ShortText SquadronNewBase;
-  ShortText SquadronTakeOffLeg;
-  ShortText SquadronJoinLeg;
-  ShortText SquadronRendezvousLeg;
-  ShortText SquadronHalfWayLeg;
-  ShortText SquadronTargetLeg;
-  ShortText SquadronReturnLeg;
-  ShortText SquadronLandingLeg;
-  ShortText DowngradeFlag;
-  ShortText DowngradePaint;
+  TinyText SquadronNewBase;
+  TinyText SquadronTakeOffLeg;
+  TinyText SquadronJoinLeg;
+  TinyText SquadronRendezvousLeg;
+  TinyText SquadronHalfWayLeg;
+  TinyText SquadronTargetLeg;
+  TinyText SquadronReturnLeg;
+  TinyText SquadronLandingLeg;
+  TinyText DowngradeFlag;
+  TinyText DowngradePaint;
 
   // Escort links and target object of the coming mission (-1: none).
   int SquadronEscortOf = -1;    // the squadron this one escorts
   int SquadronEscortedBy = -1;  // the squadron escorting this one
-  ShortText SquadronTargetObject;
+  TinyText SquadronTargetObject;
   int SquadronTargetColumn = -1;  // the friendly column a column-defence flight covers
   // Cover of a squadron's target by a fighter flying there on its own, both ways.
   int TargetCoverOf = -1;    // the fighter covering this squadron's target

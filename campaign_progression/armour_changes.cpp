@@ -62,8 +62,8 @@ bool NormandyBattle(const TMainForm& form) {
 // The landing rules of the Normandy battle: German armour holds Caen, Allied armour lands on
 // the beaches.
 std::string NormandyPlace(TMainForm& form, const ColumnEntry& column, std::string place) {
-  const ShortText& type = column.ColumnType;
-  const ShortText& army = column.ColumnArmy;
+  const TinyText& type = column.ColumnType;
+  const TinyText& army = column.ColumnArmy;
   if (!Contains(type, "StuG") && Contains(type, "Armor") && army == "2") place = "Caen";
   if (Contains(type, "M4A2_US") && army == "1" && form.Random(2) == 0) place = "Omaha_Beach";
   if (Contains(type, "ValentineII") && army == "1") place = "Juno_Beach";
@@ -73,7 +73,7 @@ std::string NormandyPlace(TMainForm& form, const ColumnEntry& column, std::strin
 
 // Places a column of this kind cannot start at.
 std::string CheckedStartPlace(TMainForm& form, const ColumnEntry& column, std::string place) {
-  const ShortText& type = column.ColumnType;
+  const TinyText& type = column.ColumnType;
   const bool train = Contains(type, "Train");
   if (place == "the_English_Channel") place = "Blank";
   if (Contains(place, "English_")) place = "Blank";
@@ -95,7 +95,7 @@ std::string CheckedStartPlace(TMainForm& form, const ColumnEntry& column, std::s
 std::string DrawnStartPlace(TMainForm& form, const ColumnEntry& column) {
   const int r = form.Random(form.LastLocation + 1);
   const LocationEntry& location = std::as_const(form.LocationTable)[r];
-  if (location.LocationArmy != column.ColumnArmy && location.LocationArmy != "0") {
+  if (location.LocationArmy.view() != column.ColumnArmy && location.LocationArmy != "0") {
     return form.FrontCenterName;
   }
   return location.LocationName.str();

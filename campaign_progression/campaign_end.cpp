@@ -293,7 +293,7 @@ BattleDecision DecideBattle(TMainForm& form, std::string& front_center) {
   bool axis_carrier_lost = false;
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     if (!Contains(type, "CV") || !Contains(type, "Ship") || Contains(type, "LCVP") ||
         !IsSunk(column)) {
       continue;

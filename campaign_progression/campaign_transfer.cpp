@@ -68,7 +68,7 @@ bool IsVictorsRecord(const TMainForm& form, const std::vector<std::string>& line
 // leads each side to its own next one.
 std::string NextBattleForPlayer(const TMainForm& form, std::string next) {
   if (form.BattleName == "Hawaii" && form.CampaignType == "Pacific_Campaign") {
-    const ShortText& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
+    const TinyText& player_army = std::as_const(form.SquadronTable)[0].SquadronArmy;
     if (next == "NewGuinea42" && player_army == "2") next = "CoralSea";
     if (next == "CoralSea" && player_army == "1") next = "NewGuinea42";
   }

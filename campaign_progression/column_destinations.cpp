@@ -193,7 +193,7 @@ void ColumnRouting::CheckHold(int c) {
   const int l = places_.Find(column.ColumnDestination);
   if (l < 0) return;
   const LocationCombatEntry& combat = std::as_const(form_.LocationTable)[l].LocationCombat;
-  const ShortText& own = column.ColumnArmy;
+  const TinyText& own = column.ColumnArmy;
   const std::string enemy = own == "2" ? "1" : "2";
   const bool pressed = own == "2"   ? Overwhelming(combat.AlliedAttack, combat.AxisDefence)
                        : own == "1" ? Overwhelming(combat.AxisAttack, combat.AlliedDefence)
@@ -225,7 +225,7 @@ void ColumnRouting::ChooseDestination(int c) {
     if (l < 0) continue;
     const LocationEntry& location = std::as_const(form_.LocationTable)[l];
     const bool draw = form_.Random(2) == 0;
-    if (train && location.LocationArmy != column.ColumnArmy) continue;
+    if (train && location.LocationArmy.view() != column.ColumnArmy) continue;
     if ((draw && location.LocationBridgeState == 0) ||
         column.ColumnDestination == column.ColumnPlace) {
       column.ColumnDestinationOwner = location.LocationArmy;

@@ -106,7 +106,7 @@ class ColumnLogistics {
     // The transports named as the place, in index order; the place is checked after the first
     // column, and an unload may move the column on.
     if (form_.LastColumn >= 0) {
-      if (column.ColumnPlace == std::as_const(form_.ColumnTable)[0].ColumnName &&
+      if (column.ColumnPlace.view() == std::as_const(form_.ColumnTable)[0].ColumnName &&
           column.ColumnTransportLink != "Y"sv) {
         Unload(c, 0);
       }
@@ -143,17 +143,17 @@ class ColumnLogistics {
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       LocationEntry& location = form_.LocationTable[l];
-      const ShortText& type = column.ColumnType;
+      const TinyText& type = column.ColumnType;
       if (Contains(type, "Ship") && location.LocationArmy == "0"sv &&
           ShipTakesContestedPlace(location, column.ColumnArmy)) {
         location.LocationArmy = column.ColumnArmy;
       }
-      if (Contains(type, "Train") && location.LocationArmy != column.ColumnArmy) {
+      if (Contains(type, "Train") && location.LocationArmy.view() != column.ColumnArmy) {
         KeepTrainToItsSide(form_, c, rail_places);
         continue;
       }
       if (ContainsAny(type, {"Armor", "CarsColumn"}) && location.LocationArmy != "0"sv &&
-          location.LocationArmy != column.ColumnArmy) {
+          location.LocationArmy.view() != column.ColumnArmy) {
         column.ColumnStatus = "Y";
       }
       if (column.ColumnPlace == form_.PatrolText[0]) continue;
@@ -177,7 +177,7 @@ class ColumnLogistics {
       const int l = places_.Find(column.ColumnPlace);
       if (l < 0) continue;
       const LocationEntry& location = std::as_const(form_.LocationTable)[l];
-      const ShortText& type = column.ColumnType;
+      const TinyText& type = column.ColumnType;
       const bool land = !Contains(type, "Ship");
       if (ContainsAny(type, {"Armor", "Vehicles"}) && location.LocationArmy == "0"sv &&
           column.ColumnStatus != "L"sv) {
@@ -253,7 +253,8 @@ class ColumnLogistics {
   void Resupply(int c) {
     const ColumnEntry& column = std::as_const(form_.ColumnTable)[c];
     const int l = places_.Find(column.ColumnPlace);
-    if (l < 0 || std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy) return;
+    if (l < 0 || std::as_const(form_.LocationTable)[l].LocationArmy.view() != column.ColumnArmy)
+      return;
     bool armour_asked = false;
     for (const int k : equipment_trains_) {
       if (!armour_asked && k >= c) {
@@ -293,7 +294,7 @@ class ColumnLogistics {
   // A carried column may land at the harbour, station or port its transport is at.
   void Unload(int c, int k) {
     const ColumnEntry& transport = form_.ColumnTable[k];
-    const ShortText& place = transport.ColumnPlace;
+    const TinyText& place = transport.ColumnPlace;
     struct Landing {
       std::string town;
       int kind;  // 0 harbour, 1 station, 2 port
@@ -318,9 +319,9 @@ class ColumnLogistics {
     const bool draw = form_.Random(2) == 0;
     const bool forced = form_.TimeTableCapture != "Y"sv;
     bool lands = false;
-    if (kind == 0) lands = draw || (location.LocationArmy != transport.ColumnArmy && forced);
+    if (kind == 0) lands = draw || (location.LocationArmy.view() != transport.ColumnArmy && forced);
     if (kind == 1) lands = draw || (location.LocationArmy == "0"sv && forced);
-    if (kind == 2) lands = draw && location.LocationArmy == cargo.ColumnArmy;
+    if (kind == 2) lands = draw && location.LocationArmy.view() == cargo.ColumnArmy;
     if (!lands) return;
     cargo.ColumnPlace = location.LocationName;
     cargo.ColumnDestination = location.LocationName;
@@ -333,7 +334,8 @@ class ColumnLogistics {
     transport.ColumnTransportLink.clear();
     ErrorLog(form_, cargo.ColumnUnitName + " unloaded by " + transport.ColumnUnitName + " at " +
                         transport.ColumnPlace + ".");
-    if (kind == 0 && location.LocationArmy != cargo.ColumnArmy) AddLandingNews(location, cargo);
+    if (kind == 0 && location.LocationArmy.view() != cargo.ColumnArmy)
+      AddLandingNews(location, cargo);
   }
 
   void AddLandingNews(const LocationEntry& location, const ColumnEntry& cargo) {
@@ -360,7 +362,7 @@ class ColumnLogistics {
   // reinforcement draw stays off the map.
   void CheckPlaceKnown(int c) {
     ColumnEntry& column = form_.ColumnTable[c];
-    const ShortText& place = column.ColumnPlace;
+    const TinyText& place = column.ColumnPlace;
     if (place == "Reserve"sv) return;
     if (afloat_names_.Find(place) >= 0) return;
     if (places_.HasTrimmed(TrimView(place))) {
@@ -435,7 +437,7 @@ class ColumnLogistics {
       return;
     for (const int l : depots_) {
       const LocationEntry& depot = std::as_const(form_.LocationTable)[l];
-      if (column.ColumnStatus == "L"sv || depot.LocationArmy != column.ColumnArmy ||
+      if (column.ColumnStatus == "L"sv || depot.LocationArmy.view() != column.ColumnArmy ||
           column.ColumnPlace != "Reserve"sv) {
         continue;
       }

@@ -15,7 +15,7 @@ ColumnPlaces::ColumnPlaces(const TMainForm& form) {
   std::vector<int> number_of(count);
   std::vector<int> columns_at;  // by place number
   for (size_t c = 0; c < count; ++c) {
-    const ShortText& place = table[static_cast<int>(c)].ColumnPlace;
+    const TinyText& place = table[static_cast<int>(c)].ColumnPlace;
     const size_t hash = FlatNameMap::HashOf(place);
     int number = place_numbers_.Find(place, hash);
     if (number < 0) {

@@ -120,7 +120,7 @@ void ColumnRouting::LimitMove(int c, bool& ferry_taken) {
              column.ColumnType + " does not advance due to damaged bridge or blocked route.");
   }
   if (from >= 0 && to >= 0 && form_.TimeTableCapture == "Y"sv && column.ColumnStatus.empty() &&
-      moving && std::as_const(form_.LocationTable)[to].LocationArmy != column.ColumnArmy) {
+      moving && std::as_const(form_.LocationTable)[to].LocationArmy.view() != column.ColumnArmy) {
     column.ColumnStatus = "L";
   }
 }
@@ -297,7 +297,7 @@ void SetRoutePoint(ColumnEntry& column, int j, const std::string& point) {
 // of travel; it does not start on a marked point.
 void ColumnRouting::CopyRouteWindow(int c, int n) {
   ColumnEntry& column = form_.ColumnTable[c];
-  const ShortText& status = column.ColumnStatus;
+  const TinyText& status = column.ColumnStatus;
   std::optional<WorkRange> window;
   if (column.ColumnArmy == "1"sv) {
     if (status == "R"sv) {
@@ -332,7 +332,7 @@ void ColumnRouting::CopyRouteWindow(int c, int n) {
 // An engaged or stopped column shows a short stretch next to its place.
 void ColumnRouting::CopyEngagedStretch(int c, int n) {
   ColumnEntry& column = form_.ColumnTable[c];
-  const ShortText& type = column.ColumnType;
+  const TinyText& type = column.ColumnType;
   const bool bridge = Contains(AsciiLowerCase(column.ColumnPlace), "bridge");
   const bool armour = Contains(type, "Armor");
   int j = -1;

@@ -72,21 +72,21 @@ int LastUnbrokenPoint(const ColumnEntry& column) {
 void ColumnRouting::BuildMissionSections() {
   form_.ColumnChiefsText = "[Chiefs]" + std::string(kCrLf);
   form_.ColumnRoadText.clear();
-  const ShortText& player_side = form_.SquadronTable[0].SquadronArmy;
+  const TinyText& player_side = form_.SquadronTable[0].SquadronArmy;
   const int busting = form_.MissionRadio.ItemIndex;
   const bool dogfight = form_.Dogfight.Checked;
   for (int c = 0; c <= form_.LastColumn; ++c) {
     ColumnEntry& column = form_.ColumnTable[c];
     if (column.ColumnDestinationOwner.empty()) column.ColumnDestination = "Blank";
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     const bool enemy = column.ColumnArmy != player_side;
     bool always = HoldsInAnyCase(type, "ship") ||
                   (busting == kTankBusting && HoldsInAnyCase(type, "armor") && enemy) ||
                   (busting == kTrainBusting && HoldsInAnyCase(type, "train") && enemy) ||
                   (busting == kTruckBusting && HoldsInAnyCase(type, "vehicle") && enemy);
-    for (const ShortText* name : {&column.ColumnPlace, &column.ColumnDestination}) {
+    for (const TinyText* name : {&column.ColumnPlace, &column.ColumnDestination}) {
       const int l = places_.Find(*name);
-      if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy != column.ColumnArmy)
+      if (l >= 0 && std::as_const(form_.LocationTable)[l].LocationArmy.view() != column.ColumnArmy)
         always = true;
     }
     const int last = LastUnbrokenPoint(column);

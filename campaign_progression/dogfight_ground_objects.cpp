@@ -124,7 +124,7 @@ void ArmourRule(ObjectPlacement& p) {
     p.Move(0, "N");
     return;
   }
-  const ShortText& type = p.column.ColumnType;
+  const TinyText& type = p.column.ColumnType;
   const size_t dash = type.find('-');
   int count = 4;
   if (dash != std::string::npos && dash > 0) count = StrToIntDef(type.substr(dash - 1, 1), 4);
@@ -289,7 +289,7 @@ void AxisColumnRule(ObjectPlacement& p, ColumnEntry& column) {
 }
 
 bool Represented(const TMainForm& form, const ColumnEntry& column) {
-  const ShortText& type = column.ColumnType;
+  const TinyText& type = column.ColumnType;
   const bool engaged_artillery =
       column.ColumnStatus == "Y"sv && ((column.ColumnArmy == "2"sv && AxisArtillery(type)) ||
                                        (column.ColumnArmy == "1"sv && AlliedArtillery(type)));

@@ -40,7 +40,7 @@ bool IsFrontLine(std::string_view type) {
 // and artillery that find none; trains and ships wait off the map.
 std::string ResetPlace(TMainForm& form, const ColumnEntry& column) {
   const std::string side = column.ColumnArmy == "1" ? "1" : "2";
-  const ShortText& type = column.ColumnType;
+  const TinyText& type = column.ColumnType;
   std::string place = "Blank";
   if (form.LastLocation >= 0) {
     const LocationEntry& drawn = std::as_const(form.LocationTable)[form.Random(form.LastLocation)];

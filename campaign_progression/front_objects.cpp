@@ -46,7 +46,7 @@ Trucks TrucksAt(const TMainForm& form, std::span<const int> columns) {
   if (form.MapName == "Wake") return trucks;
   for (const int c : columns) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     if (!Contains(type, "CarsColumn")) continue;
     if (column.ColumnArmy == "1" && !ContainsAny(type, {"RussiaCarsColumnC", "RussiaCarsColumnD",
                                                         "RussiaCarsColumnE", "USACarsColumnC"})) {

@@ -137,7 +137,7 @@ bool CapitalShipCheck(TMainForm& form, std::string_view ship_type) {
 }
 
 bool RetreatsCheck(const TMainForm& form, int column, const std::string& side) {
-  const ShortText& destination = form.ColumnTable[column].ColumnDestination;
+  const TinyText& destination = form.ColumnTable[column].ColumnDestination;
   for (int k = 0; k <= form.LastColumn; ++k) {
     const ColumnEntry& other = form.ColumnTable[k];
     if (other.ColumnPlace == destination && other.ColumnArmy == side) return true;

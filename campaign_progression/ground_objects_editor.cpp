@@ -78,7 +78,7 @@ void GUBoxChangeSender(TMainForm& form) {
   form.GULocationBox.Items.clear();
   for (int i = 0; i <= form.LastLocation; ++i) {
     const LocationEntry& place = std::as_const(form.LocationTable)[i];
-    const bool open = place.LocationArmy == column.ColumnArmy || place.LocationArmy == "0";
+    const bool open = place.LocationArmy.view() == column.ColumnArmy || place.LocationArmy == "0";
     if (open && Suits(column, place.LocationName)) {
       form.GULocationBox.Items.push_back(place.LocationName.str());
     }

@@ -241,7 +241,7 @@ void ParkPlanes(TMainForm& form, const CheckContext& context, const Place& place
   std::string previous_type;
   for (const int s : context.SquadronsAt(place.index)) {
     const SquadronEntry& squadron = form.SquadronTable[s];
-    const ShortText& army = squadron.SquadronArmy;
+    const TinyText& army = squadron.SquadronArmy;
     const bool own_side = side == army || side == "0"sv;
     const bool listed = squadron.SquadronClass != "Class air.SPITFIRE925LBS"sv &&
                         squadron.SquadronClass != "Class air.FW_190A5165ATA"sv;

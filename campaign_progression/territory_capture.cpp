@@ -51,7 +51,7 @@ void WearDownTroops(TMainForm& form, int i, std::span<const int> columns, Presen
   std::array<int, 3>& troops = form.LocationTable[i].TerritoryStrength;
   for (const int c : columns) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     if (Contains(type, "Armor") || Contains(type, "CarsColumn")) {
       if (column.ColumnArmy == "1") {
         presence.allied[i] = 1;

@@ -110,7 +110,7 @@ bool KeepTrainToItsSide(TMainForm& form, int c, std::optional<RailPlaces>& rail_
 }
 
 bool BringTrainIn(TMainForm& form, int c, const std::string& entry) {
-  const ShortText& side = std::as_const(form.ColumnTable)[c].ColumnArmy;
+  const TinyText& side = std::as_const(form.ColumnTable)[c].ColumnArmy;
   const int at = FindLocation(form, entry);
   if (at < 0 || MayStandAt(std::as_const(form.LocationTable)[at], side)) {
     ColumnEntry& column = form.ColumnTable[c];

@@ -41,7 +41,7 @@ void MakeTransport(TMainForm& form, int column) {
     return;
   }
   for (int c = 0; c <= form.LastColumn; ++c) {
-    if (form.ColumnTable[c].ColumnPlace == transport.ColumnName) return;
+    if (form.ColumnTable[c].ColumnPlace.view() == transport.ColumnName) return;
   }
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& cargo = form.ColumnTable[c];

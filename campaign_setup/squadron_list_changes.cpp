@@ -100,15 +100,17 @@ void SquadDelete(TMainForm& form, int s) {
   SquadronEntry& squadron = form.SquadronTable[s];
   UpdateNGenConf(form, s, squadron.SquadronName.str(), squadron.SquadronFullName.str(), "Remove");
   for (ShortText* field :
-       {&squadron.SquadronName,     &squadron.SquadronClass,     &squadron.SquadronBaseClass,
-        &squadron.TypeDescription,  &squadron.SquadronPlaneText, &squadron.SquadronHomeBase,
-        &squadron.PlanesMax,        &squadron.PlanesLost,        &squadron.PlanesFlight,
-        &squadron.PlanesAvailable,  &squadron.SquadronSkill,     &squadron.SquadronSkin,
-        &squadron.SquadronMarkings, &squadron.SquadronActive,    &squadron.SquadronAI,
-        &squadron.SquadronWeapons,  &squadron.SquadronArmy,      &squadron.SquadronRole,
-        &squadron.SquadronFlyable,  &squadron.TypePayload2,      &squadron.TypePayload3,
-        &squadron.TypePayload4,     &squadron.TypePayload5,      &squadron.TypePayload6,
-        &squadron.SquadronRadio,    &squadron.TypeUpgrade}) {
+       {&squadron.SquadronName, &squadron.SquadronClass, &squadron.SquadronBaseClass,
+        &squadron.TypeDescription, &squadron.SquadronPlaneText, &squadron.SquadronHomeBase,
+        &squadron.SquadronSkin, &squadron.SquadronMarkings, &squadron.SquadronActive,
+        &squadron.SquadronRole, &squadron.TypePayload5, &squadron.TypePayload6}) {
+    field->clear();
+  }
+  for (TinyText* field : {&squadron.PlanesMax, &squadron.PlanesLost, &squadron.PlanesFlight,
+                          &squadron.PlanesAvailable, &squadron.SquadronSkill, &squadron.SquadronAI,
+                          &squadron.SquadronWeapons, &squadron.SquadronArmy,
+                          &squadron.SquadronFlyable, &squadron.TypePayload2, &squadron.TypePayload3,
+                          &squadron.TypePayload4, &squadron.SquadronRadio, &squadron.TypeUpgrade}) {
     field->clear();
   }
   squadron.PlanesExtra = 0;

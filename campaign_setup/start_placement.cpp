@@ -119,7 +119,7 @@ class FrontPass {
     for (int i = 0; i <= form_.LastLocation; ++i) {
       const ShortText& name = LocationName(form_, i);
       const bool near_front = std::as_const(form_.LocationTable)[i].LocationNearEnemy == "Y";
-      const bool own = LocationArmy(form_, i) == entry.SquadronArmy;
+      const bool own = LocationArmy(form_, i).view() == entry.SquadronArmy;
       const long long distance = FrontDistance(i);
       const bool within_radius = WithinActionRadius(i);
       auto eligible = [&] { return !near_front && distance < best && own; };
@@ -192,7 +192,7 @@ void MovePlayerToCarrier(TMainForm& form) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = std::as_const(form.ColumnTable)[c];
     if (column.ColumnArmy != player.SquadronArmy) continue;
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     const bool usn = Contains(type, "USS");
     const bool rn = Contains(type, "HMS");
     const bool fits = (nation == "um" || nation == "un") ? usn
@@ -298,7 +298,7 @@ void GetColumnStartLocation(TMainForm& form, const std::string& mission_path) {
       if (column.ColumnName != start.column_name) continue;
       const int place = NearestUsable(grid, points, start.point, kColumnReach, [&](int i) {
         const ShortText& owner = LocationArmy(form, i);
-        return owner == column.ColumnArmy || owner == "0";
+        return owner.view() == column.ColumnArmy || owner == "0";
       });
       if (place < 0) continue;
       column.ColumnPlace = LocationName(form, place);
@@ -333,7 +333,7 @@ void GetAirfield(TMainForm& form, const std::string& mission_path) {
       if (squadron.SquadronName != start.squadron) continue;
       const int base = NearestUsable(grid, points, start.point, kTakeOffReach, [&](int i) {
         return squadron.SquadronRole != "6" && IsAirbase(LocationName(form, i)) &&
-               LocationArmy(form, i) == squadron.SquadronArmy;
+               LocationArmy(form, i).view() == squadron.SquadronArmy;
       });
       if (base >= 0) squadron.SquadronHomeBase = LocationName(form, base);
       if (!start.carrier.empty()) BaseOnCarrier(form, squadron, start.carrier);

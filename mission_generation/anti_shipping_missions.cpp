@@ -223,7 +223,7 @@ class ShippingStrike {
   // costs a draw, ship or not; the columns that cannot be taken spend theirs in one skip.
   int ShipNearFront() {
     if (i_ == 0) return ShipNearFrontForThePlayer();
-    const ShortText& army = entry_.SquadronArmy;
+    const TinyText& army = entry_.SquadronArmy;
     const bool fighter = entry_.SquadronRole == "1"sv;
     int undrawn = 0;  // the first column whose draw is still to come
     for (int c : targets_.ShipsNearFront()) {

@@ -94,7 +94,7 @@ bool MustBugOut(const TMainForm& form, const PlanRun& run, const BaseIndex& base
   bool must = false;
   for (int j : run.LocationsNamed(squadron.SquadronHomeBase)) {
     const LocationEntry& base = std::as_const(form.LocationTable)[j];
-    if (base.LocationArmy != squadron.SquadronArmy) must = true;
+    if (base.LocationArmy.view() != squadron.SquadronArmy) must = true;
     if (!form.NoTransfers.Checked && base.LocationOffMap != "Y" && base.LocationNearEnemy == "Y" &&
         !bases.SafeSuitable(base.LocationArmy, GroupOf(squadron.SquadronRole.str())).empty()) {
       must = true;
@@ -147,7 +147,7 @@ void BugOut(TMainForm& form, PlanRun& run, const BaseIndex& bases, int i) {
   const std::string speed = SetSpeed(form, i);
   squadron.SquadronMoveKind = 0;
   if (!MustBugOut(form, run, bases, i)) return;
-  const ShortText& side = squadron.SquadronArmy;
+  const TinyText& side = squadron.SquadronArmy;
   const ShortText& role = squadron.SquadronRole;
   const std::string home = squadron.SquadronHomeBase.str();
 

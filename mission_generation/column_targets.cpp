@@ -166,7 +166,7 @@ int InterceptionWalk(TMainForm& form, int squadron, int column, int location,
                      int flight_speed, const std::function<bool(int)>& route_end) {
   const ColumnRoutePoints& route = form.ColumnTable[column].ColumnRoute;
   ShortText& target = form.LocationTable[location].LocationPosition;
-  const ShortText& take_off = form.SquadronTable[squadron].SquadronTakeOffLeg;
+  const TinyText& take_off = form.SquadronTable[squadron].SquadronTakeOffLeg;
   const std::string base = Trim(Copy(take_off, 8, 99));
 
   target = RoutePointPosition(route[start]);
@@ -363,7 +363,7 @@ void ColumnTargetsTaken::ReadLegs(const TMainForm& form, int group) const {
   read_at_[at] = changes;
   std::vector<int>& naming = naming_[at];
   for (const int s : groups_[at]) {
-    const ShortText& leg = form.SquadronTable[s].SquadronTargetLeg;
+    const TinyText& leg = form.SquadronTable[s].SquadronTargetLeg;
     std::optional<LegRead>& read = legs_[static_cast<size_t>(s)];
     if (read && read->leg == leg) continue;
     if (read) {

@@ -48,7 +48,7 @@ bool IsFighterSquadron(const SquadronEntry& squadron) {
 }
 
 bool OfferedAsDestination(const TMainForm& form, int preference, const LocationEntry& location) {
-  const bool own = location.LocationArmy == form.SquadronTable[0].SquadronArmy;
+  const bool own = location.LocationArmy.view() == form.SquadronTable[0].SquadronArmy;
   const bool bridge = Contains(location.LocationName, "Bridge");
   switch (preference) {
     case kRandom:
@@ -100,7 +100,7 @@ EnemyColumnKinds ReadEnemyColumnKinds(TMainForm& form) {
     throw ProgramError(std::string(kNoColumnsFile) + "\r\n");
   }
   EnemyColumnKinds kinds;
-  const ShortText& player_side = form.SquadronTable[0].SquadronArmy;
+  const TinyText& player_side = form.SquadronTable[0].SquadronArmy;
   int index = 0;
   const std::shared_ptr<const TextLines> lines = form.FileReads.Lines(path);
   for (const std::string_view line : *lines) {
@@ -195,7 +195,7 @@ void ManualTarget(TMainForm& form) {
 
 void CreateLinkBox(TMainForm& form) {
   std::vector<std::string> enemies{"Unknown"};
-  const ShortText& player_side = form.SquadronTable[0].SquadronArmy;
+  const TinyText& player_side = form.SquadronTable[0].SquadronArmy;
   for (int s = 1; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = form.SquadronTable[s];
     if (squadron.SquadronArmy != player_side && squadron.SquadronFlyable == "1" &&

@@ -238,7 +238,7 @@ class ColumnDefence {
   }
 
   bool EnemyAttacks(std::string_view place) const {
-    const ShortText& side = form_.SquadronTable[0].SquadronArmy;
+    const TinyText& side = form_.SquadronTable[0].SquadronArmy;
     for (int j = 1; j <= form_.LastSquadron; ++j) {
       const SquadronEntry& enemy = form_.SquadronTable[j];
       if (enemy.SquadronArmy == side || enemy.SquadronTargetLocation < 0) continue;
@@ -265,9 +265,10 @@ class ColumnDefence {
 
   // The unit the briefing names: a column that has no name of its own but the one the loader
   // made from its type is named by where it stands, as a player would look for it.
-  static const ShortText& BriefedName(const ColumnEntry& column) {
+  static std::string_view BriefedName(const ColumnEntry& column) {
     const bool placed = !column.ColumnPlace.empty() && column.ColumnPlace != "Blank"sv;
-    return placed && IsTypeMadeUnitName(column) ? column.ColumnPlace : column.ColumnUnitName;
+    return placed && IsTypeMadeUnitName(column) ? column.ColumnPlace.view()
+                                                : column.ColumnUnitName.view();
   }
 
   void Assign(int c, int t) {

@@ -91,7 +91,7 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (Is(squadron.SquadronArmy.str(), '1'))
     altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
-  const ShortText& weapons = squadron.SquadronWeapons;
+  const TinyText& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
       (Is(squadron.SquadronRole.str(), '1') || Is(squadron.SquadronRole.str(), '4'))) {

@@ -495,7 +495,7 @@ void WriteCompanionFlights(TMainForm& form, MissionBuild& build, SquadronRun& ru
             squadron.SquadronHalfWayLeg + squadron.SquadronTargetLeg);
   }
   if (TowsGlider(squadron)) {
-    const ShortText& weapons = squadron.SquadronWeapons;
+    const TinyText& weapons = squadron.SquadronWeapons;
     const size_t blank = weapons.find(' ');
     const std::string glider_class =
         Trim(blank == std::string::npos ? weapons.view() : weapons.view().substr(blank));

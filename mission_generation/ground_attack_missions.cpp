@@ -128,7 +128,7 @@ ColumnFactsTable ReadColumnFacts(const TMainForm& form, const PlanRun& run) {
   facts.resize(static_cast<size_t>(std::max(form.LastColumn + 1, 0)));
   for (int c = 0; c <= form.LastColumn; ++c) {
     const ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& place = column.ColumnPlace;
+    const TinyText& place = column.ColumnPlace;
     ColumnFacts& fact = facts[static_cast<size_t>(c)];
     fact.side = column.ColumnArmy;
     fact.side_code = SideCode(fact.side);

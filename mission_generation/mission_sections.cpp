@@ -42,7 +42,7 @@ std::string SectionText(const TMainForm& form, const std::string& file_name,
 // line follows the first flight of the escorted squadron when there is one.
 void AppendTakeOffLine(const TMainForm& form, SquadronEntry& squadron, int line_number,
                        std::string_view line) {
-  ShortText& leg = squadron.SquadronTakeOffLeg;
+  TinyText& leg = squadron.SquadronTakeOffLeg;
   leg += "  " + Trim(line);
   if (line_number == 3 && squadron.SquadronEscortOf >= 0) {
     leg += " " + form.SquadronTable[squadron.SquadronEscortOf].SquadronName + "0 2";

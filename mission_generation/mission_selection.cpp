@@ -170,7 +170,7 @@ class Selection {
   void Weigh(int j) {
     const LocationEntry& location = std::as_const(form_.LocationTable)[j];
     const ShortText& name = location.LocationName;
-    const bool own = location.LocationArmy == entry_.SquadronArmy;
+    const bool own = location.LocationArmy.view() == entry_.SquadronArmy;
     const bool enemy = !own && location.LocationArmy != "0"sv;
 
     bool suits = !own;
@@ -255,7 +255,7 @@ class Selection {
   const ShortText& TargetArmy() const {
     return std::as_const(form_.LocationTable)[target_].LocationArmy;
   }
-  bool TargetOwn() const { return TargetArmy() == entry_.SquadronArmy; }
+  bool TargetOwn() const { return TargetArmy().view() == entry_.SquadronArmy; }
   bool TargetEnemy() const { return !TargetOwn() && TargetArmy() != "0"sv; }
   bool TargetIsFront() const { return target_ == form_.FrontCenterIndex; }
   bool HomeOffMapFighter() const { return fighter_ && run_.OffMap(entry_.SquadronHomeBase.str()); }
@@ -449,7 +449,7 @@ class Selection {
   void WriteTargetLeg() {
     if (target_ < 0) return;
     const ShortText& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
-    ShortText& leg = entry_.SquadronTargetLeg;
+    TinyText& leg = entry_.SquadronTargetLeg;
     if (code_ >= 0) leg = PlainPoint(position, speed_);
     if (code_ > 0 && code_ < 6 && !(code_ == 3 && fighter_) && !TargetOwn()) {
       leg = AttackPoint(position, speed_);

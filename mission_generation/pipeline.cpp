@@ -172,7 +172,7 @@ void CheckCampaignMode(TMainForm& form, TracedCalls& call) {
 }
 
 void TakePlayerSide(TMainForm& form) {
-  const ShortText& side = form.SquadronTable[0].SquadronArmy;
+  const TinyText& side = form.SquadronTable[0].SquadronArmy;
   form.PlayerSideWord = side == "2" ? "Blue" : side == "1" ? "Red" : "";
   form.PlayerNationWord = side == "2" ? "DE" : side == "1" ? "RU" : "";
 }

@@ -60,7 +60,7 @@ std::optional<std::string> SquadronProblem(const TMainForm& form, int s) {
            Quoted(own_box ? form.CruiseBox.Text : squadron.TypeCruiseSpeed.str()) +
            " is no positive number of km/h";
   }
-  const ShortText& take_off = squadron.SquadronTakeOffLeg;
+  const TinyText& take_off = squadron.SquadronTakeOffLeg;
   if (!take_off.empty()) {
     try {
       ReadWholeMetres(TakeOffPositionText(take_off));

@@ -253,7 +253,7 @@ bool RangeRuleHolds(long long distance, long long limit, int range_rule) {
 }
 
 SquadronReach::SquadronReach(TMainForm& form, int squadron) : form_(form), squadron_(squadron) {
-  const ShortText& leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
+  const TinyText& leg = form.SquadronTable[squadron].SquadronTakeOffLeg;
   if (!leg.empty()) base_ = ReadWholeMetres(TakeOffPositionText(leg));
   ReadLimits();
 }

@@ -104,7 +104,7 @@ void TakeAirfieldSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, in
   placed += radio_out ? 2 * planes : planes;
   ++flights;
   CreateTakeOffWay(form, build.bases, i, flights, run.flight);
-  ShortText& takeoff = squadron.SquadronTakeOffLeg;
+  TinyText& takeoff = squadron.SquadronTakeOffLeg;
   if (i != 0 && form.AirStarts.Checked && MeetsThePlayer(form, squadron)) takeoff.clear();
   if (i != 0 && placed > kAirfieldCapacity && FliesWithThePlayer(squadron) &&
       form.AirStarts.Checked) {
@@ -146,7 +146,7 @@ void TakeCarrierSlot(TMainForm& form, MissionBuild& build, SquadronRun& run, int
     placed += squadron.PlanesExtra;
     ++flights;
     CreateTakeOffWay(form, build.bases, i, flights, run.flight);
-    ShortText& takeoff = squadron.SquadronTakeOffLeg;
+    TinyText& takeoff = squadron.SquadronTakeOffLeg;
     if (form.AirStarts.Checked && (placed > kCarrierCapacity || MeetsThePlayer(form, squadron))) {
       takeoff.clear();
     }

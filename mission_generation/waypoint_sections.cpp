@@ -97,7 +97,7 @@ void AttackRendezvous(TMainForm& form, SquadronRun& run) {
   const std::string& rendezvous = form.AttackRendezvous[static_cast<size_t>(side)];
   const int target = squadron.SquadronTargetLocation;
   if (rendezvous.empty() || !LocationTableType::Contains(target) ||
-      std::as_const(form.LocationTable)[target].LocationArmy == squadron.SquadronArmy) {
+      std::as_const(form.LocationTable)[target].LocationArmy.view() == squadron.SquadronArmy) {
     return;
   }
   ErrorLog(form, "AttackRendezvous triggered: " + squadron.SquadronName + " to " +
@@ -224,7 +224,7 @@ void ReturnOffTheMap(TMainForm& form, MissionBuild& build, const SquadronRun& ru
   const std::optional<MapBox>& map = build.bases.Map(form);
   if (!map) return;
   const double exit_beyond = BeyondBox(*map, exit);
-  for (ShortText* leg :
+  for (TinyText* leg :
        {&squadron.SquadronJoinLeg, &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg}) {
     if (BeyondBox(*map, PositionAfter(*leg, kNormFlyKeyword)) > exit_beyond) {
       leg->clear();
@@ -327,8 +327,8 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   }
   run.alt2 = target + run.flight * steps.target;
 
-  for (ShortText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
-                         &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
+  for (TinyText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
+                        &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
     *leg = FillAltitudes(leg->str(), run.alt1);
   }
   if (squadron.SquadronJoinLeg == squadron.SquadronRendezvousLeg) squadron.SquadronJoinLeg.clear();
@@ -352,12 +352,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
                      !Contains(squadron.SquadronName, "IJA_F_TS");
   if (!lands) squadron.SquadronLandingLeg.clear();
   // A leg that does not end its last line runs on into the next.
-  const ShortText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
-                                   &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
-                                   &squadron.SquadronTargetLeg};
+  const TinyText* const legs[] = {&squadron.SquadronTakeOffLeg, &squadron.SquadronJoinLeg,
+                                  &squadron.SquadronRendezvousLeg, &squadron.SquadronHalfWayLeg,
+                                  &squadron.SquadronTargetLeg};
   std::string joined;
   joined.reserve(256);
-  for (const ShortText* leg : legs) joined.append(leg->view());
+  for (const TinyText* leg : legs) joined.append(leg->view());
   if (lands) joined.append(squadron.SquadronReturnLeg);
   return joined;
 }
@@ -366,12 +366,12 @@ std::string SectionWaypoints(TMainForm& form, MissionBuild& build, const Squadro
 std::string LandingLines(TMainForm& form, MissionBuild& build, const SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const ShortText& landing_leg = squadron.SquadronLandingLeg;
+  const TinyText& landing_leg = squadron.SquadronLandingLeg;
   if (landing_leg.empty()) return std::string();
   const std::string speed = SetSpeed(form, i);
-  const ShortText& base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
-                              ? squadron.SquadronNewBase
-                              : squadron.SquadronHomeBase;
+  const std::string_view base = !squadron.SquadronNewBase.empty() && squadron.SquadronMoveKind > 0
+                                    ? squadron.SquadronNewBase.view()
+                                    : squadron.SquadronHomeBase.view();
   // What kind of base the name tells, each looked for once.
   const bool seaplane = Contains(base, "Seaplane");
   const bool seaplane_base = seaplane && Contains(base, "Seaplane_Base");
@@ -453,9 +453,9 @@ void PrepareFlightLegs(TMainForm& form, MissionBuild& build, SquadronRun& run) {
                            run.flight) +
         "\r\n";
   }
-  const ShortText& toward = build.bases.OffMap(squadron.SquadronHomeBase)
-                                ? squadron.SquadronHalfWayLeg
-                                : squadron.SquadronRendezvousLeg;
+  const TinyText& toward = build.bases.OffMap(squadron.SquadronHomeBase)
+                               ? squadron.SquadronHalfWayLeg
+                               : squadron.SquadronRendezvousLeg;
   run.join_target_position = PositionAfter(toward, kNormFlyKeyword);
   if (squadron.SquadronJoinLeg.empty()) {
     squadron.SquadronJoinLeg = CreateAveragePoint(form, run.takeoff_position,

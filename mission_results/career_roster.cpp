@@ -39,7 +39,7 @@ std::vector<std::string> ReadEvents(TMainForm& form) {
 // The number of pilots of the squadron that squadron.dat lists: its maximum strength, an empty
 // one taken as 16 and stored so, at most the squadron's 16 slots.
 int ListedPilots(TMainForm& form, int squadron) {
-  ShortText& planes_max = form.SquadronTable[squadron].PlanesMax;
+  TinyText& planes_max = form.SquadronTable[squadron].PlanesMax;
   if (planes_max.empty()) planes_max = "16";
   const int count = StrToIntDef(Trim(planes_max), -1);
   if (count < 0) {

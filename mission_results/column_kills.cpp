@@ -85,7 +85,7 @@ void SinkShip(TMainForm& form, ColumnEntry& column) {
 
 // Makes the news of a column destroyed whole; answers the ship it sank, if any.
 std::string ReportDestroyedColumn(TMainForm& form, ColumnEntry& column, std::string_view position) {
-  const ShortText& type = column.ColumnType;
+  const TinyText& type = column.ColumnType;
   std::string news;
   std::string sunk;
   if (Contains(type, "CarsColumn")) news += PlaceNews(form, 16, column, position);
@@ -189,7 +189,7 @@ ColumnKill ColumnDestroyed(TMainForm& form, std::string_view line) {
   kill.column_army = std::as_const(form.ColumnTable)[columns.back()].ColumnArmy;
   for (const int c : columns) {
     ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     ++column.ColumnHits;
     if ((Contains(type, "Train") && FirstOfColumn(vehicle, name)) || ferry) {
       column.ColumnHits = kWholeColumn;

@@ -149,7 +149,7 @@ class Draws {
 void DestroyColumns(TMainForm& form, Draws& draws) {
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
-    const ShortText& type = column.ColumnType;
+    const TinyText& type = column.ColumnType;
     bool condemned = false;
     if (column.ColumnArmy == "1") {
       if (Contains(type, "Armor") && draws.Condemns(kAllied, kTanks)) condemned = true;

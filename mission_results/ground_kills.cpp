@@ -93,7 +93,7 @@ GroundTarget FindTarget(const TMainForm& form, std::string_view object) {
     std::string scratch;
     for (const int c : ColumnsNamed(form, VehicleColumnNameView(object, scratch))) {
       const ColumnEntry& column = form.ColumnTable[c];
-      const ShortText& type = column.ColumnType;
+      const TinyText& type = column.ColumnType;
       target.army = column.ColumnArmy;
       if (Contains(type, "Vehicle")) target.type = TypeWord(form, 2);
       if (Contains(type, "Train")) target.type = TypeWord(form, 3);

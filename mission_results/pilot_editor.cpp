@@ -279,7 +279,7 @@ void HidePictureControls(TMainForm& form) {
 
 void PilotBox(TMainForm& form, int squadron) {
   if (squadron < 0 || squadron > form.LastSquadron) return;
-  const ShortText& planes_max = form.SquadronTable[squadron].PlanesMax;
+  const TinyText& planes_max = form.SquadronTable[squadron].PlanesMax;
   int listed = StrToIntDef(Trim(planes_max), -1);
   if (listed < 0) {
     ErrorLog(form, form.SquadronTable[squadron].SquadronName + ": the maximum strength \"" +

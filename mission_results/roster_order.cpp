@@ -158,7 +158,7 @@ bool MessageIs(const TMainForm& form, const std::string& text, int briefs_line) 
 int LastFlyingSlot(TMainForm& form, int player_slot) {
   const SquadronEntry& unit = form.SquadronTable[0];
   const int extra = unit.PlanesExtra;
-  const ShortText& flight = unit.PlanesFlight;
+  const TinyText& flight = unit.PlanesFlight;
   int last = 4 * form.FlightsPerSquadron - 5 + extra;
   if ((MessageIs(form, unit.SquadronMissionType.str(), 12) ||
        MessageIs(form, unit.SquadronMissionType.str(), 23)) &&

@@ -36,7 +36,7 @@ TEST(SquadronCountryMemo, AnswersAsTheIdentifierRulesDo) {
   SquadronCountryMemo memo;
   for (const Ask& ask : asks) {
     const ArmyAndNation expected = CountryOfSquadron(ask.name, ask.army, ask.nation);
-    ShortText army = ask.army;
+    TinyText army = ask.army;
     ShortText nation = ask.nation;
     memo.Apply(ask.squadron, ask.name, army, nation);
     EXPECT_EQ(army, expected.army) << ask.squadron << " " << ask.name;
@@ -59,7 +59,7 @@ TEST(SquadronCountryMemo, ALoadFromTheNationTheLastLoadGaveAnswersAsTheRulesDo) 
         const std::string name = names[squadron];
         const ArmyAndNation expected =
             CountryOfSquadron(name, armies[load], nations[squadron].str());
-        ShortText army = armies[load];
+        TinyText army = armies[load];
         memo.Apply(squadron, name, army, nations[squadron]);
         EXPECT_EQ(army, expected.army) << "load " << load << " of " << name;
         EXPECT_EQ(nations[squadron], expected.nation) << "load " << load << " of " << name;

@@ -6,6 +6,7 @@
 #include "campaign_data/column_table.h"
 #include "campaign_data/location_table.h"
 #include "campaign_data/short_text.h"
+#include "campaign_data/squadron_table.h"
 #include "campaign_data/stationary_table.h"
 #include "mission_results/pilot_roster_table.h"
 
@@ -17,18 +18,21 @@ namespace {
 // size, so that a record is not several times the size of what it holds; a static object's line
 // and position, read where its file's text holds them, take 16 bytes more each and no block. The
 // roster's pilots, some seventeen thousand on a large map, keep their codes, counts and birth year
-// (a character to four each) in a word each.
+// (a character to four each) in a word each, as the columns keep their sides, places and state
+// letters and the squadrons their counts, codes and the legs of a mission most of them do not fly.
 TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
   struct Budget {
     const char* record;
     std::size_t size;
     std::size_t texts;
-    std::size_t other_bytes;  // numbers, flags and the route of a column
+    std::size_t other_bytes;  // numbers, flags, texts of one word and the route of a column
   };
   const Budget budgets[] = {
       {"LocationEntry", sizeof(LocationEntry), 5, 40},
       {"StationaryEntry", sizeof(StationaryEntry), 5, 8 + 2 * 16},
-      {"ColumnEntry", sizeof(ColumnEntry), 16, 32},
+      {"ColumnEntry", sizeof(ColumnEntry), 3, 13 * sizeof(TinyText) + 32},
+      // Thirteen numbers, each of which may stand alone between texts aligned to a word.
+      {"SquadronEntry", sizeof(SquadronEntry), 20, 33 * sizeof(TinyText) + 13 * sizeof(void*)},
       {"PilotEntry", sizeof(PilotEntry), 5, 8 * sizeof(std::uint64_t)},
   };
   for (const Budget& budget : budgets) {

@@ -173,7 +173,7 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
   int checked = 0;
   for (int c = 0; c <= form().LastColumn; ++c) {
     const ColumnEntry& column = form().ColumnTable[c];
-    const ShortText& place = column.ColumnPlace;
+    const TinyText& place = column.ColumnPlace;
     const std::string name = column.ColumnName.str();
     const bool moved = written[name] != before[name];
     const bool free = column.ColumnStatus.empty() || column.ColumnStatus == "L";
@@ -185,7 +185,7 @@ TEST_F(GroundWarGolden, AMovedColumnStartsTheNextMissionAtItsNewPlace) {
     EXPECT_THAT(form().ColumnChiefsText, ::testing::HasSubstr("  " + column.ColumnType + "\r\n"));
     for (int i = 0; i <= form().LastLocation; ++i) {
       const LocationEntry& location = form().LocationTable[i];
-      if (location.LocationName != place) continue;
+      if (location.LocationName.view() != place) continue;
       if (Contains(place, "Bridge")) {
         // A road leaving a bridge skips the bridge's marked points: the column starts at the
         // first point beside it.

@@ -548,7 +548,7 @@ TEST(ResetObjects, PutsEveryColumnDownNearTheFrontWithOneDrawEach) {
     EXPECT_EQ(column.ColumnDestination, column.ColumnPlace);
     if (column.ColumnPlace == "Blank") continue;
     const ShortText& owner = world.At(column.ColumnPlace).LocationArmy;
-    EXPECT_TRUE(owner == column.ColumnArmy || owner == "0") << column.ColumnPlace;
+    EXPECT_TRUE(owner.view() == column.ColumnArmy || owner == "0") << column.ColumnPlace;
   }
   // Armour that finds no place goes to the front centre.
   EXPECT_NE(form.ColumnTable[tanks].ColumnPlace, "Blank");

@@ -26,7 +26,7 @@ struct MissingPositionCase {
   const char* role;
   bool has_target;
   const char* takeoff_leg;  // nullptr: the base's, as the plan gives it
-  ShortText SquadronEntry::*leg;
+  TinyText SquadronEntry::*leg;
   const char* leg_before;
   std::function<void(TMainForm&, int)> build;
   const char* leg_after;

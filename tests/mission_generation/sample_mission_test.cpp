@@ -152,8 +152,8 @@ TEST_F(SampleMissionTest, DogfightMissionHasBornPlacesAndARussianTwinWithTheSame
   EXPECT_TRUE(MatchesGolden(Form().SquadronTable[0].SquadronInfoText.str(),
                             "okinawa_dogfight_ru.properties"));
 
-  const ShortText& main_text = Form().SquadronTable[0].SquadronBriefing;
-  const ShortText& russian = Form().SquadronTable[0].SquadronInfoText;
+  const TinyText& main_text = Form().SquadronTable[0].SquadronBriefing;
+  const TinyText& russian = Form().SquadronTable[0].SquadronInfoText;
   const std::string tail = main_text.substr(main_text.find("EscapeProc="));
   EXPECT_EQ(tail.substr(0, 34), "EscapeProc=50%\\n TimeLimit=15:None");
   EXPECT_TRUE(EndsWith(russian, tail)) << russian;

@@ -108,7 +108,7 @@ class SortAllFirst {
   int PlacePlayer(int p) {
     const SquadronEntry& unit = form_.SquadronTable[0];
     const int extra = unit.PlanesExtra;
-    const ShortText& flight = unit.PlanesFlight;
+    const TinyText& flight = unit.PlanesFlight;
     int last = 4 * form_.FlightsPerSquadron - 5 + extra;
     if ((MissionIs(12) || MissionIs(23)) && last > 3) last = 3;
     if (last > StrToIntDef(Trim(flight), 0) - 1) last = extra - 1;

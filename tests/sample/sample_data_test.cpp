@@ -454,7 +454,7 @@ TEST_F(SampleTest, SquadronsOfEveryRoleOnBothSidesKeepTheirBasesAndSaveUnchanged
 
   std::set<std::string> roles_by_army;
   for (int s = 0; s <= Form().LastSquadron; ++s) {
-    roles_by_army.insert(Form().SquadronTable[s].SquadronArmy +
+    roles_by_army.insert(Form().SquadronTable[s].SquadronArmy.str() +
                          Form().SquadronTable[s].SquadronRole);
   }
   for (const char* army : {"1", "2"}) {
