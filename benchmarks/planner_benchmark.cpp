@@ -346,7 +346,7 @@ class SamplePlanCampaign {
       if (column.ColumnPlace == "Blank") continue;
       column.ColumnInMission = "Y";
       for (int j = 0; j <= f.LastLocation && column.ColumnLastRoutePoint < 0; ++j) {
-        if (f.LocationTable[j].LocationName != column.ColumnPlace) continue;
+        if (f.LocationTable[j].LocationName.view() != column.ColumnPlace) continue;
         for (int k = 0; k < 4; ++k)
           column.ColumnRoute[k] = f.LocationTable[j].LocationPosition + " 120.00";
         column.ColumnLastRoutePoint = 3;

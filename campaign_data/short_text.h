@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // What the text fields of the tables' records read and do as strings: they read as a
@@ -71,6 +72,13 @@ class TextField {
   friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
   friend bool operator==(const Text& a, const char* b) noexcept { return a.view() == b; }
   friend bool operator==(const Text& a, const std::string& b) noexcept { return a.view() == b; }
+  // A field of another kind compares by its text too; without this, a comparison of two kinds
+  // would find a conversion to a view on either side and be ambiguous.
+  template <typename Other>
+    requires(!std::is_same_v<Other, Text> && std::is_base_of_v<TextField<Other>, Other>)
+  friend bool operator==(const Text& a, const Other& b) noexcept {
+    return a.view() == b.view();
+  }
   friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
     return a.view() <=> b.view();
   }

@@ -118,6 +118,17 @@ TYPED_TEST(TextFieldTest, ChangesItsCharactersInPlaceAndComparesByText) {
   }
 }
 
+// A field compares with a field of any other kind by its text, short or long, either way round.
+TYPED_TEST(TextFieldTest, ComparesWithTheOtherKindsByText) {
+  for (const std::string_view text : {"Y", "Minneapolis, Minnesota"}) {
+    const TypeParam field(text);
+    EXPECT_TRUE(field == ShortText(text) && ShortText(text) == field);
+    EXPECT_TRUE(field == TinyText(text) && TinyText(text) == field);
+    EXPECT_TRUE(field == SharedText(text) && SharedText(text) == field);
+    EXPECT_TRUE(field != ShortText("N") && TinyText("N") != field);
+  }
+}
+
 // A roster's codes and counts are kept in place, in one word; only a longer text takes a block.
 TEST(TinyText, KeepsACodeCountOrYearWithinOneWord) {
   static_assert(sizeof(TinyText) == 8 && alignof(TinyText) == 8);
