@@ -75,8 +75,8 @@ class TextField {
   // A field of another kind compares by its text too; without this, a comparison of two kinds
   // would find a conversion to a view on either side and be ambiguous.
   template <typename Other>
-    requires(!std::is_same_v<Other, Text> && std::is_base_of_v<TextField<Other>, Other>)
-  friend bool operator==(const Text& a, const Other& b) noexcept {
+  requires(!std::is_same_v<Other, Text> && std::is_base_of_v<TextField<Other>, Other>) friend bool
+  operator==(const Text& a, const Other& b) noexcept {
     return a.view() == b.view();
   }
   friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
