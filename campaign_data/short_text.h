@@ -11,6 +11,14 @@
 #include <type_traits>
 #include <utility>
 
+template <typename Text>
+class TextField;
+
+// A text field of a kind other than `Text`.
+template <typename Field, typename Text>
+concept TextFieldOtherThan =
+    !std::is_same_v<Field, Text> && std::is_base_of_v<TextField<Field>, Field>;
+
 // What the text fields of the tables' records read and do as strings: they read as a
 // std::string_view (str() gives a std::string copy), and the few string operations the tables'
 // code uses on their fields are here. `Text` keeps the characters: it gives data() and size()
@@ -74,9 +82,8 @@ class TextField {
   friend bool operator==(const Text& a, const std::string& b) noexcept { return a.view() == b; }
   // A field of another kind compares by its text too; without this, a comparison of two kinds
   // would find a conversion to a view on either side and be ambiguous.
-  template <typename Other>
-  requires(!std::is_same_v<Other, Text> && std::is_base_of_v<TextField<Other>, Other>) friend bool
-  operator==(const Text& a, const Other& b) noexcept {
+  template <TextFieldOtherThan<Text> Other>
+  friend bool operator==(const Text& a, const Other& b) noexcept {
     return a.view() == b.view();
   }
   friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
