@@ -2,7 +2,6 @@
 
 void PilotBlockValues::Restart(size_t slots) {
   distinct_.clear();
-  distinct_ends_.clear();
   ids_of_values_.clear();
   last_ = std::string_view();
   ids_.clear();
@@ -15,12 +14,9 @@ void PilotBlockValues::Append(std::string_view value) {
     ids_.push_back(ids_.back());
     return;
   }
-  const auto [found, added] = ids_of_values_.try_emplace(
-      std::string(value), static_cast<std::uint16_t>(distinct_ends_.size()));
-  if (added) {
-    distinct_.append(value);
-    distinct_ends_.push_back(static_cast<std::uint32_t>(distinct_.size()));
-  }
+  const auto [found, added] =
+      ids_of_values_.try_emplace(std::string(value), static_cast<std::uint16_t>(distinct_.size()));
+  if (added) distinct_.push_back(value);
   ids_.push_back(found->second);
   last_ = (*this)[ids_.size() - 1];
 }

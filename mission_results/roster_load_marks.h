@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/packed_texts.h"
 #include "mission_results/pilot_roster_table.h"
 #include "platform/text_file.h"
 
@@ -27,18 +28,13 @@ class PilotBlockValues {
   // The next slot's value.
   void Append(std::string_view value);
   size_t size() const { return ids_.size(); }
-  std::string_view operator[](size_t slot) const {
-    const std::uint16_t id = ids_[slot];
-    const std::uint32_t start = id == 0 ? 0 : distinct_ends_[id - 1];
-    return std::string_view(distinct_).substr(start, distinct_ends_[id] - start);
-  }
+  std::string_view operator[](size_t slot) const { return distinct_[ids_[slot]]; }
 
  private:
   static_assert(kPilotRosterCapacity <= 65536, "a slot's value is told by 16 bits");
 
-  std::string distinct_;                      // the distinct values, one after another
-  std::vector<std::uint32_t> distinct_ends_;  // where each of them ends in distinct_
-  std::vector<std::uint16_t> ids_;            // by slot, which distinct value it holds
+  PackedTexts distinct_;            // the distinct values
+  std::vector<std::uint16_t> ids_;  // by slot, which distinct value it holds
   std::unordered_map<std::string, std::uint16_t> ids_of_values_;
   std::string_view last_;  // the last slot's value, in distinct_
 };
