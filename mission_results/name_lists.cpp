@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -264,4 +265,15 @@ void PilotNameCheck(TMainForm& form, int squadron, int slot, RosterNameIndex& in
     ErrorLog(form, form.SquadronTable[squadron].SquadronName + " #" + IntToStr(slot) +
                        " pilot's name changed due to duplication.");
   }
+}
+
+void SuccessorNameCheck(TMainForm& form, int squadron, int slot, const std::string& lost_name,
+                        std::optional<RosterNameIndex>& names) {
+  if (names) {
+    names->Rename(lost_name,
+                  std::as_const(form.PilotRoster)[RosterIndex(squadron, slot)].RosterName.str());
+  } else {
+    names.emplace(RosterNameIndex::HeldByThePassOrCounted(form));
+  }
+  PilotNameCheck(form, squadron, slot, *names);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class RosterNameIndex {
 void PilotNameCheck(TMainForm& form, int squadron, int slot);
 // The same with an index of the roster's names that the caller keeps up to date between calls.
 void PilotNameCheck(TMainForm& form, int squadron, int slot, RosterNameIndex& index);
+// The same for the new pilot in the slot of a lost one who was named `lost_name`: the index of
+// the roster's names is taken up at the first such check (the results pass's held one, else
+// counted) and told of each later successor's new name.
+void SuccessorNameCheck(TMainForm& form, int squadron, int slot, const std::string& lost_name,
+                        std::optional<RosterNameIndex>& names);
 // A random home town of the town row; empty when the row holds none.
 std::string PilotCity(TMainForm& form, int town_row);
 

@@ -343,12 +343,7 @@ void ReplaceLostPilots(TMainForm& form) {
       }
       pilot.RosterRank = IntToStr(std::max(rank - 1, 0));
       NewPilotStats(form, squadron, slot);
-      if (names) {
-        names->Rename(lost_name, pilot.RosterName.str());
-      } else {
-        names.emplace(RosterNameIndex::HeldByThePassOrCounted(form));
-      }
-      PilotNameCheck(form, squadron, slot, *names);
+      SuccessorNameCheck(form, squadron, slot, lost_name, names);
     }
   }
 }

@@ -59,12 +59,7 @@ void ReplaceLostPilotsOfFirstSquadron(TMainForm& form) {
     const int rank = StrToIntDef(Trim(pilot.RosterRank), 0);
     pilot.RosterRank = IntToStr(rank > 0 ? rank - 1 : 0);
     NewPilotStats(form, 0, slot);
-    if (names) {
-      names->Rename(lost_name, pilot.RosterName.str());
-    } else {
-      names.emplace(RosterNameIndex::HeldByThePassOrCounted(form));
-    }
-    PilotNameCheck(form, 0, slot, *names);
+    SuccessorNameCheck(form, 0, slot, lost_name, names);
     const ShortText& name = pilot.RosterName;
     if (!Contains(form.Events.Caption, name)) {
       AppendEvent(form, name.str(), MessageText(form, MessageSection::kEvents, 14));
