@@ -104,11 +104,6 @@ class FileReadScope {
   // a scope open on this thread read of it in that state; unknown when no scope read it so.
   static KnownContent ReadContent(const std::filesystem::path& resolved, const FileStamp& stamp,
                                   std::string_view bytes);
-  // The same, answering only whether it holds them.
-  static bool ReadAsHolding(const std::filesystem::path& resolved, const FileStamp& stamp,
-                            std::string_view bytes) {
-    return ReadContent(resolved, stamp, bytes) == KnownContent::kHolds;
-  }
 
  private:
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);

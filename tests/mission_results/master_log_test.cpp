@@ -126,7 +126,8 @@ TEST_F(MasterLogTest, TheEventLogReadIsLetGoOnceItsBlockIsScored) {
   const std::string log_bytes = campaign.GameFile("eventlog.lst");
   const auto kept_by_the_scope = [&] {
     FileStamp stamp;
-    return StampOfPath(log_path, stamp) && FileReadScope::ReadAsHolding(log_path, stamp, log_bytes);
+    return StampOfPath(log_path, stamp) &&
+           FileReadScope::ReadContent(log_path, stamp, log_bytes) == KnownContent::kHolds;
   };
   ASSERT_NE(FileReadScope::ReadOnce(campaign.game_folder + "eventlog.lst"), nullptr);
   ASSERT_TRUE(kept_by_the_scope());
