@@ -1,6 +1,5 @@
 #include "platform/folder_cache.h"
 
-#include <atomic>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -441,13 +440,8 @@ void FolderCache::Note(std::string_view path, fs::file_type type) {
   if (!looks_.empty()) ForgetLooksBelow(folder);
 }
 
-std::uint64_t FolderCache::NextStretch() {
-  static std::atomic<std::uint64_t> stretches{0};
-  return ++stretches;
-}
-
 void FolderCache::Clear() {
-  stretch_ = NextStretch();
+  ++clears_;
   types_.clear();
   listings_.clear();
   resolved_.clear();
@@ -471,8 +465,9 @@ FolderCache* FolderCacheScope::Current() {
   return innermost_folder_scope == nullptr ? nullptr : &innermost_folder_scope->cache_;
 }
 
-std::uint64_t FolderCacheScope::CurrentStretch() {
-  return innermost_folder_scope == nullptr ? 0 : innermost_folder_scope->cache_.Stretch();
+FolderCache::Stretch FolderCacheScope::CurrentStretch() {
+  return innermost_folder_scope == nullptr ? FolderCache::Stretch{}
+                                           : innermost_folder_scope->cache_.CurrentStretch();
 }
 
 void FolderCacheScope::NoteChange(const fs::path& path) {

@@ -89,10 +89,16 @@ class FolderCache {
   void Note(std::string_view path, std::filesystem::file_type type);
   void Clear();
 
-  // What the cache knows holds for one stretch of the operation, from when it started knowing
-  // nothing to when it forgets everything again: a number that tells that stretch from every
-  // other of any cache in this process.
-  std::uint64_t Stretch() const { return stretch_; }
+  // One stretch of an operation, from when a cache started knowing nothing to when it forgets
+  // everything again: the cache, and how often it had forgotten everything before. It tells
+  // the stretch from every other of the same cache and of any other cache alive with it.
+  struct Stretch {
+    const FolderCache* cache = nullptr;  // null: no stretch (outside every scope)
+    std::uint64_t clears = 0;
+    bool operator==(const Stretch&) const = default;
+  };
+  // The stretch what the cache knows holds for now.
+  Stretch CurrentStretch() const { return Stretch{this, clears_}; }
 
   // The deferral of folder flushes open on the cache (folder_flushes.h); null when none is.
   // Forgetting what was learnt of the disk keeps it.
@@ -121,10 +127,8 @@ class FolderCache {
   void ForgetResolvedBelow(std::string_view folder);
   void ForgetLooksBelow(std::string_view folder);
 
-  static std::uint64_t NextStretch();
-
   int open_scopes_ = 0;
-  std::uint64_t stretch_ = NextStretch();
+  std::uint64_t clears_ = 0;
   DeferredFolderFlushes* deferral_ = nullptr;
   // The maps below are looked up by views of paths, which need no copy of the text.
   std::unordered_map<std::string, std::filesystem::file_type, TextHash, std::equal_to<>> types_;
@@ -158,8 +162,8 @@ class FolderCacheScope {
   // The same for a folder moved or removed with everything in it.
   static void NoteFolderChange();
   // The stretch (FolderCache::Stretch) of the cache of the innermost open scope of this thread;
-  // 0 outside every scope.
-  static std::uint64_t CurrentStretch();
+  // none outside every scope.
+  static FolderCache::Stretch CurrentStretch();
 
  private:
   FolderCache& cache_;

@@ -76,10 +76,10 @@ class StampedCache {
     const std::filesystem::path resolved = ResolvePath(path);
     const auto& key = PathKey(resolved);
     const auto found = entries_.find(key);
-    const std::uint64_t stretch = FolderCacheScope::CurrentStretch();
+    const FolderCache::Stretch stretch = FolderCacheScope::CurrentStretch();
     if (found != entries_.end()) {
       Entry& kept = found->second;
-      if (told_of_changes_ && stretch != 0 && kept.seen_in == stretch) {
+      if (told_of_changes_ && stretch.cache != nullptr && kept.seen_in == stretch) {
         return StampedRead<Value>{kept.value, kept.stamp, true};
       }
       FileStamp now;
@@ -100,7 +100,7 @@ class StampedCache {
   void Keep(const std::filesystem::path& resolved, const FileStamp& stamp,
             std::shared_ptr<const Value> value) {
     if (open_scopes_ == 0) return;
-    entries_.insert_or_assign(std::string(PathKey(resolved)), Entry{stamp, std::move(value), 0});
+    entries_.insert_or_assign(std::string(PathKey(resolved)), Entry{stamp, std::move(value), {}});
   }
 
  private:
@@ -109,8 +109,9 @@ class StampedCache {
   struct Entry {
     FileStamp stamp;
     std::shared_ptr<const Value> value;
-    // The stretch of the operation in which the file was last seen to have `stamp`; 0: none.
-    std::uint64_t seen_in = 0;
+    // The stretch of the operation in which the file was last seen to have `stamp`; none when
+    // it was not seen in one.
+    FolderCache::Stretch seen_in;
   };
 
   const bool told_of_changes_;

@@ -244,6 +244,21 @@ TEST(FileReadCache, WithinAnOperationAFileReadIsLookedAtOnce) {
   EXPECT_EQ(LineCopies(*cache.Lines(armor)), (std::vector<std::string>{"IS2"}));
 }
 
+// A stretch of one form's operation vouches for nothing in another form's, even one opened within
+// it: what someone else changed meanwhile is seen there.
+TEST(FileReadCache, AStretchOfOneFolderCacheVouchesForNoOther) {
+  TempFolder folder;
+  const std::string armor = folder.Write("armor.tavrek", "T34\r\n");
+  FileReadCache cache;
+  FolderCache outer_form, inner_form;
+  const FileReadScope scope(cache);
+  const FolderCacheScope outer(outer_form);
+  ASSERT_EQ(cache.Lines(armor)->size(), 1u);
+  const FolderCacheScope inner(inner_form);
+  folder.Write("armor.tavrek", "T34\r\nKV1\r\n");
+  EXPECT_EQ(LineCopies(*cache.Lines(armor)), (std::vector<std::string>{"T34", "KV1"}));
+}
+
 // A read is kept by the file's stamp only when it ended at the size the stamp gave: a file whose
 // stamp does not tell its length (a system file that reads as more than its size says) is read
 // anew each time.
