@@ -250,18 +250,71 @@ class ShortText : public TextField<ShortText> {
 
 static_assert(sizeof(ShortText) == 16);
 
+// The word of a one-word text field (TinyText, SharedText), in its two forms, told apart by the
+// word's lowest bit read as an integer. In place the bit is set, the rest of the lowest byte holds
+// the count of characters, and the characters fill the other bytes, which lie after it in memory
+// on a little-endian machine and before it on a big-endian one. Otherwise the word is the very
+// address of a block on the heap, which an allocation of 32-bit counts never leaves odd. Kept
+// whole and aligned, that address is seen by a leak checker that scans memory for the blocks it
+// still reaches.
+class InPlaceWord {
+ public:
+  static constexpr size_t kCapacity = sizeof(std::uint64_t) - 1;
+  static constexpr std::uint64_t kEmpty = 1;  // in place, no characters
+
+  static bool InPlace(std::uint64_t word) noexcept { return (word & kInPlaceMark) != 0; }
+  static size_t Size(std::uint64_t word) noexcept { return (word & kTagMask) >> 1; }
+  static char* Text(std::uint64_t& word) noexcept {
+    return reinterpret_cast<char*>(&word) + kFirstCharacter;
+  }
+  static const char* Text(const std::uint64_t& word) noexcept {
+    return reinterpret_cast<const char*>(&word) + kFirstCharacter;
+  }
+  // The word holding `text`, of up to kCapacity characters, in place; the text may lie in the
+  // word it is for, and is read first. It is copied as two runs of fixed length that overlap as
+  // much as needed: a copy of a length known only when it runs costs more than the rest.
+  static std::uint64_t Of(std::string_view text) noexcept {
+    char word[sizeof(std::uint64_t)] = {};
+    char* const to = word + kFirstCharacter;
+    const char* const from = text.data();
+    const size_t size = text.size();
+    if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + size - 2, from + size - 2, 2);
+    } else if (size == 1) {
+      to[0] = from[0];
+    }
+    return std::bit_cast<std::uint64_t>(word) | (size << 1) | kInPlaceMark;
+  }
+  // The block a word not in place is the address of, and the word of a block.
+  static std::uint32_t* Block(std::uint64_t word) noexcept {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word));
+  }
+  static std::uint64_t OfBlock(std::uint32_t* block) noexcept {
+    return reinterpret_cast<std::uintptr_t>(block);
+  }
+
+ private:
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
+  static_assert(alignof(std::uint32_t) > 1, "a block's address is even");
+
+  static constexpr std::uint64_t kTagMask = 0xff;
+  static constexpr std::uint64_t kInPlaceMark = 1;
+  static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
+};
+
 // A text field of one word, for the codes and counts that a record holds many of and that are
 // nearly always a few characters: a marker, a rank, a three-digit count, a birth year. Up to 7
-// characters are kept in place; a longer text takes a block of its own, which keeps its length.
-//
-// The word tells its two forms apart by its lowest bit, read from the word as an integer: it is
-// set in place, where the lowest byte holds the count of characters, and clear on the heap,
-// where the word is the block's very address, which an allocation of 32-bit counts never leaves
-// odd. Kept whole and aligned, that address is seen by a leak checker that scans memory for the
-// blocks it still reaches.
+// characters are kept in place (InPlaceWord); a longer text takes a block of its own, which keeps
+// its length.
 class TinyText : public TextField<TinyText> {
  public:
-  static constexpr size_t kInPlace = sizeof(std::uint64_t) - 1;
+  static constexpr size_t kInPlace = InPlaceWord::kCapacity;
 
   TinyText() noexcept = default;
   TinyText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
@@ -290,11 +343,13 @@ class TinyText : public TextField<TinyText> {
   // One look at the word for both the characters and their count.
   std::string_view view() const noexcept {
     if (OnHeap()) return {HeapText(Block()), *Block()};
-    return {InPlaceText(), (word_ & kTagMask) >> 1};
+    return {InPlaceWord::Text(word_), InPlaceWord::Size(word_)};
   }
-  const char* data() const noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
-  char* data() noexcept { return OnHeap() ? HeapText(Block()) : InPlaceText(); }
-  size_t size() const noexcept { return OnHeap() ? *Block() : (word_ & kTagMask) >> 1; }
+  const char* data() const noexcept {
+    return OnHeap() ? HeapText(Block()) : InPlaceWord::Text(word_);
+  }
+  char* data() noexcept { return OnHeap() ? HeapText(Block()) : InPlaceWord::Text(word_); }
+  size_t size() const noexcept { return OnHeap() ? *Block() : InPlaceWord::Size(word_); }
   void clear() noexcept {
     Release();
     word_ = kEmpty;
@@ -303,30 +358,13 @@ class TinyText : public TextField<TinyText> {
  private:
   friend class TextField<TinyText>;
 
-  static_assert(std::endian::native == std::endian::little ||
-                std::endian::native == std::endian::big);
-  static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
-  static_assert(alignof(std::uint32_t) > 1, "a block's address is even");
+  static constexpr std::uint64_t kEmpty = InPlaceWord::kEmpty;
 
-  // The lowest byte of the word: the in-place mark (bit 0) and the count of characters above it.
-  // The characters fill the other bytes, which lie after it in memory on a little-endian machine
-  // and before it on a big-endian one.
-  static constexpr std::uint64_t kTagMask = 0xff;
-  static constexpr std::uint64_t kInPlaceMark = 1;
-  static constexpr std::uint64_t kEmpty = kInPlaceMark;
-  static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
-
-  bool OnHeap() const noexcept { return (word_ & kInPlaceMark) == 0; }
+  bool OnHeap() const noexcept { return !InPlaceWord::InPlace(word_); }
   // A block is its length as a 32-bit count, then the characters.
-  std::uint32_t* Block() const noexcept {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word_));
-  }
+  std::uint32_t* Block() const noexcept { return InPlaceWord::Block(word_); }
   static char* HeapText(std::uint32_t* block) noexcept {
     return reinterpret_cast<char*>(block + 1);
-  }
-  char* InPlaceText() noexcept { return reinterpret_cast<char*>(&word_) + kFirstCharacter; }
-  const char* InPlaceText() const noexcept {
-    return reinterpret_cast<const char*>(&word_) + kFirstCharacter;
   }
   void Release() noexcept {
     if (OnHeap()) delete[] Block();
@@ -334,40 +372,20 @@ class TinyText : public TextField<TinyText> {
   // Puts the text in a field that holds nothing of its own (a new one, or one released).
   void Take(std::string_view text) {
     if (text.size() <= kInPlace) {
-      word_ = kEmpty;
-      PutInPlace(text);
+      word_ = InPlaceWord::Of(text);
       return;
     }
     const size_t counts = 1 + (text.size() + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
     std::uint32_t* const block = new std::uint32_t[counts];
     block[0] = static_cast<std::uint32_t>(text.size());
     std::memcpy(HeapText(block), text.data(), text.size());
-    word_ = reinterpret_cast<std::uintptr_t>(block);
-  }
-  // Into a word in place; the text may lie within its own characters, which are read first.
-  // A text of up to 7 characters is copied as two runs of fixed length that overlap as much as
-  // needed: a copy of a length known only when it runs costs more than the rest of the store.
-  void PutInPlace(std::string_view text) noexcept {
-    char word[sizeof word_] = {};
-    char* const to = word + kFirstCharacter;
-    const char* const from = text.data();
-    const size_t size = text.size();
-    if (size >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + size - 4, from + size - 4, 4);
-    } else if (size >= 2) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + size - 2, from + size - 2, 2);
-    } else if (size == 1) {
-      to[0] = from[0];
-    }
-    word_ = std::bit_cast<std::uint64_t>(word) | (size << 1) | kInPlaceMark;
+    word_ = InPlaceWord::OfBlock(block);
   }
   // The text may lie within this field's own characters.
   TinyText& Assign(std::string_view text) {
     if (!OnHeap()) {
       if (text.size() <= kInPlace) {
-        PutInPlace(text);
+        word_ = InPlaceWord::Of(text);
       } else {
         Take(text);
       }
@@ -396,7 +414,7 @@ static_assert(sizeof(TinyText) == 8);
 // takes a block of its own first.
 class SharedText : public TextField<SharedText> {
  public:
-  static constexpr size_t kInPlace = sizeof(std::uint64_t) - 1;
+  static constexpr size_t kInPlace = InPlaceWord::kCapacity;
 
   SharedText() noexcept = default;
   SharedText(std::string_view text) : word_(Made(text)) {}  // NOLINT: takes any text as it is
@@ -433,12 +451,12 @@ class SharedText : public TextField<SharedText> {
 
   std::string_view view() const noexcept {
     if (OnHeap()) return {HeapText(Block()), Block()[kSize]};
-    return {InPlaceText(), (word_ & kTagMask) >> 1};
+    return {InPlaceWord::Text(word_), InPlaceWord::Size(word_)};
   }
   const char* data() const noexcept { return view().data(); }
   // The characters to change: a shared block is copied first.
   char* data() {
-    if (!OnHeap()) return reinterpret_cast<char*>(&word_) + kFirstCharacter;
+    if (!OnHeap()) return InPlaceWord::Text(word_);
     if (Block()[kRefs] > 1) {
       const std::uint64_t own = Made(view());
       Release(word_);
@@ -446,7 +464,7 @@ class SharedText : public TextField<SharedText> {
     }
     return HeapText(Block());
   }
-  size_t size() const noexcept { return OnHeap() ? Block()[kSize] : (word_ & kTagMask) >> 1; }
+  size_t size() const noexcept { return OnHeap() ? Block()[kSize] : InPlaceWord::Size(word_); }
   void clear() noexcept {
     Release(word_);
     word_ = kEmpty;
@@ -455,53 +473,34 @@ class SharedText : public TextField<SharedText> {
  private:
   friend class TextField<SharedText>;
 
-  static_assert(std::endian::native == std::endian::little ||
-                std::endian::native == std::endian::big);
-  static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
-
-  // The word as TinyText lays it out: in place the lowest byte holds the mark (bit 0) and the
-  // count, the other bytes the characters; on the heap the word is the block's address. A block
-  // is the count of fields that hold it and the text's length, then the characters.
-  static constexpr std::uint64_t kTagMask = 0xff;
-  static constexpr std::uint64_t kInPlaceMark = 1;
-  static constexpr std::uint64_t kEmpty = kInPlaceMark;
-  static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
+  // A block is the count of fields that hold it and the text's length, then the characters.
+  static constexpr std::uint64_t kEmpty = InPlaceWord::kEmpty;
   static constexpr size_t kRefs = 0;
   static constexpr size_t kSize = 1;
 
-  bool OnHeap() const noexcept { return (word_ & kInPlaceMark) == 0; }
-  std::uint32_t* Block() const noexcept { return BlockOf(word_); }
-  static std::uint32_t* BlockOf(std::uint64_t word) noexcept {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word));
-  }
+  bool OnHeap() const noexcept { return !InPlaceWord::InPlace(word_); }
+  std::uint32_t* Block() const noexcept { return InPlaceWord::Block(word_); }
   static char* HeapText(std::uint32_t* block) noexcept {
     return reinterpret_cast<char*>(block + 2);
-  }
-  const char* InPlaceText() const noexcept {
-    return reinterpret_cast<const char*>(&word_) + kFirstCharacter;
   }
   void Share() noexcept {
     if (OnHeap()) ++Block()[kRefs];
   }
   static void Release(std::uint64_t word) noexcept {
-    if ((word & kInPlaceMark) != 0) return;
-    std::uint32_t* const block = BlockOf(word);
+    if (InPlaceWord::InPlace(word)) return;
+    std::uint32_t* const block = InPlaceWord::Block(word);
     if (--block[kRefs] == 0) delete[] block;
   }
   // The word of a field holding `text`, made without touching any field: the text may lie in the
   // field it is for.
   static std::uint64_t Made(std::string_view text) {
-    if (text.size() <= kInPlace) {
-      char word[sizeof(std::uint64_t)] = {};
-      if (!text.empty()) std::memcpy(word + kFirstCharacter, text.data(), text.size());
-      return std::bit_cast<std::uint64_t>(word) | (text.size() << 1) | kInPlaceMark;
-    }
+    if (text.size() <= kInPlace) return InPlaceWord::Of(text);
     const size_t counts = 2 + (text.size() + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t);
     std::uint32_t* const block = new std::uint32_t[counts];
     block[kRefs] = 1;
     block[kSize] = static_cast<std::uint32_t>(text.size());
     std::memcpy(HeapText(block), text.data(), text.size());
-    return reinterpret_cast<std::uintptr_t>(block);
+    return InPlaceWord::OfBlock(block);
   }
   SharedText& Assign(std::string_view text) {
     if (text == view()) return *this;
