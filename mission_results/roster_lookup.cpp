@@ -133,6 +133,8 @@ void BuildResultsIndexes(TMainForm& form) {
   pass.Active = true;
 }
 
+namespace {
+
 // Empties `held` and frees what it holds: moved out, its storage goes with the moved-to object
 // (an empty string assigned to a string would keep the string's room).
 template <typename Held>
@@ -141,15 +143,20 @@ void GiveBack(Held& held) {
   held = Held{};
 }
 
+enum class RosterNamesKept { kNo, kYes };
+
 // The indexes' storage is given back, not kept for the next pass: the wrap-up and the mission
-// that follow it in a Generate Mission need the room more.
-void ClearResultsIndexes(TMainForm& form) {
+// that follow it in a Generate Mission need the room more. The index of the roster's names, when
+// kept, is kept as it is.
+void ReleaseResultsIndexes(TMainForm& form, RosterNamesKept roster_names) {
   ResultsPassState& pass = form.ResultsPass;
   pass.Active = false;
-  pass.RosterNamesHeld = false;
-  pass.RosterNamesCheckedAt = 0;
-  GiveBack(pass.RosterNames);
-  GiveBack(pass.RosterNameFiled);
+  if (roster_names == RosterNamesKept::kNo) {
+    pass.RosterNamesHeld = false;
+    pass.RosterNamesCheckedAt = 0;
+    GiveBack(pass.RosterNames);
+    GiveBack(pass.RosterNameFiled);
+  }
   GiveBack(pass.SquadronNames);
   GiveBack(pass.ColumnNames);
   GiveBack(pass.StationaryNames);
@@ -160,6 +167,12 @@ void ClearResultsIndexes(TMainForm& form) {
   pass.ReconLines.reset();
   pass.Routes.reset();
   pass.NearestPlaces.reset();
+}
+
+}  // namespace
+
+void ClearResultsIndexes(TMainForm& form) {
+  ReleaseResultsIndexes(form, RosterNamesKept::kNo);
 }
 
 namespace {
@@ -185,15 +198,8 @@ void RosterNameChanged(TMainForm& form, int squadron, int slot) {
 }
 
 void EndResultsLookUps(TMainForm& form) {
-  ResultsPassState& pass = form.ResultsPass;
-  PassNameIndex roster_names = std::move(pass.RosterNames);
-  std::vector<uint32_t> filed = std::move(pass.RosterNameFiled);
-  const std::uint64_t checked_at = pass.RosterNamesCheckedAt;
-  ClearResultsIndexes(form);
-  pass.RosterNames = std::move(roster_names);
-  pass.RosterNameFiled = std::move(filed);
-  pass.RosterNamesCheckedAt = checked_at;
-  pass.RosterNamesHeld = true;
+  ReleaseResultsIndexes(form, RosterNamesKept::kYes);
+  form.ResultsPass.RosterNamesHeld = true;
 }
 
 PassNameIndex* HeldRosterNames(TMainForm& form) {
