@@ -42,9 +42,7 @@ class FileBackedText : public TextField<FileBackedText> {
   }
   ~FileBackedText() = default;
 
-  FileBackedText& operator=(std::string_view text) { return Assign(text); }
-  FileBackedText& operator=(const char* text) { return Assign(text); }
-  FileBackedText& operator=(const std::string& text) { return Assign(text); }
+  using TextField::operator=;
 
   // `part` lies within the text that `keeper` keeps alive and unchanged.
   void Share(std::shared_ptr<const void> keeper, std::string_view part) noexcept {

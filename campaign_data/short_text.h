@@ -46,6 +46,13 @@ class TextField {
   char& front() noexcept { return Self().data()[0]; }
   char& back() noexcept { return Self().data()[Self().size() - 1]; }
 
+  // A field takes any text as it is; each kind names these with `using TextField::operator=`
+  // besides its own copy and move.
+  Text& operator=(std::string_view text) { return Self().Assign(text); }
+  Text& operator=(const char* text) { return Self().Assign(text); }
+  Text& operator=(const std::string& text) { return Self().Assign(text); }
+  Text& operator=(char c) { return Self().Assign(std::string_view(&c, 1)); }
+
   Text& assign(std::string_view text) { return Self().Assign(text); }
   Text& assign(size_t count, char c) { return Self().Assign(std::string(count, c)); }
   Text& operator+=(std::string_view text) {
@@ -166,10 +173,7 @@ class ShortText : public TextField<ShortText> {
     }
     return *this;
   }
-  ShortText& operator=(std::string_view text) { return Assign(text); }
-  ShortText& operator=(const char* text) { return Assign(text); }
-  ShortText& operator=(const std::string& text) { return Assign(text); }
-  ShortText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+  using TextField::operator=;
 
   // One look at the tag for both the characters and their count.
   std::string_view view() const noexcept {
@@ -335,10 +339,7 @@ class TinyText : public TextField<TinyText> {
     }
     return *this;
   }
-  TinyText& operator=(std::string_view text) { return Assign(text); }
-  TinyText& operator=(const char* text) { return Assign(text); }
-  TinyText& operator=(const std::string& text) { return Assign(text); }
-  TinyText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+  using TextField::operator=;
 
   // One look at the word for both the characters and their count.
   std::string_view view() const noexcept {
@@ -439,10 +440,7 @@ class SharedText : public TextField<SharedText> {
     }
     return *this;
   }
-  SharedText& operator=(std::string_view text) { return Assign(text); }
-  SharedText& operator=(const char* text) { return Assign(text); }
-  SharedText& operator=(const std::string& text) { return Assign(text); }
-  SharedText& operator=(char c) { return Assign(std::string_view(&c, 1)); }
+  using TextField::operator=;
   // Takes the text, sharing the characters of `alike` when it holds the same: a load that gives
   // record after record the same text keeps it once.
   SharedText& AssignSharing(std::string_view text, const SharedText& alike) {
