@@ -212,20 +212,24 @@ RosterNameIndex HeldAfterNamesChanged(NamedRoster& w) {
   return RosterNameIndex::HeldByThePassOrCounted(w.form);
 }
 
+// Whether an index holds `name` at least `times` times.
+struct HeldCase {
+  std::string name;
+  int times;
+  bool held;
+};
+
 TEST(RosterNameIndex, EveryWayOfCountingGivesTheSameAnswers) {
   NamedRoster w;
   NamedRoster held_world;
   const RosterNameIndex counted(w.form);
   const RosterNameIndex looking = RosterNameIndex::LookingAtEachAsk(w.form);
   const RosterNameIndex held = HeldAfterNamesChanged(held_world);
-  const struct {
-    std::string name;
-    int times;
-    bool held;
-  } cases[] = {{"Joe Smith", 1, true},   {"Joe Smith", 2, true},   {"Joe Smith", 3, false},
-               {"joe smith", 1, true},   {"joe smith", 2, false},  {"Joe  Smith", 1, true},
-               {"Joe Smith ", 1, false}, {"Bill Jones", 1, false}, {"Ann Lee", 1, false},
-               {"Max Roe", 1, false}};
+  const HeldCase cases[] = {{"Joe Smith", 1, true},   {"Joe Smith", 2, true},
+                            {"Joe Smith", 3, false},  {"joe smith", 1, true},
+                            {"joe smith", 2, false},  {"Joe  Smith", 1, true},
+                            {"Joe Smith ", 1, false}, {"Bill Jones", 1, false},
+                            {"Ann Lee", 1, false},    {"Max Roe", 1, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(counted.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
     EXPECT_EQ(looking.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
@@ -258,13 +262,10 @@ TEST(RosterNameIndex, TakenUpAgainTheHeldIndexFollowsTheNamesChangedSince) {
   w.Pilot(2, 15).RosterName = "Ann Lee";
   w.Pilot(0, 7).RosterName = "Joe Smith";
   const RosterNameIndex again = RosterNameIndex::HeldByThePassOrCounted(w.form);
-  const struct {
-    std::string name;
-    int times;
-    bool held;
-  } cases[] = {{"Ann Lee", 1, true},    {"Joe Smith", 2, true},  {"Joe Smith", 3, false},
-               {"joe smith", 1, true},  {"Joe  Smith", 1, true}, {"Max Roe", 1, false},
-               {"Bill Jones", 1, false}};
+  const HeldCase cases[] = {{"Ann Lee", 1, true},    {"Joe Smith", 2, true},
+                            {"Joe Smith", 3, false}, {"joe smith", 1, true},
+                            {"Joe  Smith", 1, true}, {"Max Roe", 1, false},
+                            {"Bill Jones", 1, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(again.Holds(c.name, c.times), c.held) << c.name << " " << c.times;
   }
