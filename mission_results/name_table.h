@@ -39,7 +39,7 @@ class NameTable {
     uint32_t& slot = slots_[SlotOf(name, hash)];
     if (slot == 0) {
       entries_.push_back(Entry{static_cast<uint32_t>(chars_.size()),
-                               static_cast<uint32_t>(name.size()), hash, Value{}});
+                               static_cast<uint32_t>(name.size()), HighBits(hash), Value{}});
       chars_.append(name);
       slot = static_cast<uint32_t>(entries_.size());
     }
@@ -68,9 +68,11 @@ class NameTable {
   struct Entry {
     uint32_t offset;
     uint32_t size;
-    std::uint64_t hash;
+    uint32_t hash_high;  // the high half of the name's hash: enough for its slot and to tell names
     Value value;
   };
+
+  static uint32_t HighBits(std::uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
   // A power of two at least a third larger than the names.
   static size_t SlotsFor(size_t names) {
@@ -79,17 +81,21 @@ class NameTable {
     return slots;
   }
 
-  // Where the search for a name of the hash starts: its high bits (NameHash).
-  size_t HomeSlot(std::uint64_t hash) const { return static_cast<size_t>(hash >> home_shift_); }
+  // Where the search for a name of the hash starts: its high bits (NameHash), of which a table
+  // below four billion slots uses no more than the half an entry keeps.
+  size_t HomeSlot(uint32_t hash_high) const {
+    return static_cast<size_t>(hash_high >> home_shift_);
+  }
 
   // The slot that holds the name, else the empty slot where it goes.
   size_t SlotOf(std::string_view name, std::uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
-    for (size_t at = HomeSlot(hash);; at = (at + 1) & mask) {
+    const uint32_t hash_high = HighBits(hash);
+    for (size_t at = HomeSlot(hash_high);; at = (at + 1) & mask) {
       const uint32_t slot = slots_[at];
       if (slot == 0) return at;
       const Entry& filed = entries_[slot - 1];
-      if (filed.hash == hash &&
+      if (filed.hash_high == hash_high &&
           std::string_view(chars_.data() + filed.offset, filed.size) == name) {
         return at;
       }
@@ -98,10 +104,10 @@ class NameTable {
 
   void Rehash(size_t slots) {
     slots_.assign(slots, 0);
-    home_shift_ = 64 - std::countr_zero(slots);
+    home_shift_ = 32 - std::countr_zero(slots);
     const size_t mask = slots - 1;
     for (size_t entry = 0; entry < entries_.size(); ++entry) {
-      size_t at = HomeSlot(entries_[entry].hash);
+      size_t at = HomeSlot(entries_[entry].hash_high);
       while (slots_[at] != 0) at = (at + 1) & mask;
       slots_[at] = static_cast<uint32_t>(entry + 1);
     }
@@ -110,5 +116,5 @@ class NameTable {
   std::string chars_;
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;  // entry + 1; 0 for an empty slot
-  int home_shift_ = 64;          // 64 less the bits of a slot's number
+  int home_shift_ = 32;          // 32 less the bits of a slot's number
 };
