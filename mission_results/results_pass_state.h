@@ -32,9 +32,13 @@ class PassNameIndex {
   std::span<const int> Find(std::string_view name) const;
 
  private:
+  // What is filed under a name, in one number: nothing (kNothing), the one index filed (0 and
+  // up), or, once it held two, the name's entry e in lists_ (ListMark(e), below kNothing).
   struct Filed {
-    int single = -1;  // the one index filed under the name, while there is no list
-    int list = -1;    // the name's entry in lists_ once it held two indexes
+    static constexpr int kNothing = -1;
+    static int ListMark(size_t list) { return kNothing - 1 - static_cast<int>(list); }
+    static size_t ListOf(int mark) { return static_cast<size_t>(kNothing - 1 - mark); }
+    int filed = kNothing;
   };
   NameTable<Filed> entries_;
   std::vector<std::vector<int>> lists_;

@@ -20,39 +20,37 @@ void PassNameIndex::Clear() {
 
 uint32_t PassNameIndex::Add(std::string_view name, int index) {
   const uint32_t entry = entries_.File(name);
-  Filed& filed = entries_.ValueOf(entry);
-  if (filed.list < 0 && filed.single < 0) {
-    filed.single = index;
+  int& filed = entries_.ValueOf(entry).filed;
+  if (filed == Filed::kNothing) {
+    filed = index;
     return entry;
   }
-  if (filed.list < 0) {
-    filed.list = static_cast<int>(lists_.size());
-    lists_.push_back({filed.single});
-    filed.single = -1;
+  if (filed >= 0) {
+    lists_.push_back({filed});
+    filed = Filed::ListMark(lists_.size() - 1);
   }
-  std::vector<int>& indexes = lists_[static_cast<size_t>(filed.list)];
+  std::vector<int>& indexes = lists_[Filed::ListOf(filed)];
   indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), index), index);
   return entry;
 }
 
 void PassNameIndex::Remove(std::string_view name, int index) {
   Filed* const filed = entries_.Find(name);
-  if (filed == nullptr) return;
-  if (filed->list < 0) {
-    if (filed->single == index) filed->single = -1;
+  if (filed == nullptr || filed->filed == Filed::kNothing) return;
+  if (filed->filed >= 0) {
+    if (filed->filed == index) filed->filed = Filed::kNothing;
     return;
   }
-  std::vector<int>& indexes = lists_[static_cast<size_t>(filed->list)];
+  std::vector<int>& indexes = lists_[Filed::ListOf(filed->filed)];
   const auto at = std::lower_bound(indexes.begin(), indexes.end(), index);
   if (at != indexes.end() && *at == index) indexes.erase(at);
 }
 
 std::span<const int> PassNameIndex::Find(std::string_view name) const {
   const Filed* const filed = entries_.Find(name);
-  if (filed == nullptr) return {};
-  if (filed->list >= 0) return lists_[static_cast<size_t>(filed->list)];
-  if (filed->single >= 0) return std::span<const int>(&filed->single, 1);
-  return {};
+  if (filed == nullptr || filed->filed == Filed::kNothing) return {};
+  if (filed->filed >= 0) return std::span<const int>(&filed->filed, 1);
+  return lists_[Filed::ListOf(filed->filed)];
 }
 
 namespace {
