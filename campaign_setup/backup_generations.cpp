@@ -245,7 +245,8 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
   if (mark_cut()) return state;
   for (const RecordedCopy& copy : record->copies) {
     if (!read_texts) break;
-    if (!IsCampaignListOrTable(copy.file)) continue;
+    // A file recorded without a copy has no text to read.
+    if (copy.absent || !IsCampaignListOrTable(copy.file)) continue;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     try {
       const FileReadReport report = InspectFileText(reads.Bytes(path));
