@@ -86,29 +86,12 @@ std::optional<fs::path> PartBelow(const std::string& folder, const std::string& 
   return relative;
 }
 
-// The parts of an absolute path in the form the program builds its own in: "/" before each part,
-// no part empty, "." or "..", and at most a closing "/" after the last. None for any other path.
-std::optional<std::vector<std::string_view>> PlainParts(std::string_view path) {
-  if (path.size() < 2 || path.front() != '/' || path.find('\\') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  std::vector<std::string_view> parts;
-  for (size_t start = 1; start < path.size();) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return std::nullopt;
-    parts.push_back(part);
-    start = end + 1;
-  }
-  return parts;
-}
-
 // The relative name of `path` from the folder `holder` as lexically_relative gives it of the two
-// normalized, made on the text where both are plain (PlainParts): most of a pass's journal lines
-// name one, and the general way costs many times more.
+// normalized, made on the text where both are plain (PlainPathParts): most of a pass's journal
+// lines name one, and the general way costs many times more.
 std::optional<std::string> PlainRelativeName(std::string_view holder, std::string_view path) {
-  const std::optional<std::vector<std::string_view>> from = PlainParts(holder);
-  const std::optional<std::vector<std::string_view>> to = PlainParts(path);
+  const std::optional<std::vector<std::string_view>> from = PlainPathParts(holder);
+  const std::optional<std::vector<std::string_view>> to = PlainPathParts(path);
   if (!from || !to) return std::nullopt;
   size_t common = 0;
   while (common < from->size() && common < to->size() && (*from)[common] == (*to)[common]) {
@@ -126,6 +109,21 @@ std::optional<std::string> PlainRelativeName(std::string_view holder, std::strin
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string_view>> PlainPathParts(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/' || path.find('\\') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> parts;
+  for (size_t start = 1; start < path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    parts.push_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
 
 JournalPlaces::JournalPlaces(std::string held_then, std::string held_now,
                              const std::string& program_then, const std::string& program_running)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -210,6 +211,18 @@ TEST(JournalRecordedName, NamesThePlaceFromTheHoldingFolder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JournalPlaces::RecordedName(c.holder, c.path), c.name) << c.holder << " " << c.path;
+  }
+}
+
+// Only a whole path with nothing for the general path arithmetic to settle is read on its text.
+TEST(JournalPlainPathParts, AreThePartsOfAWholePathSpelledPlainly) {
+  using Parts = std::vector<std::string_view>;
+  EXPECT_EQ(PlainPathParts("/p/sample/pass_snapshot/"), Parts({"p", "sample", "pass_snapshot"}));
+  EXPECT_EQ(PlainPathParts("/p/sample/pilot.tavrek"), Parts({"p", "sample", "pilot.tavrek"}));
+  EXPECT_EQ(PlainPathParts("/p"), Parts({"p"}));
+  for (const char* other : {"", "/", "p/sample", "/p//sample", "/p/./sample", "/p/../sample",
+                            "/p/sample/.", "/p/sample/..", "/p\\sample", "//p"}) {
+    EXPECT_FALSE(PlainPathParts(other)) << other;
   }
 }
 
