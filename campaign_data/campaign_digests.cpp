@@ -35,6 +35,12 @@ std::string Key(WrittenFile file) {
   return std::string(kNames[IndexOf(file)]) + "=";
 }
 
+// Whether the line of "[Digests]" is the file's: it opens with the file's name and "=".
+bool IsLineOf(std::string_view line, WrittenFile file) {
+  const std::string_view name = kNames[IndexOf(file)];
+  return line.size() > name.size() && line.starts_with(name) && line[name.size()] == '=';
+}
+
 std::string MarkText(std::uint64_t size, std::uint64_t digest) {
   return IntToStr(static_cast<long long>(size)) + " " + DigestText(digest);
 }
@@ -81,11 +87,10 @@ DigestsPlace FindDigests(std::string_view text, const std::vector<RawLine>& line
   for (size_t at = 0; at < lines.size(); ++at) {
     if (ContentOf(text, lines[at]) != kDigestsSection) continue;
     place.header = at;
-    const std::string own_key = Key(WrittenFile::kCampaign);
     for (size_t k = at + 1; k < lines.size() && k <= at + kEveryWrittenFile.size(); ++k) {
       const std::string_view value = ContentOf(text, lines[k]);
       if (value.empty() || value.starts_with('[')) break;
-      if (value.starts_with(own_key)) {
+      if (IsLineOf(value, WrittenFile::kCampaign)) {
         place.own_line = k;
         break;
       }
@@ -99,9 +104,8 @@ DigestsPlace FindDigests(std::string_view text, const std::vector<RawLine>& line
 std::optional<std::string> RecordedMark(TMainForm& form, WrittenFile file) {
   const std::optional<std::vector<std::string>> lines = KeptCampaignSection(form, kDigestsSection);
   if (!lines) return std::nullopt;
-  const std::string key = Key(file);
   for (const std::string& line : *lines) {
-    if (line.starts_with(key)) return line.substr(key.size());
+    if (IsLineOf(line, file)) return line.substr(kNames[IndexOf(file)].size() + 1);
   }
   return std::nullopt;
 }
@@ -133,7 +137,7 @@ std::optional<std::vector<std::string>> DigestsWithLine(TMainForm& form, Written
   if (kept) {
     for (const std::string& value : *kept) {
       for (const WrittenFile known : kEveryWrittenFile) {
-        if (known != WrittenFile::kCampaign && value.starts_with(Key(known))) {
+        if (known != WrittenFile::kCampaign && IsLineOf(value, known)) {
           by_file[IndexOf(known)] = value;
         }
       }

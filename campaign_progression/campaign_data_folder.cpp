@@ -10,8 +10,9 @@
 
 namespace {
 
+// The copy is read again at once, by the load of the table it holds.
 void CopyInto(TMainForm& form, const std::string& from, const std::string& to) {
-  if (!CopyFile(from, to, true)) {
+  if (!CopyFileToReadAgain(from, to, true)) {
     const std::string message =
         "Could not copy " + ShownPathText(from) + " to " + ShownPathText(to) + ".";
     ErrorLog(form, message);

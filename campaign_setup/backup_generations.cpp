@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "campaign_data/text.h"
 #include "platform/content_digest.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -245,7 +247,8 @@ GenerationState Inspect(const std::string& folder, std::string_view extension,
   if (mark_cut()) return state;
   for (const RecordedCopy& copy : record->copies) {
     if (!read_texts) break;
-    if (!IsCampaignListOrTable(copy.file)) continue;
+    // A file recorded without a copy has no text to read.
+    if (copy.absent || !IsCampaignListOrTable(copy.file)) continue;
     const std::string path = folder + BackupCopyName(copy.file, extension, generation);
     try {
       const FileReadReport report = InspectFileText(reads.Bytes(path));
@@ -318,16 +321,17 @@ std::string TurnGenerations(const std::string& folder, std::string_view extensio
   return std::string();
 }
 
-void RecordNewestGeneration(const std::string& folder, std::string_view extension,
-                            std::span<const std::string_view> files,
+void RecordNewestGeneration(FileReadCache& reads, const std::string& folder,
+                            std::string_view extension, std::span<const std::string_view> files,
                             std::span<const std::string_view> looked_at) {
   std::vector<std::string> lines{std::string(kRecordTitle)};
   for (std::string_view file : files) {
     const std::string copy = folder + BackupCopyName(file, extension, Generation::kNewest);
     if (FileExists(copy)) {
-      const std::string bytes = ReadFileBytes(copy);
-      lines.push_back(std::string(file) + " " + IntToStr(static_cast<long long>(bytes.size())) +
-                      " " + ContentDigestText(bytes));
+      const std::optional<FileReadCache::SavedDigest> saved = reads.SavedDigestOf(copy);
+      if (!saved) throw FileError("Cannot read file: " + copy);
+      lines.push_back(std::string(file) + " " + IntToStr(static_cast<long long>(saved->size)) +
+                      " " + DigestText(saved->digest));
     } else if (std::find(looked_at.begin(), looked_at.end(), file) != looked_at.end()) {
       lines.push_back(std::string(file) + " " + std::string(kAbsent));
     }

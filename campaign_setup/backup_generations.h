@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class FileReadCache;
+
 // A backup set (the campaign backup ".bak", the last-mission backup ".bkl") keeps two
 // generations in the backup folder, so that one bad backup cannot take the last good one with
 // it: the newest under the copies' own names ("squadrons.bkl"), the one before it beside them
@@ -66,9 +68,11 @@ std::string TurnGenerations(const std::string& folder, std::string_view extensio
 
 // After the copies of a new backup are made: the newest generation's record names those of
 // `files` whose copy is there, with their sizes and digests, and those of `looked_at` without a
-// copy, which did not exist when the backup was made.
-void RecordNewestGeneration(const std::string& folder, std::string_view extension,
-                            std::span<const std::string_view> files,
+// copy, which did not exist when the backup was made. The copies are read through `reads`: a
+// copy the operation made from a read of its own costs no read, and its digest is made once.
+// Throws FileError when a copy cannot be read.
+void RecordNewestGeneration(FileReadCache& reads, const std::string& folder,
+                            std::string_view extension, std::span<const std::string_view> files,
                             std::span<const std::string_view> looked_at);
 
 // The files of `files` that the generation's record names without a copy: a restore of it

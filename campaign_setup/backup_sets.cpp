@@ -40,7 +40,8 @@ void BackUpFile(TMainForm& form, const std::string& folder, std::string_view fil
     DeleteFile(target);
     return;
   }
-  if (!form.KeptWrites.Copy(source, target, false)) {
+  // The record of the set reads the copy again for its digest.
+  if (!CopyFileToReadAgain(source, target, false)) {
     LogAndStop(form, "Backup of " + ShownPathText(source) + " failed.",
                "The campaign file " + std::string(file) +
                    " could not be copied to the backup folder " + ShownBackupFolder(form) +
@@ -74,7 +75,7 @@ void BackUpSet(TMainForm& form, std::string_view extension, bool turn, bool camp
         looked_at.push_back(file);
       }
     }
-    RecordNewestGeneration(form.BackupFolder, extension, kBackedUpFiles, looked_at);
+    RecordNewestGeneration(form.FileReads, form.BackupFolder, extension, kBackedUpFiles, looked_at);
   });
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,7 +86,44 @@ std::optional<fs::path> PartBelow(const std::string& folder, const std::string& 
   return relative;
 }
 
+// The relative name of `path` from the folder `holder` as lexically_relative gives it of the two
+// normalized, made on the text where both are plain (PlainPathParts): most of a pass's journal
+// lines name one, and the general way costs many times more.
+std::optional<std::string> PlainRelativeName(std::string_view holder, std::string_view path) {
+  const std::optional<std::vector<std::string_view>> from = PlainPathParts(holder);
+  const std::optional<std::vector<std::string_view>> to = PlainPathParts(path);
+  if (!from || !to) return std::nullopt;
+  size_t common = 0;
+  while (common < from->size() && common < to->size() && (*from)[common] == (*to)[common]) {
+    ++common;
+  }
+  if (common == from->size() && common == to->size()) return ".";
+  std::string name;
+  for (size_t up = common; up < from->size(); ++up) name += "../";
+  for (size_t down = common; down < to->size(); ++down) {
+    name += (*to)[down];
+    name += '/';
+  }
+  if (path.back() != '/') name.pop_back();
+  return name;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string_view>> PlainPathParts(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/' || path.find('\\') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> parts;
+  for (size_t start = 1; start < path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    parts.push_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
 
 JournalPlaces::JournalPlaces(std::string held_then, std::string held_now,
                              const std::string& program_then, const std::string& program_running)
@@ -115,10 +154,15 @@ JournalPlaces::JournalPlaces(std::string held_then, std::string held_now)
 }
 
 std::string JournalPlaces::RecordedName(const std::string& holder, const std::string& path) {
-  const fs::path relative =
-      PathFromText(path).lexically_normal().lexically_relative(Folder(holder));
-  if (relative.empty()) return path;
-  std::string name = GenericTextOfPath(relative);
+  std::string name;
+  if (std::optional<std::string> plain = PlainRelativeName(holder, path)) {
+    name = std::move(*plain);
+  } else {
+    const fs::path relative =
+        PathFromText(path).lexically_normal().lexically_relative(Folder(holder));
+    if (relative.empty()) return path;
+    name = GenericTextOfPath(relative);
+  }
   if (name == ".") name.clear();
   if (!path.empty() && path.back() == '/' && (name.empty() || name.back() != '/')) name += '/';
   if (name == "/") name = "./";

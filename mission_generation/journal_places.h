@@ -1,7 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// The parts of a whole host path spelled plainly: "/" before each part, none of them empty, "."
+// or "..", and at most a closing "/" after the last. None for any other spelling, which takes the
+// general path arithmetic (std::filesystem) to be read right.
+std::optional<std::vector<std::string_view>> PlainPathParts(std::string_view path);
 
 // Where the files a unit's record names lie now. The record lies in a folder of the campaign it
 // covers (the folder that holds it) and names each file relative to that folder, beside the place

@@ -12,6 +12,7 @@
 #include "campaign_data/settings_lines.h"
 #include "campaign_data/startup.h"
 #include "campaign_data/text.h"
+#include "mission_generation/journal_places.h"
 #include "mission_generation/journal_record.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -70,6 +71,13 @@ class NotWatching {
 
 // A journal folder, or a file in one: the guard's own, never part of the work it covers.
 bool InJournal(const fs::path& resolved) {
+  // A path spelled plainly is read on its text: most of a pass's changes name one.
+  const std::string text = TextOfPath(resolved);
+  if (const auto parts = PlainPathParts(text)) {
+    const size_t count = parts->size();
+    return EqualsIgnoreCase((*parts)[count - 1], kJournalName) ||
+           (count > 1 && EqualsIgnoreCase((*parts)[count - 2], kJournalName));
+  }
   fs::path path = resolved.lexically_normal();
   if (!path.has_filename()) path = path.parent_path();
   return EqualsIgnoreCase(TextOfPath(path.filename()), kJournalName) ||

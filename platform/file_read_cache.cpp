@@ -36,12 +36,12 @@ std::shared_ptr<const TextLines> FileReadCache::DiskLines(std::string_view path)
   return Get(path, ReadStamped).value;
 }
 
-void FileReadCache::KeepWritten(std::string_view path, std::string content) {
+void FileReadCache::KeepWritten(std::string_view path, std::shared_ptr<const TextLines> lines) {
   const std::filesystem::path resolved = ResolvePath(path);
   FileStamp stamp;
   // Another size is someone else's change since the write: the file is read anew then.
-  if (!StampOfPath(resolved, stamp) || stamp.size != content.size()) return;
-  Keep(resolved, stamp, std::make_shared<const TextLines>(std::move(content)));
+  if (!StampOfPath(resolved, stamp) || stamp.size != lines->Bytes().size()) return;
+  Keep(resolved, stamp, std::move(lines));
 }
 
 FileReadCache::SavedBytes FileReadCache::Saved(std::string_view path) {
@@ -110,9 +110,13 @@ std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path) {
   return innermost_scope->cache_.DiskLines(path);
 }
 
+void FileReadScope::TakeAsWritten(std::string_view path, std::shared_ptr<const TextLines> lines) {
+  if (innermost_scope != nullptr) innermost_scope->cache_.KeepWritten(path, std::move(lines));
+}
+
 void WriteTextFileToReadAgain(std::string_view path, std::string content) {
   WriteTextFile(path, content);
-  if (innermost_scope != nullptr) innermost_scope->cache_.KeepWritten(path, std::move(content));
+  FileReadScope::TakeAsWritten(path, std::make_shared<const TextLines>(std::move(content)));
 }
 
 KnownContent FileReadScope::ReadContent(const std::filesystem::path& resolved,

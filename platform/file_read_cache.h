@@ -49,12 +49,11 @@ class FileReadCache : public StampedCache<TextLines> {
  private:
   friend class FileReadScope;
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
-  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   // The file's lines as on disk, a write held back or not.
   std::shared_ptr<const TextLines> DiskLines(std::string_view path);
-  // The file at `path` was just written whole with `content`: its lines are those, while it has
-  // the stamp the write left it with.
-  void KeepWritten(std::string_view path, std::string content);
+  // The file at `path` was just written whole with the bytes of `lines`: its lines are those,
+  // while it has the stamp the write left it with.
+  void KeepWritten(std::string_view path, std::shared_ptr<const TextLines> lines);
   std::uint64_t DigestOf(const SavedBytes& saved);
 
   // A digest made of bytes that their owner keeps unchanged for as long as it lives.
@@ -100,6 +99,11 @@ class FileReadScope {
   // reports why.
   static std::shared_ptr<const TextLines> ReadOnce(std::string_view path);
 
+  // The file at `path` was just written whole with the bytes of `lines`: the cache of the
+  // innermost scope open on this thread takes them as what the file holds, so that the next read
+  // of it there is not made from the disk, and a digest of them made before serves it.
+  static void TakeAsWritten(std::string_view path, std::shared_ptr<const TextLines> lines);
+
   // Whether the file at the resolved `path`, which has `stamp` now, holds exactly `bytes` by what
   // a scope open on this thread read of it in that state; unknown when no scope read it so.
   static KnownContent ReadContent(const std::filesystem::path& resolved, const FileStamp& stamp,
@@ -107,7 +111,6 @@ class FileReadScope {
 
  private:
   friend std::shared_ptr<const TextLines> ReadDiskLinesOnce(std::string_view path);
-  friend void WriteTextFileToReadAgain(std::string_view path, std::string content);
   CacheScope<FileReadCache> keep_;
   FileReadCache& cache_;
   FileReadScope* outer_;

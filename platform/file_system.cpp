@@ -1,7 +1,10 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -389,22 +392,43 @@ bool DeleteFile(std::string_view path) {
   return removed;
 }
 
-bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
+namespace {
+
+enum class CopyReadAgain { kNo, kYes };
+
+bool CopyWhole(std::string_view from, std::string_view to, bool fail_if_exists,
+               CopyReadAgain read_again) {
   if (!FileExists(from)) return false;
   if (fail_if_exists && FileExists(to)) return false;
   const std::optional<fs::perms> mode = EntryPermissions(ResolvePath(from));
   try {
     // A file whose write is held back is copied as saved; one the open scope has read already is
     // written from that read, not from a copy of it.
-    if (const std::shared_ptr<const TextLines> kept = FileReadScope::ReadOnce(from)) {
-      WriteFileWithMode(to, kept->Bytes(), mode);
+    std::shared_ptr<const TextLines> copied = FileReadScope::ReadOnce(from);
+    if (copied) {
+      WriteFileWithMode(to, copied->Bytes(), mode);
     } else {
-      WriteFileWithMode(to, ReadFileBytesFromDisk(from), mode);
+      std::string bytes = ReadFileBytesFromDisk(from);
+      WriteFileWithMode(to, bytes, mode);
+      if (read_again == CopyReadAgain::kYes) {
+        copied = std::make_shared<const TextLines>(std::move(bytes));
+      }
     }
+    if (read_again == CopyReadAgain::kYes) FileReadScope::TakeAsWritten(to, std::move(copied));
   } catch (const FileError&) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
+  return CopyWhole(from, to, fail_if_exists, CopyReadAgain::kNo);
+}
+
+bool CopyFileToReadAgain(std::string_view from, std::string_view to, bool fail_if_exists) {
+  return CopyWhole(from, to, fail_if_exists, CopyReadAgain::kYes);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {

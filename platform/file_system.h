@@ -63,6 +63,10 @@ bool DeleteFile(std::string_view path);
 // fail_if_exists is set, or the copy failed. The target is written through a temporary file
 // and keeps the source's permissions.
 bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
+// The same, for a copy the operation reads again: the cache of the innermost read scope open on
+// this thread (file_read_cache.h) takes the bytes copied as what the copy holds, so that its next
+// read there, or a digest of it, is not made from the disk.
+bool CopyFileToReadAgain(std::string_view from, std::string_view to, bool fail_if_exists);
 // As on Windows, a rename never replaces another file: false when the target exists, the
 // source is missing or the move failed.
 bool RenameFile(std::string_view from, std::string_view to);

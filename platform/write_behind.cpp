@@ -13,7 +13,7 @@
 namespace {
 
 std::string KeyOf(std::string_view path) {
-  return std::string(PathKey(ResolvePath(path)));
+  return PathKeyText(path);
 }
 
 // The lines of a kept content, split once.

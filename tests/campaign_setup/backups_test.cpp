@@ -257,6 +257,22 @@ TEST_P(BackupTest, ABackupKeepsTheOneBeforeItAndARestoreRefusesOneChangedSince) 
   }
 }
 
+// A table the campaign did not have when the newest backup was made is recorded without a copy:
+// that backup is still whole and clean, and it is the one restored, the table taken away again.
+TEST_P(BackupTest, TheNewestBackupOfACampaignLackingATableIsTheOneRestored) {
+  for (const char* file : kChangedFiles)
+    WriteTextFile(Form().CampaignFolder + file, Original(file));
+  BackUpAsANewMission();
+  for (const char* file : kChangedFiles) WriteTextFile(Form().CampaignFolder + file, Second(file));
+  ASSERT_TRUE(DeleteFile(Form().CampaignFolder + "rockets.tavrek"));
+  BackUpAsANewMission();
+  ASSERT_FALSE(FileExists(Kept("rockets.tavrek")));
+  for (const char* file : kChangedFiles) WriteTextFile(Form().CampaignFolder + file, "third\r\n");
+  GetParam().restore(Form());
+  EXPECT_EQ(ReadFileBytes(Form().CampaignFolder + "squadrons.tavrek"), Second("squadrons.tavrek"));
+  EXPECT_FALSE(FileExists(Form().CampaignFolder + "rockets.tavrek"));
+}
+
 // Copies an older program made carry no record: they are restored as they are. When no backup
 // is whole, nothing is restored and the user is told why.
 TEST_P(BackupTest, CopiesWithoutARecordAreRestoredAndBrokenOnesAreRefused) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -171,6 +172,58 @@ TEST(JournalPlaces, AWholePathStaysAsItIs) {
   EXPECT_TRUE(places.Moved());
   EXPECT_EQ(places.Now("/c/tavrek.ini"), "/c/tavrek.ini");
   EXPECT_FALSE(JournalPlaces("/a/campaign/", "/a/campaign/").Moved());
+}
+
+}  // namespace
+
+namespace {
+
+// A record names what it covers from the folder that holds it: a file or folder below it by its
+// path there, one elsewhere by the steps up to the folder both lie in, a folder with its closing
+// "/", the holder itself as "./". Paths with "." or ".." parts or doubled separators name the
+// same place as their plain form; a path that is not whole is kept as it is.
+TEST(JournalRecordedName, NamesThePlaceFromTheHoldingFolder) {
+  struct Case {
+    const char* holder;
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/campaign/Okinawa45/pilot.tavrek",
+       "pilot.tavrek"},
+      {"/p/sample/campaign/Okinawa45", "/p/sample/campaign/Okinawa45/data/", "data/"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/campaign/Okinawa45/", "./"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/campaign/Okinawa45", ""},
+      {"/p/sample/campaign/Okinawa45/", "/p/Backup/Okinawa45_UM/squadrons.bkl",
+       "../../../Backup/Okinawa45_UM/squadrons.bkl"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/game/Missions/Single/UM/",
+       "../../game/Missions/Single/UM/"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/", "../../"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample", "../.."},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/campaign/Okinawa450/pilot.tavrek",
+       "../Okinawa450/pilot.tavrek"},
+      {"/p/sample/campaign/Okinawa45/", "/q/tavrek.ini", "../../../../q/tavrek.ini"},
+      {"/p/sample/campaign/Okinawa45/", "/p/sample/campaign/./Okinawa45//data/../pilot.tavrek",
+       "pilot.tavrek"},
+      {"/p/sample/campaign/../campaign/Okinawa45/", "/p/sample/game/conf.ini",
+       "../../game/conf.ini"},
+      {"/p/sample/campaign/Okinawa45/", "sample/pilot.tavrek", "sample/pilot.tavrek"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JournalPlaces::RecordedName(c.holder, c.path), c.name) << c.holder << " " << c.path;
+  }
+}
+
+// Only a whole path with nothing for the general path arithmetic to settle is read on its text.
+TEST(JournalPlainPathParts, AreThePartsOfAWholePathSpelledPlainly) {
+  using Parts = std::vector<std::string_view>;
+  EXPECT_EQ(PlainPathParts("/p/sample/pass_snapshot/"), Parts({"p", "sample", "pass_snapshot"}));
+  EXPECT_EQ(PlainPathParts("/p/sample/pilot.tavrek"), Parts({"p", "sample", "pilot.tavrek"}));
+  EXPECT_EQ(PlainPathParts("/p"), Parts({"p"}));
+  for (const char* other : {"", "/", "p/sample", "/p//sample", "/p/./sample", "/p/../sample",
+                            "/p/sample/.", "/p/sample/..", "/p\\sample", "//p"}) {
+    EXPECT_FALSE(PlainPathParts(other)) << other;
+  }
 }
 
 }  // namespace

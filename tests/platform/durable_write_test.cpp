@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/file_read_cache.h"
 #include "platform/file_system.h"
@@ -158,6 +159,35 @@ TEST_F(DurableWrite, AFileWrittenToBeReadAgainIsReadAsWrittenWithoutOpeningIt) {
   }
   WriteTextFileToReadAgain(target, "DATE: 09/04/1945\r\n");
   EXPECT_THAT(read("DATE: 09/04/1945\r\n"), ElementsAre(target));
+}
+
+// A copy made to be read again reads as copied in the scope it was made in, without being opened,
+// whether the scope had read its source before or the copy read it; changed by someone else since,
+// or made outside every scope, it is read from the disk.
+TEST_F(DurableWrite, ACopyMadeToBeReadAgainIsReadAsCopiedWithoutOpeningIt) {
+  const std::string source = folder.Write("pilot.tavrek", "[VMF_311]\r\n  Nash\r\n");
+  const std::string copy = folder.Path() + "pilot.bkl";
+  const auto read = [&copy](const std::string& expected) {
+    return disk_calls::OpensOf([&] { EXPECT_EQ(ReadFileBytes(copy), expected); });
+  };
+  for (const bool source_read_first : {true, false}) {
+    SCOPED_TRACE(source_read_first ? "the source read before" : "the source read by the copy");
+    std::remove(copy.c_str());
+    FileReadCache reads;
+    const FileReadScope scope(reads);
+    if (source_read_first) EXPECT_EQ(ReadFileBytes(source), "[VMF_311]\r\n  Nash\r\n");
+    ASSERT_TRUE(CopyFileToReadAgain(source, copy, false));
+    EXPECT_THAT(read("[VMF_311]\r\n  Nash\r\n"), ElementsAre());
+    const std::optional<FileReadCache::SavedDigest> digest = reads.SavedDigestOf(copy);
+    ASSERT_TRUE(digest);
+    EXPECT_EQ(digest->size, 19u);
+    EXPECT_EQ(digest->digest, ContentDigest("[VMF_311]\r\n  Nash\r\n"));
+    std::ofstream(copy, std::ios::binary) << "[VMF_311]\r\n  Nash\r\n  Hale\r\n";
+    EXPECT_THAT(read("[VMF_311]\r\n  Nash\r\n  Hale\r\n"), ElementsAre(copy));
+  }
+  std::remove(copy.c_str());
+  ASSERT_TRUE(CopyFileToReadAgain(source, copy, false));
+  EXPECT_THAT(read("[VMF_311]\r\n  Nash\r\n"), ElementsAre(copy));
 }
 
 TEST_F(DurableWrite, AFolderIsFlushedByItsName) {
