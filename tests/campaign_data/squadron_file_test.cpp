@@ -21,6 +21,7 @@
 #include "tests/campaign_data/campaign_tables_fixture.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/test_world.h"
+#include "tests/support/text_replaced.h"
 
 namespace {
 
@@ -409,6 +410,36 @@ TEST(SquadronList, ReadingNormalisesHandEditedBlocks) {
 
   EXPECT_EQ(squadrons.SquadronFile(), TablesFixture("squadrons_normalised.expected"));
   EXPECT_EQ(squadrons.campaign.Read("squadrons.tavrek.damaged"), original);
+}
+
+// A load over the table of an earlier one: a squadron whose type the class table lacks keeps none
+// of the type data its earlier type gave it.
+TEST(SquadronList, AReloadedSquadronOfAnUnknownTypeKeepsNoTypeData) {
+  SquadronWorld squadrons;
+  const std::string original = TablesFixture("squadrons_round_trip.tavrek");
+  squadrons.WriteSquadrons(original);
+  TMainForm& form = squadrons.form;
+  SquadronList(form, "OFF");
+  ASSERT_FALSE(form.SquadronTable[1].TypeDescription.empty());
+  ASSERT_EQ(form.SquadronTable[1].SquadronRole, "1");
+  const std::string bomber_description = form.SquadronTable[2].TypeDescription.str();
+
+  squadrons.WriteSquadrons(Replaced(original, "air.BF_109G6", "air.BF_109Z"));
+  SquadronList(form, "OFF");
+  const SquadronEntry& squadron = form.SquadronTable[1];
+  EXPECT_EQ(squadron.SquadronClass, "Class air.BF_109Z");
+  EXPECT_EQ(squadron.TypeDescription, "");
+  EXPECT_EQ(squadron.TypeDescriptionAtLoad, "");
+  EXPECT_EQ(squadron.SquadronPlaneText, "");
+  EXPECT_EQ(squadron.SquadronRole, "");
+  EXPECT_EQ(squadron.SquadronFlyable, "");
+  EXPECT_EQ(squadron.TypeUpgrade, "");
+  EXPECT_EQ(squadron.TypeServiceStart, 0);
+  EXPECT_EQ(squadron.TypeServiceEnd, 0);
+  EXPECT_EQ(squadron.TypeUpgradeDate, 999999);
+  // The squadrons whose type is known keep theirs.
+  EXPECT_EQ(form.SquadronTable[2].TypeDescription, bomber_description);
+  EXPECT_EQ(form.SquadronTable[2].SquadronRole, "2");
 }
 
 TEST(SquadronList, CompletesEachSquadronFromItsTypeCountryAndName) {
