@@ -110,21 +110,20 @@ std::optional<std::string_view> TypeOfClassLine(std::string_view class_line) {
   return class_line.substr(kClassPrefix.size());
 }
 
-// `classes`, when given, reads the service dates. A field that holds its text already (a load
-// of the same squadron before) is left as it is.
+// `classes`, when given, reads the service dates.
 void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,
                   ClassesByName* classes) {
   const AircraftClassEntry& type = std::as_const(form.AircraftClassTable)[class_index];
-  AssignIfOther(squadron.SquadronArmy, type.ClassArmy);
-  AssignIfOther(squadron.SquadronRole, type.ClassFamily);
-  AssignIfOther(squadron.SquadronFlyable, type.ClassFlyable);
-  AssignIfOther(squadron.TypeDescription, type.ClassDescription);
-  AssignIfOther(squadron.TypeDefaultWeapons, type.PayloadDefault);
-  AssignIfOther(squadron.TypePayload2, type.Payload2);
-  AssignIfOther(squadron.TypePayload3, type.Payload3);
-  AssignIfOther(squadron.TypePayload4, type.Payload4);
-  AssignIfOther(squadron.TypePayload5, type.Payload5);
-  AssignIfOther(squadron.TypePayload6, type.Payload6);
+  squadron.SquadronArmy = type.ClassArmy;
+  squadron.SquadronRole = type.ClassFamily;
+  squadron.SquadronFlyable = type.ClassFlyable;
+  squadron.TypeDescription = type.ClassDescription;
+  squadron.TypeDefaultWeapons = type.PayloadDefault;
+  squadron.TypePayload2 = type.Payload2;
+  squadron.TypePayload3 = type.Payload3;
+  squadron.TypePayload4 = type.Payload4;
+  squadron.TypePayload5 = type.Payload5;
+  squadron.TypePayload6 = type.Payload6;
   if (classes) {
     squadron.TypeServiceStart = classes->StartDate(form, class_index);
     squadron.TypeServiceEnd = classes->EndDate(form, class_index);
@@ -133,13 +132,13 @@ void CopyTypeData(TMainForm& form, SquadronEntry& squadron, int class_index,
     squadron.TypeServiceEnd = ServiceDate(form, type, type.ClassServiceEnd);
   }
   squadron.TypeUpgradeDate = 999999;
-  AssignIfOther(squadron.TypeUpgrade, type.ClassUpgrade);
-  AssignIfOther(squadron.TypeDowngrade, type.ClassDowngrade);
-  AssignIfOther(squadron.TypeGameName, type.ClassGameName);
-  AssignIfOther(squadron.TypeTransitAlt, type.ClassTransitAlt);
-  AssignIfOther(squadron.TypeCruiseSpeed, type.ClassCruiseSpeed);
-  AssignIfOther(squadron.TypeRange, type.ClassRange);
-  AssignIfOther(squadron.TypeIngressSpeed, type.ClassIngressSpeed);
+  squadron.TypeUpgrade = type.ClassUpgrade;
+  squadron.TypeDowngrade = type.ClassDowngrade;
+  squadron.TypeGameName = type.ClassGameName;
+  squadron.TypeTransitAlt = type.ClassTransitAlt;
+  squadron.TypeCruiseSpeed = type.ClassCruiseSpeed;
+  squadron.TypeRange = type.ClassRange;
+  squadron.TypeIngressSpeed = type.ClassIngressSpeed;
 }
 
 void SetReconRole(SquadronEntry& squadron) {
@@ -159,9 +158,6 @@ int CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& cl
       copied = c;
     }
   }
-  // A copy sets every field the clearing empties; without one, none of the type data a load
-  // before gave the squadron stays.
-  if (copied < 0) ClearTypeFields(squadron);
   SetReconRole(squadron);
   return copied;
 }
@@ -193,9 +189,10 @@ void LoadSquadrons(TMainForm& form) {
   ClassesByName classes;
   for (int i = 0; i <= form.LastSquadron; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
+    ClearTypeFields(squadron);
     const int type_class = CopySquadronType(form, squadron, classes);
-    AssignIfOther(squadron.TypeDescriptionAtLoad, squadron.TypeDescription);
-    AssignIfOther(squadron.SquadronPlaneText, squadron.TypeDescription);
+    squadron.TypeDescriptionAtLoad = squadron.TypeDescription;
+    squadron.SquadronPlaneText = squadron.TypeDescription;
     if (squadron.TypeUpgrade == "BF_109G6"sv && form.Random(3) == 0) {
       squadron.TypeUpgrade = "FW_190A4";
     }
