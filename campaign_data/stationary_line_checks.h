@@ -9,8 +9,7 @@
 
 // The damage the check of stationary.tavrek's object lines found, kept with the lines checked. A
 // pass reads the file several times, mostly unchanged in between, and what is wrong with a line
-// follows from the line alone: a read of the same lines takes what the check before found, and a
-// read of other lines checks only those not found unchanged in their place.
+// follows from the line alone: a read of the same lines takes what the check before found.
 class StationaryLineChecks {
  public:
   // Each damaged object line of `lines` (every line after the header): its number from 1 and
