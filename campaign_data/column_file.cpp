@@ -260,25 +260,32 @@ struct OwnedLocations {
   std::vector<OwnedYard> yards;
 };
 
-// The map's locations by owner, for the standing rules.
+// The map's locations by owner, for the standing rules: listed at the first reinforcement that
+// asks, as most lists have none. The rules change no location.
 class LocationLookup {
  public:
-  explicit LocationLookup(const TMainForm& form) {
-    for (int j = 0; j <= form.LastLocation; ++j) {
-      const LocationEntry& location = form.LocationTable[j];
-      OwnedLocations& owned = owned_by_[location.LocationArmy.str()];
-      const auto [shipyard, railyard] = YardKindsOf(location.LocationName);
-      if (shipyard || railyard) owned.yards.push_back({j, owned.count, shipyard, railyard});
-      ++owned.count;
-    }
-  }
-  const OwnedLocations& OwnedBy(const std::string& army) const {
+  explicit LocationLookup(const TMainForm& form) : form_(form) {}
+  const OwnedLocations& OwnedBy(const std::string& army) {
+    if (!listed_) List();
     static const OwnedLocations kNone;
     const auto found = owned_by_.find(army);
     return found == owned_by_.end() ? kNone : found->second;
   }
 
  private:
+  void List() {
+    listed_ = true;
+    for (int j = 0; j <= form_.LastLocation; ++j) {
+      const LocationEntry& location = form_.LocationTable[j];
+      OwnedLocations& owned = owned_by_[location.LocationArmy.str()];
+      const auto [shipyard, railyard] = YardKindsOf(location.LocationName);
+      if (shipyard || railyard) owned.yards.push_back({j, owned.count, shipyard, railyard});
+      ++owned.count;
+    }
+  }
+
+  const TMainForm& form_;
+  bool listed_ = false;
   std::unordered_map<std::string, OwnedLocations> owned_by_;
 };
 
@@ -309,7 +316,7 @@ struct ColumnKind {
 
 // A blank train or ship may come back at a shipyard or railyard of its side, or else at its
 // side's entry point; a car column only when the reinforcement draw allows it.
-void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLookup& locations) {
+void Reinforce(TMainForm& form, int c, const ColumnKind& kind, LocationLookup& locations) {
   ColumnEntry& column = form.ColumnTable[c];
   const int army = ArmyNumber(column.ColumnArmy);
   const int chance = army == 0 ? 0 : form.ReinforcementChance[army - 1];
@@ -354,8 +361,8 @@ void Reinforce(TMainForm& form, int c, const ColumnKind& kind, const LocationLoo
   }
 }
 
-void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind,
-                        const LocationLookup& locations, std::optional<RailPlaces>& rail_places) {
+void ApplyStandingRules(TMainForm& form, int c, const ColumnKind& kind, LocationLookup& locations,
+                        std::optional<RailPlaces>& rail_places) {
   ColumnEntry& column = form.ColumnTable[c];
   const int at = FindLocation(form, column.ColumnPlace);
   if (at >= 0) {
@@ -406,7 +413,8 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
   // Columns so far of each side that stand at the side's patrol area, the placed ships among
   // them: a placed ship's slot in the formation counts only those.
   std::array<int, 3> at_patrol_area{0, 0, 0};
-  const std::optional<MapBox> map = PlacesBox(form);
+  // The box of the map's places, found at the first ship placed: most lists place none.
+  std::optional<std::optional<MapBox>> map;
   for (int c = 0; c <= form.LastColumn; ++c) {
     ColumnEntry& column = form.ColumnTable[c];
     column.ColumnRoute.Clear();
@@ -429,13 +437,14 @@ void PlaceShipsOnPatrol(TMainForm& form, const std::vector<ColumnKind>& kinds) {
     if (!placed) continue;
     const FormationSlot slot = Formation(n);
     const int spacing = form.DeployDistance[army - 1];
+    if (!map) map.emplace(PlacesBox(form));
     const long long dx = 500LL * slot.ring * slot.b + 1LL * spacing * slot.ring * slot.a;
     const long long dy = 500LL * slot.ring * slot.a + 1LL * spacing * slot.ring * slot.b;
     for (int point = 0; point < 4; ++point) {
       WholeMetrePoint corner{StrToInt(form.PatrolText[area + 2 + point * 2]) + dx,
                              StrToInt(form.PatrolText[area + 3 + point * 2]) + dy};
       // A ship of a ring far out on an area at the map's edge patrols at the edge.
-      if (map) corner = WithinBox(*map, corner);
+      if (*map) corner = WithinBox(**map, corner);
       const long long x = corner.x;
       const long long y = corner.y;
       // "x.00 y.00 20.00 ", written into the point's own text.
@@ -463,7 +472,7 @@ void ColumnList(TMainForm& form) {
   }
   form.LastColumn = static_cast<int>(lines.size()) - 1;
 
-  const LocationLookup locations(form);
+  LocationLookup locations(form);
   std::optional<RailPlaces> rail_places;
   // The rules change no column's type: its kind holds through them.
   std::vector<ColumnKind> kinds;

@@ -30,9 +30,17 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
+// Both legs are made in one buffer; a leg that holds its text already is left as it is.
 void SetLegs(SquadronEntry& squadron, std::string_view position) {
-  squadron.SquadronTakeOffLeg = std::string("TAKEOFF ").append(position);
-  squadron.SquadronLandingLeg = std::string("LANDING ").append(position);
+  constexpr std::string_view kTakeOff = "TAKEOFF ";
+  constexpr std::string_view kLanding = "LANDING ";
+  static_assert(kTakeOff.size() == kLanding.size());
+  std::string leg;
+  leg.reserve(kTakeOff.size() + position.size());
+  leg.append(kTakeOff).append(position);
+  AssignIfOther(squadron.SquadronTakeOffLeg, leg);
+  leg.replace(0, kLanding.size(), kLanding);
+  AssignIfOther(squadron.SquadronLandingLeg, leg);
 }
 
 void ClearLegs(SquadronEntry& squadron) {

@@ -259,6 +259,49 @@ class FullNamer {
   std::vector<std::string> full_names_;
 };
 
+// The text a save of the squadrons writes, made block by block and compared with what the file
+// holds as it is made: most saves (the one at every start among them) write what the file holds,
+// and such a save builds no text. At the first block that differs, the text takes the blocks
+// that matched from the file's and goes on from there.
+class SquadronSaveText {
+ public:
+  SquadronSaveText(std::string_view saved, size_t room) : saved_(saved), room_(room) {}
+
+  void Add(const SquadronEntry& squadron, bool skin_line) {
+    ++squadrons_;
+    if (differs_) {
+      AppendSquadronBlock(text_, squadron, skin_line);
+      return;
+    }
+    block_.clear();
+    AppendSquadronBlock(block_, squadron, skin_line);
+    if (saved_.substr(matched_).starts_with(block_)) {
+      matched_ += block_.size();
+      return;
+    }
+    differs_ = true;
+    text_.reserve(std::max(room_, matched_ + block_.size()));
+    text_.append(saved_.substr(0, matched_)).append(block_);
+  }
+
+  int Squadrons() const { return squadrons_; }
+  // Whether the text is other than what the file holds.
+  bool Differs() const { return differs_ || matched_ != saved_.size(); }
+  std::string Take() {
+    if (!differs_) return std::string(saved_.substr(0, matched_));
+    return std::move(text_);
+  }
+
+ private:
+  std::string_view saved_;
+  size_t room_;         // set aside once the text is made
+  size_t matched_ = 0;  // the length of the file's text that the blocks so far match
+  bool differs_ = false;
+  int squadrons_ = 0;
+  std::string block_;
+  std::string text_;
+};
+
 }  // namespace
 
 void SquadronList(TMainForm& form, const std::string& mode) {
@@ -306,26 +349,26 @@ void SquadronList(TMainForm& form, const std::string& mode) {
 
 void SaveSquadrons(TMainForm& form, int mode) {
   (void)mode;
-  std::string text;
-  int squadrons = 0;
+  const std::string path = SquadronFilePath(form);
+  const FileReadCache::SavedBytes saved = form.FileReads.Saved(path);
   const bool skin_line = WritesSkinLine(form);
   // Read through a const table: a save changes no squadron.
   const SquadronTableType& table = form.SquadronTable;
-  text.reserve(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kTypicalBlockSize);
+  SquadronSaveText text(
+      saved.text, static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kTypicalBlockSize);
   for (int i = 0; i <= form.LastSquadron; ++i) {
     const SquadronEntry& squadron = table[i];
     if (squadron.SquadronName.empty()) continue;
-    AppendSquadronBlock(text, squadron, skin_line);
-    ++squadrons;
+    text.Add(squadron, skin_line);
   }
   // An empty text would wipe the campaign's squadrons: the table is not loaded, or every
   // squadron of it is blank.
-  if (text.empty()) {
+  if (text.Squadrons() == 0) {
     ErrorLog(form, "Squadrons not saved: no squadron is loaded.");
     return;
   }
-  const std::string path = SquadronFilePath(form);
   KeepDamagedOriginal(form, form.SquadronFileRead, path);
-  SaveCounted(form, RecordFile::kSquadrons, squadrons,
-              [&] { form.KeptWrites.Write(path, std::move(text)); });
+  SaveCounted(form, RecordFile::kSquadrons, text.Squadrons(), [&] {
+    if (text.Differs()) form.KeptWrites.Write(path, text.Take());
+  });
 }

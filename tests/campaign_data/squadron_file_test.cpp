@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,9 +17,11 @@
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "platform/write_behind.h"
 #include "tests/campaign_data/campaign_tables_fixture.h"
 #include "tests/support/campaign_world.h"
 #include "tests/support/test_world.h"
+#include "tests/support/text_replaced.h"
 
 namespace {
 
@@ -322,6 +327,76 @@ TEST(SquadronList, LoadAndSaveLeaveTheFileAsItWas) {
   EXPECT_EQ(squadrons.SquadronFile(), original);
 }
 
+// The round-trip fixture's blocks, each with its eight lines.
+std::vector<std::string> RoundTripBlocks() {
+  const std::string text = TablesFixture("squadrons_round_trip.tavrek");
+  std::vector<std::string> blocks;
+  for (size_t at = 0; at < text.size();) {
+    const size_t next = std::min(text.find("\r\n[", at), text.size() - 2) + 2;
+    blocks.push_back(text.substr(at, next - at));
+    at = next;
+  }
+  return blocks;
+}
+
+// Within a pass a save that writes what the file holds holds back no text; any other is saved
+// whole, whether the first, the last or a middle squadron changed or was deleted.
+TEST(SaveSquadrons, WithinAPassOnlyASaveThatChangesTheFileHoldsBackAText) {
+  const std::vector<std::string> blocks = RoundTripBlocks();
+  ASSERT_EQ(blocks.size(), 4U);
+  struct Case {
+    const char* what;
+    int squadron;
+    std::function<void(SquadronEntry&)> change;
+    std::function<void(std::string&)> expected_block;  // the block as saved
+  };
+  const auto move_to_sumy = [](SquadronEntry& squadron) {
+    squadron.SquadronHomeBase = "Sumy_Airfield";
+  };
+  const auto moved_to_sumy = [](std::string& block) {
+    const size_t base = block.find("_Airfield");
+    const size_t start = block.rfind("  ", base) + 2;
+    block.replace(start, base - start, "Sumy");
+  };
+  const auto remove = [](SquadronEntry& squadron) { squadron.SquadronName.clear(); };
+  const auto removed = [](std::string& block) { block.clear(); };
+  const Case cases[] = {
+      {"nothing changed", 0, [](SquadronEntry&) {}, nullptr},
+      {"the first squadron moved", 0, move_to_sumy, moved_to_sumy},
+      {"the last squadron moved", 3, move_to_sumy, moved_to_sumy},
+      {"a middle squadron deleted", 1, remove, removed},
+      {"the last squadron deleted", 3, remove, removed},
+  };
+  for (const Case& c : cases) {
+    SquadronWorld squadrons;
+    const std::string original = TablesFixture("squadrons_round_trip.tavrek");
+    squadrons.WriteSquadrons(original);
+    TMainForm& form = squadrons.form;
+    SquadronList(form, "OFF");
+    const std::string path = form.CampaignFolder + "squadrons.tavrek";
+    std::string expected = original;
+    if (c.expected_block) {
+      std::vector<std::string> saved = blocks;
+      c.expected_block(saved[static_cast<size_t>(c.squadron)]);
+      expected.clear();
+      for (const std::string& block : saved) expected += block;
+    }
+
+    WriteBehindUnit pass(form.KeptWrites);
+    c.change(form.SquadronTable[c.squadron]);
+    SaveSquadrons(form, 0);
+    const std::shared_ptr<const std::string> held = form.KeptWrites.Kept(path);
+    if (c.expected_block) {
+      ASSERT_TRUE(held) << c.what;
+      EXPECT_EQ(*held, expected) << c.what;
+    } else {
+      EXPECT_FALSE(held) << c.what;
+    }
+    pass.Complete();
+    EXPECT_EQ(squadrons.SquadronFile(), expected) << c.what;
+  }
+}
+
 // The file's last block is cut short by its end: that squadron is left out, and the file as it
 // was is kept beside the one saved.
 TEST(SquadronList, ReadingNormalisesHandEditedBlocks) {
@@ -335,6 +410,36 @@ TEST(SquadronList, ReadingNormalisesHandEditedBlocks) {
 
   EXPECT_EQ(squadrons.SquadronFile(), TablesFixture("squadrons_normalised.expected"));
   EXPECT_EQ(squadrons.campaign.Read("squadrons.tavrek.damaged"), original);
+}
+
+// A load over the table of an earlier one: a squadron whose type the class table lacks keeps none
+// of the type data its earlier type gave it.
+TEST(SquadronList, AReloadedSquadronOfAnUnknownTypeKeepsNoTypeData) {
+  SquadronWorld squadrons;
+  const std::string original = TablesFixture("squadrons_round_trip.tavrek");
+  squadrons.WriteSquadrons(original);
+  TMainForm& form = squadrons.form;
+  SquadronList(form, "OFF");
+  ASSERT_FALSE(form.SquadronTable[1].TypeDescription.empty());
+  ASSERT_EQ(form.SquadronTable[1].SquadronRole, "1");
+  const std::string bomber_description = form.SquadronTable[2].TypeDescription.str();
+
+  squadrons.WriteSquadrons(Replaced(original, "air.BF_109G6", "air.BF_109Z"));
+  SquadronList(form, "OFF");
+  const SquadronEntry& squadron = form.SquadronTable[1];
+  EXPECT_EQ(squadron.SquadronClass, "Class air.BF_109Z");
+  EXPECT_EQ(squadron.TypeDescription, "");
+  EXPECT_EQ(squadron.TypeDescriptionAtLoad, "");
+  EXPECT_EQ(squadron.SquadronPlaneText, "");
+  EXPECT_EQ(squadron.SquadronRole, "");
+  EXPECT_EQ(squadron.SquadronFlyable, "");
+  EXPECT_EQ(squadron.TypeUpgrade, "");
+  EXPECT_EQ(squadron.TypeServiceStart, 0);
+  EXPECT_EQ(squadron.TypeServiceEnd, 0);
+  EXPECT_EQ(squadron.TypeUpgradeDate, 999999);
+  // The squadrons whose type is known keep theirs.
+  EXPECT_EQ(form.SquadronTable[2].TypeDescription, bomber_description);
+  EXPECT_EQ(form.SquadronTable[2].SquadronRole, "2");
 }
 
 TEST(SquadronList, CompletesEachSquadronFromItsTypeCountryAndName) {

@@ -147,14 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeBeforeTheLoad{"the file saved again by another hand, a squadron renamed",
                             [](ReloadWorld& w) {
                               const std::string path = w.Path();
-                              w.form.KeptWrites.Write(path, Replaced(*w.form.KeptWrites.Kept(path),
-                                                                     "[II_JG520]", "[II_JG510]"));
+                              w.form.KeptWrites.Write(
+                                  path, Replaced(std::string(w.form.FileReads.Saved(path).text),
+                                                 "[II_JG520]", "[II_JG510]"));
                             },
                             false},
         ChangeBeforeTheLoad{"the file saved again by another hand, one squadron fewer",
                             [](ReloadWorld& w) {
                               const std::string path = w.Path();
-                              const std::string text = *w.form.KeptWrites.Kept(path);
+                              const std::string text(w.form.FileReads.Saved(path).text);
                               w.form.KeptWrites.Write(path, text.substr(0, text.find("[35BAP1]")));
                             },
                             false},

@@ -55,4 +55,27 @@ TEST(StationaryLineChecks, EachCheckGivesWhatTheLinesHoldThen) {
   }
 }
 
+// While the lines checked before are held (by the read cache, by the nearest places of the
+// objects), a check of other lines takes what was found for each line unchanged in its place and
+// checks the rest: a line damaged or mended in place, lines added, lines gone, lines moved.
+TEST(StationaryLineChecks, ACheckOfOtherLinesWhileTheLinesBeforeAreHeldGivesWhatTheyHold) {
+  const std::string kBadHeading = "  4_Static vehicles.d 1 100.00 200.00 north 0.0\r\n";
+  const std::string texts[] = {
+      kHeader + kGood + kBadX + kGood + kBadArmy,
+      kHeader + kGood + kGoodAsLong + kGood + kBadArmy,                        // mended in place
+      kHeader + kGood + kGoodAsLong + kBadHeading + kBadArmy,                  // damaged in place
+      kHeader + kGood + kGoodAsLong + kBadHeading + kBadArmy + kBadX + kGood,  // lines added
+      kHeader + kBadArmy + kGood + kGoodAsLong + kBadHeading,  // moved down, the last ones gone
+      kHeader + kBadArmy + kGood,                              // cut short
+      kHeader + kBadArmy + kBadArmy + kBadX,
+  };
+  StationaryLineChecks checked;
+  std::shared_ptr<const TextLines> before;
+  for (const std::string& text : texts) {
+    const auto lines = std::make_shared<const TextLines>(text);
+    EXPECT_EQ(checked.DamageIn(lines), CheckedAfresh(text)) << text;
+    before = lines;
+  }
+}
+
 }  // namespace
