@@ -1,6 +1,7 @@
 #include "campaign_progression/route_sections.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,22 @@ int FirstValues(std::string_view line, std::string_view (&values)[3]) {
   return count;
 }
 
+// Whether the value has the shape nearly every coordinate of a route file has, an optional
+// minus sign, one to nine digits and a decimal point: ReadWholeMetreNumber reads every such value.
+bool PlainCoordinateShape(std::string_view value) {
+  constexpr size_t kMostDigits = 9;
+  size_t at = !value.empty() && value[0] == '-' ? 1 : 0;
+  const size_t first_digit = at;
+  while (at < value.size() && value[at] >= '0' && value[at] <= '9') ++at;
+  const size_t digits = at - first_digit;
+  return digits >= 1 && digits <= kMostDigits && at < value.size() && value[at] == '.';
+}
+
+// Throws what ReadWholeMetreNumber throws for the value; the common shape is known to read.
+void CheckCoordinate(std::string_view value) {
+  if (!PlainCoordinateShape(value)) ReadWholeMetreNumber(value);
+}
+
 // The point of a line, or the reason it is none.
 bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
   std::string_view values[3];
@@ -59,14 +76,27 @@ bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
     return false;
   }
   try {
-    ReadWholeMetreNumber(values[0]);
-    ReadWholeMetreNumber(values[1]);
+    CheckCoordinate(values[0]);
+    CheckCoordinate(values[1]);
   } catch (const ConversionError& error) {
     problem = error.what();
     return false;
   }
   point = RoutePoint(line);
   return true;
+}
+
+// The first eight characters of a name as a number, a character past its end counting as 0:
+// names whose numbers differ are ordered as their numbers are; names whose numbers are equal
+// must be compared as texts.
+std::uint64_t OrderKey(std::string_view name) {
+  constexpr size_t kKeyCharacters = sizeof(std::uint64_t);
+  std::uint64_t key = 0;
+  for (size_t k = 0; k < kKeyCharacters; ++k) {
+    key <<= 8;
+    if (k < name.size()) key |= static_cast<unsigned char>(name[k]);
+  }
+  return key;
 }
 
 }  // namespace
@@ -150,7 +180,15 @@ void RouteSections::EndIndex::Build(const std::vector<RouteSection>& sections,
   end_ = end;
   order_.resize(sections.size());
   std::iota(order_.begin(), order_.end(), 0);
-  std::stable_sort(order_.begin(), order_.end(), [&sections, end](int a, int b) {
+  // Most places differ within their first eight characters: those, read once as a number, order
+  // two sections without a look at their texts.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(sections.size());
+  for (const RouteSection& section : sections) keys.push_back(OrderKey(section.*end));
+  std::stable_sort(order_.begin(), order_.end(), [&sections, &keys, end](int a, int b) {
+    const std::uint64_t key_a = keys[static_cast<size_t>(a)];
+    const std::uint64_t key_b = keys[static_cast<size_t>(b)];
+    if (key_a != key_b) return key_a < key_b;
     return sections[static_cast<size_t>(a)].*end < sections[static_cast<size_t>(b)].*end;
   });
 }

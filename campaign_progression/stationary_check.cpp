@@ -171,9 +171,10 @@ class PlaceSupport {
   bool Supported(const Place& place, const std::string& side, const std::string& line) {
     Answers* const kept = Kept(place, side);
     Answers answers = kept != nullptr ? *kept : Answers{};
+    // A place known to have no ship of the side in its waters needs no look at the line.
     const bool supported =
         Answer(answers.columns, [&] { return ColumnSupportAt(form_, context_, place, side); }) ||
-        (IsTransportType(line) &&
+        (answers.afloat != 0 && IsTransportType(line) &&
          Answer(answers.afloat, [&] { return ShipInWatersOf(form_, context_, place, side); })) ||
         Answer(answers.squadrons,
                [&] { return TransportSquadronAt(form_, context_, place, side); });
@@ -382,8 +383,12 @@ class StationaryChecker {
     if (place.known && support_.Supported(place, side, line)) SwitchOn(line);
     if (place.owner != side && place.owner != "0"sv) SwitchOff(line);
     if (side == "0"sv) SwitchOn(line);
+    // Switched off once, the line stays as it is for every other type found in it.
     for (const std::string& late : context_.not_in_service) {
-      if (Contains(line, late)) SwitchOff(line);
+      if (Contains(line, late)) {
+        SwitchOff(line);
+        break;
+      }
     }
     if (Contains(line, "Plane$")) {
       if (place.known) {

@@ -261,11 +261,18 @@ class Transfer {
     const auto speed = [this] { return SetSpeed(form_, i_); };
     AcceptedBases accepted(form_, i_, kTransferSummary);
     const std::span<const int> home_places = run_.LocationsNamed(entry_.SquadronHomeBase);
+    // What the tests ask of the squadron and its home holds for every base: a move changes
+    // neither its side, its role nor where it is based now.
+    const bool role_five = role == "5";
+    const bool axis = entry_.SquadronArmy == "2";
+    const bool home_near_front = HomeNearFront();
+    const bool has_front = run_.HasFront();
+    const long long home_to_front = has_front ? MetresBetween(*home_, run_.FrontPoint()) : 0;
     bool taken = false;
     // Every base of the list suits the role.
     for (int j : bases_.Suitable(entry_.SquadronArmy, GroupOf(role.str()))) {
       const BaseIndex::Traits& location = bases_.Of(j);
-      if (!location.clear_of_enemy && !transport && role != "5" && named_base_) continue;
+      if (!location.clear_of_enemy && !transport && !role_five && named_base_) continue;
       if (std::find(home_places.begin(), home_places.end(), j) != home_places.end()) continue;
       if (!transport) {
         const bool drawn = form_.Random(2) == 0;
@@ -274,10 +281,9 @@ class Transfer {
       }
       const WholeMetrePoint& at = run_.Point(j);
       if (MetresBetween(at, *home_) <= kSameBaseMetres && named_base_) continue;
-      const bool nearer_front = run_.HasFront() && MetresBetween(at, run_.FrontPoint()) <
-                                                       MetresBetween(*home_, run_.FrontPoint());
-      if (!(forced_ || !named_base_ || transport || HomeNearFront() || nearer_front)) continue;
-      if (entry_.SquadronArmy == "2" && location.lunga_airstrip) continue;
+      const bool nearer_front = has_front && MetresBetween(at, run_.FrontPoint()) < home_to_front;
+      if (!(forced_ || !named_base_ || transport || home_near_front || nearer_front)) continue;
+      if (axis && location.lunga_airstrip) continue;
       accepted.Accept(j, speed);
       taken = true;
     }

@@ -86,15 +86,13 @@ int CruiseAltitude(const TMainForm& form, int index) {
   if (!IsDefaultOrRandom(squadron.TypeTransitAlt.str())) {
     altitude = AltitudeValue(squadron.TypeTransitAlt.str());
   }
-  if (Is(squadron.SquadronArmy.str(), '2'))
-    altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
-  if (Is(squadron.SquadronArmy.str(), '1'))
-    altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '2')) altitude = SideBoxAltitude(form, form.GAltitudeBox, altitude);
+  if (Is(squadron.SquadronArmy, '1')) altitude = SideBoxAltitude(form, form.RAltitudeBox, altitude);
 
   const TinyText& weapons = squadron.SquadronWeapons;
   if (HoldsLowerCaseWord(weapons, "para")) altitude = kParatroopAltitude;
   if (weapons == squadron.TypePayload2 &&
-      (Is(squadron.SquadronRole.str(), '1') || Is(squadron.SquadronRole.str(), '4'))) {
+      (Is(squadron.SquadronRole, '1') || Is(squadron.SquadronRole, '4'))) {
     altitude = kSecondPayloadAltitude;
   }
   if (Contains(weapons, "glider")) altitude = kGliderAltitude;

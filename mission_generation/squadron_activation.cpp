@@ -26,7 +26,7 @@ constexpr int kNever = 99;
 constexpr int kFullBase = 64;
 constexpr int kFullCarrier = 48;
 
-int Number(const std::string& text) {
+int Number(std::string_view text) {
   return StrToInt(text);
 }
 
@@ -35,7 +35,7 @@ int RoleNumber(const SquadronEntry& squadron) {
 }
 
 // The roles whose flights count together against the density caps.
-int RoleGroupTally(PlanRun& run, int side, const std::string& role) {
+int RoleGroupTally(PlanRun& run, int side, std::string_view role) {
   if (Is(role, '1')) return run.Tally(side, 1);
   if (Is(role, '3') || Is(role, '5') || Is(role, '6')) {
     return run.Tally(side, 3) + run.Tally(side, 5) + run.Tally(side, 6);
@@ -80,7 +80,7 @@ class Activation {
   void Consider(int i, int pass) {
     SquadronEntry& squadron = form_.SquadronTable[i];
     Known& known = known_[static_cast<size_t>(i)];
-    if (!known.planes) known.planes = Number(squadron.PlanesFlight.str());
+    if (!known.planes) known.planes = Number(squadron.PlanesFlight);
     planes_ = *known.planes;
     if (!known.home_places) known.home_places = run_.LocationsNamed(squadron.SquadronHomeBase);
     home_places_ = *known.home_places;
@@ -94,13 +94,13 @@ class Activation {
     squadron.SquadronInMission = "Y";
     AddLaunch(squadron);
     AddToTally(squadron);
-    if (Is(squadron.SquadronRole.str(), '1')) ++flagged_fighters_[FighterBaseKey(i, squadron)];
+    if (Is(squadron.SquadronRole, '1')) ++flagged_fighters_[FighterBaseKey(i, squadron)];
   }
 
   // Transports bring troops to their base; each side's troops there stay within the limit.
   void TransportTroops(const SquadronEntry& squadron) {
     const int planes = planes_;
-    if (!Is(squadron.SquadronRole.str(), '3') || planes <= 0) return;
+    if (!Is(squadron.SquadronRole, '3') || planes <= 0) return;
     for (int j : home_places_) {
       LocationEntry& location = form_.LocationTable[j];
       std::array<int, 3>& troops = location.TerritoryStrength;
@@ -127,30 +127,30 @@ class Activation {
         run_.Tally(side, RoleNumber(squadron)) == 0) {
       f = 3;
     }
-    if (!Is(squadron.SquadronFlyable.str(), '1') && form_.Coop.Checked) f += 1;
+    if (!Is(squadron.SquadronFlyable, '1') && form_.Coop.Checked) f += 1;
     std::optional<int>& planes_max = known_[static_cast<size_t>(i)].planes_max;
-    if (!planes_max) planes_max = Number(squadron.PlanesMax.str());
+    if (!planes_max) planes_max = Number(squadron.PlanesMax);
     if (planes < *planes_max / 2.0) f += 3;
     if (i != 0 && home == player.SquadronHomeBase && role != player.SquadronRole &&
-        !Is(role.str(), '3')) {
+        !Is(role, '3')) {
       f -= 2;
     }
-    if (Is(role.str(), '2') && Is(squadron.SquadronArmy.str(), '1') && run_.OffMap(home.str())) {
+    if (Is(role, '2') && Is(squadron.SquadronArmy, '1') && run_.OffMap(home.str())) {
       if (berlin_or_balaton_) f -= 2;
       if (japan1_) f -= 2;
     }
-    if (japan1_ && Is(role.str(), '1') && Is(squadron.SquadronArmy.str(), '2')) f -= 1;
-    if ((allied_advantage_ && Is(squadron.SquadronArmy.str(), '1')) ||
-        (axis_advantage_ && Is(squadron.SquadronArmy.str(), '2'))) {
+    if (japan1_ && Is(role, '1') && Is(squadron.SquadronArmy, '2')) f -= 1;
+    if ((allied_advantage_ && Is(squadron.SquadronArmy, '1')) ||
+        (axis_advantage_ && Is(squadron.SquadronArmy, '2'))) {
       f -= 2;
     }
     if (BaseNearFront()) f -= 2;
     f = std::max(f, 0);
-    if (!Is(role.str(), '3') && !Is(role.str(), '5') && !Is(role.str(), '6')) {
+    if (!Is(role, '3') && !Is(role, '5') && !Is(role, '6')) {
       if (planes < 3 * extra) f += 2;
       if (planes < 2 * extra) f += 3;
     }
-    if (Is(role.str(), '1') && !Contains(squadron.SquadronName, "Jabo")) {
+    if (Is(role, '1') && !Contains(squadron.SquadronName, "Jabo")) {
       if (AnotherFlaggedFighterAtBase(i, squadron)) {
         shares_base_ = true;
         f += 2;
@@ -177,7 +177,7 @@ class Activation {
   bool AnotherFlaggedFighterAtBase(int i, const SquadronEntry& squadron) {
     const auto found = flagged_fighters_.find(FighterBaseKey(i, squadron));
     int others = found == flagged_fighters_.end() ? 0 : found->second;
-    if (Is(squadron.SquadronInMission.str(), 'Y')) --others;  // itself, from the first pass
+    if (Is(squadron.SquadronInMission, 'Y')) --others;  // itself, from the first pass
     return others > 0;
   }
 
@@ -186,12 +186,11 @@ class Activation {
     const bool named_enemy = form_.LinkBox.Text == squadron.SquadronName;
     const bool active_true = squadron.SquadronActive == "Active True "sv;
 
-    if (density_cap_ && RoleGroupTally(run_, SideNumber(squadron), role.str()) > *density_cap_) {
+    if (density_cap_ && RoleGroupTally(run_, SideNumber(squadron), role) > *density_cap_) {
       draw = kNever;
     }
     if (guadalcanal_ && squadron.SquadronHomeBase == "Townsville_Airfield"sv &&
-        (Is(role.str(), '1') || Is(role.str(), '4') || Is(role.str(), '5') ||
-         Is(role.str(), '7'))) {
+        (Is(role, '1') || Is(role, '4') || Is(role, '5') || Is(role, '7'))) {
       draw = kNever;
     }
     if (planes_ < squadron.PlanesExtra) draw = kNever;
@@ -200,14 +199,14 @@ class Activation {
     if (!density_none_ && HomeBaseNearEnemy() && !run_.OffMap(squadron.SquadronHomeBase.str())) {
       draw = kAlways;
     }
-    if (pass == 1 && form_.Coop.Checked && Is(squadron.SquadronFlyable.str(), '0') &&
-        !active_true && !named_enemy) {
+    if (pass == 1 && form_.Coop.Checked && Is(squadron.SquadronFlyable, '0') && !active_true &&
+        !named_enemy) {
       draw = kNever;
     }
     if (density_full_ && pass == 1) draw = kAlways;
     if (squadron.SquadronActive == "Active Never"sv) draw = kNever;
     if (BaseFull(squadron.SquadronHomeBase.str())) draw = kNever;
-    if (winter_ && Is(role.str(), '6')) draw = kNever;
+    if (winter_ && Is(role, '6')) draw = kNever;
     if (density_full_ && pass == 2) draw = kNever;
     if (form_.HistDates.Checked &&
         squadron.TypeServiceStart > form_.CampaignYear * 100 + form_.CampaignMonth) {
@@ -219,7 +218,7 @@ class Activation {
     }
     if (squadron.SquadronHomeBase == "Unknown"sv) draw = kNever;
     if (i == 0 && pass == 1 && !form_.Coop.Checked) draw = kAlways;
-    if (Is(squadron.SquadronInMission.str(), 'Y')) draw = kNever;
+    if (Is(squadron.SquadronInMission, 'Y')) draw = kNever;
     return draw;
   }
 
@@ -264,8 +263,8 @@ class Activation {
   void AddLaunch(const SquadronEntry& squadron) {
     const int planes = planes_;
     int n = std::clamp(form_.FlightsPerSquadron - 1, 0, 3);
-    if (Is(squadron.SquadronRole.str(), '6')) n = 0;
-    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole.str(), '2')) n = 3;
+    if (Is(squadron.SquadronRole, '6')) n = 0;
+    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole, '2')) n = 3;
     if (n > planes / 4 - 1) n = planes / 4 - 1;
     n = std::clamp(n, 0, 3);
     const int launch = std::min((n + 1) * squadron.PlanesExtra, planes);
@@ -279,7 +278,7 @@ class Activation {
     int& tally = run_.Tally(SideNumber(squadron), RoleNumber(squadron));
     if (shares_base_) {
       tally += p / 2;
-    } else if (Is(squadron.SquadronArmy.str(), '1')) {
+    } else if (Is(squadron.SquadronArmy, '1')) {
       tally += balance == "Axis Advantage"sv ? p + 4 : p;
     } else if (balance == "Balanced"sv || balance == "Axis Advantage"sv) {
       tally += p;
@@ -291,7 +290,7 @@ class Activation {
           (nation == "de"sv || nation == "in"sv || nation == "ja"sv) && form_.CampaignYear < 1943;
       tally += early_pacific ? p : p + 4;
     }
-    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole.str(), '2')) {
+    if (form_.MassedBombers.Checked && Is(squadron.SquadronRole, '2')) {
       tally += p * (form_.FlightsPerSquadron - 1);
     }
   }

@@ -140,17 +140,17 @@ void LinkEscort(TMainForm& form, SquadronRun& run) {
   const bool air_start = squadron.SquadronTakeOffLeg.empty();
   if (run.flight == 0 || AttackRendezvousSet(form, squadron)) {
     squadron.SquadronRendezvousLeg =
-        WithFollowLink(squadron.SquadronRendezvousLeg.str(), leader + (air_start ? "0 1" : "0 2"));
-    squadron.SquadronHalfWayLeg = WithFollowLink(squadron.SquadronHalfWayLeg.str(), leader + "0 2");
+        WithFollowLink(squadron.SquadronRendezvousLeg, leader + (air_start ? "0 1" : "0 2"));
+    squadron.SquadronHalfWayLeg = WithFollowLink(squadron.SquadronHalfWayLeg, leader + "0 2");
   }
   if (air_start) {
     squadron.SquadronJoinLeg =
         CreateAveragePoint(form, run.takeoff_position, run.join_target_position, "<ALTITUDE>",
                            escorted, run.flight + 1) +
         "\r\n";
-    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), leader + "0 0");
+    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, leader + "0 0");
   } else {
-    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), leader + "0 1");
+    squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, leader + "0 1");
   }
 }
 
@@ -170,9 +170,9 @@ void FormBomberFlights(TMainForm& form, MissionBuild& build, const SquadronRun& 
   }
   if (run.flight == 0) {
     squadron.SquadronRendezvousLeg =
-        WithFollowLink(squadron.SquadronRendezvousLeg.str(), run.follow_suffix);
+        WithFollowLink(squadron.SquadronRendezvousLeg, run.follow_suffix);
   }
-  squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg.str(), run.follow_suffix);
+  squadron.SquadronJoinLeg = WithFollowLink(squadron.SquadronJoinLeg, run.follow_suffix);
 }
 
 // How far the position a text begins with ("x y ...") lies beyond the box; 0 over it, and for
@@ -303,7 +303,7 @@ struct AltitudeSteps {
   int target = 0;
 };
 
-AltitudeSteps StepsOfRole(const std::string& role) {
+AltitudeSteps StepsOfRole(std::string_view role) {
   if (role == "1"sv) return {50, 100};
   if (role == "2"sv || role == "5"sv || role == "6"sv) return {100, 100};
   if (role == "3"sv) return {25, 100};
@@ -314,7 +314,7 @@ AltitudeSteps StepsOfRole(const std::string& role) {
 void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   const int i = run.squadron;
   SquadronEntry& squadron = form.SquadronTable[i];
-  const AltitudeSteps steps = StepsOfRole(squadron.SquadronRole.str());
+  const AltitudeSteps steps = StepsOfRole(squadron.SquadronRole);
   const int cruise = AltitudeSet(form, i);
   const std::string payload = build.payload_categories.Of(form, i);
   const int task = TaskCode(squadron);
@@ -327,12 +327,18 @@ void FillLegAltitudes(TMainForm& form, MissionBuild& build, SquadronRun& run) {
   }
   run.alt2 = target + run.flight * steps.target;
 
+  // A leg without a placeholder keeps its text: most legs have their altitudes already.
+  const auto fill = [](TinyText& leg, int altitude) {
+    if (leg.find(kAltitudePlaceholder) != std::string_view::npos) {
+      leg = FillAltitudes(leg.str(), altitude);
+    }
+  };
   for (TinyText* leg : {&squadron.SquadronHalfWayLeg, &squadron.SquadronRendezvousLeg,
                         &squadron.SquadronJoinLeg, &squadron.SquadronReturnLeg}) {
-    *leg = FillAltitudes(leg->str(), run.alt1);
+    fill(*leg, run.alt1);
   }
   if (squadron.SquadronJoinLeg == squadron.SquadronRendezvousLeg) squadron.SquadronJoinLeg.clear();
-  squadron.SquadronTargetLeg = FillAltitudes(squadron.SquadronTargetLeg.str(), run.alt2);
+  fill(squadron.SquadronTargetLeg, run.alt2);
 }
 
 // Writes the flight's "_Way" header and answers its waypoints: the legs joined, unmarked.
@@ -413,7 +419,7 @@ std::string PositionAfter(std::string_view leg, std::string_view keyword, int le
   return Trim(leg.substr(static_cast<size_t>(from - 1), static_cast<size_t>(length)));
 }
 
-std::string WithFollowLink(const std::string& leg, const std::string& link) {
+std::string WithFollowLink(std::string_view leg, std::string_view link) {
   const std::string_view whole = leg;
   const size_t end = whole.find("\r\n");
   const std::string_view first =

@@ -18,7 +18,7 @@ std::string PositionAfter(std::string_view leg, std::string_view keyword, int le
 
 // A leg whose first line follows another flight: that line trimmed, without the follow link it
 // carried before, then a blank and `link` (which may be empty). Later lines stay as they are.
-std::string WithFollowLink(const std::string& leg, const std::string& link);
+std::string WithFollowLink(std::string_view leg, std::string_view link);
 
 // Replaces the first `limit` altitude placeholders of a text by `altitude` metres ("3000.0").
 std::string FillAltitudes(std::string text, int altitude, int limit = 129);

@@ -720,6 +720,39 @@ TEST(RouteSections, APointIsTheFirstThreeWordsOfItsLine) {
                                 "25.00 26.00 27.00"}));
 }
 
+// A coordinate is read as the map's other positions are: the usual "digits.decimals", negative
+// ones, long whole parts that still fit a number, and decimals left empty are points; a value
+// without a decimal point, without digits before it or too long for a number is none.
+TEST(RouteSections, PointsTakeTheCoordinatesAPositionReadingTakes) {
+  struct Case {
+    const char* x;
+    bool point;
+  };
+  const Case cases[] = {
+      {"218643.00", true},     {"-987654321.25", true},
+      {"123456789.", true},    {"5.0x", true},
+      {"0001234567.5", true},  {"1234567890.5", true},
+      {"-1234567890.5", true}, {"99999999999.0", false},
+      {"12", false},           {"-.5", false},
+      {".5", false},           {"-", false},
+      {"1e5.0", false},        {"abc.0", false},
+  };
+  std::string text = "[Alden to Bexley]\r\n";
+  for (const Case& c : cases) {
+    text += std::string(c.x) + " 2.00 3.00\r\n";       // as x
+    text += std::string("4.00 ") + c.x + " 5.00\r\n";  // as y
+  }
+  const RouteSections routes(std::make_shared<const TextLines>(text));
+  ASSERT_EQ(routes.Sections().size(), 1u);
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    if (!c.point) continue;
+    expected.push_back(std::string(c.x) + " 2.00 3.00");
+    expected.push_back(std::string("4.00 ") + c.x + " 5.00");
+  }
+  EXPECT_EQ(PointTexts(routes.Sections()[0]), expected);
+}
+
 // Each section keeps its own points in file order, also around a broken header and a bad point,
 // and the look-ups by place answer the sections in file order.
 TEST(RouteSections, SectionsKeepTheirPointsAndArePlacedByTheirEnds) {
