@@ -52,22 +52,6 @@ int FirstValues(std::string_view line, std::string_view (&values)[3]) {
   return count;
 }
 
-// Whether the value has the shape nearly every coordinate of a route file has, an optional
-// minus sign, one to nine digits and a decimal point: ReadWholeMetreNumber reads every such value.
-bool PlainCoordinateShape(std::string_view value) {
-  constexpr size_t kMostDigits = 9;
-  size_t at = !value.empty() && value[0] == '-' ? 1 : 0;
-  const size_t first_digit = at;
-  while (at < value.size() && value[at] >= '0' && value[at] <= '9') ++at;
-  const size_t digits = at - first_digit;
-  return digits >= 1 && digits <= kMostDigits && at < value.size() && value[at] == '.';
-}
-
-// Throws what ReadWholeMetreNumber throws for the value; the common shape is known to read.
-void CheckCoordinate(std::string_view value) {
-  if (!PlainCoordinateShape(value)) ReadWholeMetreNumber(value);
-}
-
 // The point of a line, or the reason it is none.
 bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
   std::string_view values[3];
@@ -76,8 +60,8 @@ bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
     return false;
   }
   try {
-    CheckCoordinate(values[0]);
-    CheckCoordinate(values[1]);
+    ReadWholeMetreNumber(values[0]);
+    ReadWholeMetreNumber(values[1]);
   } catch (const ConversionError& error) {
     problem = error.what();
     return false;
