@@ -170,7 +170,7 @@ class BuilderCampaign {
       squadron.SquadronTargetLocation = target;
       squadron.SquadronTakeOffLeg = "TAKEOFF " + home.LocationPosition;
       squadron.SquadronLandingLeg = "LANDING " + home.LocationPosition;
-      const ShortText& aim = f.LocationTable[target].LocationPosition;
+      const PositionText& aim = f.LocationTable[target].LocationPosition;
       squadron.SquadronHalfWayLeg = "  NORMFLY " + aim + " <ALTITUDE> 300.00\r\n";
       squadron.SquadronTargetLeg = "  NORMFLY " + aim + " <ALTITUDE> 300.00 \r\n";
       squadron.SquadronReturnLeg = "  NORMFLY " + home.LocationPosition + " <ALTITUDE> 300.00\r\n";

@@ -4,6 +4,7 @@
 
 #include "campaign_data/fixed_table.h"
 #include "campaign_data/name_index.h"
+#include "campaign_data/position_text.h"
 #include "campaign_data/short_text.h"
 
 // Attack and defence strength of each side at a place, from the armour, placed static objects
@@ -22,7 +23,7 @@ struct LocationCombatEntry {
 // Its texts are a name, a position, a letter or a digit, each kept within the record.
 struct LocationEntry {
   ShortText LocationName;
-  ShortText LocationPosition;   // "x y", map metres
+  PositionText LocationPosition;  // "x y", map metres
   ShortText LocationOffMap;     // "Y" when the place lies off the playable map
   ShortText LocationArmy;       // "0" contested, "1" Allied, "2" Axis
   ShortText LocationNearEnemy;  // "Y" when a place of another side lies within the bug-out radius

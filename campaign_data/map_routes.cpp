@@ -139,7 +139,10 @@ class LocationBuild {
                  std::string(lines()[i]) + "\" names no route; the section is skipped.");
       }
     }
-    index_by_name_.Reserve(index_by_name_.size() + 2 * headers_.size());
+    // A network joins about as many places as it has routes, most of them the start of one
+    // route and the end of others: room for two new names a route would double the map's
+    // slots for nothing. A map with more places grows as it goes.
+    index_by_name_.Reserve(index_by_name_.size() + headers_.size() + headers_.size() / 4);
     ReadRouteStarts(kind.network);
     ReadRouteEnds(kind.network);
   }

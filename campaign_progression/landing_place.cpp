@@ -38,7 +38,7 @@ std::optional<LandingPlace> FromPassGrid(TMainForm& form, long long x, long long
     return std::nullopt;
   }
   if (nearest < 0) return LandingPlace{};
-  const ShortText& position = std::as_const(form.LocationTable)[nearest].LocationPosition;
+  const PositionText& position = std::as_const(form.LocationTable)[nearest].LocationPosition;
   if (position.empty()) return std::nullopt;
   const WholeMetrePoint at = ReadWholeMetres(position);
   const long long distance = NearestOwnedPlace::Distance(at.x, at.y, x, y);
@@ -51,7 +51,7 @@ std::optional<LandingPlace> FromPassGrid(TMainForm& form, long long x, long long
 LandingPlace ScanLandingPlace(const TMainForm& form, long long x, long long y) {
   LandingPlace nearest;
   for (int i = 0; i <= form.LastLocation; ++i) {
-    const ShortText& position = std::as_const(form.LocationTable)[i].LocationPosition;
+    const PositionText& position = std::as_const(form.LocationTable)[i].LocationPosition;
     // A location whose x alone lies farther off than the nearest one so far is no nearer: its
     // distance is at least that of its x, less a metre at most for the rounding.
     if (const std::optional<long long> px = PlainWholeMetresX(position);

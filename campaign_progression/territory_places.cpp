@@ -87,6 +87,7 @@ void TerritoryPlaces::Build(const LocationTableType& table, int last) {
   points_.assign(count, WholeMetrePoint{});
   unreadable_.clear();
   judges_.Clear();
+  judges_.Reserve(static_cast<int>(count));
   for (int i = 0; i <= last; ++i) {
     const size_t at = static_cast<size_t>(i);
     const LocationEntry& location = table[i];

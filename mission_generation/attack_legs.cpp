@@ -127,7 +127,7 @@ bool FliesCircuit(TMainForm& form, int squadron, const AttackFlight& attack) {
   const SquadronEntry& entry = form.SquadronTable[squadron];
   if (attack.task_code != 3 || !FliesDefaultWeapons(entry)) return false;
   if (attack.role == "4"sv || attack.role == "5"sv || attack.role == "6"sv) return true;
-  const ShortText& target =
+  const PositionText& target =
       std::as_const(form.LocationTable)[entry.SquadronTargetLocation].LocationPosition;
   return Distance(form, target, squadron, 5) == "Y"sv;
 }

@@ -165,7 +165,7 @@ int InterceptionWalk(TMainForm& form, int squadron, int column, int location,
                      const std::string& kept_point, int start, int first, int column_speed,
                      int flight_speed, const std::function<bool(int)>& route_end) {
   const ColumnRoutePoints& route = form.ColumnTable[column].ColumnRoute;
-  ShortText& target = form.LocationTable[location].LocationPosition;
+  PositionText& target = form.LocationTable[location].LocationPosition;
   const TinyText& take_off = form.SquadronTable[squadron].SquadronTakeOffLeg;
   const std::string base = Trim(Copy(take_off, 8, 99));
 

@@ -157,7 +157,7 @@ class ColumnDefence {
   bool TargetOutOfReach() {
     const int target = entry_.SquadronTargetLocation;
     if (target < 0) return true;
-    const ShortText& position = std::as_const(form_.LocationTable)[target].LocationPosition;
+    const PositionText& position = std::as_const(form_.LocationTable)[target].LocationPosition;
     if (position.empty()) return true;
     if (!target_point_) target_point_ = ReadWholeMetres(position);
     return !reach_.Within(position, *target_point_, 0);

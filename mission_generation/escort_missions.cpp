@@ -117,7 +117,7 @@ class EscortPairing {
       return false;
     }
     if (partner.SquadronTargetLocation < 0) return false;
-    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const PositionText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     const bool long_range = fighter_.TypePayload5 != "none"sv;
     return (reach.Within(target, 0) || long_range) && (reach.Within(target, 2) || long_range);
   }
@@ -145,7 +145,7 @@ class EscortPairing {
   void Cover(int j) {
     SquadronEntry& partner = form_.SquadronTable[j];
     ReleaseFighter(form_, i_);
-    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const PositionText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     fighter_.SquadronTargetLeg = PlannedLine(kNormFly, target, speed_);
     fighter_.SquadronTargetLocation = partner.SquadronTargetLocation;
     fighter_.SquadronHalfWayLeg = partner.SquadronHalfWayLeg;
@@ -217,7 +217,7 @@ class EscortPairing {
       return;
     }
     ReleaseFighter(form_, i_);
-    const ShortText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
+    const PositionText& target = locations_[partner.SquadronTargetLocation].LocationPosition;
     fighter_.SquadronTargetLeg = PlannedLine(kNormFly, FirstTwoFields(target), speed_);
     fighter_.SquadronTargetLocation = partner.SquadronTargetLocation;
     CreateHalfWay(form_, i_, 0);

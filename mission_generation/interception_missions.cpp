@@ -211,7 +211,7 @@ class AttackerInterception {
       return false;
     }
     if (fighter_.SquadronArmy == attacker.SquadronArmy) return false;
-    const ShortText& target =
+    const PositionText& target =
         std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationPosition;
     if (target.empty()) return false;
     const WholeMetrePoint point = ReadWholeMetres(target);
@@ -269,7 +269,7 @@ class AttackerInterception {
     const int location = std::as_const(form_.SquadronTable)[j].SquadronTargetLocation;
     const auto known = half_way_readable_.find(location);
     if (known != half_way_readable_.end()) return known->second;
-    const ShortText& position = std::as_const(form_.LocationTable)[location].LocationPosition;
+    const PositionText& position = std::as_const(form_.LocationTable)[location].LocationPosition;
     const bool readable = Reads(PlannedLine(kNormFly, position, speed_), kNormFlyKeyword);
     half_way_readable_.emplace(location, readable);
     return readable;
@@ -300,7 +300,7 @@ class AttackerInterception {
     if (stays) {
       fighter_.SquadronTargetLeg += " " + attacker.SquadronName + "0 2\r\n";
     } else {
-      const ShortText& position =
+      const PositionText& position =
           std::as_const(form_.LocationTable)[attacker.SquadronTargetLocation].LocationPosition;
       fighter_.SquadronTaskCode = "6";
       fighter_.SquadronTargetLeg = PlannedLine(kNormFly, position, speed_);
@@ -315,7 +315,7 @@ class AttackerInterception {
   // player who asked for it, never with air superiority); rocket and jet interceptors always.
   bool StaysInterception(SquadronReach& reach, int j) {
     const int preference = PlayerPreference(form_);
-    const ShortText& target =
+    const PositionText& target =
         std::as_const(form_.LocationTable)[form_.SquadronTable[j].SquadronTargetLocation]
             .LocationPosition;
     if (form_.AirStarts.Checked && reach.Within(target, 2)) {

@@ -448,7 +448,7 @@ class Selection {
 
   void WriteTargetLeg() {
     if (target_ < 0) return;
-    const ShortText& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
+    const PositionText& position = std::as_const(form_.LocationTable)[target_].LocationPosition;
     TinyText& leg = entry_.SquadronTargetLeg;
     if (code_ >= 0) leg = PlainPoint(position, speed_);
     if (code_ > 0 && code_ < 6 && !(code_ == 3 && fighter_) && !TargetOwn()) {

@@ -118,7 +118,7 @@ MapMetres ReadLocationPosition(const TMainForm& form, int location, const std::s
   if (!LocationTableType::Contains(location)) {
     throw ConversionError("No target location for " + what + ".");
   }
-  const ShortText& position = std::as_const(form.LocationTable)[location].LocationPosition;
+  const PositionText& position = std::as_const(form.LocationTable)[location].LocationPosition;
   if (TrimView(position).empty()) {
     throw ConversionError("The target location of " + what + " has no position.");
   }

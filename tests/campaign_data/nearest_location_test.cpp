@@ -28,7 +28,7 @@ class LinearNearest {
  public:
   LinearNearest(const LocationTableType& table, int last) {
     for (int j = 0; j <= last; ++j) {
-      const ShortText& at = table[j].LocationPosition;
+      const PositionText& at = table[j].LocationPosition;
       places_.push_back({at.empty(), at.empty() ? WholeMetrePoint{} : ReadWholeMetres(at),
                          Contains(table[j].LocationName, "Beachhead")});
     }

@@ -5,6 +5,7 @@
 
 #include "campaign_data/column_table.h"
 #include "campaign_data/location_table.h"
+#include "campaign_data/position_text.h"
 #include "campaign_data/short_text.h"
 #include "campaign_data/squadron_table.h"
 #include "campaign_data/stationary_table.h"
@@ -28,7 +29,8 @@ TEST(TableRecords, AreAboutAsBigAsTheTextsAndNumbersTheyHold) {
     std::size_t other_bytes;  // numbers, flags, texts of one word and the route of a column
   };
   const Budget budgets[] = {
-      {"LocationEntry", sizeof(LocationEntry), 5, 40},
+      // Four texts and a position of up to 23 characters, the route files' 19 kept in place.
+      {"LocationEntry", sizeof(LocationEntry), 4, sizeof(PositionText) + 40},
       {"StationaryEntry", sizeof(StationaryEntry), 5, 8 + 2 * 16},
       {"ColumnEntry", sizeof(ColumnEntry), 3, 13 * sizeof(TinyText) + 32},
       // Thirteen numbers, each of which may stand alone between texts aligned to a word.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/text.h"
@@ -426,6 +427,54 @@ TEST(NearestOwnedPlace, AgreesWithAWalkOverEveryPlaceThroughSwitches) {
   }
   tree.SwitchAll([](int) { return false; });
   EXPECT_EQ(tree.Nearest(0, 0), -1);
+}
+
+// Maps of other shapes, against the same walk: places along a line, places piled on one spot,
+// a single place, places added out of index order, and points far outside the places (a port
+// out at sea). Equally distant places go to the lowest index whatever the order of adding, the
+// nearer index found first or not (1202 lies as far from 802 as from 1602).
+TEST(NearestOwnedPlace, AgreesWithAWalkOnMapsOfEveryShape) {
+  struct Place {
+    long long x, y;
+    int index;
+  };
+  const std::vector<std::vector<Place>> maps{
+      {{0, 100, 5}, {802, 100, 1}, {1602, 100, 0}, {4000, 100, 3}, {3000, 100, 2}},
+      {{200, 200, 3}, {200, 200, 1}, {200, 200, 2}, {-300, 900, 0}},
+      {{-40000, 70000, 9}},
+      {{0, 0, 5}, {2000, 0, 1}, {0, 2000, 2}, {2000, 2000, 0}, {1000, 1000, 3}, {1000, 3000, 4}},
+  };
+  const std::vector<std::pair<long long, long long>> points{
+      {0, 0},           {1000, 1000}, {2000, 100},  {4000, 100},      {1000, -5000}, {-900000, 10},
+      {900000, 900000}, {200, 200},   {1000, 2000}, {-40000, -70000}, {1202, 100}};
+  for (size_t m = 0; m < maps.size(); ++m) {
+    const std::vector<Place>& places = maps[m];
+    NearestOwnedPlace tree;
+    for (const Place& place : places) tree.Add(place.x, place.y, place.index, true);
+    tree.Build();
+    for (size_t off = 0; off <= places.size(); ++off) {
+      // Each round switches one more place off, from the first added on.
+      if (off > 0) tree.Switch(places[off - 1].index, false);
+      for (const auto& [x, y] : points) {
+        int best = -1;
+        long long best_distance = 0;
+        for (size_t p = off; p < places.size(); ++p) {
+          const long long d = NearestOwnedPlace::Distance(x, y, places[p].x, places[p].y);
+          if (best < 0 || d < best_distance || (d == best_distance && places[p].index < best)) {
+            best = places[p].index;
+            best_distance = d;
+          }
+        }
+        EXPECT_EQ(tree.Nearest(x, y), best)
+            << "map " << m << ", " << off << " off, point " << x << " " << y;
+      }
+    }
+  }
+  NearestOwnedPlace none;
+  none.Build();
+  EXPECT_EQ(none.Nearest(0, 0), -1);
+  none.Switch(0, true);
+  EXPECT_EQ(none.Nearest(0, 0), -1);
 }
 
 }  // namespace

@@ -459,14 +459,14 @@ TEST(SetTgtNation, TheNearestTownSearchAgreesWithComparingEveryPair) {
     if (Contains(name, "Station") && i != 17) {
       long long best = 999999999;
       int nearest = -1;
-      const ShortText& own = form.LocationTable[i].LocationPosition;
+      const PositionText& own = form.LocationTable[i].LocationPosition;
       const long long xi = StrToInt(own.substr(0, own.find('.')));
       const long long yi =
           StrToInt(own.substr(own.find(' ') + 1, own.rfind('.') - own.find(' ') - 1));
       for (int j = 0; j < 1500; ++j) {
         const ShortText& other = form.LocationTable[j].LocationName;
         if (j == 17 || army[j] == "0" || Contains(other, "Station")) continue;
-        const ShortText& p = form.LocationTable[j].LocationPosition;
+        const PositionText& p = form.LocationTable[j].LocationPosition;
         const long long xj = StrToInt(p.substr(0, p.find('.')));
         const long long yj = StrToInt(p.substr(p.find(' ') + 1, p.rfind('.') - p.find(' ') - 1));
         const long long d = static_cast<long long>(

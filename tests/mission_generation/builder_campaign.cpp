@@ -14,7 +14,7 @@ namespace {
 
 // Whole metres of a location's position, shifted, as a waypoint position.
 std::string Beside(const TMainForm& form, int location, int dx, int dy) {
-  const ShortText& position = form.LocationTable[location].LocationPosition;
+  const PositionText& position = form.LocationTable[location].LocationPosition;
   const long long x = StrToInt(position.substr(0, position.find('.'))) + dx;
   const std::string y_text = position.substr(position.find(' ') + 1);
   const long long y = StrToInt(y_text.substr(0, y_text.find('.'))) + dy;

@@ -256,7 +256,7 @@ TEST(SeaReconnaissance, EachSideSearchesTheEnemyPatrolAreaItFliesTo) {
               HasSubstr(".00  <ALTITUDE> 300.00\r\n"));
   // The place searched is a position alone, with no altitude or speed of the search's leg.
   for (const int s : {second, world.squadron, axis}) {
-    const ShortText& position = target_of(s).LocationPosition;
+    const PositionText& position = target_of(s).LocationPosition;
     EXPECT_EQ(position, FirstTwoFields(position)) << s;
   }
 }

@@ -25,7 +25,7 @@ using C = PlannerCampaign;
 void Attacking(PlannerCampaign& campaign, int s, int target) {
   TMainForm& form = campaign.form();
   SquadronEntry& squadron = form.SquadronTable[s];
-  const ShortText& position = form.LocationTable[target].LocationPosition;
+  const PositionText& position = form.LocationTable[target].LocationPosition;
   squadron.SquadronInMission = "Y";
   squadron.SquadronTaskCode = "1";
   squadron.SquadronTargetLocation = target;
