@@ -142,30 +142,34 @@ class TextField {
   }
 };
 
-// A text field of a record that a table holds thousands of: up to 15 characters are kept in
-// place, within the record's own 16 bytes, and only a longer text takes a block of its own, of
-// the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
-// count, a name or a file name, so that a record is about as big as the texts it holds.
-class ShortText : public TextField<ShortText> {
- public:
-  static constexpr size_t kInPlace = 15;
+// A text field of a record that a table holds thousands of: up to Bytes - 1 characters are kept
+// in place, within the field's own Bytes bytes, and only a longer text takes a block of its own,
+// of the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
+// count, a name or a file name (ShortText, 15 characters), so that a record is about as big as the
+// texts it holds; a place's position "x y" from the route files is 19 (PositionText).
+template <size_t Bytes>
+class InPlaceText : public TextField<InPlaceText<Bytes>> {
+  using Field = TextField<InPlaceText<Bytes>>;
 
-  ShortText() noexcept { SetInPlaceSize(0); }
-  ShortText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
-  ShortText(const char* text) : ShortText(std::string_view(text)) {}         // NOLINT
-  ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
-  ShortText(const ShortText& other) : TextField() { Take(other.view()); }
-  ShortText(ShortText&& other) noexcept {
+ public:
+  static constexpr size_t kInPlace = Bytes - 1;
+
+  InPlaceText() noexcept { SetInPlaceSize(0); }
+  InPlaceText(std::string_view text) { Take(text); }  // NOLINT: a field takes any text as it is
+  InPlaceText(const char* text) : InPlaceText(std::string_view(text)) {}         // NOLINT
+  InPlaceText(const std::string& text) : InPlaceText(std::string_view(text)) {}  // NOLINT
+  InPlaceText(const InPlaceText& other) : Field() { Take(other.view()); }
+  InPlaceText(InPlaceText&& other) noexcept {
     std::memcpy(bytes_, other.bytes_, sizeof bytes_);
     other.SetInPlaceSize(0);
   }
-  ~ShortText() { Release(); }
+  ~InPlaceText() { Release(); }
 
-  ShortText& operator=(const ShortText& other) {
+  InPlaceText& operator=(const InPlaceText& other) {
     if (this != &other) Assign(other.view());
     return *this;
   }
-  ShortText& operator=(ShortText&& other) noexcept {
+  InPlaceText& operator=(InPlaceText&& other) noexcept {
     if (this != &other) {
       Release();
       std::memcpy(bytes_, other.bytes_, sizeof bytes_);
@@ -173,7 +177,7 @@ class ShortText : public TextField<ShortText> {
     }
     return *this;
   }
-  using TextField::operator=;
+  using Field::operator=;
 
   // One look at the tag for both the characters and their count.
   std::string_view view() const noexcept {
@@ -189,7 +193,7 @@ class ShortText : public TextField<ShortText> {
   }
 
  private:
-  friend class TextField<ShortText>;
+  friend Field;
 
   // In place: the characters from the first byte on, the count in the last byte. On the heap:
   // the block's address and the count in the first bytes, kOnHeap in the last.
@@ -228,7 +232,7 @@ class ShortText : public TextField<ShortText> {
     bytes_[kTag] = static_cast<char>(kOnHeap);
   }
   // The text may lie within this field's own characters.
-  ShortText& Assign(std::string_view text) {
+  InPlaceText& Assign(std::string_view text) {
     if (!OnHeap()) {
       if (text.size() <= kInPlace) {
         // An empty view may hold no pointer at all.
@@ -252,6 +256,7 @@ class ShortText : public TextField<ShortText> {
   alignas(sizeof(char*)) char bytes_[kInPlace + 1];
 };
 
+using ShortText = InPlaceText<16>;
 static_assert(sizeof(ShortText) == 16);
 
 // The word of a one-word text field (TinyText, SharedText), in its two forms, told apart by the
