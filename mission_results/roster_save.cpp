@@ -126,6 +126,8 @@ bool SquadronReadsBack(const TMainForm& form, int squadron) {
 // the squadrons reached for a change since the roster last was what the file gives.
 void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
   RosterHeld& held = form.RosterLoads.held;
+  // What the roster is held as from here on is the save, not the read.
+  held.sections_read = {};
   const bool held_in_unit = form.KeptWrites.InUnit() && held.unit == form.KeptWrites.UnitsOpened();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   bool reads_back = held_in_unit;
@@ -170,13 +172,43 @@ bool Take(std::string_view& rest, std::string_view part) {
   return true;
 }
 
-// Whether `text` is pilot.tavrek as a save writes it of the roster: a section for each squadron,
+// Whether `lines` are the very text of the read that found the roster file as a save writes it.
+bool IsTextRead(const TMainForm& form, const TextLines& lines) {
+  const RosterHeld& held = form.RosterLoads.held;
+  return held.as_saved && held.sections_read.text.lock().get() == &lines;
+}
+
+// The length of the squadron's section, which starts at `offset` of the text read (IsTextRead),
+// when neither the squadron's name nor any of its pilots changed since the read: the section is
+// then what a save writes of the squadron.
+std::optional<size_t> SectionAsRead(const TMainForm& form, int squadron, size_t offset) {
+  const RosterHeld& held = form.RosterLoads.held;
+  const std::vector<size_t>& starts = held.sections_read.starts;
+  const auto at = static_cast<size_t>(squadron);
+  if (at + 1 >= starts.size() || starts[at] != offset || at >= held.squadron_names.size() ||
+      form.PilotRoster.SquadronChanges(squadron) > held.changes ||
+      std::as_const(form.SquadronTable)[squadron].SquadronName != held.squadron_names[at]) {
+    return std::nullopt;
+  }
+  return starts[at + 1] - offset;
+}
+
+// Whether `lines` are pilot.tavrek as a save writes it of the roster: a section for each squadron,
 // its name in brackets and a line for each of its pilots, and nothing more.
-bool RosterTextAsSaved(const TMainForm& form, std::string_view text) {
+bool RosterTextAsSaved(const TMainForm& form, const TextLines& lines) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  std::string_view text = lines.Bytes();
+  const bool text_read = IsTextRead(form, lines);
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
-    if (name.empty() || !TakeSectionHeader(text, name)) return false;
+    if (name.empty()) return false;
+    const size_t offset = lines.Bytes().size() - text.size();
+    if (const std::optional<size_t> length =
+            text_read ? SectionAsRead(form, squadron, offset) : std::nullopt) {
+      text.remove_prefix(*length);
+      continue;
+    }
+    if (!TakeSectionHeader(text, name)) return false;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       if (!TakePilotLine(text, roster[RosterIndex(squadron, slot)])) return false;
     }
@@ -224,7 +256,7 @@ bool RosterFilesAsSaved(TMainForm& form) {
     if (!SaveLeavesSquadron(form, squadron)) return false;
   }
   // The files as the loads just read them, which the read of this operation keeps.
-  return RosterTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[0])->Bytes()) &&
+  return RosterTextAsSaved(form, *SavedOrDiskLines(form.KeptWrites, paths[0])) &&
          BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[1])->Bytes(),
                            &PilotEntry::RosterSkin, false) &&
          BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[2])->Bytes(),

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -15,7 +16,9 @@
 #include "mission_results/human_gunners.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
+#include "mission_results/roster_save.h"
 #include "mission_results/roster_text.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
@@ -843,6 +846,62 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
       sort.sort(w.form);
       EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << label;
     }
+  }
+}
+
+// A check of the roster files against the pilots, made within the read that found pilot.tavrek as
+// a save writes it, tells a squadron changed since the read from one left as read, whichever way
+// it was changed, and goes by the file as it now stands once it was written again.
+TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
+  const struct {
+    const char* what;
+    void (*change)(RosterWorld&);
+    bool as_saved;
+  } cases[] = {
+      {"nothing changed", [](RosterWorld&) {}, true},
+      {"a pilot of the last squadron gains a kill",
+       [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }, false},
+      {"a pilot of the first squadron changes his home town",
+       [](RosterWorld& w) { w.Pilot(0, 9).RosterHomeTown = "Peoria"; }, false},
+      {"a squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }, false},
+      {"every pilot given a seat, which no file holds",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterSeat = "1"; });
+       },
+       true},
+      {"every pilot given a kill through the whole table",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterKills = "050"; });
+       },
+       false},
+      // Of the same length, so that each section starts where it started, and written as a new
+      // file put in place of the old one, which the read kept.
+      {"pilot.tavrek written again with a pilot of the last squadron renamed",
+       [](RosterWorld& w) {
+         std::string text = w.CampaignFile("pilot.tavrek");
+         const size_t at = text.find("Saburo Kanda");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, 12, "Saburo Kando");
+         w.WriteCampaignFile("pilot.tavrek.new", text);
+         std::filesystem::rename(w.campaign.Path() + "pilot.tavrek.new",
+                                 w.campaign.Path() + "pilot.tavrek");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    RosterWorld w;
+    AddFixtureSquadrons(w);
+    w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+    // A campaign file made by hand, where the save records how many pilots each file holds, as
+    // the check asks.
+    w.WriteCampaignFile("campaign.tavrek", "[Map]\r\nOkinawa\r\n");
+    LoadPilots(w.form);
+    SavePilot(w.form, 0);
+    const FileReadScope read_once(w.form.FileReads);
+    LoadPilots(w.form);
+    c.change(w);
+    EXPECT_EQ(RosterFilesAsSaved(w.form), c.as_saved) << c.what;
   }
 }
 
