@@ -298,7 +298,11 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   held.as_saved = lines == unblanked && form.PilotFileRead.report.WholeAndClean() &&
                   sections.ReadBack(form.LastSquadron + 1);
   held.sections_read = {};
-  if (held.as_saved) held.sections_read = {lines, std::move(sections).SectionStarts()};
+  if (held.as_saved) {
+    held.sections_read.text = lines;
+    held.sections_read.starts =
+        std::make_shared<const std::vector<size_t>>(std::move(sections).SectionStarts());
+  }
 }
 
 // Whether the roster is still what the file gives, as the unit of work holds it: read in this
@@ -362,8 +366,9 @@ void ReplaceLostPilots(TMainForm& form) {
 void LoadPilots(TMainForm& form) {
   std::optional<std::string> game_user = PlayerNameCheck(form);
   bool roster_built = false;
+  const bool read_again = !RosterStillAsHeld(form);
   // The roster the pass holds is what the file gives: it is not read again.
-  if (RosterStillAsHeld(form)) {
+  if (!read_again) {
     form.PilotFileRead = LoadedFile{RosterFilePath(form), FileReadReport{}};
   } else {
     roster_built = !FileExists(RosterFilePath(form));
@@ -382,6 +387,7 @@ void LoadPilots(TMainForm& form) {
   // The skins and nose art just loaded are in no pilot line: the roster is still what the file
   // gives.
   form.RosterLoads.held.changes = form.PilotRoster.Changes();
+  if (read_again) form.RosterLoads.held.sections_read.changes = form.RosterLoads.held.changes;
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);

@@ -62,12 +62,15 @@ struct SquadronBlocksLoad {
 // file gives (or, once the unit's save of the roster is made, will give) while the unit holds
 // the same write of the file, no access reached a pilot for a change since `changes`, and the
 // squadrons are those whose sections the file holds.
-// The sections of pilot.tavrek as a read found them, kept while that read found the whole text
-// as a save writes it: a squadron whose pilots were not reached for a change since the read still
-// saves as the very section read, which a check of the file then need not put together again.
+// The sections of pilot.tavrek as a read found them, kept when that read found the whole text as
+// a save writes it: a squadron whose pilots were not reached for a change since the load that read
+// them still saves as the very section read, which a save or a check of the file then need not
+// put together again.
 struct RosterSectionsRead {
   std::weak_ptr<const TextLines> text;  // the text read; the offsets hold for it alone
-  std::vector<size_t> starts;           // where each section's header starts, then the text's end
+  // Where each section's header starts, then the text's end; null when nothing is kept.
+  std::shared_ptr<const std::vector<size_t>> starts;
+  std::uint64_t changes = 0;  // the roster's change count once the load that read it was done
 };
 
 struct RosterHeld {
@@ -80,7 +83,7 @@ struct RosterHeld {
   // pilot read from it, and every section headed by its squadron's name: a save of the roster as
   // read writes the same bytes.
   bool as_saved = false;
-  // Of the read that made the roster what the file gives; none once a save took its place.
+  // Of the last read of the file.
   RosterSectionsRead sections_read;
 };
 

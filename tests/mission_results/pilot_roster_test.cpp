@@ -905,4 +905,52 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
   }
 }
 
+// A save writes each squadron as its pilots stand, also where it writes a squadron left as the
+// read found it as the section read: against a save that puts every section together anew, for
+// squadrons changed since the read or not, made at once or at the end of a unit of work with a
+// squadron changed after the save was asked for.
+TEST(SavePilot, WritesEachSquadronAsItStandsWhetherChangedSinceTheReadOrNot) {
+  const struct {
+    const char* what;
+    void (*change)(RosterWorld&);
+  } cases[] = {
+      {"nothing changed", [](RosterWorld&) {}},
+      {"a pilot of the last squadron gains a kill",
+       [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }},
+      {"a squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }},
+      {"every pilot given a kill through the whole table",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterKills = "050"; });
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const bool in_unit : {false, true}) {
+      const std::string label = std::string(c.what) + (in_unit ? ", within a unit" : ", at once");
+      RosterWorld w;
+      RosterWorld anew;
+      for (RosterWorld* world : {&w, &anew}) {
+        AddFixtureSquadrons(*world);
+        world->WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+        // Outside a read scope the text read is let go at once: nothing is written as read.
+        std::optional<FileReadScope> read_once;
+        if (world == &w) read_once.emplace(world->form.FileReads);
+        std::optional<WriteBehindUnit> unit;
+        if (in_unit) unit.emplace(world->form.KeptWrites);
+        LoadPilots(world->form);
+        c.change(*world);
+        SavePilot(world->form, 0);
+        if (unit) {
+          world->Pilot(1, 3).RosterSorties = "123";
+          unit->Complete();
+        }
+      }
+      EXPECT_EQ(w.CampaignFile("pilot.tavrek"), anew.CampaignFile("pilot.tavrek")) << label;
+      if (std::string(c.what) != "nothing changed") {
+        EXPECT_NE(w.CampaignFile("pilot.tavrek"), RosterFixture("pilot.tavrek")) << label;
+      }
+    }
+  }
+}
+
 }  // namespace
