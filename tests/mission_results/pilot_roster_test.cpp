@@ -863,8 +863,8 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
        [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }, false},
       {"a pilot of the first squadron changes his home town",
        [](RosterWorld& w) { w.Pilot(0, 9).RosterHomeTown = "Peoria"; }, false},
-      {"a squadron is renamed",
-       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }, false},
+      {"the last squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_3440"; }, false},
       {"every pilot given a seat, which no file holds",
        [](RosterWorld& w) {
          w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterSeat = "1"; });
@@ -917,8 +917,8 @@ TEST(SavePilot, WritesEachSquadronAsItStandsWhetherChangedSinceTheReadOrNot) {
       {"nothing changed", [](RosterWorld&) {}},
       {"a pilot of the last squadron gains a kill",
        [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }},
-      {"a squadron is renamed",
-       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = "USN_VF_84A0"; }},
+      {"the last squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_3440"; }},
       {"every pilot given a kill through the whole table",
        [](RosterWorld& w) {
          w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterKills = "050"; });
@@ -929,9 +929,15 @@ TEST(SavePilot, WritesEachSquadronAsItStandsWhetherChangedSinceTheReadOrNot) {
       const std::string label = std::string(c.what) + (in_unit ? ", within a unit" : ", at once");
       RosterWorld w;
       RosterWorld anew;
+      std::string first_save;
       for (RosterWorld* world : {&w, &anew}) {
         AddFixtureSquadrons(*world);
         world->WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+        // A first save gives every pilot the nose art a save leaves as it is, so that the next
+        // save reaches no squadron to check it.
+        LoadPilots(world->form);
+        SavePilot(world->form, 0);
+        first_save = world->CampaignFile("pilot.tavrek");
         // Outside a read scope the text read is let go at once: nothing is written as read.
         std::optional<FileReadScope> read_once;
         if (world == &w) read_once.emplace(world->form.FileReads);
@@ -947,7 +953,7 @@ TEST(SavePilot, WritesEachSquadronAsItStandsWhetherChangedSinceTheReadOrNot) {
       }
       EXPECT_EQ(w.CampaignFile("pilot.tavrek"), anew.CampaignFile("pilot.tavrek")) << label;
       if (std::string(c.what) != "nothing changed") {
-        EXPECT_NE(w.CampaignFile("pilot.tavrek"), RosterFixture("pilot.tavrek")) << label;
+        EXPECT_NE(w.CampaignFile("pilot.tavrek"), first_save) << label;
       }
     }
   }
