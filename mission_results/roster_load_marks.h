@@ -58,10 +58,6 @@ struct SquadronBlocksLoad {
   std::uint64_t version = 0;
 };
 
-// The roster as the unit of work holds it since it read pilot.tavrek: its pilots are what the
-// file gives (or, once the unit's save of the roster is made, will give) while the unit holds
-// the same write of the file, no access reached a pilot for a change since `changes`, and the
-// squadrons are those whose sections the file holds.
 // The sections of pilot.tavrek as a read found them, kept when that read found the whole text as
 // a save writes it: a squadron whose pilots were not reached for a change since the load that read
 // them still saves as the very section read, which a save or a check of the file then need not
@@ -73,6 +69,10 @@ struct RosterSectionsRead {
   std::uint64_t changes = 0;  // the roster's change count once the load that read it was done
 };
 
+// The roster as the unit of work holds it since it read pilot.tavrek: its pilots are what the
+// file gives (or, once the unit's save of the roster is made, will give) while the unit holds
+// the same write of the file, no access reached a pilot for a change since `changes`, and the
+// squadrons are those whose sections the file holds.
 struct RosterHeld {
   int unit = 0;               // WriteBehind::UnitsOpened at the read; 0: none held
   int reads = 0;              // reads of pilot.tavrek within that unit

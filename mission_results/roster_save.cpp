@@ -199,8 +199,8 @@ struct SectionsRead {
   }
 };
 
-void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names,
-                      const SectionsRead& read);
+void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& squadron_names,
+                             const SectionsRead& read);
 
 // Whether `lines` are pilot.tavrek as a save writes it of the roster: a section for each squadron,
 // its name in brackets and a line for each of its pilots, and nothing more.
@@ -342,7 +342,7 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // The sections read are held until the files are made.
   const std::uint64_t version = form.KeptWrites.WriteWhenNeeded(
       paths, [&form, names = std::move(names), read = SectionsRead::Last(form)] {
-        WriteRosterFiles(form, *names, read);
+        WriteRosterFilesReusing(form, *names, read);
         form.PilotRoster.StopKeeping();
       });
   // Within a unit the save is made later; made at once, the files are as the writes left them.
@@ -356,15 +356,15 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
 }
 
 void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names) {
-  WriteRosterFiles(form, squadron_names, SectionsRead{});
+  WriteRosterFilesReusing(form, squadron_names, SectionsRead{});
 }
 
 namespace {
 
 // WriteRosterFiles, where a squadron none of whose pilots was reached for a change since `read`
 // was read is written as the section read.
-void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names,
-                      const SectionsRead& read) {
+void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& squadron_names,
+                             const SectionsRead& read) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   // A squadron's pilots as the save asked for them: kept as they stood then, or else as they
   // stand, stored side by side.
