@@ -142,6 +142,7 @@ class ReadBackSections {
   explicit ReadBackSections(std::string_view bytes) : bytes_(bytes) {}
   void Header(std::string_view line, const ShortText* name) {
     ++sections_;
+    if (reads_back_) starts_.push_back(OffsetOf(line));
     reads_back_ = reads_back_ && name != nullptr && !name->empty() &&
                   line.size() == name->size() + 2 && line.front() == '[' && line.back() == ']' &&
                   line.substr(1, name->size()) == *name;
@@ -156,6 +157,11 @@ class ReadBackSections {
   // Whether the text read back whole, with a section for each of `squadrons` squadrons.
   bool ReadBack(int squadrons) const {
     return reads_back_ && sections_ == squadrons && end_ == bytes_.size();
+  }
+  // Where each section starts, then the text's end; only while the text read back.
+  std::vector<size_t> SectionStarts() && {
+    starts_.push_back(bytes_.size());
+    return std::move(starts_);
   }
 
  private:
@@ -173,6 +179,7 @@ class ReadBackSections {
   int sections_ = 0;
   size_t end_ = 0;
   bool reads_back_ = true;
+  std::vector<size_t> starts_;
 };
 
 void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report,
@@ -290,6 +297,12 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   // A text read whole, clean and unmended, as a save writes it: the roster is what the file gives.
   held.as_saved = lines == unblanked && form.PilotFileRead.report.WholeAndClean() &&
                   sections.ReadBack(form.LastSquadron + 1);
+  held.sections_read = {};
+  if (held.as_saved) {
+    held.sections_read.text = lines;
+    held.sections_read.starts =
+        std::make_shared<const std::vector<size_t>>(std::move(sections).SectionStarts());
+  }
 }
 
 // Whether the roster is still what the file gives, as the unit of work holds it: read in this
@@ -353,8 +366,9 @@ void ReplaceLostPilots(TMainForm& form) {
 void LoadPilots(TMainForm& form) {
   std::optional<std::string> game_user = PlayerNameCheck(form);
   bool roster_built = false;
+  const bool read_again = !RosterStillAsHeld(form);
   // The roster the pass holds is what the file gives: it is not read again.
-  if (RosterStillAsHeld(form)) {
+  if (!read_again) {
     form.PilotFileRead = LoadedFile{RosterFilePath(form), FileReadReport{}};
   } else {
     roster_built = !FileExists(RosterFilePath(form));
@@ -373,6 +387,7 @@ void LoadPilots(TMainForm& form) {
   // The skins and nose art just loaded are in no pilot line: the roster is still what the file
   // gives.
   form.RosterLoads.held.changes = form.PilotRoster.Changes();
+  if (read_again) form.RosterLoads.held.sections_read.changes = form.RosterLoads.held.changes;
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);

@@ -58,6 +58,17 @@ struct SquadronBlocksLoad {
   std::uint64_t version = 0;
 };
 
+// The sections of pilot.tavrek as a read found them, kept when that read found the whole text as
+// a save writes it: a squadron whose pilots were not reached for a change since the load that read
+// them still saves as the very section read, which a save or a check of the file then need not
+// put together again.
+struct RosterSectionsRead {
+  std::weak_ptr<const TextLines> text;  // the text read; the offsets hold for it alone
+  // Where each section's header starts, then the text's end; null when nothing is kept.
+  std::shared_ptr<const std::vector<size_t>> starts;
+  std::uint64_t changes = 0;  // the roster's change count once the load that read it was done
+};
+
 // The roster as the unit of work holds it since it read pilot.tavrek: its pilots are what the
 // file gives (or, once the unit's save of the roster is made, will give) while the unit holds
 // the same write of the file, no access reached a pilot for a change since `changes`, and the
@@ -72,6 +83,8 @@ struct RosterHeld {
   // pilot read from it, and every section headed by its squadron's name: a save of the roster as
   // read writes the same bytes.
   bool as_saved = false;
+  // Of the last read of the file.
+  RosterSectionsRead sections_read;
 };
 
 struct RosterLoadMarks {

@@ -170,13 +170,54 @@ bool Take(std::string_view& rest, std::string_view part) {
   return true;
 }
 
-// Whether `text` is pilot.tavrek as a save writes it of the roster: a section for each squadron,
+// The sections of a text of pilot.tavrek that a read found as a save writes it
+// (RosterSectionsRead), held for as long as they are looked at.
+struct SectionsRead {
+  std::shared_ptr<const TextLines> text;
+  std::shared_ptr<const std::vector<size_t>> starts;
+  std::uint64_t changes = 0;
+
+  // The last read's sections; none when it kept none, or its text is no longer held.
+  static SectionsRead Last(const TMainForm& form) {
+    const RosterSectionsRead& read = form.RosterLoads.held.sections_read;
+    SectionsRead sections{read.text.lock(), read.starts, read.changes};
+    if (!sections.text || !sections.starts) return {};
+    return sections;
+  }
+  // The squadron's section as read, headed by `name`, while none of its pilots was reached for a
+  // change since the load that read it: what a save writes of the squadron. None otherwise.
+  std::optional<std::string_view> Of(const PilotRosterType& roster, int squadron,
+                                     std::string_view name) const {
+    const auto at = static_cast<size_t>(squadron);
+    if (!text || at + 1 >= starts->size() || roster.SquadronChanges(squadron) > changes) {
+      return std::nullopt;
+    }
+    const std::string_view section =
+        text->Bytes().substr((*starts)[at], (*starts)[at + 1] - (*starts)[at]);
+    if (std::string_view header = section; !TakeSectionHeader(header, name)) return std::nullopt;
+    return section;
+  }
+};
+
+void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& squadron_names,
+                             const SectionsRead& read);
+
+// Whether `lines` are pilot.tavrek as a save writes it of the roster: a section for each squadron,
 // its name in brackets and a line for each of its pilots, and nothing more.
-bool RosterTextAsSaved(const TMainForm& form, std::string_view text) {
+bool RosterTextAsSaved(const TMainForm& form, const TextLines& lines) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  std::string_view text = lines.Bytes();
+  SectionsRead read = SectionsRead::Last(form);
+  if (read.text.get() != &lines) read = {};
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
-    if (name.empty() || !TakeSectionHeader(text, name)) return false;
+    if (name.empty()) return false;
+    if (const std::optional<std::string_view> section = read.Of(roster, squadron, name);
+        section && section->data() == text.data()) {
+      text.remove_prefix(section->size());
+      continue;
+    }
+    if (!TakeSectionHeader(text, name)) return false;
     for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       if (!TakePilotLine(text, roster[RosterIndex(squadron, slot)])) return false;
     }
@@ -224,7 +265,7 @@ bool RosterFilesAsSaved(TMainForm& form) {
     if (!SaveLeavesSquadron(form, squadron)) return false;
   }
   // The files as the loads just read them, which the read of this operation keeps.
-  return RosterTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[0])->Bytes()) &&
+  return RosterTextAsSaved(form, *SavedOrDiskLines(form.KeptWrites, paths[0])) &&
          BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[1])->Bytes(),
                            &PilotEntry::RosterSkin, false) &&
          BlocksTextAsSaved(form, SavedOrDiskLines(form.KeptWrites, paths[2])->Bytes(),
@@ -298,9 +339,10 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // by this one, or was dropped with a unit of work that failed. A save made at once writes the
   // pilots as they stand.
   form.PilotRoster.StopKeeping();
-  const std::uint64_t version =
-      form.KeptWrites.WriteWhenNeeded(paths, [&form, names = std::move(names)] {
-        WriteRosterFiles(form, *names);
+  // The sections read are held until the files are made.
+  const std::uint64_t version = form.KeptWrites.WriteWhenNeeded(
+      paths, [&form, names = std::move(names), read = SectionsRead::Last(form)] {
+        WriteRosterFilesReusing(form, *names, read);
         form.PilotRoster.StopKeeping();
       });
   // Within a unit the save is made later; made at once, the files are as the writes left them.
@@ -314,6 +356,15 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
 }
 
 void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_names) {
+  WriteRosterFilesReusing(form, squadron_names, SectionsRead{});
+}
+
+namespace {
+
+// WriteRosterFiles, where a squadron none of whose pilots was reached for a change since `read`
+// was read is written as the section read.
+void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& squadron_names,
+                             const SectionsRead& read) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
   // A squadron's pilots as the save asked for them: kept as they stood then, or else as they
   // stand, stored side by side.
@@ -331,6 +382,9 @@ void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_
     return std::span<const PilotEntry, kPilotSlotsPerSquadron>(unstored);
   };
   const int last_squadron = static_cast<int>(squadron_names.size()) - 1;
+  // The sections as read, by squadron; empty for one that is put together anew. A squadron kept
+  // for the save was reached for a change since the save was asked for.
+  std::vector<std::string_view> sections_read(squadron_names.size());
   // Each text is made once, in room the size of the text.
   size_t pilots_length = 0;
   size_t paints_length = 0;
@@ -340,7 +394,12 @@ void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_
     const std::string& name = squadron_names[static_cast<size_t>(squadron)];
     if (name.empty()) continue;
     ++sections;
-    pilots_length += RosterSectionLength(name, pilots_of(squadron));
+    std::string_view& section = sections_read[static_cast<size_t>(squadron)];
+    if (roster.KeptSquadron(squadron) == nullptr) {
+      section = read.Of(roster, squadron, name).value_or("");
+    }
+    pilots_length +=
+        section.empty() ? RosterSectionLength(name, pilots_of(squadron)) : section.size();
     paints_length += PaintAndNoseArtFiles::PaintsSectionLength(name, pilots_of(squadron));
     nose_art_length += PaintAndNoseArtFiles::NoseArtSectionLength(name, pilots_of(squadron));
   }
@@ -352,7 +411,12 @@ void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_
   for (int squadron = 0; squadron <= last_squadron; ++squadron) {
     const std::string& name = squadron_names[static_cast<size_t>(squadron)];
     if (name.empty()) continue;
-    AppendRosterSection(pilots, name, pilots_of(squadron));
+    const std::string_view section = sections_read[static_cast<size_t>(squadron)];
+    if (section.empty()) {
+      AppendRosterSection(pilots, name, pilots_of(squadron));
+    } else {
+      pilots += section;
+    }
     paints_and_nose_art.AddSquadron(name, pilots_of(squadron));
   }
   const std::string path = RosterFilePath(form);
@@ -360,3 +424,5 @@ void WriteRosterFiles(TMainForm& form, const std::vector<std::string>& squadron_
               [&] { form.KeptWrites.Write(path, std::move(pilots)); });
   paints_and_nose_art.Write(form);
 }
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -15,7 +16,9 @@
 #include "mission_results/human_gunners.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
+#include "mission_results/roster_save.h"
 #include "mission_results/roster_text.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
@@ -842,6 +845,116 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
       const std::string name = pilot.RosterName.str();
       sort.sort(w.form);
       EXPECT_EQ(w.Pilot(2, m.coop ? kPilotSlotsPerSquadron - 1 : 0).RosterName, name) << label;
+    }
+  }
+}
+
+// A check of the roster files against the pilots, made within the read that found pilot.tavrek as
+// a save writes it, tells a squadron changed since the read from one left as read, whichever way
+// it was changed, and goes by the file as it now stands once it was written again.
+TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
+  const struct {
+    const char* what;
+    void (*change)(RosterWorld&);
+    bool as_saved;
+  } cases[] = {
+      {"nothing changed", [](RosterWorld&) {}, true},
+      {"a pilot of the last squadron gains a kill",
+       [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }, false},
+      {"a pilot of the first squadron changes his home town",
+       [](RosterWorld& w) { w.Pilot(0, 9).RosterHomeTown = "Peoria"; }, false},
+      {"the last squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_3440"; }, false},
+      {"every pilot given a seat, which no file holds",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterSeat = "1"; });
+       },
+       true},
+      {"every pilot given a kill through the whole table",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterKills = "050"; });
+       },
+       false},
+      // Of the same length, so that each section starts where it started, and written as a new
+      // file put in place of the old one, which the read kept.
+      {"pilot.tavrek written again with a pilot of the last squadron renamed",
+       [](RosterWorld& w) {
+         std::string text = w.CampaignFile("pilot.tavrek");
+         const size_t at = text.find("Saburo Kanda");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, 12, "Saburo Kando");
+         w.WriteCampaignFile("pilot.tavrek.new", text);
+         std::filesystem::rename(w.campaign.Path() + "pilot.tavrek.new",
+                                 w.campaign.Path() + "pilot.tavrek");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    RosterWorld w;
+    AddFixtureSquadrons(w);
+    w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+    // A campaign file made by hand, where the save records how many pilots each file holds, as
+    // the check asks.
+    w.WriteCampaignFile("campaign.tavrek", "[Map]\r\nOkinawa\r\n");
+    LoadPilots(w.form);
+    SavePilot(w.form, 0);
+    const FileReadScope read_once(w.form.FileReads);
+    LoadPilots(w.form);
+    c.change(w);
+    EXPECT_EQ(RosterFilesAsSaved(w.form), c.as_saved) << c.what;
+  }
+}
+
+// A save writes each squadron as its pilots stand, also where it writes a squadron left as the
+// read found it as the section read: against a save that puts every section together anew, for
+// squadrons changed since the read or not, made at once or at the end of a unit of work with a
+// squadron changed after the save was asked for.
+TEST(SavePilot, WritesEachSquadronAsItStandsWhetherChangedSinceTheReadOrNot) {
+  const struct {
+    const char* what;
+    void (*change)(RosterWorld&);
+  } cases[] = {
+      {"nothing changed", [](RosterWorld&) {}},
+      {"a pilot of the last squadron gains a kill",
+       [](RosterWorld& w) { w.Pilot(2, 5).RosterKills = "077"; }},
+      {"the last squadron is renamed",
+       [](RosterWorld& w) { w.form.SquadronTable[2].SquadronName = "IJN_KOKU_3440"; }},
+      {"every pilot given a kill through the whole table",
+       [](RosterWorld& w) {
+         w.form.PilotRoster.ForEachEntry([](PilotEntry& pilot) { pilot.RosterKills = "050"; });
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const bool in_unit : {false, true}) {
+      const std::string label = std::string(c.what) + (in_unit ? ", within a unit" : ", at once");
+      RosterWorld w;
+      RosterWorld anew;
+      std::string first_save;
+      for (RosterWorld* world : {&w, &anew}) {
+        AddFixtureSquadrons(*world);
+        world->WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+        // A first save gives every pilot the nose art a save leaves as it is, so that the next
+        // save reaches no squadron to check it.
+        LoadPilots(world->form);
+        SavePilot(world->form, 0);
+        first_save = world->CampaignFile("pilot.tavrek");
+        // Outside a read scope the text read is let go at once: nothing is written as read.
+        std::optional<FileReadScope> read_once;
+        if (world == &w) read_once.emplace(world->form.FileReads);
+        std::optional<WriteBehindUnit> unit;
+        if (in_unit) unit.emplace(world->form.KeptWrites);
+        LoadPilots(world->form);
+        c.change(*world);
+        SavePilot(world->form, 0);
+        if (unit) {
+          world->Pilot(1, 3).RosterSorties = "123";
+          unit->Complete();
+        }
+      }
+      EXPECT_EQ(w.CampaignFile("pilot.tavrek"), anew.CampaignFile("pilot.tavrek")) << label;
+      if (std::string(c.what) != "nothing changed") {
+        EXPECT_NE(w.CampaignFile("pilot.tavrek"), first_save) << label;
+      }
     }
   }
 }
