@@ -6,6 +6,7 @@
 #include "campaign_data/fixed_table.h"
 #include "campaign_data/name_index.h"
 #include "campaign_data/short_text.h"
+#include "platform/errors.h"
 
 inline constexpr int kColumnCapacity = 1025;
 inline constexpr int kColumnRouteCapacity = 1029;

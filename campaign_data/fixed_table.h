@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "platform/errors.h"
+// The errors of a table, made apart from the checks so that a check stays small enough to be
+// inlined into every access.
+[[noreturn]] void ThrowIndexOutsideTable(int index, int capacity);
+[[noreturn]] void ThrowRunOverChunks(size_t begin, size_t end);
 
 // A table of the campaign: a fixed number of entries sharing one index, as the data files
 // number them. An index outside the table is an error, never a write past its end.
@@ -177,16 +179,14 @@ class FixedTable {
 
   static size_t Checked(int index) {
     if (!Contains(index)) {
-      throw ProgramError("Table index " + std::to_string(index) + " outside 0.." +
-                         std::to_string(Capacity - 1) + ".");
+      ThrowIndexOutsideTable(index, Capacity);
     }
     return static_cast<size_t>(index);
   }
   // A run is taken side by side: it must not reach over the end of a chunk.
   static void CheckOneChunk(size_t begin, size_t end) {
     if (begin / kChunk != (end - 1) / kChunk) {
-      throw ProgramError("Table entries " + std::to_string(begin) + ".." + std::to_string(end - 1) +
-                         " lie in two chunks of the table.");
+      ThrowRunOverChunks(begin, end);
     }
   }
   Entry& At(size_t at) { return chunks_[at / kChunk][at % kChunk]; }
