@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_data/position_text.h"
+
 namespace {
 
 // A field hands out a std::string only when one is asked for by name: a conversion made unseen
@@ -29,15 +31,17 @@ static_assert(!std::is_convertible_v<const TinyText&, std::string>);
 static_assert(std::is_convertible_v<const TinyText&, std::string_view>);
 static_assert(!std::is_convertible_v<const SharedText&, std::string>);
 static_assert(std::is_convertible_v<const SharedText&, std::string_view>);
+static_assert(!std::is_convertible_v<const PositionText&, std::string>);
+static_assert(std::is_convertible_v<const PositionText&, std::string_view>);
 
 // Every field keeps any text; they differ in how much is kept in place and in whether copies
 // share a longer text.
 template <typename Text>
 class TextFieldTest : public ::testing::Test {};
-using TextFields = ::testing::Types<ShortText, TinyText, SharedText>;
+using TextFields = ::testing::Types<ShortText, TinyText, SharedText, PositionText>;
 TYPED_TEST_SUITE(TextFieldTest, TextFields);
 
-// Lengths on both sides of what each field keeps in place (7 and 15), and far beyond.
+// Lengths on both sides of what each field keeps in place (7, 15 and 23), and far beyond.
 const std::vector<std::string_view> kTexts{"",
                                            "d",
                                            "000",
@@ -47,6 +51,9 @@ const std::vector<std::string_view> kTexts{"",
                                            "Minneapolis",
                                            "123456789012345",
                                            "1234567890123456",
+                                           "218643.00 146050.00",
+                                           "12345678901234567890123",
+                                           "123456789012345678901234",
                                            "A much longer home town of a pilot"};
 
 TYPED_TEST(TextFieldTest, KeepsTextsOfEveryLengthAndCopiesThemApart) {
@@ -125,6 +132,7 @@ TYPED_TEST(TextFieldTest, ComparesWithTheOtherKindsByText) {
     EXPECT_TRUE(field == ShortText(text) && ShortText(text) == field);
     EXPECT_TRUE(field == TinyText(text) && TinyText(text) == field);
     EXPECT_TRUE(field == SharedText(text) && SharedText(text) == field);
+    EXPECT_TRUE(field == PositionText(text) && PositionText(text) == field);
     EXPECT_TRUE(field != ShortText("N") && TinyText("N") != field);
   }
 }
