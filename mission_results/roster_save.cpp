@@ -383,7 +383,8 @@ void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& sq
   };
   const int last_squadron = static_cast<int>(squadron_names.size()) - 1;
   // The sections as read, by squadron; empty for one that is put together anew. A squadron kept
-  // for the save was reached for a change since the save was asked for.
+  // for the save was reached for a change after the read, which `read.Of` refuses: it is put
+  // together from what was kept.
   std::vector<std::string_view> sections_read(squadron_names.size());
   // Each text is made once, in room the size of the text.
   size_t pilots_length = 0;
@@ -395,9 +396,7 @@ void WriteRosterFilesReusing(TMainForm& form, const std::vector<std::string>& sq
     if (name.empty()) continue;
     ++sections;
     std::string_view& section = sections_read[static_cast<size_t>(squadron)];
-    if (roster.KeptSquadron(squadron) == nullptr) {
-      section = read.Of(roster, squadron, name).value_or("");
-    }
+    section = read.Of(roster, squadron, name).value_or("");
     pilots_length +=
         section.empty() ? RosterSectionLength(name, pilots_of(squadron)) : section.size();
     paints_length += PaintAndNoseArtFiles::PaintsSectionLength(name, pilots_of(squadron));
