@@ -1,56 +1,48 @@
 #include "mission_results/exchange_order.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace {
 
-// Whether `a` ranks above `b`: the higher rank code, then the more victories, as text.
-bool MoreSenior(const PilotStanding& a, const PilotStanding& b) {
-  if (const int by_rank = a.rank.compare(b.rank); by_rank != 0) return by_rank > 0;
-  return a.kills.compare(b.kills) > 0;
-}
-
-bool SameSeniority(const PilotStanding& a, const PilotStanding& b) {
-  return a.rank == b.rank && a.kills == b.kills;
-}
-
-// Whether the rule puts `a` before `b`, their places left aside.
-bool ComesFirst(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule) {
+// Which of the two pilots the rule puts first, their places left aside: below zero `a`, above
+// zero `b`, zero when the rule does not tell them apart. The more senior first (the higher rank
+// code, then the more victories, as text); the markers in their order.
+int Precedence(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule) {
+  const auto seniority = [&a, &b] {
+    if (const int by_rank = b.rank.compare(a.rank); by_rank != 0) return by_rank;
+    return b.kills.compare(a.kills);
+  };
   switch (rule) {
     case ExchangeRule::kSeniority:
-      return MoreSenior(a, b);
+      return seniority();
     case ExchangeRule::kMarker:
-      return a.marker < b.marker;
+      return a.marker.compare(b.marker);
     case ExchangeRule::kSeniorityThenMarker:
-      if (a.marker != b.marker) return a.marker < b.marker;
-      return MoreSenior(a, b);
+      if (const int by_marker = a.marker.compare(b.marker); by_marker != 0) return by_marker;
+      return seniority();
   }
-  return false;
-}
-
-bool Equal(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule) {
-  switch (rule) {
-    case ExchangeRule::kSeniority:
-      return SameSeniority(a, b);
-    case ExchangeRule::kMarker:
-      return a.marker == b.marker;
-    case ExchangeRule::kSeniorityThenMarker:
-      return a.marker == b.marker && SameSeniority(a, b);
-  }
-  return false;
+  return 0;
 }
 
 }  // namespace
 
 SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule) {
-  SlotOrder order;
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
+  const auto comes_first = [&](int a, int b) {
     const PilotStanding& x = standings[a];
     const PilotStanding& y = standings[b];
-    if (!Equal(x, y, rule)) return ComesFirst(x, y, rule);
+    if (const int precedence = Precedence(x, y, rule); precedence != 0) return precedence < 0;
     return x.place != y.place ? x.place < y.place : a < b;
-  });
+  };
+  // No two slots compare alike (their places differ, and their numbers do), so every sort gives
+  // this one order. A squadron mostly stands in order already: a sort by insertion then compares
+  // each pilot with the one before him, and moves only those out of order.
+  SlotOrder order;
+  std::iota(order.begin(), order.end(), 0);
+  for (int i = 1; i < kPilotSlotsPerSquadron; ++i) {
+    const int slot = order[i];
+    int at = i;
+    for (; at > 0 && comes_first(slot, order[at - 1]); --at) order[at] = order[at - 1];
+    order[at] = slot;
+  }
   return order;
 }
