@@ -161,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
                           w.Pilot(0, 2).RosterNoseArt = "Other.bmp";
                         },
                         false},
+        // Only the squadrons reached for a change since the load are compared again: one such
+        // squadron at the end of the roster, one reached whose pilots stay as they were.
+        ChangeAfterSave{"a skin of the last squadron changed after the save", kNothing,
+                        [](RosterWorld& w) { w.Pilot(2, 15).RosterSkin = "1Other.bmp"; }, false},
+        ChangeAfterSave{"a squadron reached for a change that leaves it as it was", kNothing,
+                        [](RosterWorld& w) {
+                          PilotEntry& pilot = w.Pilot(1, 0);
+                          pilot.RosterSkin = pilot.RosterSkin.str();
+                        },
+                        false},
+        ChangeAfterSave{"a skin of the middle squadron changed before the save",
+                        [](RosterWorld& w) { w.Pilot(1, 7).RosterSkin = "1Other.bmp"; }, kNothing,
+                        true},
         ChangeAfterSave{"a name the read trims",
                         [](RosterWorld& w) { w.Pilot(1, 3).RosterName = "Tom Ames "; }, kNothing,
                         false},
