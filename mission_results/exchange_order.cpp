@@ -24,25 +24,37 @@ int Precedence(const PilotStanding& a, const PilotStanding& b, ExchangeRule rule
   return 0;
 }
 
-}  // namespace
-
-SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule) {
-  const auto comes_first = [&](int a, int b) {
-    const PilotStanding& x = standings[a];
-    const PilotStanding& y = standings[b];
-    if (const int precedence = Precedence(x, y, rule); precedence != 0) return precedence < 0;
-    return x.place != y.place ? x.place < y.place : a < b;
-  };
-  // No two slots compare alike (their places differ, and their numbers do), so every sort gives
-  // this one order. A squadron mostly stands in order already: a sort by insertion then compares
-  // each pilot with the one before him, and moves only those out of order.
-  SlotOrder order;
-  std::iota(order.begin(), order.end(), 0);
+// The slots sorted by insertion: each slot is compared with those before it until one comes
+// first, so slots that stand in order already cost one comparison each.
+template <typename ComesFirst>
+void SortByInsertion(SlotOrder& order, ComesFirst comes_first) {
   for (int i = 1; i < kPilotSlotsPerSquadron; ++i) {
     const int slot = order[i];
     int at = i;
     for (; at > 0 && comes_first(slot, order[at - 1]); --at) order[at] = order[at - 1];
     order[at] = slot;
   }
+}
+
+}  // namespace
+
+SlotOrder ExchangeOrder(const SquadronStandings& standings, ExchangeRule rule) {
+  const auto by_place = [&standings](int a, int b) {
+    const int x = standings[a].place;
+    const int y = standings[b].place;
+    return x != y ? x < y : a < b;
+  };
+  const auto comes_first = [&](int a, int b) {
+    const int precedence = Precedence(standings[a], standings[b], rule);
+    return precedence != 0 ? precedence < 0 : by_place(a, b);
+  };
+  // No two slots compare alike (their places differ, and their numbers do), so every sort gives
+  // this one order. The slots are first put in the order of their places, which is the order of
+  // the last sort as long as no pilot's standing changed since: the comparisons of standings
+  // are then one a slot.
+  SlotOrder order;
+  std::iota(order.begin(), order.end(), 0);
+  SortByInsertion(order, by_place);
+  SortByInsertion(order, comes_first);
   return order;
 }
