@@ -888,6 +888,19 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
                                  w.campaign.Path() + "pilot.tavrek");
        },
        false},
+      // The same of the skins: the first pilot's line indented by a blank and a tab, which the
+      // read trims, where a save indents by two blanks.
+      {"paints.tavrek written again with a line indented by a blank and a tab",
+       [](RosterWorld& w) {
+         std::string text = w.CampaignFile("paints.tavrek");
+         const size_t at = text.find("]\r\n  ");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at + 3, 2, " \t");
+         w.WriteCampaignFile("paints.tavrek.new", text);
+         std::filesystem::rename(w.campaign.Path() + "paints.tavrek.new",
+                                 w.campaign.Path() + "paints.tavrek");
+       },
+       false},
   };
   for (const auto& c : cases) {
     RosterWorld w;
