@@ -260,7 +260,7 @@ bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, SharedText 
 
 }  // namespace
 
-bool RosterFilesAsSaved(TMainForm& form) {
+bool RosterFilesAsSaved(TMainForm& form, const RosterSave* save) {
   const std::vector<std::string> paths = RosterFilePaths(form);
   const int pilots = (form.LastSquadron + 1) * kPilotSlotsPerSquadron;
   if (form.LastSquadron < 0 || RecordedCount(form, RecordFile::kPilots) != pilots ||
@@ -271,7 +271,8 @@ bool RosterFilesAsSaved(TMainForm& form) {
   for (const std::string& path : paths) {
     if (!FileExists(path)) return false;
   }
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+  const bool left_by_save = save != nullptr && save->LeavesEverySquadron(form.LastSquadron);
+  for (int squadron = 0; !left_by_save && squadron <= form.LastSquadron; ++squadron) {
     if (!SaveLeavesSquadron(form, squadron)) return false;
   }
   // The files as the loads just read them, which the read of this operation keeps.
@@ -319,10 +320,16 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
 }
 
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
-  if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) return;
+  leaves_every_ = leaves_every_ && squadron == added_;
+  if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) {
+    leaves_every_ = false;
+    return;
+  }
   if (!PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron)) {
+    leaves_every_ = false;
     RepairSquadron(form, squadron);
   }
+  if (leaves_every_) ++added_;
   holds_pilots_ = true;
 }
 

@@ -918,6 +918,54 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
   }
 }
 
+// A save that added every squadron in order, each found whole (every pilot stored, needing no
+// repair, carrying no nose art), leaves each as it is; one that missed a squadron, added one out
+// of order or found one to repair or to check does not.
+TEST(RosterSave, LeavesEverySquadronOnlyWhenEachWasAddedWholeInOrder) {
+  const struct {
+    const char* what;
+    std::vector<int> added;
+    void (*change)(RosterWorld&);
+    bool leaves_every;
+  } cases[] = {
+      {"every squadron added, each whole", {0, 1, 2}, kNothing, true},
+      {"the last squadron not added", {0, 1}, kNothing, false},
+      {"a squadron added twice", {0, 1, 1, 2}, kNothing, false},
+      {"the squadrons added out of order", {0, 2, 1}, kNothing, false},
+      {"a pilot's victories not three digits",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(1, 4).RosterKills = "7"; },
+       false},
+      {"a pilot of the last squadron without a birth year",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(2, 15).RosterBirthDate = "x"; },
+       false},
+      {"a pilot carrying nose art",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(0, 0).RosterNoseArt = "Shark.bmp"; },
+       false},
+      {"a squadron without a name",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = ""; },
+       false},
+  };
+  for (const auto& c : cases) {
+    RosterWorld w;
+    AddFixtureSquadrons(w);
+    w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+    LoadPilots(w.form);
+    for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        w.Pilot(squadron, slot).RosterNoseArt = "None";
+      }
+    }
+    c.change(w);
+    RosterSave save;
+    for (const int squadron : c.added) save.AddSquadron(w.form, squadron);
+    EXPECT_EQ(save.LeavesEverySquadron(w.form.LastSquadron), c.leaves_every) << c.what;
+  }
+}
+
 // A save writes each squadron as its pilots stand, also where it writes a squadron left as the
 // read found it as the section read: against a save that puts every section together anew, for
 // squadrons changed since the read or not, made at once or at the end of a unit of work with a
