@@ -329,7 +329,7 @@ void PilotSortThenSave(TMainForm& form) {
   SortInto(form, sorted);
   // A roster whose files hold it as the save would write them is not saved: the files would be
   // written as they are.
-  if (sorted.HoldsPilots() && RosterFilesAsSaved(form)) return;
+  if (sorted.HoldsPilots() && RosterFilesAsSaved(form, &sorted)) return;
   if (sorted.HoldsPilots() && !AnySlotWithoutName(form)) {
     sorted.Write(form, 0);
     return;

@@ -225,6 +225,19 @@ bool RosterTextAsSaved(const TMainForm& form, const TextLines& lines) {
   return text.empty();
 }
 
+// Takes a pilot's line of a file of squadron blocks off the start of `rest`: two blanks, `value`
+// and CR LF. False, `rest` as it was, when it does not start so. The one line is looked at in
+// place, its marks byte by byte: there is one for each pilot of the campaign.
+bool TakeBlockLine(std::string_view& rest, std::string_view value) {
+  const size_t length = value.size() + 2 + kCrLf.size();
+  if (rest.size() < length || rest[0] != ' ' || rest[1] != ' ' || rest[length - 2] != kCrLf[0] ||
+      rest[length - 1] != kCrLf[1] || rest.substr(2, value.size()) != value) {
+    return false;
+  }
+  rest.remove_prefix(length);
+  return true;
+}
+
 // Whether `text` is the file of squadron blocks a save writes of the pilots' `field`: for each
 // squadron its name in brackets, then a line for each of its pilots, indented and ended as a save
 // ends it, and nothing more.
@@ -239,10 +252,7 @@ bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, SharedText 
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
     for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
       const std::string_view value = (pilots[slot].*field).view();
-      if (!Take(text, "  ") || !Take(text, trimmed ? TrimView(value) : value) ||
-          !Take(text, kCrLf)) {
-        return false;
-      }
+      if (!TakeBlockLine(text, trimmed ? TrimView(value) : value)) return false;
     }
   }
   return text.empty();
@@ -250,7 +260,7 @@ bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, SharedText 
 
 }  // namespace
 
-bool RosterFilesAsSaved(TMainForm& form) {
+bool RosterFilesAsSaved(TMainForm& form, const RosterSave* save) {
   const std::vector<std::string> paths = RosterFilePaths(form);
   const int pilots = (form.LastSquadron + 1) * kPilotSlotsPerSquadron;
   if (form.LastSquadron < 0 || RecordedCount(form, RecordFile::kPilots) != pilots ||
@@ -261,7 +271,8 @@ bool RosterFilesAsSaved(TMainForm& form) {
   for (const std::string& path : paths) {
     if (!FileExists(path)) return false;
   }
-  for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
+  const bool left_by_save = save != nullptr && save->LeavesEverySquadron(form.LastSquadron);
+  for (int squadron = 0; !left_by_save && squadron <= form.LastSquadron; ++squadron) {
     if (!SaveLeavesSquadron(form, squadron)) return false;
   }
   // The files as the loads just read them, which the read of this operation keeps.
@@ -309,10 +320,16 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
 }
 
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
-  if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) return;
+  leaves_every_ = leaves_every_ && squadron == added_;
+  if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) {
+    leaves_every_ = false;
+    return;
+  }
   if (!PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron)) {
+    leaves_every_ = false;
     RepairSquadron(form, squadron);
   }
+  if (leaves_every_) ++added_;
   holds_pilots_ = true;
 }
 

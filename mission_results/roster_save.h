@@ -40,15 +40,21 @@ class RosterSave {
   void Write(TMainForm& form, int mode, RosterFiles files = RosterFiles::kWritten);
   // Whether a named squadron was added.
   bool HoldsPilots() const { return holds_pilots_; }
+  // Whether squadrons 0 to `last` were added, one after another, and each found with every pilot
+  // stored, needing no repair and carrying no nose art: a save leaves each of them as it is.
+  bool LeavesEverySquadron(int last) const { return leaves_every_ && added_ == last + 1; }
 
  private:
   bool holds_pilots_ = false;
+  bool leaves_every_ = true;
+  int added_ = 0;  // squadrons added in order from 0, while `leaves_every_`
 };
 
 // Whether a save of the roster now would write its files as they are: the roster needs no repair,
 // each file holds byte for byte the text a save would make of it, and the campaign counts the
-// records they hold.
-bool RosterFilesAsSaved(TMainForm& form);
+// records they hold. `save`, when given, holds the squadrons just added as they stand now: where
+// it leaves every squadron, none is looked at again for a repair.
+bool RosterFilesAsSaved(TMainForm& form, const RosterSave* save = nullptr);
 
 // pilot.tavrek, paints.tavrek and noseart.tavrek made of the roster: a section for each of the
 // squadrons named (by index, as the save asked for them; an empty name has none), its pilots as

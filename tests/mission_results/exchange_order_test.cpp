@@ -113,6 +113,8 @@ void ForRandomSquadrons(Check check) {
         SlotOrder places;
         std::iota(places.begin(), places.end(), 0);
         std::shuffle(places.begin(), places.end(), random);
+        // Every fifth round one pilot leads his equals, as the player does, from place -1.
+        if (round % 5 == 4) places[random() % kPilotSlotsPerSquadron] = -1;
         // Every fourth round some slots are blank, as a squadron short of pilots leaves them.
         const bool with_blanks = round % 4 == 3;
         for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {

@@ -888,6 +888,19 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
                                  w.campaign.Path() + "pilot.tavrek");
        },
        false},
+      // The same of the skins: the first pilot's line indented by a blank and a tab, which the
+      // read trims, where a save indents by two blanks.
+      {"paints.tavrek written again with a line indented by a blank and a tab",
+       [](RosterWorld& w) {
+         std::string text = w.CampaignFile("paints.tavrek");
+         const size_t at = text.find("]\r\n  ");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at + 3, 2, " \t");
+         w.WriteCampaignFile("paints.tavrek.new", text);
+         std::filesystem::rename(w.campaign.Path() + "paints.tavrek.new",
+                                 w.campaign.Path() + "paints.tavrek");
+       },
+       false},
   };
   for (const auto& c : cases) {
     RosterWorld w;
@@ -902,6 +915,54 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
     LoadPilots(w.form);
     c.change(w);
     EXPECT_EQ(RosterFilesAsSaved(w.form), c.as_saved) << c.what;
+  }
+}
+
+// A save that added every squadron in order, each found whole (every pilot stored, needing no
+// repair, carrying no nose art), leaves each as it is; one that missed a squadron, added one out
+// of order or found one to repair or to check does not.
+TEST(RosterSave, LeavesEverySquadronOnlyWhenEachWasAddedWholeInOrder) {
+  const struct {
+    const char* what;
+    std::vector<int> added;
+    void (*change)(RosterWorld&);
+    bool leaves_every;
+  } cases[] = {
+      {"every squadron added, each whole", {0, 1, 2}, kNothing, true},
+      {"the last squadron not added", {0, 1}, kNothing, false},
+      {"a squadron added twice", {0, 1, 1, 2}, kNothing, false},
+      {"the squadrons added out of order", {0, 2, 1}, kNothing, false},
+      {"a pilot's victories not three digits",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(1, 4).RosterKills = "7"; },
+       false},
+      {"a pilot of the last squadron without a birth year",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(2, 15).RosterBirthDate = "x"; },
+       false},
+      {"a pilot carrying nose art",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.Pilot(0, 0).RosterNoseArt = "Shark.bmp"; },
+       false},
+      {"a squadron without a name",
+       {0, 1, 2},
+       [](RosterWorld& w) { w.form.SquadronTable[1].SquadronName = ""; },
+       false},
+  };
+  for (const auto& c : cases) {
+    RosterWorld w;
+    AddFixtureSquadrons(w);
+    w.WriteCampaignFile("pilot.tavrek", RosterFixture("pilot.tavrek"));
+    LoadPilots(w.form);
+    for (int squadron = 0; squadron <= w.form.LastSquadron; ++squadron) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        w.Pilot(squadron, slot).RosterNoseArt = "None";
+      }
+    }
+    c.change(w);
+    RosterSave save;
+    for (const int squadron : c.added) save.AddSquadron(w.form, squadron);
+    EXPECT_EQ(save.LeavesEverySquadron(w.form.LastSquadron), c.leaves_every) << c.what;
   }
 }
 
