@@ -19,8 +19,8 @@
 
 namespace {
 
-// Spans a split leaves spare in its table rather than copy the table to give them back.
-constexpr size_t kSpareSpansKept = 1;
+// Entries a split leaves spare in its line table rather than copy the table to give them back.
+constexpr size_t kSpareStartsKept = 1;
 
 // The eight bytes with the top bit of each byte below 0x20 set. Subtracting 0x20 from each byte
 // borrows into its top bit where the byte is below 0x20, and past it into the bytes above it in
@@ -80,12 +80,12 @@ void TextLines::Split() {
                     " bytes is too large to be read as lines.");
   }
   // The table is sized once by the text's LF bytes: a text of CR LF or LF line ends gets room
-  // for exactly its lines, or one more. Only a text that ends lines with a lone CR grows the
-  // table, and gives back what it holds spare, since a big file keeps the table for as long as
-  // its text is kept.
+  // for exactly its lines and the end of the last, or one more. Only a text that ends lines with a
+  // lone CR grows the table, and gives back what it holds spare, since a big file keeps the table
+  // for as long as its text is kept.
   std::string_view text = WithoutByteOrderMark(bytes_);
   text = text.substr(0, text.find('\x1a'));
-  if (const size_t feeds = LineFeedsIn(text); feeds > 0) spans_.reserve(feeds + 1);
+  if (const size_t feeds = LineFeedsIn(text); feeds > 0) starts_.reserve(feeds + 2);
   // The other control characters are noted on the way.
   const auto start_of_text = static_cast<std::uint32_t>(text.data() - bytes_.data());
   bool control = false;
@@ -99,8 +99,7 @@ void TextLines::Split() {
       control = control || byte != '\t';
       continue;
     }
-    spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
-                          static_cast<std::uint32_t>(at - next)});
+    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
     next = at + 1;
     if (byte == '\n') {
       lf = true;
@@ -113,13 +112,15 @@ void TextLines::Split() {
     }
   }
   if (next < text.size()) {
-    spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
-                          static_cast<std::uint32_t>(text.size() - next)});
+    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
+    next = text.size();
   }
+  lines_ = starts_.size();
+  if (lines_ > 0) starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
   holds_control_ = control;
   holds_lone_cr_ = lone_cr;
   holds_lf_ = lf;
-  if (spans_.capacity() - spans_.size() > kSpareSpansKept) spans_.shrink_to_fit();
+  if (starts_.capacity() - starts_.size() > kSpareStartsKept) starts_.shrink_to_fit();
 }
 
 // Each read asks the held writes first, then the open scope's reads (FileReadScope::ReadOnce
