@@ -91,6 +91,8 @@ void TextLines::Split() {
   bool control = false;
   bool lone_cr = false;
   bool lf = false;
+  bool crlf = false;      // a line ends with CR LF
+  bool one_byte = false;  // a line ends with an LF or a CR alone
   size_t next = 0;
   for (size_t at = NextByteBelowSpace(text, 0); at < text.size();
        at = NextByteBelowSpace(text, at + 1)) {
@@ -103,20 +105,36 @@ void TextLines::Split() {
     next = at + 1;
     if (byte == '\n') {
       lf = true;
+      one_byte = true;
     } else if (next < text.size() && text[next] == '\n') {
       lf = true;
+      crlf = true;
       at = next;  // the LF of a CR LF ends the same line
       next = at + 1;
-    } else if (next < text.size()) {
-      lone_cr = true;
+    } else {
+      lone_cr = lone_cr || next < text.size();
+      one_byte = true;
     }
   }
+  // The lines' ends are of one size unless some are CR LF and others not; a text without one
+  // has no more than a line, which ends where the text does.
+  std::uint32_t line_end_size = crlf ? (one_byte ? kMixedLineEnds : 2) : (one_byte ? 1 : 0);
+  size_t end = next;
   if (next < text.size()) {
     starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
-    next = text.size();
+    // The unended last line ends as the others do, past the text, where that fits the table.
+    end = text.size();
+    if (line_end_size != kMixedLineEnds) {
+      if (start_of_text + end + line_end_size <= std::numeric_limits<std::uint32_t>::max()) {
+        end += line_end_size;
+      } else {
+        line_end_size = kMixedLineEnds;
+      }
+    }
   }
   lines_ = starts_.size();
-  if (lines_ > 0) starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
+  line_end_size_ = line_end_size;
+  if (lines_ > 0) starts_.push_back(start_of_text + static_cast<std::uint32_t>(end));
   holds_control_ = control;
   holds_lone_cr_ = lone_cr;
   holds_lf_ = lf;

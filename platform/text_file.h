@@ -51,13 +51,12 @@ class TextLines {
 
   size_t size() const { return lines_; }
   bool empty() const { return lines_ == 0; }
-  // A line runs from its start to the next one's, less its line end: CR, LF or CR LF, neither
-  // of which a line holds. The last line ends where the text does, with no line end or one.
+  // A line runs from its start to the next one's, less its line end.
   std::string_view operator[](size_t line) const {
     const std::uint32_t start = starts_[line];
-    std::uint32_t end = starts_[line + 1];
-    if (end > start && bytes_[end - 1] == '\n') --end;
-    if (end > start && bytes_[end - 1] == '\r') --end;
+    const std::uint32_t next = starts_[line + 1];
+    const std::uint32_t end =
+        line_end_size_ != kMixedLineEnds ? next - line_end_size_ : EndWithoutLineEnd(start, next);
     return {bytes_.data() + start, end - start};
   }
   // Lines past the last read as empty.
@@ -91,13 +90,24 @@ class TextLines {
 
  private:
   void Split();
+  // Where the line from `start` to `next` ends before its line end, if it has one: CR, LF or
+  // CR LF, none of which a line holds.
+  std::uint32_t EndWithoutLineEnd(std::uint32_t start, std::uint32_t next) const {
+    if (next > start && bytes_[next - 1] == '\n') --next;
+    if (next > start && bytes_[next - 1] == '\r') --next;
+    return next;
+  }
 
   std::shared_ptr<const void> storage_;
   std::string_view bytes_;
   // A campaign's big files are kept for a whole run: their line table is kept small. It holds
-  // where each line starts and, after the last, where that line's end ends; empty for no line.
+  // where each line starts and, after the last, where the next would; empty for no line.
   std::vector<std::uint32_t> starts_;
   size_t lines_ = 0;
+  // The size of every line end when all are the same size (one byte, or two for CR LF), and an
+  // unended last line counts as ended by one of that size; else each line end is looked for.
+  static constexpr std::uint32_t kMixedLineEnds = 3;
+  std::uint32_t line_end_size_ = kMixedLineEnds;
   bool holds_control_ = false;
   bool holds_lone_cr_ = false;
   bool holds_lf_ = false;
