@@ -369,6 +369,10 @@ void SaveSquadrons(TMainForm& form, int mode) {
   }
   KeepDamagedOriginal(form, form.SquadronFileRead, path);
   SaveCounted(form, RecordFile::kSquadrons, text.Squadrons(), [&] {
-    if (text.Differs()) form.KeptWrites.Write(path, text.Take());
+    if (!text.Differs()) return;
+    form.KeptWrites.Write(path, text.Take());
+    // The next load reads the bytes just saved, not those parsed before: their blocks and text
+    // are let go now rather than held until that load parses anew.
+    form.SquadronLoads.parse = SquadronFileParse{};
   });
 }

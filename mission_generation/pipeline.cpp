@@ -319,6 +319,12 @@ void RunPass(TMainForm& form, int pass, TracedCalls& call, PassGuard& guard) {
   if (!form.ErrorWarning.empty()) form.SquadronTable[0].SquadronBriefing = form.ErrorWarning;
   call("GenerateMission", GenerateMission);
   call("InstallMission", InstallMission, pass, guard);
+  // The game has the mission file now: its text, the biggest one a pass makes, and the column
+  // sections made for it alone (each pass makes them anew) are not held through the saves that
+  // end the pass.
+  for (std::string* text : {&form.MissionFileText, &form.ColumnChiefsText, &form.ColumnRoadText}) {
+    std::string().swap(*text);
+  }
   call("UpdateColumnList", UpdateColumnList);
   call("SetTgtNation", SetTgtNation, 0);
   // The owners are derived again now that the columns have moved: a station lost since the

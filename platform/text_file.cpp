@@ -19,8 +19,8 @@
 
 namespace {
 
-// Spans a split leaves spare in its table rather than copy the table to give them back.
-constexpr size_t kSpareSpansKept = 1;
+// Entries a split leaves spare in its line table rather than copy the table to give them back.
+constexpr size_t kSpareStartsKept = 1;
 
 // The eight bytes with the top bit of each byte below 0x20 set. Subtracting 0x20 from each byte
 // borrows into its top bit where the byte is below 0x20, and past it into the bytes above it in
@@ -80,17 +80,19 @@ void TextLines::Split() {
                     " bytes is too large to be read as lines.");
   }
   // The table is sized once by the text's LF bytes: a text of CR LF or LF line ends gets room
-  // for exactly its lines, or one more. Only a text that ends lines with a lone CR grows the
-  // table, and gives back what it holds spare, since a big file keeps the table for as long as
-  // its text is kept.
+  // for exactly its lines and the end of the last, or one more. Only a text that ends lines with a
+  // lone CR grows the table, and gives back what it holds spare, since a big file keeps the table
+  // for as long as its text is kept.
   std::string_view text = WithoutByteOrderMark(bytes_);
   text = text.substr(0, text.find('\x1a'));
-  if (const size_t feeds = LineFeedsIn(text); feeds > 0) spans_.reserve(feeds + 1);
+  if (const size_t feeds = LineFeedsIn(text); feeds > 0) starts_.reserve(feeds + 2);
   // The other control characters are noted on the way.
   const auto start_of_text = static_cast<std::uint32_t>(text.data() - bytes_.data());
   bool control = false;
   bool lone_cr = false;
   bool lf = false;
+  bool crlf = false;      // a line ends with CR LF
+  bool one_byte = false;  // a line ends with an LF or a CR alone
   size_t next = 0;
   for (size_t at = NextByteBelowSpace(text, 0); at < text.size();
        at = NextByteBelowSpace(text, at + 1)) {
@@ -99,27 +101,44 @@ void TextLines::Split() {
       control = control || byte != '\t';
       continue;
     }
-    spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
-                          static_cast<std::uint32_t>(at - next)});
+    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
     next = at + 1;
     if (byte == '\n') {
       lf = true;
+      one_byte = true;
     } else if (next < text.size() && text[next] == '\n') {
       lf = true;
+      crlf = true;
       at = next;  // the LF of a CR LF ends the same line
       next = at + 1;
-    } else if (next < text.size()) {
-      lone_cr = true;
+    } else {
+      lone_cr = lone_cr || next < text.size();
+      one_byte = true;
     }
   }
+  // The lines' ends are of one size unless some are CR LF and others not; a text without one
+  // has no more than a line, which ends where the text does.
+  std::uint32_t line_end_size = crlf ? (one_byte ? kMixedLineEnds : 2) : (one_byte ? 1 : 0);
+  size_t end = next;
   if (next < text.size()) {
-    spans_.push_back(Span{start_of_text + static_cast<std::uint32_t>(next),
-                          static_cast<std::uint32_t>(text.size() - next)});
+    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
+    // The unended last line ends as the others do, past the text, where that fits the table.
+    end = text.size();
+    if (line_end_size != kMixedLineEnds) {
+      if (start_of_text + end + line_end_size <= std::numeric_limits<std::uint32_t>::max()) {
+        end += line_end_size;
+      } else {
+        line_end_size = kMixedLineEnds;
+      }
+    }
   }
+  lines_ = starts_.size();
+  line_end_size_ = line_end_size;
+  if (lines_ > 0) starts_.push_back(start_of_text + static_cast<std::uint32_t>(end));
   holds_control_ = control;
   holds_lone_cr_ = lone_cr;
   holds_lf_ = lf;
-  if (spans_.capacity() - spans_.size() > kSpareSpansKept) spans_.shrink_to_fit();
+  if (starts_.capacity() - starts_.size() > kSpareStartsKept) starts_.shrink_to_fit();
 }
 
 // Each read asks the held writes first, then the open scope's reads (FileReadScope::ReadOnce

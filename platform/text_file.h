@@ -40,7 +40,7 @@ bool StampOfPath(const std::filesystem::path& resolved, FileStamp& stamp);
 
 // A text read whole, with its lines (up to a Ctrl-Z, without their line ends) as views into
 // the bytes it owns; splitting copies no line. Views stay valid while the object lives, also
-// after it is moved or copied. Each line costs eight bytes besides its text, so a text of 4 GiB
+// after it is moved or copied. Each line costs four bytes besides its text, so a text of 4 GiB
 // or more is refused (FileError).
 class TextLines {
  public:
@@ -49,14 +49,19 @@ class TextLines {
   // Bytes that `storage` keeps, shared by every copy: they are never changed.
   TextLines(std::shared_ptr<const void> storage, std::string_view bytes);
 
-  size_t size() const { return spans_.size(); }
-  bool empty() const { return spans_.empty(); }
+  size_t size() const { return lines_; }
+  bool empty() const { return lines_ == 0; }
+  // A line runs from its start to the next one's, less its line end.
   std::string_view operator[](size_t line) const {
-    return bytes_.substr(spans_[line].start, spans_[line].length);
+    const std::uint32_t start = starts_[line];
+    const std::uint32_t next = starts_[line + 1];
+    const std::uint32_t end =
+        line_end_size_ != kMixedLineEnds ? next - line_end_size_ : EndWithoutLineEnd(start, next);
+    return {bytes_.data() + start, end - start};
   }
   // Lines past the last read as empty.
   std::string_view LineOrEmpty(size_t line) const {
-    return line < spans_.size() ? (*this)[line] : std::string_view();
+    return line < lines_ ? (*this)[line] : std::string_view();
   }
   std::string_view Bytes() const { return bytes_; }
 
@@ -81,19 +86,28 @@ class TextLines {
     size_t line_;
   };
   Iterator begin() const { return Iterator(*this, 0); }
-  Iterator end() const { return Iterator(*this, spans_.size()); }
+  Iterator end() const { return Iterator(*this, lines_); }
 
  private:
-  // A campaign's big files are kept for a whole run: their line table is kept small.
-  struct Span {
-    std::uint32_t start;
-    std::uint32_t length;
-  };
   void Split();
+  // Where the line from `start` to `next` ends before its line end, if it has one: CR, LF or
+  // CR LF, none of which a line holds.
+  std::uint32_t EndWithoutLineEnd(std::uint32_t start, std::uint32_t next) const {
+    if (next > start && bytes_[next - 1] == '\n') --next;
+    if (next > start && bytes_[next - 1] == '\r') --next;
+    return next;
+  }
 
   std::shared_ptr<const void> storage_;
   std::string_view bytes_;
-  std::vector<Span> spans_;
+  // A campaign's big files are kept for a whole run: their line table is kept small. It holds
+  // where each line starts and, after the last, where the next would; empty for no line.
+  std::vector<std::uint32_t> starts_;
+  size_t lines_ = 0;
+  // The size of every line end when all are the same size (one byte, or two for CR LF), and an
+  // unended last line counts as ended by one of that size; else each line end is looked for.
+  static constexpr std::uint32_t kMixedLineEnds = 3;
+  std::uint32_t line_end_size_ = kMixedLineEnds;
   bool holds_control_ = false;
   bool holds_lone_cr_ = false;
   bool holds_lf_ = false;

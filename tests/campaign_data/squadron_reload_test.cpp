@@ -177,6 +177,45 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeBeforeTheLoad{"loss tracking switched off",
                             [](ReloadWorld& w) { w.form.Tracking.Checked = false; }, true}));
 
+// A save that changes the file lets go of the blocks the load before it parsed, which no load
+// can take any more; a save that leaves the file as it was keeps them for the next load. Either
+// way the next load leaves what a fresh load of the file leaves.
+TEST(SquadronSaveAfterALoad, OnlyASaveThatChangesTheFileLetsGoOfTheBlocksParsed) {
+  const struct {
+    const char* what;
+    std::function<void(TMainForm&)> change;
+    bool parse_kept;
+  } cases[] = {
+      {"nothing changed", [](TMainForm&) {}, true},
+      {"a squadron moved",
+       [](TMainForm& form) { form.SquadronTable[1].SquadronHomeBase = "Bryansk_Airfield"; }, false},
+      {"a squadron deleted", [](TMainForm& form) { form.SquadronTable[2].SquadronName.clear(); },
+       false},
+  };
+  for (const auto& c : cases) {
+    ReloadWorld w;
+    TMainForm& form = w.form;
+    // Saved once, so that the file is as the program writes it.
+    SquadronList(form, "OFF");
+    SaveSquadrons(form, 0);
+    SquadronList(form, "OFF");
+    WriteBehindUnit pass(form.KeptWrites);
+    const std::shared_ptr<const TextLines> parsed = form.SquadronLoads.parse.text;
+    ASSERT_TRUE(parsed) << c.what;
+    c.change(form);
+    SaveSquadrons(form, 0);
+    EXPECT_EQ(form.SquadronLoads.parse.text == parsed, c.parse_kept) << c.what;
+    EXPECT_EQ(form.SquadronLoads.parse.blocks.empty(), !c.parse_kept) << c.what;
+    TestWorld before_world;
+    TMainForm& before = *before_world.form;
+    before.SquadronTable = form.SquadronTable;
+    before.LastSquadron = form.LastSquadron;
+    SquadronList(form, "OFF");
+    pass.Complete();
+    EXPECT_EQ(Loaded(form), FreshLoad(form, before)) << c.what;
+  }
+}
+
 // A control character is blanked when the file is read: a file damaged so that blanking gives
 // the very text parsed before is still refused, and the text put back is loaded as before.
 TEST(SquadronListAgain, ADamagedFileIsRefusedThoughBlankedItReadsAsTheTextParsedBefore) {

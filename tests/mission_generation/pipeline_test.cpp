@@ -25,6 +25,7 @@ using ::testing::Contains;
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -97,6 +98,13 @@ TEST(Pipeline, OnePassOnTheSampleRunsItsStepsInOrder) {
   std::replace(installed.begin(), installed.end(), '\\', '/');
   EXPECT_THAT(RunLogMessages(form), Contains("Mission installed: " + installed));
   EXPECT_TRUE(FileExists(world.program_folder.Path() + kSampleMission));
+  // The mission's texts live in the file alone once the file is written.
+  EXPECT_THAT(ReadFileBytes(world.program_folder.Path() + kSampleMission),
+              AllOf(HasSubstr("[Chiefs]\r\n"), HasSubstr("[Wing]\r\n")));
+  for (const std::string* text :
+       {&form.MissionFileText, &form.ColumnChiefsText, &form.ColumnRoadText}) {
+    EXPECT_EQ(text->capacity(), std::string().capacity());
+  }
   EXPECT_TRUE(form.InfoLabel.Caption.starts_with("Mission Generated  ["));
   EXPECT_GE(form.AxisPlayerRandomAltitude, 2000);
   EXPECT_LE(form.AxisPlayerRandomAltitude, 3999);

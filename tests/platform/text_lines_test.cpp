@@ -34,7 +34,12 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
         "short\r\nK\xF6ln\r\nlast line without an end",
         "\xEF\xBB\xBF"
         "a\r\nb",
-        "\r\n\r\n", "a\n\rb\r", "\r", "a\x1a"}) {
+        "\r\n\r\n", "a\n\rb\r", "\r", "a\x1a",
+        // A line ends where its line end starts, wherever the next line starts.
+        "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n", "\xEF\xBB\xBF\n\r", "\n\n\r", "\r\r", "a\r\x1a",
+        "a\r\n\x1a\n", "ab\rc\n\r\nd", "\t\r\n\t",
+        // Line ends all of one size, an unended last line among them, or of both sizes.
+        "a\r\nbc", "a\nb\rcd", "ab\n\r", "a\r\nb\nc\r", "a\r\n\nb", "a\nb\r\n", "\r\n\r"}) {
     TextLines lines(text);
     const TextLines moved = std::move(lines);
     EXPECT_EQ(LineCopies(moved), SplitTextLines(text)) << text;
