@@ -180,18 +180,23 @@ SharedText PilotEntry::*FieldOf(RecordFile file) {
   return file == RecordFile::kPaints ? &PilotEntry::RosterSkin : &PilotEntry::RosterNoseArt;
 }
 
-// Whether every pilot of the squadrons holds the value `last` gave him, and `last` gave one to
-// every pilot of them.
-bool HoldsLoadedValues(const TMainForm& form, const SquadronBlocksLoad& last,
+// Whether every pilot of the squadrons holds the value `last` (the last load of `file`) gave him,
+// and `last` gave one to every pilot of them. A squadron none of whose pilots was reached for a
+// change since that load left them is not looked at.
+bool HoldsLoadedValues(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,
                        SharedText PilotEntry::*field) {
   const size_t slots = static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kPaintedPilots;
   if (last.values.size() != slots) return false;
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  size_t value = 0;
+  const auto found = form.SquadronLoads.blocks_left.find(file);
+  const SquadronBlocksLeft* const left =
+      found == form.SquadronLoads.blocks_left.end() ? nullptr : &found->second;
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (left != nullptr && LeftAsLoaded(*left, last, roster, s)) continue;
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
-    for (size_t slot = 0; slot < kPaintedPilots; ++slot, ++value) {
-      if ((pilots[slot].*field).view() != last.values[value]) return false;
+    const size_t first = static_cast<size_t>(s) * kPaintedPilots;
+    for (size_t slot = 0; slot < kPaintedPilots; ++slot) {
+      if ((pilots[slot].*field).view() != last.values[first + slot]) return false;
     }
   }
   return true;
@@ -328,13 +333,13 @@ bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronB
   const std::string path = form.CampaignFolder + RecordFileName(file);
   return last.unit != 0 && form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
          last.report.WholeAndClean() && last.version == form.KeptWrites.Version(path) &&
-         HoldsLoadedValues(form, last, field);
+         HoldsLoadedValues(form, file, last, field);
 }
 
 void NoteBlocksSaveHeld(TMainForm& form, RecordFile file, std::uint64_t version) {
   SquadronBlocksLoad& last = LastLoadOf(form, file);
   if (form.KeptWrites.InUnit() && last.unit == form.KeptWrites.UnitsOpened() &&
-      HoldsLoadedValues(form, last, FieldOf(file))) {
+      HoldsLoadedValues(form, file, last, FieldOf(file))) {
     last.version = version;
   } else {
     last.unit = 0;

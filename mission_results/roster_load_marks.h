@@ -87,8 +87,27 @@ struct RosterHeld {
   RosterSectionsRead sections_read;
 };
 
+// By squadron, the roster's change count (PilotRosterType::Changes) when a save last found that it
+// would leave the squadron's pilots as they are: while none of them is reached for a change since,
+// a save leaves them so again and need not look at them. 0, or no entry: not found so.
+struct SquadronsASaveLeft {
+  std::vector<std::uint64_t> changes;
+
+  bool Holds(const PilotRosterType& roster, int squadron) const {
+    const auto at = static_cast<size_t>(squadron);
+    return at < changes.size() && changes[at] != 0 &&
+           roster.SquadronChanges(squadron) <= changes[at];
+  }
+  void Note(const PilotRosterType& roster, int squadron) {
+    const auto at = static_cast<size_t>(squadron);
+    if (at >= changes.size()) changes.resize(static_cast<size_t>(kRosterSquadronCapacity));
+    changes[at] = roster.Changes();
+  }
+};
+
 struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterHeld held;
+  SquadronsASaveLeft save_left;
 };

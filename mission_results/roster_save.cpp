@@ -310,10 +310,17 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
 
 void RosterSave::AddSquadron(TMainForm& form, int squadron) {
   if (std::as_const(form.SquadronTable)[squadron].SquadronName.empty()) return;
-  if (!PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron)) {
+  holds_pilots_ = true;
+  // Most squadrons are left as they are by every save of a pass, and are not reached for a
+  // change between two saves: they are looked at again only once one of their pilots was.
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  SquadronsASaveLeft& left = form.RosterLoads.save_left;
+  if (left.Holds(roster, squadron)) return;
+  if (PilotsASaveLeaves(roster, squadron)) {
+    left.Note(roster, squadron);
+  } else {
     RepairSquadron(form, squadron);
   }
-  holds_pilots_ = true;
 }
 
 void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
