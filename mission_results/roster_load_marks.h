@@ -87,10 +87,11 @@ struct RosterHeld {
   RosterSectionsRead sections_read;
 };
 
-// By squadron, the roster's change count (PilotRosterType::Changes) when a save last found that it
-// would leave the squadron's pilots as they are: while none of them is reached for a change since,
-// a save leaves them so again and need not look at them. 0, or no entry: not found so.
-struct SquadronsASaveLeft {
+// By squadron, the roster's change count (PilotRosterType::Changes) when a look at the squadron's
+// pilots last found what it looks for, which depends on nothing but those pilots: while none of
+// them is reached for a change since, it is found again without a look. 0, or no entry: not
+// found so.
+struct SquadronsFoundAt {
   std::vector<std::uint64_t> changes;
 
   bool Holds(const PilotRosterType& roster, int squadron) const {
@@ -109,5 +110,8 @@ struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterHeld held;
-  SquadronsASaveLeft save_left;
+  // The squadrons whose pilots a save leaves as they are.
+  SquadronsFoundAt save_left;
+  // The squadrons each of whose pilots' lines reads back as the pilot (PilotLineReadsBack).
+  SquadronsFoundAt lines_read_back;
 };
