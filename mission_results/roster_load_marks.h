@@ -87,8 +87,31 @@ struct RosterHeld {
   RosterSectionsRead sections_read;
 };
 
+// By squadron, the roster's change count (PilotRosterType::Changes) when a look at the squadron's
+// pilots last found what it looks for, which depends on nothing but those pilots: while none of
+// them is reached for a change since, it is found again without a look. 0, or no entry: not
+// found so.
+struct SquadronsFoundAt {
+  std::vector<std::uint64_t> changes;
+
+  bool Holds(const PilotRosterType& roster, int squadron) const {
+    const auto at = static_cast<size_t>(squadron);
+    return at < changes.size() && changes[at] != 0 &&
+           roster.SquadronChanges(squadron) <= changes[at];
+  }
+  void Note(const PilotRosterType& roster, int squadron) {
+    const auto at = static_cast<size_t>(squadron);
+    if (at >= changes.size()) changes.resize(static_cast<size_t>(kRosterSquadronCapacity));
+    changes[at] = roster.Changes();
+  }
+};
+
 struct RosterLoadMarks {
   SquadronBlocksLoad paints;
   SquadronBlocksLoad nose_art;
   RosterHeld held;
+  // The squadrons whose pilots a save leaves as they are.
+  SquadronsFoundAt save_left;
+  // The squadrons each of whose pilots' lines reads back as the pilot (PilotLineReadsBack).
+  SquadronsFoundAt lines_read_back;
 };

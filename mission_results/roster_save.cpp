@@ -109,15 +109,19 @@ std::vector<std::string> RosterFilePaths(const TMainForm& form) {
 }
 
 // Whether the squadron's pilots read back from a save as they are: each pilot's line, and the
-// squadron's name as the header of its sections.
-bool SquadronReadsBack(const TMainForm& form, int squadron) {
+// squadron's name as the header of its sections. The lines are looked at again only once a pilot
+// of the squadron was reached for a change since they last read back.
+bool SquadronReadsBack(TMainForm& form, int squadron) {
   const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
   if (name.empty() || HoldsControlCharacter(name)) return false;
-  const auto pilots =
-      std::as_const(form.PilotRoster).ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  SquadronsFoundAt& read_back = form.RosterLoads.lines_read_back;
+  if (read_back.Holds(roster, squadron)) return true;
+  const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
   for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     if (!PilotLineReadsBack(pilots[slot])) return false;
   }
+  read_back.Note(roster, squadron);
   return true;
 }
 
@@ -325,12 +329,20 @@ void RosterSave::AddSquadron(TMainForm& form, int squadron) {
     leaves_every_ = false;
     return;
   }
-  if (!PilotsASaveLeaves(std::as_const(form.PilotRoster), squadron)) {
-    leaves_every_ = false;
-    RepairSquadron(form, squadron);
+  holds_pilots_ = true;
+  // Most squadrons are left as they are by every save of a pass, and are not reached for a
+  // change between two saves: they are looked at again only once one of their pilots was.
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  SquadronsFoundAt& left = form.RosterLoads.save_left;
+  if (!left.Holds(roster, squadron)) {
+    if (PilotsASaveLeaves(roster, squadron)) {
+      left.Note(roster, squadron);
+    } else {
+      leaves_every_ = false;
+      RepairSquadron(form, squadron);
+    }
   }
   if (leaves_every_) ++added_;
-  holds_pilots_ = true;
 }
 
 void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {

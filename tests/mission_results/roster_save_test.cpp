@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "app/main_form.h"
+#include "mission_results/pilot_roster.h"
 #include "tests/mission_results/roster_world.h"
 
 namespace {
@@ -85,5 +87,81 @@ INSTANTIATE_TEST_SUITE_P(
                    "1920"},
         RepairCase{"ABirthYearOfThreeIs1920", &PilotEntry::RosterBirthDate, "915", "1920"}),
     [](const ::testing::TestParamInfo<RepairCase>& info) { return info.param.what; });
+
+// A change made to the roster between two saves, and how it reaches the pilots.
+struct ChangeBetweenSaves {
+  std::string what;
+  std::function<void(PilotRosterType&)> change;
+};
+
+void PrintTo(const ChangeBetweenSaves& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class SaveAfterASaveThatLeftTheSquadrons : public ::testing::TestWithParam<ChangeBetweenSaves> {
+ protected:
+  // Two squadrons of whole pilots, which a save leaves as they are.
+  static void SetUp(RosterWorld& w) {
+    w.AddSquadron({.name = "USMC_VMF_311z0", .nation = "um"});
+    w.AddSquadron({.name = "USN_VF_17z0", .nation = "us"});
+    w.form.Rand.SetSeed(11);
+    for (int squadron = 0; squadron < 2; ++squadron) {
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        w.Pilot(squadron, slot) = WholePilot();
+      }
+    }
+  }
+};
+
+// A save that found the squadrons needing nothing looks at them again once they are reached for a
+// change: the pilots end as a single save after the change leaves them.
+TEST_P(SaveAfterASaveThatLeftTheSquadrons, RepairsWhatTheChangeLeftAsASingleSaveWould) {
+  const ChangeBetweenSaves& c = GetParam();
+  RosterWorld twice;
+  RosterWorld once;
+  SetUp(twice);
+  SetUp(once);
+  SavePilot(twice.form, 0, RosterFiles::kLeftToLaterSave);
+  for (RosterWorld* w : {&twice, &once}) {
+    c.change(w->form.PilotRoster);
+    SavePilot(w->form, 0, RosterFiles::kLeftToLaterSave);
+  }
+  for (int squadron = 0; squadron < 2; ++squadron) {
+    for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+      EXPECT_TRUE(twice.Pilot(squadron, slot) == once.Pilot(squadron, slot))
+          << "squadron " << squadron << ", slot " << slot;
+    }
+  }
+  EXPECT_EQ(twice.form.Random(1000000), once.form.Random(1000000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavePilot, SaveAfterASaveThatLeftTheSquadrons,
+    ::testing::Values(ChangeBetweenSaves{"NothingChanged", [](PilotRosterType&) {}},
+                      ChangeBetweenSaves{"ACounterCutShortThroughItsPilot",
+                                         [](PilotRosterType& roster) {
+                                           roster[RosterIndex(1, 3)].RosterKills = "7";
+                                         }},
+                      ChangeBetweenSaves{"AMarkerBlankedThroughTheSquadronsRun",
+                                         [](PilotRosterType& roster) {
+                                           SquadronPilots(roster, 0)[15].RosterMarker = "";
+                                         }},
+                      ChangeBetweenSaves{"ANameEmptiedGetsANewPilot",
+                                         [](PilotRosterType& roster) {
+                                           roster[RosterIndex(0, 0)].RosterName = "";
+                                         }},
+                      ChangeBetweenSaves{"EveryPilotChangedAtOnce",
+                                         [](PilotRosterType& roster) {
+                                           roster.ForEachEntry([](PilotEntry& pilot) {
+                                             pilot.RosterBirthDate = "19150";
+                                           });
+                                         }},
+                      ChangeBetweenSaves{"TheRosterTakenFromACopy",
+                                         [](PilotRosterType& roster) {
+                                           PilotRosterType copy = roster;
+                                           copy[RosterIndex(1, 8)].RosterRank = "12";
+                                           roster = copy;
+                                         }}),
+    [](const ::testing::TestParamInfo<ChangeBetweenSaves>& info) { return info.param.what; });
 
 }  // namespace
