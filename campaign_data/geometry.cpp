@@ -1,7 +1,6 @@
 #include "campaign_data/geometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -45,15 +44,19 @@ PositionTexts SplitPosition(std::string_view position) {
 // then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
 bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
   constexpr std::ptrdiff_t kMostDigits = 9;
-  const char* const first = text.data() + at;
+  const char* next = text.data() + at;
   const char* const end = text.data() + text.size();
-  int value = 0;
-  const auto [stop, error] = std::from_chars(first, end, value);
-  if (error != std::errc()) return false;
-  const std::ptrdiff_t digits = stop - first - (*first == '-' ? 1 : 0);
-  if (digits > kMostDigits || stop == end || *stop != '.') return false;
-  metres = value;
-  point = static_cast<size_t>(stop - text.data());
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const first_digit = next;
+  long long value = 0;
+  for (; next != end && *next >= '0' && *next <= '9'; ++next) {
+    if (next - first_digit == kMostDigits) return false;
+    value = value * 10 + (*next - '0');
+  }
+  if (next == first_digit || next == end || *next != '.') return false;
+  metres = negative ? -value : value;
+  point = static_cast<size_t>(next - text.data());
   return true;
 }
 

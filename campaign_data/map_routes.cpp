@@ -61,24 +61,22 @@ std::optional<RouteEndNames> RouteEnds(std::string_view header) {
   return RouteEndNames{from, destination};
 }
 
-// The first two fields of a waypoint line, joined by one blank, into `position`.
-void ReadWaypointPosition(std::string_view line, std::string& position) {
+// The first two fields of a waypoint line, joined by one blank: a view into the line when it
+// holds them so already (one blank between them), otherwise put together in `storage`.
+std::string_view WaypointPositionIn(std::string_view line, std::string& storage) {
   const std::string_view text = TrimView(line);
-  position.clear();
-  if (text.empty()) return;
+  if (text.empty()) return {};
   const size_t blank = text.find(' ');
-  if (blank == std::string_view::npos) {
-    position.append(text).append(" ");
-    return;
-  }
+  if (blank == std::string_view::npos) return storage.assign(text).append(" ");
   const std::string_view rest = TrimLeftView(text.substr(blank + 1));
-  position.append(text.substr(0, blank)).append(" ").append(rest.substr(0, rest.find(' ')));
+  const std::string_view y = rest.substr(0, rest.find(' '));
+  if (rest.data() == text.data() + blank + 1) return text.substr(0, blank + 1 + y.size());
+  return storage.assign(text.substr(0, blank)).append(" ").append(y);
 }
 
 std::string WaypointPosition(std::string_view line) {
-  std::string position;
-  ReadWaypointPosition(line, position);
-  return position;
+  std::string storage;
+  return std::string(WaypointPositionIn(line, storage));
 }
 
 // "bridge" in any letter case.
@@ -168,8 +166,9 @@ class LocationBuild {
       if (index_by_name_.Find(name, hash) >= 0) continue;
       // A bridge stands at the third waypoint of the route leaving it.
       const int source = header + (ContainsBridge(name) ? 3 : 1);
-      ReadWaypointPosition(lines().LineOrEmpty(static_cast<size_t>(source)), position_);
-      const std::string& position = RequireWaypoint(position_, source, name);
+      const std::string_view position = RequireWaypoint(
+          WaypointPositionIn(lines().LineOrEmpty(static_cast<size_t>(source)), position_), source,
+          name);
       const int index = Append(name, hash, position);
       if (index < 0 || !full_ || !axis_.known) continue;
       const long long coordinate = AxisCoordinate(position, source);
@@ -194,9 +193,10 @@ class LocationBuild {
           h + 1 < headers_.size() ? headers_[h + 1] : static_cast<int>(lines().size());
       int last = section_end - 1;
       while (last > header && TrimView(lines()[static_cast<size_t>(last)]).empty()) --last;
-      ReadWaypointPosition(last > header ? lines()[static_cast<size_t>(last)] : std::string_view(),
-                           position_);
-      const std::string& position = RequireWaypoint(position_, std::max(last, header + 1), name);
+      const std::string_view position = RequireWaypoint(
+          WaypointPositionIn(
+              last > header ? lines()[static_cast<size_t>(last)] : std::string_view(), position_),
+          std::max(last, header + 1), name);
       int index = index_by_name_.Find(name, hash);
       const bool appended = index < 0;
       if (appended) index = Append(name, hash, position);
@@ -215,9 +215,10 @@ class LocationBuild {
 
   // A place's position must be a waypoint of two numbers; a section cut short (a damaged or
   // truncated file) would leave the place without one and fail much later, far from here.
-  const std::string& RequireWaypoint(const std::string& position, int line, std::string_view name) {
+  std::string_view RequireWaypoint(std::string_view position, int line, std::string_view name) {
     const size_t blank = position.find(' ');
-    if (blank != std::string::npos && blank > 0 && blank + 1 < position.size()) return position;
+    if (blank != std::string_view::npos && blank > 0 && blank + 1 < position.size())
+      return position;
     const std::string message = "Route file " + path_ + ", line " + IntToStr(line + 1) +
                                 ": no waypoint gives the position of " + std::string(name) +
                                 " (a route cut short?).";
@@ -227,7 +228,7 @@ class LocationBuild {
 
   const TextLines& lines() const { return *file_; }
 
-  int Append(std::string_view name, size_t hash, const std::string& position) {
+  int Append(std::string_view name, size_t hash, std::string_view position) {
     if (form_.LastLocation + 1 >= kLocationCapacity) {
       if (!capacity_reported_) {
         LogFault("The map " + form_.MapName + " has more than " + IntToStr(kLocationCapacity) +
@@ -260,7 +261,7 @@ class LocationBuild {
     }
   }
 
-  void SetFrontCenter(int index, const std::string& position, long long coordinate) {
+  void SetFrontCenter(int index, std::string_view position, long long coordinate) {
     form_.FrontCenterCoord = static_cast<int>(coordinate);
     form_.FrontCenterPosition = position;
     form_.FrontCenterIndex = index;
@@ -276,8 +277,8 @@ class LocationBuild {
   std::string path_;
   std::shared_ptr<const TextLines> file_ = std::make_shared<const TextLines>();
   std::vector<std::shared_ptr<const TextLines>> files_read_;
-  std::string position_;                            // the waypoint being read, its storage reused
-  std::vector<int> headers_;                        // line numbers of the section headers
+  std::string position_;      // a waypoint put together from its line, its storage reused
+  std::vector<int> headers_;  // line numbers of the section headers
   std::vector<std::optional<RouteEndNames>> ends_;  // per header, views into file_
 };
 

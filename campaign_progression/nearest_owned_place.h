@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "campaign_data/nearest_point_grid.h"
+
 // Places on the map in whole metres, each switched on or off, answering which switched-on place
 // lies nearest to a point. Distance is the square root of dx² + dy² cut to whole metres; of
 // equally distant places the one with the lowest index wins, so the answer is the one a walk
 // over every place in index order keeping the first strictly nearer one gives. The places sit in
-// square cells of about one place each, with a count of the switched-on places per cell; a
-// look-up searches rings of cells outwards from the point's cell until no place beyond the
-// rings searched can be as near as the best one found. Building it is one pass over the places.
+// a grid of cells of about one place each, with a count of the switched-on places per cell, so
+// that a look-up passes over a cell with none. Building it is one pass over the places.
 class NearestOwnedPlace {
  public:
   // Places are added before Build; `index` identifies a place (its location index).
@@ -21,7 +22,9 @@ class NearestOwnedPlace {
   // Switches every place on or off by is_on(index), a call per place.
   template <typename IsOn>
   void SwitchAll(IsOn is_on) {
-    for (Place& place : places_) place.on = is_on(place.index);
+    for (int slot = 0; slot < grid_.Size(); ++slot) {
+      on_[static_cast<size_t>(slot)] = is_on(grid_.At(slot).index);
+    }
     CountOn();
   }
   // Switches a place added under `index` on or off; other indexes are ignored.
@@ -33,39 +36,13 @@ class NearestOwnedPlace {
   static long long Distance(long long x1, long long y1, long long x2, long long y2);
 
  private:
-  struct Place {
-    long long x;
-    long long y;
-    int index;
-    bool on;
-  };
-  struct Best {
-    long long distance;
-    int index;
-  };
-  // The cells a search has covered: columns and rows first..last of each, within the grid.
-  struct Span {
-    int first_column, last_column, first_row, last_row;
-  };
-
-  int CellColumn(long long x) const;
-  int CellRow(long long y) const;
-  int CellOf(const Place& place) const;
   void CountOn();
-  void SearchCell(int column, int row, long long x, long long y, Best& best) const;
-  void SearchRing(int column, int row, int ring, long long x, long long y, Best& best) const;
-  // Whole metres from (x, y) to the nearest place that may lie outside `covered`; -1 when the
-  // search covers every cell.
-  long long UncoveredBound(const Span& covered, long long x, long long y) const;
 
-  std::vector<Place> places_;     // by cell, row after row, in the order added within a cell
-  std::vector<int> cell_starts_;  // where each cell's places begin in places_, one past the end
-  std::vector<int> on_in_cell_;   // switched-on places per cell
-  std::vector<int> position_of_;  // location index -> position in places_, -1 when absent
+  std::vector<NearestPointGrid::Point> added_;  // the places added since the last Build
+  std::vector<unsigned char> added_on_;         // and their switches
+  NearestPointGrid grid_;
+  std::vector<unsigned char> on_;  // by the grid's slot
+  std::vector<int> on_in_cell_;    // switched-on places per cell
+  std::vector<int> slot_of_;       // location index -> the grid's slot, -1 when absent
   int on_count_ = 0;
-  long long min_x_ = 0;
-  long long min_y_ = 0;
-  long long cell_size_ = 1;
-  int columns_ = 0;
-  int rows_ = 0;
 };

@@ -294,6 +294,40 @@ TEST(TargetLocations, ANameInTwoNetworksKeepsTheRoadPosition) {
   EXPECT_EQ(form.LocationTable[2].LocationName, "Aston_Station");
 }
 
+// A place's position is the first two fields of its waypoint joined by one blank, however the
+// line spaces them.
+struct WaypointSpacing {
+  const char* name;
+  const char* line;
+  const char* position;
+};
+
+class WaypointSpacings : public ::testing::TestWithParam<WaypointSpacing> {};
+
+TEST_P(WaypointSpacings, GiveTheFirstTwoFieldsJoinedByOneBlank) {
+  const WaypointSpacing spacing = GetParam();
+  TestWorld world;
+  TMainForm& form = *world.form;
+  // The line is Aston's own (the start of its route) and Birch's (the end of it).
+  world.program_folder.Write("data/Spaced.rds",
+                             JoinLinesCrLf({"[Aston to Birch]", spacing.line, "", "  "}));
+  form.MapName = "Spaced";
+  TargetLocations(form);
+  ASSERT_EQ(form.LastLocation, 1);
+  EXPECT_EQ(form.LocationTable[0].LocationPosition, spacing.position);
+  EXPECT_EQ(form.LocationTable[1].LocationPosition, spacing.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WaypointSpacings,
+    ::testing::Values(WaypointSpacing{"OneBlank", "1.00 2.00 0", "1.00 2.00"},
+                      WaypointSpacing{"NoHeight", "1.00 2.00", "1.00 2.00"},
+                      WaypointSpacing{"BlanksAround", "   1.00 2.00 0   ", "1.00 2.00"},
+                      WaypointSpacing{"TwoBlanksBetween", "1.00  2.00 0", "1.00 2.00"},
+                      WaypointSpacing{"TabBeforeY", "1.00 \t2.00 0", "1.00 2.00"},
+                      WaypointSpacing{"ManyFields", "1.00 2.00 3.00 4.00", "1.00 2.00"}),
+    [](const ::testing::TestParamInfo<WaypointSpacing>& info) { return info.param.name; });
+
 TEST(TargetLocations, SectionsThatNameNoRouteAreLoggedAndSkipped) {
   TestWorld world;
   TMainForm& form = *world.form;
