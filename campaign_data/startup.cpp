@@ -1,6 +1,7 @@
 #include "campaign_data/startup.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "mission_results/player_name.h"
 #include "mission_results/player_seat.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/leaf_folders.h"
 #include "platform/stale_temporaries.h"
@@ -236,6 +238,11 @@ void OpenChosenCampaign(TMainForm& form) {
 }  // namespace
 
 void FormCreate(TMainForm& form) {
+  // A command-line run goes from its start straight on to the work its arguments ask for, with
+  // nothing but its own writes in between: the files its start read serve that work as read, as
+  // long as they are still the same files on disk.
+  std::optional<FileReadScope> read_once;
+  if (form.CommandLineRun()) read_once.emplace(form.FileReads);
   RegisterGenerateHotKey(form);
   form.TimeOutTimer.SetEnabled(true);
   SetOptionDefaults(form);
