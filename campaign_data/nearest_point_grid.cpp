@@ -21,19 +21,14 @@ std::vector<int> NearestPointGrid::Build(std::vector<Point> points, double point
   columns_ = static_cast<int>((box.max_x - box.min_x) / cell_size_) + 1;
   rows_ = static_cast<int>((box.max_y - box.min_y) / cell_size_) + 1;
 
-  cell_starts_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
-  std::vector<int> slots(points.size());
-  for (size_t p = 0; p < points.size(); ++p) {
-    slots[p] = CellOf(points[p].x, points[p].y);
-    ++cell_starts_[static_cast<size_t>(slots[p]) + 1];
-  }
-  for (size_t c = 1; c < cell_starts_.size(); ++c) cell_starts_[c] += cell_starts_[c - 1];
-  std::vector<int> next(cell_starts_.begin(), cell_starts_.end() - 1);
+  std::vector<int> cell_of_point(points.size());
+  for (size_t p = 0; p < points.size(); ++p) cell_of_point[p] = CellOf(points[p].x, points[p].y);
+  CellOrder order =
+      SortIntoCells(cell_of_point, static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+  cell_starts_ = std::move(order.starts);
+  std::vector<int> slots = std::move(order.places);
   points_.resize(points.size());
-  for (size_t p = 0; p < points.size(); ++p) {
-    slots[p] = next[static_cast<size_t>(slots[p])]++;
-    points_[static_cast<size_t>(slots[p])] = points[p];
-  }
+  for (size_t p = 0; p < points.size(); ++p) points_[static_cast<size_t>(slots[p])] = points[p];
   return slots;
 }
 

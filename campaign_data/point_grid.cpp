@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,21 @@ long long CeilDivide(long long metres, long long cell) {
 
 }  // namespace
 
+CellOrder SortIntoCells(const std::vector<int>& cell_of_item, size_t cells) {
+  CellOrder order;
+  order.starts.assign(cells + 1, 0);
+  for (const int cell : cell_of_item) ++order.starts[static_cast<size_t>(cell) + 1];
+  for (size_t cell = 1; cell < order.starts.size(); ++cell) {
+    order.starts[cell] += order.starts[cell - 1];
+  }
+  std::vector<int> next(order.starts.begin(), order.starts.end() - 1);
+  order.places.resize(cell_of_item.size());
+  for (size_t k = 0; k < cell_of_item.size(); ++k) {
+    order.places[k] = next[static_cast<size_t>(cell_of_item[k])]++;
+  }
+  return order;
+}
+
 PointGrid::PointGrid(const std::vector<WholeMetrePoint>& points)
     : points_(static_cast<int>(points.size())) {
   if (points.empty()) return;
@@ -56,19 +72,17 @@ PointGrid::PointGrid(const std::vector<WholeMetrePoint>& points)
   columns_ = static_cast<int>((max_x - min_x_) / cell_metres_) + 1;
   rows_ = static_cast<int>((max_y - min_y_) / cell_metres_) + 1;
 
-  const auto cell_of = [&](const WholeMetrePoint& point) {
-    return static_cast<size_t>((point.y - min_y_) / cell_metres_ * columns_ +
-                               (point.x - min_x_) / cell_metres_);
-  };
-  cell_starts_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
-  for (const WholeMetrePoint& point : points) ++cell_starts_[cell_of(point) + 1];
-  for (size_t cell = 1; cell < cell_starts_.size(); ++cell) {
-    cell_starts_[cell] += cell_starts_[cell - 1];
+  std::vector<int> cells(points.size());
+  for (size_t k = 0; k < points.size(); ++k) {
+    cells[k] = static_cast<int>((points[k].y - min_y_) / cell_metres_ * columns_ +
+                                (points[k].x - min_x_) / cell_metres_);
   }
+  CellOrder order =
+      SortIntoCells(cells, static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+  cell_starts_ = std::move(order.starts);
   entries_.resize(points.size());
-  std::vector<int> filled(cell_starts_.begin(), cell_starts_.end() - 1);
-  for (int k = 0; k < points_; ++k) {
-    entries_[static_cast<size_t>(filled[cell_of(points[static_cast<size_t>(k)])]++)] = k;
+  for (size_t k = 0; k < points.size(); ++k) {
+    entries_[static_cast<size_t>(order.places[k])] = static_cast<int>(k);
   }
 }
 

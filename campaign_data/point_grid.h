@@ -23,6 +23,14 @@ MetreBox BoxAround(const Points& points) {
   return box;
 }
 
+// Items sorted into numbered cells by counting, each cell keeping the items in the order given.
+struct CellOrder {
+  std::vector<int> starts;  // where each cell's items begin, and one past the last item
+  std::vector<int> places;  // by item, in the order given: its place in the sorted order
+};
+// `cell_of_item[k]` is the cell of item k, below `cells`.
+CellOrder SortIntoCells(const std::vector<int>& cell_of_item, size_t cells);
+
 // Points of a fixed list bucketed into square cells, to count the points of a disk without
 // measuring each one: a cell wholly inside the disk counts whole, a cell wholly outside not at
 // all, and only the points of the cells across its edge are measured.
