@@ -14,6 +14,30 @@
 template <typename Text>
 class TextField;
 
+// Whether the two texts hold the same characters. The short texts of the tables' fields are
+// compared as two runs of fixed length each, which overlap as much as needed: a comparison of a
+// length known only when it runs costs more than the rest of the look.
+inline bool SameCharacters(std::string_view a, std::string_view b) noexcept {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  const auto runs_match = [size, x = a.data(), y = b.data()]<typename Run>(Run) {
+    Run first_x;
+    Run first_y;
+    Run last_x;
+    Run last_y;
+    std::memcpy(&first_x, x, sizeof(Run));
+    std::memcpy(&first_y, y, sizeof(Run));
+    std::memcpy(&last_x, x + size - sizeof(Run), sizeof(Run));
+    std::memcpy(&last_y, y + size - sizeof(Run), sizeof(Run));
+    return first_x == first_y && last_x == last_y;
+  };
+  if (size > 16) return a == b;
+  if (size >= 8) return runs_match(std::uint64_t{});
+  if (size >= 4) return runs_match(std::uint32_t{});
+  if (size >= 2) return runs_match(std::uint16_t{});
+  return size == 0 || a[0] == b[0];
+}
+
 // A text field of a kind other than `Text`.
 template <typename Field, typename Text>
 concept TextFieldOtherThan =
@@ -220,7 +244,7 @@ class InPlaceText : public TextField<InPlaceText<Bytes>> {
   // Puts the text in a field that holds nothing of its own (a new one, or one released).
   void Take(std::string_view text) {
     if (text.size() <= kInPlace) {
-      if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
+      CopyInPlace(text);
       SetInPlaceSize(text.size());
       return;
     }
@@ -231,33 +255,75 @@ class InPlaceText : public TextField<InPlaceText<Bytes>> {
     std::memcpy(bytes_ + sizeof block, &size, sizeof size);
     bytes_[kTag] = static_cast<char>(kOnHeap);
   }
-  // The text may lie within this field's own characters.
-  InPlaceText& Assign(std::string_view text) {
-    if (!OnHeap()) {
-      if (text.size() <= kInPlace) {
-        // An empty view may hold no pointer at all.
-        if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
-        SetInPlaceSize(text.size());
-        return *this;
+  // Copies a text of up to kInPlace characters to the field's own bytes, which it may lie in:
+  // as runs of fixed length read whole before they are written, overlapping as much as needed.
+  // A copy of a length known only when it runs costs more than the rest of an assignment.
+  void CopyInPlace(std::string_view text) noexcept {
+    const char* const from = text.data();
+    const size_t size = text.size();
+    static_assert(kInPlace < 32, "two runs of 16 cover any text kept in place");
+    if constexpr (kInPlace >= 16) {
+      if (size >= 16) {
+        CopyRuns<16>(from, size);
+        return;
       }
-      Take(text);
-      return *this;
     }
-    if (text.size() == HeapSize()) {
-      std::memmove(HeapText(), text.data(), text.size());
-      return *this;
+    if (size >= 8) {
+      CopyRuns<8>(from, size);
+    } else if (size >= 4) {
+      CopyRuns<4>(from, size);
+    } else if (size >= 2) {
+      CopyRuns<2>(from, size);
+    } else if (size == 1) {
+      bytes_[0] = from[0];
     }
-    char* const old = HeapText();
-    Take(text);
-    delete[] old;
-    return *this;
   }
+  // The first and the last `Run` characters of a text of `size` (Run..2 * Run) characters.
+  template <size_t Run>
+  void CopyRuns(const char* from, size_t size) noexcept {
+    char first[Run];
+    char last[Run];
+    std::memcpy(first, from, Run);
+    std::memcpy(last, from + size - Run, Run);
+    std::memcpy(bytes_, first, Run);
+    std::memcpy(bytes_ + size - Run, last, Run);
+  }
+  // The text may lie within this field's own characters. A short text given to a field that
+  // holds no block, as nearly every assignment is, is copied where it is asked for.
+  InPlaceText& Assign(std::string_view text) {
+    if (!OnHeap() && text.size() <= kInPlace) {
+      CopyInPlace(text);
+      SetInPlaceSize(text.size());
+      return *this;
+    }
+    return AssignOtherwise(text);
+  }
+  // A longer text, or a field holding a block.
+  InPlaceText& AssignOtherwise(std::string_view text);
 
   alignas(sizeof(char*)) char bytes_[kInPlace + 1];
 };
 
+// Not inline: made once for each size of field, in short_text.cpp.
+template <size_t Bytes>
+InPlaceText<Bytes>& InPlaceText<Bytes>::AssignOtherwise(std::string_view text) {
+  if (!OnHeap()) {
+    Take(text);
+    return *this;
+  }
+  if (text.size() == HeapSize()) {
+    std::memmove(HeapText(), text.data(), text.size());
+    return *this;
+  }
+  char* const old = HeapText();
+  Take(text);
+  delete[] old;
+  return *this;
+}
+
 using ShortText = InPlaceText<16>;
 static_assert(sizeof(ShortText) == 16);
+extern template class InPlaceText<16>;
 
 // The word of a one-word text field (TinyText, SharedText), in its two forms, told apart by the
 // word's lowest bit read as an integer. In place the bit is set, the rest of the lowest byte holds
@@ -282,21 +348,38 @@ class InPlaceWord {
   // The word holding `text`, of up to kCapacity characters, in place; the text may lie in the
   // word it is for, and is read first. It is copied as two runs of fixed length that overlap as
   // much as needed: a copy of a length known only when it runs costs more than the rest.
+  // The runs are read as integers and shifted into their places, so that the word is made in a
+  // register; the characters two runs both hold are the same in each.
   static std::uint64_t Of(std::string_view text) noexcept {
-    char word[sizeof(std::uint64_t)] = {};
-    char* const to = word + kFirstCharacter;
     const char* const from = text.data();
     const size_t size = text.size();
+    std::uint64_t characters = 0;
     if (size >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + size - 4, from + size - 4, 4);
+      characters = Placed(Run<std::uint32_t>(from), 0) |
+                   Placed(Run<std::uint32_t>(from + size - 4), size - 4);
     } else if (size >= 2) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + size - 2, from + size - 2, 2);
+      characters = Placed(Run<std::uint16_t>(from), 0) |
+                   Placed(Run<std::uint16_t>(from + size - 2), size - 2);
     } else if (size == 1) {
-      to[0] = from[0];
+      characters = Placed(static_cast<std::uint8_t>(from[0]), 0);
     }
-    return std::bit_cast<std::uint64_t>(word) | (size << 1) | kInPlaceMark;
+    return characters | (size << 1) | kInPlaceMark;
+  }
+  // The same for the `Width` characters at `from`, a width known where the word is made.
+  template <size_t Width>
+  static std::uint64_t OfWidth(const char* from) noexcept {
+    static_assert(Width <= kCapacity);
+    std::uint64_t characters = 0;
+    if constexpr (Width >= 4) {
+      characters = Placed(Run<std::uint32_t>(from), 0) |
+                   Placed(Run<std::uint32_t>(from + Width - 4), Width - 4);
+    } else if constexpr (Width >= 2) {
+      characters = Placed(Run<std::uint16_t>(from), 0) |
+                   Placed(Run<std::uint16_t>(from + Width - 2), Width - 2);
+    } else if constexpr (Width == 1) {
+      characters = Placed(static_cast<std::uint8_t>(from[0]), 0);
+    }
+    return characters | (Width << 1) | kInPlaceMark;
   }
   // The block a word not in place is the address of, and the word of a block.
   static std::uint32_t* Block(std::uint64_t word) noexcept {
@@ -315,6 +398,24 @@ class InPlaceWord {
   static constexpr std::uint64_t kTagMask = 0xff;
   static constexpr std::uint64_t kInPlaceMark = 1;
   static constexpr size_t kFirstCharacter = std::endian::native == std::endian::little ? 1 : 0;
+
+  // The characters at `from` as an integer of their width, in the machine's byte order.
+  template <typename Integer>
+  static Integer Run(const char* from) noexcept {
+    Integer run;
+    std::memcpy(&run, from, sizeof run);
+    return run;
+  }
+  // A run read so, moved to where its first character lies in the word as the character `at` of
+  // the text.
+  template <typename Integer>
+  static std::uint64_t Placed(Integer run, size_t at) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+      return static_cast<std::uint64_t>(run) << (8 * (kFirstCharacter + at));
+    } else {
+      return static_cast<std::uint64_t>(run) << (8 * (sizeof(std::uint64_t) - sizeof run - at));
+    }
+  }
 };
 
 // A text field of one word, for the codes and counts that a record holds many of and that are
@@ -345,6 +446,15 @@ class TinyText : public TextField<TinyText> {
     return *this;
   }
   using TextField::operator=;
+
+  // Takes the `Width` characters at `text`, up to kInPlace of them: a code or count of a width
+  // known where it is read, as a file's columns give it.
+  template <size_t Width>
+  TinyText& AssignWidth(const char* text) {
+    if (OnHeap()) return AssignOtherwise(std::string_view(text, Width));
+    word_ = InPlaceWord::OfWidth<Width>(text);
+    return *this;
+  }
 
   // One look at the word for both the characters and their count.
   std::string_view view() const noexcept {
@@ -387,25 +497,18 @@ class TinyText : public TextField<TinyText> {
     std::memcpy(HeapText(block), text.data(), text.size());
     word_ = InPlaceWord::OfBlock(block);
   }
-  // The text may lie within this field's own characters.
+  // The text may lie within this field's own characters. A short text given to a field that
+  // holds no block, as nearly every assignment is, is one word made: kept apart from the rest so
+  // that it is made where it is asked for.
   TinyText& Assign(std::string_view text) {
-    if (!OnHeap()) {
-      if (text.size() <= kInPlace) {
-        word_ = InPlaceWord::Of(text);
-      } else {
-        Take(text);
-      }
+    if (!OnHeap() && text.size() <= kInPlace) {
+      word_ = InPlaceWord::Of(text);
       return *this;
     }
-    std::uint32_t* const old = Block();
-    if (text.size() == *old) {
-      std::memmove(HeapText(old), text.data(), text.size());
-      return *this;
-    }
-    Take(text);
-    delete[] old;
-    return *this;
+    return AssignOtherwise(text);
   }
+  // A longer text, or a field holding a block (short_text.cpp).
+  TinyText& AssignOtherwise(std::string_view text);
 
   alignas(std::uint64_t) std::uint64_t word_ = kEmpty;
 };
@@ -449,7 +552,7 @@ class SharedText : public TextField<SharedText> {
   // Takes the text, sharing the characters of `alike` when it holds the same: a load that gives
   // record after record the same text keeps it once.
   SharedText& AssignSharing(std::string_view text, const SharedText& alike) {
-    return text == alike.view() ? *this = alike : Assign(text);
+    return SameCharacters(text, alike.view()) ? *this = alike : Assign(text);
   }
 
   std::string_view view() const noexcept {
@@ -506,7 +609,7 @@ class SharedText : public TextField<SharedText> {
     return InPlaceWord::OfBlock(block);
   }
   SharedText& Assign(std::string_view text) {
-    if (text == view()) return *this;
+    if (SameCharacters(text, view())) return *this;
     const std::uint64_t made = Made(text);
     Release(word_);
     word_ = made;

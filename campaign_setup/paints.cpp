@@ -197,7 +197,7 @@ class PilotPaints {
  public:
   explicit PilotPaints(TMainForm& form) : form_(form), skins_(form) {}
   const std::string& Checked(int squadron, std::string_view value) {
-    if (squadron != squadron_ || value != value_) {
+    if (squadron != squadron_ || !SameCharacters(value, value_)) {
       squadron_ = squadron;
       value_.assign(value);
       paint_ = CheckedPilotPaint(form_, skins_, squadron, value);

@@ -42,6 +42,15 @@ std::shared_ptr<const TextLines> SquadronBlocksText(TMainForm& form, RecordFile 
 
 namespace {
 
+// A value line of the file, trimmed (TrimView): most lines are a value after two blanks.
+std::string_view BlockValue(std::string_view line) {
+  const char* start = line.data();
+  const char* end = start + line.size();
+  while (start < end && IsTrimmedChar(*start)) ++start;
+  while (end > start && IsTrimmedChar(end[-1])) --end;
+  return std::string_view(start, static_cast<size_t>(end - start));
+}
+
 // What keeps a value line of the file from reading as a save writes it; empty when nothing does.
 // A save writes no DEL (control characters the read reports itself); a skin as its markings
 // digit and its bitmap, a nose art entry as "None" or a bitmap. An empty value is written for a
@@ -115,7 +124,7 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
       }
       extra_lines_reported_for = at.squadron;
     } else {
-      const std::string_view value = TrimView(line);
+      const std::string_view value = BlockValue(line);
       if (values_checked) {
         if (const std::string damage = BlockValueDamage(file, value); !damage.empty()) {
           report.DamagedLine(line_number, damage);

@@ -10,7 +10,7 @@ void PilotBlockValues::Restart(size_t slots) {
 
 void PilotBlockValues::Append(std::string_view value) {
   // A slot mostly holds what the slot before it holds: the look-up is made only for a change.
-  if (!ids_.empty() && last_ == value) {
+  if (!ids_.empty() && SameCharacters(last_, value)) {
     ids_.push_back(ids_.back());
     return;
   }

@@ -75,8 +75,10 @@ std::string RosterMarkersIn(std::string_view text) {
 }
 
 bool IsSectionHeader(std::string_view line) {
-  const auto first = std::find_if_not(line.begin(), line.end(), IsTrimmedChar);
-  return first != line.end() && *first == '[';
+  for (const char c : line) {
+    if (!IsTrimmedChar(c)) return c == '[';
+  }
+  return false;
 }
 
 std::string FirstNameOf(std::string_view name) {
@@ -294,10 +296,12 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
 // 6 and 10 (counted from 1) are blanks before three digits, and column 14 a blank.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
-  const auto counter_at = [line](size_t from) {
-    return line[from - 1] == ' ' && IsThreeDigitCount(line.substr(from, 3));
+  const char* const columns = line.data();
+  const auto counter_at = [columns](size_t from) {
+    return columns[from - 1] == ' ' && IsDigit(columns[from]) && IsDigit(columns[from + 1]) &&
+           IsDigit(columns[from + 2]);
   };
-  return counter_at(2) && counter_at(6) && counter_at(10) && line[13] == ' ';
+  return counter_at(2) && counter_at(6) && counter_at(10) && columns[13] == ' ';
 }
 
 // " @" from column 15 on, then " *" after it, then " &" after that.
@@ -349,16 +353,20 @@ struct MarkScan {
 };
 
 MarkScan ScanToFieldMark(std::string_view line, size_t from) {
-  MarkScan scan;
-  for (size_t k = from; k < line.size(); ++k) {
-    const std::uint8_t kind = KindOf(line[k]);
-    if ((kind & kFieldMark) != 0) {
-      scan.mark = k;
-      return scan;
-    }
-    scan.kinds |= kind;
+  const char* const start = line.data();
+  const char* const end = start + line.size();
+  std::uint8_t kinds = 0;
+  for (const char* at = start + from; at < end; ++at) {
+    const std::uint8_t kind = KindOf(*at);
+    if ((kind & kFieldMark) != 0) return MarkScan{static_cast<size_t>(at - start), kinds};
+    kinds |= kind;
   }
-  return scan;
+  return MarkScan{kNone, kinds};
+}
+
+// The `count` characters of the line from index `at`, which the caller knows the line holds.
+std::string_view RunOf(std::string_view line, size_t at, size_t count) {
+  return std::string_view(line.data() + at, count);
 }
 
 // The layout, when the line's marks stand as a save puts them for a slot that needs no repair:
@@ -404,7 +412,8 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
       !IsKept(line.back())) {
     return std::nullopt;
   }
-  layout.birth_and_town_kinds = KindsIn(line.substr(layout.birth_at));
+  layout.birth_and_town_kinds =
+      KindsIn(RunOf(line, layout.birth_at, line.size() - layout.birth_at));
   return layout;
 }
 
@@ -414,7 +423,7 @@ std::optional<SavedLayout> SavedLayoutOf(std::string_view line) {
 // writes one.
 bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
   constexpr size_t kLongestField = 90;
-  return IsPilotMarker(line[0]) && IsStoredBirthYear(line.substr(layout.birth_at, 4)) &&
+  return IsPilotMarker(line[0]) && IsStoredBirthYear(RunOf(line, layout.birth_at, 4)) &&
          layout.name_end - kNameStart <= kLongestField &&
          layout.photo_end - layout.photo_at <= kLongestField &&
          line.size() - layout.birth_at - 4 <= kLongestField &&
@@ -425,16 +434,18 @@ bool SavedLayoutReadsBack(std::string_view line, const SavedLayout& layout) {
 // Takes a line of the saved layout into the entry, each field straight from its run.
 PilotLineKind ReadSavedLayoutLine(std::string_view line, const SavedLayout& layout,
                                   PilotEntry& pilot) {
-  SetField(pilot.RosterMarker, line.substr(0, 1));
-  SetField(pilot.RosterKills, line.substr(2, 3));
-  SetField(pilot.RosterGroundKills, line.substr(6, 3));
-  SetField(pilot.RosterSorties, line.substr(10, 3));
-  SetField(pilot.RosterName, line.substr(kNameStart, layout.name_end - kNameStart));
-  SetField(pilot.RosterPhoto, line.substr(layout.photo_at, layout.photo_end - layout.photo_at));
-  SetField(pilot.RosterRank, line.substr(layout.photo_end + 2, 1));
-  SetField(pilot.RosterMedalCount, line.substr(layout.photo_end + 3, 1));
-  SetField(pilot.RosterBirthDate, line.substr(layout.birth_at, 4));
-  SetField(pilot.RosterHomeTown, line.substr(layout.birth_at + 4));
+  const char* const columns = line.data();
+  pilot.RosterMarker.AssignWidth<1>(columns);
+  pilot.RosterKills.AssignWidth<3>(columns + 2);
+  pilot.RosterGroundKills.AssignWidth<3>(columns + 6);
+  pilot.RosterSorties.AssignWidth<3>(columns + 10);
+  SetField(pilot.RosterName, RunOf(line, kNameStart, layout.name_end - kNameStart));
+  SetField(pilot.RosterPhoto, RunOf(line, layout.photo_at, layout.photo_end - layout.photo_at));
+  pilot.RosterRank.AssignWidth<1>(columns + layout.photo_end + 2);
+  pilot.RosterMedalCount.AssignWidth<1>(columns + layout.photo_end + 3);
+  pilot.RosterBirthDate.AssignWidth<4>(columns + layout.birth_at);
+  SetField(pilot.RosterHomeTown,
+           RunOf(line, layout.birth_at + 4, line.size() - layout.birth_at - 4));
   return SavedLayoutReadsBack(line, layout) ? PilotLineKind::kReadsBack : PilotLineKind::kComplete;
 }
 

@@ -137,6 +137,78 @@ TYPED_TEST(TextFieldTest, ComparesWithTheOtherKindsByText) {
   }
 }
 
+// Texts of every length, each character telling its place, so that a character copied to the
+// wrong place, or left from the text before, shows.
+std::vector<std::string> TextsOfEveryLength(size_t longest) {
+  std::vector<std::string> texts;
+  for (size_t length = 0; length <= longest; ++length) {
+    std::string text;
+    for (size_t at = 0; at < length; ++at) text += static_cast<char>('A' + at);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// Short texts are copied as fixed runs that overlap: every length given after every other, and
+// every part of each taken from the field's own text, reads back as given.
+TYPED_TEST(TextFieldTest, TakesTextsOfEachLengthAfterThoseOfEachOther) {
+  const std::vector<std::string> texts = TextsOfEveryLength(30);
+  for (const std::string& before : texts) {
+    for (const std::string& after : texts) {
+      TypeParam field(before);
+      field = std::string_view(after);
+      ASSERT_EQ(field.view(), after) << "after \"" << before << "\"";
+    }
+    for (size_t from = 0; from <= before.size(); ++from) {
+      TypeParam field(before);
+      field = field.view().substr(from);
+      ASSERT_EQ(field.view(), std::string_view(before).substr(from));
+    }
+  }
+}
+
+// The comparison by fixed runs answers as a comparison of the whole texts: for texts of every
+// length, the same text, one a character longer or shorter, and one differing at any single place.
+TEST(SameCharacters, AnswersAsTheWholeTextsCompare) {
+  for (const std::string& text : TextsOfEveryLength(40)) {
+    EXPECT_TRUE(SameCharacters(text, std::string(text))) << text;
+    EXPECT_FALSE(SameCharacters(text, text + "x")) << text;
+    EXPECT_FALSE(SameCharacters(text + "x", text)) << text;
+    for (size_t at = 0; at < text.size(); ++at) {
+      std::string other = text;
+      other[at] = '#';
+      EXPECT_FALSE(SameCharacters(text, other)) << text << " at " << at;
+      EXPECT_FALSE(SameCharacters(other, text)) << text << " at " << at;
+    }
+  }
+  EXPECT_TRUE(SameCharacters("", std::string_view()));
+}
+
+// A code of a known width is taken as Assign takes it, into a field holding a short text or a
+// block alike.
+TEST(TinyText, AssignWidthTakesWhatAssignTakes) {
+  const std::string line = "^d 1920 -22 0123456";
+  for (const std::string_view before : {"", "7", "A longer home town"}) {
+    for (size_t at = 0; at + 7 <= line.size(); ++at) {
+      const char* const from = line.data() + at;
+      const auto check = [&](TinyText& field, size_t width) {
+        TinyText expected(before);
+        expected = std::string_view(from, width);
+        EXPECT_EQ(field.view(), expected.view()) << "width " << width << " at " << at;
+        EXPECT_EQ(field.size(), width);
+      };
+      TinyText one(before);
+      check(one.AssignWidth<1>(from), 1);
+      TinyText three(before);
+      check(three.AssignWidth<3>(from), 3);
+      TinyText four(before);
+      check(four.AssignWidth<4>(from), 4);
+      TinyText seven(before);
+      check(seven.AssignWidth<7>(from), 7);
+    }
+  }
+}
+
 // A roster's codes and counts are kept in place, in one word; only a longer text takes a block.
 TEST(TinyText, KeepsACodeCountOrYearWithinOneWord) {
   static_assert(sizeof(TinyText) == 8 && alignof(TinyText) == 8);

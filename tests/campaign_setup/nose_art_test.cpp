@@ -44,6 +44,23 @@ TEST(LoadNoseArt, OnlyAmericanBomberAndGroundAttackPilotsKeepTheirBitmap) {
   }
 }
 
+// A value is the line without the blanks around it, whichever side they stand on; blanks within
+// it stay, and a line of blanks gives no bitmap.
+TEST(LoadNoseArt, EachValueIsItsLineWithoutTheBlanksAroundIt) {
+  PaintWorld w;
+  w.AddSquadron("VMSB_231", "SBD5", "SBD-5", "us", "4");
+  w.campaign.Write("noseart.tavrek",
+                   "[VMF_311]\r\n[VMF_312]\r\n[VMTB_232]\r\n"
+                   "[VMSB_231]\r\n   Dolly.bmp  \r\nLucky Lady.bmp   \r\n    \r\nBare.bmp\r\n"
+                   "  x .bmp \r\n \r\n");
+  const char* const expected[] = {"Dolly.bmp", "Lucky Lady.bmp", "None",
+                                  "Bare.bmp",  "x .bmp",         "None"};
+  LoadNoseArt(w.form);
+  for (int slot = 0; slot < static_cast<int>(std::size(expected)); ++slot) {
+    EXPECT_EQ(w.Pilot(3, slot).RosterNoseArt, expected[slot]) << "slot " << slot;
+  }
+}
+
 TEST(NoseArtRandomizer, PilotsWithoutNoseArtDrawFromNoneAndEveryBitmap) {
   PaintWorld w;
   for (const char* name : {"Art_A.bmp", "Art_B.bmp", "Art_C.bmp"}) w.WriteNoseArt(name);
