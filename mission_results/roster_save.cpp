@@ -133,8 +133,10 @@ bool SquadronReadsBack(TMainForm& form, int squadron) {
 
 // The unit of work's save `version` of the roster just promised: the roster the unit holds is
 // what pilot.tavrek will give while every squadron reads back, which is looked at again for
-// the squadrons reached for a change since the roster last was what the file gives.
-void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
+// the squadrons reached for a change since the roster last was what the file gives. `names` are
+// the squadrons' names as the save took them (RosterSectionNames).
+void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version,
+                        const std::vector<std::string>& names) {
   RosterHeld& held = form.RosterLoads.held;
   const bool held_in_unit = form.KeptWrites.InUnit() && held.unit == form.KeptWrites.UnitsOpened();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
@@ -152,7 +154,7 @@ void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
   if (!reads_back) return;
   held.version = version;
   held.changes = roster.Changes();
-  held.squadron_names = RosterSectionNames(form);
+  held.squadron_names = names;
 }
 
 // Whether a save would leave the squadron's pilots as they are: each needs no repair, and his
@@ -395,8 +397,8 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // pilots as they stand.
   form.PilotRoster.StopKeeping();
   // The sections read are held until the files are made.
-  const std::uint64_t version = form.KeptWrites.WriteWhenNeeded(
-      paths, [&form, names = std::move(names), read = SectionsRead::Last(form)] {
+  const std::uint64_t version =
+      form.KeptWrites.WriteWhenNeeded(paths, [&form, names, read = SectionsRead::Last(form)] {
         WriteRosterFilesReusing(form, *names, read);
         form.PilotRoster.StopKeeping();
       });
@@ -405,7 +407,7 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   const auto files_version = [&form, &paths, version](size_t file) {
     return version != 0 ? version : form.KeptWrites.Version(paths[file]);
   };
-  NoteRosterSaveHeld(form, files_version(0));
+  NoteRosterSaveHeld(form, files_version(0), *names);
   NoteBlocksSaveHeld(form, RecordFile::kPaints, files_version(1));
   NoteBlocksSaveHeld(form, RecordFile::kNoseArt, files_version(2));
 }
