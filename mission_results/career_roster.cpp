@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/main_form.h"
@@ -180,10 +182,20 @@ std::array<std::string_view, kPilotSlotsPerSquadron> NoseArtOf(
   return nose_art;
 }
 
+// Whether every line holds what the first one does.
+bool AllAlike(const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
+  for (size_t slot = 1; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (!Alike(lines[slot], lines[0])) return false;
+  }
+  return true;
+}
+
 // A section of paints.tavrek or noseart.tavrek: the squadron's name in brackets, then one
-// indented line per pilot, sized once and filled in place.
+// indented line per pilot, sized once and filled in place. Lines all alike are taken whole from
+// `alike_lines`.
 void AppendPilotSection(std::string& text, std::string_view name,
-                        const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
+                        const std::array<std::string_view, kPilotSlotsPerSquadron>& lines,
+                        AlikeBlockLines& alike_lines) {
   const size_t length = PilotSectionLength(name, lines);
   const size_t start = text.size();
   text.resize(start + length);
@@ -193,6 +205,10 @@ void AppendPilotSection(std::string& text, std::string_view name,
   put(name);
   put("]");
   put(kRosterLineEnd);
+  if (AllAlike(lines)) {
+    put(alike_lines.Of(lines[0]));
+    return;
+  }
   for (const std::string_view line : lines) {
     put(kPilotLineIndent);
     put(line);
@@ -200,20 +216,27 @@ void AppendPilotSection(std::string& text, std::string_view name,
   }
 }
 
-// How many bytes of the text are below a blank (line ends and Ctrl-Z among them) or a "[", each
-// of which can end a line or make one a header. A section is a few hundred bytes, and each of
-// them is looked at once per save.
-int LineMarksIn(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) < ' ' || c == '[';
-  }));
+// Whether the text holds no byte below a blank (line ends and Ctrl-Z among them) and no "[",
+// either of which can end a line or make one a header.
+bool HoldsNoLineMark(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '['; });
 }
 
-// Whether the section written from `start` to the end of the text reads back as its header and a
-// pilot line for each slot: it holds no mark but the header's "[" and each line's CR LF.
-bool ReadsAsOnePilotALine(std::string_view text, size_t start) {
-  constexpr int kMarksOfASection = 1 + 2 * (1 + kPilotSlotsPerSquadron);
-  return LineMarksIn(text.substr(start)) == kMarksOfASection;
+// Whether the section of these lines reads back as its header and a pilot line for each slot:
+// neither the name nor a line holds a mark, so that the section's only marks are the header's
+// "[" and each line's CR LF. Most pilots of a squadron hold the same value, which is looked at
+// once.
+bool ReadsAsOnePilotALine(std::string_view name,
+                          const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
+  if (!HoldsNoLineMark(name)) return false;
+  std::optional<std::string_view> clean;
+  for (const std::string_view line : lines) {
+    if (clean && Alike(line, *clean)) continue;
+    if (!HoldsNoLineMark(line)) return false;
+    clean = line;
+  }
+  return true;
 }
 
 // Writes one of the two files, counted with the campaign as its loader counts the lines.
@@ -236,13 +259,12 @@ size_t PaintAndNoseArtFiles::NoseArtSectionLength(
 
 void PaintAndNoseArtFiles::AddSquadron(std::string_view name,
                                        std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots) {
-  const size_t paints_start = paints_.size();
-  const size_t nose_art_start = nose_art_.size();
-  AppendPilotSection(paints_, name, SkinsOf(pilots));
-  AppendPilotSection(nose_art_, name, NoseArtOf(pilots));
+  const std::array<std::string_view, kPilotSlotsPerSquadron> skins = SkinsOf(pilots);
+  const std::array<std::string_view, kPilotSlotsPerSquadron> nose_art = NoseArtOf(pilots);
+  AppendPilotSection(paints_, name, skins, paints_lines_);
+  AppendPilotSection(nose_art_, name, nose_art, nose_art_lines_);
   ++sections_;
-  if (!ReadsAsOnePilotALine(paints_, paints_start) ||
-      !ReadsAsOnePilotALine(nose_art_, nose_art_start)) {
+  if (!ReadsAsOnePilotALine(name, skins) || !ReadsAsOnePilotALine(name, nose_art)) {
     sixteen_lines_a_section_ = false;
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "mission_results/block_lines.h"
 #include "mission_results/pilot_roster_table.h"
 
 class TMainForm;
@@ -44,6 +45,8 @@ class PaintAndNoseArtFiles {
 
   std::string paints_;
   std::string nose_art_;
+  AlikeBlockLines paints_lines_;
+  AlikeBlockLines nose_art_lines_;
   int sections_ = 0;
   // Whether every section added holds its sixteen lines and one header, whatever its skins and
   // nose art: then both texts hold sixteen pilot lines a section, and neither is counted again.

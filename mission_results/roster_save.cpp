@@ -17,6 +17,7 @@
 #include "campaign_data/text.h"
 #include "campaign_setup/nose_art.h"
 #include "campaign_setup/pilot_bitmaps.h"
+#include "mission_results/block_lines.h"
 #include "mission_results/name_lists.h"
 #include "mission_results/new_pilots.h"
 #include "mission_results/pilot_roster.h"
@@ -27,6 +28,11 @@
 namespace {
 
 constexpr std::string_view kNoNoseArt = "None";
+
+// Whether the pilot carries no nose art: "None", which nearly every pilot holds.
+bool CarriesNoNoseArt(const PilotEntry& pilot) {
+  return Alike(pilot.RosterNoseArt.view(), kNoNoseArt);
+}
 
 // Nearly every stored counter is whole already; only the others are rebuilt.
 void RepairCounter(TinyText& counter) {
@@ -79,7 +85,7 @@ std::optional<std::span<const PilotEntry, kPilotSlotsPerSquadron>> PilotsASaveLe
   const std::span<const PilotEntry, kPilotSlotsPerSquadron> pilots(&roster[first],
                                                                    kPilotSlotsPerSquadron);
   for (const PilotEntry& pilot : pilots) {
-    if (!NeedsNoRepair(pilot) || pilot.RosterNoseArt != kNoNoseArt) return std::nullopt;
+    if (!NeedsNoRepair(pilot) || !CarriesNoNoseArt(pilot)) return std::nullopt;
   }
   return pilots;
 }
@@ -96,7 +102,7 @@ void RepairSquadron(TMainForm& form, int squadron) {
   // looked up for a pilot who carries some.
   std::optional<bool> carries_nose_art;
   for (PilotEntry& pilot : pilots) {
-    if (pilot.RosterNoseArt == kNoNoseArt) continue;
+    if (CarriesNoNoseArt(pilot)) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
     CheckNoseArt(*carries_nose_art, pilot.RosterNoseArt);
   }
@@ -127,8 +133,10 @@ bool SquadronReadsBack(TMainForm& form, int squadron) {
 
 // The unit of work's save `version` of the roster just promised: the roster the unit holds is
 // what pilot.tavrek will give while every squadron reads back, which is looked at again for
-// the squadrons reached for a change since the roster last was what the file gives.
-void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
+// the squadrons reached for a change since the roster last was what the file gives. `names` are
+// the squadrons' names as the save took them (RosterSectionNames).
+void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version,
+                        const std::vector<std::string>& names) {
   RosterHeld& held = form.RosterLoads.held;
   const bool held_in_unit = form.KeptWrites.InUnit() && held.unit == form.KeptWrites.UnitsOpened();
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
@@ -146,7 +154,7 @@ void NoteRosterSaveHeld(TMainForm& form, std::uint64_t version) {
   if (!reads_back) return;
   held.version = version;
   held.changes = roster.Changes();
-  held.squadron_names = RosterSectionNames(form);
+  held.squadron_names = names;
 }
 
 // Whether a save would leave the squadron's pilots as they are: each needs no repair, and his
@@ -158,19 +166,12 @@ bool SaveLeavesSquadron(TMainForm& form, int squadron) {
   for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const PilotEntry& pilot = pilots[slot];
     if (!NeedsNoRepair(pilot)) return false;
-    if (pilot.RosterNoseArt == kNoNoseArt) continue;
+    if (CarriesNoNoseArt(pilot)) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
     SharedText checked = pilot.RosterNoseArt;
     CheckNoseArt(*carries_nose_art, checked);
     if (checked != pilot.RosterNoseArt) return false;
   }
-  return true;
-}
-
-// Takes `part` off the start of `rest`; false, `rest` as it was, when it does not start so.
-bool Take(std::string_view& rest, std::string_view part) {
-  if (!rest.starts_with(part)) return false;
-  rest.remove_prefix(part.size());
   return true;
 }
 
@@ -231,15 +232,38 @@ bool RosterTextAsSaved(const TMainForm& form, const TextLines& lines) {
 
 // Takes a pilot's line of a file of squadron blocks off the start of `rest`: two blanks, `value`
 // and CR LF. False, `rest` as it was, when it does not start so. The one line is looked at in
-// place, its marks byte by byte: there is one for each pilot of the campaign.
+// place, its marks byte by byte and its value in one compare of its bytes: there is one for each
+// pilot of the campaign.
 bool TakeBlockLine(std::string_view& rest, std::string_view value) {
   const size_t length = value.size() + 2 + kCrLf.size();
-  if (rest.size() < length || rest[0] != ' ' || rest[1] != ' ' || rest[length - 2] != kCrLf[0] ||
-      rest[length - 1] != kCrLf[1] || rest.substr(2, value.size()) != value) {
+  if (rest.size() < length) return false;
+  const char* const line = rest.data();
+  if (line[0] != ' ' || line[1] != ' ' || line[length - 2] != kCrLf[0] ||
+      line[length - 1] != kCrLf[1] || !SameBytes(line + 2, value.data(), value.size())) {
     return false;
   }
   rest.remove_prefix(length);
   return true;
+}
+
+// `value` as a save of the file writes it: trimmed when the file's values are.
+std::string_view BlockValue(std::string_view value, bool trimmed) {
+  // Nearly every value has no blank at either end, which two looks tell.
+  if (!trimmed || value.empty() ||
+      (!IsTrimmedChar(value.front()) && !IsTrimmedChar(value.back()))) {
+    return value;
+  }
+  return TrimView(value);
+}
+
+// The value all sixteen pilots hold, as a save writes it; none when two of them differ.
+std::optional<std::string_view> ValueAllHold(const PilotRosterType::RunReading& pilots,
+                                             SharedText PilotEntry::*field, bool trimmed) {
+  const std::string_view first = BlockValue((pilots[0].*field).view(), trimmed);
+  for (size_t slot = 1; slot < kPilotSlotsPerSquadron; ++slot) {
+    if (!Alike(BlockValue((pilots[slot].*field).view(), trimmed), first)) return std::nullopt;
+  }
+  return first;
 }
 
 // Whether `text` is the file of squadron blocks a save writes of the pilots' `field`: for each
@@ -248,15 +272,19 @@ bool TakeBlockLine(std::string_view& rest, std::string_view value) {
 bool BlocksTextAsSaved(const TMainForm& form, std::string_view text, SharedText PilotEntry::*field,
                        bool trimmed) {
   const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  AlikeBlockLines alike_lines;
   for (int squadron = 0; squadron <= form.LastSquadron; ++squadron) {
     const ShortText& name = std::as_const(form.SquadronTable)[squadron].SquadronName;
-    if (!Take(text, "[") || !Take(text, name) || !Take(text, "]") || !Take(text, kCrLf)) {
-      return false;
-    }
+    if (!TakeSectionHeader(text, name)) return false;
     const auto pilots = roster.ReadRun(RosterIndex(squadron, 0), kPilotSlotsPerSquadron);
+    if (const std::optional<std::string_view> value = ValueAllHold(pilots, field, trimmed)) {
+      const std::string_view lines = alike_lines.Of(*value);
+      if (!text.starts_with(lines)) return false;
+      text.remove_prefix(lines.size());
+      continue;
+    }
     for (size_t slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
-      const std::string_view value = (pilots[slot].*field).view();
-      if (!TakeBlockLine(text, trimmed ? TrimView(value) : value)) return false;
+      if (!TakeBlockLine(text, BlockValue((pilots[slot].*field).view(), trimmed))) return false;
     }
   }
   return text.empty();
@@ -315,7 +343,7 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
   std::optional<bool> carries_nose_art;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const SharedText& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
-    if (nose_art == kNoNoseArt) continue;
+    if (Alike(nose_art.view(), kNoNoseArt)) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
     SharedText checked = nose_art;
     CheckNoseArt(*carries_nose_art, checked);
@@ -369,8 +397,8 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   // pilots as they stand.
   form.PilotRoster.StopKeeping();
   // The sections read are held until the files are made.
-  const std::uint64_t version = form.KeptWrites.WriteWhenNeeded(
-      paths, [&form, names = std::move(names), read = SectionsRead::Last(form)] {
+  const std::uint64_t version =
+      form.KeptWrites.WriteWhenNeeded(paths, [&form, names, read = SectionsRead::Last(form)] {
         WriteRosterFilesReusing(form, *names, read);
         form.PilotRoster.StopKeeping();
       });
@@ -379,7 +407,7 @@ void RosterSave::Write(TMainForm& form, int mode, RosterFiles files) {
   const auto files_version = [&form, &paths, version](size_t file) {
     return version != 0 ? version : form.KeptWrites.Version(paths[file]);
   };
-  NoteRosterSaveHeld(form, files_version(0));
+  NoteRosterSaveHeld(form, files_version(0), *names);
   NoteBlocksSaveHeld(form, RecordFile::kPaints, files_version(1));
   NoteBlocksSaveHeld(form, RecordFile::kNoseArt, files_version(2));
 }

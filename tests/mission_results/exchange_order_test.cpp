@@ -70,6 +70,19 @@ Choices ShortChoices(const Choices& all) {
   return {short_only(all.ranks), short_only(all.kills), short_only(all.markers)};
 }
 
+// Only the texts of the lengths a save gives them: a rank code and a marker of one byte,
+// victories of three. Bytes above 127 and zero bytes among them.
+Choices SavedLengthChoices(const Choices& all) {
+  const auto of_length = [](const std::vector<std::string>& list, size_t length) {
+    std::vector<std::string> kept;
+    for (const std::string& text : list) {
+      if (text.size() == length) kept.push_back(text);
+    }
+    return kept;
+  };
+  return {of_length(all.ranks, 1), of_length(all.kills, 3), of_length(all.markers, 1)};
+}
+
 const std::pair<const char*, ExchangeRule> kExchangeRules[] = {
     {"off-line", ExchangeRule::kSeniority},
     {"co-op", ExchangeRule::kMarker},
@@ -100,6 +113,8 @@ void ForRandomSquadrons(Check check) {
       {"short texts", ShortChoices(all)},
       {"many ties", FirstChoices(all, 2)},
       {"short texts, many ties", FirstChoices(ShortChoices(all), 3)},
+      {"texts of saved lengths", SavedLengthChoices(all)},
+      {"texts of saved lengths, many ties", FirstChoices(SavedLengthChoices(all), 2)},
   };
   std::mt19937 random(2024);
   const auto draw = [&random](const std::vector<std::string>& list) -> const std::string& {
@@ -182,6 +197,45 @@ TEST(ExchangeOrder, ASquadronInOrderStaysAsItIs) {
     }
     ASSERT_EQ(ExchangeOrder(ordered, rule), unchanged) << round;
   });
+}
+
+// The order as a plain sort gives it: by what the rule compares (the earlier marker first, the
+// higher rank code, then the more victories), then by place, then by slot.
+SlotOrder SortedOrder(const SquadronStandings& standings, ExchangeRule rule) {
+  const bool by_seniority = rule != ExchangeRule::kMarker;
+  const bool by_marker = rule != ExchangeRule::kSeniority;
+  SlotOrder order;
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const PilotStanding& x = standings[a];
+    const PilotStanding& y = standings[b];
+    if (by_marker && x.marker != y.marker) return x.marker < y.marker;
+    if (by_seniority && x.rank != y.rank) return x.rank > y.rank;
+    if (by_seniority && x.kills != y.kills) return x.kills > y.kills;
+    if (x.place != y.place) return x.place < y.place;
+    return a < b;
+  });
+  return order;
+}
+
+// Places as the roster's sort gives them (each of -1 to 15 once), and places of any other
+// spread: beyond the slots' numbers, or shared by two slots, whose numbers then decide.
+TEST(ExchangeOrder, OrdersAsAPlainSortByStandingPlaceAndSlot) {
+  const std::pair<const char*, int (*)(int)> kPlaces[] = {
+      {"as drawn", [](int place) { return place; }},
+      {"spread beyond the slots", [](int place) { return place * 7 - 30; }},
+      {"shared by two slots", [](int place) { return place < 0 ? place : place / 2; }},
+      {"from 1 to 16", [](int place) { return place + 1; }},
+  };
+  ForRandomSquadrons(
+      [&kPlaces](const SquadronStandings& standings, ExchangeRule rule, const std::string& round) {
+        for (const auto& [spread, place_of] : kPlaces) {
+          SquadronStandings placed = standings;
+          for (PilotStanding& pilot : placed) pilot.place = place_of(pilot.place);
+          ASSERT_EQ(ExchangeOrder(placed, rule), SortedOrder(placed, rule))
+              << round << ", places " << spread;
+        }
+      });
 }
 
 // The reported case in small: one pilot's victories rise past three pilots of his rank. He

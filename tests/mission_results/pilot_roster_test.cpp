@@ -849,6 +849,22 @@ TEST(PilotSortThenSave, ARosterInOrderIsLeftAsItIsAndAChangedStandingStillMoves)
   }
 }
 
+// Writes the campaign's file of squadron blocks again, put in place of the old one, with line
+// `slot` of the block headed by `header` made `line`.
+void ReplaceBlockLine(RosterWorld& w, const std::string& file, const std::string& header, int slot,
+                      const std::string& line) {
+  std::string text = w.CampaignFile(file);
+  size_t at = text.find(header + "\r\n");
+  ASSERT_NE(at, std::string::npos) << file;
+  at += header.size() + 2;
+  for (int skipped = 0; skipped < slot; ++skipped) at = text.find("\r\n", at) + 2;
+  const size_t end = text.find("\r\n", at);
+  ASSERT_NE(end, std::string::npos) << file;
+  text.replace(at, end - at, line);
+  w.WriteCampaignFile(file + ".new", text);
+  std::filesystem::rename(w.campaign.Path() + file + ".new", w.campaign.Path() + file);
+}
+
 // A check of the roster files against the pilots, made within the read that found pilot.tavrek as
 // a save writes it, tells a squadron changed since the read from one left as read, whichever way
 // it was changed, and goes by the file as it now stands once it was written again.
@@ -900,6 +916,19 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
          std::filesystem::rename(w.campaign.Path() + "paints.tavrek.new",
                                  w.campaign.Path() + "paints.tavrek");
        },
+       false},
+      // A squadron whose pilots no longer hold one skin alike, and one whose nose art lines are
+      // no longer all alike in the file.
+      {"a pilot of the middle squadron given a skin of his own",
+       [](RosterWorld& w) { w.Pilot(1, 3).RosterSkin = "1VF-83.bmp"; }, false},
+      {"paints.tavrek and the roster both giving a pilot of the middle squadron his own skin",
+       [](RosterWorld& w) {
+         ReplaceBlockLine(w, "paints.tavrek", "[USN_VF_83A0]", 3, "  1VF-83.bmp");
+         w.Pilot(1, 3).RosterSkin = "1VF-83.bmp";
+       },
+       true},
+      {"noseart.tavrek written again with the middle squadron's last line other than the rest",
+       [](RosterWorld& w) { ReplaceBlockLine(w, "noseart.tavrek", "[USN_VF_83A0]", 15, "  Nonf"); },
        false},
   };
   for (const auto& c : cases) {
