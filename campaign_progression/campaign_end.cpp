@@ -353,7 +353,9 @@ void GrandCampaign(TMainForm& form) {
   if (!ReloadCampaign(form)) return;
   ErrorLog(form, "Grand Campaign Master Log Check.");
   if (!OnlineScriptRun(form)) MasterLog(form);
-  ReadTerritory(form);
+  // The decision needs the owners only: the pass reads the territory again for its mission's
+  // front markers, and a move to the next battle reads it for its own.
+  ReadTerritoryOwners(form);
   const BattleDecision decision = DecideBattle(form, form.FrontCenterName);
   ActOn(form, decision);
 }

@@ -231,9 +231,14 @@ void ClearNonLandTroops(TMainForm& form) {
 
 }  // namespace
 
-void ReadTerritory(TMainForm& form) {
+namespace {
+
+enum class FrontMarking { kMarkers, kNone };
+
+void ReadTerritoryMarking(TMainForm& form, FrontMarking marking) {
   const std::string path = TerritoryPath(form);
-  form.FrontMarkerText = std::string(kFrontMarkerHeader);
+  const bool markers_made = marking == FrontMarking::kMarkers;
+  if (markers_made) form.FrontMarkerText = std::string(kFrontMarkerHeader);
   if (!FileExists(path)) {
     // A campaign that never had one (a new campaign, or one of an older program) gets one built
     // from its front; one that had one lost it.
@@ -268,22 +273,34 @@ void ReadTerritory(TMainForm& form) {
   const int cap = TroopCap(form);
 
   FrontMarkers markers;
-  markers.Reserve(records.size());
+  if (markers_made) markers.Reserve(records.size());
   for (size_t k = 0; k < records.size(); ++k) {
     const TerritoryRecord& record = records[k];
     LocationEntry& location = form.LocationTable[static_cast<int>(k)];
     location.LocationArmy.assign(1, record.owner);
     location.TerritoryStrength[1] = std::min(record.allied, cap);
     location.TerritoryStrength[2] = std::min(record.axis, cap);
-    markers.AddLocation(location);
+    if (markers_made) markers.AddLocation(location);
   }
-  markers.AddPatrolAreas(form.PatrolText);
-  form.FrontMarkerText = form.GameID == "IL2" ? std::string() : markers.TakeText();
+  if (markers_made) {
+    markers.AddPatrolAreas(form.PatrolText);
+    form.FrontMarkerText = form.GameID == "IL2" ? std::string() : markers.TakeText();
+  }
   // A listing an older program lost, stopped between the two files, is written again.
   if (!form.CampaignFolder.empty() && !FileExists(LocationsPath(form))) {
     form.KeptWrites.Write(LocationsPath(form), CurrentTerritoryTexts(form).Locations());
   }
   ErrorLog(form, "Read Territory information.");
+}
+
+}  // namespace
+
+void ReadTerritory(TMainForm& form) {
+  ReadTerritoryMarking(form, FrontMarking::kMarkers);
+}
+
+void ReadTerritoryOwners(TMainForm& form) {
+  ReadTerritoryMarking(form, FrontMarking::kNone);
 }
 
 void SetTgtNation(TMainForm& form, int mode) {

@@ -1,8 +1,10 @@
 #include "campaign_progression/territory_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "campaign_data/text.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr std::string_view kAllied = "allied=";
 constexpr std::string_view kAxis = "axis=";
 constexpr size_t kTerritoryValueLimit = 99;
+// Room on the stack for a line of either file, and the most characters a troop count takes
+// ("-2147483648").
+constexpr size_t kStackLine = 128;
+constexpr size_t kIntDigits = 11;
 
 // Where each key first starts in a line, npos where it is missing. Both keys end in '=', which
 // few lines hold more than twice: a key's first start is where it ends at the first '=' it ends
@@ -58,13 +64,6 @@ int Troops(std::string_view text, std::string_view key) {
   return *troops;
 }
 
-// As IntToStr writes it, without a text of its own.
-void AppendValue(std::string& text, int value) {
-  std::array<char, 16> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  text.append(digits.data(), end);
-}
-
 }  // namespace
 
 TerritoryRecord ParseTerritoryLine(std::string_view line) {
@@ -86,12 +85,55 @@ TerritoryRecord ParseTerritoryLine(std::string_view line) {
 }
 
 void AppendTerritoryLine(std::string& text, const LocationEntry& location) {
-  text.append(location.LocationName).append(" ").append(location.LocationArmy);
-  AppendValue(text.append(" allied="), location.TerritoryStrength[1]);
-  AppendValue(text.append(" axis="), location.TerritoryStrength[2]);
+  constexpr std::string_view kAlliedTroops = " allied=";
+  constexpr std::string_view kAxisTroops = " axis=";
+  const std::string_view name = location.LocationName;
+  const std::string_view army = location.LocationArmy;
+  std::array<char, kIntDigits> allied_digits;
+  std::array<char, kIntDigits> axis_digits;
+  const std::string_view allied(
+      allied_digits.data(),
+      std::to_chars(allied_digits.begin(), allied_digits.end(), location.TerritoryStrength[1]).ptr);
+  const std::string_view axis(
+      axis_digits.data(),
+      std::to_chars(axis_digits.begin(), axis_digits.end(), location.TerritoryStrength[2]).ptr);
+  // The line is put together on the stack and added in one go; a long one goes piece by piece.
+  std::array<char, kStackLine> line;
+  if (name.size() + 1 + army.size() + kAlliedTroops.size() + allied.size() + kAxisTroops.size() +
+          axis.size() >
+      line.size()) {
+    text.append(name);
+    text += ' ';
+    text.append(army).append(kAlliedTroops).append(allied).append(kAxisTroops).append(axis);
+    return;
+  }
+  char* at = std::copy(name.begin(), name.end(), line.data());
+  *at++ = ' ';
+  at = std::copy(army.begin(), army.end(), at);
+  at = std::copy(kAlliedTroops.begin(), kAlliedTroops.end(), at);
+  at = std::copy(allied.begin(), allied.end(), at);
+  at = std::copy(kAxisTroops.begin(), kAxisTroops.end(), at);
+  at = std::copy(axis.begin(), axis.end(), at);
+  text.append(line.data(), at);
 }
 
 void AppendLocationsLine(std::string& text, const LocationEntry& location) {
-  text.append(location.LocationName).append(" ").append(location.LocationArmy);
-  text.append(" ").append(location.LocationPosition);
+  const std::string_view name = location.LocationName;
+  const std::string_view army = location.LocationArmy;
+  const std::string_view position = location.LocationPosition;
+  std::array<char, kStackLine> line;
+  if (name.size() + 1 + army.size() + 1 + position.size() > line.size()) {
+    text.append(name);
+    text += ' ';
+    text.append(army);
+    text += ' ';
+    text.append(position);
+    return;
+  }
+  char* at = std::copy(name.begin(), name.end(), line.data());
+  *at++ = ' ';
+  at = std::copy(army.begin(), army.end(), at);
+  *at++ = ' ';
+  at = std::copy(position.begin(), position.end(), at);
+  text.append(line.data(), at);
 }

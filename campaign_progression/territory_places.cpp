@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "campaign_data/text.h"
 #include "campaign_progression/location_kinds.h"
@@ -40,19 +41,67 @@ bool MayHaveFixedOwner(std::string_view name) {
 }  // namespace
 
 void TerritoryPlaces::Refresh(const LocationTableType& table, int last) {
-  if (!Same(table, last)) Build(table, last);
+  if (SameNames(table, last)) {
+    Move(table, last);
+  } else {
+    Build(table, last);
+  }
 }
 
-bool TerritoryPlaces::Same(const LocationTableType& table, int last) const {
+bool TerritoryPlaces::SameNames(const LocationTableType& table, int last) const {
   if (static_cast<size_t>(last + 1) != names_.size()) return false;
   for (int i = 0; i <= last; ++i) {
-    const LocationEntry& location = table[i];
-    if (location.LocationName != names_[static_cast<size_t>(i)] ||
-        location.LocationPosition != positions_[static_cast<size_t>(i)]) {
-      return false;
-    }
+    if (table[i].LocationName != names_[static_cast<size_t>(i)]) return false;
   }
   return true;
+}
+
+void TerritoryPlaces::Move(const LocationTableType& table, int last) {
+  // The planner puts a few targets onto their objects between two calls: only the positions
+  // that differ are read again, and the search tree is built again only when a place that
+  // judges its surroundings moved, came or went.
+  std::vector<int> moved;
+  for (int i = 0; i <= last; ++i) {
+    if (table[i].LocationPosition != positions_[static_cast<size_t>(i)]) moved.push_back(i);
+  }
+  if (moved.empty()) return;
+  bool judges_moved = false;
+  for (const int i : moved) {
+    const size_t at = static_cast<size_t>(i);
+    const bool judged = IsJudge(i);
+    kinds_[at] = static_cast<unsigned char>(kinds_[at] & ~kUnreadable);
+    points_[at] = WholeMetrePoint{};
+    try {
+      points_[at] = ReadWholeMetres(table[i].LocationPosition);
+    } catch (const ConversionError&) {
+      kinds_[at] = static_cast<unsigned char>(kinds_[at] | kUnreadable);
+    }
+    judges_moved = judges_moved || judged || IsJudge(i);
+  }
+  KeepPositions(table, last);
+  unreadable_.clear();
+  for (int i = 0; i <= last; ++i) {
+    if (Has(i, kUnreadable)) unreadable_.push_back(i);
+  }
+  if (judges_moved) BuildJudges();
+}
+
+void TerritoryPlaces::KeepPositions(const LocationTableType& table, int last) {
+  size_t bytes = 0;
+  for (int i = 0; i <= last; ++i) bytes += table[i].LocationPosition.size();
+  positions_.clear();
+  positions_.reserve(static_cast<size_t>(last + 1), bytes);
+  for (int i = 0; i <= last; ++i) positions_.push_back(table[i].LocationPosition);
+}
+
+void TerritoryPlaces::BuildJudges() {
+  judges_.Clear();
+  judges_.Reserve(static_cast<int>(kinds_.size()));
+  for (size_t at = 0; at < kinds_.size(); ++at) {
+    const int i = static_cast<int>(at);
+    if (IsJudge(i)) judges_.Add(points_[at].x, points_[at].y, i, false);
+  }
+  judges_.Build();
 }
 
 void TerritoryPlaces::Build(const LocationTableType& table, int last) {
@@ -65,35 +114,19 @@ void TerritoryPlaces::Build(const LocationTableType& table, int last) {
     return kind;
   };
   const size_t count = static_cast<size_t>(last + 1);
-  // Moves of places keep their names: what the names tell is kept then, and only the
-  // positions are read again.
-  bool names_kept = names_.size() == count;
-  for (int i = 0; names_kept && i <= last; ++i) {
-    names_kept = table[i].LocationName == names_[static_cast<size_t>(i)];
-  }
-  if (!names_kept) {
-    size_t bytes = 0;
-    for (int i = 0; i <= last; ++i) bytes += table[i].LocationName.size();
-    names_.clear();
-    names_.reserve(count, bytes);
-    kinds_.assign(count, 0);
-    ruled_.clear();
-    any_takes_owner_ = false;
-  }
-  size_t position_bytes = 0;
-  for (int i = 0; i <= last; ++i) position_bytes += table[i].LocationPosition.size();
-  positions_.clear();
-  positions_.reserve(count, position_bytes);
+  size_t bytes = 0;
+  for (int i = 0; i <= last; ++i) bytes += table[i].LocationName.size();
+  names_.clear();
+  names_.reserve(count, bytes);
+  kinds_.assign(count, 0);
+  ruled_.clear();
+  any_takes_owner_ = false;
   points_.assign(count, WholeMetrePoint{});
   unreadable_.clear();
-  judges_.Clear();
-  judges_.Reserve(static_cast<int>(count));
   for (int i = 0; i <= last; ++i) {
     const size_t at = static_cast<size_t>(i);
     const LocationEntry& location = table[i];
-    positions_.push_back(location.LocationPosition);
-    unsigned char kind = names_kept ? static_cast<unsigned char>(kinds_[at] & ~kUnreadable)
-                                    : name_kinds(location.LocationName);
+    unsigned char kind = name_kinds(location.LocationName);
     try {
       points_[at] = ReadWholeMetres(location.LocationPosition);
     } catch (const ConversionError&) {
@@ -101,14 +134,10 @@ void TerritoryPlaces::Build(const LocationTableType& table, int last) {
       unreadable_.push_back(i);
     }
     kinds_[at] = kind;
-    if (!names_kept) {
-      names_.push_back(location.LocationName);
-      any_takes_owner_ = any_takes_owner_ || (kind & kTakesOwner) != 0;
-      if ((kind & (kTakesOwner | kSea | kFixedOwner)) != 0) ruled_.push_back(i);
-    }
-    if ((kind & kJudges) != 0 && (kind & kUnreadable) == 0) {
-      judges_.Add(points_[at].x, points_[at].y, i, false);
-    }
+    names_.push_back(location.LocationName);
+    any_takes_owner_ = any_takes_owner_ || (kind & kTakesOwner) != 0;
+    if ((kind & (kTakesOwner | kSea | kFixedOwner)) != 0) ruled_.push_back(i);
   }
-  judges_.Build();
+  KeepPositions(table, last);
+  BuildJudges();
 }

@@ -15,8 +15,8 @@
 // the owners twice, and every load of one map builds the same places.
 class TerritoryPlaces {
  public:
-  // Up to date with locations 0..last of `table`; built again only when a name or a position
-  // differs from the last time.
+  // Up to date with locations 0..last of `table`; built again only when a name differs from the
+  // last time, the positions that differ read again.
   void Refresh(const LocationTableType& table, int last);
 
   // Of the locations as the last Refresh saw them:
@@ -43,8 +43,16 @@ class TerritoryPlaces {
   };
 
   bool Has(int index, Kind kind) const { return (kinds_[static_cast<size_t>(index)] & kind) != 0; }
-  bool Same(const LocationTableType& table, int last) const;
+  // A readable place that judges its surroundings: one of the search tree's.
+  bool IsJudge(int index) const { return Has(index, kJudges) && !Has(index, kUnreadable); }
+  bool SameNames(const LocationTableType& table, int last) const;
+  // Every place read afresh.
   void Build(const LocationTableType& table, int last);
+  // The same names: what they tell is kept, and only the positions that changed are read.
+  void Move(const LocationTableType& table, int last);
+  void KeepPositions(const LocationTableType& table, int last);
+  // The search tree over the judging places, in index order.
+  void BuildJudges();
 
   PackedTexts names_;
   PackedTexts positions_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,6 +80,50 @@ LocationEntry Place(std::string name, std::string army, std::string position) {
 }
 
 // A marker line longer than the room kept for one on the stack comes out the same as a short one.
+// The lines of both files for places of every length, short ones put together on the stack and
+// long ones piece by piece, and troop counts of every size: what plain joins of the fields give.
+TEST(TerritoryLines, JoinTheFieldsOfPlacesOfEveryLength) {
+  struct Case {
+    const char* label;
+    size_t name_length;
+    const char* army;
+    const char* position;
+    int allied;
+    int axis;
+  };
+  const std::string long_position = std::string(120, '7') + ".00 1.00";
+  const Case cases[] = {
+      {"plain", 4, "1", "1000.00 2000.00", 20, 0},
+      {"contested, long position", 12, "0", "123456789.00 987654321.00", 50, 50},
+      {"name just short of the stack line", 80, "2", "5.00 6.00", 7, 8},
+      // 91 + 1 + 1 + 8 + 11 + 6 + 10 characters: the 128 of the stack line.
+      {"a line filling the stack line", 91, "1", "1.00 2.00", std::numeric_limits<int>::min(),
+       std::numeric_limits<int>::max()},
+      {"a line one past the stack line", 92, "1", "1.00 2.00", std::numeric_limits<int>::min(),
+       std::numeric_limits<int>::max()},
+      {"name far past the stack line", 300, "2", "3.00 4.00", 12, 3},
+      {"long position past the stack line", 20, "1", long_position.c_str(), 1, 2},
+      {"empty owner", 6, "", "9.00 9.00", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    LocationEntry location;
+    std::string name;
+    for (size_t i = 0; i < c.name_length; ++i) name += static_cast<char>('a' + i % 26);
+    location.LocationName = name;
+    location.LocationArmy = c.army;
+    location.LocationPosition = c.position;
+    location.TerritoryStrength = {0, c.allied, c.axis};
+    std::string territory = "before|";
+    AppendTerritoryLine(territory, location);
+    EXPECT_EQ(territory, "before|" + name + " " + c.army + " allied=" + std::to_string(c.allied) +
+                             " axis=" + std::to_string(c.axis));
+    std::string locations = "before|";
+    AppendLocationsLine(locations, location);
+    EXPECT_EQ(locations, "before|" + name + " " + c.army + " " + location.LocationPosition.str());
+  }
+}
+
 TEST(FrontMarkers, LongPositionsAndSidesMakeWholeLines) {
   const std::string long_position = std::string(90, '7') + ".00 " + std::string(40, '8') + ".00";
   FrontMarkers markers;

@@ -336,6 +336,55 @@ TEST(ReadTerritory, EachReadTakesWhatTheFileHoldsThen) {
   }
 }
 
+// A look at the owners alone reads every place as the full read does, a capped troop count and
+// a rebuilt file among them, and leaves the front markers the full read made before.
+TEST(ReadTerritoryOwners, ReadsThePlacesAsReadTerritoryAndLeavesTheMarkers) {
+  std::vector<std::string> changed = kRebuiltTerritory;
+  changed[3] = "Bexley 1 allied=9 axis=11";
+  changed[0] = "Alden 0 allied=5000 axis=3";
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;  // none: no file, rebuilt from the front
+  };
+  const Case cases[] = {
+      {"the file as rebuilt", kRebuiltTerritory},
+      {"owners and troops changed, one count over the cap", changed},
+      {"no file", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RiverlandWorld world;
+    TMainForm& form = *world.form;
+    if (!c.lines.empty()) world.campaign.Write("territory.tavrek", JoinLinesCrLf(c.lines));
+    const auto scramble = [&form] {
+      for (int i = 0; i <= form.LastLocation; ++i) {
+        form.LocationTable[i].LocationArmy = "0";
+        form.LocationTable[i].TerritoryStrength = {0, 77, 77};
+      }
+    };
+    scramble();
+    form.FrontMarkerText = "markers of an earlier read";
+    ReadTerritoryOwners(form);
+    EXPECT_EQ(form.FrontMarkerText, "markers of an earlier read");
+    std::vector<std::string> owners_alone;
+    for (int i = 0; i <= form.LastLocation; ++i) {
+      const LocationEntry& place = form.LocationTable[i];
+      owners_alone.push_back(place.LocationArmy.str() + " " + IntToStr(place.TerritoryStrength[1]) +
+                             " " + IntToStr(place.TerritoryStrength[2]));
+    }
+    scramble();
+    ReadTerritory(form);
+    EXPECT_THAT(form.FrontMarkerText, HasSubstr("FrontMarker0 "));
+    for (int i = 0; i <= form.LastLocation; ++i) {
+      const LocationEntry& place = form.LocationTable[i];
+      EXPECT_EQ(owners_alone[static_cast<size_t>(i)],
+                place.LocationArmy.str() + " " + IntToStr(place.TerritoryStrength[1]) + " " +
+                    IntToStr(place.TerritoryStrength[2]))
+          << place.LocationName;
+    }
+  }
+}
+
 TEST(DefineTerritory, ZeroesTheTroopsOfPlacesThatHoldNone) {
   RiverlandWorld world;
   TMainForm& form = *world.form;
