@@ -70,8 +70,9 @@ void MovePositionsOntoStaticObjects(TMainForm& form, PlanRun& run, std::vector<i
     if (kinds[static_cast<size_t>(j)] >= kind || Contains(location.LocationName, "Bridge")) {
       continue;
     }
+    WholeMetrePoint point;
     try {
-      ReadWholeMetres(object.StationaryPosition);
+      point = ReadWholeMetres(object.StationaryPosition);
     } catch (const ConversionError&) {
       ErrorLog(form, "Static object [" + IntToStr(k) + "] left out of the plan: its position \"" +
                          object.StationaryPosition + "\" is not a map position.");
@@ -79,7 +80,14 @@ void MovePositionsOntoStaticObjects(TMainForm& form, PlanRun& run, std::vector<i
     }
     form.LocationTable[j].LocationPosition = object.StationaryPosition;
     kinds[static_cast<size_t>(j)] = kind;
-    run.RereadPosition(j);
+    // The plan reads a location's position trimmed: a text without blanks at its ends reads as
+    // it was just read.
+    const std::string_view position = object.StationaryPosition;
+    if (TrimView(position).size() == position.size()) {
+      run.MovedTo(j, point);
+    } else {
+      run.RereadPosition(j);
+    }
   }
 }
 
