@@ -11,9 +11,18 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A ship ("Ship$") that is a runway ("Ship$Rwy") or a carrier ("CV", but no landing craft
+// "LCVP"). Most lines name no ship: the line's "$" marks are looked at first, and the carrier
+// names searched for only on a ship's line.
 bool IsCarrierLine(std::string_view line) {
-  return Contains(line, "Ship$") &&
-         (Contains(line, "Ship$Rwy") || (Contains(line, "CV") && !Contains(line, "LCVP")));
+  bool ship = false;
+  for (size_t mark = line.find('$'); mark != std::string_view::npos;
+       mark = line.find('$', mark + 1)) {
+    if (mark < 4 || !StandsAt(line, mark - 4, "Ship$")) continue;
+    if (StandsAt(line, mark - 4, "Ship$Rwy")) return true;
+    ship = true;
+  }
+  return ship && Contains(line, "CV") && !Contains(line, "LCVP");
 }
 
 }  // namespace

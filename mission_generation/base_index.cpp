@@ -4,26 +4,25 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "campaign_data/text.h"
 #include "mission_generation/plan_run.h"
-#include "platform/ascii.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
 const std::array<std::string, 3> kGroupRoles{"6", "2", "1"};
 
-// The name in lower case, written over `lower` so that a scan of many names reuses one buffer.
-void LowerCaseInto(std::string_view name, std::string& lower) {
-  lower.assign(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
+char LowerLetter(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-BaseKinds KindsOfLowerCase(std::string_view name) {
-  BaseKinds kinds;
-  kinds.airstrip = Contains(name, "airstrip");
-  kinds.airfield = Contains(name, "airfield");
-  kinds.sea_base = ContainsAny(name, {"seaplane_base", "_port", "harbor"});
-  return kinds;
+// Whether the lower-case `word` stands in `name` from `at` on, whatever the name's case.
+bool LowerWordAt(std::string_view name, size_t at, std::string_view word) {
+  if (name.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (LowerLetter(name[at + k]) != word[k]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -34,10 +33,29 @@ BaseGroup GroupOf(const std::string& role) {
   return kOthers;
 }
 
+// One pass over the name: each kind's words are looked for only where their first letter stands.
 BaseKinds KindsOf(std::string_view location_name) {
-  std::string lower;
-  LowerCaseInto(location_name, lower);
-  return KindsOfLowerCase(lower);
+  BaseKinds kinds;
+  for (size_t at = 0; at < location_name.size(); ++at) {
+    switch (LowerLetter(location_name[at])) {
+      case 'a':
+        kinds.airstrip = kinds.airstrip || LowerWordAt(location_name, at, "airstrip");
+        kinds.airfield = kinds.airfield || LowerWordAt(location_name, at, "airfield");
+        break;
+      case 's':
+        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "seaplane_base");
+        break;
+      case '_':
+        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "_port");
+        break;
+      case 'h':
+        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "harbor");
+        break;
+      default:
+        break;
+    }
+  }
+  return kinds;
 }
 
 bool Suits(const BaseKinds& kinds, const std::string& role, bool relaxed) {
@@ -48,18 +66,16 @@ bool Suits(const BaseKinds& kinds, const std::string& role, bool relaxed) {
 
 BaseIndex::BaseIndex(const TMainForm& form, const PlanRun& run)
     : traits_(static_cast<size_t>(std::max(form.LastLocation + 1, 0))) {
-  std::string lower_name;
   for (int j = 0; j <= form.LastLocation; ++j) {
     if (!run.Usable(j)) continue;
     const LocationEntry& location = std::as_const(form.LocationTable)[j];
     Traits& traits = traits_[static_cast<size_t>(j)];
-    traits.clear_of_enemy = location.LocationNearEnemy == "N";
-    traits.off_map = location.LocationOffMap == "Y";
-    traits.lunga_airstrip = location.LocationName == "Lunga_Airstrip";
-    const bool safe = location.LocationNearEnemy != "Y";
+    traits.clear_of_enemy = location.LocationNearEnemy == "N"sv;
+    traits.off_map = location.LocationOffMap == "Y"sv;
+    traits.lunga_airstrip = location.LocationName == "Lunga_Airstrip"sv;
+    const bool safe = location.LocationNearEnemy != "Y"sv;
     const bool near_front = safe && run.FrontReaches(run.Point(j));
-    LowerCaseInto(location.LocationName, lower_name);
-    const BaseKinds kinds = KindsOfLowerCase(lower_name);
+    const BaseKinds kinds = KindsOf(location.LocationName);
     const bool any_kind = kinds.airstrip || kinds.airfield || kinds.sea_base;
     if (!near_front && !any_kind) continue;
     SideLists& lists = sides_[location.LocationArmy.str()];

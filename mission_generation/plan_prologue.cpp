@@ -14,6 +14,7 @@
 #include "campaign_data/text.h"
 #include "campaign_progression/campaign_end.h"
 #include "mission_generation/plan_run.h"
+#include "mission_generation/static_object_kind.h"
 #include "platform/errors.h"
 
 namespace {
@@ -23,16 +24,6 @@ constexpr int kInactiveRadioLoad = 16;
 constexpr int kPortLoad = 62;
 constexpr int kEscortCarrierLoad = 24;
 constexpr int kShortRadiusCarrierLoad = 16;
-
-// Worth of a static object for the position of its location: ships first, then radios, wagons
-// and fuel trucks, then parked planes, then anything else.
-int StaticObjectKind(std::string_view line) {
-  if (Contains(line, "_radio") || Contains(line, "$Wagon8")) return 3;
-  if (Contains(line, "ZIS6_fuel") || Contains(line, "OpelBlitz6700A_fuel")) return 3;
-  if (Contains(line, "Plane$")) return 2;
-  if (Contains(line, "Ship$")) return 4;
-  return 0;
-}
 
 void StartCarrierLoads(TMainForm& form) {
   for (int c = form.LastColumn; c >= 0; --c) {
@@ -73,12 +64,15 @@ void MovePositionsOntoStaticObjects(TMainForm& form, PlanRun& run, std::vector<i
         location.LocationArmy == "0") {
       continue;
     }
+    // No object is worth more than a ship: a location that stands on one stays there.
+    if (kinds[static_cast<size_t>(j)] >= kShipKind) continue;
     const int kind = StaticObjectKind(object.StationaryMissionLine);
     if (kinds[static_cast<size_t>(j)] >= kind || Contains(location.LocationName, "Bridge")) {
       continue;
     }
+    WholeMetrePoint point;
     try {
-      ReadWholeMetres(object.StationaryPosition);
+      point = ReadWholeMetres(object.StationaryPosition);
     } catch (const ConversionError&) {
       ErrorLog(form, "Static object [" + IntToStr(k) + "] left out of the plan: its position \"" +
                          object.StationaryPosition + "\" is not a map position.");
@@ -86,7 +80,14 @@ void MovePositionsOntoStaticObjects(TMainForm& form, PlanRun& run, std::vector<i
     }
     form.LocationTable[j].LocationPosition = object.StationaryPosition;
     kinds[static_cast<size_t>(j)] = kind;
-    run.RereadPosition(j);
+    // The plan reads a location's position trimmed: a text without blanks at its ends reads as
+    // it was just read.
+    const std::string_view position = object.StationaryPosition;
+    if (TrimView(position).size() == position.size()) {
+      run.MovedTo(j, point);
+    } else {
+      run.RereadPosition(j);
+    }
   }
 }
 

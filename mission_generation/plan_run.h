@@ -72,6 +72,11 @@ class PlanRun {
   }
   // Reads the location's position again after it was moved; false when it cannot be read.
   bool RereadPosition(int location);
+  // Notes the position the location was moved to, already read as `point` from the very text
+  // the location now holds.
+  void MovedTo(int location, const WholeMetrePoint& point) {
+    points_[static_cast<size_t>(location)] = point;
+  }
 
   // The locations sorted by the bases they offer each side. Built on first use, which comes
   // after the prologue: from then on no location moves, changes hands or is renamed.

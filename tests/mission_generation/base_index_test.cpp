@@ -11,6 +11,7 @@
 #include "campaign_data/text.h"
 #include "mission_generation/base_index.h"
 #include "mission_generation/base_moves.h"
+#include "platform/ascii.h"
 #include "tests/mission_generation/planner_campaign.h"
 
 namespace {
@@ -147,6 +148,51 @@ TEST(BaseIndex, HoldsWhatAWalkThroughRandomMapsFinds) {
   // The maps gave the walk something to find.
   EXPECT_GT(suitable, 100U);
   EXPECT_GT(near_front, 50U);
+}
+
+// The kinds as read by searching the name, in lower case, through for every word.
+BaseKinds KindsBySearchingTheLowerCaseName(std::string_view name) {
+  const std::string lower = AsciiLowerCase(name);
+  BaseKinds kinds;
+  kinds.airstrip = Contains(lower, "airstrip");
+  kinds.airfield = Contains(lower, "airfield");
+  kinds.sea_base = ContainsAny(lower, {"seaplane_base", "_port", "harbor"});
+  return kinds;
+}
+
+TEST(BaseKinds, AgreeWithSearchingTheLowerCaseNameForEveryWord) {
+  const std::vector<std::string> names = {"Lunga_Airstrip",
+                                          "Henderson_AirField",
+                                          "Rabaul_SEAPLANE_BASE",
+                                          "Tulagi_Port",
+                                          "Truk_Harbor",
+                                          "Port_Moresby",
+                                          "AIRFIELD_airstrip",
+                                          "Shortland_Harbour",
+                                          "Seaplane base",
+                                          "_PORT_harbor_HARBOR",
+                                          "aairstripp",
+                                          "Air_strip_field",
+                                          "",
+                                          "a",
+                                          "_",
+                                          "Hh"};
+  for (const std::string& name : names) {
+    for (size_t first = 0; first <= name.size(); ++first) {
+      for (size_t length = 0; first + length <= name.size(); ++length) {
+        const std::string_view cut = std::string_view(name).substr(first, length);
+        const BaseKinds read = KindsOf(cut);
+        const BaseKinds searched = KindsBySearchingTheLowerCaseName(cut);
+        ASSERT_EQ(read.airstrip, searched.airstrip) << cut;
+        ASSERT_EQ(read.airfield, searched.airfield) << cut;
+        ASSERT_EQ(read.sea_base, searched.sea_base) << cut;
+      }
+    }
+  }
+  EXPECT_TRUE(KindsOf("Lunga_AIRSTRIP").airstrip);
+  EXPECT_TRUE(KindsOf("Henderson_Airfield").airfield);
+  EXPECT_TRUE(KindsOf("Rabaul_Seaplane_Base").sea_base);
+  EXPECT_FALSE(KindsOf("Shortland_Harbour_Town").airfield);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_P(PipelineGoldenTest, OneGenerateWritesTheReviewedFiles) {
   EXPECT_THAT(changed, ElementsAreArray(c.written));
   for (const std::string& path : changed) {
     const std::string& bytes = after.at(path);
-    if (EndsWith(path, ".mis") && !EndsWith(path, "info.mis")) {
+    if (::EndsWith(path, ".mis") && !::EndsWith(path, "info.mis")) {
       EXPECT_THAT(MissionProblems(bytes), IsEmpty()) << path;
       EXPECT_THAT(FlightsOfNoGameRegiment(bytes), IsEmpty()) << path;
     }

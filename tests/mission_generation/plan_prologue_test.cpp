@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "campaign_data/geometry.h"
 #include "campaign_data/text.h"
 #include "mission_generation/near_enemy.h"
 #include "mission_generation/plan_run.h"
@@ -96,11 +97,22 @@ TEST(PlanPrologue, HeldLocationsMoveOntoTheirMostValuableStaticObject) {
   // A bridge and a contested place never move.
   PlaceObject(form, C::kRiverBridge, "7_Static ships.Ship$Tramp 2", "60700.00 40700.00");
   PlaceObject(form, C::kFrontTown, "8_Static ships.Ship$Tramp 0", "50800.00 50800.00");
-  campaign.Prepare();
+  // A position held with a blank after it moves the location all the same.
+  PlaceObject(form, C::kAlliedTown, "9_Static ships.Ship$Tramp 1", "20900.00 10900.00 ");
+  const PlanRun& run = campaign.Prepare();
   EXPECT_EQ(form.LocationTable[C::kAxisTown].LocationPosition, "70300.00 30300.00");
   EXPECT_EQ(form.LocationTable[C::kAxisFactory].LocationPosition, "90600.00 70600.00");
   EXPECT_EQ(form.LocationTable[C::kRiverBridge].LocationPosition, "60000.00 40000.00");
   EXPECT_EQ(form.LocationTable[C::kFrontTown].LocationPosition, "50000.00 50000.00");
+  EXPECT_EQ(form.LocationTable[C::kAlliedTown].LocationPosition, "20900.00 10900.00 ");
+  // The plan measures from every location's position as it now stands.
+  for (int j = 0; j <= form.LastLocation; ++j) {
+    const WholeMetrePoint read =
+        ReadWholeMetres(TrimView(std::as_const(form.LocationTable)[j].LocationPosition));
+    ASSERT_TRUE(run.Usable(j)) << j;
+    EXPECT_EQ(run.Point(j).x, read.x) << j;
+    EXPECT_EQ(run.Point(j).y, read.y) << j;
+  }
 }
 
 struct ReconCase {

@@ -156,7 +156,7 @@ TEST_F(SampleMissionTest, DogfightMissionHasBornPlacesAndARussianTwinWithTheSame
   const TinyText& russian = Form().SquadronTable[0].SquadronInfoText;
   const std::string tail = main_text.substr(main_text.find("EscapeProc="));
   EXPECT_EQ(tail.substr(0, 34), "EscapeProc=50%\\n TimeLimit=15:None");
-  EXPECT_TRUE(EndsWith(russian, tail)) << russian;
+  EXPECT_TRUE(::EndsWith(russian, tail)) << russian;
 }
 
 }  // namespace
