@@ -94,14 +94,15 @@ void LowerStrength(TMainForm& form, int squadron) {
   int planes = StrToInt(TrimView(unit.PlanesFlight)) - 1;
   if (planes < 0) {
     // The squadron has none left: a sister squadron of the same aircraft at the same base
-    // gives one of its own.
+    // gives one of its own. Only that sister is reached for a change.
+    const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
     for (int k = 0; k <= form.LastSquadron; ++k) {
-      SquadronEntry& sister = form.SquadronTable[k];
+      const SquadronEntry& sister = squadrons[k];
       if (k == squadron || sister.TypeDescription != unit.TypeDescription ||
           sister.SquadronHomeBase != unit.SquadronHomeBase || PlanesOf(sister) <= 0) {
         continue;
       }
-      SetPlanes(sister, PlanesOf(sister) - 1);
+      SetPlanes(form.SquadronTable[k], PlanesOf(sister) - 1);
       break;
     }
     planes = 0;

@@ -73,9 +73,10 @@ void TakeOffMap(ColumnEntry& column) {
 
 void SinkShip(TMainForm& form, ColumnEntry& column) {
   const std::string planes_left = column.ColumnArmy == "1" ? "1" : "0";
+  // Only the squadrons based on the ship are reached for a change.
   for (int s = 0; s <= form.LastSquadron; ++s) {
+    if (std::as_const(form.SquadronTable)[s].SquadronHomeBase != column.ColumnUnitName) continue;
     SquadronEntry& squadron = form.SquadronTable[s];
-    if (squadron.SquadronHomeBase != column.ColumnUnitName) continue;
     squadron.PlanesFlight = planes_left;
     squadron.PlanesAvailable = planes_left;
     squadron.SquadronHomeBase = "Unknown";

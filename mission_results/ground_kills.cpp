@@ -27,12 +27,15 @@ void LoseParkedAircraft(TMainForm& form, const StationaryEntry& object) {
   const int location = object.StationaryNearestLocation;
   if (location < 0 || location > form.LastLocation) return;
   const ShortText& place = std::as_const(form.LocationTable)[location].LocationName;
+  // Every squadron is looked at for each parked aircraft destroyed: only the one that loses it
+  // is reached for a change.
+  const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   for (int s = form.LastSquadron; s >= 0; --s) {
-    SquadronEntry& squadron = form.SquadronTable[s];
-    if (squadron.SquadronHomeBase != place) continue;
-    const std::string type_id = Copy(squadron.SquadronClass, 11, 999);
-    const int planes = StrToIntDef(TrimView(squadron.PlanesAvailable), 0);
+    if (squadrons[s].SquadronHomeBase != place) continue;
+    const std::string type_id = Copy(squadrons[s].SquadronClass, 11, 999);
+    const int planes = StrToIntDef(TrimView(squadrons[s].PlanesAvailable), 0);
     if (type_id.empty() || !Contains(object.StationaryLine, type_id) || planes <= 0) continue;
+    SquadronEntry& squadron = form.SquadronTable[s];
     squadron.PlanesAvailable = IntToStr(planes - 1);
     squadron.PlanesFlight = squadron.PlanesAvailable;
     std::string news = ReplaceTextProcedure(form.Messages.Text(MessageSection::kNews, 15),

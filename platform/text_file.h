@@ -154,10 +154,15 @@ void ForEachTextLine(std::string_view text, LineFunction line) {
   text = WithoutByteOrderMark(text);
   const size_t eof_mark = text.find('\x1a');
   if (eof_mark != std::string_view::npos) text = text.substr(0, eof_mark);
-  // A line ends at CR, LF or CR LF.
+  // A line ends at CR, LF or CR LF. The next LF is looked for once it is passed, and a CR only
+  // before it: each is a search for one character, where a search for either of two looks at
+  // each character in turn.
   size_t next = 0;
+  size_t lf = text.find('\n');
   while (next < text.size()) {
-    const size_t stop = text.find_first_of("\r\n", next);
+    if (lf < next) lf = text.find('\n', next);
+    const size_t cr = text.substr(next, lf == std::string_view::npos ? lf : lf - next).find('\r');
+    const size_t stop = cr == std::string_view::npos ? lf : next + cr;
     line(text.substr(next, stop - next));
     if (stop == std::string_view::npos) break;
     next = stop + 1;

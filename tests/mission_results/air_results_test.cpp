@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -69,6 +71,18 @@ TEST_F(AirResultsTest, ASquadronWithoutAircraftPassesTheLossToOneSisterSquadron)
   EXPECT_EQ(campaign.Unit(4).PlanesFlight, "0");
   EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");  // one aircraft lost is one aircraft less
   EXPECT_EQ(campaign.Unit(2).PlanesAvailable, "9");
+}
+
+// The squadrons looked through for a sister are only read: the table counts a change of the
+// squadron that lost the aircraft and of the sister that gave one, and of no squadron before.
+TEST_F(AirResultsTest, TheSearchForASisterSquadronChangesOnlyTheTwoSquadrons) {
+  campaign.Unit(4).PlanesFlight = campaign.Unit(4).PlanesAvailable = "0";
+  const SquadronTableType& squadrons = form().SquadronTable;
+  squadrons.WatchChangesFromNow();
+  const std::uint64_t before = squadrons.Changes();
+  LowerStrength(form(), 4);
+  EXPECT_EQ(squadrons.LowestChangedSince(before), 2);
+  EXPECT_EQ(campaign.Unit(2).PlanesFlight, "9");
 }
 
 TEST_F(AirResultsTest, OneAircraftIsLostOnceHoweverManyLinesReportIt) {

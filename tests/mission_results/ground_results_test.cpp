@@ -90,6 +90,20 @@ TEST_F(GroundResultsTest, AParkedAircraftCostsTheLastSquadronOfItsTypeAtTheField
   EXPECT_EQ(other.Unit(2).PlanesAvailable, "9");  // a squadron without aircraft is passed over
 }
 
+// The squadrons at the field are only read while the one that loses the aircraft is looked
+// for: the table counts one change, that of the squadron that lost it, also when squadrons
+// without aircraft were passed over before it.
+TEST_F(GroundResultsTest, AParkedAircraftDestroyedChangesOnlyTheSquadronThatLosesIt) {
+  campaign.Unit(4).PlanesAvailable = campaign.Unit(4).PlanesFlight = "0";
+  const SquadronTableType& squadrons = form().SquadronTable;
+  squadrons.WatchChangesFromNow();
+  const std::uint64_t before = squadrons.Changes();
+  StaticDestroyed(form(), "1_Static destroyed by USMC_VMF_311z002 at 60200.00 60200.00");
+  EXPECT_EQ(squadrons.Changes() - before, 1U);
+  EXPECT_EQ(squadrons.LowestChangedSince(before), 2);
+  EXPECT_EQ(campaign.Unit(2).PlanesAvailable, "9");
+}
+
 // The player's own squadron, the first of the table, is searched too.
 TEST_F(GroundResultsTest, AParkedAircraftOfThePlayersSquadronCostsItOneAircraft) {
   StationaryEntry& object = form().StationaryObjectTable[++form().LastStationary];

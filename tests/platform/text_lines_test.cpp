@@ -46,6 +46,50 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
   }
 }
 
+// The lines of a text as a walk over its bytes one by one finds them: a line ends at CR, LF or
+// CR LF.
+std::vector<std::string> LinesByteByByte(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const char c = text[at++];
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && at < text.size() && text[at] == '\n') ++at;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> EachTextLine(std::string_view text) {
+  std::vector<std::string> lines;
+  ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+TEST(ForEachTextLine, EndsEachLineWhereAWalkOverItsBytesDoes) {
+  // Every text of up to six characters drawn from a letter and both line-end characters, then
+  // long texts of one kind of line end each.
+  constexpr std::string_view kCharacters = "a\r\n";
+  std::vector<std::string> texts{""};
+  for (size_t first = 0; first < texts.size() && texts[first].size() < 6; ++first) {
+    for (const char c : kCharacters) texts.push_back(texts[first] + c);
+  }
+  for (const std::string_view end : {"\r", "\n", "\r\n", "\n\r"}) {
+    std::string text;
+    for (int line = 0; line < 300; ++line) text.append("line ").append(end);
+    texts.push_back(text + "last");
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(EachTextLine(text), LinesByteByByte(text)) << testing::PrintToString(text);
+  }
+}
+
 TEST(TextLines, NotesControlCharactersAndLoneCarriageReturnsBeforeTheEndOfText) {
   const struct {
     std::string text;
