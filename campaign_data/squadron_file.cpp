@@ -206,8 +206,10 @@ void ReportDamagedBlock(const SquadronBlock& block, int header_line, int lines,
 // the last load's, the last load's lists serve this one as they are.
 class FullNamer {
  public:
-  FullNamer(TMainForm& form, std::vector<std::string> overrides)
-      : last_(form.SquadronLoads.full_names),
+  // `count`: the squadrons the load names, for the room of its own lists.
+  FullNamer(TMainForm& form, std::vector<std::string> overrides, size_t count)
+      : count_(count),
+        last_(form.SquadronLoads.full_names),
         overrides_(std::move(overrides)),
         endings_(OrdinalEndingsOf(form)),
         same_rules_(last_.overrides == overrides_ && last_.endings == endings_) {}
@@ -244,10 +246,13 @@ class FullNamer {
   void TakeLastUpTo(size_t count) {
     all_as_before_ = false;
     const auto end = static_cast<std::ptrdiff_t>(count);
+    names_.reserve(count_);
+    full_names_.reserve(count_);
     names_.assign(last_.names.begin(), last_.names.begin() + end);
     full_names_.assign(last_.full_names.begin(), last_.full_names.begin() + end);
   }
 
+  size_t count_;
   SquadronFullNames& last_;
   std::vector<std::string> overrides_;
   OrdinalEndings endings_;
@@ -338,7 +343,7 @@ void SquadronList(TMainForm& form, const std::string& mode) {
   // The rules below fill every flight size still 0 from these, so they must be set: sizes of 0
   // would be saved as the squadrons' own.
   SetFlightSizes(form);
-  FullNamer full_names(form, std::move(overrides));
+  FullNamer full_names(form, std::move(overrides), blocks.size());
   for (int i = 0; i <= form.LastSquadron; ++i) {
     FlightSizeCheck(form, i);
     SquadronEntry& squadron = form.SquadronTable[i];

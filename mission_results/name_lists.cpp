@@ -102,6 +102,7 @@ void CityNames(TMainForm& form) {
   int town = -1;
   bool known_section = true;
   bool row_full_reported = false;
+  std::string name;
   // A thousand short lines: each is looked at where it lies in the file's text.
   const std::shared_ptr<const TextLines> lines = ReadSharedFileLines(path);
   for (const std::string_view line : *lines) {
@@ -113,6 +114,8 @@ void CityNames(TMainForm& form) {
       known_section = header_row >= 0;
       if (known_section) {
         row = header_row;
+        // Most town names are shorter than sixteen characters.
+        table.TownName[row].Reserve(kTownsPerRow, kTownsPerRow * 16);
       } else {
         ErrorLog(form, "cities.dat: the section " + std::string(text) +
                            " names no nation; its towns are left out.");
@@ -128,9 +131,9 @@ void CityNames(TMainForm& form) {
       }
       continue;
     }
-    std::string& name = table.TownName[row][++town];
     name.assign(text);
     MakeRosterSafe(name);
+    table.TownName[row].Set(++town, name);
     table.TownCount[row] = town;
   }
 }
@@ -171,7 +174,7 @@ std::string PilotCity(TMainForm& form, int town_row) {
   if (town_row < 0 || town_row >= kTownRows) return std::string();
   const CityNameTableType& table = form.CityNameTable;
   const int drawn = form.Random(table.TownCount[town_row] + 1);
-  return table.TownName[town_row][drawn];
+  return std::string(table.TownName[town_row][drawn]);
 }
 
 void PilotName(TMainForm& form, int squadron, int slot) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "mission_results/town_row.h"
+
 // Rank names by rank code and award names by medal count, for one squadron's nation.
 struct RankAwardTableType {
   std::array<std::string, 10> RankName;
@@ -14,7 +16,7 @@ struct RankAwardTableType {
 inline constexpr int kTownRows = 21;
 inline constexpr int kTownsPerRow = 101;
 struct CityNameTableType {
-  std::array<std::array<std::string, kTownsPerRow>, kTownRows> TownName;
+  std::array<TownRow, kTownRows> TownName;
   std::array<int, kTownRows> TownCount{};  // index of the last town read in each row
 };
 

@@ -349,6 +349,26 @@ TEST(CityNames, SectionsFillTheirRowsWithinTheTableAndUnknownOnesAreLeftOut) {
   EXPECT_EQ(PilotCity(w.form, 14), "");
 }
 
+// A nation's section read a second time names its towns again from the first; the towns past
+// those it names keep the first section's names, and the row's count is that of the last
+// section with towns.
+TEST(CityNames, ASectionReadAgainRenamesItsTownsFromTheFirst) {
+  RosterWorld w;
+  w.WriteCampaignFile("data/cities.dat",
+                      "[FR]\r\nLyon\r\nDijon\r\nNancy\r\n[FR]\r\nClermont-Ferrand\r\n"
+                      "[GB]\r\nLeeds\r\nYork\r\n[GB]\r\n");
+  w.form.CampaignDataFolder = w.campaign.Path() + "data/";
+  CityNames(w.form);
+  const CityNameTableType& table = w.form.CityNameTable;
+  EXPECT_EQ(table.TownCount[7], 0);
+  EXPECT_EQ(table.TownName[7][0], "Clermont-Ferrand");
+  EXPECT_EQ(table.TownName[7][1], "Dijon");
+  EXPECT_EQ(table.TownName[7][2], "Nancy");
+  EXPECT_EQ(PilotCity(w.form, 7), "Clermont-Ferrand");
+  EXPECT_EQ(table.TownCount[4], 1);
+  EXPECT_EQ(table.TownName[4][1], "York");
+}
+
 TEST(CityNames, TheShippedListNamesTownsForEveryNation) {
   RosterWorld w;
   CityNames(w.form);
