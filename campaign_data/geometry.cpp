@@ -38,28 +38,6 @@ PositionTexts SplitPosition(std::string_view position) {
   return {TrimView(position.substr(0, blank)), TrimView(position.substr(blank + 1, 40))};
 }
 
-// The shape nearly every coordinate of a campaign has: a digit or minus first, at most nine
-// digits, and the decimal point straight after them. Reads the whole metres of such a number at
-// `at` and where its decimal point stands; false for any other shape, which the full reading
-// then judges (blanks, a plus sign, long or broken numbers). Nine digits always fit an int.
-bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
-  constexpr std::ptrdiff_t kMostDigits = 9;
-  const char* next = text.data() + at;
-  const char* const end = text.data() + text.size();
-  const bool negative = next != end && *next == '-';
-  if (negative) ++next;
-  const char* const first_digit = next;
-  long long value = 0;
-  for (; next != end && *next >= '0' && *next <= '9'; ++next) {
-    if (next - first_digit == kMostDigits) return false;
-    value = value * 10 + (*next - '0');
-  }
-  if (next == first_digit || next == end || *next != '.') return false;
-  metres = negative ? -value : value;
-  point = static_cast<size_t>(next - text.data());
-  return true;
-}
-
 bool HasTwoNumbers(std::string_view position) {
   if (position.find(' ') == std::string_view::npos) return false;
   const PositionTexts texts = SplitPosition(position);
@@ -129,6 +107,26 @@ std::string BandedColumn(int col) {
 }
 
 }  // namespace
+
+bool ReadPlainCoordinate(std::string_view text, size_t at, long long& metres, size_t& point) {
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  const char* next = text.data() + at;
+  const char* const end = text.data() + text.size();
+  const bool negative = next != end && *next == '-';
+  if (negative) ++next;
+  const char* const first_digit = next;
+  // A tenth digit stands where the decimal point must: the scan stops before it.
+  const char* const digits_end = end - next > kMostDigits ? next + kMostDigits : end;
+  int value = 0;
+  for (unsigned digit = 0;
+       next != digits_end && (digit = static_cast<unsigned char>(*next) - '0') < 10; ++next) {
+    value = value * 10 + static_cast<int>(digit);
+  }
+  if (next == first_digit || next == end || *next != '.') return false;
+  metres = negative ? -value : value;
+  point = static_cast<size_t>(next - text.data());
+  return true;
+}
 
 long long ReadWholeMetreNumber(std::string_view number) {
   long long metres = 0;

@@ -17,6 +17,7 @@
 #include "campaign_data/route_location_cache.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
+#include "campaign_progression/route_sections.h"
 #include "campaign_setup/panels.h"
 #include "platform/ascii.h"
 #include "platform/errors.h"
@@ -126,15 +127,15 @@ class LocationBuild {
     file_ = std::move(file.text);
     // The names indexed so far are views into the earlier files.
     files_read_.push_back(file_);
-    headers_.clear();
+    FindHeaders(path);
     ends_.clear();
-    for (int i = 0; i < static_cast<int>(lines().size()); ++i) {
-      if (!IsHeader(lines()[static_cast<size_t>(i)])) continue;
-      headers_.push_back(i);
-      ends_.push_back(RouteEnds(lines()[i]));
+    ends_.reserve(headers_.size());
+    for (const int i : headers_) {
+      ends_.push_back(RouteEnds(lines()[static_cast<size_t>(i)]));
       if (!ends_.back()) {
         LogFault("Route file " + path + ", line " + IntToStr(i + 1) + ": \"" +
-                 std::string(lines()[i]) + "\" names no route; the section is skipped.");
+                 std::string(lines()[static_cast<size_t>(i)]) +
+                 "\" names no route; the section is skipped.");
       }
     }
     // A network joins about as many places as it has routes, most of them the start of one
@@ -153,6 +154,25 @@ class LocationBuild {
   void LogFault(const std::string& message) {
     faulted_ = true;
     ErrorLog(form_, message);
+  }
+
+  // The numbers of the lines of file_ that head a section. While route files are kept for the
+  // operation, the file's sections, which the columns read as well, are read here and their
+  // headers taken, so that the file is gone through once.
+  void FindHeaders(const std::string& path) {
+    headers_.clear();
+    if (form_.ParsedRouteFiles.Keeping()) {
+      const std::shared_ptr<const RouteSections> sections =
+          form_.ParsedRouteFiles.Unlogged(form_, path);
+      // Not when the file was read anew meanwhile or its text was mended on reading.
+      if (sections->Lines() == file_) {
+        headers_ = sections->HeaderLines();
+        return;
+      }
+    }
+    for (size_t i = 0; i < lines().size(); ++i) {
+      if (IsHeader(lines()[i])) headers_.push_back(static_cast<int>(i));
+    }
   }
 
   void ReadRouteStarts(Network network) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 // Points on the map in whole metres, each under an index, sorted into square cells over the box
@@ -106,7 +107,13 @@ NearestPointGrid::Found NearestPointGrid::Nearest(long long x, long long y, Metr
     for (int slot = cell_starts_[static_cast<size_t>(cell)]; slot < end; ++slot) {
       if (!counts(slot)) continue;
       const Point& point = points_[static_cast<size_t>(slot)];
-      const long long distance = metres(point.x - x, point.y - y);
+      const long long dx = point.x - x;
+      const long long dy = point.y - y;
+      // The line between two points is at least as long as its longer side: a point whose longer
+      // side exceeds the best distance found, by more than the root's rounding may take off,
+      // cannot win and is not measured.
+      if (best.index >= 0 && std::max(std::abs(dx), std::abs(dy)) - 1 > best.distance) continue;
+      const long long distance = metres(dx, dy);
       if (best.index < 0 || distance < best.distance ||
           (distance == best.distance && point.index < best.index)) {
         best = {point.index, distance};

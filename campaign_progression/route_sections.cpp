@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "campaign_data/geometry.h"
+#include "campaign_data/plain_coordinate.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/run_log.h"
 #include "campaign_data/text.h"
@@ -52,8 +53,28 @@ int FirstValues(std::string_view line, std::string_view (&values)[3]) {
   return count;
 }
 
+// Whether a trimmed line is a point in the shape route files nearly always write: x and y plain
+// coordinates (plain_coordinate.h) and a third value after them. Such a line is a point without
+// a closer look, as FirstValues and ReadWholeMetreNumber would find; any other line is judged
+// value by value.
+bool IsPlainPoint(std::string_view line) {
+  long long metres = 0;
+  size_t point = 0;
+  if (!ReadPlainCoordinate(line, 0, metres, point)) return false;
+  size_t at = line.find(' ', point);
+  if (at == std::string_view::npos) return false;
+  at = line.find_first_not_of(' ', at);
+  if (at == std::string_view::npos || !ReadPlainCoordinate(line, at, metres, point)) return false;
+  at = line.find(' ', point);
+  return at != std::string_view::npos && line.find_first_not_of(' ', at) != std::string_view::npos;
+}
+
 // The point of a line, or the reason it is none.
 bool ReadPoint(std::string_view line, RoutePoint& point, std::string& problem) {
+  if (IsPlainPoint(line)) {
+    point = RoutePoint(line);
+    return true;
+  }
   std::string_view values[3];
   if (FirstValues(line, values) < 3) {
     problem = "a point needs x, y and height";
@@ -103,53 +124,48 @@ RouteSections::RouteSections(std::shared_ptr<const TextLines> lines) : lines_(st
 }
 
 void RouteSections::Read() {
-  Reserve();
+  FindHeaders();
   const TextLines& lines = *lines_;
-  RouteSection* current = nullptr;
-  size_t first_point = 0;
-  // The room reserved keeps every point where it is put, so a section can point at its own.
-  const auto close_section = [&] {
-    if (current != nullptr) {
-      current->points =
-          std::span<const RoutePoint>(points_.data() + first_point, points_.size() - first_point);
-    }
-    first_point = points_.size();
-  };
-  for (size_t n = 0; n < lines.size(); ++n) {
-    const std::string_view line = lines[n];
-    const auto where = [n] { return "line " + IntToStr(n + 1); };
-    if (IsHeader(line)) {
-      close_section();
-      RouteSection section;
-      if (!ReadHeader(line, section)) {
-        problems_.push_back(where() + ": \"" + std::string(line) +
-                            "\" names no route; the section is skipped.");
-        current = nullptr;
-        continue;
-      }
-      sections_.push_back(section);
-      current = &sections_.back();
+  sections_.reserve(header_lines_.size());
+  points_.reserve(lines.size() - header_lines_.size());
+  const auto where = [](size_t n) { return "line " + IntToStr(n + 1); };
+  for (size_t h = 0; h < header_lines_.size(); ++h) {
+    const size_t header = static_cast<size_t>(header_lines_[h]);
+    const std::string_view header_line = lines[header];
+    RouteSection section;
+    if (!ReadHeader(header_line, section)) {
+      problems_.push_back(where(header) + ": \"" + std::string(header_line) +
+                          "\" names no route; the section is skipped.");
       continue;
     }
-    const std::string_view trimmed = TrimView(line);
-    if (trimmed.empty() || current == nullptr) continue;
-    RoutePoint point;
-    std::string problem;
-    if (ReadPoint(trimmed, point, problem)) {
-      points_.push_back(point);
-    } else {
-      problems_.push_back(where() + ": \"" + std::string(line) + "\" is no route point (" +
-                          problem + "); it is left out.");
+    const size_t first_point = points_.size();
+    const size_t end =
+        h + 1 < header_lines_.size() ? static_cast<size_t>(header_lines_[h + 1]) : lines.size();
+    for (size_t n = header + 1; n < end; ++n) {
+      const std::string_view line = lines[n];
+      const std::string_view trimmed = TrimView(line);
+      if (trimmed.empty()) continue;
+      RoutePoint point;
+      std::string problem;
+      if (ReadPoint(trimmed, point, problem)) {
+        points_.push_back(point);
+      } else {
+        problems_.push_back(where(n) + ": \"" + std::string(line) + "\" is no route point (" +
+                            problem + "); it is left out.");
+      }
     }
+    // The room reserved keeps every point where it is put, so a section can point at its own.
+    section.points =
+        std::span<const RoutePoint>(points_.data() + first_point, points_.size() - first_point);
+    sections_.push_back(section);
   }
-  close_section();
 }
 
-void RouteSections::Reserve() {
-  size_t headers = 0;
-  for (const std::string_view line : *lines_) headers += IsHeader(line) ? 1 : 0;
-  sections_.reserve(headers);
-  points_.reserve(lines_->size() - headers);
+void RouteSections::FindHeaders() {
+  const TextLines& lines = *lines_;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    if (IsHeader(lines[n])) header_lines_.push_back(static_cast<int>(n));
+  }
 }
 
 void RouteSections::LogProblems(TMainForm& form, std::string_view path) const {
@@ -190,15 +206,21 @@ std::span<const int> RouteSections::EndIndex::Of(std::string_view place) const {
 
 std::shared_ptr<const RouteSections> RouteFileCache::Sections(TMainForm& form,
                                                               const std::string& path) {
-  const std::shared_ptr<const RouteSections> sections =
-      Get(path, [&form, &path](std::string_view) {
-        StampedRead<TextLines> lines = form.FileReads.StampedLines(path);
-        return StampedRead<RouteSections>{
-            std::make_shared<const RouteSections>(std::move(lines.value)), lines.stamp,
-            lines.unchanged};
-      }).value;
+  std::shared_ptr<const RouteSections> sections = Unlogged(form, path);
   sections->LogProblems(form, path);
   return sections;
+}
+
+std::shared_ptr<const RouteSections> RouteFileCache::Unlogged(TMainForm& form,
+                                                              const std::string& path) {
+  return Get(path,
+             [&form, &path](std::string_view) {
+               StampedRead<TextLines> lines = form.FileReads.StampedLines(path);
+               return StampedRead<RouteSections>{
+                   std::make_shared<const RouteSections>(std::move(lines.value)), lines.stamp,
+                   lines.unchanged};
+             })
+      .value;
 }
 
 RouteNetwork RouteFiles::NetworkOf(std::string_view column_type) {

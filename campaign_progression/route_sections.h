@@ -59,6 +59,10 @@ class RouteSections {
   void LogProblems(TMainForm& form, std::string_view path) const;
 
   const std::vector<RouteSection>& Sections() const { return sections_; }
+  // The lines read, and the numbers (from 0) of those that head a section, those that name no
+  // route too, in file order.
+  const std::shared_ptr<const TextLines>& Lines() const { return lines_; }
+  const std::vector<int>& HeaderLines() const { return header_lines_; }
   // Sections starting or ending at a place, in file order.
   std::span<const int> From(std::string_view place) const { return from_.Of(place); }
   std::span<const int> To(std::string_view place) const { return to_.Of(place); }
@@ -79,10 +83,10 @@ class RouteSections {
   };
 
   void Read();
-  // Room for every section and point the lines can hold, so that none is moved.
-  void Reserve();
+  void FindHeaders();
 
   std::shared_ptr<const TextLines> lines_;
+  std::vector<int> header_lines_;
   std::vector<RoutePoint> points_;
   std::vector<RouteSection> sections_;
   EndIndex from_;
@@ -101,6 +105,10 @@ class RouteFileCache : public StampedCache<RouteSections> {
  public:
   // The sections of the file at `path`; throws FileError when it cannot be read.
   std::shared_ptr<const RouteSections> Sections(TMainForm& form, const std::string& path);
+  // The same, its bad lines not logged: for a reader that judges the lines itself.
+  std::shared_ptr<const RouteSections> Unlogged(TMainForm& form, const std::string& path);
+  // Whether a scope is open, so that what is read now is kept for later uses.
+  bool Keeping() const { return Scoped(); }
 };
 
 using RouteFileScope = CacheScope<RouteFileCache>;

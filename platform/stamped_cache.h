@@ -63,6 +63,8 @@ class StampedCache {
   }
 
  protected:
+  bool Scoped() const { return open_scopes_ > 0; }
+
   // What `make(path)` makes of the file, kept for later uses within the scope. Within a scope
   // `make` is given the resolved path, outside one the path as given; it answers the value, the
   // stamp its file had when read and whether that stamp held through the read.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "campaign_data/plain_coordinate.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "tests/support/test_world.h"
@@ -132,6 +133,37 @@ TEST(WholeMetres, OneCoordinateIsTrimmedAndCutAtItsPoint) {
   EXPECT_THROW(ReadWholeMetreNumber("12"), ConversionError);
   EXPECT_THROW(ReadWholeMetreNumber("9999999999.0"), ConversionError);
   EXPECT_THROW(ReadWholeMetreNumber("-.0"), ConversionError);
+}
+
+// The quick reading takes a number only in its usual shape, at most nine digits straight before
+// the decimal point, and then gives what the full reading gives; a number it leaves is read by
+// the full reading alone. The decimal point may stand at the end of the text but not beyond it.
+TEST(WholeMetres, APlainCoordinateIsReadAsTheFullReadingReadsIt) {
+  struct Case {
+    std::string_view text;
+    size_t at;
+    bool plain;
+    size_t point;  // where the decimal point stands, when plain
+  };
+  const Case cases[] = {
+      {"218643.00", 0, true, 6},     {"-218643.00", 0, true, 7},    {"123456789.5", 0, true, 9},
+      {"-123456789.", 0, true, 10},  {"1234567890.5", 0, false, 0}, {"000000000.0", 0, true, 9},
+      {"0000000000.0", 0, false, 0}, {"12", 0, false, 0},           {"123456789", 0, false, 0},
+      {".5", 0, false, 0},           {"-.5", 0, false, 0},          {"+5.0", 0, false, 0},
+      {" 5.0", 0, false, 0},         {"5 .0", 0, false, 0},         {"5.", 0, true, 1},
+      {"x 42.7 y", 2, true, 4},      {"x 42", 2, false, 0},         {"x ", 2, false, 0},
+      {"9.0x", 0, true, 1},          {"\xB9.0", 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    long long metres = -1;
+    size_t point = 0;
+    ASSERT_EQ(ReadPlainCoordinate(c.text, c.at, metres, point), c.plain);
+    if (!c.plain) continue;
+    EXPECT_EQ(point, c.point);
+    const std::string_view number = c.text.substr(c.at, c.text.find(' ', c.at) - c.at);
+    EXPECT_EQ(metres, ReadWholeMetreNumber(number));
+  }
 }
 
 TEST(WholeMetres, TextWithoutDecimalPointOrBlankIsNoPosition) {

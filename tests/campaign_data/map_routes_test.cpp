@@ -10,7 +10,10 @@
 
 #include "campaign_data/random_generator.h"
 #include "campaign_data/route_location_cache.h"
+#include "campaign_progression/route_sections.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "tests/campaign_data/lakeland_map.h"
 
@@ -511,6 +514,55 @@ TEST(TargetLocations, WithinARunAFaultyRouteFileIsReportedAtEveryBuild) {
     TargetLocations(form);
     EXPECT_THAT(form.ErrorText, HasSubstr("\"[Aston Birchford]\" names no route")) << build;
     EXPECT_EQ(form.LastLocation, 1) << build;
+  }
+}
+
+// While the operation keeps the route files, the build goes through each file once, by the
+// headers of its sections, which it leaves read for the columns: the table and the faults logged
+// are those of a build outside such an operation, for a file with broken headers, blank lines,
+// a bridge, bad points and a mended control character alike.
+TEST(TargetLocations, ABuildThatLeavesTheSectionsReadBuildsAsAnyOther) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"clean", {"[Cole to Dale]", "5.00 5.00 0", "6.00 6.00 0", "[Dale to Eden]", "7.00 7.00 0"}},
+      {"broken headers",
+       {"1.00 1.00 0", "[Aston Birchford]", "1.00 1.00 0", "[ to Birchford]", "2.00 2.00 0",
+        "[Cole to Dale]", "5.00 5.00 0", "[Aston to Birchford", "6.00 6.00 0"}},
+      {"blank lines and a bridge",
+       {"", "[Old_Bridge to Dale]", "1.00 1.00 0", "", "2.00 2.00 0", "3.00 3.00 0", "",
+        "[Dale to Eden]", "4.00 4.00 0", "  ", ""}},
+      {"bad points",
+       {"[Cole to Dale]", "5.00 5.00 0", "odd", "6.00 x 0", "6.50 6.50 0", "[Dale to Eden]",
+        "7.00 7.00 0"}},
+      {"a control character", {"[Cole to Dale]", "5.00 5.00 0", "6.00 6.00\x01 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto build = [&c](bool keeping) {
+      TestWorld world;
+      TMainForm& form = *world.form;
+      const std::string path = world.program_folder.Write("data/Once.rds", JoinLinesCrLf(c.lines));
+      form.MapName = "Once";
+      const FileReadScope read_once(form.FileReads);
+      std::optional<RouteFileScope> operation;
+      if (keeping) operation.emplace(form.ParsedRouteFiles);
+      TargetLocations(form);
+      FileStamp stamp;
+      EXPECT_TRUE(StampOfPath(ResolvePath(path), stamp));
+      EXPECT_EQ(form.ParsedRouteFiles.KeptFor(ResolvePath(path), stamp) != nullptr, keeping);
+      // The two builds read files of two folders.
+      std::string log = form.ErrorText;
+      for (size_t at = log.find(path); at != std::string::npos; at = log.find(path, at)) {
+        log.replace(at, path.size(), "Once.rds");
+      }
+      return std::make_pair(TableOf(form), log);
+    };
+    const auto outside = build(false);
+    const auto keeping = build(true);
+    EXPECT_EQ(keeping.first, outside.first);
+    EXPECT_EQ(keeping.second, outside.second);
   }
 }
 

@@ -753,6 +753,62 @@ TEST(RouteSections, PointsTakeTheCoordinatesAPositionReadingTakes) {
   EXPECT_EQ(PointTexts(routes.Sections()[0]), expected);
 }
 
+// A line is a point when its first three words are there and x and y read as coordinates,
+// whatever blanks or tabs stand around or after them; the reason a line is none is logged with it.
+TEST(RouteSections, EveryShapeOfAPointLineIsJudgedAsItsWordsAre) {
+  struct Case {
+    const char* line;
+    const char* problem;  // nullptr: a point
+  };
+  const Case cases[] = {
+      {"1.00 2.00 3.00", nullptr},
+      {"-1.00 -2.00 -3.00", nullptr},
+      {"1.00  2.00   3", nullptr},
+      {"1.00 2.00 x", nullptr},
+      {"1.00x 2.00y 3.00 4.00", nullptr},
+      {"1.00 +2.00 3.00", nullptr},
+      {"+1.00 2.00 3.00", nullptr},
+      {"1234567890.5 2.00 3.00", nullptr},
+      {"1.00 1234567890.5 3.00", nullptr},
+      {"1.00 2.00", "a point needs x, y and height"},
+      {"1.00\t2.00 3.00", "a point needs x, y and height"},
+      {"1.00 2.00\t3.00", "a point needs x, y and height"},
+      {"1.00", "a point needs x, y and height"},
+      {"1 2.00 3.00", "'1' is not a valid map coordinate"},
+      {"1.00 2 3.00", "'2' is not a valid map coordinate"},
+      {"1.00 99999999999.0 3.00", "'99999999999' is not a valid integer value"},
+  };
+  std::string text = "[Alden to Bexley]\r\n";
+  for (const Case& c : cases) text += std::string(c.line) + "\r\n";
+  const RouteSections routes(std::make_shared<const TextLines>(text));
+  ASSERT_EQ(routes.Sections().size(), 1u);
+  std::vector<std::string> expected_points;
+  for (const Case& c : cases) {
+    if (c.problem == nullptr) expected_points.push_back(c.line);
+  }
+  std::vector<std::string> points;
+  for (const RoutePoint& point : routes.Sections()[0].points) {
+    const RoutePoint::Values values = point.Read();
+    points.push_back(std::string(values.x));
+  }
+  ASSERT_EQ(points.size(), expected_points.size());
+  for (size_t p = 0; p < points.size(); ++p) {
+    EXPECT_EQ(points[p], expected_points[p].substr(0, expected_points[p].find(' ')));
+  }
+  RoutesWorld world;
+  routes.LogProblems(*world.form, "Shapes.rds");
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    const std::string line_text = "Shapes.rds, line " + std::to_string(c + 2) + ": \"" +
+                                  cases[c].line + "\" is no route point";
+    SCOPED_TRACE(cases[c].line);
+    if (cases[c].problem == nullptr) {
+      EXPECT_THAT(world.form->ErrorText, Not(HasSubstr(line_text)));
+    } else {
+      EXPECT_THAT(world.form->ErrorText, HasSubstr(line_text + " (" + cases[c].problem));
+    }
+  }
+}
+
 // Each section keeps its own points in file order, also around a broken header and a bad point,
 // and the look-ups by place answer the sections in file order.
 TEST(RouteSections, SectionsKeepTheirPointsAndArePlacedByTheirEnds) {
