@@ -206,17 +206,17 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       skip = true;
       ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
     }
+    // No rule here changes the column's type: it is read once for the kinds it names.
+    const bool train = Contains(column.ColumnType, "Train");
     // Only a train away from "Blank" can collide with an earlier column.
-    const bool may_collide =
-        Contains(column.ColumnType, "Train") && column.ColumnPlace != "Blank"sv;
+    const bool may_collide = train && column.ColumnPlace != "Blank"sv;
     for (int k = 0; k < c && !skip && may_collide; ++k) {
       const ColumnEntry& earlier = form_.ColumnTable[k];
       const bool swapping = column.ColumnDestination == earlier.ColumnPlace &&
                             earlier.ColumnDestination == column.ColumnPlace;
       const bool same_way = column.ColumnDestination == earlier.ColumnDestination &&
                             column.ColumnPlace == earlier.ColumnPlace;
-      if ((swapping || same_way) && Contains(column.ColumnType, "Train") &&
-          column.ColumnPlace != "Blank"sv) {
+      if (swapping || same_way) {
         skip = true;
         ErrorLog(form_, column.ColumnType + " does not spawn due to possible collision.");
         column.ColumnDestination = column.ColumnPlace;
@@ -225,7 +225,8 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
     if (skip) continue;
 
     const int last_point = ReadRoutePoints(c, columns_at);
-    if (Contains(column.ColumnType, "Armor")) {
+    const bool armour = Contains(column.ColumnType, "Armor");
+    if (armour) {
       for (int side = 0; side < 2; ++side) {
         const bool short_of_fuel = form_.Random(100) > form_.OilSupply[side];
         if (short_of_fuel && column.ColumnArmy == (side == 0 ? "1" : "2") &&
@@ -237,10 +238,8 @@ void ColumnRouting::LimitMovesAndReadRoutes() {
       }
     }
     if (column.ColumnMobile == "N"sv) column.ColumnDestination = column.ColumnPlace;
-    if (Contains(column.ColumnType, "Train") && column.ColumnStatus != "L"sv)
-      column.ColumnStatus.clear();
-    if (Contains(column.ColumnType, "Armor") && column.ColumnStatus == "A"sv)
-      column.ColumnStatus.clear();
+    if (train && column.ColumnStatus != "L"sv) column.ColumnStatus.clear();
+    if (armour && column.ColumnStatus == "A"sv) column.ColumnStatus.clear();
     if (TrimView(column.ColumnStatus).empty()) {
       for (const int k : columns_at.At(column.ColumnDestination)) {
         ColumnEntry& other = form_.ColumnTable[k];
