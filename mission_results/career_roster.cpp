@@ -185,7 +185,7 @@ std::array<std::string_view, kPilotSlotsPerSquadron> NoseArtOf(
 // Whether every line holds what the first one does.
 bool AllAlike(const std::array<std::string_view, kPilotSlotsPerSquadron>& lines) {
   for (size_t slot = 1; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (!Alike(lines[slot], lines[0])) return false;
+    if (!SameCharacters(lines[slot], lines[0])) return false;
   }
   return true;
 }
@@ -232,7 +232,7 @@ bool ReadsAsOnePilotALine(std::string_view name,
   if (!HoldsNoLineMark(name)) return false;
   std::optional<std::string_view> clean;
   for (const std::string_view line : lines) {
-    if (clean && Alike(line, *clean)) continue;
+    if (clean && SameCharacters(line, *clean)) continue;
     if (!HoldsNoLineMark(line)) return false;
     clean = line;
   }

@@ -31,7 +31,7 @@ constexpr std::string_view kNoNoseArt = "None";
 
 // Whether the pilot carries no nose art: "None", which nearly every pilot holds.
 bool CarriesNoNoseArt(const PilotEntry& pilot) {
-  return Alike(pilot.RosterNoseArt.view(), kNoNoseArt);
+  return SameCharacters(pilot.RosterNoseArt.view(), kNoNoseArt);
 }
 
 // Nearly every stored counter is whole already; only the others are rebuilt.
@@ -239,7 +239,8 @@ bool TakeBlockLine(std::string_view& rest, std::string_view value) {
   if (rest.size() < length) return false;
   const char* const line = rest.data();
   if (line[0] != ' ' || line[1] != ' ' || line[length - 2] != kCrLf[0] ||
-      line[length - 1] != kCrLf[1] || !SameBytes(line + 2, value.data(), value.size())) {
+      line[length - 1] != kCrLf[1] ||
+      !SameCharacters(std::string_view(line + 2, value.size()), value)) {
     return false;
   }
   rest.remove_prefix(length);
@@ -261,7 +262,8 @@ std::optional<std::string_view> ValueAllHold(const PilotRosterType::RunReading& 
                                              SharedText PilotEntry::*field, bool trimmed) {
   const std::string_view first = BlockValue((pilots[0].*field).view(), trimmed);
   for (size_t slot = 1; slot < kPilotSlotsPerSquadron; ++slot) {
-    if (!Alike(BlockValue((pilots[slot].*field).view(), trimmed), first)) return std::nullopt;
+    if (!SameCharacters(BlockValue((pilots[slot].*field).view(), trimmed), first))
+      return std::nullopt;
   }
   return first;
 }
@@ -343,7 +345,7 @@ void RepairSquadronPilots(TMainForm& form, int squadron) {
   std::optional<bool> carries_nose_art;
   for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
     const SharedText& nose_art = roster[RosterIndex(squadron, slot)].RosterNoseArt;
-    if (Alike(nose_art.view(), kNoNoseArt)) continue;
+    if (SameCharacters(nose_art.view(), kNoNoseArt)) continue;
     if (!carries_nose_art) carries_nose_art = SquadronCarriesNoseArt(form, squadron);
     SharedText checked = nose_art;
     CheckNoseArt(*carries_nose_art, checked);

@@ -927,6 +927,18 @@ TEST(RosterFilesAsSaved, TellsARosterLeftAsReadFromOneChangedSince) {
          w.Pilot(1, 3).RosterSkin = "1VF-83.bmp";
        },
        true},
+      {"the same, but paints.tavrek's skin differs from the roster's in its first character",
+       [](RosterWorld& w) {
+         ReplaceBlockLine(w, "paints.tavrek", "[USN_VF_83A0]", 3, "  2VF-83.bmp");
+         w.Pilot(1, 3).RosterSkin = "1VF-83.bmp";
+       },
+       false},
+      {"the same, but in its last character",
+       [](RosterWorld& w) {
+         ReplaceBlockLine(w, "paints.tavrek", "[USN_VF_83A0]", 3, "  1VF-83.bmq");
+         w.Pilot(1, 3).RosterSkin = "1VF-83.bmp";
+       },
+       false},
       {"noseart.tavrek written again with the middle squadron's last line other than the rest",
        [](RosterWorld& w) { ReplaceBlockLine(w, "noseart.tavrek", "[USN_VF_83A0]", 15, "  Nonf"); },
        false},
