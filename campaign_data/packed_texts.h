@@ -24,6 +24,14 @@ class PackedTexts {
     bytes_.append(text);
     ends_.push_back(bytes_.size());
   }
+  // Puts `text` in place of text `n`; the texts after it move along.
+  void replace(size_t n, std::string_view text) {
+    const size_t start = n == 0 ? 0 : ends_[n - 1];
+    const size_t old_size = ends_[n] - start;
+    bytes_.replace(start, old_size, text);
+    for (size_t later = n; later < ends_.size(); ++later)
+      ends_[later] = ends_[later] - old_size + text.size();
+  }
 
   size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
