@@ -50,20 +50,36 @@ bool IsFieldBreak(char c) {
   return c == ' ' || c == '\r' || c == '\n';
 }
 
-// The keyword, x, y and altitude of a waypoint line: where the flight goes. Empty fields
-// beyond a short line.
-std::array<std::string_view, 4> WaypointPlace(std::string_view line) {
-  std::array<std::string_view, 4> fields;
-  size_t count = 0;
-  size_t at = 0;
-  while (count < fields.size()) {
-    while (at < line.size() && IsFieldBreak(line[at])) ++at;
-    if (at == line.size()) break;
-    const size_t field = at;
-    while (at < line.size() && !IsFieldBreak(line[at])) ++at;
-    fields[count++] = line.substr(field, at - field);
+// The fields of a line, one at a time: runs of characters between blanks and line ends.
+class LineFields {
+ public:
+  explicit LineFields(std::string_view line) : line_(line) {}
+  // The next field; empty once the line has no more.
+  std::string_view Next() {
+    while (at_ < line_.size() && IsFieldBreak(line_[at_])) ++at_;
+    const size_t field = at_;
+    while (at_ < line_.size() && !IsFieldBreak(line_[at_])) ++at_;
+    return line_.substr(field, at_ - field);
   }
-  return fields;
+
+ private:
+  std::string_view line_;
+  size_t at_ = 0;
+};
+
+// Whether `later` tells the waypoint of `line` again: the keyword, x, y and altitude (the first
+// four fields) alike, and a keyword there. The fields are read side by side up to the first that
+// differs, which for most pairs of lines is the keyword or the x.
+bool SamePlace(std::string_view line, std::string_view later) {
+  constexpr int kPlaceFields = 4;
+  LineFields fields(line);
+  LineFields later_fields(later);
+  for (int k = 0; k < kPlaceFields; ++k) {
+    const std::string_view field = fields.Next();
+    if (field != later_fields.Next()) return false;
+    if (field.empty()) return k > 0;
+  }
+  return true;
 }
 
 // The line that starts at `start`, with its CR LF; empty when no line end follows.
@@ -197,18 +213,15 @@ std::string NormFlyLine(long long x, long long y, std::string_view altitude, std
 }
 
 KeptWaypointLines::KeptWaypointLines(std::string_view waypoints)
-    : waypoints_(waypoints), line_(LineFrom(waypoints, 0)), place_(WaypointPlace(line_)) {}
+    : waypoints_(waypoints), line_(LineFrom(waypoints, 0)) {}
 
-// Each line is read once, and compared with the one after it.
+// Each line is compared with the one after it.
 std::string_view KeptWaypointLines::Next() {
   while (!line_.empty()) {
     const std::string_view line = line_;
     start_ += line.size();
     line_ = LineFrom(waypoints_, start_);
-    const std::array<std::string_view, 4> next_place = WaypointPlace(line_);
-    const bool told_again = !line_.empty() && !place_[0].empty() && place_ == next_place;
-    place_ = next_place;
-    if (!told_again) return line;
+    if (line_.empty() || !SamePlace(line, line_)) return line;
   }
   return {};
 }

@@ -110,7 +110,6 @@ class KeptWaypointLines {
   std::string_view waypoints_;
   size_t start_ = 0;
   std::string_view line_;
-  std::array<std::string_view, 4> place_;
 };
 
 // An altitude field of whole metres: "2500.0".

@@ -183,6 +183,15 @@ TEST(WaypointText, AWaypointToldAgainByTheNextLineGoes) {
       {"no line end", a + "  NORMFLY 1.00 2.00 3000.0 300.00",
        a + "  NORMFLY 1.00 2.00 3000.0 300.00"},
       {"empty lines", "\r\n\r\n", "\r\n\r\n"},
+      {"another speed only", a + "  NORMFLY 1.00 2.00 3000.0 250.00\r\n",
+       "  NORMFLY 1.00 2.00 3000.0 250.00\r\n"},
+      {"another y", a + "  NORMFLY 1.00 2.50 3000.0 300.00\r\n",
+       a + "  NORMFLY 1.00 2.50 3000.0 300.00\r\n"},
+      {"a short line told again", "  TAKEOFF 1.00\r\n  TAKEOFF 1.00\r\n" + a,
+       "  TAKEOFF 1.00\r\n" + a},
+      {"a line with fewer fields", "  NORMFLY 1.00 2.00\r\n" + a, "  NORMFLY 1.00 2.00\r\n" + a},
+      {"a line with more fields", a + "  NORMFLY 1.00 2.00\r\n", a + "  NORMFLY 1.00 2.00\r\n"},
+      {"blank lines told again", "   \r\n \r\n" + a, "   \r\n \r\n" + a},
   };
   for (const Case& c : cases) EXPECT_EQ(WithoutRepeatedWaypoints(c.waypoints), c.kept) << c.name;
 }
