@@ -62,27 +62,30 @@ std::string PointLine(const MapMetres& point, int altitude, const std::string& s
   return NormFlyLine(point.x, point.y, AltitudeField(altitude), speed, kBlankLineEnd);
 }
 
-// Lifts the first lines of the leg whose altitude field reads the cruise altitude. Planned
-// lines holding the placeholder, and coordinates that happen to read the same, stay as they are.
+}  // namespace
+
+// The fields are found by hand: a patrol's leg repeats its circuit, and every line of it is
+// read up to its altitude.
 std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_altitude) {
   const std::string from = AltitudeField(cruise_altitude);
   const std::string to = AltitudeField(lifted_altitude);
   if (from == to) return leg;
+  const auto ends_field = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
   int lifts = 0;
   size_t line_start = 0;
   while (line_start < leg.size() && lifts < kAltitudeLifts) {
     size_t line_end = leg.find('\n', line_start);
     if (line_end == std::string::npos) line_end = leg.size();
-    // Fields: keyword, x, y, altitude.
+    // Fields: keyword, x, y, altitude. A field starts at the first character after it that is
+    // no blank (a lone CR starts an empty one) and ends at a blank or a line end.
     size_t field_start = line_start;
     size_t field_end = line_start;
     for (int field = 0; field <= 3 && field_start < line_end; ++field) {
-      field_start = leg.find_first_not_of(' ', field_end);
-      if (field_start == std::string::npos || field_start >= line_end) {
-        field_start = line_end;
-        break;
-      }
-      field_end = std::min(leg.find_first_of(" \r\n", field_start), line_end);
+      field_start = field_end;
+      while (field_start < line_end && leg[field_start] == ' ') ++field_start;
+      if (field_start >= line_end) break;
+      field_end = field_start;
+      while (field_end < line_end && !ends_field(leg[field_end])) ++field_end;
     }
     if (field_start < line_end && leg.compare(field_start, field_end - field_start, from) == 0) {
       leg.replace(field_start, field_end - field_start, to);
@@ -93,6 +96,8 @@ std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_
   }
   return leg;
 }
+
+namespace {
 
 AttackFlight ReadAttackFlight(TMainForm& form, int squadron, int flight,
                               PayloadCategories& payloads) {

@@ -46,6 +46,11 @@ struct AttackAltitudes {
 };
 AttackAltitudes AttackRunAltitudes(const AttackFlight& flight);
 
+// The leg with the altitude field (its fourth) of its first lines that read the cruise altitude
+// changed to the lifted one, at most eleven lines. Planned lines holding the placeholder, and
+// coordinates that happen to read the same, stay as they are.
+std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_altitude);
+
 // Whether the IECoordinates setting gives this flight its ingress and egress points.
 bool WritesIngressEgress(const AttackFlight& flight);
 

@@ -283,4 +283,46 @@ TEST_F(AttackLegs, IngressEgressSetting) {
   }
 }
 
+// The altitude field, the fourth, of the first eleven lines that read the cruise altitude is
+// lifted; a field elsewhere that reads alike, a placeholder, a short line and a line whose fields
+// break at a lone CR keep theirs.
+TEST(LiftCruiseAltitude, LiftsTheAltitudeFieldOfTheFirstElevenCruiseLines) {
+  struct Case {
+    const char* name;
+    std::string leg;
+    int lifted;
+    std::string expected;
+  };
+  const std::string cruise = "  NORMFLY 1.00 2.00 2500.0 300.00 \r\n";
+  const std::string lifted = "  NORMFLY 1.00 2.00 3000.0 300.00 \r\n";
+  const std::string other = "  NORMFLY 1.00 2.00 2600.0 300.00 \r\n";
+  const Case cases[] = {
+      {"every cruise line", cruise + other + cruise, 3000, lifted + other + lifted},
+      {"the same altitude", cruise, 2500, cruise},
+      {"eleven lines at most", Repeat(cruise, 12), 3000, Repeat(lifted, 11) + cruise},
+      {"a coordinate that reads alike", "  GATTACK 40000.00 2500.0 <ALTITUDE> 300.00 \r\n", 3000,
+       "  GATTACK 40000.00 2500.0 <ALTITUDE> 300.00 \r\n"},
+      {"blanks between fields", "  NORMFLY   1.00  2.00   2500.0   300.00\r\n", 3000,
+       "  NORMFLY   1.00  2.00   3000.0   300.00\r\n"},
+      {"no line end", "  NORMFLY 1.00 2.00 2500.0", 3000, "  NORMFLY 1.00 2.00 3000.0"},
+      {"a line end without CR", "  NORMFLY 1.00 2.00 2500.0\n" + cruise, 3000,
+       "  NORMFLY 1.00 2.00 3000.0\n" + lifted},
+      {"a short line", "  LANDING 2500.0 2500.0\r\n" + cruise, 3000,
+       "  LANDING 2500.0 2500.0\r\n" + lifted},
+      {"empty and blank lines", "\r\n   \r\n\n" + cruise, 3000, "\r\n   \r\n\n" + lifted},
+      {"the altitude last on its line", "  NORMFLY 1.00 2.00 2500.0\r\n", 3000,
+       "  NORMFLY 1.00 2.00 3000.0\r\n"},
+      {"a lone CR after the altitude", "  NORMFLY 1.00 2.00 2500.0\r300.00\r\n", 3000,
+       "  NORMFLY 1.00 2.00 3000.0\r300.00\r\n"},
+      {"a lone CR after the y", "  NORMFLY 1.00 2.00\r2500.0 300.00\r\n", 3000,
+       "  NORMFLY 1.00 2.00\r2500.0 300.00\r\n"},
+      {"a lone CR before the altitude", "  NORMFLY 1.00 2.00 \r 2500.0\r\n", 3000,
+       "  NORMFLY 1.00 2.00 \r 2500.0\r\n"},
+      {"a lower altitude", cruise, 900, "  NORMFLY 1.00 2.00 900.0 300.00 \r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LiftCruiseAltitude(c.leg, 2500, c.lifted), c.expected) << c.name;
+  }
+}
+
 }  // namespace
