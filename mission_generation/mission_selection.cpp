@@ -480,6 +480,7 @@ class Selection {
 // Selection changes no location, so they are read once for every squadron.
 TargetCandidates LocationsNearFront(const TMainForm& form, const PlanRun& run) {
   TargetCandidates near_front;
+  near_front.Reserve(static_cast<size_t>(std::max(form.LastLocation + 1, 0)));
   const LocationTableType& locations = form.LocationTable;
   for (int j = 0; j <= form.LastLocation; ++j) {
     if (!run.Usable(j) || !run.NearFront(run.Point(j))) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,18 @@
 
 namespace {
 
+// `box` grown to hold `point`; the point's own box when there is none yet.
+void Widen(std::optional<MetreBox>& box, const WholeMetrePoint& point) {
+  if (!box) {
+    box = MetreBox{point.x, point.y, point.x, point.y};
+    return;
+  }
+  box->min_x = std::min(box->min_x, point.x);
+  box->min_y = std::min(box->min_y, point.y);
+  box->max_x = std::max(box->max_x, point.x);
+  box->max_y = std::max(box->max_y, point.y);
+}
+
 // The usable locations bucketed by side and by square cells of a box around them, all in one
 // array. A cell is at least the radius wide, so whatever lies nearer than the radius to a point
 // lies in the point's cell or one of the eight around it; on a map that would need many more
@@ -22,7 +35,9 @@ class SideCells {
   SideCells(const TMainForm& form, const PlanRun& run, long long radius)
       : side_of_(static_cast<size_t>(std::max(form.LastLocation + 1, 0)), -1) {
     std::map<std::string, int, std::less<>> side_ids;
-    std::vector<WholeMetrePoint> points;
+    // The box is widened point by point: the points themselves are read again where they stand.
+    std::optional<MetreBox> box;
+    size_t usable = 0;
     for (int j = 0; j <= form.LastLocation; ++j) {
       if (!run.Usable(j)) continue;
       const ShortText& side = form.LocationTable[j].LocationArmy;
@@ -31,11 +46,12 @@ class SideCells {
         found = side_ids.emplace(side, static_cast<int>(side_ids.size())).first;
       }
       side_of_[static_cast<size_t>(j)] = found->second;
-      points.push_back(run.Point(j));
+      Widen(box, run.Point(j));
+      ++usable;
     }
     sides_ = static_cast<int>(side_ids.size());
-    if (points.empty()) return;
-    Lay(BoxAround(points), radius, points.size());
+    if (!box) return;
+    Lay(*box, radius, usable);
     Fill(run);
   }
 

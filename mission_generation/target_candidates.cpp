@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+void TargetCandidates::Reserve(size_t count) {
+  reserve(count);
+  most_drawn_.reserve(count);
+}
+
 void TargetCandidates::Add(const TargetCandidate& candidate) {
   push_back(candidate);
   // A draw of n answers 0..n-1, and 0 for n of 1 or less.

@@ -23,6 +23,9 @@ struct TargetCandidate {
 // can draw more than a given number, and their positions by map cell.
 class TargetCandidates : public std::vector<TargetCandidate> {
  public:
+  // Room for `count` candidates, so that the lists are not grown (and copied) while they are
+  // added: a room never filled costs nothing until it is written.
+  void Reserve(size_t count);
   void Add(const TargetCandidate& candidate);
   // Once all are added.
   void Close();
