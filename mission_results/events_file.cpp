@@ -19,6 +19,14 @@ std::string EventsFilePath(const TMainForm& form) {
   return form.CampaignFolder + RecordFileName(RecordFile::kEvents);
 }
 
+// Whether these very lines were looked through in this run and held no damaged line: the
+// reads of an operation share the lines of the file's last read or write, and each would find
+// the same again.
+bool FoundCleanBefore(const TMainForm& form, const std::shared_ptr<const TextLines>& lines) {
+  const std::shared_ptr<const TextLines> clean = form.EventsTextFoundClean.lock();
+  return clean != nullptr && clean == lines;
+}
+
 }  // namespace
 
 std::string EventLineDamage(std::string_view line) {
@@ -33,6 +41,19 @@ std::string EventLineDamage(std::string_view line) {
            "\" for the date of its event, not a date dd/mm/yyyy and a \":\"";
   }
   return std::string();
+}
+
+size_t NoteDamagedLines(const TextLines& lines, FileReadReport& report) {
+  size_t damaged = 0;
+  int line_number = 0;
+  for (const std::string_view line : lines) {
+    ++line_number;
+    if (const std::string damage = EventLineDamage(line); !damage.empty()) {
+      report.DamagedLine(line_number, damage);
+      ++damaged;
+    }
+  }
+  return damaged;
 }
 
 std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loaded) {
@@ -51,13 +72,10 @@ std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loa
   // as it is.
   // Asked first, so that the file is known as changed for the whole run, whatever saves it.
   const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kEvents);
-  if (RecordedCount(form, RecordFile::kEvents) || changed_outside) {
-    int line_number = 0;
-    for (const std::string_view line : file.lines()) {
-      ++line_number;
-      if (const std::string damage = EventLineDamage(line); !damage.empty()) {
-        loaded.report.DamagedLine(line_number, damage);
-      }
+  if ((RecordedCount(form, RecordFile::kEvents) || changed_outside) &&
+      !FoundCleanBefore(form, file.text)) {
+    if (const size_t damaged = NoteDamagedLines(file.lines(), loaded.report); damaged == 0) {
+      form.EventsTextFoundClean = file.text;
     }
   }
   RefuseDamagedRecordFile(form, RecordFile::kEvents, loaded);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class TMainForm;
+class FileReadReport;
 class TextLines;
 struct LoadedFile;
 
@@ -17,10 +19,14 @@ struct LoadedFile;
 // nothing does. The program writes no control character and no DEL, and every event with
 // " - EVENT: ", the campaign date it happened on and a ":" after it. A blank line holds no event.
 std::string EventLineDamage(std::string_view line);
+// Notes in `report` each line of `lines` that EventLineDamage finds damaged, numbered from 1;
+// answers how many it noted.
+size_t NoteDamagedLines(const TextLines& lines, FileReadReport& report);
 
 // The lines of the campaign's events.dat, read once per operation; none when there is none.
 // `loaded` takes the read. A file missing while the campaign counts its lines, one cut short or
-// one damaged inside is refused (record_counts.h): nothing of it is taken.
+// one damaged inside is refused (record_counts.h): nothing of it is taken. Lines the run found
+// clean already (the same lines a read or write of this run left) are not looked through again.
 std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loaded);
 
 // Writes events.dat over what `loaded` took from it (KeepDamagedOriginal), its lines counted

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "mission_results/results_pass_state.h"
 #include "mission_results/roster_load_marks.h"
 #include "mission_results/scoring_outcome.h"
+
+class TextLines;
 
 // The pilot roster and the texts the scoring of a mission leaves behind.
 struct MissionResultsState {
@@ -43,6 +46,9 @@ struct MissionResultsState {
   LoadedFile NoseArtFileRead;
   LoadedFile GunnerFileRead;
   LoadedFile CrewFileRead;
+  // The lines of events.dat a read of this run looked through and found without a damaged line
+  // (events_file.h), while the reads share them.
+  std::weak_ptr<const TextLines> EventsTextFoundClean;
   // What the last loads and save of the roster left, for the next load to go by.
   RosterLoadMarks RosterLoads;
   // Names of the campaign's own name files, by CustomNameCode; in force for a nation while its

@@ -34,6 +34,7 @@
 #include "mission_results/pilot_roster_table.h"
 #include "platform/change_watch.h"
 #include "platform/errors.h"
+#include "platform/file_read_cache.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
@@ -669,6 +670,61 @@ TEST(RecordCounts, ACountOfNoneOneOrManyAgainstTheFileRemovedLostOrThere) {
       EXPECT_EQ(DamagedCampaignFile(form),
                 refused ? "events.dat (missing, though campaign.tavrek counts its records)" : "");
     }
+  }
+}
+
+// Reads of events.dat in a run share the lines of its last read or write, and lines found clean
+// are not looked through again; a file that holds a damaged line is refused at every read, the
+// first one clean or not, and so is a clean file changed into a damaged one since its last read.
+TEST(RecordCounts, EveryReadOfTheEventsRefusesALineDamagedSinceOrBefore) {
+  const std::string clean =
+      "Ivan Barker - EVENT: 01/04/1945: Reported for duty.\r\n"
+      "Ivan Barker - EVENT: 02/04/1945: Shot down a Zero.\r\n";
+  const std::string damaged =
+      "Ivan Barker - EVENT: 01/04/1945: Reported for duty.\r\n"
+      "Ivan Barker - EVENT: 02/04/194S: Shot down a Zero.\r\n";
+  const std::string refusal = "line 2 holds \"02/04/194S:\" for the date of its event";
+  struct ReadsCase {
+    const char* name;
+    std::string first;   // events.dat at the first two reads
+    std::string second;  // events.dat at the two reads after
+  };
+  const ReadsCase cases[] = {
+      {"clean throughout", clean, clean},
+      {"clean, then damaged", clean, damaged},
+      {"damaged throughout", damaged, damaged},
+      {"damaged, then mended", damaged, clean},
+  };
+  for (const ReadsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleFiles sample(true);
+    TMainForm& form = sample.Form();
+    LoadedFile written;
+    WriteEventsFile(form, written, clean);
+    ASSERT_EQ(RecordedCount(form, RecordFile::kEvents), 2);
+    // The lines of every read stay held, as a reader of the file may still hold them when the
+    // file is read again: lines held are not lines looked through.
+    std::vector<std::shared_ptr<const TextLines>> held;
+    const auto reads_of = [&](const std::string& text) {
+      if (sample.Read("events.dat") != text) sample.Write("events.dat", text);
+      // The two reads share what the first read, as the reads of an operation do.
+      const FileReadScope read_once(form.FileReads);
+      for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE("read " + std::to_string(read));
+        LoadedFile loaded;
+        try {
+          const std::shared_ptr<const TextLines> lines = ReadEventsFile(form, loaded);
+          EXPECT_EQ(text, clean) << "the damaged line was taken";
+          EXPECT_EQ(lines->size(), 2u);
+          held.push_back(lines);
+        } catch (const ProgramError& error) {
+          EXPECT_EQ(text, damaged) << error.what();
+          EXPECT_THAT(error.what(), HasSubstr(refusal));
+        }
+      }
+    };
+    reads_of(c.first);
+    reads_of(c.second);
   }
 }
 
