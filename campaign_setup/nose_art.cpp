@@ -59,7 +59,10 @@ void LoadNoseArt(TMainForm& form) {
     SquadronRun pilots(form.PilotRoster);
     // Pilots who carry the same bitmap hold the characters of the one before.
     const SharedText* last_nose_art = nullptr;
-    const auto take = [&form, &squadron, &carried, &pilots, &last_nose_art](
+    PilotBlockValues given = BlockValuesRoom(form);
+    // Most pilots carry none: the word of "None", made once, is copied to each.
+    const SharedText none("None");
+    const auto take = [&form, &squadron, &carried, &pilots, &last_nose_art, &given, &none](
                           PilotSlot pilot, std::string_view value) {
       if (pilot.squadron != squadron) {
         squadron = pilot.squadron;
@@ -67,21 +70,22 @@ void LoadNoseArt(TMainForm& form) {
       }
       SharedText& nose_art = pilots.Of(pilot).RosterNoseArt;
       if (!carried || !Contains(value, ".bmp")) {
-        nose_art = "None";
+        nose_art = none;
       } else if (last_nose_art != nullptr) {
         nose_art.AssignSharing(value, *last_nose_art);
       } else {
         nose_art.assign(value);
       }
       last_nose_art = &nose_art;
+      given.Append(nose_art.view());
     };
     // The read gives the pilots nose art only: their paints stay as the paints' load left them.
     const std::vector<bool> paints_left = SquadronsLeftAsLoaded(form, RecordFile::kPaints);
     const SquadronBlocksRead counts =
         ReadSquadronBlocks(form, RecordFile::kNoseArt, text, form.NoseArtFileRead, take);
     KeepSquadronBlocksLoad(form, RecordFile::kNoseArt, std::move(text),
-                           SquadronBlocksKey(form, fields), {}, counts, form.NoseArtFileRead,
-                           &PilotEntry::RosterNoseArt, last);
+                           SquadronBlocksKey(form, "", fields, ""), {}, counts,
+                           form.NoseArtFileRead, std::move(given), last);
     NoteStillLeftAsLoaded(form, RecordFile::kPaints, paints_left);
   }
   LogIncompleteRead(form, form.NoseArtFileRead);

@@ -426,8 +426,9 @@ void LoadPaints(TMainForm& form) {
   SquadronRun pilots(form.PilotRoster);
   // Pilot after pilot holds the same skin: each holds the characters of the one before.
   const SharedText* last_skin = nullptr;
-  const auto take = [&paints, &unread, &pilots, &last_skin](PilotSlot pilot,
-                                                            std::string_view value) {
+  PilotBlockValues given = BlockValuesRoom(form);
+  const auto take = [&paints, &unread, &pilots, &last_skin, &given](PilotSlot pilot,
+                                                                    std::string_view value) {
     SharedText& skin = pilots.Of(pilot).RosterSkin;
     const std::string& checked = paints.Checked(pilot.squadron, value);
     if (last_skin != nullptr) {
@@ -436,6 +437,7 @@ void LoadPaints(TMainForm& form) {
       skin = checked;
     }
     last_skin = &skin;
+    given.Append(skin.view());
     unread.Read(pilot);
   };
   // The read gives the pilots paints only: their nose art stays as its load left it.
@@ -451,10 +453,9 @@ void LoadPaints(TMainForm& form) {
   std::vector<std::string> folders = paints.ListedFolders();
   // The folders as the load just listed them: nothing has changed them since.
   std::string squadrons =
-      PaintKeyPrefix(form) + SquadronBlocksKey(form, kPaintKeyFields) + paints.Listings();
+      SquadronBlocksKey(form, PaintKeyPrefix(form), kPaintKeyFields, paints.Listings());
   KeepSquadronBlocksLoad(form, RecordFile::kPaints, std::move(text), std::move(squadrons),
-                         std::move(folders), counts, form.PaintFileRead, &PilotEntry::RosterSkin,
-                         last);
+                         std::move(folders), counts, form.PaintFileRead, std::move(given), last);
   NoteStillLeftAsLoaded(form, RecordFile::kNoseArt, nose_art_left);
   LogIncompleteRead(form, form.PaintFileRead);
 }

@@ -12,6 +12,7 @@
 #include "campaign_data/campaign_digests.h"
 #include "campaign_data/file_read_report.h"
 #include "campaign_data/shared_file_lines.h"
+#include "campaign_data/short_text.h"
 #include "campaign_data/text.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
@@ -55,13 +56,18 @@ std::string_view BlockValue(std::string_view line) {
 // A save writes no DEL (control characters the read reports itself); a skin as its markings
 // digit and its bitmap, a nose art entry as "None" or a bitmap. An empty value is written for a
 // pilot who has none.
-std::string BlockValueDamage(RecordFile file, std::string_view value) {
-  if (value.find('\x7f') != std::string_view::npos) return "holds a DEL character";
+// `text_holds_del`: the file's text holds a DEL somewhere, which is looked for once in the whole
+// text rather than value by value.
+std::string BlockValueDamage(RecordFile file, std::string_view value, bool text_holds_del) {
+  if (text_holds_del && value.find('\x7f') != std::string_view::npos) {
+    return "holds a DEL character";
+  }
   if (value.empty()) return std::string();
   if (file == RecordFile::kPaints && !IsDigit(value[0])) {
     return "holds the skin \"" + Excerpt(value) + "\", which lacks its markings digit";
   }
-  if (file == RecordFile::kNoseArt && value != "None" && !Contains(value, ".bmp")) {
+  // Most pilots carry no nose art: "None" is told by one compare of its four characters.
+  if (file == RecordFile::kNoseArt && !SameCharacters(value, "None") && !Contains(value, ".bmp")) {
     return "holds \"" + Excerpt(value) + "\" for nose art, neither \"None\" nor a bitmap";
   }
   return std::string();
@@ -82,6 +88,7 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
   // One changed outside the program must also name each squadron in its place.
   const bool changed = ChangedOutsideTheProgram(form, WrittenFileOf(file));
   const bool values_checked = RecordedCount(form, file).has_value() || changed;
+  const bool holds_del = values_checked && lines->Bytes().find('\x7f') != std::string_view::npos;
   PilotSlot at;
   int line_number = 0;
   int taken = 0;
@@ -126,7 +133,7 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
     } else {
       const std::string_view value = BlockValue(line);
       if (values_checked) {
-        if (const std::string damage = BlockValueDamage(file, value); !damage.empty()) {
+        if (const std::string damage = BlockValueDamage(file, value, holds_del); !damage.empty()) {
           report.DamagedLine(line_number, damage);
         }
       }
@@ -146,11 +153,48 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
 
 namespace {
 
-// A field of a load's key, its length first (its bytes as they stand in memory: the key is only
-// compared within the run), so that no two lists of fields join alike.
-void AppendKeyField(std::string& key, std::string_view field) {
+// A field of a load's key follows its length, so that no two lists of fields join alike. Most
+// fields are short: their length takes one byte, a longer one that byte's top value and eight more.
+constexpr unsigned char kLongField = 0xff;
+constexpr size_t kLongFieldMark = 1 + sizeof(size_t);
+
+size_t KeyFieldSize(std::string_view field) {
+  return (field.size() < kLongField ? 1 : kLongFieldMark) + field.size();
+}
+
+// Puts the field, after its length mark, at `out`; answers where the next part goes.
+char* PutKeyField(char* out, std::string_view field) {
   const size_t length = field.size();
-  key.append(reinterpret_cast<const char*>(&length), sizeof length).append(field);
+  if (length < kLongField) {
+    *out++ = static_cast<char>(length);
+  } else {
+    *out++ = static_cast<char>(kLongField);
+    std::memcpy(out, &length, sizeof length);
+    out += sizeof length;
+  }
+  return std::copy(field.begin(), field.end(), out);
+}
+
+// Takes the field and its length mark from the front of `key`, when they stand there.
+bool TakeKeyField(std::string_view& key, std::string_view field) {
+  const size_t mark = field.size() < kLongField ? 1 : kLongFieldMark;
+  if (key.size() < mark + field.size()) return false;
+  const auto length = static_cast<unsigned char>(key[0]);
+  if (field.size() < kLongField) {
+    if (length != field.size()) return false;
+  } else {
+    size_t long_length = 0;
+    std::memcpy(&long_length, key.data() + 1, sizeof long_length);
+    if (length != kLongField || long_length != field.size()) return false;
+  }
+  if (!SameCharacters(key.substr(mark, field.size()), field)) return false;
+  key.remove_prefix(mark + field.size());
+  return true;
+}
+
+// The squadron count as a key starts with it.
+std::string SquadronCountMark(const TMainForm& form) {
+  return std::to_string(form.LastSquadron) + ";";
 }
 
 bool SameText(const TextLines& a, const TextLines& b) {
@@ -205,7 +249,9 @@ bool HoldsLoadedValues(const TMainForm& form, RecordFile file, const SquadronBlo
     const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
     const size_t first_value = static_cast<size_t>(s) * kPaintedPilots;
     for (size_t slot = 0; slot < kPaintedPilots; ++slot) {
-      if ((pilots[slot].*field).view() != last.values[first_value + slot]) return false;
+      if (!SameCharacters((pilots[slot].*field).view(), last.values[first_value + slot])) {
+        return false;
+      }
     }
   }
   return true;
@@ -224,16 +270,31 @@ RecordFile OtherBlocksFile(RecordFile file) {
 
 }  // namespace
 
-std::string SquadronBlocksKey(const TMainForm& form,
-                              std::initializer_list<ShortText SquadronEntry::*> fields) {
-  std::string key = std::to_string(form.LastSquadron) + ";";
-  key.reserve(static_cast<size_t>(form.LastSquadron + 1) * 64);
+std::string SquadronBlocksKey(const TMainForm& form, std::string_view prefix,
+                              std::initializer_list<ShortText SquadronEntry::*> fields,
+                              std::string_view suffix) {
+  const std::string count = SquadronCountMark(form);
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
+  // A key is kept for the whole run: measured first, it is made in room of its own size.
+  size_t size = prefix.size() + count.size() + suffix.size();
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = squadrons[s];
-    AppendKeyField(key, squadron.SquadronName);
-    for (const auto field : fields) AppendKeyField(key, squadron.*field);
+    size += KeyFieldSize(squadron.SquadronName);
+    for (const auto field : fields) size += KeyFieldSize(squadron.*field);
   }
+  std::string key(size, '\0');
+  char* out = key.data();
+  const auto put = [&out](std::string_view part) {
+    out = std::copy(part.begin(), part.end(), out);
+  };
+  put(prefix);
+  put(count);
+  for (int s = 0; s <= form.LastSquadron; ++s) {
+    const SquadronEntry& squadron = squadrons[s];
+    out = PutKeyField(out, squadron.SquadronName);
+    for (const auto field : fields) out = PutKeyField(out, squadron.*field);
+  }
+  put(suffix);
   return key;
 }
 
@@ -245,18 +306,13 @@ bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::strin
     key.remove_prefix(part.size());
     return true;
   };
-  const auto take_field = [&take](std::string_view field) {
-    const size_t length = field.size();
-    const std::string_view length_bytes(reinterpret_cast<const char*>(&length), sizeof length);
-    return take(length_bytes) && take(field);
-  };
-  if (!take(prefix) || !take(std::to_string(form.LastSquadron) + ";")) return false;
+  if (!take(prefix) || !take(SquadronCountMark(form))) return false;
   const SquadronTableType& squadrons = std::as_const(form.SquadronTable);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = squadrons[s];
-    if (!take_field(squadron.SquadronName)) return false;
+    if (!TakeKeyField(key, squadron.SquadronName)) return false;
     for (const auto field : fields) {
-      if (!take_field(squadron.*field)) return false;
+      if (!TakeKeyField(key, squadron.*field)) return false;
     }
   }
   return key == suffix;
@@ -294,7 +350,7 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
     for (int slot = 0; slot < kPaintedPilots; ++slot) {
       const PilotEntry& pilot = pilots[static_cast<size_t>(slot)];
       const std::string_view kept = last.values[static_cast<size_t>(s * kPaintedPilots + slot)];
-      if (pilot.*field == kept) continue;
+      if (SameCharacters((pilot.*field).view(), kept)) continue;
       if (!written) {
         written = true;
         other_was_left = other_left != nullptr && LeftAsLoaded(*other_left, other_last, roster, s);
@@ -313,9 +369,9 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            SharedText PilotEntry::*field, SquadronBlocksLoad& last) {
+                            PilotBlockValues values, SquadronBlocksLoad& last) {
   const int slots = (form.LastSquadron + 1) * kPaintedPilots;
-  if (counts.taken != slots) {
+  if (counts.taken != slots || values.size() != static_cast<size_t>(slots)) {
     last = SquadronBlocksLoad{};
     form.SquadronLoads.blocks_left.erase(file);
     return;
@@ -325,16 +381,17 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  last.values.Restart(static_cast<size_t>(slots));
-  const PilotRosterType& roster = std::as_const(form.PilotRoster);
-  for (int s = 0; s <= form.LastSquadron; ++s) {
-    // A squadron's pilots read side by side, looked up once.
-    const auto pilots = roster.ReadRun(RosterIndex(s, 0), kPaintedPilots);
-    for (size_t slot = 0; slot < kPaintedPilots; ++slot)
-      last.values.Append((pilots[slot].*field).view());
-  }
+  // Only a Restart appends to them again: the view of the last value that Append keeps, which the
+  // move may leave pointing into the read's own copy, is not looked at before.
+  last.values = std::move(values);
   NoteBlocksLeft(form, file, last);
   NoteLoadHeld(form, file, last);
+}
+
+PilotBlockValues BlockValuesRoom(const TMainForm& form) {
+  PilotBlockValues values;
+  values.Restart(static_cast<size_t>(std::max(form.LastSquadron + 1, 0)) * kPaintedPilots);
+  return values;
 }
 
 bool BlocksStillAsLoaded(const TMainForm& form, RecordFile file, const SquadronBlocksLoad& last,

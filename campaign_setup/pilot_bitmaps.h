@@ -98,12 +98,14 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
                                       std::shared_ptr<const TextLines> text, LoadedFile& read,
                                       BlockValueSink take);
 
-// What a load of a file of squadron blocks goes by in the squadron table: how many squadrons
-// there are and, for each, its name (which the read's report names) and `fields`.
-std::string SquadronBlocksKey(const TMainForm& form,
-                              std::initializer_list<ShortText SquadronEntry::*> fields);
-// Whether `key` is `prefix`, then SquadronBlocksKey(form, fields), then `suffix`: a load that
-// finds the key of the last one the same need not make its own.
+// What a load of a file of squadron blocks goes by: `prefix`, then in the squadron table how many
+// squadrons there are and, for each, its name (which the read's report names) and `fields`, then
+// `suffix`.
+std::string SquadronBlocksKey(const TMainForm& form, std::string_view prefix,
+                              std::initializer_list<ShortText SquadronEntry::*> fields,
+                              std::string_view suffix);
+// Whether `key` is SquadronBlocksKey(form, prefix, fields, suffix): a load that finds the key of
+// the last one the same need not make its own.
 bool IsSquadronBlocksKey(std::string_view key, const TMainForm& form, std::string_view prefix,
                          std::initializer_list<ShortText SquadronEntry::*> fields,
                          std::string_view suffix);
@@ -115,13 +117,16 @@ bool RepeatSquadronBlocksLoad(TMainForm& form, RecordFile file, const TextLines&
                               bool same_squadrons, SquadronBlocksLoad& last, LoadedFile& read,
                               SharedText PilotEntry::*field);
 // Keeps in `last` what the read of `file`'s `text`, going by `squadrons` and the listed `folders`,
-// gave every pilot's `field`, once it gave a value to every slot of every squadron (`counts.taken`
+// gave the pilots, `values` (the value each slot holds once the read gave it, slot after slot as
+// the read gave them), once it gave a value to every slot of every squadron (`counts.taken`
 // values): a slot the file leaves out keeps what it held, which no later load can tell from the
 // text.
 void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<const TextLines> text,
                             std::string squadrons, std::vector<std::string> folders,
                             SquadronBlocksRead counts, const LoadedFile& read,
-                            SharedText PilotEntry::*field, SquadronBlocksLoad& last);
+                            PilotBlockValues values, SquadronBlocksLoad& last);
+// Room for the values a read of a file of squadron blocks gives every slot of every squadron.
+PilotBlockValues BlockValuesRoom(const TMainForm& form);
 
 // Whether a load of the file now would give every pilot the value he holds, as the unit of work
 // holds the file: the unit's last load of it found it whole and clean and gave every pilot the
