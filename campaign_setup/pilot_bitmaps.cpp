@@ -381,8 +381,6 @@ void KeepSquadronBlocksLoad(TMainForm& form, RecordFile file, std::shared_ptr<co
   last.squadrons = std::move(squadrons);
   last.folders = std::move(folders);
   last.report = read.report;
-  // Only a Restart appends to them again: the view of the last value that Append keeps, which the
-  // move may leave pointing into the read's own copy, is not looked at before.
   last.values = std::move(values);
   NoteBlocksLeft(form, file, last);
   NoteLoadHeld(form, file, last);

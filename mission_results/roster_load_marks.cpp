@@ -3,14 +3,13 @@
 void PilotBlockValues::Restart(size_t slots) {
   distinct_.clear();
   ids_of_values_.clear();
-  last_ = std::string_view();
   ids_.clear();
   ids_.reserve(slots);
 }
 
 void PilotBlockValues::Append(std::string_view value) {
   // A slot mostly holds what the slot before it holds: the look-up is made only for a change.
-  if (!ids_.empty() && SameCharacters(last_, value)) {
+  if (!ids_.empty() && SameCharacters(distinct_[ids_.back()], value)) {
     ids_.push_back(ids_.back());
     return;
   }
@@ -18,5 +17,4 @@ void PilotBlockValues::Append(std::string_view value) {
       ids_of_values_.try_emplace(std::string(value), static_cast<std::uint16_t>(distinct_.size()));
   if (added) distinct_.push_back(value);
   ids_.push_back(found->second);
-  last_ = (*this)[ids_.size() - 1];
 }

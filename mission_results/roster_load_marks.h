@@ -36,7 +36,6 @@ class PilotBlockValues {
   PackedTexts distinct_;            // the distinct values
   std::vector<std::uint16_t> ids_;  // by slot, which distinct value it holds
   std::unordered_map<std::string, std::uint16_t> ids_of_values_;
-  std::string_view last_;  // the last slot's value, in distinct_
 };
 
 // A load of paints.tavrek or noseart.tavrek: one value per pilot from a file of squadron blocks.
