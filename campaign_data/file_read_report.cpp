@@ -159,9 +159,17 @@ void FileReadReport::LastLineCutShort(int line_number) {
   Add("its last line, line " + IntToStr(line_number) + ", is cut short (no line end)");
 }
 
-bool EndsInsideALine(std::string_view bytes) {
-  const std::string_view text = bytes.substr(0, bytes.find(kEndOfTextMark));
+namespace {
+
+// The same of a text cut at its Ctrl-Z already.
+bool TextEndsInsideALine(std::string_view text) {
   return !text.empty() && text.back() != '\n' && text.back() != '\r';
+}
+
+}  // namespace
+
+bool EndsInsideALine(std::string_view bytes) {
+  return TextEndsInsideALine(bytes.substr(0, bytes.find(kEndOfTextMark)));
 }
 
 namespace {
@@ -178,7 +186,7 @@ FileReadReport InspectBytes(std::string_view bytes, ControlCharacters control) {
       break;
     }
   }
-  if (EndsInsideALine(bytes)) report.LastLineCutShort(LineOfEnd(text));
+  if (TextEndsInsideALine(text)) report.LastLineCutShort(LineOfEnd(text));
   ReportControlCharacters(bytes, control, report);
   return report;
 }

@@ -11,16 +11,16 @@
 
 namespace {
 
-StampedRead<TextLines> ReadStamped(std::string_view path) {
-  StampedTextLines read = ReadStampedTextLines(path);
-  return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
-                                read.stamp, read.unchanged};
-}
-
 // The innermost open scope of this thread: each scope links to the one it was opened in.
 thread_local FileReadScope* innermost_scope = nullptr;
 
 }  // namespace
+
+StampedRead<TextLines> FileReadCache::ReadStamped(std::string_view path) {
+  StampedTextLines read = ReadStampedTextLines(path, split_room_);
+  return StampedRead<TextLines>{std::make_shared<const TextLines>(std::move(read.lines)),
+                                read.stamp, read.unchanged};
+}
 
 // A file read again costs one look at its stamp; a file read anew costs what reading it does:
 // its stamp is taken from the open file, before and after the read.
@@ -29,11 +29,11 @@ StampedRead<TextLines> FileReadCache::StampedLines(std::string_view path) {
   if (std::shared_ptr<const TextLines> held = HeldWrites::Lines(path)) {
     return StampedRead<TextLines>{std::move(held), FileStamp{}, false};
   }
-  return Get(path, ReadStamped);
+  return Get(path, [this](std::string_view read) { return ReadStamped(read); });
 }
 
 std::shared_ptr<const TextLines> FileReadCache::DiskLines(std::string_view path) {
-  return Get(path, ReadStamped).value;
+  return Get(path, [this](std::string_view read) { return ReadStamped(read); }).value;
 }
 
 void FileReadCache::KeepWritten(std::string_view path, std::shared_ptr<const TextLines> lines) {

@@ -55,6 +55,8 @@ class FileReadCache : public StampedCache<TextLines> {
   // while it has the stamp the write left it with.
   void KeepWritten(std::string_view path, std::shared_ptr<const TextLines> lines);
   std::uint64_t DigestOf(const SavedBytes& saved);
+  // A file's lines read anew from the disk, with its stamp.
+  StampedRead<TextLines> ReadStamped(std::string_view path);
 
   // A digest made of bytes that their owner keeps unchanged for as long as it lives.
   struct KnownDigest {
@@ -63,6 +65,8 @@ class FileReadCache : public StampedCache<TextLines> {
     std::uint64_t digest = 0;
   };
   std::vector<KnownDigest> digests_;
+  // Every file the cache reads is split by way of this room.
+  LineStartsRoom split_room_;
 };
 
 // Keeps what the cache reads while it lives, as a CacheScope does. While it is open, the files this

@@ -74,18 +74,41 @@ TextLines::TextLines(std::shared_ptr<const void> storage, std::string_view bytes
   Split();
 }
 
-void TextLines::Split() {
+TextLines::TextLines(std::shared_ptr<const void> storage, std::string_view bytes,
+                     LineStartsRoom& room)
+    : storage_(std::move(storage)), bytes_(bytes) {
+  Split(room);
+}
+
+std::string_view TextLines::TextToSplit() const {
   if (bytes_.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw FileError("A text of " + std::to_string(bytes_.size()) +
                     " bytes is too large to be read as lines.");
   }
+  const std::string_view text = WithoutByteOrderMark(bytes_);
+  return text.substr(0, text.find('\x1a'));
+}
+
+void TextLines::Split() {
   // The table is sized once by the text's LF bytes: a text of CR LF or LF line ends gets room
   // for exactly its lines and the end of the last, or one more. Only a text that ends lines with a
   // lone CR grows the table, and gives back what it holds spare, since a big file keeps the table
   // for as long as its text is kept.
-  std::string_view text = WithoutByteOrderMark(bytes_);
-  text = text.substr(0, text.find('\x1a'));
+  const std::string_view text = TextToSplit();
   if (const size_t feeds = LineFeedsIn(text); feeds > 0) starts_.reserve(feeds + 2);
+  SplitInto(text, starts_);
+  if (starts_.capacity() - starts_.size() > kSpareStartsKept) starts_.shrink_to_fit();
+}
+
+void TextLines::Split(LineStartsRoom& room) {
+  // The room grows to the most lines a text split through it had, once: the walk that would size
+  // the table is not needed.
+  room.clear();
+  SplitInto(TextToSplit(), room);
+  starts_.assign(room.begin(), room.end());
+}
+
+void TextLines::SplitInto(std::string_view text, std::vector<std::uint32_t>& starts) {
   // The other control characters are noted on the way.
   const auto start_of_text = static_cast<std::uint32_t>(text.data() - bytes_.data());
   bool control = false;
@@ -101,7 +124,7 @@ void TextLines::Split() {
       control = control || byte != '\t';
       continue;
     }
-    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
+    starts.push_back(start_of_text + static_cast<std::uint32_t>(next));
     next = at + 1;
     if (byte == '\n') {
       lf = true;
@@ -121,7 +144,7 @@ void TextLines::Split() {
   std::uint32_t line_end_size = crlf ? (one_byte ? kMixedLineEnds : 2) : (one_byte ? 1 : 0);
   size_t end = next;
   if (next < text.size()) {
-    starts_.push_back(start_of_text + static_cast<std::uint32_t>(next));
+    starts.push_back(start_of_text + static_cast<std::uint32_t>(next));
     // The unended last line ends as the others do, past the text, where that fits the table.
     end = text.size();
     if (line_end_size != kMixedLineEnds) {
@@ -132,13 +155,12 @@ void TextLines::Split() {
       }
     }
   }
-  lines_ = starts_.size();
+  lines_ = starts.size();
   line_end_size_ = line_end_size;
-  if (lines_ > 0) starts_.push_back(start_of_text + static_cast<std::uint32_t>(end));
+  if (lines_ > 0) starts.push_back(start_of_text + static_cast<std::uint32_t>(end));
   holds_control_ = control;
   holds_lone_cr_ = lone_cr;
   holds_lf_ = lf;
-  if (starts_.capacity() - starts_.size() > kSpareStartsKept) starts_.shrink_to_fit();
 }
 
 // Each read asks the held writes first, then the open scope's reads (FileReadScope::ReadOnce

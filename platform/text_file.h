@@ -38,6 +38,11 @@ enum class KnownContent { kUnknown, kHolds, kDiffers };
 // The stamp of the file at a resolved path; false when there is none.
 bool StampOfPath(const std::filesystem::path& resolved, FileStamp& stamp);
 
+// Room for the line table of one split after another (TextLines): a split given it walks its
+// text once, gathering the table there, and keeps a copy of exactly the table's size. Whoever
+// splits many texts keeps one and passes it to each.
+using LineStartsRoom = std::vector<std::uint32_t>;
+
 // A text read whole, with its lines (up to a Ctrl-Z, without their line ends) as views into
 // the bytes it owns; splitting copies no line. Views stay valid while the object lives, also
 // after it is moved or copied. Each line costs four bytes besides its text, so a text of 4 GiB
@@ -48,6 +53,8 @@ class TextLines {
   explicit TextLines(std::string bytes);
   // Bytes that `storage` keeps, shared by every copy: they are never changed.
   TextLines(std::shared_ptr<const void> storage, std::string_view bytes);
+  // The same, splitting by way of `room`.
+  TextLines(std::shared_ptr<const void> storage, std::string_view bytes, LineStartsRoom& room);
 
   size_t size() const { return lines_; }
   bool empty() const { return lines_ == 0; }
@@ -89,7 +96,14 @@ class TextLines {
   Iterator end() const { return Iterator(*this, lines_); }
 
  private:
+  // Sizes the table by a first walk over the text's line feeds, then splits into it.
   void Split();
+  void Split(LineStartsRoom& room);
+  // The text without a byte-order mark, up to its Ctrl-Z; throws FileError for one too large.
+  std::string_view TextToSplit() const;
+  // Appends the start of each line of `text`, a part of the bytes, to `starts`, and the end of
+  // the last; notes the line ends and control characters seen.
+  void SplitInto(std::string_view text, std::vector<std::uint32_t>& starts);
   // Where the line from `start` to `next` ends before its line end, if it has one: CR, LF or
   // CR LF, none of which a line holds.
   std::uint32_t EndWithoutLineEnd(std::uint32_t start, std::uint32_t next) const {

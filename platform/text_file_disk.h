@@ -22,6 +22,8 @@ struct StampedTextLines {
   bool unchanged = false;
 };
 StampedTextLines ReadStampedTextLines(std::string_view path);
+// The same, splitting the text by way of `room` (TextLines).
+StampedTextLines ReadStampedTextLines(std::string_view path, LineStartsRoom& room);
 // The file's lines as the disk holds them, through the read cache of the FileReadScope open on
 // this thread when there is one, so that a file the operation has read in this state is not
 // read again; throws FileError when it cannot be read.

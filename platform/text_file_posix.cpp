@@ -157,6 +157,12 @@ StampedTextLines ReadStampedTextLines(std::string_view path) {
   return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
 }
 
+StampedTextLines ReadStampedTextLines(std::string_view path, LineStartsRoom& room) {
+  ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path);
+  return StampedTextLines{TextLines(read.bytes.Storage(), read.bytes.View(), room), read.stamp,
+                          read.unchanged};
+}
+
 namespace {
 
 bool WriteAll(int fd, std::string_view content) {

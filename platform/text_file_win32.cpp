@@ -147,6 +147,13 @@ StampedTextLines ReadStampedTextLines(std::string_view path) {
   return StampedTextLines{TextLines(std::move(read.bytes)), read.stamp, read.unchanged};
 }
 
+StampedTextLines ReadStampedTextLines(std::string_view path, LineStartsRoom& room) {
+  StampedBytes read = ReadWhole(path, true);
+  auto bytes = std::make_shared<const std::string>(std::move(read.bytes));
+  const std::string_view text = *bytes;
+  return StampedTextLines{TextLines(std::move(bytes), text, room), read.stamp, read.unchanged};
+}
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, std::string_view path, DWORD error) {

@@ -46,6 +46,42 @@ TEST(TextLines, SplitAsTheLineListAndStayValidWhenMoved) {
   }
 }
 
+// A reader of many files splits each through one room that the last split left as it was:
+// whatever the room held, the lines and what was noted of them are those of a split alone.
+TEST(TextLines, SplitThroughAKeptRoomAsAlone) {
+  std::string long_crlf;
+  std::string long_lf;
+  for (int line = 0; line < 300; ++line) {
+    long_crlf += "[A" + std::to_string(line) + " to B]\r\n";
+    long_lf += std::to_string(line) + "\n";
+  }
+  const std::string texts[] = {long_crlf,
+                               "one",
+                               "",
+                               long_lf + "unended",
+                               "a\r\nb\x1a\r\nc",
+                               "\xEF\xBB\xBF"
+                               "a\r\nb",
+                               long_crlf + "x\x01y\r\n",
+                               "one\ntw\ro\n",
+                               "a\nb\rcd",
+                               "\r\n\r",
+                               long_lf.substr(0, 40),
+                               "\xEF\xBB\xBF"};
+  LineStartsRoom room;
+  for (const std::string& text : texts) {
+    const auto bytes = std::make_shared<const std::string>(text);
+    const TextLines through_room(bytes, *bytes, room);
+    const TextLines alone(text);
+    EXPECT_EQ(LineCopies(through_room), LineCopies(alone)) << testing::PrintToString(text);
+    EXPECT_EQ(through_room.size(), alone.size()) << testing::PrintToString(text);
+    EXPECT_EQ(through_room.HoldsControlCharacter(), alone.HoldsControlCharacter());
+    EXPECT_EQ(through_room.HoldsLoneCarriageReturnAmongLineFeeds(),
+              alone.HoldsLoneCarriageReturnAmongLineFeeds());
+    EXPECT_EQ(through_room.LineOrEmpty(alone.size()), "");
+  }
+}
+
 // The lines of a text as a walk over its bytes one by one finds them: a line ends at CR, LF or
 // CR LF.
 std::vector<std::string> LinesByteByByte(std::string_view text) {
