@@ -1,5 +1,8 @@
 #include "campaign_data/home_bases.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,17 +33,36 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-// Both legs are made in one buffer; a leg that holds its text already is left as it is.
+// Whether `leg` holds `word` and then `position`.
+bool HoldsLeg(const TinyText& leg, std::string_view word, std::string_view position) {
+  const std::string_view held = leg;
+  return held.size() == word.size() + position.size() && held.starts_with(word) &&
+         held.substr(word.size()) == position;
+}
+
+// Both legs are made in one buffer, on the stack for a position of the usual length; a leg that
+// holds its text already is left as it is.
 void SetLegs(SquadronEntry& squadron, std::string_view position) {
   constexpr std::string_view kTakeOff = "TAKEOFF ";
   constexpr std::string_view kLanding = "LANDING ";
   static_assert(kTakeOff.size() == kLanding.size());
-  std::string leg;
-  leg.reserve(kTakeOff.size() + position.size());
-  leg.append(kTakeOff).append(position);
-  AssignIfOther(squadron.SquadronTakeOffLeg, leg);
-  leg.replace(0, kLanding.size(), kLanding);
-  AssignIfOther(squadron.SquadronLandingLeg, leg);
+  const bool take_off_held = HoldsLeg(squadron.SquadronTakeOffLeg, kTakeOff, position);
+  if (take_off_held && HoldsLeg(squadron.SquadronLandingLeg, kLanding, position)) return;
+  const size_t size = kTakeOff.size() + position.size();
+  std::array<char, 64> room;
+  std::string longer;
+  char* leg = room.data();
+  if (size > room.size()) {
+    longer.resize(size);
+    leg = longer.data();
+  }
+  std::copy(position.begin(), position.end(), leg + kTakeOff.size());
+  if (!take_off_held) {
+    std::copy(kTakeOff.begin(), kTakeOff.end(), leg);
+    squadron.SquadronTakeOffLeg = std::string_view(leg, size);
+  }
+  std::copy(kLanding.begin(), kLanding.end(), leg);
+  AssignIfOther(squadron.SquadronLandingLeg, std::string_view(leg, size));
 }
 
 void ClearLegs(SquadronEntry& squadron) {

@@ -147,9 +147,11 @@ void SetReconRole(SquadronEntry& squadron) {
   }
 }
 
-// GetSquadronInfo through the look-up; every class of the squadron's type is copied in index
-// order, so the last one counts and a bad date of any of them is found. Gives the class copied
-// last, -1 when none was.
+// GetSquadronInfo through the look-up, after the type fields are cleared; every class of the
+// squadron's type is copied in index order, so the last one counts and a bad date of any of them
+// is found. A class copied sets every field the clearing empties (but the description at load,
+// which the load sets after), so the fields are cleared only when no class is. Gives the class
+// copied last, -1 when none was.
 int CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& classes) {
   int copied = -1;
   if (const std::optional<std::string_view> type = TypeOfClassLine(squadron.SquadronClass)) {
@@ -158,6 +160,7 @@ int CopySquadronType(TMainForm& form, SquadronEntry& squadron, ClassesByName& cl
       copied = c;
     }
   }
+  if (copied < 0) ClearTypeFields(squadron);
   SetReconRole(squadron);
   return copied;
 }
@@ -189,7 +192,6 @@ void LoadSquadrons(TMainForm& form) {
   ClassesByName classes;
   for (int i = 0; i <= form.LastSquadron; ++i) {
     SquadronEntry& squadron = form.SquadronTable[i];
-    ClearTypeFields(squadron);
     const int type_class = CopySquadronType(form, squadron, classes);
     squadron.TypeDescriptionAtLoad = squadron.TypeDescription;
     squadron.SquadronPlaneText = squadron.TypeDescription;

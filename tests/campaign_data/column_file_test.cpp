@@ -202,6 +202,25 @@ TEST(ColumnList, ALoadOverAnEarlierOneAgreesWithALoadIntoAFreshTable) {
   }
 }
 
+// The road header is the column's name in brackets, whatever the name's length and whatever
+// header the entry held from an earlier load.
+TEST(ColumnList, TheRoadHeaderBracketsTheColumnNameOfAnyLength) {
+  const std::string long_name = "1234567890123456789012345678901234567890_Chief";
+  const std::vector<std::string> names{"7_Chief", long_name + "123456789", long_name + "1234567890",
+                                       long_name + long_name + long_name};
+  for (const std::string& earlier : names) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(earlier + " then " + name);
+      ColumnWorld world;
+      world.Columns({earlier + " Armor.T34 1 @Aston $Unit ~A"});
+      ColumnList(*world.form);
+      world.Columns({name + " Armor.T34 1 @Aston $Unit ~A"});
+      ColumnList(*world.form);
+      EXPECT_EQ(world.form->ColumnTable[0].ColumnHeader, "[" + name + "_Road]");
+    }
+  }
+}
+
 TEST(ColumnList, NamesShipsFromTheShipNameTable) {
   ColumnWorld world(LakelandWorld::PatrolAreas::kWithout);
   TMainForm& form = *world.form;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign_data/random_generator.h"
@@ -78,6 +79,34 @@ TEST(SquadronBase, UsableBasesKeepTheirSquadronsAndGiveTheLegs) {
   ExpectBase(bases.Squadron(seaplanes), "Kerch_Harbor", kNear3);
   EXPECT_EQ(bases.form.Rand.Seed(), 77u);  // nobody was re-based
   EXPECT_TRUE(bases.Logged("Squadron base routine ended."));
+}
+
+// The legs hold the base's position after their words, whatever the position's length and
+// whatever the legs held before the check.
+TEST(SquadronBase, LegsGiveTheBasePositionOfAnyLengthOverWhatTheyHeld) {
+  // "110000.00 100000.00" with as many zeros after the first point as make it `length` long.
+  for (const size_t length : {19u, 56u, 57u, 150u}) {
+    const std::string position = "110000." + std::string(length - 17, '0') + " 100000.00";
+    const std::vector<std::pair<std::string, std::string>> held{
+        {"", ""},
+        {"TAKEOFF " + position, "LANDING " + position},
+        {"TAKEOFF " + position, "LANDING 1.00 2.00"},
+        {"TAKEOFF 1.00 2.00", "LANDING " + position},
+        {"LANDING " + position, "TAKEOFF " + position}};
+    for (const auto& [take_off, landing] : held) {
+      SCOPED_TRACE(std::to_string(length) + " characters over \"" + take_off + "\" and \"" +
+                   landing + "\"");
+      BaseWorld bases;
+      AddLocation(bases.form, "Kursk_Airfield", "1", position);
+      const int fighters = bases.AddSquadron("12IAP1", "1", "ru", "1", "Kursk_Airfield");
+      bases.form.SquadronTable[fighters].SquadronTakeOffLeg = take_off;
+      bases.form.SquadronTable[fighters].SquadronLandingLeg = landing;
+
+      SquadronBase(bases.form);
+
+      ExpectBase(bases.Squadron(fighters), "Kursk_Airfield", position);
+    }
+  }
 }
 
 TEST(SquadronBase, BasesReservedToOtherNationsAreLeft) {
