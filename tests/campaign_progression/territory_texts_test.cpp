@@ -99,6 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
                       t[9].LocationName = "Place_X";
                       t[9].LocationArmy = "2";
                     }},
+        // One text's line changes while the other's is kept, and both at one place.
+        TableChange{"TroopsHerePositionThere", 11,
+                    [](LocationTableType& t) {
+                      t[2].TerritoryStrength[2] = 50;
+                      t[3].LocationPosition = "9.00 9.00";
+                    }},
+        TableChange{"TroopsAndPositionOfOnePlace", 11,
+                    [](LocationTableType& t) {
+                      t[4].TerritoryStrength[1] = 33;
+                      t[4].LocationPosition = "4.00 4.00";
+                    }},
+        TableChange{"OwnerAndPosition", 11,
+                    [](LocationTableType& t) {
+                      t[5].LocationArmy = "1";
+                      t[5].LocationPosition = "5.00 5.00";
+                    }},
+        // The planner puts many places onto their objects, and they go back after.
+        TableChange{"EveryOtherPositionLonger", 11,
+                    [](LocationTableType& t) {
+                      for (int i = 0; i <= 11; i += 2) {
+                        t[i].LocationPosition = std::to_string(123456 + i) + ".00 654321.00";
+                      }
+                    }},
         TableChange{"ScatteredPlaces", 11,
                     [](LocationTableType& t) {
                       t[1].LocationArmy = "2";
