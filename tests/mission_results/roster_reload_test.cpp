@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_data/text.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_save.h"
 #include "mission_results/roster_text.h"
@@ -406,6 +407,39 @@ TEST(LoadPilots, NotesTheSquadronsEachOfWhoseLinesReadsBack) {
     }
     w.Pilot(1, 5).RosterHomeTown = "Nowhere";
     EXPECT_FALSE(read_back.Holds(roster, 1)) << c.what;
+  }
+}
+
+// A sort that moves the pilots of a squadron keeps what was found of every one of them alike
+// (their lines read back, a save leaves them as they are), which a look at them in their new
+// slots finds again.
+TEST(PilotSort, KeepsWhatWasFoundOfEveryPilotOfASquadronItMoves) {
+  std::string baker;
+  for (int n = 0; n < kPilotSlotsPerSquadron; ++n) {
+    baker += "  000 000 000 Baker " + IntToStr(n) + " @DGen\\Photo *" + IntToStr(n / 3) +
+             "0 &1920Town\r\n";
+  }
+  RosterWorld w;
+  SetUpThreeSquadrons(w, "[USMC_VMF_311z0]\r\n" + PilotLines("Able") + "[USN_VF_83A0]\r\n" + baker +
+                             "[IJN_KOKU_3430]\r\n" + PilotLines("Charlie"));
+  LoadPilots(w.form);
+  const PilotRosterType& roster = std::as_const(w.form.PilotRoster);
+  const RosterLoadMarks& marks = w.form.RosterLoads;
+  ASSERT_TRUE(marks.lines_read_back.Holds(roster, 1));
+  const std::string first_before = roster[RosterIndex(1, 0)].RosterName.str();
+  PilotSort(w.form);
+  EXPECT_NE(roster[RosterIndex(1, 0)].RosterName.str(), first_before) << "the sort moved them";
+  EXPECT_TRUE(marks.lines_read_back.Holds(roster, 1));
+  EXPECT_TRUE(marks.save_left.Holds(roster, 1));
+  std::vector<PilotEntry> sorted;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const PilotEntry& pilot = roster[RosterIndex(1, slot)];
+    EXPECT_TRUE(PilotLineReadsBack(pilot)) << "slot " << slot;
+    sorted.push_back(pilot);
+  }
+  RepairSquadronPilots(w.form, 1);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    EXPECT_EQ(roster[RosterIndex(1, slot)], sorted[static_cast<size_t>(slot)]) << "slot " << slot;
   }
 }
 
