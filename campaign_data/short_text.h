@@ -381,6 +381,20 @@ class InPlaceWord {
     }
     return characters | (Width << 1) | kInPlaceMark;
   }
+  // Whether the word holds in place a text of `Width` characters, each a decimal digit: the
+  // tag and then all the characters at once, as one integer. A byte b is a digit when neither
+  // b + 0x46 nor b - 0x30 reaches 0x80; a carry or borrow that crosses into the next byte comes
+  // only from a byte that is no digit, which fails the whole text as it should.
+  template <size_t Width>
+  static bool HoldsDigits(std::uint64_t word) noexcept {
+    static_assert(Width >= 1 && Width <= kCapacity);
+    if ((word & kTagMask) != ((Width << 1) | kInPlaceMark)) return false;
+    constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 0xff >> (8 * (sizeof word - Width));
+    const std::uint64_t characters = std::endian::native == std::endian::little
+                                         ? (word >> (8 * kFirstCharacter)) & (kOnes * 0xff)
+                                         : word >> (8 * (sizeof word - Width));
+    return (((characters + kOnes * 0x46) | (characters - kOnes * 0x30)) & (kOnes * 0x80)) == 0;
+  }
   // The block a word not in place is the address of, and the word of a block.
   static std::uint32_t* Block(std::uint64_t word) noexcept {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uintptr_t>(word));
@@ -454,6 +468,14 @@ class TinyText : public TextField<TinyText> {
     if (OnHeap()) return AssignOtherwise(std::string_view(text, Width));
     word_ = InPlaceWord::OfWidth<Width>(text);
     return *this;
+  }
+
+  // Whether the text is `Width` characters, each a decimal digit (a count or code as a save
+  // writes it), told by one look at the word: a text of up to kInPlace characters is always held
+  // in place.
+  template <size_t Width>
+  bool HoldsDigits() const noexcept {
+    return InPlaceWord::HoldsDigits<Width>(word_);
   }
 
   // One look at the word for both the characters and their count.

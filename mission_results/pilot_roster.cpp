@@ -182,8 +182,10 @@ class ReadBackSections {
   std::vector<size_t> starts_;
 };
 
+// Reads the lines into the roster. `read_back` gets the squadrons each of whose sixteen pilots
+// was read from a line that reads back.
 void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_report,
-                ReadBackSections& sections) {
+                ReadBackSections& sections, std::vector<int>& read_back) {
   RosterReport report(form, file_report);
   // The fields of a roster the campaign counts must read as a save writes them; the roster of an
   // older campaign, which counts none, is mended as before.
@@ -198,10 +200,16 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
   // Pilot after pilot holds the same portrait: each is given the one before's to share, which
   // the line's portrait then keeps when it is the same.
   const SharedText* last_photo = nullptr;
+  int slots_read_back = 0;  // of the section's first sixteen pilots
   const auto end_section = [&] {
     if (squadron >= 0 && squadron <= form.LastSquadron && slot < 15) {
       report.ShortSection(squadron, slot + 1);
     }
+    if (squadron >= 0 && squadron <= form.LastSquadron &&
+        slots_read_back == kPilotSlotsPerSquadron) {
+      read_back.push_back(squadron);
+    }
+    slots_read_back = 0;
   };
   for (const std::string_view line : lines) {
     ++line_number;
@@ -246,7 +254,10 @@ void ReadRoster(TMainForm& form, const TextLines& lines, FileReadReport& file_re
       }
     }
     // A pilot whose line reads back holds nothing to mend.
-    if (kind == PilotLineKind::kReadsBack) continue;
+    if (kind == PilotLineKind::kReadsBack) {
+      ++slots_read_back;
+      continue;
+    }
     sections.NotReadBack();
     // The fixed name holds none of the roster's marker characters.
     FixPilotNameInPlace(form, pilot.RosterName);
@@ -269,8 +280,9 @@ bool LacksItsPlayer(TMainForm& form) {
 }
 
 // Reads the file into the roster; the unit of work holds the roster from here on when the text
-// read is the very text a save of it writes.
-void ReadRosterFile(TMainForm& form, const std::string& path) {
+// read is the very text a save of it writes. Answers the squadrons each of whose pilots was read
+// from a line that reads back.
+std::vector<int> ReadRosterFile(TMainForm& form, const std::string& path) {
   std::shared_ptr<const TextLines> lines = SavedOrDiskLines(form.KeptWrites, path);
   form.PilotFileRead = LoadedFile{path, InspectFileText(*lines)};
   // A roster cut short is refused before a pilot of it is taken.
@@ -279,7 +291,8 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
   const std::shared_ptr<const TextLines> unblanked = lines;
   BlankControlCharactersOf(lines, form.PilotFileRead.report);
   ReadBackSections sections(lines->Bytes());
-  ReadRoster(form, *lines, form.PilotFileRead.report, sections);
+  std::vector<int> read_back;
+  ReadRoster(form, *lines, form.PilotFileRead.report, sections, read_back);
   if (ChangedOutsideTheProgram(form, WrittenFile::kPilots) && LacksItsPlayer(form)) {
     form.PilotFileRead.report.Add(
         "the player's squadron holds no pilot marked \"^\" as the player, nor one marked \"d\" "
@@ -303,6 +316,7 @@ void ReadRosterFile(TMainForm& form, const std::string& path) {
     held.sections_read.starts =
         std::make_shared<const std::vector<size_t>>(std::move(sections).SectionStarts());
   }
+  return read_back;
 }
 
 // Whether the roster is still what the file gives, as the unit of work holds it: read in this
@@ -367,6 +381,7 @@ void LoadPilots(TMainForm& form) {
   std::optional<std::string> game_user = PlayerNameCheck(form);
   bool roster_built = false;
   const bool read_again = !RosterStillAsHeld(form);
+  std::vector<int> read_back;
   // The roster the pass holds is what the file gives: it is not read again.
   if (!read_again) {
     form.PilotFileRead = LoadedFile{RosterFilePath(form), FileReadReport{}};
@@ -379,7 +394,7 @@ void LoadPilots(TMainForm& form) {
       ErrorLog(form, "No pilot.tavrek found.");
       throw ProgramError("No pilot.tavrek found." + std::string(kCrLf));
     }
-    ReadRosterFile(form, RosterFilePath(form));
+    read_back = ReadRosterFile(form, RosterFilePath(form));
   }
   if (form.SeatChangesHeld && !roster_built) game_user.reset();
   LoadPaints(form);
@@ -388,6 +403,10 @@ void LoadPilots(TMainForm& form) {
   // gives.
   form.RosterLoads.held.changes = form.PilotRoster.Changes();
   if (read_again) form.RosterLoads.held.sections_read.changes = form.RosterLoads.held.changes;
+  // The lines read back as the pilots now hold them: a save need not look at them again.
+  for (const int squadron : read_back) {
+    form.RosterLoads.lines_read_back.Note(form.PilotRoster, squadron);
+  }
   ReplaceLostPilots(form);
   SeatPlayer(form, game_user, roster_built);
   LoadCrewSeats(form);

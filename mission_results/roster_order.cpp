@@ -59,8 +59,14 @@ void MovePilot(PilotEntry& to, PilotEntry& from) {
 // Slot k of the squadron takes the pilot of slot order[k]. Along each cycle of the order the
 // first pilot steps out, every slot takes its pilot and the last slot the one who stepped out:
 // each field moves once per slot, where exchanges would move it three times.
+// What was found of every pilot of the squadron alike (each line reads back, a save leaves each
+// as he is) holds of them in any order: it is kept across the moves.
 void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
   if (order == UnchangedOrder()) return;
+  RosterLoadMarks& marks = form.RosterLoads;
+  const PilotRosterType& roster = std::as_const(form.PilotRoster);
+  const bool lines_read_back = marks.lines_read_back.Holds(roster, squadron);
+  const bool save_left = marks.save_left.Holds(roster, squadron);
   const std::span<PilotEntry, kPilotSlotsPerSquadron> pilots =
       SquadronPilots(form.PilotRoster, squadron);
   std::array<bool, kPilotSlotsPerSquadron> placed{};
@@ -76,6 +82,8 @@ void PutInOrder(TMainForm& form, int squadron, const SlotOrder& order) {
     }
     MovePilot(pilots[slot], stepped_out);
   }
+  if (lines_read_back) marks.lines_read_back.Note(roster, squadron);
+  if (save_left) marks.save_left.Note(roster, squadron);
 }
 
 ExchangeRule RuleOf(const TMainForm& form) {

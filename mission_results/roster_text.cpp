@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -132,26 +134,55 @@ size_t SavedLayoutLineLength(const PilotEntry& pilot) {
 
 namespace {
 
+// The first and the last `Run` characters of `field`, of Run..2 * Run characters, copied to
+// `out`: two copies of a length known where they are made, which together put the whole field.
+template <size_t Run>
+void PutRuns(char* out, std::string_view field) {
+  char first[Run];
+  char last[Run];
+  std::memcpy(first, field.data(), Run);
+  std::memcpy(last, field.data() + field.size() - Run, Run);
+  std::memcpy(out, first, Run);
+  std::memcpy(out + field.size() - Run, last, Run);
+}
+
+// PutText for a field of the pilot line, nearly always short: a copy of a length known only when
+// it runs costs more than the rest of putting the field.
+char* PutField(char* out, std::string_view field) {
+  const size_t size = field.size();
+  if (size > 16) return PutText(out, field);
+  if (size >= 8) {
+    PutRuns<8>(out, field);
+  } else if (size >= 4) {
+    PutRuns<4>(out, field);
+  } else if (size >= 2) {
+    PutRuns<2>(out, field);
+  } else if (size == 1) {
+    out[0] = field[0];
+  }
+  return out + size;
+}
+
 // The pilot line written at `out`, which has room for PilotLineLength characters; returns its
 // end.
 char* PutPilotLine(char* out, const PilotEntry& pilot) {
-  out = PutText(out, pilot.RosterMarker);
+  out = PutField(out, pilot.RosterMarker);
   out = PutText(out, " ");
-  out = PutText(out, pilot.RosterKills);
+  out = PutField(out, pilot.RosterKills);
   out = PutText(out, " ");
-  out = PutText(out, pilot.RosterGroundKills);
+  out = PutField(out, pilot.RosterGroundKills);
   out = PutText(out, " ");
-  out = PutText(out, pilot.RosterSorties);
+  out = PutField(out, pilot.RosterSorties);
   out = PutText(out, " ");
-  out = PutText(out, pilot.RosterName);
+  out = PutField(out, pilot.RosterName);
   out = PutText(out, " @");
-  out = PutText(out, pilot.RosterPhoto);
+  out = PutField(out, pilot.RosterPhoto);
   out = PutText(out, " *");
-  out = PutText(out, pilot.RosterRank);
-  out = PutText(out, pilot.RosterMedalCount);
+  out = PutField(out, pilot.RosterRank);
+  out = PutField(out, pilot.RosterMedalCount);
   out = PutText(out, " &");
-  out = PutText(out, pilot.RosterBirthDate);
-  return PutText(out, pilot.RosterHomeTown);
+  out = PutField(out, pilot.RosterBirthDate);
+  return PutField(out, pilot.RosterHomeTown);
 }
 
 }  // namespace
@@ -219,10 +250,18 @@ std::uint8_t KindOf(char c) {
   return kByteKinds[static_cast<unsigned char>(c)];
 }
 
-// The kinds of all the field's bytes together.
+// The kinds of the four bytes from `at` together.
+std::uint8_t KindsOfFour(const char* at) {
+  return KindOf(at[0]) | KindOf(at[1]) | KindOf(at[2]) | KindOf(at[3]);
+}
+
+// The kinds of all the field's bytes together, looked up four at a time.
 std::uint8_t KindsIn(std::string_view field) {
+  const char* at = field.data();
+  const char* const end = at + field.size();
   std::uint8_t kinds = 0;
-  for (const char c : field) kinds |= KindOf(c);
+  for (; end - at >= 4; at += 4) kinds |= KindsOfFour(at);
+  for (; at < end; ++at) kinds |= KindOf(*at);
   return kinds;
 }
 
@@ -294,14 +333,30 @@ std::string_view PhotoField(std::string_view line, const FieldMarks& marks) {
 
 // The marker column, then three three-digit counters, each field followed by a blank: column 2,
 // 6 and 10 (counted from 1) are blanks before three digits, and column 14 a blank.
+// Columns 2 to 14 are looked at as two runs of eight bytes, 2..9 and 7..14, each byte made 0 by
+// the character it must be (a blank, or '0' for a digit): a blank must then be 0 and a digit at
+// most 9. Adding 0x7f to a blank's byte and 0x76 to a digit's sets its high bit exactly when it is
+// larger; a byte with its high bit set already fails with it. A carry into the next byte comes
+// only from a byte that fails.
 bool HasCountersInPlace(std::string_view line) {
   if (line.size() < 15) return false;
-  const char* const columns = line.data();
-  const auto counter_at = [columns](size_t from) {
-    return columns[from - 1] == ' ' && IsDigit(columns[from]) && IsDigit(columns[from + 1]) &&
-           IsDigit(columns[from + 2]);
+  // Byte k of a run is its character k, as the run is read on a little-endian machine; on a
+  // big-endian one the constants are the same bytes in the other order.
+  const auto lanes = [](std::uint64_t little) {
+    if constexpr (std::endian::native == std::endian::little) return little;
+    std::uint64_t big = 0;
+    for (int byte = 0; byte < 8; ++byte) big = (big << 8) | ((little >> (8 * byte)) & 0xff);
+    return big;
   };
-  return counter_at(2) && counter_at(6) && counter_at(10) && columns[13] == ' ';
+  const auto fits = [&lanes](const char* from, std::uint64_t expected, std::uint64_t added) {
+    std::uint64_t run;
+    std::memcpy(&run, from, sizeof run);
+    const std::uint64_t made = run ^ lanes(expected);
+    return (((made + lanes(added)) | made) & 0x8080808080808080) == 0;
+  };
+  // Columns 2..9: " DDD DDD"; columns 7..14: "DDD DDD ", each read from its first byte.
+  return fits(line.data() + 1, 0x3030302030303020, 0x7676767f7676767f) &&
+         fits(line.data() + 6, 0x2030303020303030, 0x7f7676767f767676);
 }
 
 // " @" from column 15 on, then " *" after it, then " &" after that.
@@ -356,7 +411,14 @@ MarkScan ScanToFieldMark(std::string_view line, size_t from) {
   const char* const start = line.data();
   const char* const end = start + line.size();
   std::uint8_t kinds = 0;
-  for (const char* at = start + from; at < end; ++at) {
+  const char* at = start + from;
+  // Four bytes at a time up to the four that hold a mark, then byte by byte to the mark.
+  for (; end - at >= 4; at += 4) {
+    const std::uint8_t four = KindsOfFour(at);
+    if ((four & kFieldMark) != 0) break;
+    kinds |= four;
+  }
+  for (; at < end; ++at) {
     const std::uint8_t kind = KindOf(*at);
     if ((kind & kFieldMark) != 0) return MarkScan{static_cast<size_t>(at - start), kinds};
     kinds |= kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,17 @@ inline bool IsThreeDigitCount(std::string_view counter) {
 // Whether the text is one decimal digit ("0".."9").
 inline bool IsSingleDigit(std::string_view text) {
   return text.size() == 1 && IsDigit(text[0]);
+}
+// The same two looks at a field of the roster, which the walks over every pilot make: the field's
+// word is looked at once. A template, so that a text of any other kind takes the view's look
+// above without a choice between two conversions.
+template <std::same_as<TinyText> Field>
+bool IsThreeDigitCount(const Field& counter) {
+  return counter.template HoldsDigits<3>();
+}
+template <std::same_as<TinyText> Field>
+bool IsSingleDigit(const Field& text) {
+  return text.template HoldsDigits<1>();
 }
 // The value of a counter or code in the form a save writes it (three digits, or one digit for
 // a rank or medal count), read straight off its characters; -1 for a text in any other form.
@@ -115,6 +127,11 @@ bool IsPilotMarker(char marker);
 // digits, or a year before 0 that a campaign without a year gives ("-22"), whose two digits
 // the home town's first letter may follow.
 bool IsStoredBirthYear(std::string_view year);
+// The same for a pilot's birth year, nearly always four digits, which one look at its word tells.
+template <std::same_as<TinyText> Field>
+bool IsStoredBirthYear(const Field& year) {
+  return year.template HoldsDigits<4>() || IsStoredBirthYear(year.view());
+}
 // Takes the section header "[name]" and its line end off the start of `text`, or the pilot's
 // line (PilotLine) and its line end; false, `text` left as it is, when the text does not begin
 // with them.

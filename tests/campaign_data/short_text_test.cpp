@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -207,6 +208,60 @@ TEST(TinyText, AssignWidthTakesWhatAssignTakes) {
       check(seven.AssignWidth<7>(from), 7);
     }
   }
+}
+
+// The look at the word answers as a look at each character: for texts of every length around the
+// width, with every byte value at each place among digits (the bytes next to '0' and '9', the
+// high ones that carry when added to and the low ones that borrow), and for long texts in blocks.
+TEST(TinyText, HoldsDigitsAnswersAsEachCharacterIsLookedAt) {
+  const auto by_characters = [](std::string_view text, size_t width) {
+    if (text.size() != width) return false;
+    for (const char c : text) {
+      if (c < '0' || c > '9') return false;
+    }
+    return true;
+  };
+  const auto holds = [](const TinyText& field, size_t width) {
+    switch (width) {
+      case 1:
+        return field.HoldsDigits<1>();
+      case 2:
+        return field.HoldsDigits<2>();
+      case 3:
+        return field.HoldsDigits<3>();
+      case 4:
+        return field.HoldsDigits<4>();
+      case 5:
+        return field.HoldsDigits<5>();
+      case 6:
+        return field.HoldsDigits<6>();
+      default:
+        return field.HoldsDigits<7>();
+    }
+  };
+  int digit_texts = 0;
+  for (size_t length = 0; length <= 9; ++length) {
+    for (size_t at = 0; at < std::max<size_t>(length, 1); ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text(length, '9');
+        if (at < length) text[at] = static_cast<char>(byte);
+        // Neighbours that a carry or borrow of the changed byte would reach.
+        if (at + 1 < length) text[at + 1] = byte % 2 == 0 ? '0' : '9';
+        const TinyText field(text);
+        for (size_t width = 1; width <= TinyText::kInPlace; ++width) {
+          const bool expected = by_characters(text, width);
+          digit_texts += expected ? 1 : 0;
+          ASSERT_EQ(holds(field, width), expected)
+              << "byte " << byte << " at " << at << " of " << length << ", width " << width;
+        }
+      }
+    }
+  }
+  EXPECT_GT(digit_texts, 0);
+  EXPECT_TRUE(TinyText("000").HoldsDigits<3>());
+  EXPECT_FALSE(TinyText("00").HoldsDigits<3>());
+  EXPECT_FALSE(TinyText("0 0").HoldsDigits<3>());
+  EXPECT_FALSE(TinyText("12345678").HoldsDigits<7>());
 }
 
 // A roster's codes and counts are kept in place, in one word; only a longer text takes a block.

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "campaign_data/text.h"
 #include "mission_results/pilot_roster.h"
 #include "mission_results/roster_save.h"
+#include "mission_results/roster_text.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/write_behind.h"
@@ -368,5 +370,77 @@ INSTANTIATE_TEST_SUITE_P(
                                                                        "&1918Sacramento");
                            },
                            kNothing, false, true}));
+
+// The load notes each squadron every one of whose sixteen lines read back as the pilot it gave,
+// so that a save need not look at those pilots again; a squadron with a line the load mends, or
+// with a slot no line filled, is left to be looked at. What is noted is what a look at the pilots
+// finds, and a pilot reached for a change since has his squadron looked at again.
+TEST(LoadPilots, NotesTheSquadronsEachOfWhoseLinesReadsBack) {
+  struct Case {
+    const char* what;
+    std::string third_section;
+    bool third_noted;
+  };
+  const std::string mended = ReplaceLine(PilotLines("Charlie"), "  000 000 000 Charlie 3 ",
+                                         "  000 000 000 Charlie 3 @DGen\\Photo *00 &1920To#wn");
+  const Case cases[] = {
+      {"every line reads back", PilotLines("Charlie"), true},
+      {"a town the load mends", mended, false},
+      {"fifteen lines", PilotLines("Charlie", 15), false},
+      {"a line past the sixteenth", PilotLines("Charlie", 17), true},
+  };
+  for (const Case& c : cases) {
+    RosterWorld w;
+    SetUpThreeSquadrons(w, "[USMC_VMF_311z0]\r\n" + PilotLines("Able") + "[USN_VF_83A0]\r\n" +
+                               PilotLines("Baker") + "[IJN_KOKU_3430]\r\n" + c.third_section);
+    LoadPilots(w.form);
+    const PilotRosterType& roster = std::as_const(w.form.PilotRoster);
+    const SquadronsFoundAt& read_back = w.form.RosterLoads.lines_read_back;
+    EXPECT_TRUE(read_back.Holds(roster, 1)) << c.what;
+    EXPECT_EQ(read_back.Holds(roster, 2), c.third_noted) << c.what;
+    for (int squadron = 0; squadron < 3; ++squadron) {
+      if (!read_back.Holds(roster, squadron)) continue;
+      for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+        EXPECT_TRUE(PilotLineReadsBack(roster[RosterIndex(squadron, slot)]))
+            << c.what << ": squadron " << squadron << ", slot " << slot;
+      }
+    }
+    w.Pilot(1, 5).RosterHomeTown = "Nowhere";
+    EXPECT_FALSE(read_back.Holds(roster, 1)) << c.what;
+  }
+}
+
+// A sort that moves the pilots of a squadron keeps what was found of every one of them alike
+// (their lines read back, a save leaves them as they are), which a look at them in their new
+// slots finds again.
+TEST(PilotSort, KeepsWhatWasFoundOfEveryPilotOfASquadronItMoves) {
+  std::string baker;
+  for (int n = 0; n < kPilotSlotsPerSquadron; ++n) {
+    baker += "  000 000 000 Baker " + IntToStr(n) + " @DGen\\Photo *" + IntToStr(n / 3) +
+             "0 &1920Town\r\n";
+  }
+  RosterWorld w;
+  SetUpThreeSquadrons(w, "[USMC_VMF_311z0]\r\n" + PilotLines("Able") + "[USN_VF_83A0]\r\n" + baker +
+                             "[IJN_KOKU_3430]\r\n" + PilotLines("Charlie"));
+  LoadPilots(w.form);
+  const PilotRosterType& roster = std::as_const(w.form.PilotRoster);
+  const RosterLoadMarks& marks = w.form.RosterLoads;
+  ASSERT_TRUE(marks.lines_read_back.Holds(roster, 1));
+  const std::string first_before = roster[RosterIndex(1, 0)].RosterName.str();
+  PilotSort(w.form);
+  EXPECT_NE(roster[RosterIndex(1, 0)].RosterName.str(), first_before) << "the sort moved them";
+  EXPECT_TRUE(marks.lines_read_back.Holds(roster, 1));
+  EXPECT_TRUE(marks.save_left.Holds(roster, 1));
+  std::vector<PilotEntry> sorted;
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    const PilotEntry& pilot = roster[RosterIndex(1, slot)];
+    EXPECT_TRUE(PilotLineReadsBack(pilot)) << "slot " << slot;
+    sorted.push_back(pilot);
+  }
+  RepairSquadronPilots(w.form, 1);
+  for (int slot = 0; slot < kPilotSlotsPerSquadron; ++slot) {
+    EXPECT_EQ(roster[RosterIndex(1, slot)], sorted[static_cast<size_t>(slot)]) << "slot " << slot;
+  }
+}
 
 }  // namespace

@@ -74,6 +74,44 @@ TEST(CounterValue, TheStoredFormsAndHandEditedOnesReadAlike) {
   }
 }
 
+// A field of the roster is looked at through its word; the answers are those of its text.
+TEST(StoredForms, AFieldAnswersAsItsText) {
+  struct Case {
+    std::string text;
+    bool three_digits;
+    bool single_digit;
+    bool birth_year;
+  };
+  const Case cases[] = {
+      {"000", true, false, false},
+      {"999", true, false, false},
+      {"7", false, true, false},
+      {"1920", false, false, true},
+      {"-22", false, false, false},
+      {"-22L", false, false, true},
+      {"-2x", false, false, false},
+      {"19 0", false, false, false},
+      {"", false, false, false},
+      {"00", false, false, false},
+      {"0000", false, false, true},
+      {"/00", false, false, false},
+      {"00:", false, false, false},
+      {":", false, false, false},
+      {"1920 and more", false, false, false},
+      {" 12", false, false, false},
+      {"\xb9", false, false, false},
+  };
+  for (const Case& c : cases) {
+    const TinyText field(c.text);
+    EXPECT_EQ(IsThreeDigitCount(field), c.three_digits) << c.text;
+    EXPECT_EQ(IsThreeDigitCount(std::string_view(c.text)), c.three_digits) << c.text;
+    EXPECT_EQ(IsSingleDigit(field), c.single_digit) << c.text;
+    EXPECT_EQ(IsSingleDigit(std::string_view(c.text)), c.single_digit) << c.text;
+    EXPECT_EQ(IsStoredBirthYear(field), c.birth_year) << c.text;
+    EXPECT_EQ(IsStoredBirthYear(std::string_view(c.text)), c.birth_year) << c.text;
+  }
+}
+
 TEST(ThreeDigitCount, HeldWithinTheField) {
   EXPECT_EQ(ThreeDigitCount(0), "000");
   EXPECT_EQ(ThreeDigitCount(11), "011");
@@ -196,6 +234,48 @@ TEST(AppendRosterSection, TheHeaderThenEveryPilotLine) {
   std::string text = "earlier text\r\n";
   AppendRosterSection(text, "Unit_7", pilots);
   EXPECT_EQ(text, expected);
+}
+
+// Each field of every length up to well past what a field holds in place is put whole, in its
+// place, with the fields around it as they were: its characters all differ, so a character put
+// twice or left out shows.
+TEST(PilotLine, EachFieldOfEveryLengthStandsWhole) {
+  struct Place {
+    const char* what;
+    void (*set)(PilotEntry&, const std::string&);
+  };
+  const Place places[] = {
+      {"marker", [](PilotEntry& p, const std::string& t) { p.RosterMarker = t; }},
+      {"kills", [](PilotEntry& p, const std::string& t) { p.RosterKills = t; }},
+      {"ground kills", [](PilotEntry& p, const std::string& t) { p.RosterGroundKills = t; }},
+      {"sorties", [](PilotEntry& p, const std::string& t) { p.RosterSorties = t; }},
+      {"name", [](PilotEntry& p, const std::string& t) { p.RosterName = t; }},
+      {"portrait", [](PilotEntry& p, const std::string& t) { p.RosterPhoto = t; }},
+      {"rank", [](PilotEntry& p, const std::string& t) { p.RosterRank = t; }},
+      {"medals", [](PilotEntry& p, const std::string& t) { p.RosterMedalCount = t; }},
+      {"birth year", [](PilotEntry& p, const std::string& t) { p.RosterBirthDate = t; }},
+      {"home town", [](PilotEntry& p, const std::string& t) { p.RosterHomeTown = t; }},
+  };
+  for (size_t place = 0; place < std::size(places); ++place) {
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string text;
+      for (size_t at = 0; at < length; ++at)
+        text += static_cast<char>('A' + at % 26 + (at / 26) * 6);
+      std::array<std::string, std::size(places)> fields = {
+          "^", "012", "003",  "140",     "Jan van der Berg", "DGen\\DU\\07",
+          "4", "2",   "1917", "Den Haag"};
+      fields[place] = text;
+      PilotEntry pilot;
+      for (size_t each = 0; each < std::size(places); ++each) places[each].set(pilot, fields[each]);
+      const std::string expected = fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] +
+                                   " " + fields[4] + " @" + fields[5] + " *" + fields[6] +
+                                   fields[7] + " &" + fields[8] + fields[9];
+      ASSERT_EQ(PilotLine(pilot), expected) << places[place].what << " of " << length;
+      std::string section;
+      AppendPilotLine(section, pilot);
+      ASSERT_EQ(section, expected) << places[place].what << " of " << length;
+    }
+  }
 }
 
 // A pilot's fields as a slot may hold them, and the line of pilot.tavrek they give, spelled out.
