@@ -121,19 +121,11 @@ void SetRoadHeader(ShortText& header, std::string_view name) {
       StandsAt(held, kOpen.size(), name) && StandsAt(held, kOpen.size() + name.size(), kClose)) {
     return;
   }
-  // Made on the stack for a name of the usual length.
-  const size_t size = kOpen.size() + name.size() + kClose.size();
-  std::array<char, 64> room;
-  std::string longer;
-  char* made = room.data();
-  if (size > room.size()) {
-    longer.resize(size);
-    made = longer.data();
-  }
-  char* end = std::copy(kOpen.begin(), kOpen.end(), made);
+  MadeTextRoom made(kOpen.size() + name.size() + kClose.size());
+  char* end = std::copy(kOpen.begin(), kOpen.end(), made.data());
   end = std::copy(name.begin(), name.end(), end);
   std::copy(kClose.begin(), kClose.end(), end);
-  header = std::string_view(made, size);
+  header = made.view();
 }
 
 // A ship without a name takes the next free name of the first ship class in its type.

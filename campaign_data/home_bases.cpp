@@ -1,7 +1,6 @@
 #include "campaign_data/home_bases.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -48,21 +47,14 @@ void SetLegs(SquadronEntry& squadron, std::string_view position) {
   static_assert(kTakeOff.size() == kLanding.size());
   const bool take_off_held = HoldsLeg(squadron.SquadronTakeOffLeg, kTakeOff, position);
   if (take_off_held && HoldsLeg(squadron.SquadronLandingLeg, kLanding, position)) return;
-  const size_t size = kTakeOff.size() + position.size();
-  std::array<char, 64> room;
-  std::string longer;
-  char* leg = room.data();
-  if (size > room.size()) {
-    longer.resize(size);
-    leg = longer.data();
-  }
-  std::copy(position.begin(), position.end(), leg + kTakeOff.size());
+  MadeTextRoom leg(kTakeOff.size() + position.size());
+  std::copy(position.begin(), position.end(), leg.data() + kTakeOff.size());
   if (!take_off_held) {
-    std::copy(kTakeOff.begin(), kTakeOff.end(), leg);
-    squadron.SquadronTakeOffLeg = std::string_view(leg, size);
+    std::copy(kTakeOff.begin(), kTakeOff.end(), leg.data());
+    squadron.SquadronTakeOffLeg = leg.view();
   }
-  std::copy(kLanding.begin(), kLanding.end(), leg);
-  AssignIfOther(squadron.SquadronLandingLeg, std::string_view(leg, size));
+  std::copy(kLanding.begin(), kLanding.end(), leg.data());
+  AssignIfOther(squadron.SquadronLandingLeg, leg.view());
 }
 
 void ClearLegs(SquadronEntry& squadron) {

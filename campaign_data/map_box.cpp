@@ -6,23 +6,13 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/point_grid.h"
 #include "campaign_data/reference_tables.h"
 #include "campaign_data/text.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 
 namespace {
-
-void Widen(std::optional<MapBox>& box, const WholeMetrePoint& p) {
-  if (!box) {
-    box = MapBox{p.x, p.y, p.x, p.y};
-    return;
-  }
-  box->min_x = std::min(box->min_x, p.x);
-  box->min_y = std::min(box->min_y, p.y);
-  box->max_x = std::max(box->max_x, p.x);
-  box->max_y = std::max(box->max_y, p.y);
-}
 
 // The corners of the map's patrol areas at sea (its ".prd" file: a name line, then "x y" lines).
 void WidenByPatrolAreas(const TMainForm& form, std::optional<MapBox>& box) {

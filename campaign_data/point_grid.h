@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "campaign_data/geometry.h"
@@ -21,6 +22,20 @@ MetreBox BoxAround(const Points& points) {
     box.max_y = std::max(box.max_y, point.y);
   }
   return box;
+}
+
+// `box` (a MetreBox or any box of the same corners) grown to hold `point`; the point's own box
+// when there is none yet.
+template <typename Box, typename Point>
+void Widen(std::optional<Box>& box, const Point& point) {
+  if (!box) {
+    box = Box{point.x, point.y, point.x, point.y};
+    return;
+  }
+  box->min_x = std::min(box->min_x, point.x);
+  box->min_y = std::min(box->min_y, point.y);
+  box->max_x = std::max(box->max_x, point.x);
+  box->max_y = std::max(box->max_y, point.y);
 }
 
 // Items sorted into numbered cells by counting, each cell keeping the items in the order given.

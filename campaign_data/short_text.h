@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <compare>
 #include <cstddef>
@@ -166,6 +167,57 @@ class TextField {
   }
 };
 
+// The first and the last `Run` characters of a text of `size` (Run..2 * Run) characters copied
+// from `from` to `out`, both read before either is written, so that the two may overlap.
+template <size_t Run>
+void CopyFirstAndLastRun(char* out, const char* from, size_t size) noexcept {
+  char first[Run];
+  char last[Run];
+  std::memcpy(first, from, Run);
+  std::memcpy(last, from + size - Run, Run);
+  std::memcpy(out, first, Run);
+  std::memcpy(out + size - Run, last, Run);
+}
+
+// Copies a text of up to `MostCharacters` characters as runs of fixed length, which may overlap
+// where they are copied to: a copy of a length known only when it runs costs more than the rest of
+// putting a short text in place.
+template <size_t MostCharacters>
+void CopyShortText(char* out, const char* from, size_t size) noexcept {
+  static_assert(MostCharacters < 32, "two runs of 16 cover any short text");
+  if constexpr (MostCharacters >= 16) {
+    if (size >= 16) {
+      CopyFirstAndLastRun<16>(out, from, size);
+      return;
+    }
+  }
+  if (size >= 8) {
+    CopyFirstAndLastRun<8>(out, from, size);
+  } else if (size >= 4) {
+    CopyFirstAndLastRun<4>(out, from, size);
+  } else if (size >= 2) {
+    CopyFirstAndLastRun<2>(out, from, size);
+  } else if (size == 1) {
+    out[0] = from[0];
+  }
+}
+
+// Room for a text put together before a field takes it: on the stack for a text of the usual
+// length of a field's text, else on the heap.
+class MadeTextRoom {
+ public:
+  explicit MadeTextRoom(size_t size) : size_(size) {
+    if (size > stack_.size()) heap_.resize(size);
+  }
+  char* data() noexcept { return size_ > stack_.size() ? heap_.data() : stack_.data(); }
+  std::string_view view() noexcept { return std::string_view(data(), size_); }
+
+ private:
+  size_t size_;
+  std::array<char, 64> stack_;
+  std::string heap_;
+};
+
 // A text field of a record that a table holds thousands of: up to Bytes - 1 characters are kept
 // in place, within the field's own Bytes bytes, and only a longer text takes a block of its own,
 // of the text's length. Most fields of the roster and the squadrons are a digit, a three-digit
@@ -255,38 +307,9 @@ class InPlaceText : public TextField<InPlaceText<Bytes>> {
     std::memcpy(bytes_ + sizeof block, &size, sizeof size);
     bytes_[kTag] = static_cast<char>(kOnHeap);
   }
-  // Copies a text of up to kInPlace characters to the field's own bytes, which it may lie in:
-  // as runs of fixed length read whole before they are written, overlapping as much as needed.
-  // A copy of a length known only when it runs costs more than the rest of an assignment.
+  // Copies a text of up to kInPlace characters to the field's own bytes, which it may lie in.
   void CopyInPlace(std::string_view text) noexcept {
-    const char* const from = text.data();
-    const size_t size = text.size();
-    static_assert(kInPlace < 32, "two runs of 16 cover any text kept in place");
-    if constexpr (kInPlace >= 16) {
-      if (size >= 16) {
-        CopyRuns<16>(from, size);
-        return;
-      }
-    }
-    if (size >= 8) {
-      CopyRuns<8>(from, size);
-    } else if (size >= 4) {
-      CopyRuns<4>(from, size);
-    } else if (size >= 2) {
-      CopyRuns<2>(from, size);
-    } else if (size == 1) {
-      bytes_[0] = from[0];
-    }
-  }
-  // The first and the last `Run` characters of a text of `size` (Run..2 * Run) characters.
-  template <size_t Run>
-  void CopyRuns(const char* from, size_t size) noexcept {
-    char first[Run];
-    char last[Run];
-    std::memcpy(first, from, Run);
-    std::memcpy(last, from + size - Run, Run);
-    std::memcpy(bytes_, first, Run);
-    std::memcpy(bytes_ + size - Run, last, Run);
+    CopyShortText<kInPlace>(bytes_, text.data(), text.size());
   }
   // The text may lie within this field's own characters. A short text given to a field that
   // holds no block, as nearly every assignment is, is copied where it is asked for.

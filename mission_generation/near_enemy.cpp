@@ -14,18 +14,6 @@
 
 namespace {
 
-// `box` grown to hold `point`; the point's own box when there is none yet.
-void Widen(std::optional<MetreBox>& box, const WholeMetrePoint& point) {
-  if (!box) {
-    box = MetreBox{point.x, point.y, point.x, point.y};
-    return;
-  }
-  box->min_x = std::min(box->min_x, point.x);
-  box->min_y = std::min(box->min_y, point.y);
-  box->max_x = std::max(box->max_x, point.x);
-  box->max_y = std::max(box->max_y, point.y);
-}
-
 // The usable locations bucketed by side and by square cells of a box around them, all in one
 // array. A cell is at least the radius wide, so whatever lies nearer than the radius to a point
 // lies in the point's cell or one of the eight around it; on a map that would need many more

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "campaign_data/file_read_report.h"
+#include "campaign_data/short_text.h"
 #include "campaign_data/text.h"
 #include "campaign_data/text_fill.h"
 #include "platform/text_file.h"
@@ -134,32 +135,12 @@ size_t SavedLayoutLineLength(const PilotEntry& pilot) {
 
 namespace {
 
-// The first and the last `Run` characters of `field`, of Run..2 * Run characters, copied to
-// `out`: two copies of a length known where they are made, which together put the whole field.
-template <size_t Run>
-void PutRuns(char* out, std::string_view field) {
-  char first[Run];
-  char last[Run];
-  std::memcpy(first, field.data(), Run);
-  std::memcpy(last, field.data() + field.size() - Run, Run);
-  std::memcpy(out, first, Run);
-  std::memcpy(out + field.size() - Run, last, Run);
-}
-
 // PutText for a field of the pilot line, nearly always short: a copy of a length known only when
 // it runs costs more than the rest of putting the field.
 char* PutField(char* out, std::string_view field) {
   const size_t size = field.size();
   if (size > 16) return PutText(out, field);
-  if (size >= 8) {
-    PutRuns<8>(out, field);
-  } else if (size >= 4) {
-    PutRuns<4>(out, field);
-  } else if (size >= 2) {
-    PutRuns<2>(out, field);
-  } else if (size == 1) {
-    out[0] = field[0];
-  }
+  CopyShortText<16>(out, field.data(), size);
   return out + size;
 }
 
