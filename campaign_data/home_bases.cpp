@@ -32,27 +32,16 @@ bool IsPlayer(int index) {
   return index == 0;
 }
 
-// Whether `leg` holds `word` and then `position`.
-bool HoldsLeg(const TinyText& leg, std::string_view word, std::string_view position) {
-  const std::string_view held = leg;
-  return held.size() == word.size() + position.size() && held.starts_with(word) &&
-         held.substr(word.size()) == position;
-}
-
 // Both legs are made in one buffer, on the stack for a position of the usual length; a leg that
 // holds its text already is left as it is.
 void SetLegs(SquadronEntry& squadron, std::string_view position) {
   constexpr std::string_view kTakeOff = "TAKEOFF ";
   constexpr std::string_view kLanding = "LANDING ";
   static_assert(kTakeOff.size() == kLanding.size());
-  const bool take_off_held = HoldsLeg(squadron.SquadronTakeOffLeg, kTakeOff, position);
-  if (take_off_held && HoldsLeg(squadron.SquadronLandingLeg, kLanding, position)) return;
   MadeTextRoom leg(kTakeOff.size() + position.size());
   std::copy(position.begin(), position.end(), leg.data() + kTakeOff.size());
-  if (!take_off_held) {
-    std::copy(kTakeOff.begin(), kTakeOff.end(), leg.data());
-    squadron.SquadronTakeOffLeg = leg.view();
-  }
+  std::copy(kTakeOff.begin(), kTakeOff.end(), leg.data());
+  AssignIfOther(squadron.SquadronTakeOffLeg, leg.view());
   std::copy(kLanding.begin(), kLanding.end(), leg.data());
   AssignIfOther(squadron.SquadronLandingLeg, leg.view());
 }

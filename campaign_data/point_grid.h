@@ -7,22 +7,10 @@
 
 #include "campaign_data/geometry.h"
 
-// The smallest box holding every point of a non-empty list of points with whole-metre x and y.
+// A box of whole-metre corners.
 struct MetreBox {
   long long min_x, min_y, max_x, max_y;
 };
-
-template <typename Points>
-MetreBox BoxAround(const Points& points) {
-  MetreBox box{points.front().x, points.front().y, points.front().x, points.front().y};
-  for (const auto& point : points) {
-    box.min_x = std::min(box.min_x, point.x);
-    box.min_y = std::min(box.min_y, point.y);
-    box.max_x = std::max(box.max_x, point.x);
-    box.max_y = std::max(box.max_y, point.y);
-  }
-  return box;
-}
 
 // `box` (a MetreBox or any box of the same corners) grown to hold `point`; the point's own box
 // when there is none yet.
@@ -36,6 +24,14 @@ void Widen(std::optional<Box>& box, const Point& point) {
   box->min_y = std::min(box->min_y, point.y);
   box->max_x = std::max(box->max_x, point.x);
   box->max_y = std::max(box->max_y, point.y);
+}
+
+// The smallest box holding every point of a non-empty list of points with whole-metre x and y.
+template <typename Points>
+MetreBox BoxAround(const Points& points) {
+  std::optional<MetreBox> box;
+  for (const auto& point : points) Widen(box, point);
+  return *box;
 }
 
 // Items sorted into numbered cells by counting, each cell keeping the items in the order given.

@@ -392,17 +392,7 @@ class InPlaceWord {
   template <size_t Width>
   static std::uint64_t OfWidth(const char* from) noexcept {
     static_assert(Width <= kCapacity);
-    std::uint64_t characters = 0;
-    if constexpr (Width >= 4) {
-      characters = Placed(Run<std::uint32_t>(from), 0) |
-                   Placed(Run<std::uint32_t>(from + Width - 4), Width - 4);
-    } else if constexpr (Width >= 2) {
-      characters = Placed(Run<std::uint16_t>(from), 0) |
-                   Placed(Run<std::uint16_t>(from + Width - 2), Width - 2);
-    } else if constexpr (Width == 1) {
-      characters = Placed(static_cast<std::uint8_t>(from[0]), 0);
-    }
-    return characters | (Width << 1) | kInPlaceMark;
+    return Of(std::string_view(from, Width));
   }
   // Whether the word holds in place a text of `Width` characters, each a decimal digit: the
   // tag and then all the characters at once, as one integer. A byte b is a digit when neither

@@ -39,15 +39,20 @@ inline bool IsAllDigits(std::string_view text) {
   return !text.empty();
 }
 // The same as Trim and TrimLeft, as a view into the text.
+// Both walk pointers and cut the view in place: the walks over every line of a file call them, and
+// a cut by substr checks its bounds again.
 inline std::string_view TrimLeftView(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && IsTrimmedChar(text[start])) ++start;
-  return text.substr(start);
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  while (start < end && IsTrimmedChar(*start)) ++start;
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 inline std::string_view TrimView(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && IsTrimmedChar(text[end - 1])) --end;
-  return TrimLeftView(text.substr(0, end));
+  const char* start = text.data();
+  const char* end = start + text.size();
+  while (start < end && IsTrimmedChar(*start)) ++start;
+  while (end > start && IsTrimmedChar(end[-1])) --end;
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 bool Contains(std::string_view text, std::string_view part);
 // True when any of the parts occurs in the text.

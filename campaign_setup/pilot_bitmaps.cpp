@@ -14,6 +14,7 @@
 #include "campaign_data/shared_file_lines.h"
 #include "campaign_data/short_text.h"
 #include "campaign_data/text.h"
+#include "campaign_data/text_fill.h"
 #include "campaign_setup/paints.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -42,15 +43,6 @@ std::shared_ptr<const TextLines> SquadronBlocksText(TMainForm& form, RecordFile 
 }
 
 namespace {
-
-// A value line of the file, trimmed (TrimView): most lines are a value after two blanks.
-std::string_view BlockValue(std::string_view line) {
-  const char* start = line.data();
-  const char* end = start + line.size();
-  while (start < end && IsTrimmedChar(*start)) ++start;
-  while (end > start && IsTrimmedChar(end[-1])) --end;
-  return std::string_view(start, static_cast<size_t>(end - start));
-}
 
 // What keeps a value line of the file from reading as a save writes it; empty when nothing does.
 // A save writes no DEL (control characters the read reports itself); a skin as its markings
@@ -131,7 +123,7 @@ SquadronBlocksRead ReadSquadronBlocks(TMainForm& form, RecordFile file,
       }
       extra_lines_reported_for = at.squadron;
     } else {
-      const std::string_view value = BlockValue(line);
+      const std::string_view value = TrimView(line);
       if (values_checked) {
         if (const std::string damage = BlockValueDamage(file, value, holds_del); !damage.empty()) {
           report.DamagedLine(line_number, damage);
@@ -172,7 +164,7 @@ char* PutKeyField(char* out, std::string_view field) {
     std::memcpy(out, &length, sizeof length);
     out += sizeof length;
   }
-  return std::copy(field.begin(), field.end(), out);
+  return PutText(out, field);
 }
 
 // Takes the field and its length mark from the front of `key`, when they stand there.
@@ -284,17 +276,14 @@ std::string SquadronBlocksKey(const TMainForm& form, std::string_view prefix,
   }
   std::string key(size, '\0');
   char* out = key.data();
-  const auto put = [&out](std::string_view part) {
-    out = std::copy(part.begin(), part.end(), out);
-  };
-  put(prefix);
-  put(count);
+  out = PutText(out, prefix);
+  out = PutText(out, count);
   for (int s = 0; s <= form.LastSquadron; ++s) {
     const SquadronEntry& squadron = squadrons[s];
     out = PutKeyField(out, squadron.SquadronName);
     for (const auto field : fields) out = PutKeyField(out, squadron.*field);
   }
-  put(suffix);
+  PutText(out, suffix);
   return key;
 }
 

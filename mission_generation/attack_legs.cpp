@@ -70,7 +70,6 @@ std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_
   const std::string from = AltitudeField(cruise_altitude);
   const std::string to = AltitudeField(lifted_altitude);
   if (from == to) return leg;
-  const auto ends_field = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
   int lifts = 0;
   size_t line_start = 0;
   while (line_start < leg.size() && lifts < kAltitudeLifts) {
@@ -85,7 +84,7 @@ std::string LiftCruiseAltitude(std::string leg, int cruise_altitude, int lifted_
       while (field_start < line_end && leg[field_start] == ' ') ++field_start;
       if (field_start >= line_end) break;
       field_end = field_start;
-      while (field_end < line_end && !ends_field(leg[field_end])) ++field_end;
+      while (field_end < line_end && !IsFieldBreak(leg[field_end])) ++field_end;
     }
     if (field_start < line_end && leg.compare(field_start, field_end - field_start, from) == 0) {
       leg.replace(field_start, field_end - field_start, to);
@@ -257,5 +256,6 @@ void CreateBombWay(TMainForm& form, int squadron, int flight, PayloadCategories&
       for (int copy = 0; copy < copies; ++copy) leg += circuit;
     }
   }
-  entry.SquadronTargetLeg = LiftCruiseAltitude(leg, attack.cruise_altitude, circuit_altitude);
+  entry.SquadronTargetLeg =
+      LiftCruiseAltitude(std::move(leg), attack.cruise_altitude, circuit_altitude);
 }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "campaign_data/text.h"
 #include "mission_generation/plan_run.h"
+#include "platform/ascii.h"
 
 using namespace std::string_view_literals;
 
@@ -12,17 +14,9 @@ namespace {
 
 const std::array<std::string, 3> kGroupRoles{"6", "2", "1"};
 
-char LowerLetter(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the lower-case `word` stands in `name` from `at` on, whatever the name's case.
-bool LowerWordAt(std::string_view name, size_t at, std::string_view word) {
-  if (name.size() - at < word.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    if (LowerLetter(name[at + k]) != word[k]) return false;
-  }
-  return true;
+// Whether `word` stands in `name` from `at` on, whatever the name's case.
+bool WordAt(std::string_view name, size_t at, std::string_view word) {
+  return EqualsIgnoreCase(SubView(name, at, word.size()), word);
 }
 
 }  // namespace
@@ -37,19 +31,19 @@ BaseGroup GroupOf(const std::string& role) {
 BaseKinds KindsOf(std::string_view location_name) {
   BaseKinds kinds;
   for (size_t at = 0; at < location_name.size(); ++at) {
-    switch (LowerLetter(location_name[at])) {
+    switch (AsciiLower(location_name[at])) {
       case 'a':
-        kinds.airstrip = kinds.airstrip || LowerWordAt(location_name, at, "airstrip");
-        kinds.airfield = kinds.airfield || LowerWordAt(location_name, at, "airfield");
+        kinds.airstrip = kinds.airstrip || WordAt(location_name, at, "airstrip");
+        kinds.airfield = kinds.airfield || WordAt(location_name, at, "airfield");
         break;
       case 's':
-        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "seaplane_base");
+        kinds.sea_base = kinds.sea_base || WordAt(location_name, at, "seaplane_base");
         break;
       case '_':
-        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "_port");
+        kinds.sea_base = kinds.sea_base || WordAt(location_name, at, "_port");
         break;
       case 'h':
-        kinds.sea_base = kinds.sea_base || LowerWordAt(location_name, at, "harbor");
+        kinds.sea_base = kinds.sea_base || WordAt(location_name, at, "harbor");
         break;
       default:
         break;

@@ -46,10 +46,6 @@ std::optional<long long> PlainWholeMetres(std::string_view text) {
   return negative ? -value : value;
 }
 
-bool IsFieldBreak(char c) {
-  return c == ' ' || c == '\r' || c == '\n';
-}
-
 // The fields of a line, one at a time: runs of characters between blanks and line ends.
 class LineFields {
  public:

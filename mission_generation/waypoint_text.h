@@ -84,6 +84,11 @@ std::optional<BaseAndTarget> ReadBaseAndTargetOrLog(TMainForm& form, int squadro
 // "x.00 y.00" of whole metres.
 std::string WaypointCoordinates(long long x, long long y);
 
+// Whether `c` ends a field of a waypoint line: a blank or a line end.
+inline bool IsFieldBreak(char c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
+
 // "  NORMFLY x.00 y.00 " + altitude + " " + speed + line_end: a line of a leg is made in one
 // piece with its end.
 std::string NormFlyLine(long long x, long long y, std::string_view altitude, std::string_view speed,

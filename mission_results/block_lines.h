@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "campaign_data/short_text.h"
 #include "mission_results/pilot_roster_table.h"
 #include "platform/text_file.h"
 

@@ -19,12 +19,19 @@ std::string EventsFilePath(const TMainForm& form) {
   return form.CampaignFolder + RecordFileName(RecordFile::kEvents);
 }
 
-// Whether these very lines were looked through in this run and held no damaged line: the
-// reads of an operation share the lines of the file's last read or write, and each would find
-// the same again.
-bool FoundCleanBefore(const TMainForm& form, const std::shared_ptr<const TextLines>& lines) {
-  const std::shared_ptr<const TextLines> clean = form.EventsTextFoundClean.lock();
-  return clean != nullptr && clean == lines;
+// Notes in `report` each line of `lines` that EventLineDamage finds damaged, numbered from 1;
+// answers whether there was none.
+bool NoteDamagedLines(const TextLines& lines, FileReadReport& report) {
+  bool clean = true;
+  int line_number = 0;
+  for (const std::string_view line : lines) {
+    ++line_number;
+    if (const std::string damage = EventLineDamage(line); !damage.empty()) {
+      report.DamagedLine(line_number, damage);
+      clean = false;
+    }
+  }
+  return clean;
 }
 
 }  // namespace
@@ -41,19 +48,6 @@ std::string EventLineDamage(std::string_view line) {
            "\" for the date of its event, not a date dd/mm/yyyy and a \":\"";
   }
   return std::string();
-}
-
-size_t NoteDamagedLines(const TextLines& lines, FileReadReport& report) {
-  size_t damaged = 0;
-  int line_number = 0;
-  for (const std::string_view line : lines) {
-    ++line_number;
-    if (const std::string damage = EventLineDamage(line); !damage.empty()) {
-      report.DamagedLine(line_number, damage);
-      ++damaged;
-    }
-  }
-  return damaged;
 }
 
 std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loaded) {
@@ -73,8 +67,9 @@ std::shared_ptr<const TextLines> ReadEventsFile(TMainForm& form, LoadedFile& loa
   // Asked first, so that the file is known as changed for the whole run, whatever saves it.
   const bool changed_outside = ChangedOutsideTheProgram(form, WrittenFile::kEvents);
   if ((RecordedCount(form, RecordFile::kEvents) || changed_outside) &&
-      !FoundCleanBefore(form, file.text)) {
-    if (const size_t damaged = NoteDamagedLines(file.lines(), loaded.report); damaged == 0) {
+      // Lines this run already looked through and found clean need no second look.
+      SameLinesKept(form.EventsTextFoundClean, file.text) == nullptr) {
+    if (NoteDamagedLines(file.lines(), loaded.report)) {
       form.EventsTextFoundClean = file.text;
     }
   }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class TMainForm;
-class FileReadReport;
 class TextLines;
 struct LoadedFile;
 
@@ -19,9 +17,6 @@ struct LoadedFile;
 // nothing does. The program writes no control character and no DEL, and every event with
 // " - EVENT: ", the campaign date it happened on and a ":" after it. A blank line holds no event.
 std::string EventLineDamage(std::string_view line);
-// Notes in `report` each line of `lines` that EventLineDamage finds damaged, numbered from 1;
-// answers how many it noted.
-size_t NoteDamagedLines(const TextLines& lines, FileReadReport& report);
 
 // The lines of the campaign's events.dat, read once per operation; none when there is none.
 // `loaded` takes the read. A file missing while the campaign counts its lines, one cut short or

@@ -249,12 +249,7 @@ bool TakeBlockLine(std::string_view& rest, std::string_view value) {
 
 // `value` as a save of the file writes it: trimmed when the file's values are.
 std::string_view BlockValue(std::string_view value, bool trimmed) {
-  // Nearly every value has no blank at either end, which two looks tell.
-  if (!trimmed || value.empty() ||
-      (!IsTrimmedChar(value.front()) && !IsTrimmedChar(value.back()))) {
-    return value;
-  }
-  return TrimView(value);
+  return trimmed ? TrimView(value) : value;
 }
 
 // The value all sixteen pilots hold, as a save writes it; none when two of them differ.

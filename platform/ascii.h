@@ -5,7 +5,10 @@
 
 // Letter-case helpers for the 8-bit texts of the game and its files. Only the ASCII letters
 // change case, as with the file names the game itself uses.
-char AsciiLower(char c);
+// Inline: the walks over every character of a name call it once a character.
+inline char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 char AsciiUpper(char c);
 std::string AsciiLowerCase(std::string_view text);
 std::string AsciiUpperCase(std::string_view text);

@@ -163,6 +163,12 @@ void TextLines::SplitInto(std::string_view text, std::vector<std::uint32_t>& sta
   holds_lf_ = lf;
 }
 
+// A read on its own splits through a room of its own, which goes with it.
+StampedTextLines ReadStampedTextLines(std::string_view path) {
+  LineStartsRoom room;
+  return ReadStampedTextLines(path, room);
+}
+
 // Each read asks the held writes first, then the open scope's reads (FileReadScope::ReadOnce
 // asks both), and goes to the disk last.
 std::string ReadFileBytes(std::string_view path) {

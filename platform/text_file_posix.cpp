@@ -152,11 +152,6 @@ TextLines ReadTextLineViewsFromDisk(std::string_view path) {
   return LinesOf(ReadWhole<UnclearedBytes>(path).bytes);
 }
 
-StampedTextLines ReadStampedTextLines(std::string_view path) {
-  ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path);
-  return StampedTextLines{LinesOf(read.bytes), read.stamp, read.unchanged};
-}
-
 StampedTextLines ReadStampedTextLines(std::string_view path, LineStartsRoom& room) {
   ReadWithStamp<UnclearedBytes> read = ReadWhole<UnclearedBytes>(path);
   return StampedTextLines{TextLines(read.bytes.Storage(), read.bytes.View(), room), read.stamp,

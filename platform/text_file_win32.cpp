@@ -142,11 +142,6 @@ TextLines ReadTextLineViewsFromDisk(std::string_view path) {
   return TextLines(ReadFileBytesFromDisk(path));
 }
 
-StampedTextLines ReadStampedTextLines(std::string_view path) {
-  StampedBytes read = ReadWhole(path, true);
-  return StampedTextLines{TextLines(std::move(read.bytes)), read.stamp, read.unchanged};
-}
-
 StampedTextLines ReadStampedTextLines(std::string_view path, LineStartsRoom& room) {
   StampedBytes read = ReadWhole(path, true);
   auto bytes = std::make_shared<const std::string>(std::move(read.bytes));
